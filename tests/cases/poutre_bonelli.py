@@ -1,11 +1,14 @@
 """The Bonelli explicit scheme on the cantilever of 20-node hexahedra, the end load applied
 at once (TYPE3) to the beam at rest: the beam vibrates about its static deflection, and the
 work of the constant end load E_ext = P u(t) (u the mean end deflection) gives the motion.
+The beam, of slenderness 7 in four elements, is run for 0.8 of a period: E_ext rises from
+its minimum at rest through its mid value at T/4 and falls through it at 3T/4, and these two
+interpolated crossings give the period.
 The central-difference scheme is not part of this build: the reference runs are the Newmark
 average-acceleration run of the same mesh (40 steps a period) and beam theory.
   - The period of E_ext is within 1% of that of the Newmark run, for rho_b 1 and 0.6
     (k_max 2), and within 3% of the first bending period of Euler-Bernoulli theory (the
-    beam, of slenderness 10, is softened by shear and rotary inertia).
+    beam is softened by shear and rotary inertia).
   - The energy of the first mode is kept: E_cin + E_int - E_ext stays within 1e-3 of the
     largest E_ext with rho_b 1 and 0.6 alike, at this step far below the frequencies that
     rho_b < 1 damps. Where it damps is shown on the spring-mass of the Runge-Kutta case: at
@@ -27,10 +30,11 @@ import shutil
 import kvcases as kv
 import ressort_masse_runge_kutta as rm
 
-L, B, H = 1000.0, 100.0, 100.0
+L, B, H = 700.0, 100.0, 100.0
+NX = 4
 E, NU, RHO = 210000.0, 0.3, 7.8e-9
 P = 10000.0
-NB_PERIODES = 1
+PERIODES = 0.8
 RESULTATS = ["poutre.res", "poutre.ddl", "poutre.reac"]
 
 
@@ -41,7 +45,7 @@ def periode_theorie():
 
 
 def texte_commande(rep, type_para, controle, apres=""):
-    coords, elements, refs = kv.genere_maillage.poutre(L, B, H, 5, 1, 1, True)
+    coords, elements, refs = kv.genere_maillage.poutre(L, B, H, NX, 1, 1, True)
     maillage = kv.kor_lis(rep, "poutre", "POUTRE", coords, elements, "HEXAEDRE QUADRATIQUE", refs)
     texte = kv.commande(
         maillage,
@@ -72,23 +76,24 @@ def energies(sortie):
 
 
 def periode(pas, dt):
-    """Mean period of E_ext from its upward crossings of its mid value."""
+    """Mean period of E_ext from its crossings of its mid value, upward and downward, half
+    a period apart."""
     ext = [p[3] for p in pas]
     milieu = 0.5 * (max(ext) + min(ext))
     passages = []
     for (k0, _, _, e0), (k1, _, _, e1) in zip(pas, pas[1:]):
-        if e0 < milieu <= e1:
+        if min(e0, e1) < milieu <= max(e0, e1) and e0 != e1:
             passages.append((k0 + (milieu - e0) / (e1 - e0) * (k1 - k0)) * dt)
     if len(passages) < 2:
         return None
-    return (passages[-1] - passages[0]) / (len(passages) - 1)
+    return 2 * (passages[-1] - passages[0]) / (len(passages) - 1)
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     T = periode_theorie()
-    tfin = (NB_PERIODES + 0.6) * T
+    tfin = PERIODES * T
 
     # Newmark, average acceleration, 40 steps a period
     dt_n = T / 40

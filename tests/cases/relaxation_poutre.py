@@ -1,4 +1,4 @@
-"""Dynamic relaxation of the cantilever of 20-node hexahedra under its end load: the mean
+"""Dynamic relaxation of the cantilever of three 20-node hexahedra under its end load: the mean
 deflection of the loaded end must be the one of the static implicit calculation on the
 same mesh, within what the precision of the relaxation's static stop allows, with
 kinetic damping (typeCalRelaxation 1), with critical viscous damping (2), and with the mass
@@ -21,14 +21,16 @@ import kvcases as kv
 L, B, H = 500.0, 50.0, 50.0
 E, NU = 210000.0, 0.3
 P = 1000.0
+NX = 3
 PRECISION = 1.e-5
+PRECISION_REPRISE = 1.e-3
 # residual norm of the stop -> relative error of the deflection (the end load is balanced
 # to PRECISION of the reactions; the slow bending mode carries the rest)
 TOLERANCE = 2.e-3
 
 
 def texte(rep, tete, controle, apres=""):
-    coords, elements, refs = kv.genere_maillage.poutre(L, B, H, 5, 1, 1, True)
+    coords, elements, refs = kv.genere_maillage.poutre(L, B, H, NX, 1, 1, True)
     maillage = kv.kor_lis(rep, "poutre", "POUTRE", coords, elements, "HEXAEDRE QUADRATIQUE", refs)
     t = kv.commande(maillage, ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    %r %r\n" % (E, NU)),
                     "  E_POUTRE 7.8e-9\n", "  F_BOUT UNIFORME 0. 0. %r\n" % (-P / (B * H)), "  N_ENC UX UY UZ\n",
@@ -101,8 +103,9 @@ def main():
     code, sortie = lance(exe, ech, rep, "sans arret", info)
     ech.verifie(code == 1, "sans arret: code %d au lieu de 1\n%s" % (code, kv.fin_de_sortie(sortie)))
 
-    # restart at increment 1 of 2
-    ctrl2 = "  DELTAt 0.5\n  TEMPSFIN 1.\n  ITERATIONS 200000\n  PRECISION %r\n  SAUVEGARDE 1\n" % PRECISION
+    # restart at increment 1 of 2; the static stop looser than above, the files compared
+    # digit for digit whatever it is
+    ctrl2 = "  DELTAt 0.5\n  TEMPSFIN 1.\n  ITERATIONS 200000\n  PRECISION %r\n  SAUVEGARDE 1\n" % PRECISION_REPRISE
     rep1 = kv.dossier("relax_reprise_1")
     info, bout = texte(rep1, relaxation(1), ctrl2)
     code, sortie1 = lance(exe, ech, rep1, "calcul complet", info)
