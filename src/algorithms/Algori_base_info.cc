@@ -11,6 +11,7 @@
 #include "conditions/Charge.h"
 #include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -89,9 +90,39 @@ std::string SauteLignes(std::istream& ent, int n)
     std::getline(ent, ligne);
   return ligne;
 }
+
+// The contact part, when the record holds one: read into the contact manager when it is
+// initialised, else passed over (a record read for post-processing).
+void Lecture_part_contacts(std::istream& ent, LesMaillages* lesMaillages, LesContacts* lesContacts)
+{
+  if (!ent.good())
+    return;  // at the end of the file: no part follows
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  const bool present = ent && (mot == "LesContacts:" || mot == "buf0_LesContacts");
+  const bool fin = ent.eof();
+  ent.clear();
+  ent.seekg(debut);
+  if (fin)
+    ent.setstate(std::ios::eofbit);
+  if (!present)
+    return;
+  if (lesContacts != nullptr && !lesContacts->Init_contact_pas_effectue())
+  {
+    lesContacts->Lec_base_info_LesContacts(ent, *lesMaillages, &LesMaillages::Noeud_LesMaille,
+                                           &LesMaillages::Element_LesMaille);
+    return;
+  }
+  // up to the contact timer, then its label and count
+  while (ent >> mot && mot != "tps_rech_contact:")
+    ;
+  ent >> mot >> mot;
+}
 }  // namespace
 
 // ------------------------------------------------------------------ one record of the file
+
 
 void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferences* lesReferences,
                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
@@ -173,8 +204,9 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     diversStockage->Ecriture_base_info(sort, cas);
     charge->Ecriture_base_info(sort, cas);
     lesCondLim->Ecriture_base_info(sort, cas);
-    // the contact block follows here once that manager exists
-    (void)lesContacts;
+    // the contact part, once the contact is initialised
+    if (lesContacts != nullptr && !lesContacts->Init_contact_pas_effectue())
+      lesContacts->Ecri_base_info_LesContacts(sort);
     // the result requests close every record
     if (resultats != nullptr) resultats->Ecri_result_base_info(sort, cas);
     increment.Valide();
@@ -206,8 +238,7 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   diversStockage->Lecture_base_info(*ent, cas);
   charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
   lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  // the contact block follows here once that manager exists
-  (void)lesContacts;
+  Lecture_part_contacts(*ent, lesMaillages, lesContacts);
   if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
   if (ent->eof())
   {
