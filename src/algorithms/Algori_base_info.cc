@@ -90,24 +90,40 @@ std::string SauteLignes(std::istream& ent, int n)
     std::getline(ent, ligne);
   return ligne;
 }
-}  // namespace
 
-namespace
+// The contact part, when the record holds one: read into the contact manager when it is
+// initialised, else passed over (a record read for post-processing).
+void Lecture_part_contacts(std::istream& ent, LesMaillages* lesMaillages, LesContacts* lesContacts)
 {
-// Passes over the contact block of a record when the contact zones are not set up (a
-// record read without calculation): its elements could not be rebuilt.
-void Saute_bloc_contact(std::istream& ent)
-{
+  if (!ent.good())
+    return;  // at the end of the file: no part follows
+  const std::streampos debut = ent.tellg();
   std::string mot;
-  while (ent >> mot && mot != "tps_rech_contact:")
+  ent >> mot;
+  const bool present = ent && (mot == "LesContacts:" || mot == "buf0_LesContacts");
+  const bool fin = ent.eof();
+  ent.clear();
+  ent.seekg(debut);
+  if (fin)
+    ent.setstate(std::ios::eofbit);
+  if (!present)
+    return;
+  if (lesContacts != nullptr && !lesContacts->Init_contact_pas_effectue())
   {
+    lesContacts->Lec_base_info_LesContacts(ent, *lesMaillages, &LesMaillages::Noeud_LesMaille,
+                                           &LesMaillages::Element_LesMaille);
+    return;
   }
-  Temps_CPU_KVpp temps;
-  ent >> temps;
+  // up to the contact timer, then its label and count
+  while (ent >> mot && mot != "tps_rech_contact:")
+    ;
+  ent >> mot >> mot;
 }
 }  // namespace
 
+
 // ------------------------------------------------------------------ one record of the file
+
 
 void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferences* lesReferences,
                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
@@ -189,7 +205,8 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     diversStockage->Ecriture_base_info(sort, cas);
     charge->Ecriture_base_info(sort, cas);
     lesCondLim->Ecriture_base_info(sort, cas);
-    if (lesContacts != nullptr)
+    // the contact part, once the contact is initialised
+    if (lesContacts != nullptr && !lesContacts->Init_contact_pas_effectue())
       lesContacts->Ecri_base_info_LesContacts(sort);
     // the result requests close every record
     if (resultats != nullptr) resultats->Ecri_result_base_info(sort, cas);
@@ -222,14 +239,7 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   diversStockage->Lecture_base_info(*ent, cas);
   charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
   lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  if (lesContacts != nullptr)
-  {
-    if (!lesContacts->Init_contact_pas_effectue())
-      lesContacts->Lec_base_info_LesContacts(*ent, *lesMaillages, &LesMaillages::Noeud_LesMaille,
-                                             &LesMaillages::Element_LesMaille);
-    else
-      Saute_bloc_contact(*ent);
-  }
+  Lecture_part_contacts(*ent, lesMaillages, lesContacts);
   if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
   if (ent->eof())
   {

@@ -578,7 +578,8 @@ bool ElContact::Contact(bool init)
   };
   const bool ligne = B->Type_geom_front() == LIGNE;
   double m = 0.;
-  auto fin = [&](bool bon_cote) { return (!bon_cote || m <= eps); };
+  // inside, or outside by at most the precision (m is negative outside)
+  auto fin = [&](bool bon_cote) { return (!bon_cote || -m <= eps); };
   if (dim == 3 && ligne && !ParaGlob::AxiSymetrie())
     return test_element(5) ? accepte(M) : false;
   if (dim == 3 && ligne)

@@ -29,13 +29,14 @@ P = 4 * E_ETOILE * A_CIBLE ** 3 / (3 * R)      # N, the force aimed at
 DELTA = A_CIBLE ** 2 / R + P * 2 * 6 * A_CIBLE / (E * math.pi * (6 * A_CIBLE) ** 2)   # mm
 TAILLE = 6 * A_CIBLE
 NB_INCR = 3
+N_FIN, N_LOIN = 30, 13          # elements up to 1.5 a, then from 1.5 a to 6 a
 
 
 def lignes(fin):
     """Grid lines: 20 * fin elements across a up to 1.5 a, then growing to 6 a."""
-    n_fin = 30 * fin
+    n_fin = N_FIN * fin
     fine = cc.grille(0.0, 1.5 * A_CIBLE, n_fin)
-    return fine[:-1] + cc.grille(1.5 * A_CIBLE, TAILLE, 13 * fin, 1.25 ** (1.0 / fin))
+    return fine[:-1] + cc.grille(1.5 * A_CIBLE, TAILLE, N_LOIN * fin, 1.25 ** (1.0 / fin))
 
 
 def calcul(exe, ech, nom, fin, echelle):

@@ -215,9 +215,9 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     {
       Verif_maillage_contact(pa, *lesMail);
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
-      const bool actualise = lesContacts->Actualisation(0);
-      const bool nouveau = lesContacts->Nouveau(0.0);
-      bool changement = actualise || nouveau;
+      // the elements read carry on from the state saved: no following nor search here,
+      // the next increment makes them as after the increment saved
+      bool changement = true;
       Gestion_stockage_et_renumerotation_avec_contact(true, lesMail, changement, lesCondLim, lesRef, tab_mato, cas,
                                                       lesContacts, 0);
       mato = tab_mato(1);
@@ -377,7 +377,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (avec_contact)
     {
       bool changement = false;
-      if (premier_calcul)
+      // after a restart the elements read are searched on like after any increment
+      if (premier_calcul && !brestart)
         changement = lesContacts->DefElemCont(max_delta);
       else
       {
@@ -449,7 +450,14 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           lesMail->Inactive_un_ddl_particulier(X3);
         lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
         if (avec_contact)
+        {
           lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+          // the contact elements are those of the record read
+          bool changement = true;
+          Gestion_stockage_et_renumerotation_avec_contact(false, lesMail, changement, lesCondLim, lesRef, tab_mato,
+                                                          cas, lesContacts, 0);
+          mato = tab_mato(1);
+        }
         brestart = true;
       }
       if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
