@@ -840,8 +840,8 @@ class ElemMeca : public Element
   Fonction_nD* Fonction_stabilisation(const std::string& nom, LesFonctions_nD* lesFonctionsnD,
                                       const char* non_scalaire);
 
-  // ---- implicit loop: metric at 0 and t kept within an increment
-  // True once a whole implicit loop has stored the metric at 0 and t in every point's
+  // ---- implicit and explicit loops: metric at 0 and t kept within an increment
+  // True once a whole loop has stored the metric at 0 and t in every point's
   // strain record while premier_calcul_loi holds: the next loops of the increment restore
   // it instead of recomputing it. Cleared by a roll back.
   bool metrique_0_t_stockee = false;

@@ -554,6 +554,10 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   const bool loi_nulle = Loi_rien(loiComp->Id_comport());
   Met_abstraite::Expli_t_tdt ex;
   bool ex_existe = false;
+  // as in the implicit loop: the metric at 0 and t, once stored at every point, is restored
+  // from the points' records for the rest of the increment
+  const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
+  const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
 
   int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
@@ -573,10 +577,10 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
     {
       if (atdt)
         ex = loiComp->Cal_explicit_tdt(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
-                                       loiTP, dilatation != 0, energ, energ_t, premier_calcul_loi);
+                                       loiTP, dilatation != 0, energ, energ_t, premier);
       else
         ex = loiComp->Cal_explicit_t(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
-                                     loiTP, dilatation != 0, energ, energ_t, premier_calcul_loi)
+                                     loiTP, dilatation != 0, energ, energ_t, premier)
                  .T_dans_tdt();
       ex_existe = true;
       if (bulk_viscosity != 0)
@@ -621,6 +625,7 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
     }
     if (bulk_viscosity != 0) sigHH -= *sig_bulkHH;
   }
+  if (premier_calcul_loi && avec_records) metrique_0_t_stockee = true;
 
   if (ecartes > 0) Compte_pti_ecartes(ecartes, nbint);
   if (Demande_affichage("\n Second membre local: ? (o/n) "))

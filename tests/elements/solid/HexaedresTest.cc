@@ -214,6 +214,33 @@ TEST_P(ParGenre, SecondeIterationEgaleAUnPremierCalcul)
   EXPECT_GT(n, 0);
 }
 
+// The same for the explicit residual: a second evaluation within the increment, and one
+// after a roll back, give bit for bit what a first evaluation at the same positions gives.
+TEST_P(ParGenre, SecondResiduExpliciteEgalAUnPremierCalcul)
+{
+  const M3 F1 = {{{1.02, 0.01, 0.0}, {0.0, 0.99, 0.01}, {0.0, 0.02, 1.01}}};
+  const M3 F2 = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  Element1 e(GetParam(), Distordu), frais(GetParam(), Distordu), apres(GetParam(), Distordu);
+  ASSERT_TRUE(e.el && frais.el && apres.el);
+  e.Deforme(F1);
+  e.el->CalculResidu_tdt(e.pa);
+  e.Deforme(F2);
+  const Vecteur seconde(*e.el->CalculResidu_tdt(e.pa));
+  frais.Deforme(F2);
+  const Vecteur premier(*frais.el->CalculResidu_tdt(frais.pa));
+  apres.Deforme(F1);
+  apres.el->CalculResidu_tdt(apres.pa);
+  apres.el->TversTdt();
+  apres.Deforme(F2);
+  const Vecteur relance(*apres.el->CalculResidu_tdt(apres.pa));
+  const int n = premier.Taille();
+  int differents = 0;
+  for (int k = 1; k <= n; k++)
+    differents += (seconde(k) != premier(k)) + (relance(k) != premier(k));
+  EXPECT_EQ(differents, 0);
+  EXPECT_GT(premier.Norme(), 1.);
+}
+
 // Uniaxial stretch along X1: the forces of the nodes of the face X1 = 1 sum to the stress
 // times the face's current area (the residual holds minus the internal forces); on the
 // prism the sides contain the stretch direction, so they carry no force along it.
