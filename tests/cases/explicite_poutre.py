@@ -7,8 +7,8 @@ mirrored. The step is half the critical step (DELTAt COEF_PASCRITIQUE 0.5), some
 period. The work of the end load is P times the mean end deflection; its period is the one
 of the sine that fits it best over the run (1.1 periods of the beam theory), the crossings of
 its mean giving the start of the search. Checked:
-  - over the run the balance E_cin + E_int - E_ext stays within 1e-3 of the largest strain
-    energy;
+  - over the run the balance E_cin + E_int - E_ext of both schemes stays within 1e-3 of the
+    largest strain energy;
   - the period of the central difference and of Zhai's scheme is within 1% of the Newmark
     run's (average acceleration, the same mesh and mass) and within 3% of beam theory,
     T = 2 pi / (1.8751^2 sqrt(E I / (rho A L^4)));
@@ -188,6 +188,12 @@ def main():
                 ech.verifie(abs(tp - t_newmark) <= 0.01 * t_newmark,
                             "%s: periode %.6g, newmark %.6g" % (nom, tp, t_newmark))
 
+    def verifie_bilan(nom, pas):
+        bilan = max(abs(c + i - e) for (_, c, i, e, _) in pas)
+        relatif = bilan / max(i for (_, _, i, _, _) in pas)
+        print("%s: ecart d'energie maxi %.3g (relatif %.3g) sur %d pas" % (nom, bilan, relatif, len(pas)))
+        ech.verifie(relatif <= 1e-3, "%s: energie non conservee: ecart relatif %.3g" % (nom, relatif))
+
     # the central difference, its deformed shapes in Gmsh every 20 increments, saved every
     # 2000
     explicite = "TYPE_DE_CALCUL\ndynamique_explicite\n"
@@ -200,10 +206,7 @@ def main():
     pas = energies_par_increment(sortie) if code == 0 else []
     if ech.verifie(len(pas) > 100, "explicite: %d pas" % len(pas)):
         verifie_periode("explicite", pas)
-        bilan = max(abs(c + i - e) for (_, c, i, e, _) in pas)
-        relatif = bilan / max(i for (_, _, i, _, _) in pas)
-        print("ecart d'energie maxi %.3g (relatif %.3g) sur %d pas" % (bilan, relatif, len(pas)))
-        ech.verifie(relatif <= 1e-3, "explicite: energie non conservee: ecart relatif %.3g" % relatif)
+        verifie_bilan("explicite", pas)
     pos = os.path.join(rep, "poutre_Gmsh", "poutre_deplace_Gmsh.pos")
     if ech.verifie(os.path.exists(pos), "explicite: pas de deformee Gmsh"):
         with open(pos) as f:
@@ -240,6 +243,7 @@ def main():
     pasz = energies_par_increment(sortiez) if codez == 0 else []
     if ech.verifie(len(pasz) > 100, "zhai: %d pas" % len(pasz)):
         verifie_periode("zhai", pasz)
+        verifie_bilan("zhai", pasz)
 
     ech.fin()
 

@@ -1,9 +1,10 @@
 """Zhai's scheme (dynamique_explicite_zhai) on the bar of ten elements of explicite_barre,
 pulled at one end, free otherwise, with LIMITATION_TEMPS_MAXI_STABLE 0 so that the step asked
-is kept. The critical step of the defaults is the central-difference one, h / c: the bar stays
-bounded at 0.99 of it and diverges at 1.01 of it (strain energy grown by more than 10^3 within
-1000 steps); with phi_minus = 0.6 and grand_phi = 0.5 it stays bounded at 0.99 of its own
-critical step, 0.4767312946227962 h / c."""
+is kept. The strain energy of the bar pulled by F is of the order of F^2 L / (E A). The
+critical step of the defaults is the central-difference one, h / c: the bar stays bounded at
+0.99 of it (strain energy below ten times that scale over 1000 steps) and diverges at 1.01 of
+it (above 10^3 times the scale at the end); with phi_minus = 0.6 and grand_phi = 0.5 it stays
+bounded at 0.99 of its own critical step, 0.4767312946227962 h / c."""
 import math
 
 import kvcases as kv
@@ -16,6 +17,7 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     critique = 1.0 / eb.C
+    echelle = 1.0 ** 2 * 10 / (eb.E * eb.A)  # F^2 L / (E A): F = 1, ten elements of 1
     cas = (("defauts", "", 1.0, 0.99, False),
            ("defauts", "", 1.0, 1.01, True),
            ("0.6/0.5", "PARA_TYPE_DE_CALCUL\n phi_minus= 0.6 grand_phi= 0.5 gamma= 0.5 beta= 0.25\n",
@@ -36,13 +38,13 @@ def main():
         ech.verifie(all(eb.proche(p[2], dt, 1e-5) for p in pas), "%s: pas modifie" % nom)
         if not pas:
             continue
-        debut = max(abs(p[4]) for p in pas[:20])
+        maxi = max(abs(p[4]) if math.isfinite(p[4]) else float("inf") for p in pas)
         fin = max(abs(p[4]) if math.isfinite(p[4]) else float("inf") for p in pas[-100:])
-        print("%s: energie de deformation maxi %.3g au debut, %.3g a la fin" % (nom, debut, fin))
+        print("%s: energie de deformation maxi %.3g, a la fin %.3g, echelle %.3g" % (nom, maxi, fin, echelle))
         if diverge:
-            ech.verifie(fin > 1e3 * debut, "%s: pas de divergence (%.3g, %.3g)" % (nom, debut, fin))
+            ech.verifie(fin > 1e3 * echelle, "%s: pas de divergence (%.3g, %.3g)" % (nom, fin, echelle))
         else:
-            ech.verifie(fin < 10 * debut, "%s: divergence (%.3g, %.3g)" % (nom, debut, fin))
+            ech.verifie(maxi < 10 * echelle, "%s: divergence (%.3g, %.3g)" % (nom, maxi, echelle))
     ech.fin()
 
 
