@@ -1,7 +1,10 @@
 // Zhai calculation: parameters of the command file, restart block written and read back
-// (a value glued to its label too), critical step of Zhai's table, template, factory.
+// (a value glued to its label too), critical step of Zhai's table, template, factory, the
+// step on one mass.
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +25,7 @@ class ZhaiOuvert : public AlgoriDynaExpli_zhai
 {
  public:
   using AlgoriDynaExpli_zhai::AlgoriDynaExpli_zhai;
+  using AlgoriDynaExpli_zhai::Coefficients_du_pas;
   using AlgoriDynaExpli_zhai::deja_lue_entete_parametre;
   using AlgoriDynaExpli_zhai::newmark_X_gamma_tdt;
   using AlgoriDynaExpli_zhai::pa;
@@ -179,5 +183,114 @@ TEST_F(Zhai, FabriqueEtCopie)
                           " l'algo passe en parametre est en fait : dynamique_explicite arret !! "),
             std::string::npos)
       << r.sortie;
+}
+// One mass of unit pulsation: largest |x| over the first and the last thousand steps of a run
+// of n steps (infinite when it overflows), and the mean period by the upward zero crossings.
+struct Oscillation
+{
+  double debut = 0., fin = 0., periode = 0.;
+};
+
+Oscillation Oscille(const AlgoriDynaExpli_zhai& algo, double dt, int n)
+{
+  Oscillation o;
+  double x = 1., v = 0., a = -1., a_prec = 0.;
+  double premier = -1., dernier = -1.;
+  int montees = 0;
+  for (int i = 1; i <= n; ++i)
+  {
+    double x_dt = 0., v_dt = 0.;
+    algo.Avance(x, v, a, a_prec, x_dt, v_dt);
+    if (x < 0. && x_dt >= 0.)
+    {
+      const double t = (i - 1 + x / (x - x_dt)) * dt;
+      if (premier < 0.)
+        premier = t;
+      else
+        ++montees;
+      dernier = t;
+    }
+    a_prec = a;
+    x = x_dt;
+    v = v_dt;
+    a = -x;
+    if (!std::isfinite(x))
+    {
+      o.fin = HUGE_VAL;  // ran away
+      break;
+    }
+    if (i <= 1000)
+      o.debut = std::max(o.debut, std::abs(x));
+    if (i > n - 1000)
+      o.fin = std::max(o.fin, std::abs(x));
+  }
+  if (montees > 0)
+    o.periode = (dernier - premier) / montees;
+  return o;
+}
+
+// Spectral radius of one step on a mass of unit pulsation, state (x, v, a of t - dt), the
+// acceleration of t being -x.
+double RayonSpectral(const AlgoriDynaExpli_zhai& algo)
+{
+  double m[3][3];
+  for (int j = 0; j < 3; ++j)
+  {
+    const double e[3] = {j == 0 ? 1. : 0., j == 1 ? 1. : 0., j == 2 ? 1. : 0.};
+    algo.Avance(e[0], e[1], -e[0], e[2], m[0][j], m[1][j]);
+    m[2][j] = -e[0];
+  }
+  // lambda^3 + c2 lambda^2 + c1 lambda + c0
+  const double c2 = -(m[0][0] + m[1][1] + m[2][2]);
+  const double c1 = m[0][0] * m[1][1] - m[0][1] * m[1][0] + m[0][0] * m[2][2] - m[0][2] * m[2][0] +
+                    m[1][1] * m[2][2] - m[1][2] * m[2][1];
+  const double c0 = -(m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                      m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                      m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]));
+  std::complex<double> z[3] = {{0.4, 0.9}, {-0.65, 0.72}, {0.1, -0.8}};
+  for (int it = 0; it < 500; ++it)
+    for (int i = 0; i < 3; ++i)
+    {
+      const std::complex<double> p = ((z[i] + c2) * z[i] + c1) * z[i] + c0;
+      z[i] -= p / ((z[i] - z[(i + 1) % 3]) * (z[i] - z[(i + 2) % 3]));
+    }
+  return std::max({std::abs(z[0]), std::abs(z[1]), std::abs(z[2])});
+}
+
+TEST_F(Zhai, UneMasseStableSousLePasCritique)
+{
+  struct Cas
+  {
+    double phi_minus, grand_phi;
+  };
+  const Cas cas[] = {{0.5, 0.5}, {0.6, 0.5}, {0.7, 0.6}, {0.6, 0.8}};
+  const double pi = std::acos(-1.);
+  for (const Cas& k : cas)
+  {
+    std::ostringstream bloc;
+    bloc << "PARA_TYPE_DE_CALCUL\n phi_minus= " << k.phi_minus << " grand_phi= " << k.grand_phi
+         << " gamma= 0.5 beta= 0.083333333333333333";
+    Construit(bloc.str());
+    // unit pulsation: the central-difference bound is 2
+    const double crit = algo->Pas_critique(2.);
+    for (const double f : {0.1, 0.5, 0.9, 0.99})
+    {
+      algo->pas_de_temps = f * crit;
+      algo->Coefficients_du_pas();
+      EXPECT_LE(RayonSpectral(*algo), 1. + 1e-12) << bloc.str() << " f=" << f;
+      const Oscillation o = Oscille(*algo, f * crit, 40000);
+      EXPECT_LE(o.fin, 1.01 * o.debut) << bloc.str() << " f=" << f;
+      if (f == 0.1)  // a few tens of steps a period
+      {
+        EXPECT_NEAR(o.periode / (2. * pi), 1., 0.01) << bloc.str();
+      }
+    }
+    // just above the bound the mass runs away
+    algo->pas_de_temps = 1.02 * crit;
+    algo->Coefficients_du_pas();
+    EXPECT_GT(RayonSpectral(*algo), 1. + 1e-4) << bloc.str();
+    const Oscillation o = Oscille(*algo, 1.02 * crit, 40000);
+    EXPECT_GT(o.fin, 10. * o.debut) << bloc.str();
+  }
 }
 }  // namespace

@@ -1,11 +1,12 @@
 #ifndef ALGORIDYNAEXPLI_ZHAI_H
 #define ALGORIDYNAEXPLI_ZHAI_H
 
-// Explicit dynamics after Zhai: each step predicts positions and velocities by Zhai's
+// Explicit dynamics after Zhai: each step advances positions and velocities by Zhai's
 // two-step formulas (accelerations of the present and previous steps weighted by phi_minus
-// and grand_phi), solves the accelerations there, corrects positions and velocities by the
-// Newmark formulas (gamma, beta) with them and solves the accelerations again. The loads,
-// conditions, contact and output of a pass are those of the central-difference family.
+// and grand_phi) and solves the accelerations at the new state. gamma and beta are read and
+// recorded but take no part: one Newmark correction with the predicted accelerations
+// amplifies every mode at any step. The loads, conditions, contact and output of a step are
+// those of the central-difference family.
 
 #include "algorithms/explicit/AlgoriDynaExpli.h"
 
@@ -22,7 +23,7 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   ~AlgoriDynaExpli_zhai() override = default;
 
   Algori* New_idem(const Algori* algo) const override;
-  // The time loop: a prediction and a correction pass per step.
+  // The time loop: one pass per step.
   void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                     LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
                     Tableau<Fonction_nD*>* tb_combiner) override;
@@ -43,6 +44,13 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   double Grand_phi() const { return paraTypeCalcul(2); }
   double Gamma() const { return paraTypeCalcul(3); }
   double Beta() const { return paraTypeCalcul(4); }
+  // One dof over one step: from x, v, the accelerations a of t and a_prec of t - dt, the
+  // position and velocity at t + dt.
+  void Avance(double x, double v, double a, double a_prec, double& x_dt, double& v_dt) const
+  {
+    v_dt = v + zhai_V_gamma_t * a - zhai_V_gamma_tmoinsdt * a_prec;
+    x_dt = x + pas_de_temps * v + zhai_X_gamma_t * a - zhai_X_gamma_tmoinsdt * a_prec;
+  }
 
  protected:
   void Coefficients_du_pas() override;

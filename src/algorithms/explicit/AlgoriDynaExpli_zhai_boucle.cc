@@ -1,5 +1,5 @@
-// Zhai calculation: the time loop, a prediction pass (Zhai) and a correction pass (Newmark)
-// per step.
+// Zhai calculation: the time loop, one pass per step (Zhai's two-step formulas, then the
+// accelerations at the new state).
 
 #include <cmath>
 #include <iostream>
@@ -56,155 +56,113 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     }
     if (arret || pa.EtatSortieEquilibreGlobal())
       break;
-    bool quitte = false;  // the step is left
-    for (int passe = 1; passe >= 0 && !quitte; --passe)
+    Debut_passe(lesMail, lesRef, varExpor, lesLoisDeComp);
+    Gestion_pas_de_temps(false, lesMail, 2);
+    if (charge->Avance())
+      Gestion_pas_de_temps(true, lesMail, 2);
+    avance_non_validee = true;
+    const bool affichage_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+    if (affichage_increment)
+      Banniere(*charge);
+    Zero_forces(lesMail);
+    bool changement = false;
+    lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
+                              cas_combinaison_ddl, NU_DDL);
+    if (changement)
+      Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
+      Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+    if (icharge == 1 && !apres_reprise)
+      E_cin_0 = Energie_cinetique(vitesse_t);  // reference of the balances: the initial state
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+    // values of the imposed dofs; their present acceleration becomes the imposed one
+    int k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
     {
-      const bool prediction = passe == 1;
-      Debut_passe(lesMail, lesRef, varExpor, lesLoisDeComp);
-      if (prediction)
+      const int pX = g.pointe(1), pV = g.pointe(2), pG = g.pointe(3);
+      const Enum_ddl famille = PremierDdlFamille(g.enu);
+      if (famille == X1)
       {
-        Gestion_pas_de_temps(false, lesMail, 2);
-        if (charge->Avance())
-          Gestion_pas_de_temps(true, lesMail, 2);
-        avance_non_validee = true;
+        X_bloques(k) = X_tdt(pX);
+        V_bloques(k) = (X_tdt(pX) - X_t(pX)) * inverse_pas;
+        gamma_bloques(k) = (V_bloques(k) - vitesse_t(pV)) * inverse_pas;
       }
-      const bool affichage_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-      if (prediction && affichage_increment)
-        Banniere(*charge);
-      Zero_forces(lesMail);
-      if (prediction)
+      else if (famille == V1)
       {
-        bool changement = false;
-        lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
-                                  charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
-                                  changement, cas_combinaison_ddl, NU_DDL);
-        if (changement)
-          Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
-        if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
-          Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
-        lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
-        lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
-        lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
-        if (icharge == 1 && !apres_reprise)
-          E_cin_0 = Energie_cinetique(vitesse_t);  // reference of the balances: the initial state
+        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_tdt(pV);
+        V_bloques(k) = vitesse_tdt(pV);
+        gamma_bloques(k) = (vitesse_tdt(pV) - vitesse_t(pV)) * inverse_pas;
       }
-      else if (lesCondLim->ExisteCondiLimite() || contact_type == 1)
-        Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
-      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
-      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
-      lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
-      if (prediction)
+      else if (famille == GAMMA1)
       {
-        // values of the imposed dofs; their present acceleration becomes the imposed one
-        int k = 1;
-        for (const LesCondLim::Gene_asso& g : ddl_bloques)
-        {
-          const int pX = g.pointe(1), pV = g.pointe(2), pG = g.pointe(3);
-          const Enum_ddl famille = PremierDdlFamille(g.enu);
-          if (famille == X1)
-          {
-            X_bloques(k) = X_tdt(pX);
-            V_bloques(k) = (X_tdt(pX) - X_t(pX)) * inverse_pas;
-            gamma_bloques(k) = (V_bloques(k) - vitesse_t(pV)) * inverse_pas;
-          }
-          else if (famille == V1)
-          {
-            X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_tdt(pV);
-            V_bloques(k) = vitesse_tdt(pV);
-            gamma_bloques(k) = (vitesse_tdt(pV) - vitesse_t(pV)) * inverse_pas;
-          }
-          else if (famille == GAMMA1)
-          {
-            X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + pas_de_temps_carre * acceleration_t(pG);
-            V_bloques(k) = vitesse_t(pV) + pas_de_temps * acceleration_t(pG);
-            gamma_bloques(k) = acceleration_tdt(pG);
-          }
-          ++k;
-        }
-        k = 1;
-        for (const LesCondLim::Gene_asso& g : ddl_bloques)
-        {
-          acceleration_t(g.pointe(3)) = gamma_bloques(k);
-          ++k;
-        }
-        for (int i = 1; i <= n; ++i)
-        {
-          vitesse_tdt(i) =
-              vitesse_t(i) + zhai_V_gamma_t * acceleration_t(i) - zhai_V_gamma_tmoinsdt * gamma_tmoinsdt(i);
-          X_tdt(i) = X_t(i) + pas_de_temps * vitesse_t(i) + zhai_X_gamma_t * acceleration_t(i) -
-                     zhai_X_gamma_tmoinsdt * gamma_tmoinsdt(i);
-        }
+        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + pas_de_temps_carre * acceleration_t(pG);
+        V_bloques(k) = vitesse_t(pV) + pas_de_temps * acceleration_t(pG);
+        gamma_bloques(k) = acceleration_tdt(pG);
       }
-      else
-        for (int i = 1; i <= n; ++i)
-        {
-          vitesse_tdt(i) =
-              vitesse_t(i) + newmark_V_gamma_t * acceleration_t(i) + newmark_V_gamma_tdt * acceleration_tdt(i);
-          X_tdt(i) = X_t(i) + pas_de_temps * vitesse_t(i) + newmark_X_gamma_t * acceleration_t(i) +
-                     newmark_X_gamma_tdt * acceleration_tdt(i);
-        }
-      int k = 1;
-      for (const LesCondLim::Gene_asso& g : ddl_bloques)
-      {
-        X_tdt(g.pointe(1)) = X_bloques(k);
-        vitesse_tdt(g.pointe(2)) = V_bloques(k);
-        acceleration_tdt(g.pointe(3)) = gamma_bloques(k);
-        ++k;
-      }
-      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+      ++k;
+    }
+    k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    {
+      acceleration_t(g.pointe(3)) = gamma_bloques(k);
+      ++k;
+    }
+    for (int i = 1; i <= n; ++i)
+      Avance(X_t(i), vitesse_t(i), acceleration_t(i), gamma_tmoinsdt(i), X_tdt(i), vitesse_tdt(i));
+    k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    {
+      X_tdt(g.pointe(1)) = X_bloques(k);
+      vitesse_tdt(g.pointe(2)) = V_bloques(k);
+      acceleration_tdt(g.pointe(3)) = gamma_bloques(k);
+      ++k;
+    }
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    if (contact_actif)
+      lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+    bool arret_residu = false;
+    const Etat_passe etat =
+        Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
+                     contact_actif, affichage_increment, premier_calcul, icharge >= 2, arret_residu,
+                     delta_X.Max_val_abs(), false);
+    if (etat != PASSE_RESOLUE)
+    {
+      // a failure as a static equilibrium ends the loop
+      echec_assemblage = etat == PASSE_ECHEC;
+      arret = true;
+      break;
+    }
+    if (tb_combiner != nullptr)
+    {
+      if ((*tb_combiner)(1) != nullptr)
+        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+      if ((*tb_combiner)(2) != nullptr)
+        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    }
+    double max_delta_X = 0., max_var_delta_X = 0.;
+    Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+    CalEnergieAffichage(1., vitesse_tdt, *matrice_masse_reference, delta_X, icharge, apres_reprise, acceleration_tdt,
+                        forces_viscosite_num);
+    const int relax = AmortissementCinetique(delta_X, 1., X_tdt, *matrice_masse_reference, icharge, vitesse_tdt);
+    if (std::abs(relax) == 1)
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
-      if (contact_actif)
-        lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
-      bool arret_residu = false;
-      const Etat_passe etat =
-          Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
-                       contact_actif, affichage_increment, premier_calcul, !prediction && icharge >= 2,
-                       arret_residu, delta_X.Max_val_abs(), false);
-      if (etat != PASSE_RESOLUE)
-      {
-        // a failure as a static equilibrium ends the loop
-        echec_assemblage = etat == PASSE_ECHEC;
-        arret = true;
-        quitte = true;
-        break;
-      }
-      if (tb_combiner != nullptr)
-      {
-        if ((*tb_combiner)(1) != nullptr)
-          validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-        if ((*tb_combiner)(2) != nullptr)
-          sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-      }
-      if (!prediction)
-      {
-        double max_delta_X = 0., max_var_delta_X = 0.;
-        Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
-        CalEnergieAffichage(1., vitesse_tdt, *matrice_masse_reference, delta_X, icharge, apres_reprise,
-                            acceleration_tdt, forces_viscosite_num);
-        const int relax =
-            AmortissementCinetique(delta_X, 1., X_tdt, *matrice_masse_reference, icharge, vitesse_tdt);
-        if (std::abs(relax) == 1)
-          lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
-        if (Pilotage_fin_relaxation_et_ou_residu(relax, 0, icharge, arret_residu, arret))
-        {
-          quitte = true;
-          break;
-        }
-      }
-      if (validation != 0)
-      {
-        lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
-        if (!prediction)
-        {
-          gamma_tmoinsdt = acceleration_t;
-          avance_non_validee = false;
-          Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                     lesCondLim, lesContacts, resultats, contact_actif, true);
-          apres_reprise = false;
-        }
-      }
-      if (sortie != 0)
-        quitte = true;
+    if (Pilotage_fin_relaxation_et_ou_residu(relax, 0, icharge, arret_residu, arret))
+      continue;
+    if (validation != 0)
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+      gamma_tmoinsdt = acceleration_t;
+      avance_non_validee = false;
+      Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                 lesContacts, resultats, contact_actif, true);
+      apres_reprise = false;
     }
     if (sortie != 0)
       break;
