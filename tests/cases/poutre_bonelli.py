@@ -4,11 +4,11 @@ work of the constant end load E_ext = P u(t) (u the mean end deflection) gives t
 The beam, of slenderness 7 in four elements, is run for 0.8 of a period: E_ext rises from
 its minimum at rest through its mid value at T/4 and falls through it at 3T/4, and these two
 interpolated crossings give the period.
-The central-difference scheme is not part of this build: the reference runs are the Newmark
-average-acceleration run of the same mesh (40 steps a period) and beam theory.
-  - The period of E_ext is within 1% of that of the Newmark run, for rho_b 1 and 0.6
-    (k_max 2), and within 3% of the first bending period of Euler-Bernoulli theory (the
-    beam is softened by shear and rotary inertia).
+The reference runs are the central-difference run and the Newmark average-acceleration run
+of the same mesh (40 steps a period), and beam theory.
+  - The period of E_ext is within 1% of those of the central-difference and Newmark runs,
+    for rho_b 1 and 0.6 (k_max 2), and within 3% of the first bending period of
+    Euler-Bernoulli theory (the beam is softened by shear and rotary inertia).
   - The energy of the first mode is kept: E_cin + E_int - E_ext stays within 1e-3 of the
     largest E_ext with rho_b 1 and 0.6 alike, at this step far below the frequencies that
     rho_b < 1 damps. Where it damps is shown on the spring-mass of the Runge-Kutta case: at
@@ -108,6 +108,19 @@ def main():
     print("periode theorie %.6g, newmark %s" % (T, T_newmark))
     ech.verifie(T_newmark is not None, "newmark: pas de periode")
 
+    # central differences at the same fraction of their own critical step
+    rep = kv.dossier("bonelli_differences_centrees")
+    kv.ecrit(os.path.join(rep, "poutre.info"), texte_commande(
+        rep, "dynamique_explicite\n",
+        "  DELTAt COEF_PASCRITIQUE 0.3\n  TEMPSFIN %r\n  MAXINCRE 1000000\n  SAUVEGARDE 0\n" % tfin))
+    code, sortie = kv.lance(exe, rep, "poutre", attente=1800)
+    ech.verifie(code == 0 and not kv.rapport_sanitizer(sortie),
+                "differences centrees: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
+    m = re.search(r"INCREMENT DE CHARGE : 2 .* dt= (\S+)", sortie)
+    T_dc = periode(energies(sortie), float(m.group(1))) if m else None
+    print("differences centrees %s" % T_dc)
+    ech.verifie(T_dc is not None, "differences centrees: pas de periode")
+
     l_c = 50.0 / math.sqrt(E / RHO)
     for rho in (1.0, 0.6):
         para = "dynamique_explicite_bonelli\nPARA_TYPE_DE_CALCUL\n  k_max_ %d rho_b_ %r\n" % (2, rho)
@@ -144,6 +157,10 @@ def main():
         print("rho %g: pas %.4g, %d pas, periode %.6g (newmark %+.3f %%, theorie %+.3f %%)"
               % (rho, dt, len(pas), Tb, 100 * ecart_n, 100 * ecart_t))
         ech.verifie(abs(ecart_n) <= 0.01, "rho %g: periode %.6g, newmark %.6g" % (rho, Tb, T_newmark))
+        if T_dc is not None:
+            print("rho %g: differences centrees %+.3f %%" % (rho, 100 * (Tb - T_dc) / T_dc))
+            ech.verifie(abs(Tb - T_dc) <= 0.01 * T_dc, "rho %g: periode %.6g, differences centrees %.6g"
+                        % (rho, Tb, T_dc))
         ech.verifie(abs(ecart_t) <= 0.03, "rho %g: periode %.6g, theorie %.6g" % (rho, Tb, T))
         ext_max = max(p[3] for p in pas)
         bilans = [p[1] + p[2] - p[3] for p in pas]
