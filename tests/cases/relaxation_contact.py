@@ -3,11 +3,13 @@ equilibrium by dynamic relaxation with kinetic damping and the static stop: the 
 are those of the static calculation of the same pair within what the stop allows, and the
 .cont reactions of the slave nodes add up to the load.
 
-Tolerance: the relaxation stops when max residual <= PRECISION x max reaction, the largest
-reaction being the one of an inner node of the base, p h^2. A residual of that size at each
-of the nodes of a column of the pair moves its top by at most their number times
-PRECISION p h^2 / (E h^2 / H) per layer, that is (2 N + 1)^2 PRECISION times the displacement
-of the top once summed over the 2 N + 1 layers; the static run's own stop (1e-6) is far below."""
+Tolerance: the relaxation stops when max residual <= PRECISION x max reaction; a residual of
+that size at each of the (2 N + 1)^2 nodes of a column moves its top by at most
+(2 N + 1)^2 PRECISION times the displacement of the top. On top of it the two runs may differ
+by the penalty's compliance, the largest penetration F / (f K S^2 / V) of contact_blocs: the
+relaxation keeps one contact element per master face a slave node touches (the nodes on the
+edges of the faces are held by two or four), a stiffer interface than the static run's.
+"""
 import os
 import re
 
@@ -49,7 +51,9 @@ def main():
     ech.verifie(len(m) == 1, "relaxation: %d increments converges" % len(m))
     utop = max(abs(v[2]) for v in u_stat.values())
     ecart = max(max(abs(a - b) for a, b in zip(u[k], u_stat[k])) for k in u)
-    tolerance = (2 * cb.N + 1) ** 2 * PRECISION * utop
+    h = 1.0 / cb.N
+    penetration = cb.P * h * h / (cb.FACT * cb.K * h)
+    tolerance = (2 * cb.N + 1) ** 2 * PRECISION * utop + penetration
     print("relaxation: ecart maxi %.3g au statique (deplacement du haut %.6g, tolerance %.3g, %s iterations)"
           % (ecart, utop, tolerance, m))
     ech.verifie(ecart <= tolerance, "relaxation: ecart %.3g au statique, tolerance %.3g" % (ecart, tolerance))
@@ -60,8 +64,9 @@ def main():
     esclaves, maitres = cc.lit_cont(os.path.join(rep, "blocs.cont"))
     somme = [sum(f[2][c] for f in esclaves) for c in range(3)]
     print("relaxation: %d reactions de contact, somme %s, charge %.9g" % (len(esclaves), somme, charge))
-    ech.verifie(len(esclaves) == (cb.N + 1) ** 2, "relaxation: %d reactions au lieu de %d"
-                % (len(esclaves), (cb.N + 1) ** 2))
+    noeuds = set((f[0], f[1]) for f in esclaves)
+    ech.verifie(len(noeuds) == (cb.N + 1) ** 2, "relaxation: %d noeuds esclaves en contact au lieu de %d"
+                % (len(noeuds), (cb.N + 1) ** 2))
     ech.verifie(abs(somme[2] - charge) <= (2 * cb.N + 1) ** 2 * PRECISION * cb.P
                 and abs(somme[0]) + abs(somme[1]) <= (2 * cb.N + 1) ** 2 * PRECISION * cb.P,
                 "relaxation: reactions de contact %s au lieu de (0, 0, %.9g)" % (somme, charge))
