@@ -631,7 +631,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       }
       if (avec_contact && compteur_iteration != 0 && compteur_demarrage > 0)
       {
-        lesContacts->Actualisation(0);
+        // a slave node bouncing off during the pseudo dynamics keeps its element
+        lesContacts->Actualisation(1);
         Repercussion_algo_sur_cinematique(lesContacts, X_tdt, vitesse_tdt);
       }
 
