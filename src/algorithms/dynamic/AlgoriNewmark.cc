@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Resolin/Mat_abstraite.h"
+#include "algorithms/LectureParametres.h"
 #include "conditions/Charge.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -22,17 +22,12 @@ namespace
 {
 const char* const kNomLecture = "\n AlgoriNewmark::lecture_Parametres( ... ";
 
-bool ContientMotCleGlobal(const UtilLecture& e)
-{
-  MotCle motCle(tab_Zero_string());
-  return motCle.SimotCle(e.ligne_filtree);
-}
 
 // After a value was read from the current record: the next record, unless the current
 // one holds a section keyword.
 void Avance(UtilLecture& e)
 {
-  if (!ContientMotCleGlobal(e))
+  if (!lecture_parametres::ContientMotCleGlobal(e))
     e.NouvelleDonnee();
 }
 
@@ -162,7 +157,7 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
   deja_lue_entete_parametre = 1;
   do
     entreePrinc.NouvelleDonnee();
-  while (!ContientMotCleGlobal(entreePrinc));
+  while (!lecture_parametres::ContientMotCleGlobal(entreePrinc));
 
   if (!Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
   {
@@ -218,7 +213,7 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
     entreePrinc.NouvelleDonnee();
     while (!Contient(entreePrinc, "fin_pilote_masse_scaling_"))
     {
-      if (ContientMotCleGlobal(entreePrinc))
+      if (lecture_parametres::ContientMotCleGlobal(entreePrinc))
       {
         std::cout << "\n erreur de lecture des parametre de reglage de masse scaling: on n'a pas trouve le mot cle "
                   << " fin_pilote_masse_scaling_ et par contre la ligne courante contient un mot cle global  ";

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Resolin/Mat_abstraite.h"
+#include "algorithms/LectureParametres.h"
 #include "assembly/Assemblage.h"
-#include "frame/MotCle.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
@@ -20,32 +20,6 @@ namespace
 {
 const char* const kBonNomLecture = "\n AlgoBonelli::lecture_Parametres( ... ";
 
-bool BonContientMotCleGlobal(const UtilLecture& e)
-{
-  MotCle motCle(tab_Zero_string());
-  return motCle.SimotCle(e.ligne_filtree);
-}
-
-// The next word of the record must be mot; otherwise the message of the keyword.
-void BonLitMot(UtilLecture& e, const char* mot, const char* message)
-{
-  std::string lu;
-  *e.flot_donnee >> lu;
-  if (lu != mot)
-  {
-    std::cout << message << "\n on attendait le mot : " << mot << " , au lieu de " << lu << kBonNomLecture;
-    Sortie(1);
-  }
-}
-
-template <class T>
-T BonLitValeur(UtilLecture& e, const char* mot)
-{
-  T v{};
-  *e.flot_donnee >> v;
-  KV_VERIF(!e.flot_donnee->fail(), "\n erreur en lecture de la valeur du parametre " << mot << kBonNomLecture);
-  return v;
-}
 }  // namespace
 
 // ------------------------------------------------------------------ construction
@@ -212,7 +186,7 @@ void AlgoBonelli::lecture_Parametres(UtilLecture& entreePrinc)
   deja_lue_entete_parametre = 1;
   do
     entreePrinc.NouvelleDonnee();
-  while (!BonContientMotCleGlobal(entreePrinc));
+  while (!lecture_parametres::ContientMotCleGlobal(entreePrinc));
   if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
   {
     deja_lue_entete_parametre = 2;
@@ -224,8 +198,8 @@ void AlgoBonelli::lecture_Parametres(UtilLecture& entreePrinc)
     bool lu = false;
     if (Contient(entreePrinc, "k_max_"))
     {
-      BonLitMot(entreePrinc, "k_max_", "\n erreur en lecture du nombre d'iteration de correction ");
-      k_max = BonLitValeur<int>(entreePrinc, "k_max_");
+      lecture_parametres::LitMot(entreePrinc, "k_max_", "\n erreur en lecture du nombre d'iteration de correction ", kBonNomLecture);
+      k_max = lecture_parametres::LitValeur<int>(entreePrinc, "k_max_", kBonNomLecture);
       if (k_max < 1 || k_max > 3)
       {
         std::cout << "\n erreur en lecture du nombre d'iteration de correction "
@@ -236,26 +210,26 @@ void AlgoBonelli::lecture_Parametres(UtilLecture& entreePrinc)
     }
     if (Contient(entreePrinc, "rho_b_"))
     {
-      BonLitMot(entreePrinc, "rho_b_", "\n erreur en lecture du rayon spectral ");
-      rho_b = BonLitValeur<double>(entreePrinc, "rho_b_");
+      lecture_parametres::LitMot(entreePrinc, "rho_b_", "\n erreur en lecture du rayon spectral ", kBonNomLecture);
+      rho_b = lecture_parametres::LitValeur<double>(entreePrinc, "rho_b_", kBonNomLecture);
       lu = true;
     }
     if (Contient(entreePrinc, "b_b_"))
     {
-      BonLitMot(entreePrinc, "b_b_", "\n erreur en lecture du facteur b_bl ");
-      b_lu = BonLitValeur<double>(entreePrinc, "b_b_");
+      lecture_parametres::LitMot(entreePrinc, "b_b_", "\n erreur en lecture du facteur b_bl ", kBonNomLecture);
+      b_lu = lecture_parametres::LitValeur<double>(entreePrinc, "b_b_", kBonNomLecture);
       lu = true;
     }
     if (Contient(entreePrinc, "nb_pt_int_t_"))
     {
-      BonLitMot(entreePrinc, "nb_pt_int_t_", "\n erreur en lecture du nombre de point d'integration ");
-      nb_pt_int_t = BonLitValeur<int>(entreePrinc, "nb_pt_int_t_");
+      lecture_parametres::LitMot(entreePrinc, "nb_pt_int_t_", "\n erreur en lecture du nombre de point d'integration ", kBonNomLecture);
+      nb_pt_int_t = lecture_parametres::LitValeur<int>(entreePrinc, "nb_pt_int_t_", kBonNomLecture);
       lu = true;
     }
     // the coefficients first: a refusal stops before anything is owned
     Coefficients_lus(b_lu);
     Nouveau_segment();
-    if (lu && !BonContientMotCleGlobal(entreePrinc))
+    if (lu && !lecture_parametres::ContientMotCleGlobal(entreePrinc))
       entreePrinc.NouvelleDonnee();
   }
   else

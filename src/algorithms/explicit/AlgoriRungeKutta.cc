@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Resolin/Mat_abstraite.h"
+#include "algorithms/LectureParametres.h"
 #include "assembly/Assemblage.h"
-#include "frame/MotCle.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
@@ -19,32 +19,6 @@ namespace
 {
 const char* const kRkNomLecture = "\n AlgoriRungeKutta::lecture_Parametres( ... ";
 
-bool RkContientMotCleGlobal(const UtilLecture& e)
-{
-  MotCle motCle(tab_Zero_string());
-  return motCle.SimotCle(e.ligne_filtree);
-}
-
-// The next word of the record must be mot; otherwise the message of the keyword.
-void RkLitMot(UtilLecture& e, const char* mot, const char* message)
-{
-  std::string lu;
-  *e.flot_donnee >> lu;
-  if (lu != mot)
-  {
-    std::cout << message << "\n on attendait le mot : " << mot << " , au lieu de " << lu << kRkNomLecture;
-    Sortie(1);
-  }
-}
-
-template <class T>
-T RkLitValeur(UtilLecture& e, const char* mot)
-{
-  T v{};
-  *e.flot_donnee >> v;
-  KV_VERIF(!e.flot_donnee->fail(), "\n erreur en lecture de la valeur du parametre " << mot << kRkNomLecture);
-  return v;
-}
 }  // namespace
 
 // ------------------------------------------------------------------ construction
@@ -142,7 +116,7 @@ void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
   deja_lue_entete_parametre = 1;
   do
     entreePrinc.NouvelleDonnee();
-  while (!RkContientMotCleGlobal(entreePrinc));
+  while (!lecture_parametres::ContientMotCleGlobal(entreePrinc));
   Defauts_parametres();
   if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
   {
@@ -151,8 +125,8 @@ void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
     bool lu = false;
     if (Contient(entreePrinc, "algo_kutta_"))
     {
-      RkLitMot(entreePrinc, "algo_kutta_", "\n erreur en lecture du type de Runge Kutta ");
-      cas_kutta = RkLitValeur<int>(entreePrinc, "algo_kutta_");
+      lecture_parametres::LitMot(entreePrinc, "algo_kutta_", "\n erreur en lecture du type de Runge Kutta ", kRkNomLecture);
+      cas_kutta = lecture_parametres::LitValeur<int>(entreePrinc, "algo_kutta_", kRkNomLecture);
       if (cas_kutta < 3 || cas_kutta > 5)
       {
         std::cout << "\n erreur en lecture du type de de Runge Kutta "
@@ -163,29 +137,29 @@ void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
     }
     if (Contient(entreePrinc, "algoErrAbs_"))
     {
-      RkLitMot(entreePrinc, "algoErrAbs_", "\n erreur en lecture de l'erreur absolue ");
-      erreurAbsolue = RkLitValeur<double>(entreePrinc, "algoErrAbs_");
+      lecture_parametres::LitMot(entreePrinc, "algoErrAbs_", "\n erreur en lecture de l'erreur absolue ", kRkNomLecture);
+      erreurAbsolue = lecture_parametres::LitValeur<double>(entreePrinc, "algoErrAbs_", kRkNomLecture);
       lu = true;
     }
     if (Contient(entreePrinc, "algoErrRel_"))
     {
-      RkLitMot(entreePrinc, "algoErrRel_", "\n erreur en lecture de l'erreur relative ");
-      erreurRelative = RkLitValeur<double>(entreePrinc, "algoErrRel_");
+      lecture_parametres::LitMot(entreePrinc, "algoErrRel_", "\n erreur en lecture de l'erreur relative ", kRkNomLecture);
+      erreurRelative = lecture_parametres::LitValeur<double>(entreePrinc, "algoErrRel_", kRkNomLecture);
       lu = true;
     }
     if (Contient(entreePrinc, "nbMaxiCall_"))
     {
-      RkLitMot(entreePrinc, "nbMaxiCall_", "\n erreur en lecture du nombre maxi d'appel de la fonction derivee ");
-      nbMaxiAppel = RkLitValeur<int>(entreePrinc, "nbMaxiCall_");
+      lecture_parametres::LitMot(entreePrinc, "nbMaxiCall_", "\n erreur en lecture du nombre maxi d'appel de la fonction derivee ", kRkNomLecture);
+      nbMaxiAppel = lecture_parametres::LitValeur<int>(entreePrinc, "nbMaxiCall_", kRkNomLecture);
       lu = true;
     }
     if (Contient(entreePrinc, "pilotage_un_step_"))
     {
-      RkLitMot(entreePrinc, "pilotage_un_step_", "\n erreur en lecture du pilotage  un step = un pas de temps");
+      lecture_parametres::LitMot(entreePrinc, "pilotage_un_step_", "\n erreur en lecture du pilotage  un step = un pas de temps", kRkNomLecture);
       pilotage_un_step = true;
       lu = true;
     }
-    if (lu && !RkContientMotCleGlobal(entreePrinc))
+    if (lu && !lecture_parametres::ContientMotCleGlobal(entreePrinc))
       entreePrinc.NouvelleDonnee();
   }
   Algori::lecture_Parametres(entreePrinc);
