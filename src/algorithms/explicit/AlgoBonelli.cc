@@ -24,7 +24,7 @@ const char* const kBonNomLecture = "\n AlgoBonelli::lecture_Parametres( ... ";
 
 // ------------------------------------------------------------------ construction
 
-AlgoBonelli::AlgoBonelli() : Algori(), a_a(1. / 3. - 0.322)
+AlgoBonelli::AlgoBonelli() : AlgoriExplicite(), a_a(1. / 3. - 0.322)
 {
   std::cout << "\n constructeur par defaut de AlgoBonelli, ne doit pas etre utilise !!";
   Sortie(1);
@@ -32,20 +32,14 @@ AlgoBonelli::AlgoBonelli() : Algori(), a_a(1. / 3. - 0.322)
 
 AlgoBonelli::AlgoBonelli(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
                          const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
-    : Algori(dynamique_explicite_bonelli, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
+    : AlgoriExplicite(dynamique_explicite_bonelli, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
       a_a(1. / 3. - 0.322), tab_nb_assemb(3), tab_ddl_XVG(3, NU_DDL)
 {
-  switch (entreePrinc.Lec_ent_info())
-  {
-    case 0: lecture_Parametres(entreePrinc); break;
-    case -11: Info_commande_parametres(entreePrinc); break;
-    case -12: break;
-    default: Sortie(1);
-  }
+  Parametres_selon_mode(entreePrinc);
 }
 
 AlgoBonelli::AlgoBonelli(const AlgoBonelli& algo)
-    : Algori(algo), a_a(algo.a_a), b_b(algo.b_b), k_max(algo.k_max), omega_b(algo.omega_b), rho_b(algo.rho_b),
+    : AlgoriExplicite(algo), a_a(algo.a_a), b_b(algo.b_b), k_max(algo.k_max), omega_b(algo.omega_b), rho_b(algo.rho_b),
       seg_temps(algo.seg_temps != nullptr ? new GeomSeg(*algo.seg_temps) : nullptr),
       nb_pt_int_t(algo.nb_pt_int_t), q_n(algo.q_n), p_n(algo.p_n), q_1(algo.q_1), q_2(algo.q_2), p_2(algo.p_2),
       F_n(algo.F_n), Fext_phi1(algo.Fext_phi1), Fext_phi2(algo.Fext_phi2), Fint_phi1(algo.Fint_phi1),

@@ -13,14 +13,14 @@
 #include <iosfwd>
 #include <list>
 
-#include "algorithms/Algori.h"
+#include "algorithms/explicit/AlgoriExplicite.h"
 #include "conditions/LesCondLim.h"
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
 
 class GeomSeg;
 
-class AlgoBonelli : public Algori
+class AlgoBonelli : public AlgoriExplicite
 {
  public:
   // Phase of AvanceDDL_avec_CL.

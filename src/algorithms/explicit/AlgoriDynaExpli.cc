@@ -26,7 +26,7 @@ bool DfcMotCleGlobal(const UtilLecture& e)
 
 // ------------------------------------------------------------------ construction
 
-AlgoriDynaExpli::AlgoriDynaExpli() : Algori()
+AlgoriDynaExpli::AlgoriDynaExpli() : AlgoriExplicite()
 {
   std::cout << "\n constructeur par defaut de AlgoriDynaExpli, ne doit pas etre utilise !!";
   Sortie(1);
@@ -34,28 +34,22 @@ AlgoriDynaExpli::AlgoriDynaExpli() : Algori()
 
 AlgoriDynaExpli::AlgoriDynaExpli(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
                                  const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
-    : Algori(dynamique_explicite, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
+    : AlgoriExplicite(dynamique_explicite, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
       cas_assemblage(3), ddl_principaux(3, NU_DDL)
 {
-  switch (entreePrinc.Lec_ent_info())
-  {
-    case 0: lecture_Parametres(entreePrinc); break;
-    case -11: Info_commande_parametres(entreePrinc); break;
-    case -12: break;
-    default: Sortie(1);
-  }
+  Parametres_selon_mode(entreePrinc);
 }
 
 AlgoriDynaExpli::AlgoriDynaExpli(EnumTypeCalcul type, const bool avec_typeDeCalcul,
                                  const std::list<EnumSousTypeCalcul>& soustype,
                                  const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
-    : Algori(type, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc), cas_assemblage(3),
+    : AlgoriExplicite(type, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc), cas_assemblage(3),
       ddl_principaux(3, NU_DDL)
 {
 }
 
 AlgoriDynaExpli::AlgoriDynaExpli(const AlgoriDynaExpli& algo)
-    : Algori(algo), vitesse_a_tMoinsUnDemi(algo.vitesse_a_tMoinsUnDemi),
+    : AlgoriExplicite(algo), vitesse_a_tMoinsUnDemi(algo.vitesse_a_tMoinsUnDemi),
       vitesse_intermediaire(algo.vitesse_intermediaire), type_cal_equilibre(algo.type_cal_equilibre),
       compteur_passes(algo.compteur_passes), cas_assemblage(3), ddl_principaux(3, NU_DDL)
 {

@@ -10,13 +10,13 @@
 #include <iosfwd>
 #include <list>
 
-#include "algorithms/Algori.h"
+#include "algorithms/explicit/AlgoriExplicite.h"
 #include "conditions/LesCondLim.h"
 #include "Resolin/Nb_assemb.h"
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
 
-class AlgoriDynaExpli : public Algori
+class AlgoriDynaExpli : public AlgoriExplicite
 {
  public:
   // Must not be used: message and Sortie(1).

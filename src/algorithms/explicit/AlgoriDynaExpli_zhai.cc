@@ -50,13 +50,7 @@ AlgoriDynaExpli_zhai::AlgoriDynaExpli_zhai(const bool avec_typeDeCalcul,
     : AlgoriDynaExpli(dynamique_explicite_zhai, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc)
 {
   Defauts();
-  switch (entreePrinc.Lec_ent_info())
-  {
-    case 0: lecture_Parametres(entreePrinc); break;
-    case -11: Info_commande_parametres(entreePrinc); break;
-    case -12: break;
-    default: Sortie(1);
-  }
+  Parametres_selon_mode(entreePrinc);
 }
 
 AlgoriDynaExpli_zhai::AlgoriDynaExpli_zhai(const AlgoriDynaExpli_zhai& algo) : AlgoriDynaExpli(algo) {}

@@ -23,7 +23,7 @@ const char* const kRkNomLecture = "\n AlgoriRungeKutta::lecture_Parametres( ... 
 
 // ------------------------------------------------------------------ construction
 
-AlgoriRungeKutta::AlgoriRungeKutta() : Algori()
+AlgoriRungeKutta::AlgoriRungeKutta() : AlgoriExplicite()
 {
   std::cout << "\n constructeur par defaut de AlgoriRungeKutta, ne doit pas etre utilise !!";
   Sortie(1);
@@ -31,21 +31,15 @@ AlgoriRungeKutta::AlgoriRungeKutta() : Algori()
 
 AlgoriRungeKutta::AlgoriRungeKutta(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
                                    const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
-    : Algori(dynamique_Runge_Kutta, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
+    : AlgoriExplicite(dynamique_Runge_Kutta, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
       tab_nb_assemb(3), tab_ddl_XVG(3, NU_DDL)
 {
-  switch (entreePrinc.Lec_ent_info())
-  {
-    case 0: lecture_Parametres(entreePrinc); break;
-    case -11: Info_commande_parametres(entreePrinc); break;
-    case -12: break;
-    default: Sortie(1);
-  }
+  Parametres_selon_mode(entreePrinc);
   alg_edp.Modif_nbMaxiAppel(nbMaxiAppel);
 }
 
 AlgoriRungeKutta::AlgoriRungeKutta(const AlgoriRungeKutta& algo)
-    : Algori(algo), tab_nb_assemb(3), tab_ddl_XVG(3, NU_DDL), cas_kutta(algo.cas_kutta),
+    : AlgoriExplicite(algo), tab_nb_assemb(3), tab_ddl_XVG(3, NU_DDL), cas_kutta(algo.cas_kutta),
       erreurAbsolue(algo.erreurAbsolue), erreurRelative(algo.erreurRelative), nbMaxiAppel(algo.nbMaxiAppel),
       pilotage_un_step(algo.pilotage_un_step), estime_erreur_direct(algo.estime_erreur_direct),
       val_initiale(algo.val_initiale), der_initiale(algo.der_initiale), val_finale(algo.val_finale),

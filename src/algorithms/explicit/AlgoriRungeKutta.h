@@ -12,13 +12,13 @@
 #include <iosfwd>
 #include <list>
 
-#include "algorithms/Algori.h"
+#include "algorithms/explicit/AlgoriExplicite.h"
 #include "conditions/LesCondLim.h"
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
 #include "numerics/Algo_edp.h"
 
-class AlgoriRungeKutta : public Algori
+class AlgoriRungeKutta : public AlgoriExplicite
 {
  public:
   // Must not be used: message and Sortie(1).

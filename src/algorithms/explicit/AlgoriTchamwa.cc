@@ -55,7 +55,7 @@ bool TchPhiVariable(int type)
 
 // ------------------------------------------------------------------ construction
 
-AlgoriTchamwa::AlgoriTchamwa() : Algori()
+AlgoriTchamwa::AlgoriTchamwa() : AlgoriExplicite()
 {
   std::cout << "\n constructeur par defaut de AlgoriTchamwa, ne doit pas etre utilise !!";
   Sortie(1);
@@ -63,24 +63,16 @@ AlgoriTchamwa::AlgoriTchamwa() : Algori()
 
 AlgoriTchamwa::AlgoriTchamwa(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
                              const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
-    : Algori(dynamique_explicite_tchamwa, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
+    : AlgoriExplicite(dynamique_explicite_tchamwa, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc),
       tab_nb_assemb(3), tab_ddl_XVG(3, NU_DDL)
 {
   Defauts_parametres();
-  switch (entreePrinc.Lec_ent_info())
-  {
-    case 0:
-      lecture_Parametres(entreePrinc);
-      coef_X_Gt = *phi - coef_V_Gt * coef_X_Vtdt;
-      break;
-    case -11: Info_commande_parametres(entreePrinc); break;
-    case -12: break;
-    default: Sortie(1);
-  }
+  if (Parametres_selon_mode(entreePrinc))
+    coef_X_Gt = *phi - coef_V_Gt * coef_X_Vtdt;
 }
 
 AlgoriTchamwa::AlgoriTchamwa(const AlgoriTchamwa& algo)
-    : Algori(algo), coef_X_Gt(algo.coef_X_Gt), typeCalEqui(algo.typeCalEqui),
+    : AlgoriExplicite(algo), coef_X_Gt(algo.coef_X_Gt), typeCalEqui(algo.typeCalEqui),
       CGamma_pourVarPhi(algo.CGamma_pourVarPhi), nom_CGamma_pourVarPhi(algo.nom_CGamma_pourVarPhi),
       degre_num_(algo.degre_num_), degre_deno_(algo.degre_deno_), tab_nb_assemb(3), tab_ddl_XVG(3, NU_DDL)
 {

@@ -13,14 +13,14 @@
 #include <list>
 #include <string>
 
-#include "algorithms/Algori.h"
+#include "algorithms/explicit/AlgoriExplicite.h"
 #include "conditions/LesCondLim.h"
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
 
 class Courbe1D;
 
-class AlgoriTchamwa : public Algori
+class AlgoriTchamwa : public AlgoriExplicite
 {
  public:
   // Must not be used: message and Sortie(1).

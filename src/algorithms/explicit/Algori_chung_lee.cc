@@ -38,13 +38,7 @@ Algori_chung_lee::Algori_chung_lee(const bool avec_typeDeCalcul, const std::list
 {
   paraTypeCalcul.Change_taille(1);
   paraTypeCalcul(1) = kChungLeeBetaDefaut;
-  switch (entreePrinc.Lec_ent_info())
-  {
-    case 0: lecture_Parametres(entreePrinc); break;
-    case -11: Info_commande_parametres(entreePrinc); break;
-    case -12: break;
-    default: Sortie(1);
-  }
+  Parametres_selon_mode(entreePrinc);
 }
 
 Algori_chung_lee::Algori_chung_lee(const Algori_chung_lee& algo) : AlgoriDynaExpli(algo) {}

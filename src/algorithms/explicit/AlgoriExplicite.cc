@@ -1,0 +1,200 @@
+// Services shared by the explicit schemes.
+
+#include "algorithms/explicit/AlgoriExplicite.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "Resolin/Mat_abstraite.h"
+#include "assembly/Assemblage.h"
+#include "conditions/Charge.h"
+#include "contact/LesContacts.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "geometry/Vecteur.h"
+#include "laws/framework/LesLoisDeComp.h"
+#include "mesh/LesMaillages.h"
+
+bool AlgoriExplicite::Parametres_selon_mode(UtilLecture& entreePrinc)
+{
+  switch (entreePrinc.Lec_ent_info())
+  {
+    case 0: lecture_Parametres(entreePrinc); return true;
+    case -11: Info_commande_parametres(entreePrinc); break;
+    case -12: break;
+    default: Sortie(1);
+  }
+  return false;
+}
+
+void AlgoriExplicite::Active_positions(LesMaillages* lesMail)
+{
+  lesMail->Inactive_ddl();
+  bool mecanique = false;
+  for (EnumElemTypeProblem t : lesMail->Types_de_problemes())
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      mecanique = true;
+  if (mecanique)
+    lesMail->Active_un_type_ddl_particulier(X1);
+  else
+    lesMail->Init_Xi_t_et_tdt_de_0();
+}
+
+bool AlgoriExplicite::Prepare_remontees(LesMaillages* lesMail, LesReferences* lesRef, DiversStockage* divStock,
+                                        Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                        Resultats* resultats)
+{
+  const bool avec = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
+  if (avec)
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(X1);
+  }
+  return avec;
+}
+
+int AlgoriExplicite::Cases_assemblage_XVG(LesMaillages* lesMail, LesCondLim* lesCondLim, Assemblage*& Ass_X,
+                                          Assemblage*& Ass_V, Assemblage*& Ass_G, Tableau<Nb_assemb>& cas,
+                                          const char* qui)
+{
+  if (Ass_X == nullptr)
+    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->MiseAJourPointeurAssemblage(Ass_X->Nb_cas_assemb());
+  const int n = lesMail->NbTotalDdlActifs(X1);
+  if (Ass_V == nullptr)
+    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  lesMail->Inactive_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
+  const int nV = lesMail->NbTotalDdlActifs(V1);
+  if (Ass_G == nullptr)
+    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
+  assemblage_principal = Ass_G;
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
+  const int nG = lesMail->NbTotalDdlActifs(GAMMA1);
+  lesMail->Active_un_type_ddl_particulier(X1);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  // every global vector is indexed in one numbering, that of the accelerations
+  KV_VERIF(nV == n && nG == n,
+           "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
+               << " de ddl \n " << qui << "::InitAlgorithme(..");
+  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  cas.Change_taille(3);
+  cas(1) = Ass_X->Nb_cas_assemb();
+  cas(2) = Ass_V->Nb_cas_assemb();
+  cas(3) = Ass_G->Nb_cas_assemb();
+  return n;
+}
+
+void AlgoriExplicite::Indices_XVG_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                          const Tableau<Nb_assemb>& cas, double temps, int cas_indice,
+                                          std::list<LesCondLim::Gene_asso>& liste,
+                                          std::initializer_list<Vecteur*> valeurs)
+{
+  liste = lesCondLim->Tableau_indice(lesMail, cas, lesRef, temps, cas_indice);
+  const int nb = static_cast<int>(liste.size());
+  for (Vecteur* v : valeurs)
+    v->Change_taille(nb);
+}
+
+void AlgoriExplicite::Masse_avec_conditions(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                            Mat_abstraite& masse, const Mat_abstraite& reference, Vecteur& sm,
+                                            const Nb_assemb& casG, int cas_combi, bool preparer)
+{
+  masse = reference;
+  lesCondLim->InitSauve(casG);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, masse, sm, casG, cas_combi, vglob_stat);
+  if (preparer)
+    masse.Preparation_resol();
+}
+
+void AlgoriExplicite::Matrices_masse(int n, Mat_abstraite*& masse, Mat_abstraite*& reference, LesMaillages* lesMail,
+                                     LesReferences* lesRef, const Nb_assemb& casX, Assemblage& Ass_X,
+                                     LesContacts* lesContacts, LesCondLim* lesCondLim, LesLoisDeComp* lesLoisDeComp,
+                                     DiversStockage* divStock, LesFonctions_nD* lesFonctionsnD)
+{
+  masse = Choix_matrice_masse(n, masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  reference = Choix_matrice_masse(n, reference, lesMail, lesRef, casX, lesContacts, lesCondLim);
+  if (masse->Type_matrice() == DIAGONALE)
+    masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
+  else
+    masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
+  if (lesLoisDeComp != nullptr)
+    lesLoisDeComp->Loi_simplifie(false);
+  Cal_matrice_masse(lesMail, Ass_X, *masse, divStock, lesRef, X1, lesFonctionsnD);
+  *reference = *masse;
+}
+
+void AlgoriExplicite::Viscosite_numerique(int n, const Mat_abstraite& masse, Mat_abstraite*& viscosite,
+                                          Vecteur* forces)
+{
+  if (pa.Amort_visco_artificielle() == 0)
+    return;
+  viscosite = Cal_mat_visqueux_num_expli(masse, viscosite, delta_X, true, vitesse_tdt);
+  if (forces != nullptr)
+    forces->Change_taille(n);
+  if (Arret_A_Equilibre_Statique() != 0)
+  {
+    if (vglob_stat == nullptr)
+      vglob_stat = new Vecteur(n);
+    else
+      vglob_stat->Change_taille(n);
+  }
+}
+
+void AlgoriExplicite::Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
+                                            LesFonctions_nD* lesFonctionsnD)
+{
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() != 0)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Verification();
+    lesContacts->DefElemCont(0.);
+  }
+}
+
+void AlgoriExplicite::Lit_increment_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                            LesFonctions_nD* lesFonctionsnD, LesLoisDeComp* lesLoisDeComp,
+                                            DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                            LesContacts* lesContacts, Resultats* resultats)
+{
+  entreePrinc->Ouverture_base_info("lecture");
+  Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                    lesContacts, resultats, Num_restart());
+  entreePrinc->Fermeture_base_info();
+  icharge = Num_restart();
+}
+
+void AlgoriExplicite::Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                           const Charge& charge, int cas_combi)
+{
+  lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+  lesMail->ChangeStatut(cas_combi, LIBRE);
+  if (ParaGlob::AxiSymetrie())
+    lesMail->Inactive_un_ddl_particulier(X3);
+  lesCondLim->Validation_blocage(lesRef, charge.Temps_courant());
+}
+
+void AlgoriExplicite::Ouvre_sauvegarde(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                       LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                       LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                       LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  entreePrinc->Ouverture_base_info("ecriture");
+  if (Num_restart() != 0)
+    entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+  else
+  {
+    entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
+    paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+    Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                       lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+  }
+}

@@ -1,0 +1,86 @@
+#ifndef ALGORIEXPLICITE_H
+#define ALGORIEXPLICITE_H
+
+// Base of the explicit schemes: the services they share around the three assembly cases
+// of positions, velocities and accelerations, the blocked unknowns, the mass matrix and
+// the start of a calculation.
+
+#include <list>
+
+#include "algorithms/Algori.h"
+#include "conditions/LesCondLim.h"
+#include "containers/Tableau.h"
+
+class Vecteur;
+
+class AlgoriExplicite : public Algori
+{
+ public:
+  AlgoriExplicite(const AlgoriExplicite&) = default;
+  AlgoriExplicite& operator=(const AlgoriExplicite&) = delete;
+  ~AlgoriExplicite() override = default;
+
+ protected:
+  AlgoriExplicite(EnumTypeCalcul type, const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
+                  const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)
+      : Algori(type, avec_typeDeCalcul, soustype, avec_soustypeDeCalcul, entreePrinc)
+  {
+  }
+  AlgoriExplicite() : Algori() {}
+
+  // From a constructor body: reads the parameters (reading mode 0, then true), writes
+  // their template (-11), nothing (-12); any other mode stops.
+  bool Parametres_selon_mode(UtilLecture& entreePrinc);
+
+  // Only the position unknowns in service for a mechanical problem, else the positions
+  // at t and t+dt set to those at 0.
+  static void Active_positions(LesMaillages* lesMail);
+  // The recoveries asked by the sub-types; when prepared, the positions alone left in
+  // service. True when any was prepared.
+  bool Prepare_remontees(LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                         Resultats*);
+
+  // The cases of X (Ass_X), V (Ass_V) and GAMMA (Ass_G, the main one), created when null,
+  // numbered over the same nodes; cas(1..3) their numbers and lesCondLim told their count.
+  // Returns the number of unknowns, the same in the three; else stops naming qui.
+  int Cases_assemblage_XVG(LesMaillages* lesMail, LesCondLim* lesCondLim, Assemblage*& Ass_X, Assemblage*& Ass_V,
+                           Assemblage*& Ass_G, Tableau<Nb_assemb>& cas, const char* qui);
+
+  // The blocked unknowns at time temps over the three cases cas, into liste; each vector
+  // of valeurs sized to their count.
+  static void Indices_XVG_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                  const Tableau<Nb_assemb>& cas, double temps, int cas_indice,
+                                  std::list<LesCondLim::Gene_asso>& liste, std::initializer_list<Vecteur*> valeurs);
+
+  // masse taken back from reference, the blocked conditions of case casG imposed on it
+  // (sm takes the right-hand side), its solver prepared when preparer.
+  void Masse_avec_conditions(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                             Mat_abstraite& masse, const Mat_abstraite& reference, Vecteur& sm,
+                             const Nb_assemb& casG, int cas_combi, bool preparer);
+
+  // The mass matrix of n unknowns of case casX assembled into masse (made or reused, its
+  // solver chosen) and copied into reference.
+  void Matrices_masse(int n, Mat_abstraite*& masse, Mat_abstraite*& reference, LesMaillages* lesMail,
+                      LesReferences* lesRef, const Nb_assemb& casX, Assemblage& Ass_X, LesContacts* lesContacts,
+                      LesCondLim* lesCondLim, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                      LesFonctions_nD* lesFonctionsnD);
+  // With the artificial viscosity asked: its matrix from masse, forces (when not null)
+  // sized n, the static residual sized n when the static stop is asked.
+  void Viscosite_numerique(int n, const Mat_abstraite& masse, Mat_abstraite*& viscosite, Vecteur* forces);
+
+  // The frontier elements and the nodal normals; with slave meshes, the contact set up.
+  static void Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
+                                    LesFonctions_nD* lesFonctionsnD);
+  // Reads the increment of the restart from the restart file; icharge set to it.
+  void Lit_increment_reprise(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                             DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+  // After the restart: the dofs freed, the blocked ones validated at the current time.
+  static void Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                   const Charge& charge, int cas_combi);
+  // Opens the restart file for writing: after the increment read on a restart, else at its
+  // start with the parameters and the first record.
+  void Ouvre_sauvegarde(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                        DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+};
+
+#endif
