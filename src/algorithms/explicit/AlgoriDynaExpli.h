@@ -143,7 +143,7 @@ class AlgoriDynaExpli : public AlgoriExplicite
   [[noreturn]] void Arret_pas_mini_modif() const;
   // The three assembly cases (created when absent) numbered over the same nodes; the
   // number of position unknowns, equal to those of velocities and accelerations.
-  int Cases_assemblage(LesMaillages* lesMail, bool nouveaux);
+  int Cases_assemblage(LesMaillages* lesMail, LesCondLim* lesCondLim, bool nouveaux);
   // Rebuilds ddl_bloques and sizes the blocked-value vectors at time temps.
   void Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim, double temps);
   // The solved mass from the reference, blocked conditions imposed, prepared when no

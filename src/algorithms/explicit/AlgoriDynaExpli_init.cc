@@ -157,7 +157,7 @@ bool AlgoriDynaExpli::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMai
 
 // ------------------------------------------------------------------ set-up
 
-int AlgoriDynaExpli::Cases_assemblage(LesMaillages* lesMail, bool nouveaux)
+int AlgoriDynaExpli::Cases_assemblage(LesMaillages* lesMail, LesCondLim* lesCondLim, bool nouveaux)
 {
   if (nouveaux)
   {
@@ -166,36 +166,7 @@ int AlgoriDynaExpli::Cases_assemblage(LesMaillages* lesMail, bool nouveaux)
     delete Ass_G;
     Ass_X = Ass_V = Ass_G = nullptr;
   }
-  if (Ass_X == nullptr)
-    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  lesMail->MiseAJourPointeurAssemblage(Ass_X->Nb_cas_assemb());
-  const int n = lesMail->NbTotalDdlActifs(X1);
-  if (Ass_V == nullptr)
-    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  lesMail->Inactive_un_type_ddl_particulier(X1);
-  lesMail->Active_un_type_ddl_particulier(V1);
-  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
-  const int nV = lesMail->NbTotalDdlActifs(V1);
-  if (Ass_G == nullptr)
-    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  assemblage_principal = Ass_G;
-  lesMail->Inactive_un_type_ddl_particulier(V1);
-  lesMail->Active_un_type_ddl_particulier(GAMMA1);
-  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
-  const int nG = lesMail->NbTotalDdlActifs(GAMMA1);
-  lesMail->Active_un_type_ddl_particulier(X1);
-  lesMail->Active_un_type_ddl_particulier(V1);
-  // positions, velocities and accelerations are exchanged through one numbering
-  if (nV != n || nG != n)
-  {
-    std::cout << "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
-              << " de ddl \n AlgoriDynaExpli::InitAlgorithme(..";
-    Sortie(1);
-  }
-  cas_assemblage(1) = Ass_X->Nb_cas_assemb();
-  cas_assemblage(2) = Ass_V->Nb_cas_assemb();
-  cas_assemblage(3) = Ass_G->Nb_cas_assemb();
-  return n;
+  return Cases_assemblage_XVG(lesMail, lesCondLim, Ass_X, Ass_V, Ass_G, cas_assemblage, "AlgoriDynaExpli");
 }
 
 void AlgoriDynaExpli::Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
@@ -275,8 +246,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     lesMail->AffichageNoeudNonReferencer();
   lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combinaison_ddl);
 
-  const int n = Cases_assemblage(lesMail, historique);
-  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
+  const int n = Cases_assemblage(lesMail, lesCondLim, historique);
   cas_ddl_bloques = 1;
   Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
 

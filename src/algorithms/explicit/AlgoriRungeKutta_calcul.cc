@@ -416,31 +416,7 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
     lesMail->AffichageNoeudNonReferencer();
   lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
 
-  // three assembly cases over the same nodes in the same order
-  if (Ass_X == nullptr)
-    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  lesMail->MiseAJourPointeurAssemblage(Ass_X->Nb_cas_assemb());
-  const int N = lesMail->NbTotalDdlActifs(X1);
-  if (Ass_V == nullptr)
-    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  lesMail->Inactive_un_type_ddl_particulier(X1);
-  lesMail->Active_un_type_ddl_particulier(V1);
-  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
-  if (Ass_G == nullptr)
-    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  lesMail->Inactive_un_type_ddl_particulier(V1);
-  lesMail->Active_un_type_ddl_particulier(GAMMA1);
-  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
-  assemblage_principal = Ass_G;
-  lesMail->Active_un_type_ddl_particulier(X1);
-  lesMail->Active_un_type_ddl_particulier(V1);
-  KV_VERIF(lesMail->NbTotalDdlActifs(V1) == N && lesMail->NbTotalDdlActifs(GAMMA1) == N,
-           "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
-               << " de ddl \n AlgoriRungeKutta::InitAlgorithme(..");
-  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
-  tab_nb_assemb(1) = Ass_X->Nb_cas_assemb();
-  tab_nb_assemb(2) = Ass_V->Nb_cas_assemb();
-  tab_nb_assemb(3) = Ass_G->Nb_cas_assemb();
+  const int N = Cases_assemblage_XVG(lesMail, lesCondLim, Ass_X, Ass_V, Ass_G, tab_nb_assemb, "AlgoriRungeKutta");
   const Nb_assemb casX = tab_nb_assemb(1);
   const Nb_assemb casG = tab_nb_assemb(3);
   cas_tab_indice = 1;

@@ -251,33 +251,7 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesMail->AffichageNoeudNonReferencer();
   lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
 
-  // three assembly cases over the same nodes in the same order
-  if (Ass_X == nullptr)
-    Ass_X = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  lesMail->MiseAJourPointeurAssemblage(Ass_X->Nb_cas_assemb());
-  const int nbddl = lesMail->NbTotalDdlActifs(X1);
-  if (Ass_V == nullptr)
-    Ass_V = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  lesMail->Inactive_un_type_ddl_particulier(X1);
-  lesMail->Active_un_type_ddl_particulier(V1);
-  lesMail->MiseAJourPointeurAssemblage(Ass_V->Nb_cas_assemb());
-  if (Ass_G == nullptr)
-    Ass_G = new Assemblage(lesMail->InitNouveauCasAssemblage(1));
-  assemblage_principal = Ass_G;
-  lesMail->Inactive_un_type_ddl_particulier(V1);
-  lesMail->Active_un_type_ddl_particulier(GAMMA1);
-  lesMail->MiseAJourPointeurAssemblage(Ass_G->Nb_cas_assemb());
-  lesMail->Active_un_type_ddl_particulier(X1);
-  lesMail->Active_un_type_ddl_particulier(V1);
-  lesCondLim->InitNombreCasAssemblage(lesMail->Nb_total_en_cours_de_cas_Assemblage());
-  tab_nb_assemb.Change_taille(3);
-  tab_nb_assemb(1) = Ass_X->Nb_cas_assemb();
-  tab_nb_assemb(2) = Ass_V->Nb_cas_assemb();
-  tab_nb_assemb(3) = Ass_G->Nb_cas_assemb();
-  // every global vector is indexed in one numbering, that of the accelerations
-  KV_VERIF(lesMail->NbTotalDdlActifs(V1) == nbddl && lesMail->NbTotalDdlActifs(GAMMA1) == nbddl,
-           "\n *** erreur: les cas d'assemblage des positions, vitesses et accelerations n'ont pas le meme nombre"
-               << " de ddl \n AlgoriTchamwa::InitAlgorithme(..");
+  const int nbddl = Cases_assemblage_XVG(lesMail, lesCondLim, Ass_X, Ass_V, Ass_G, tab_nb_assemb, "AlgoriTchamwa");
   cas_tab_indice = 1;
   Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
 
