@@ -184,11 +184,8 @@ void AlgoBonelli::Reinstalle_pas_increment()
 
 void AlgoBonelli::Indices_bloques(double temps)
 {
-  liste_ddl_bloques = lesCondLim->Tableau_indice(lesMail, tab_nb_assemb, lesRef, temps, cas_tab_indice);
-  const int n = static_cast<int>(liste_ddl_bloques.size());
-  X_bloque.Change_taille(n);
-  V_bloque.Change_taille(n);
-  G_bloque.Change_taille(n);
+  Indices_XVG_bloques(lesMail, lesRef, lesCondLim, tab_nb_assemb, temps, cas_tab_indice, liste_ddl_bloques,
+                      {&X_bloque, &V_bloque, &G_bloque});
 }
 
 void AlgoBonelli::Resout_masse(const Vecteur& b, Vecteur& x)

@@ -172,12 +172,8 @@ int AlgoriDynaExpli::Cases_assemblage(LesMaillages* lesMail, LesCondLim* lesCond
 void AlgoriDynaExpli::Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                                       double temps)
 {
-  ddl_bloques = lesCondLim->Tableau_indice(lesMail, cas_assemblage, lesRef, temps, cas_ddl_bloques);
-  const int nb = static_cast<int>(ddl_bloques.size());
-  X_bloques.Change_taille(nb);
-  V_bloques.Change_taille(nb);
-  gamma_bloques.Change_taille(nb);
-  V_demi_bloques.Change_taille(nb);
+  Indices_XVG_bloques(lesMail, lesRef, lesCondLim, cas_assemblage, temps, cas_ddl_bloques, ddl_bloques,
+                      {&X_bloques, &V_bloques, &gamma_bloques, &V_demi_bloques});
 }
 
 void AlgoriDynaExpli::Masse_conditionnee(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
