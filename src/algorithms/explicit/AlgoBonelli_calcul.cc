@@ -206,10 +206,8 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
   if (change)
   {
     Indices_bloques(charge->Temps_courant());
-    *mat_masse = *mat_masse_sauve;
-    lesCondLim->InitSauve(casG);
-    lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
-    mat_masse->Preparation_resol();
+    Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
+                          true);
   }
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
@@ -453,9 +451,8 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     lesLoisDeComp->Loi_simplifie(false);
   Cal_matrice_masse(lesMail, *Ass_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
   *mat_masse_sauve = *mat_masse;
-  lesCondLim->InitSauve(casG);
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
-  mat_masse->Preparation_resol();
+  Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
+                        true);
   type_incre = OrdreVisu::PREMIER_INCRE;
   for (Vecteur* v : {&q_n, &p_n, &q_1, &q_2, &p_2, &F_n, &Fext_phi1, &Fext_phi2, &Fint_phi1, &Fint_phi2, &residu_q2,
                      &residu_q1, &vect_inter, &vect_inter2})

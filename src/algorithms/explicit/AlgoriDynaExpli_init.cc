@@ -179,13 +179,9 @@ void AlgoriDynaExpli::Indices_bloques(LesMaillages* lesMail, LesReferences* lesR
 void AlgoriDynaExpli::Masse_conditionnee(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                                          bool prepare_toujours)
 {
-  *matrice_masse = *matrice_masse_reference;
-  lesCondLim->InitSauve(cas_assemblage(3));
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *matrice_masse, residu, cas_assemblage(3), cas_combinaison_ddl,
-                              vglob_stat);
+  Masse_avec_conditions(lesMail, lesRef, lesCondLim, *matrice_masse, *matrice_masse_reference, residu,
+                        cas_assemblage(3), cas_combinaison_ddl, prepare_toujours || !lesCondLim->ExisteCondiLimite());
   residu.Zero();
-  if (prepare_toujours || !lesCondLim->ExisteCondiLimite())
-    matrice_masse->Preparation_resol();
 }
 
 double AlgoriDynaExpli::Energie_cinetique(const Vecteur& V)

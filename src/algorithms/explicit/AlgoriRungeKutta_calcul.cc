@@ -266,10 +266,8 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
   if (change)
   {
     Indices_bloques(charge->Temps_courant());
-    *mat_masse = *mat_masse_sauve;
-    lesCondLim->InitSauve(casG);
-    lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
-    mat_masse->Preparation_resol();
+    Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
+                          true);
   }
   lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
   lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
@@ -496,9 +494,8 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
         vglob_stat->Change_taille(N);
     }
   }
-  lesCondLim->InitSauve(casG);
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
-  mat_masse->Preparation_resol();
+  Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
+                        true);
   type_incre = OrdreVisu::PREMIER_INCRE;
   estime_erreur_direct.Change_taille(N);
   for (Vecteur* v : {&val_initiale, &der_initiale, &val_finale, &der_finale})

@@ -143,8 +143,6 @@ class AlgoriTchamwa : public AlgoriExplicite
   void Valeurs_bloquees();
   // Second pass: the saved values into X_tdt, vitesse_tdt, acceleration_tdt.
   void Remet_valeurs_bloquees();
-  // The mass matrix restored, the blocked unknowns imposed again and its solver prepared.
-  void Masse_avec_conditions(LesMaillages*, LesReferences*, LesCondLim*, bool preparer);
   // Mean of the accelerations over n_ increments (variant 2).
   void Moyenne_des_accelerations();
   // Kinetic energy of the velocities at t with the assembled mass.

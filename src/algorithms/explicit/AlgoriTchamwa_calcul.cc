@@ -240,7 +240,8 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     // with linear conditions each pass starts from the reference mass with the blocked
     // unknowns imposed again; a change of blocking renews it likewise
     if (avec_cond_lineaires || changement_statut)
-      Masse_avec_conditions(lesMail, lesRef, lesCondLim, !avec_cond_lineaires);
+      Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG,
+                            cas_combi_ddl, !avec_cond_lineaires);
 
     // 5-10: kinematics of t+dt
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);

@@ -45,16 +45,6 @@ void AlgoriTchamwa::Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef
                       {&X_bloque, &V_bloque, &G_bloque});
 }
 
-void AlgoriTchamwa::Masse_avec_conditions(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
-                                          bool preparer)
-{
-  *mat_masse = *mat_masse_sauve;
-  lesCondLim->InitSauve(tab_nb_assemb(3));
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, tab_nb_assemb(3), cas_combi_ddl, vglob_stat);
-  if (preparer)
-    mat_masse->Preparation_resol();
-}
-
 double AlgoriTchamwa::Energie_cinetique_t() const
 {
   if (mat_masse_sauve == nullptr || vitesse_t.Taille() == 0)
@@ -348,10 +338,8 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         vglob_stat->Change_taille(vglob_total.Taille());
     }
   }
-  lesCondLim->InitSauve(tab_nb_assemb(3));
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, tab_nb_assemb(3), cas_combi_ddl, vglob_stat);
-  if (!lesCondLim->ExisteCondiLimite())
-    mat_masse->Preparation_resol();
+  Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, tab_nb_assemb(3),
+                        cas_combi_ddl, !lesCondLim->ExisteCondiLimite());
   type_incre = OrdreVisu::PREMIER_INCRE;
   if (amortissement_cinetique)
     InitialiseAmortissementCinetique();
