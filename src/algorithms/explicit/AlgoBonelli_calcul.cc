@@ -441,16 +441,8 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
     lesMail->AjoutConteneurAuNoeud(tq);
   }
-  mat_masse = Choix_matrice_masse(n, mat_masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
-  mat_masse_sauve = Choix_matrice_masse(n, mat_masse_sauve, lesMail, lesRef, casX, lesContacts, lesCondLim);
-  if (mat_masse->Type_matrice() == DIAGONALE)
-    mat_masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
-  else
-    mat_masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
-  if (lesLoisDeComp != nullptr)
-    lesLoisDeComp->Loi_simplifie(false);
-  Cal_matrice_masse(lesMail, *Ass_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
-  *mat_masse_sauve = *mat_masse;
+  Matrices_masse(n, mat_masse, mat_masse_sauve, lesMail, lesRef, casX, *Ass_X, lesContacts, lesCondLim, lesLoisDeComp,
+                 divStock, lesFonctionsnD);
   Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
                         true);
   type_incre = OrdreVisu::PREMIER_INCRE;

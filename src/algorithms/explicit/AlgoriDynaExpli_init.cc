@@ -326,28 +326,9 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     delete matrice_viscosite;
     matrice_masse = matrice_masse_reference = matrice_viscosite = nullptr;
   }
-  matrice_masse = Choix_matrice_masse(n, matrice_masse, lesMail, lesRef, cas_assemblage(1), lesContacts, lesCondLim);
-  matrice_masse_reference =
-      Choix_matrice_masse(n, matrice_masse_reference, lesMail, lesRef, cas_assemblage(1), lesContacts, lesCondLim);
-  if (matrice_masse->Type_matrice() == DIAGONALE)
-    matrice_masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
-  else
-    matrice_masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
-  if (lesLoisDeComp != nullptr)
-    lesLoisDeComp->Loi_simplifie(false);
-  Cal_matrice_masse(lesMail, *Ass_X, *matrice_masse, divStock, lesRef, X1, lesFonctionsnD);
-  *matrice_masse_reference = *matrice_masse;
-  if (pa.Amort_visco_artificielle() != 0)
-  {
-    matrice_viscosite = Cal_mat_visqueux_num_expli(*matrice_masse, matrice_viscosite, delta_X, true, vitesse_tdt);
-    if (Arret_A_Equilibre_Statique() != 0)
-    {
-      if (vglob_stat == nullptr)
-        vglob_stat = new Vecteur(residu.Taille());
-      else
-        vglob_stat->Change_taille(residu.Taille());
-    }
-  }
+  Matrices_masse(n, matrice_masse, matrice_masse_reference, lesMail, lesRef, cas_assemblage(1), *Ass_X, lesContacts,
+                 lesCondLim, lesLoisDeComp, divStock, lesFonctionsnD);
+  Viscosite_numerique(n, *matrice_masse, matrice_viscosite, nullptr);
   Masse_conditionnee(lesMail, lesRef, lesCondLim, historique);
   type_incre = OrdreVisu::PREMIER_INCRE;
   if (amortissement_cinetique)

@@ -316,28 +316,9 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   const Nb_assemb casX = tab_nb_assemb(1);
-  mat_masse = Choix_matrice_masse(nbddl, mat_masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
-  mat_masse_sauve = Choix_matrice_masse(nbddl, mat_masse_sauve, lesMail, lesRef, casX, lesContacts, lesCondLim);
-  if (mat_masse->Type_matrice() == DIAGONALE)
-    mat_masse->Change_Choix_resolution(DIRECT_DIAGONAL, pa.Type_preconditionnement());
-  else
-    mat_masse->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
-  if (lesLoisDeComp != nullptr)
-    lesLoisDeComp->Loi_simplifie(false);
-  Cal_matrice_masse(lesMail, *Ass_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
-  *mat_masse_sauve = *mat_masse;
-  if (pa.Amort_visco_artificielle() != 0)
-  {
-    mat_visqueuse = Cal_mat_visqueux_num_expli(*mat_masse, mat_visqueuse, delta_X, true, vitesse_tdt);
-    forces_visqueuses.Change_taille(nbddl);
-    if (Arret_A_Equilibre_Statique() != 0)
-    {
-      if (vglob_stat == nullptr)
-        vglob_stat = new Vecteur(vglob_total.Taille());
-      else
-        vglob_stat->Change_taille(vglob_total.Taille());
-    }
-  }
+  Matrices_masse(nbddl, mat_masse, mat_masse_sauve, lesMail, lesRef, casX, *Ass_X, lesContacts, lesCondLim, lesLoisDeComp,
+                 divStock, lesFonctionsnD);
+  Viscosite_numerique(nbddl, *mat_masse, mat_visqueuse, &forces_visqueuses);
   Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, tab_nb_assemb(3),
                         cas_combi_ddl, !lesCondLim->ExisteCondiLimite());
   type_incre = OrdreVisu::PREMIER_INCRE;
