@@ -28,14 +28,6 @@
 
 namespace
 {
-bool BonEst_mecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-
 // r = a u + b v + c w, all of r's size (no allocation).
 void BonCombine(double a, const Vecteur& u, double b, const Vecteur& v, double c, const Vecteur& w, Vecteur& r)
 {
@@ -347,11 +339,7 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
                << "\n revoir la mise en donnees !! \n AlgoBonelli::InitAlgorithme(..");
   if (seg_temps == nullptr)
     Nouveau_segment();
-  lesMail_->Inactive_ddl();
-  if (BonEst_mecanique(lesMail_->Types_de_problemes()))
-    lesMail_->Active_un_type_ddl_particulier(X1);
-  else
-    lesMail_->Init_Xi_t_et_tdt_de_0();
+  Active_positions(lesMail_);
   lesMail = lesMail_;
   lesRef = lesRef_;
   lesCourbes1D = lesCourbes1D_;
@@ -364,12 +352,7 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
   tab_ddl_XVG(1) = X1;
   tab_ddl_XVG(2) = V1;
   tab_ddl_XVG(3) = GAMMA1;
-  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-  if (avec_remontee)
-  {
-    lesMail->Inactive_ddl();
-    lesMail->Active_un_type_ddl_particulier(X1);
-  }
+  avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   Gestion_pas_de_temps(lesMail, 1);
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);

@@ -20,17 +20,6 @@
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 
-namespace
-{
-bool DfcEstMecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-}  // namespace
-
 // ------------------------------------------------------------------ time step
 
 void AlgoriDynaExpli::Coefficients_du_pas()
@@ -208,13 +197,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     Sortie(1);
   }
   if (!historique)
-  {
-    lesMail->Inactive_ddl();
-    if (DfcEstMecanique(lesMail->Types_de_problemes()))
-      lesMail->Active_un_type_ddl_particulier(X1);
-    else
-      lesMail->Init_Xi_t_et_tdt_de_0();
-  }
+    Active_positions(lesMail);
   else
     Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(1);
   charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
@@ -222,12 +205,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
   ddl_principaux(1) = X1;
   ddl_principaux(2) = V1;
   ddl_principaux(3) = GAMMA1;
-  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-  if (avec_remontee)
-  {
-    lesMail->Inactive_ddl();
-    lesMail->Active_un_type_ddl_particulier(X1);
-  }
+  avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   Gestion_pas_de_temps(true, lesMail, 1);
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);

@@ -27,14 +27,6 @@
 
 namespace
 {
-bool RkEst_mecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-
 // Components 1..N of a (N = b's size) into b, or b into them.
 void RkPremiereMoitie(const Vecteur& a, Vecteur& b, double coef)
 {
@@ -377,11 +369,7 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
            "\n *** erreur: l'algorithme de dynamique Runge Kutta (dynamique_Runge_Kutta) ne prend en compte"
                << " ni le contact (CONTACT_TYPE doit etre 0) ni les conditions lineaires "
                << "\n revoir la mise en donnees !! \n AlgoriRungeKutta::InitAlgorithme(..");
-  lesMail_->Inactive_ddl();
-  if (RkEst_mecanique(lesMail_->Types_de_problemes()))
-    lesMail_->Active_un_type_ddl_particulier(X1);
-  else
-    lesMail_->Init_Xi_t_et_tdt_de_0();
+  Active_positions(lesMail_);
   lesMail = lesMail_;
   lesRef = lesRef_;
   lesCourbes1D = lesCourbes1D_;
@@ -394,12 +382,7 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
   tab_ddl_XVG(1) = X1;
   tab_ddl_XVG(2) = V1;
   tab_ddl_XVG(3) = GAMMA1;
-  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-  if (avec_remontee)
-  {
-    lesMail->Inactive_ddl();
-    lesMail->Active_un_type_ddl_particulier(X1);
-  }
+  avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   Gestion_pas_de_temps(true, lesMail, 1, 1);
   deltat_ref = deltat;
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);

@@ -17,17 +17,6 @@
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
 
-namespace
-{
-bool TchEstMecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-}  // namespace
-
 void AlgoriTchamwa::Coefficients_du_pas()
 {
   deltat2 = deltat * deltat;
@@ -211,23 +200,14 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 {
   tempsInitialisation.Mise_en_route_du_comptage();
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_tchamwa);
-  lesMail->Inactive_ddl();
-  if (TchEstMecanique(lesMail->Types_de_problemes()))
-    lesMail->Active_un_type_ddl_particulier(X1);
-  else
-    lesMail->Init_Xi_t_et_tdt_de_0();
+  Active_positions(lesMail);
   charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
   charge->Change_temps_fin_non_stricte(1);
   tab_ddl_XVG.Change_taille(3);
   tab_ddl_XVG(1) = X1;
   tab_ddl_XVG(2) = V1;
   tab_ddl_XVG(3) = GAMMA1;
-  avec_remontee = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
-  if (avec_remontee)
-  {
-    lesMail->Inactive_ddl();
-    lesMail->Active_un_type_ddl_particulier(X1);
-  }
+  avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   Gestion_pas_de_temps(true, lesMail, 1, 0.);
