@@ -380,15 +380,7 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     vglob_contact.Change_taille(n);
   E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
   icharge = 0;
-  lesMail->CreeElemFront();
-  lesMail->InitNormaleAuxNoeuds();
-  if (lesMail->NbEsclave() != 0)
-  {
-    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
-    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
-    lesContacts->Verification();
-    lesContacts->DefElemCont(0.);
-  }
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD);
   if (Num_restart() != 0)
   {
     entreePrinc->Ouverture_base_info("lecture");

@@ -244,15 +244,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
   E_cin_0 = 0.;
   compteur_passes = 0;
   icharge = 0;
-  lesMail->CreeElemFront();
-  lesMail->InitNormaleAuxNoeuds();
-  if (lesMail->NbEsclave() != 0)
-  {
-    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
-    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
-    lesContacts->Verification();
-    lesContacts->DefElemCont(0.);
-  }
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD);
   apres_reprise = false;
   if (Num_restart() != 0)
   {

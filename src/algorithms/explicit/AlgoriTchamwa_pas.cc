@@ -238,17 +238,10 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   }
   E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
   icharge = 0;
-  lesMail->CreeElemFront();
-  lesMail->InitNormaleAuxNoeuds();
   if (lesMail->NbEsclave() != 0)
-  {
     KV_VERIF(lesContacts != nullptr,
              "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriTchamwa::InitAlgorithme(..");
-    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
-    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
-    lesContacts->Verification();
-    lesContacts->DefElemCont(0.);
-  }
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD);
   restart_recent = false;
   if (Num_restart() != 0)
   {
