@@ -415,34 +415,17 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
   restart_recent = false;
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
-    icharge = Num_restart();
+    Lit_increment_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                          lesContacts, resultats);
     Gestion_pas_de_temps(true, lesMail, 2, 1);
     deltat_ref = deltat;
     restart_recent = true;
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
-    lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combi_ddl);
     Indices_bloques(charge->Temps_courant());
   }
   if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == dynamique_Runge_Kutta)
-  {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() != 0)
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-    else
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-  }
+    Ouvre_sauvegarde(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats);
   {
     TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
     lesMail->AjoutConteneurAuNoeud(tq);
