@@ -647,13 +647,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     q_n = q_2;
     CalEnergieAffichageBonelli(1.0, icharge);
 
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
-        arret = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lit_combinaison(tb_combiner, validation, &arret);
     if (validation != 0)
     {
       lesMail_->TdtversT();

@@ -437,13 +437,7 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
     if (Pilotage_fin_relaxation_et_ou_residu(relax, 0, icharge, arret_residu, arret))
       break;
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if ((*tb_combiner)(2) != nullptr)
-        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lit_combinaison(tb_combiner, validation, &sortie);
     if (validation != 0)
     {
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);

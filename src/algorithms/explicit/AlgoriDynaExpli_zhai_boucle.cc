@@ -139,13 +139,7 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       arret = true;
       break;
     }
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if ((*tb_combiner)(2) != nullptr)
-        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lit_combinaison(tb_combiner, validation, &sortie);
     double max_delta_X = 0., max_var_delta_X = 0.;
     Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
     CalEnergieAffichage(1., vitesse_tdt, *matrice_masse_reference, delta_X, icharge, apres_reprise, acceleration_tdt,

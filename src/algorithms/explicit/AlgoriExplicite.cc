@@ -13,6 +13,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
 #include "geometry/Vecteur.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
@@ -197,4 +198,57 @@ void AlgoriExplicite::Ouvre_sauvegarde(ParaGlob* paraGlob, LesMaillages* lesMail
     Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                        lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
   }
+}
+
+void AlgoriExplicite::Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie)
+{
+  if (tb == nullptr)
+    return;
+  if ((*tb)(1) != nullptr)
+    validation = static_cast<int>((*(*tb)(1)->Valeur_pour_variables_globales())(1));
+  if (tb->Taille() >= 2 && (*tb)(2) != nullptr)
+  {
+    const int v = static_cast<int>((*(*tb)(2)->Valeur_pour_variables_globales())(1));
+    if (sortie != nullptr)
+      *sortie = v;
+  }
+}
+
+void AlgoriExplicite::Remontees_increment(bool avec, LesMaillages* lesMail, OrdreVisu::EnumTypeIncre type_incre,
+                                          const Tableau<Enum_ddl>& ddl)
+{
+  if (avec && CalculRemont(lesMail, type_incre, icharge))
+  {
+    lesMail->Inactive_ddl();
+    lesMail->Active_un_type_ddl_particulier(ddl);
+  }
+}
+
+void AlgoriExplicite::Enregistre_increment(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                           LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                           LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                           LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                                           OrdreVisu::EnumTypeIncre& type_incre)
+{
+  tempsCalEquilibre.Arret_du_comptage();
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+}
+
+void AlgoriExplicite::Dernier_increment(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                        LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                        LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                        LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                                        OrdreVisu::EnumTypeIncre& type_incre)
+{
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
 }

@@ -81,6 +81,24 @@ class AlgoriExplicite : public Algori
   // start with the parameters and the first record.
   void Ouvre_sauvegarde(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
                         DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+
+  // The functions of a combined calculation (tb not owned, may be null): entry 1 gives
+  // validation, entry 2 is evaluated and gives sortie when not null.
+  static void Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie);
+  // With the recoveries prepared (avec), those of increment icharge; the unknowns ddl put
+  // back in service after them.
+  void Remontees_increment(bool avec, LesMaillages* lesMail, OrdreVisu::EnumTypeIncre type_incre,
+                           const Tableau<Enum_ddl>& ddl);
+  // The validated increment icharge recorded in the restart file, in the list of the
+  // increments and in the outputs, out of the time of the equilibrium.
+  void Enregistre_increment(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                            LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                            OrdreVisu::EnumTypeIncre& type_incre);
+  // The last increment (type_incre set to it): outputs, restart record and list of the
+  // increments.
+  void Dernier_increment(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                         DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                         OrdreVisu::EnumTypeIncre& type_incre);
 };
 
 #endif

@@ -622,14 +622,8 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     // the next start from the values the nodes hold (as after a restart)
     RkAssemble(X_tdt, vitesse_tdt, deltat_ref, val_initiale);
     RkAssemble(vitesse_tdt, acceleration_tdt, deltat_ref, der_initiale);
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      // the second entry is evaluated, its value is not used by this algorithm
-      if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
-        (*tb_combiner)(2)->Valeur_pour_variables_globales();
-    }
+    // the second entry is evaluated, its value is not used by this algorithm
+    Lit_combinaison(tb_combiner, validation, nullptr);
     if (validation != 0)
     {
       lesMail_->TdtversT();

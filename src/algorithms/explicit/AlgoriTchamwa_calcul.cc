@@ -412,13 +412,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       lesContacts->EffMarque();
 
     // 26-28: combined calculation, energies, kinetic damping
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if ((*tb_combiner)(2) != nullptr)
-        sortie_boucle = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lit_combinaison(tb_combiner, validation, &sortie_boucle);
     int inSol = 0;
     const double maxAcc = acceleration_tdt.Max_val_abs(inSol);
     if (aff && ParaGlob::NiveauImpression() > 1 && inSol > 0)

@@ -272,8 +272,8 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   const Nb_assemb casX = tab_nb_assemb(1);
-  Matrices_masse(nbddl, mat_masse, mat_masse_sauve, lesMail, lesRef, casX, *Ass_X, lesContacts, lesCondLim, lesLoisDeComp,
-                 divStock, lesFonctionsnD);
+  Matrices_masse(nbddl, mat_masse, mat_masse_sauve, lesMail, lesRef, casX, *Ass_X, lesContacts, lesCondLim,
+                 lesLoisDeComp, divStock, lesFonctionsnD);
   Viscosite_numerique(nbddl, *mat_masse, mat_visqueuse, &forces_visqueuses);
   Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, tab_nb_assemb(3),
                         cas_combi_ddl, !lesCondLim->ExisteCondiLimite());

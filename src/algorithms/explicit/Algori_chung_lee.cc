@@ -354,13 +354,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if ((*tb_combiner)(2) != nullptr)
-        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lit_combinaison(tb_combiner, validation, &sortie);
     if (validation != 0)
     {
       avance_non_validee = false;
