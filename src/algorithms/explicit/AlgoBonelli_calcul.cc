@@ -656,19 +656,10 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
       acceleration_t = acceleration_tdt;
       TdtversT();
       lesCondLim_->Validation_blocage(lesRef_, charge_->Temps_courant());
-      tempsCalEquilibre.Arret_du_comptage();
-      Ecriture_base_info(2, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
-                         lesCondLim_, lesContacts_, resultats, k_incre, icharge);
-      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge_->Temps_courant()));
-      VisuAuFilDuCalcul(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
-                        charge_, lesCondLim_, lesContacts_, resultats, k_incre, icharge);
-      tempsCalEquilibre.Mise_en_route_du_comptage();
+      Enregistre_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
+                           charge_, lesCondLim_, lesContacts_, resultats, k_incre);
     }
-    if (avec_remontee && CalculRemont(lesMail_, k_incre, icharge))
-    {
-      lesMail_->Inactive_ddl();
-      lesMail_->Active_un_type_ddl_particulier(tab_ddl_XVG);
-    }
+    Remontees_increment(avec_remontee, lesMail_, k_incre, tab_ddl_XVG);
     if (validation != 0)
     {
       icharge++;

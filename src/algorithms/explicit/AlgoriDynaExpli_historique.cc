@@ -332,18 +332,9 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     if (!passe_zero)
     {
       lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
-      if (avec_remontee && CalculRemont(lesMail, type_incre, icharge))
-      {
-        lesMail->Inactive_ddl();
-        lesMail->Active_un_type_ddl_particulier(ddl_principaux);
-      }
-      tempsCalEquilibre.Arret_du_comptage();
-      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, type_incre, icharge);
-      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                        lesCondLim, lesContacts, resultats, type_incre, icharge);
-      tempsCalEquilibre.Mise_en_route_du_comptage();
+      Remontees_increment(avec_remontee, lesMail, type_incre, ddl_principaux);
+      Enregistre_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
       apres_reprise = false;
     }
     icharge++;

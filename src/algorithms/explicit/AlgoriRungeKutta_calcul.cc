@@ -629,18 +629,9 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       lesMail_->TdtversT();
       TdtversT();
       lesCondLim_->Validation_blocage(lesRef_, charge_->Temps_courant());
-      if (avec_remontee && CalculRemont(lesMail_, k_incre, icharge))
-      {
-        lesMail_->Inactive_ddl();
-        lesMail_->Active_un_type_ddl_particulier(tab_ddl_XVG);
-      }
-      tempsCalEquilibre.Arret_du_comptage();
-      Ecriture_base_info(2, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
-                         lesCondLim_, lesContacts_, resultats, k_incre, icharge);
-      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge_->Temps_courant()));
-      VisuAuFilDuCalcul(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
-                        charge_, lesCondLim_, lesContacts_, resultats, k_incre, icharge);
-      tempsCalEquilibre.Mise_en_route_du_comptage();
+      Remontees_increment(avec_remontee, lesMail_, k_incre, tab_ddl_XVG);
+      Enregistre_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
+                           charge_, lesCondLim_, lesContacts_, resultats, k_incre);
       restart_recent = false;
       icharge++;
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
