@@ -453,10 +453,6 @@ void AlgoriDynaExpli::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRe
                                 LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(TypeDeCalcul());
-  type_incre = OrdreVisu::DERNIER_INCRE;
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre);
 }

@@ -654,10 +654,6 @@ void AlgoriRungeKutta::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
                                  LesCondLim* lesCondLim_, LesContacts* lesContacts_, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_Runge_Kutta);
-  type_incre = OrdreVisu::DERNIER_INCRE;
-  VisuAuFilDuCalcul(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
-                    lesCondLim_, lesContacts_, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
-                     lesCondLim_, lesContacts_, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge_->Temps_courant()));
+  Dernier_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
+                    lesCondLim_, lesContacts_, resultats, type_incre);
 }
