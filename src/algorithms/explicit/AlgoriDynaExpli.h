@@ -139,8 +139,6 @@ class AlgoriDynaExpli : public AlgoriExplicite
  protected:
   // Step coefficients from pas_de_temps.
   virtual void Coefficients_du_pas();
-  // Message and stop of a step below DELTAtMINI at a check.
-  [[noreturn]] void Arret_pas_mini_modif() const;
   // The three assembly cases (created when absent) numbered over the same nodes; the
   // number of position unknowns, equal to those of velocities and accelerations.
   int Cases_assemblage(LesMaillages* lesMail, LesCondLim* lesCondLim, bool nouveaux);

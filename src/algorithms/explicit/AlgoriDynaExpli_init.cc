@@ -29,14 +29,6 @@ void AlgoriDynaExpli::Coefficients_du_pas()
   demi_pas_carre = 0.5 * pas_de_temps * pas_de_temps;
 }
 
-void AlgoriDynaExpli::Arret_pas_mini_modif() const
-{
-  std::cout << "\n **** modification du pas de temps  impossible,"
-            << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
-            << pa.Deltatmini();
-  Sortie(1);
-}
-
 bool AlgoriDynaExpli::Regle_pas_critique(double dt_crit, int cas, double l_dfc)
 {
   if (l_dfc < 0.)
@@ -44,78 +36,14 @@ bool AlgoriDynaExpli::Regle_pas_critique(double dt_crit, int cas, double l_dfc)
   bool pas_modifie = false;
   const bool bavard = ParaGlob::NiveauImpression() > 0;
   if (cas == 1)
-  {
-    const double a = pa.Deltat();
-    pas_de_temps = a;
-    pas_modifie = pa.Modif_Deltat_DeltatMaxi(dt_crit, l_dfc);
-    pas_de_temps = pa.Deltat();
-    const bool courant = pa.Limit_temps_stable() && pas_de_temps > dt_crit;
-    if (courant)
-    {
-      if (bavard)
-        std::cout << "\n ** ATTENTION ** , l'increment de temps propose : " << pas_de_temps
-                  << ", ne satisfait pas la condition de Courant (C-F-L), "
-                  << "\n on le regle donc pour que cette condition soit satisfaite: nouvel increment: " << dt_crit;
-      pas_de_temps = dt_crit;
-      if (dt_crit != a)
-        pas_modifie = true;
-    }
-    switch (pa.Modif_Deltat(pas_de_temps))
-    {
-      case 1:
-        pa.Modif_Detat_dans_borne(pas_de_temps);
-        if (bavard)
-          std::cout << "\n >>>> rectification du pas de temps " << a << " dans les bornes : nouvel increment:"
-                    << pas_de_temps;
-        pas_modifie = true;
-        break;
-      case -1:
-        if (courant)
-          std::cout << "\n initialisation du pas de temps avec la condition de Courant impossible, le nouveau pas";
-        else
-          std::cout << "\n initialisation du pas de temps impossible, le nouveau pas";
-        std::cout << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
-        Sortie(1);
-        break;
-      default: break;
-    }
-  }
-  else
+    pas_modifie = Pas_critique_initial(pas_de_temps, dt_crit, l_dfc, bavard, false, true);
+  else if (pas_de_temps > dt_crit)
   {
     // the check only lowers the step
     const double ancien = pas_de_temps;
-    if (pas_de_temps > dt_crit)
-    {
-      if (pa.Modif_Deltat_DeltatMaxi(dt_crit, l_dfc))
-      {
-        pas_de_temps = pa.Deltat();
-        pas_modifie = true;
-      }
-      if (pa.Limit_temps_stable() && pas_de_temps > dt_crit)
-      {
-        const double c = pa.Coefficient_pas_critique_deltat();
-        pas_de_temps = (c <= 1.) ? c * dt_crit : dt_crit;
-        switch (pa.Modif_Deltat(pas_de_temps))
-        {
-          case 1: pa.Modif_Detat_dans_borne(pas_de_temps); break;
-          case -1: Arret_pas_mini_modif();
-          default: break;
-        }
-        pas_modifie = true;
-      }
-      else
-        switch (pa.Modif_Deltat(pas_de_temps))
-        {
-          case 1:
-            pa.Modif_Detat_dans_borne(pas_de_temps);
-            pas_modifie = true;
-            break;
-          case -1: Arret_pas_mini_modif();
-          default: break;
-        }
-      if (pas_modifie && bavard)
-        std::cout << "\n --->>>> modif increment de temps de " << ancien << "  a " << pas_de_temps;
-    }
+    pas_modifie = Pas_critique_en_cours(pas_de_temps, dt_crit, l_dfc, true, true);
+    if (pas_modifie && bavard)
+      std::cout << "\n --->>>> modif increment de temps de " << ancien << "  a " << pas_de_temps;
   }
   // every change of the step changes its coefficients
   Coefficients_du_pas();

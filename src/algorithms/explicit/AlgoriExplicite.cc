@@ -200,6 +200,94 @@ void AlgoriExplicite::Ouvre_sauvegarde(ParaGlob* paraGlob, LesMaillages* lesMail
   }
 }
 
+bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_dfc, bool parle, bool fin_ligne,
+                                           bool arret_courant)
+{
+  const double a = pa.Deltat();
+  dt = a;
+  bool modif = pa.Modif_Deltat_DeltatMaxi(dt_crit, l_dfc);
+  dt = pa.Deltat();
+  const bool courant = pa.Limit_temps_stable() && dt > dt_crit;
+  if (courant)
+  {
+    if (parle)
+    {
+      std::cout << "\n ** ATTENTION ** , l'increment de temps propose : " << dt
+                << ", ne satisfait pas la condition de Courant (C-F-L), "
+                << "\n on le regle donc pour que cette condition soit satisfaite: nouvel increment: " << dt_crit;
+      if (fin_ligne)
+        std::cout << std::endl;
+    }
+    dt = dt_crit;
+    if (dt_crit != a)
+      modif = true;
+  }
+  switch (pa.Modif_Deltat(dt))
+  {
+    case 1:
+      pa.Modif_Detat_dans_borne(dt);
+      if (parle)
+        std::cout << "\n >>>> rectification du pas de temps " << a << " dans les bornes : nouvel increment:" << dt;
+      modif = true;
+      break;
+    case -1:
+      if (!courant)
+        std::cout << "\n initialisation du pas de temps impossible, le nouveau pas"
+                  << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
+      else if (arret_courant)
+        std::cout << "\n initialisation du pas de temps avec la condition de Courant impossible, le nouveau pas"
+                  << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
+      Sortie(1);
+      break;
+    default: break;
+  }
+  return modif;
+}
+
+bool AlgoriExplicite::Pas_critique_en_cours(double& dt, double dt_crit, double l_dfc, bool arret_courant,
+                                            bool borne_compte)
+{
+  bool modif = false;
+  if (pa.Modif_Deltat_DeltatMaxi(dt_crit, l_dfc))
+  {
+    dt = pa.Deltat();
+    modif = true;
+  }
+  if (pa.Limit_temps_stable() && dt > dt_crit)
+  {
+    const double c = pa.Coefficient_pas_critique_deltat();
+    dt = (c <= 1.) ? c * dt_crit : dt_crit;
+    switch (pa.Modif_Deltat(dt))
+    {
+      case 1: pa.Modif_Detat_dans_borne(dt); break;
+      case -1: Arret_pas_mini(arret_courant);
+      default: break;
+    }
+    modif = true;
+  }
+  else
+    switch (pa.Modif_Deltat(dt))
+    {
+      case 1:
+        pa.Modif_Detat_dans_borne(dt);
+        if (borne_compte)
+          modif = true;
+        break;
+      case -1: Arret_pas_mini();
+      default: break;
+    }
+  return modif;
+}
+
+void AlgoriExplicite::Arret_pas_mini(bool parle) const
+{
+  if (parle)
+    std::cout << "\n **** modification du pas de temps  impossible,"
+              << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
+              << pa.Deltatmini();
+  Sortie(1);
+}
+
 void AlgoriExplicite::Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie)
 {
   if (tb == nullptr)

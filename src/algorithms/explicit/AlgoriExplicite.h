@@ -82,6 +82,20 @@ class AlgoriExplicite : public Algori
   void Ouvre_sauvegarde(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
                         DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
 
+  // Time step under the critical step dt_crit (l_dfc: that of the central difference, the
+  // base of the steps given as multiples of it). At the start, dt from the command file:
+  // its maximum, the Courant bound when asked, the limits; true when changed. parle: the
+  // warnings; fin_ligne: the Courant warning ends its line; arret_courant: the message of a
+  // Courant step below the minimum.
+  bool Pas_critique_initial(double& dt, double dt_crit, double l_dfc, bool parle, bool fin_ligne,
+                            bool arret_courant);
+  // While computing: the maximum, then the bound lowered by its coefficient, or else the
+  // limits (a step brought within them counting as a change when borne_compte). True when
+  // changed.
+  bool Pas_critique_en_cours(double& dt, double dt_crit, double l_dfc, bool arret_courant, bool borne_compte);
+  // Message and stop of a step below DELTAtMINI while computing (parle: the message).
+  [[noreturn]] void Arret_pas_mini(bool parle = true) const;
+
   // The functions of a combined calculation (tb not owned, may be null): entry 1 gives
   // validation, entry 2 is evaluated and gives sortie when not null.
   static void Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie);

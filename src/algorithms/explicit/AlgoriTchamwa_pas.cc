@@ -52,109 +52,20 @@ bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail
   if (permet_affichage > 2)
     std::cout << "\n pas de temps critique DFC: " << l << " pas de temps critique tchamwa: " << dt_crit;
 
-  // steps 1.1 to 1.3 of the check during the calculation
-  auto verifie_en_cours = [&]() {
-    if (deltat > dt_crit || dt_crit > deltat_critique)
-    {
-      if (pa.Modif_Deltat_DeltatMaxi(dt_crit, l))
-      {
-        deltat = pa.Deltat();
-        modif = true;
-      }
-      if (pa.Limit_temps_stable() && deltat > dt_crit)
-      {
-        const double c = pa.Coefficient_pas_critique_deltat();
-        deltat = c <= 1. ? c * dt_crit : dt_crit;
-        switch (pa.Modif_Deltat(deltat))
-        {
-          case 1: pa.Modif_Detat_dans_borne(deltat); break;
-          case -1:
-            if (parle)
-              std::cout << "\n **** modification du pas de temps  impossible,"
-                        << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
-                        << pa.Deltatmini();
-            Sortie(1);
-            break;
-          default: break;
-        }
-        modif = true;
-      }
-      else
-        switch (pa.Modif_Deltat(deltat))
-        {
-          case 1: pa.Modif_Detat_dans_borne(deltat); break;
-          case -1:
-            std::cout << "\n **** modification du pas de temps  impossible,"
-                      << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
-                      << pa.Deltatmini();
-            Sortie(1);
-            break;
-          default: break;
-        }
-    }
-  };
-
   const double ancien = deltat;
   switch (cas)
   {
     case 1:
-    {
-      deltat = pa.Deltat();
-      const double ancien1 = deltat;
       deltat_critique = dt_crit;
-      modif = pa.Modif_Deltat_DeltatMaxi(dt_crit, l) || modif;
-      deltat = pa.Deltat();
-      if (pa.Limit_temps_stable() && deltat > dt_crit)
-      {
-        if (parle)
-          std::cout << "\n ** ATTENTION ** , l'increment de temps propose : " << deltat
-                    << ", ne satisfait pas la condition de Courant (C-F-L), "
-                    << "\n on le regle donc pour que cette condition soit satisfaite: nouvel increment: " << dt_crit
-                    << std::endl;
-        deltat = dt_crit;
-        if (deltat != ancien1)
-          modif = true;
-        switch (pa.Modif_Deltat(deltat))
-        {
-          case 1:
-            pa.Modif_Detat_dans_borne(deltat);
-            if (parle)
-              std::cout << "\n >>>> rectification du pas de temps " << ancien1 << " dans les bornes : nouvel increment:"
-                        << deltat;
-            modif = true;
-            break;
-          case -1:
-            if (parle)
-              std::cout << "\n initialisation du pas de temps avec la condition de Courant impossible, le nouveau pas"
-                        << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
-            Sortie(1);
-            break;
-          default: break;
-        }
-      }
-      else
-        switch (pa.Modif_Deltat(deltat))
-        {
-          case 1:
-            pa.Modif_Detat_dans_borne(deltat);
-            if (parle)
-              std::cout << "\n >>>> rectification du pas de temps " << ancien1 << " dans les bornes : nouvel increment:"
-                        << deltat;
-            modif = true;
-            break;
-          case -1:
-            std::cout << "\n initialisation du pas de temps impossible, le nouveau pas"
-                      << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
-            Sortie(1);
-            break;
-          default: break;
-        }
+      if (Pas_critique_initial(deltat, dt_crit, l, parle, true, parle))
+        modif = true;
       break;
-    }
     case 2:
     case 3:
     {
-      verifie_en_cours();
+      // steps 1.1 to 1.3 of the check during the calculation
+      if ((deltat > dt_crit || dt_crit > deltat_critique) && Pas_critique_en_cours(deltat, dt_crit, l, parle, false))
+        modif = true;
       if (cas == 3 && deltat_propose != 0. && deltat > deltat_propose)
       {
         switch (pa.Modif_Deltat(deltat_propose))
@@ -166,12 +77,7 @@ bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail
                       << "\n AlgoriTchamwa::Gestion_pas_de_temps(...";
             Sortie(1);
             break;
-          default:
-            std::cout << "\n **** modification du pas de temps  impossible,"
-                      << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
-                      << pa.Deltatmini();
-            Sortie(1);
-            break;
+          default: Arret_pas_mini();
         }
         deltat = pa.Deltat();
       }
