@@ -177,14 +177,8 @@ void AlgoBonelli::Nouveau_segment()
 void AlgoBonelli::lecture_Parametres(UtilLecture& entreePrinc)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_bonelli);
-  deja_lue_entete_parametre = 1;
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!lecture_parametres::ContientMotCleGlobal(entreePrinc));
-  if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+  if (Entete_parametres(entreePrinc))
   {
-    deja_lue_entete_parametre = 2;
-    entreePrinc.NouvelleDonnee();
     k_max = 2;
     rho_b = 0.6;
     double b_lu = 0.;

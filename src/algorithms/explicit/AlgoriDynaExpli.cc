@@ -9,20 +9,12 @@
 #include <string>
 
 #include "Resolin/Mat_abstraite.h"
+#include "algorithms/LectureParametres.h"
 #include "assembly/Assemblage.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 
-namespace
-{
-bool DfcMotCleGlobal(const UtilLecture& e)
-{
-  MotCle motCle(tab_Zero_string());
-  return motCle.SimotCle(e.ligne_filtree);
-}
-}  // namespace
 
 // ------------------------------------------------------------------ construction
 
@@ -95,15 +87,9 @@ bool AlgoriDynaExpli::ActionInteractiveAlgo()
 void AlgoriDynaExpli::lecture_Parametres(UtilLecture& entreePrinc)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite);
-  deja_lue_entete_parametre = 1;
   type_cal_equilibre = 3;
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!DfcMotCleGlobal(entreePrinc));
-  if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+  if (Entete_parametres(entreePrinc))
   {
-    deja_lue_entete_parametre = 2;
-    entreePrinc.NouvelleDonnee();
     if (Contient(entreePrinc, "type_cal_equilibre="))
     {
       std::string mot;
@@ -124,7 +110,7 @@ void AlgoriDynaExpli::lecture_Parametres(UtilLecture& entreePrinc)
         Sortie(1);
       }
       type_cal_equilibre = valeur;
-      if (!DfcMotCleGlobal(entreePrinc))
+      if (!lecture_parametres::ContientMotCleGlobal(entreePrinc))
         entreePrinc.NouvelleDonnee();
     }
   }

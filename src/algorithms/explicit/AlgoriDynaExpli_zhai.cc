@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "frame/MotCle.h"
+#include "algorithms/LectureParametres.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -19,11 +19,6 @@ namespace
 {
 const char* const kZhaiMots[4] = {"phi_minus=", "grand_phi=", "gamma=", "beta="};
 
-bool ZhaiMotCleGlobal(const UtilLecture& e)
-{
-  MotCle motCle(tab_Zero_string());
-  return motCle.SimotCle(e.ligne_filtree);
-}
 
 // A label and its value, the value possibly glued to the label; false when the label is
 // not the one expected (mot: what was read) or the value cannot be read.
@@ -82,14 +77,8 @@ void AlgoriDynaExpli_zhai::lecture_Parametres(UtilLecture& entreePrinc)
 {
   paraTypeCalcul.Change_taille(4);
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_zhai);
-  deja_lue_entete_parametre = 1;
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!ZhaiMotCleGlobal(entreePrinc));
-  if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+  if (Entete_parametres(entreePrinc))
   {
-    deja_lue_entete_parametre = 2;
-    entreePrinc.NouvelleDonnee();
     for (int i = 0; i < 4; ++i)
     {
       std::string mot;
@@ -104,7 +93,7 @@ void AlgoriDynaExpli_zhai::lecture_Parametres(UtilLecture& entreePrinc)
       }
       paraTypeCalcul(i + 1) = valeur;
     }
-    if (!ZhaiMotCleGlobal(entreePrinc))
+    if (!lecture_parametres::ContientMotCleGlobal(entreePrinc))
       entreePrinc.NouvelleDonnee();
   }
   else

@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "Resolin/Mat_abstraite.h"
+#include "algorithms/LectureParametres.h"
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "contact/LesContacts.h"
@@ -28,6 +30,19 @@ bool AlgoriExplicite::Parametres_selon_mode(UtilLecture& entreePrinc)
     default: Sortie(1);
   }
   return false;
+}
+
+bool AlgoriExplicite::Entete_parametres(UtilLecture& entreePrinc)
+{
+  deja_lue_entete_parametre = 1;
+  do
+    entreePrinc.NouvelleDonnee();
+  while (!lecture_parametres::ContientMotCleGlobal(entreePrinc));
+  if (!Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+    return false;
+  deja_lue_entete_parametre = 2;
+  entreePrinc.NouvelleDonnee();
+  return true;
 }
 
 void AlgoriExplicite::Active_positions(LesMaillages* lesMail)

@@ -32,6 +32,10 @@ class AlgoriExplicite : public Algori
   // their template (-11), nothing (-12); any other mode stops.
   bool Parametres_selon_mode(UtilLecture& entreePrinc);
 
+  // Start of the parameter block: the records up to the next section keyword; true when
+  // it is PARA_TYPE_DE_CALCUL, its parameters record then the current one.
+  bool Entete_parametres(UtilLecture& entreePrinc);
+
   // Only the position unknowns in service for a mechanical problem, else the positions
   // at t and t+dt set to those at 0.
   static void Active_positions(LesMaillages* lesMail);

@@ -107,15 +107,9 @@ void AlgoriRungeKutta::Execution(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
 void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_Runge_Kutta);
-  deja_lue_entete_parametre = 1;
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!lecture_parametres::ContientMotCleGlobal(entreePrinc));
   Defauts_parametres();
-  if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+  if (Entete_parametres(entreePrinc))
   {
-    deja_lue_entete_parametre = 2;
-    entreePrinc.NouvelleDonnee();
     bool lu = false;
     if (Contient(entreePrinc, "algo_kutta_"))
     {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "Resolin/Mat_abstraite.h"
+#include "algorithms/LectureParametres.h"
 #include "assembly/Assemblage.h"
 #include "frame/ConstMath.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -23,11 +23,6 @@ namespace
 const char* const kTchLecture = "\n AlgoriTchamwa::lecture_Parametres( ... ";
 const char* const kTchReprise = "\n AlgoriTchamwa::Lecture_Base_info_Parametre( ... ";
 
-bool TchMotCleGlobal(const UtilLecture& e)
-{
-  MotCle motCle(tab_Zero_string());
-  return motCle.SimotCle(e.ligne_filtree);
-}
 
 // The next word of the current record.
 std::string TchMot(UtilLecture& e)
@@ -153,20 +148,13 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
 {
   paraTypeCalcul.Change_taille(1);
   phi = &paraTypeCalcul(1);
-  deja_lue_entete_parametre = 1;
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!TchMotCleGlobal(entreePrinc));
-
-  if (!Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+  if (!Entete_parametres(entreePrinc))
   {
     *phi = 1.01;
     typeCalEqui = 1;
   }
   else
   {
-    deja_lue_entete_parametre = 2;
-    entreePrinc.NouvelleDonnee();
     const bool avec_phi = Contient(entreePrinc, "phi=");
     const bool avec_type = Contient(entreePrinc, "typeCalEqui=");
     std::string mot;
@@ -280,7 +268,7 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
         type4_inc_deplace_ = TchValeur<double>(entreePrinc, mot);
       }
     }
-    if ((avec_phi || avec_type) && !TchMotCleGlobal(entreePrinc))
+    if ((avec_phi || avec_type) && !lecture_parametres::ContientMotCleGlobal(entreePrinc))
       entreePrinc.NouvelleDonnee();
   }
   phi = &paraTypeCalcul(1);

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "Resolin/Mat_abstraite.h"
+#include "algorithms/LectureParametres.h"
 #include "conditions/Charge.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -24,11 +24,6 @@ namespace
 {
 constexpr double kChungLeeBetaDefaut = 1.037;
 
-bool ChungLeeMotCleGlobal(const UtilLecture& e)
-{
-  MotCle motCle(tab_Zero_string());
-  return motCle.SimotCle(e.ligne_filtree);
-}
 }  // namespace
 
 Algori_chung_lee::Algori_chung_lee(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
@@ -76,14 +71,8 @@ void Algori_chung_lee::lecture_Parametres(UtilLecture& entreePrinc)
   paraTypeCalcul.Change_taille(1);
   paraTypeCalcul(1) = kChungLeeBetaDefaut;
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_chung_lee);
-  deja_lue_entete_parametre = 1;
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!ChungLeeMotCleGlobal(entreePrinc));
-  if (Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
+  if (Entete_parametres(entreePrinc))
   {
-    deja_lue_entete_parametre = 2;
-    entreePrinc.NouvelleDonnee();
     if (Contient(entreePrinc, "beta="))
     {
       std::string mot;
@@ -97,7 +86,7 @@ void Algori_chung_lee::lecture_Parametres(UtilLecture& entreePrinc)
       }
       Verifie_beta(beta, appel);
       paraTypeCalcul(1) = beta;
-      if (!ChungLeeMotCleGlobal(entreePrinc))
+      if (!lecture_parametres::ContientMotCleGlobal(entreePrinc))
         entreePrinc.NouvelleDonnee();
     }
   }
