@@ -472,18 +472,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
   for (;;)
   {
     Traite_signal_en_attente();  // polling point of each step
-    const int fin = charge_->Fin(icharge, true);
-    if ((fin != 0 && icharge != 1) || fin == 2)
-    {
-      fin_chargement = fin;
-      break;
-    }
-    if (charge_->Fin(icharge, false) == 3)
-    {
-      fin_chargement = 3;
-      break;
-    }
-    if (echec || pa.EtatSortieEquilibreGlobal())
+    if (Fin_de_boucle(*charge_, icharge == 1, echec, fin_chargement))
       break;
     Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail_, varExpor, casX, *lesRef_);
     if (varExpor != nullptr)

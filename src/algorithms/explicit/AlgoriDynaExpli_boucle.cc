@@ -284,18 +284,7 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 
   while (true)
   {
-    const int fin = charge->Fin(icharge, true);
-    if (fin != 0 && compteur_passes != 0)
-    {
-      fin_chargement = fin;
-      break;
-    }
-    if (fin == 2 || charge->Fin(icharge, false) == 3)
-    {
-      fin_chargement = (fin == 2) ? 2 : 3;
-      break;
-    }
-    if (arret || pa.EtatSortieEquilibreGlobal())
+    if (Fin_de_boucle(*charge, compteur_passes == 0, arret, fin_chargement))
       break;
     Debut_passe(lesMail, lesRef, varExpor, lesLoisDeComp);
     // time step; the first pass of a call is at zero step

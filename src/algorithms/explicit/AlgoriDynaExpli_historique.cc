@@ -71,18 +71,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
 
   while (true)
   {
-    const int fin = charge->Fin(icharge, true);
-    if (fin != 0 && icharge != i_depart)
-    {
-      fin_chargement = fin;
-      break;
-    }
-    if (fin == 2 || charge->Fin(icharge, false) == 3)
-    {
-      fin_chargement = (fin == 2) ? 2 : 3;
-      break;
-    }
-    if (arret || pa.EtatSortieEquilibreGlobal())
+    if (Fin_de_boucle(*charge, icharge == i_depart, arret, fin_chargement))
       break;
     Traite_signal_en_attente();
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();

@@ -303,6 +303,22 @@ void AlgoriExplicite::Arret_pas_mini(bool parle) const
   Sortie(1);
 }
 
+bool AlgoriExplicite::Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement)
+{
+  const int fin = charge.Fin(icharge, true);
+  if ((fin != 0 && !premier) || fin == 2)
+  {
+    fin_chargement = fin;
+    return true;
+  }
+  if (charge.Fin(icharge, false) == 3)
+  {
+    fin_chargement = 3;
+    return true;
+  }
+  return arret || pa.EtatSortieEquilibreGlobal();
+}
+
 void AlgoriExplicite::Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie)
 {
   if (tb == nullptr)

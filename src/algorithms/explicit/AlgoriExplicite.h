@@ -100,6 +100,11 @@ class AlgoriExplicite : public Algori
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
   [[noreturn]] void Arret_pas_mini(bool parle = true) const;
 
+  // Before increment icharge: the bound of the loading reached (fin_chargement: what Fin
+  // gave; at the first increment, premier, only the end 2 counts), else arret or a stop
+  // asked. True when the time loop ends.
+  bool Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement);
+
   // The functions of a combined calculation (tb not owned, may be null): entry 1 gives
   // validation, entry 2 is evaluated and gives sortie when not null.
   static void Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie);

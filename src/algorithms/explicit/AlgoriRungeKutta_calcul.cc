@@ -510,23 +510,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
   for (;;)
   {
     Traite_signal_en_attente();  // polling point of each increment
-    const int fin = charge_->Fin(icharge, true);
-    if (fin != 0 && icharge != 1)
-    {
-      fin_chargement = fin;
-      break;
-    }
-    if (fin == 2)
-    {
-      fin_chargement = 2;
-      break;
-    }
-    if (charge_->Fin(icharge, false) == 3)
-    {
-      fin_chargement = 3;
-      break;
-    }
-    if (arret || pa.EtatSortieEquilibreGlobal())
+    if (Fin_de_boucle(*charge_, icharge == 1, arret, fin_chargement))
       break;
     lesMail_->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail_);

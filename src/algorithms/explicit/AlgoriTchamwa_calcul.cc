@@ -191,23 +191,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   while (true)
   {
     Traite_signal_en_attente();
-    const int fin = charge->Fin(icharge, true);
-    if (fin != 0 && icharge != 1)
-    {
-      fin_chargement = fin;
-      break;
-    }
-    if (fin == 2)
-    {
-      fin_chargement = 2;
-      break;
-    }
-    if (charge->Fin(icharge, false) == 3)
-    {
-      fin_chargement = 3;
-      break;
-    }
-    if (pa.EtatSortieEquilibreGlobal())
+    if (Fin_de_boucle(*charge, icharge == 1, false, fin_chargement))
       break;
 
     // 1-2: step, time and load

@@ -229,18 +229,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
 
   while (true)
   {
-    const int fin = charge->Fin(icharge, true);
-    if (fin != 0 && icharge != 1)
-    {
-      fin_chargement = fin;
-      break;
-    }
-    if (fin == 2 || charge->Fin(icharge, false) == 3)
-    {
-      fin_chargement = (fin == 2) ? 2 : 3;
-      break;
-    }
-    if (arret || pa.EtatSortieEquilibreGlobal())
+    if (Fin_de_boucle(*charge, icharge == 1, arret, fin_chargement))
       break;
     Debut_passe(lesMail, lesRef, varExpor, lesLoisDeComp);
     Gestion_pas_de_temps(false, lesMail, 2);
