@@ -160,11 +160,7 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
   // numerical viscosity
   if (pa.Amort_visco_artificielle() != 0)
   {
-    if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
-      *vglob_stat = residu;
-    Cal_mat_visqueux_num_expli(*matrice_masse_reference, matrice_viscosite, delta_X, false, vitesse_tdt);
-    matrice_viscosite->Prod_mat_vec(vitesse_t, forces_viscosite_num);
-    residu -= forces_viscosite_num;
+    Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu);
   }
   // boundary and linear conditions
   lesCondLim->InitSauve(casG);

@@ -241,11 +241,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     }
     if (pa.Amort_visco_artificielle() != 0)
     {
-      if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
-        *vglob_stat = residu;
-      Cal_mat_visqueux_num_expli(*matrice_masse_reference, matrice_viscosite, delta_X, false, vitesse_tdt);
-      matrice_viscosite->Prod_mat_vec(vitesse_t, forces_viscosite_num);
-      residu -= forces_viscosite_num;
+      Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu);
     }
     lesCondLim->InitSauve(casG);
     lesCondLim->ReacAvantCHrepere(residu, lesMail, lesRef, casG, cas_combinaison_ddl);

@@ -162,6 +162,16 @@ void AlgoriExplicite::Viscosite_numerique(int n, const Mat_abstraite& masse, Mat
   }
 }
 
+void AlgoriExplicite::Retire_forces_visqueuses(const Mat_abstraite& masse, Mat_abstraite*& viscosite,
+                                               Vecteur& forces, Vecteur& residu)
+{
+  if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
+    *vglob_stat = residu;
+  viscosite = Cal_mat_visqueux_num_expli(masse, viscosite, delta_X, false, vitesse_tdt);
+  viscosite->Prod_mat_vec(vitesse_t, forces);
+  residu -= forces;
+}
+
 void AlgoriExplicite::Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
                                             LesFonctions_nD* lesFonctionsnD)
 {

@@ -72,6 +72,11 @@ class AlgoriExplicite : public Algori
   // sized n, the static residual sized n when the static stop is asked.
   void Viscosite_numerique(int n, const Mat_abstraite& masse, Mat_abstraite*& viscosite, Vecteur* forces);
 
+  // The artificial viscous forces C V(t) into forces and taken from residu (the static
+  // residual, when asked, keeps residu before them).
+  void Retire_forces_visqueuses(const Mat_abstraite& masse, Mat_abstraite*& viscosite, Vecteur& forces,
+                                Vecteur& residu);
+
   // The frontier elements and the nodal normals; with slave meshes, the contact set up.
   static void Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
                                     LesFonctions_nD* lesFonctionsnD);

@@ -332,11 +332,7 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
   vglob_total += vglob_int;
   if (pa.Amort_visco_artificielle() != 0)
   {
-    if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
-      *vglob_stat = vglob_total;
-    mat_visqueuse = Cal_mat_visqueux_num_expli(*mat_masse_sauve, mat_visqueuse, delta_X, false, vitesse_tdt);
-    mat_visqueuse->Prod_mat_vec(vitesse_t, forces_visqueuses);
-    vglob_total -= forces_visqueuses;
+    Retire_forces_visqueuses(*mat_masse_sauve, mat_visqueuse, forces_visqueuses, vglob_total);
   }
   lesCondLim->InitSauve(casG);
   lesCondLim->ReacApresCHrepere(vglob_int, lesMail, lesRef, casG, cas_combi_ddl);

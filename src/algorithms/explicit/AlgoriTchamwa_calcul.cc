@@ -332,11 +332,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     // 20: numerical viscosity
     if (avec_visco)
     {
-      if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
-        *vglob_stat = vglob_total;
-      Cal_mat_visqueux_num_expli(*mat_masse_sauve, mat_visqueuse, delta_X, false, vitesse_tdt);
-      mat_visqueuse->Prod_mat_vec(vitesse_t, forces_visqueuses);
-      vglob_total -= forces_visqueuses;
+      Retire_forces_visqueuses(*mat_masse_sauve, mat_visqueuse, forces_visqueuses, vglob_total);
     }
 
     // 21: conditions on the acceleration system
