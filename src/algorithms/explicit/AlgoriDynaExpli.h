@@ -98,6 +98,14 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // the increment counter.
   void Valide_pas(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
                   DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool contact_actif, bool compte);
+  // The reactions, the linear conditions (contact ones: conditions_contact, may be null)
+  // and the blocked values on the residual; max_reaction the largest reaction, shown when
+  // affiche. True when the linear conditions changed the axes of the mass.
+  bool Conditions_du_residu(LesMaillages*, LesReferences*, LesCondLim*, const Nb_assemb& casG,
+                            std::list<Condilineaire>* conditions_contact, bool affiche, double& max_reaction);
+  // M acceleration_tdt = residu, through a full solve when modif; the marks of the
+  // conditions and of the contact cleared.
+  void Resout_accelerations(LesCondLim*, LesContacts*, const Nb_assemb& casG, bool modif);
   // Start of a pass: normals, forces at t and user variables to the nodes, statistics.
   void Debut_passe(LesMaillages*, LesReferences*, VariablesExporter*, LesLoisDeComp*);
   // The banner of the increment.

@@ -105,7 +105,6 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
 {
   const Nb_assemb casX = cas_assemblage(1);
   const Nb_assemb casG = cas_assemblage(3);
-  const int contact_type = pa.ContactType();
   bool changement = false;
   lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                           charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
@@ -163,18 +162,9 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
     Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu);
   }
   // boundary and linear conditions
-  lesCondLim->InitSauve(casG);
-  lesCondLim->ReacAvantCHrepere(residu, lesMail, lesRef, casG, cas_combinaison_ddl);
-  bool modif = lesCondLim->CoLinCHrepere_int(*matrice_masse, residu, casG, vglob_stat);
-  if (contact_type == 1 && contact_actif && conditions_contact != nullptr)
-    if (lesCondLim->CoLinCHrepere_ext(*matrice_masse, residu, *conditions_contact, casG, vglob_stat))
-      modif = true;
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, residu, casG, cas_combinaison_ddl, vglob_stat);
-  lesCondLim->CoLinBlocage(*matrice_masse, residu, casG, vglob_stat);
-  int position_reaction = 0;
-  const double max_reaction = lesCondLim->MaxEffort(position_reaction, casG);
-  if (affichage_increment && !zero)
-    InfoIncrementReac(lesMail, position_reaction, max_reaction, casG);
+  double max_reaction = 0.;
+  const bool modif = Conditions_du_residu(lesMail, lesRef, lesCondLim, casG, conditions_contact,
+                                          affichage_increment && !zero, max_reaction);
   // static equilibrium
   arret_residu = false;
   if (test_statique && ArretEquilibreStatique() != 0)
@@ -194,6 +184,32 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
     }
   }
   // accelerations
+  Resout_accelerations(lesCondLim, lesContacts, casG, modif);
+  return PASSE_RESOLUE;
+}
+
+bool AlgoriDynaExpli::Conditions_du_residu(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                           const Nb_assemb& casG, std::list<Condilineaire>* conditions_contact,
+                                           bool affiche, double& max_reaction)
+{
+  lesCondLim->InitSauve(casG);
+  lesCondLim->ReacAvantCHrepere(residu, lesMail, lesRef, casG, cas_combinaison_ddl);
+  bool modif = lesCondLim->CoLinCHrepere_int(*matrice_masse, residu, casG, vglob_stat);
+  if (pa.ContactType() == 1 && conditions_contact != nullptr)
+    if (lesCondLim->CoLinCHrepere_ext(*matrice_masse, residu, *conditions_contact, casG, vglob_stat))
+      modif = true;
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, residu, casG, cas_combinaison_ddl, vglob_stat);
+  lesCondLim->CoLinBlocage(*matrice_masse, residu, casG, vglob_stat);
+  int position_reaction = 0;
+  max_reaction = lesCondLim->MaxEffort(position_reaction, casG);
+  if (affiche)
+    InfoIncrementReac(lesMail, position_reaction, max_reaction, casG);
+  return modif;
+}
+
+void AlgoriDynaExpli::Resout_accelerations(LesCondLim* lesCondLim, LesContacts* lesContacts, const Nb_assemb& casG,
+                                           bool modif)
+{
   residu_global = residu;
   tempsResolSystemLineaire.Mise_en_route_du_comptage();
   if (modif)
@@ -208,9 +224,8 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
     acceleration_tdt.Affichage_ecran(" affichage du vecteur solution acceleration ");
   lesCondLim->RepInitiaux(acceleration_tdt, casG);
   lesCondLim->EffMarque();
-  if (contact_type != 0)
+  if (pa.ContactType() != 0)
     lesContacts->EffMarque();
-  return PASSE_RESOLUE;
 }
 
 void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

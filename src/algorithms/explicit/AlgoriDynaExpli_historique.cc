@@ -243,18 +243,9 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     {
       Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu);
     }
-    lesCondLim->InitSauve(casG);
-    lesCondLim->ReacAvantCHrepere(residu, lesMail, lesRef, casG, cas_combinaison_ddl);
-    bool modif = lesCondLim->CoLinCHrepere_int(*matrice_masse, residu, casG, vglob_stat);
-    if (contact_type == 1 && conditions_contact != nullptr)
-      if (lesCondLim->CoLinCHrepere_ext(*matrice_masse, residu, *conditions_contact, casG, vglob_stat))
-        modif = true;
-    lesCondLim->ImposeConLimtdt(lesMail, lesRef, residu, casG, cas_combinaison_ddl, vglob_stat);
-    lesCondLim->CoLinBlocage(*matrice_masse, residu, casG, vglob_stat);
-    int position_reaction = 0;
-    const double max_reaction = lesCondLim->MaxEffort(position_reaction, casG);
-    if (affichage_increment && !passe_zero)
-      InfoIncrementReac(lesMail, position_reaction, max_reaction, casG);
+    double max_reaction = 0.;
+    const bool modif = Conditions_du_residu(lesMail, lesRef, lesCondLim, casG, conditions_contact,
+                                            affichage_increment && !passe_zero, max_reaction);
     bool arret_residu = false;
     if (ArretEquilibreStatique() != 0 && icharge >= 2)
     {
@@ -274,21 +265,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
           arret_residu = true;
       }
     }
-    residu_global = residu;
-    tempsResolSystemLineaire.Mise_en_route_du_comptage();
-    if (modif)
-      acceleration_tdt =
-          matrice_masse->Resol_systID(residu, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-    else
-      matrice_masse->Simple_Resol_systID_2(residu, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
-                                           pa.Nb_vect_restart());
-    tempsResolSystemLineaire.Arret_du_comptage();
-    if (ParaGlob::NiveauImpression() > 9 && Console_interactive())
-      acceleration_tdt.Affichage_ecran(" affichage du vecteur solution acceleration ");
-    lesCondLim->RepInitiaux(acceleration_tdt, casG);
-    lesCondLim->EffMarque();
-    if (contact_type != 0)
-      lesContacts->EffMarque();
+    Resout_accelerations(lesCondLim, lesContacts, casG, modif);
     if (!passe_zero)
     {
       Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
