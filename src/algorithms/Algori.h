@@ -824,6 +824,42 @@ class Algori
   // of Charge::Fin that ended the loop (0: none); arret_pilotage: the step control found no
   // step; echec: the last try failed. The time of the charge is the time reached.
   void Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_pilotage, bool echec);
+
+  // ---- steps shared by the incremental calculations
+  // Transfer identifiers of the positions at the start of the iterations (XI_ITER_0) and
+  // of the internal forces at the nodes (FORCE_GENE_INT).
+  static const TypeQuelconque& Xi_iter_0_aux_noeuds();
+  static const TypeQuelconque& Force_gene_int_aux_noeuds();
+  // With the restart file asked: opened for writing, after the record read on a restart,
+  // else from its start with the global parameters and the records of increment 0.
+  void Ouverture_base_info_en_ecriture(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                                       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                                       Resultats*);
+  // The record of increment icharge written, the increment listed as converged, then its
+  // output during the calculation; the equilibrium counter is stopped meanwhile.
+  void Sortie_increment_converge(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                                 OrdreVisu::EnumTypeIncre& type_incre);
+  // End of a calculation: type_incre made DERNIER_INCRE, the output of increment icharge
+  // (with the ends of the files), its record, and the increment listed.
+  void Sortie_dernier_increment(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                                LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                                OrdreVisu::EnumTypeIncre& type_incre);
+  // Converged increment committed: the meshes, the contact (when any) and the algorithm's
+  // own values of t+dt become those of t; the blockings are validated at the current time.
+  void Validation_increment(LesMaillages*, LesReferences*, Charge*, LesCondLim*, LesContacts*);
+  // Failed try of an increment: the meshes and the contact go back to t. When the step
+  // control asks to go back (phase -8) to a record three converged increments before, that
+  // record is read into icharge: the dofs of the physics freed (and those of combination
+  // cas_libere when not negative), X3 out of service in axisymmetry, the blockings
+  // validated, the boxes of the contact boundaries refreshed when avec_contact. True when
+  // a record was read.
+  bool Retour_apres_echec_increment(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                                    DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, int cas_libere,
+                                    bool avec_contact);
+  // Validation and exit flags of a chained calculation read from functions 1 and 2 of
+  // tb_combiner (each when present); the flags are left as they are otherwise.
+  static void Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie);
   // Verdict on the solve just made by matrix k of the table of the linear system: true
   // when it converged. An iterative solve that spent its budget or broke down is a failed
   // solve, reported from print level 1.

@@ -32,20 +32,6 @@
 
 namespace
 {
-// Positions at the start of each increment, kept at the nodes.
-const TypeQuelconque& RelaxXi_iter_0()
-{
-  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-// Internal forces at the nodes (contact of type 4).
-const TypeQuelconque& RelaxForce_gene_int()
-{
-  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
 bool RelaxEst_mecanique(const std::list<EnumElemTypeProblem>& types)
 {
   for (EnumElemTypeProblem t : types)
@@ -178,7 +164,7 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
     lesContacts->DefElemCont(0.);
     if (pa.ContactType() == 4)
     {
-      TypeQuelconque tq(RelaxForce_gene_int());
+      TypeQuelconque tq(Force_gene_int_aux_noeuds());
       lesMail->AjoutConteneurAuNoeud(tq);
     }
   }
@@ -205,21 +191,11 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
            "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
                << " la definition d'un type contact possible est donc incoherente "
                << " revoir la mise en donnees !! ");
-  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
+  if (ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() != 0)
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-    else
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-  }
-  {
-    TypeQuelconque tq(RelaxXi_iter_0());
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
@@ -363,12 +339,8 @@ void AlgoriRelaxDyna::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRe
                                 LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
-  type_incre = OrdreVisu::DERNIER_INCRE;
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
 }
 
 // ------------------------------------------------------------------ increments
@@ -520,7 +492,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     bool recalcul_transition = false;
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
     {
-      TypeQuelconque tq(RelaxXi_iter_0());
+      TypeQuelconque tq(Xi_iter_0_aux_noeuds());
       lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, casX);
     }
 
@@ -642,7 +614,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       F_int_tdt_prec = F_int_tdt;
       F_int_tdt = vglob_int;
       if (avec_contact && contact_type == 4)
-        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, RelaxForce_gene_int(), casX);
+        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int_aux_noeuds(), casX);
       if (!charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, vglob_ext, pa, lesCourbes1D,
                                                    lesFonctionsnD))
       {
@@ -821,13 +793,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesCondLim->EffMarque();
     if (avec_contact)
       lesContacts->EffMarque();
-    if (tb_combiner != nullptr)
-    {
-      if (tb_combiner->Taille() >= 1 && (*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
-        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
     if (verdict_convergence)
       a_converge = 1;
 
@@ -835,25 +801,12 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     {
       non_convergence = true;
       increment_en_echec = true;
-      lesMail->TversTdt();
-      if (lesContacts != nullptr)
-        lesContacts->TversTdt();
       etat_contact = 0;
-      int incr_trouve = icharge;
-      if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+      if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                       lesCondLim, lesContacts, resultats, -1, avec_contact))
       {
-        icharge = incr_trouve;
-        entreePrinc->Ouverture_base_info("lecture");
-        Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                          lesCondLim, lesContacts, resultats, icharge);
         essai_en_cours = false;
-        lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-        if (ParaGlob::AxiSymetrie())
-          lesMail->Inactive_un_ddl_particulier(X3);
-        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
         Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
-        if (avec_contact)
-          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
         restart_recent = true;
       }
       if (pa.EtatSortieEquilibreGlobal() || suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
@@ -910,13 +863,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
           if (compteur_demarrage > 0)
           {
             essai_en_cours = false;
-            tempsCalEquilibre.Arret_du_comptage();
-            Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                               lesCondLim, lesContacts, resultats, type_incre, icharge);
-            list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-            VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
-                              charge, lesCondLim, lesContacts, resultats, type_incre, icharge);
-            tempsCalEquilibre.Mise_en_route_du_comptage();
+            Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                      charge, lesCondLim, lesContacts, resultats, type_incre);
           }
         }
       }

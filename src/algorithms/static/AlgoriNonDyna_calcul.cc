@@ -27,20 +27,6 @@
 
 namespace
 {
-// Transfer identifier of the positions at the start of the iterations.
-const TypeQuelconque& Xi_iter_0()
-{
-  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-// Transfer identifier of the internal forces at the nodes (contact of type 4).
-const TypeQuelconque& Force_gene_int()
-{
-  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
 // Contact declared without any slave mesh: the data are inconsistent.
 void Verif_maillage_contact(const ParaAlgoControle& pa, const LesMaillages& lesMail)
 {
@@ -163,7 +149,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   lesMail->CreeElemFront();
   lesMail->InitNormaleAuxNoeuds();
   {
-    TypeQuelconque tq(Xi_iter_0());
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   if (lesMail->NbEsclave() > 0)
@@ -173,7 +159,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesContacts->Verification();
     if (pa.ContactType() == 4)
     {
-      TypeQuelconque tq(Force_gene_int());
+      TypeQuelconque tq(Force_gene_int_aux_noeuds());
       lesMail->AjoutConteneurAuNoeud(tq);
     }
     try
@@ -229,19 +215,9 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
   }
   Verif_maillage_contact(pa, *lesMail);
-  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == non_dynamique)
-  {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() != 0)
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-    else
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-  }
+  if (ParaGlob::param->TypeCalcul_maitre() == non_dynamique)
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
   type_incre = OrdreVisu::PREMIER_INCRE;
   MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
@@ -400,7 +376,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     {
-      TypeQuelconque tq(Xi_iter_0());
+      TypeQuelconque tq(Xi_iter_0_aux_noeuds());
       lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, cas);
     }
     indice_raideur_moyenne = 0;
@@ -416,14 +392,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
 
     lesCondLim->EffMarque();
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation_calcul = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if ((*tb_combiner)(2) != nullptr)
-        sortie_boucle_controler_par_fctnD =
-            static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lecture_drapeaux_combiner(tb_combiner, validation_calcul, sortie_boucle_controler_par_fctnD);
     if (pa.ContactType() == 1 || pa.ContactType() == 3)
       lesContacts->EffMarque();
 
@@ -432,26 +401,13 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       // the state of t+dt is reset from t, the next step control reduces the step
       a_refaire = true;
       increment_en_echec = true;
-      lesMail->TversTdt();
-      if (lesContacts != nullptr)
-        lesContacts->TversTdt();
       etat_contact = 0;
-      int incr_trouve = icharge;
-      if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+      if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                       lesCondLim, lesContacts, resultats, cas_combi_ddl, avec_contact))
       {
-        icharge = incr_trouve;
-        entreePrinc->Ouverture_base_info("lecture");
-        Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                          lesCondLim, lesContacts, resultats, icharge);
         essai_en_cours = false;
-        lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-        lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
-        if (ParaGlob::AxiSymetrie())
-          lesMail->Inactive_un_ddl_particulier(X3);
-        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
         if (avec_contact)
         {
-          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
           // the contact elements are those of the record read
           bool changement = true;
           Gestion_stockage_et_renumerotation_avec_contact(false, lesMail, changement, lesCondLim, lesRef, tab_mato,
@@ -518,23 +474,14 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (validation_calcul != 0)
     {
       essai_en_cours = false;
-      lesMail->TdtversT();
-      if (lesContacts != nullptr)
-        lesContacts->TdtversT();
-      TdtversT();
-      lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
-      tempsCalEquilibre.Arret_du_comptage();
+      Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
       if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
       {
         lesMail->Inactive_ddl();
         lesMail->Active_un_type_ddl_particulier(X1);
       }
-      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, type_incre, icharge);
-      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                        lesCondLim, lesContacts, resultats, type_incre, icharge);
-      tempsCalEquilibre.Mise_en_route_du_comptage();
+      Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                charge, lesCondLim, lesContacts, resultats, type_incre);
     }
     premier_calcul = false;
     brestart = false;
@@ -676,7 +623,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   F_int_tdt = vglobin;
   if (contact_type == 4)
-    lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int(), cas);
+    lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int_aux_noeuds(), cas);
 
   // external loads
   if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
@@ -860,11 +807,7 @@ void AlgoriNonDyna::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
                               LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
-  type_incre = OrdreVisu::DERNIER_INCRE;
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
 }

@@ -27,20 +27,6 @@
 
 namespace
 {
-// Transfer identifier of the positions at the start of the iterations.
-const TypeQuelconque& Cont_xi_iter_0()
-{
-  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-// Transfer identifier of the internal forces at the nodes (contact of type 4).
-const TypeQuelconque& Cont_force_gene_int()
-{
-  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
 // The global matrices of the calculation, released on every way out.
 struct ContMatrices
 {
@@ -123,7 +109,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     lesContacts->Verification();
     if (contact_type == 4)
     {
-      TypeQuelconque tq(Cont_force_gene_int());
+      TypeQuelconque tq(Force_gene_int_aux_noeuds());
       lesMail->AjoutConteneurAuNoeud(tq);
     }
     bool changement = lesContacts->DefElemCont(0.);
@@ -152,21 +138,10 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
            "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
                << " la definition d'un type contact possible est donc incoherente "
                << " revoir la mise en donnees !! ");
-  if (Active_sauvegarde())
+  Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                  charge, lesCondLim, lesContacts, resultats);
   {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() == 0)
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-    else
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-  }
-  {
-    TypeQuelconque tq(Cont_xi_iter_0());
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
@@ -260,7 +235,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
     {
-      TypeQuelconque tq(Cont_xi_iter_0());
+      TypeQuelconque tq(Xi_iter_0_aux_noeuds());
       lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, cas);
     }
 
@@ -326,7 +301,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       const double max_vglobin = vglobin.Max_val_abs();
       F_int_tdt = vglobin;
       if (contact_type == 4)
-        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Cont_force_gene_int(), cas);
+        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int_aux_noeuds(), cas);
       vglobaal = vglobex;
       vglobaal += vglobin;
       bool contact_decolle = false;
@@ -455,25 +430,16 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       {
         nouvel_increment = true;
         essai_en_cours = false;
-        lesMail->TdtversT();
-        if (lesContacts != nullptr)
-          lesContacts->TdtversT();
+        Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
         if (avec_contact)
           lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
-        TdtversT();
-        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
         if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
         {
           lesMail->Inactive_ddl();
           lesMail->Active_un_type_ddl_particulier(X1);
         }
-        tempsCalEquilibre.Arret_du_comptage();
-        Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                           lesCondLim, lesContacts, resultats, type_incre, icharge);
-        list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-        VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                          lesCondLim, lesContacts, resultats, type_incre, icharge);
-        tempsCalEquilibre.Mise_en_route_du_comptage();
+        Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                  charge, lesCondLim, lesContacts, resultats, type_incre);
         brestart = false;
         ++icharge;
         Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
@@ -513,11 +479,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   --icharge;
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
   tempsCalEquilibre.Arret_du_comptage();
-  type_incre = OrdreVisu::DERNIER_INCRE;
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, OrdreVisu::DERNIER_INCRE, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
   assemblage_principal = nullptr;
 }
