@@ -830,11 +830,21 @@ class Algori
   // of the internal forces at the nodes (FORCE_GENE_INT).
   static const TypeQuelconque& Xi_iter_0_aux_noeuds();
   static const TypeQuelconque& Force_gene_int_aux_noeuds();
+  // True when the meshes hold a mechanical element (deformable or rigid solid, fluid).
+  static bool Avec_elements_mecaniques(const LesMaillages& lesMail);
+  // Stops the run when a contact is declared without any slave mesh.
+  void Verif_maillage_contact(const LesMaillages& lesMail) const;
   // With the restart file asked: opened for writing, after the record read on a restart,
   // else from its start with the global parameters and the records of increment 0.
   void Ouverture_base_info_en_ecriture(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                                        LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
                                        Resultats*);
+  // The record of increment Num_restart() read from the restart file, closed after.
+  void Lecture_increment_de_reprise(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                                    DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+  // After a record was read: the dofs of the physics and the members of combination cas
+  // freed, X3 out of service in axisymmetry.
+  static void Ddl_liberes_apres_lecture(LesMaillages* lesMail, int cas);
   // The record of increment icharge written, the increment listed as converged, then its
   // output during the calculation; the equilibrium counter is stopped meanwhile.
   void Sortie_increment_converge(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
@@ -857,6 +867,20 @@ class Algori
   bool Retour_apres_echec_increment(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
                                     DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, int cas_libere,
                                     bool avec_contact);
+  // Start of an iteration: the global quantities of the user variables passed to the
+  // nodes (case cas), the user variables filled in, the statistics of the meshes made.
+  void Variables_utilisateur_et_statistiques(LesMaillages* lesMail, VariablesExporter* varExpor, const Nb_assemb& cas,
+                                             const LesReferences& lesRef);
+  // The reactions and the contact forces at the nodes reset to zero at t+dt.
+  static void Reactions_a_zero(LesMaillages* lesMail);
+  // The linear system of matrix k of the table solved for second_membre, exceptions other
+  // than the final stop caught: the correction (printed from print level 10, taken back to
+  // the initial frames of case cas when reperes_initiaux), or null when the solve failed.
+  Vecteur* Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_membre, LesCondLim* lesCondLim,
+                               const Nb_assemb& cas, bool reperes_initiaux);
+  // Banner of increment icharge (load factor, time, step dt), that of a re-analysis of
+  // the contact when reanalyse.
+  void Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const;
   // Validation and exit flags of a chained calculation read from functions 1 and 2 of
   // tb_combiner (each when present); the flags are left as they are otherwise.
   static void Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie);

@@ -30,17 +30,6 @@
 #include "quantities/TypeQuelconque.h"
 #include "user_variables/VariablesExporter.h"
 
-namespace
-{
-bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-}  // namespace
-
 // ------------------------------------------------------------------ set-up
 
 bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premier_calcul, LesMaillages* lesMail,
@@ -119,7 +108,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriNewmark::InitAlgorithme(..");
   lesMail->Inactive_ddl();
-  if (Est_mecanique(lesMail->Types_de_problemes()))
+  if (Avec_elements_mecaniques(*lesMail))
     lesMail->Active_un_type_ddl_particulier(X1);
   else
     lesMail->Init_Xi_t_et_tdt_de_0();
@@ -233,17 +222,12 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   brestart = false;
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
     Gestion_pas_de_temps(lesMail, 2);
     brestart = true;
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(1, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
+    Ddl_liberes_apres_lecture(lesMail, 1);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (lesMail->NbEsclave() == 0)
@@ -260,10 +244,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
     mato = tab_mato(1);
   }
-  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
+  Verif_maillage_contact(*lesMail);
   if (ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
     Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                     charge, lesCondLim, lesContacts, resultats);
@@ -392,11 +373,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       else if (avec_pilote_masse_scaling)
         rapport_masse = mat_masse->MinMaxMoy(false);
       if (sortie_increment)
-        std::cout << "\n======================================================================"
-                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                  << "  t= " << charge->Temps_courant()
-                  << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                  << "\n======================================================================";
+        Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), false);
       if (avec_pilote_masse_scaling)
         Pilotage_masse_scaling(rapport_masse(3), rapport_raideur(3), phase_precedente);
       lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
@@ -437,12 +414,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       if (arret_pilotage)
         break;
-      std::cout << "\n============================================================================="
-                << "\n ....... re-analyse du contact ........ "
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant()
-                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n============================================================================";
+      Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), true);
     }
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
@@ -611,14 +583,10 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
     Cal_Transfert_delta_et_var_X(max_delta_iter, max_var_delta_iter);
   }
-  Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, casX, *lesRef);
-  if (varExpor != nullptr)
-    varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-  lesMail->CalStatistique();
+  Variables_utilisateur_et_statistiques(lesMail, varExpor, casX, *lesRef);
   const int f = pa.freq_affich_iter();
   const bool p_i = f >= 1 && sortie_increment && i > 0 && i % f == 0;
-  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+  Reactions_a_zero(lesMail);
   lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                           charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                           charge->MultCharge(), cl_change, 0, NU_DDL);

@@ -25,26 +25,6 @@
 #include "quantities/TypeQuelconque.h"
 #include "user_variables/VariablesExporter.h"
 
-namespace
-{
-// Contact declared without any slave mesh: the data are inconsistent.
-void Verif_maillage_contact(const ParaAlgoControle& pa, const LesMaillages& lesMail)
-{
-  KV_VERIF(pa.ContactType() == 0 || lesMail.NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
-}
-
-bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-}  // namespace
-
 // ------------------------------------------------------------------ set-up
 
 void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -58,7 +38,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriNonDyna::InitAlgorithme(..");
   lesMail->Inactive_ddl();
-  if (!Est_mecanique(lesMail->Types_de_problemes()))
+  if (!Avec_elements_mecaniques(*lesMail))
     lesMail->Init_Xi_t_et_tdt_de_0();
   else
     lesMail->Active_un_type_ddl_particulier(X1);
@@ -186,20 +166,15 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
     brestart = true;
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
+    Ddl_liberes_apres_lecture(lesMail, cas_combi_ddl);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (pa.ContactType() != 0)
     {
-      Verif_maillage_contact(pa, *lesMail);
+      Verif_maillage_contact(*lesMail);
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
       // the elements read carry on from the state saved: no following nor search here,
       // the next increment makes them as after the increment saved
@@ -214,7 +189,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         for (int i = 1; i <= tab_raideur_moyenne.Taille(); ++i) *(*tab_raideur_moyenne(i))(1) = *mato;
     }
   }
-  Verif_maillage_contact(pa, *lesMail);
+  Verif_maillage_contact(*lesMail);
   if (ParaGlob::param->TypeCalcul_maitre() == non_dynamique)
     Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                     charge, lesCondLim, lesContacts, resultats);
@@ -238,7 +213,7 @@ void AlgoriNonDyna::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
   const std::list<EnumElemTypeProblem> types = lesMail->Types_de_problemes();
   bool thermique = false;
   for (EnumElemTypeProblem t : types) thermique = thermique || t == THERMIQUE;
-  const bool mecanique = Est_mecanique(types);
+  const bool mecanique = Avec_elements_mecaniques(*lesMail);
   if (thermique || !mecanique)
   {
     if (!mecanique)
@@ -318,11 +293,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       // the same increment again, for the new contact situation
       if (arret_pilotage)
         break;
-      std::cout << "\n============================================================================="
-                << "\n ....... re-analyse du contact ........ "
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n============================================================================";
+      Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), true);
     }
     else
     {
@@ -331,10 +302,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (arret_pilotage)
       break;
     if (aff_incr)
-      std::cout << "\n======================================================================"
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
-                << "\n======================================================================";
+      Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     if (!premier_calcul && delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt())
     {
@@ -541,12 +509,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
   }
   // user variables and statistics at the current iterate
-  Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
-  if (varExpor != nullptr)
-    varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-  lesMail->CalStatistique();
-  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+  Variables_utilisateur_et_statistiques(lesMail, varExpor, cas, *lesRef);
+  Reactions_a_zero(lesMail);
   if (forces_visco_num.Taille() != 0)
     forces_visco_num.Zero();
   lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
@@ -724,30 +688,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
         tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
     }
     residu_global = vglobaal;
-    try
-    {
-      sol = &tab_mato(k)->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-      // an iterative solve that did not converge gives no correction
-      if (!Resolution_convergee(*tab_mato(k), k))
-        sol = nullptr;
-      else
-      {
-        if (ParaGlob::NiveauImpression() > 9)
-          sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
-        if (contact_type != 3)
-          lesCondLim->RepInitiaux(*sol, cas);
-      }
-    }
-    catch (const ErrSortieFinale&)
-    {
-      tempsResolSystemLineaire.Arret_du_comptage();
-      throw ErrSortieFinale();
-    }
-    catch (...)
-    {
-      RelanceSiSortie();
-      sol = nullptr;
-    }
+    sol = Resolution_protegee(*tab_mato(k), k, vglobaal, lesCondLim, cas, contact_type != 3);
     if (sol == nullptr && k < n && lue_seulement)
       tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
   }

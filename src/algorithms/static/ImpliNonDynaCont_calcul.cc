@@ -119,25 +119,17 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   bool brestart = false;
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
     // the increment read is committed: the calculation goes on with the next one
     icharge = Num_restart() + 1;
     brestart = true;
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(0, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
+    Ddl_liberes_apres_lecture(lesMail, 0);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (contact_type != 0 && lesMail->NbEsclave() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
-  KV_VERIF(contact_type == 0 || lesMail->NbEsclave() != 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
+  Verif_maillage_contact(*lesMail);
   Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                   charge, lesCondLim, lesContacts, resultats);
   {
@@ -189,10 +181,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     double max_delta_ddl = 0.;
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
-    Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
-    if (varExpor != nullptr)
-      varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-    lesMail->CalStatistique();
+    Variables_utilisateur_et_statistiques(lesMail, varExpor, cas, *lesRef);
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
     if (nouvel_increment)
     {
@@ -207,10 +196,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     {
       nb_reanalyses = 0;
       if (sortie_due)
-        std::cout << "\n======================================================================"
-                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                  << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
-                  << "\n======================================================================";
+        Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
       if (lesLoisDeComp != nullptr)
         lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
       lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
@@ -222,11 +208,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     else
     {
       ++nb_reanalyses;
-      std::cout << "\n============================================================================="
-                << "\n ....... re-analyse du contact ........ "
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
-                << "\n============================================================================";
+      Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), true);
     }
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
@@ -248,13 +230,9 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       mato->Initialise(0.);
       vglobin.Zero();
       vglobex.Zero();
-      Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
-      if (varExpor != nullptr)
-        varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-      lesMail->CalStatistique();
+      Variables_utilisateur_et_statistiques(lesMail, varExpor, cas, *lesRef);
       Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur);
-      lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-      lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+      Reactions_a_zero(lesMail);
       lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                               charge->MultCharge(), chang_statut, 0, NU_DDL);
@@ -358,31 +336,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
 
       // solve
       residu_global = vglobaal;
-      Vecteur* sol = nullptr;
       tempsResolSystemLineaire.Mise_en_route_du_comptage();
-      try
-      {
-        sol = &mato->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-        if (!Resolution_convergee(*mato, 1))
-          sol = nullptr;
-        else
-        {
-          if (ParaGlob::NiveauImpression() > 9)
-            sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
-          if (contact_type != 3)
-            lesCondLim->RepInitiaux(*sol, cas);
-        }
-      }
-      catch (const ErrSortieFinale&)
-      {
-        tempsResolSystemLineaire.Arret_du_comptage();
-        throw ErrSortieFinale();
-      }
-      catch (...)
-      {
-        RelanceSiSortie();
-        sol = nullptr;
-      }
+      Vecteur* sol = Resolution_protegee(*mato, 1, vglobaal, lesCondLim, cas, contact_type != 3);
       tempsResolSystemLineaire.Arret_du_comptage();
       lesCondLim->EffMarque();
       if (avec_contact)
