@@ -824,6 +824,66 @@ class Algori
   // of Charge::Fin that ended the loop (0: none); arret_pilotage: the step control found no
   // step; echec: the last try failed. The time of the charge is the time reached.
   void Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_pilotage, bool echec);
+
+  // ---- steps shared by the incremental calculations
+  // Transfer identifiers of the positions at the start of the iterations (XI_ITER_0) and
+  // of the internal forces at the nodes (FORCE_GENE_INT).
+  static const TypeQuelconque& Xi_iter_0_aux_noeuds();
+  static const TypeQuelconque& Force_gene_int_aux_noeuds();
+  // True when the meshes hold a mechanical element (deformable or rigid solid, fluid).
+  static bool Avec_elements_mecaniques(const LesMaillages& lesMail);
+  // Stops the run when a contact is declared without any slave mesh.
+  void Verif_maillage_contact(const LesMaillages& lesMail) const;
+  // With the restart file asked: opened for writing, after the record read on a restart,
+  // else from its start with the global parameters and the records of increment 0.
+  void Ouverture_base_info_en_ecriture(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                                       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                                       Resultats*);
+  // The record of increment Num_restart() read from the restart file, closed after.
+  void Lecture_increment_de_reprise(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                                    DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
+  // After a record was read: the dofs of the physics and the members of combination cas
+  // freed, X3 out of service in axisymmetry.
+  static void Ddl_liberes_apres_lecture(LesMaillages* lesMail, int cas);
+  // The record of increment icharge written, the increment listed as converged, then its
+  // output during the calculation; the equilibrium counter is stopped meanwhile.
+  void Sortie_increment_converge(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                                 OrdreVisu::EnumTypeIncre& type_incre);
+  // End of a calculation: type_incre made DERNIER_INCRE, the output of increment icharge
+  // (with the ends of the files), its record, and the increment listed.
+  void Sortie_dernier_increment(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                                LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
+                                OrdreVisu::EnumTypeIncre& type_incre);
+  // Converged increment committed: the meshes, the contact (when any) and the algorithm's
+  // own values of t+dt become those of t; the blockings are validated at the current time.
+  void Validation_increment(LesMaillages*, LesReferences*, Charge*, LesCondLim*, LesContacts*);
+  // Failed try of an increment: the meshes and the contact go back to t. When the step
+  // control asks to go back (phase -8) to a record three converged increments before, that
+  // record is read into icharge: the dofs of the physics freed (and those of combination
+  // cas_libere when not negative), X3 out of service in axisymmetry, the blockings
+  // validated, the boxes of the contact boundaries refreshed when avec_contact. True when
+  // a record was read.
+  bool Retour_apres_echec_increment(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                                    DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, int cas_libere,
+                                    bool avec_contact);
+  // Start of an iteration: the global quantities of the user variables passed to the
+  // nodes (case cas), the user variables filled in, the statistics of the meshes made.
+  void Variables_utilisateur_et_statistiques(LesMaillages* lesMail, VariablesExporter* varExpor, const Nb_assemb& cas,
+                                             const LesReferences& lesRef);
+  // The reactions and the contact forces at the nodes reset to zero at t+dt.
+  static void Reactions_a_zero(LesMaillages* lesMail);
+  // The linear system of matrix k of the table solved for second_membre, exceptions other
+  // than the final stop caught: the correction (printed from print level 10, taken back to
+  // the initial frames of case cas when reperes_initiaux), or null when the solve failed.
+  Vecteur* Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_membre, LesCondLim* lesCondLim,
+                               const Nb_assemb& cas, bool reperes_initiaux);
+  // Banner of increment icharge (load factor, time, step dt), that of a re-analysis of
+  // the contact when reanalyse.
+  void Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const;
+  // Validation and exit flags of a chained calculation read from functions 1 and 2 of
+  // tb_combiner (each when present); the flags are left as they are otherwise.
+  static void Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie);
   // Verdict on the solve just made by matrix k of the table of the linear system: true
   // when it converged. An iterative solve that spent its budget or broke down is a failed
   // solve, reported from print level 1.

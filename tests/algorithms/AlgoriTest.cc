@@ -66,6 +66,7 @@ class AlgoEssaiBase : public Algori
   using Algori::E_cin_tdt;
   using Algori::fct_nD_modulation_precision;
   using Algori::E_int_tdt;
+  using Algori::Lecture_drapeaux_combiner;
   using Algori::energFrottement;
   using Algori::energTotal;
   using Algori::icharge;
@@ -590,4 +591,35 @@ TEST(Algori, DeuxStringAllerRetour)
   Algori::ListDeuxString l;
   std::istringstream liste("debut_List_IO= (taille= 0 ) ");
   KV_EXPECT_STOP(liste >> l, "");
+}
+
+// ------------------------------------------------------------------ chained calculations
+
+TEST(Algori, DrapeauxDUnCalculEnchaine)
+{
+  Fonction_expression_litterale_nD valide("valide", Tableau<std::string>(), Tableau<Enum_GrandeurGlobale>(),
+                                          Tableau<std::string>(), "0");
+  Fonction_expression_litterale_nD sort("sort", Tableau<std::string>(), Tableau<Enum_GrandeurGlobale>(),
+                                        Tableau<std::string>(), "1+1");
+  Tableau<Fonction_nD*> complet(3, nullptr);
+  complet(1) = &valide;
+  complet(2) = &sort;
+  Tableau<Fonction_nD*> sortie_seule(3, nullptr);
+  sortie_seule(2) = &sort;
+  Tableau<Fonction_nD*> court(1, nullptr);
+  court(1) = &valide;
+  Tableau<Fonction_nD*> vide;
+  struct Cas
+  {
+    const Tableau<Fonction_nD*>* table;
+    int validation, sortie;  // the flags expected, from 7 and 9
+  };
+  const Cas cas[] = {{nullptr, 7, 9}, {&complet, 0, 2}, {&sortie_seule, 7, 2}, {&court, 0, 9}, {&vide, 7, 9}};
+  for (const Cas& c : cas)
+  {
+    int validation = 7, sortie = 9;
+    AlgoEssaiBase::Lecture_drapeaux_combiner(c.table, validation, sortie);
+    EXPECT_EQ(validation, c.validation);
+    EXPECT_EQ(sortie, c.sortie);
+  }
 }

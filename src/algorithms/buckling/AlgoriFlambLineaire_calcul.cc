@@ -36,7 +36,6 @@
 
 namespace
 {
-const char* const kLigne70 = "\n======================================================================";
 const char* const kLigne65 = "\n=================================================================";
 }  // namespace
 
@@ -113,38 +112,19 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
   }
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(0, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
+    Ddl_liberes_apres_lecture(lesMail, 0);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
-  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! " << std::flush);
-  if (Active_sauvegarde())
+  Verif_maillage_contact(*lesMail);
+  Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                  charge, lesCondLim, lesContacts, resultats);
   {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() == 0)
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-    else
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-  }
-  {
-    TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   tempsInitialisation.Arret_du_comptage();
@@ -181,8 +161,7 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       break;
     const bool aff_incr = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
     if (aff_incr)
-      std::cout << kLigne70 << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps() << kLigne70;
+      Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
     bool changement = false;
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
@@ -215,13 +194,9 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       mato->Initialise(0.);
       vglobin.Zero();
       vglobaal.Zero();
-      Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, nb_casAssemb, *lesRef);
-      if (varExpor != nullptr)
-        varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-      lesMail->CalStatistique();
+      Variables_utilisateur_et_statistiques(lesMail, varExpor, nb_casAssemb, *lesRef);
       Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur);
-      lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-      lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+      Reactions_a_zero(lesMail);
       const int f = pa.freq_affich_iter();
       const bool affiche = f >= 1 && aff_incr && compteur != 0 && compteur % f == 0;
       if (lesLoisDeComp != nullptr)
@@ -317,13 +292,8 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       lesMail->TdtversT();
       TdtversT();
       lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
-      tempsCalEquilibre.Arret_du_comptage();
-      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, type_incre, icharge);
-      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                        lesCondLim, lesContacts, resultats, type_incre, icharge);
-      tempsCalEquilibre.Mise_en_route_du_comptage();
+      Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                charge, lesCondLim, lesContacts, resultats, type_incre);
       ++icharge;
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
@@ -340,13 +310,9 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
   const bool statique_aboutie = !arret && !increment_en_echec && fin_chargement != 2 && fin_chargement != 3;
   --icharge;
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  type_incre = OrdreVisu::DERNIER_INCRE;
   tempsCalEquilibre.Arret_du_comptage();
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
   tempsCalEquilibre.Mise_en_route_du_comptage();
   if (!statique_aboutie)
   {

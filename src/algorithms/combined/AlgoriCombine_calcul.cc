@@ -121,19 +121,9 @@ void AlgoriCombine::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   // the time of a restart record read by the sub-algorithms is what the functions see
   paraGlob->Mise_a_jour_TEMPS_COURANT();
   if (Active_sauvegarde())
-  {
     debut_increment = tab_algo(tab_algo.Taille())->Debut_increment();
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() != 0)
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-    else
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-  }
+  Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                  charge, lesCondLim, lesContacts, resultats);
   tempsInitialisation.Arret_du_comptage();
 }
 

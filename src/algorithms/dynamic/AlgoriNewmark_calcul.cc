@@ -30,24 +30,6 @@
 #include "quantities/TypeQuelconque.h"
 #include "user_variables/VariablesExporter.h"
 
-namespace
-{
-// Transfer identifier of the positions at the start of each step.
-const TypeQuelconque& Xi_iter_0()
-{
-  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-}  // namespace
-
 // ------------------------------------------------------------------ set-up
 
 bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premier_calcul, LesMaillages* lesMail,
@@ -126,7 +108,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriNewmark::InitAlgorithme(..");
   lesMail->Inactive_ddl();
-  if (Est_mecanique(lesMail->Types_de_problemes()))
+  if (Avec_elements_mecaniques(*lesMail))
     lesMail->Active_un_type_ddl_particulier(X1);
   else
     lesMail->Init_Xi_t_et_tdt_de_0();
@@ -240,17 +222,12 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   brestart = false;
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
     Gestion_pas_de_temps(lesMail, 2);
     brestart = true;
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(1, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
+    Ddl_liberes_apres_lecture(lesMail, 1);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (lesMail->NbEsclave() == 0)
@@ -267,25 +244,12 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
     mato = tab_mato(1);
   }
-  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
-  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
+  Verif_maillage_contact(*lesMail);
+  if (ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() != 0)
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-    else
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-  }
-  {
-    TypeQuelconque tq(Xi_iter_0());
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   mat_masse = Choix_matrice_masse(nbddl, mat_masse, lesMail, lesRef, casX, lesContacts, lesCondLim);
@@ -409,11 +373,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       else if (avec_pilote_masse_scaling)
         rapport_masse = mat_masse->MinMaxMoy(false);
       if (sortie_increment)
-        std::cout << "\n======================================================================"
-                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                  << "  t= " << charge->Temps_courant()
-                  << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                  << "\n======================================================================";
+        Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), false);
       if (avec_pilote_masse_scaling)
         Pilotage_masse_scaling(rapport_masse(3), rapport_raideur(3), phase_precedente);
       lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
@@ -454,12 +414,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       if (arret_pilotage)
         break;
-      std::cout << "\n============================================================================="
-                << "\n ....... re-analyse du contact ........ "
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant()
-                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n============================================================================";
+      Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), true);
     }
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
@@ -476,7 +431,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
     {
-      TypeQuelconque tq(Xi_iter_0());
+      TypeQuelconque tq(Xi_iter_0_aux_noeuds());
       lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, casX);
     }
 
@@ -493,37 +448,18 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesCondLim->EffMarque();
     if (avec_contact)
       lesContacts->EffMarque();
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if ((*tb_combiner)(2) != nullptr)
-        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
 
     if (!Pilotage_fin_iteration_implicite(i) || pa.EtatSortieEquilibreGlobal())
     {
       a_refaire = true;
       increment_en_echec = true;
-      lesMail->TversTdt();
-      if (lesContacts != nullptr)
-        lesContacts->TversTdt();
       etat_contact = 0;
-      int incr_trouve = icharge;
-      if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+      if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                       lesCondLim, lesContacts, resultats, -1, avec_contact))
       {
-        icharge = incr_trouve;
-        entreePrinc->Ouverture_base_info("lecture");
-        Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                          lesCondLim, lesContacts, resultats, icharge);
         essai_en_cours = false;
-        lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-        if (ParaGlob::AxiSymetrie())
-          lesMail->Inactive_un_ddl_particulier(X3);
-        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
         Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
-        if (avec_contact)
-          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
         brestart = true;
       }
       if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
@@ -578,18 +514,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       essai_en_cours = false;
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
-      lesMail->TdtversT();
-      if (lesContacts != nullptr)
-        lesContacts->TdtversT();
-      TdtversT();
-      lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
-      tempsCalEquilibre.Arret_du_comptage();
-      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, type_incre, icharge);
-      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                        lesCondLim, lesContacts, resultats, type_incre, icharge);
-      tempsCalEquilibre.Mise_en_route_du_comptage();
+      Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
+      Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                charge, lesCondLim, lesContacts, resultats, type_incre);
     }
     premier_calcul = false;
     if (hht() != 0.)
@@ -656,14 +583,10 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
     Cal_Transfert_delta_et_var_X(max_delta_iter, max_var_delta_iter);
   }
-  Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, casX, *lesRef);
-  if (varExpor != nullptr)
-    varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-  lesMail->CalStatistique();
+  Variables_utilisateur_et_statistiques(lesMail, varExpor, casX, *lesRef);
   const int f = pa.freq_affich_iter();
   const bool p_i = f >= 1 && sortie_increment && i > 0 && i % f == 0;
-  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+  Reactions_a_zero(lesMail);
   lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                           charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                           charge->MultCharge(), cl_change, 0, NU_DDL);
@@ -980,11 +903,7 @@ void AlgoriNewmark::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
                               LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
-  type_incre = OrdreVisu::DERNIER_INCRE;
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
 }

@@ -170,6 +170,11 @@ class AlgoriRelaxDyna : public Algori
   void Amortissement_depuis_type();
   // Rebuilds liste_ddl_bloques and sizes the imposed values.
   void Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim, double temps);
+  // The boundary conditions brought to t+dt; when they changed, the blocked indices are
+  // rebuilt and the conditions of case casG saved.
+  void Conditions_limites_a_tdt(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                LesFonctions_nD* lesFonctionsnD, Charge* charge, LesCondLim* lesCondLim,
+                                const Nb_assemb& casG);
   // The option of recalculation in force (entry 2 while viscous when it exists).
   int Option_recalcul_en_cours();
   // Releases the owned objects.

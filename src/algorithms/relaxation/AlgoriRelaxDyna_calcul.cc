@@ -30,31 +30,6 @@
 #include "quantities/TypeQuelconque.h"
 #include "user_variables/VariablesExporter.h"
 
-namespace
-{
-// Positions at the start of each increment, kept at the nodes.
-const TypeQuelconque& RelaxXi_iter_0()
-{
-  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-// Internal forces at the nodes (contact of type 4).
-const TypeQuelconque& RelaxForce_gene_int()
-{
-  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-bool RelaxEst_mecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-}  // namespace
-
 // ------------------------------------------------------------------ driver
 
 void AlgoriRelaxDyna::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -77,6 +52,21 @@ void AlgoriRelaxDyna::Indices_bloques(LesMaillages* lesMail, LesReferences* lesR
   G_bloque.Change_taille(n);
 }
 
+void AlgoriRelaxDyna::Conditions_limites_a_tdt(LesMaillages* lesMail, LesReferences* lesRef,
+                                               LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                               Charge* charge, LesCondLim* lesCondLim, const Nb_assemb& casG)
+{
+  bool cl_change = false;
+  lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), cl_change,
+                            cas_combi_ddl, NU_DDL);
+  if (cl_change)
+  {
+    Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    lesCondLim->InitSauve(casG);
+  }
+}
+
 // ------------------------------------------------------------------ set-up
 
 void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -90,7 +80,7 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriRelaxDyna::InitAlgorithme(..");
   lesMail->Inactive_ddl();
-  if (RelaxEst_mecanique(lesMail->Types_de_problemes()))
+  if (Avec_elements_mecaniques(*lesMail))
     lesMail->Active_un_type_ddl_particulier(X1);
   else
     lesMail->Init_Xi_t_et_tdt_de_0();
@@ -178,48 +168,30 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
     lesContacts->DefElemCont(0.);
     if (pa.ContactType() == 4)
     {
-      TypeQuelconque tq(RelaxForce_gene_int());
+      TypeQuelconque tq(Force_gene_int_aux_noeuds());
       lesMail->AjoutConteneurAuNoeud(tq);
     }
   }
   restart_recent = false;
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
     Gestion_pas_de_temps(true, lesMail, 2);
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
+    Ddl_liberes_apres_lecture(lesMail, cas_combi_ddl);
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (lesMail->NbEsclave() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
     restart_recent = true;
   }
-  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
-  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
+  Verif_maillage_contact(*lesMail);
+  if (ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() != 0)
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-    else
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-  }
-  {
-    TypeQuelconque tq(RelaxXi_iter_0());
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
@@ -363,12 +335,8 @@ void AlgoriRelaxDyna::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRe
                                 LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
-  type_incre = OrdreVisu::DERNIER_INCRE;
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
 }
 
 // ------------------------------------------------------------------ increments
@@ -458,20 +426,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
           Gestion_pas_de_temps(true, lesMail, 2);
         aff_incr = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
         if (aff_incr)
-          std::cout << "\n======================================================================"
-                    << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                    << "  t= " << charge->Temps_courant()
-                    << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                    << "\n======================================================================";
-        bool cl_change = false;
-        lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
-                                  charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
-                                  cl_change, cas_combi_ddl, NU_DDL);
-        if (cl_change)
-        {
-          Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
-          lesCondLim->InitSauve(casG);
-        }
+          Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), false);
+        Conditions_limites_a_tdt(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim, casG);
         if (avec_contact && type_activation_contact != 1)
         {
           const double delta = delta_X.Max_val_abs();
@@ -484,12 +440,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       else
       {
         aff_incr = true;
-        std::cout << "\n============================================================================="
-                  << "\n ....... re-analyse du contact ........ "
-                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                  << "  t= " << charge->Temps_courant()
-                  << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                  << "\n============================================================================";
+        Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), true);
       }
     }
 
@@ -520,7 +471,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     bool recalcul_transition = false;
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
     {
-      TypeQuelconque tq(RelaxXi_iter_0());
+      TypeQuelconque tq(Xi_iter_0_aux_noeuds());
       lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, casX);
     }
 
@@ -539,25 +490,13 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur_iteration);
       if (cL_a_chaque_iteration == 1)
       {
-        bool cl_change = false;
-        lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
-                                  charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
-                                  cl_change, cas_combi_ddl, NU_DDL);
-        if (cl_change)
-        {
-          Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
-          lesCondLim->InitSauve(casG);
-        }
+        Conditions_limites_a_tdt(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim, casG);
         lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
       }
       Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
-      Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, casX, *lesRef);
-      if (varExpor != nullptr)
-        varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-      lesMail->CalStatistique();
+      Variables_utilisateur_et_statistiques(lesMail, varExpor, casX, *lesRef);
       lambda = Calcul_Lambda();
-      lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-      lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+      Reactions_a_zero(lesMail);
       const int f = pa.freq_affich_iter();
       const bool aff_iter = f > 0 && aff_incr && compteur_iteration != 0 && compteur_iteration % f == 0;
 
@@ -642,7 +581,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       F_int_tdt_prec = F_int_tdt;
       F_int_tdt = vglob_int;
       if (avec_contact && contact_type == 4)
-        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, RelaxForce_gene_int(), casX);
+        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int_aux_noeuds(), casX);
       if (!charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, vglob_ext, pa, lesCourbes1D,
                                                    lesFonctionsnD))
       {
@@ -821,13 +760,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesCondLim->EffMarque();
     if (avec_contact)
       lesContacts->EffMarque();
-    if (tb_combiner != nullptr)
-    {
-      if (tb_combiner->Taille() >= 1 && (*tb_combiner)(1) != nullptr)
-        validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
-        sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
     if (verdict_convergence)
       a_converge = 1;
 
@@ -835,25 +768,12 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     {
       non_convergence = true;
       increment_en_echec = true;
-      lesMail->TversTdt();
-      if (lesContacts != nullptr)
-        lesContacts->TversTdt();
       etat_contact = 0;
-      int incr_trouve = icharge;
-      if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+      if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                       lesCondLim, lesContacts, resultats, -1, avec_contact))
       {
-        icharge = incr_trouve;
-        entreePrinc->Ouverture_base_info("lecture");
-        Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                          lesCondLim, lesContacts, resultats, icharge);
         essai_en_cours = false;
-        lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-        if (ParaGlob::AxiSymetrie())
-          lesMail->Inactive_un_ddl_particulier(X3);
-        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
         Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
-        if (avec_contact)
-          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
         restart_recent = true;
       }
       if (pa.EtatSortieEquilibreGlobal() || suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
@@ -910,13 +830,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
           if (compteur_demarrage > 0)
           {
             essai_en_cours = false;
-            tempsCalEquilibre.Arret_du_comptage();
-            Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                               lesCondLim, lesContacts, resultats, type_incre, icharge);
-            list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-            VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
-                              charge, lesCondLim, lesContacts, resultats, type_incre, icharge);
-            tempsCalEquilibre.Mise_en_route_du_comptage();
+            Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                      charge, lesCondLim, lesContacts, resultats, type_incre);
           }
         }
       }

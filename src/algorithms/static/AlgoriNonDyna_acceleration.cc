@@ -139,8 +139,7 @@ int AlgoriNonDyna::AccelerationConvergence(bool affiche, const Vecteur& residu, 
   vglobaal.Zero();
   if (pa.ContactType() != 0 && vcontact.Taille() != 0)
     vcontact.Zero();
-  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+  Reactions_a_zero(lesMail);
   const bool interne = SecondMembreEnerg(lesMail, Ass, vglobin);
   double nevez_res = ConstMath::tresgrand;
   double maxPuissInt = 0.;

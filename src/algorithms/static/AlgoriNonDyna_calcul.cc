@@ -25,40 +25,6 @@
 #include "quantities/TypeQuelconque.h"
 #include "user_variables/VariablesExporter.h"
 
-namespace
-{
-// Transfer identifier of the positions at the start of the iterations.
-const TypeQuelconque& Xi_iter_0()
-{
-  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-// Transfer identifier of the internal forces at the nodes (contact of type 4).
-const TypeQuelconque& Force_gene_int()
-{
-  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-// Contact declared without any slave mesh: the data are inconsistent.
-void Verif_maillage_contact(const ParaAlgoControle& pa, const LesMaillages& lesMail)
-{
-  KV_VERIF(pa.ContactType() == 0 || lesMail.NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
-}
-
-bool Est_mecanique(const std::list<EnumElemTypeProblem>& types)
-{
-  for (EnumElemTypeProblem t : types)
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      return true;
-  return false;
-}
-}  // namespace
-
 // ------------------------------------------------------------------ set-up
 
 void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -72,7 +38,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriNonDyna::InitAlgorithme(..");
   lesMail->Inactive_ddl();
-  if (!Est_mecanique(lesMail->Types_de_problemes()))
+  if (!Avec_elements_mecaniques(*lesMail))
     lesMail->Init_Xi_t_et_tdt_de_0();
   else
     lesMail->Active_un_type_ddl_particulier(X1);
@@ -163,7 +129,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   lesMail->CreeElemFront();
   lesMail->InitNormaleAuxNoeuds();
   {
-    TypeQuelconque tq(Xi_iter_0());
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   if (lesMail->NbEsclave() > 0)
@@ -173,7 +139,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesContacts->Verification();
     if (pa.ContactType() == 4)
     {
-      TypeQuelconque tq(Force_gene_int());
+      TypeQuelconque tq(Force_gene_int_aux_noeuds());
       lesMail->AjoutConteneurAuNoeud(tq);
     }
     try
@@ -200,20 +166,15 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
     brestart = true;
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
+    Ddl_liberes_apres_lecture(lesMail, cas_combi_ddl);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (pa.ContactType() != 0)
     {
-      Verif_maillage_contact(pa, *lesMail);
+      Verif_maillage_contact(*lesMail);
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
       // the elements read carry on from the state saved: no following nor search here,
       // the next increment makes them as after the increment saved
@@ -228,20 +189,10 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         for (int i = 1; i <= tab_raideur_moyenne.Taille(); ++i) *(*tab_raideur_moyenne(i))(1) = *mato;
     }
   }
-  Verif_maillage_contact(pa, *lesMail);
-  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == non_dynamique)
-  {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() != 0)
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-    else
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-  }
+  Verif_maillage_contact(*lesMail);
+  if (ParaGlob::param->TypeCalcul_maitre() == non_dynamique)
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
   type_incre = OrdreVisu::PREMIER_INCRE;
   MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
@@ -262,7 +213,7 @@ void AlgoriNonDyna::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
   const std::list<EnumElemTypeProblem> types = lesMail->Types_de_problemes();
   bool thermique = false;
   for (EnumElemTypeProblem t : types) thermique = thermique || t == THERMIQUE;
-  const bool mecanique = Est_mecanique(types);
+  const bool mecanique = Avec_elements_mecaniques(*lesMail);
   if (thermique || !mecanique)
   {
     if (!mecanique)
@@ -342,11 +293,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       // the same increment again, for the new contact situation
       if (arret_pilotage)
         break;
-      std::cout << "\n============================================================================="
-                << "\n ....... re-analyse du contact ........ "
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n============================================================================";
+      Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), true);
     }
     else
     {
@@ -355,10 +302,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (arret_pilotage)
       break;
     if (aff_incr)
-      std::cout << "\n======================================================================"
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
-                << "\n======================================================================";
+      Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     if (!premier_calcul && delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt())
     {
@@ -400,7 +344,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     {
-      TypeQuelconque tq(Xi_iter_0());
+      TypeQuelconque tq(Xi_iter_0_aux_noeuds());
       lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, cas);
     }
     indice_raideur_moyenne = 0;
@@ -416,14 +360,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
 
     lesCondLim->EffMarque();
-    if (tb_combiner != nullptr)
-    {
-      if ((*tb_combiner)(1) != nullptr)
-        validation_calcul = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
-      if ((*tb_combiner)(2) != nullptr)
-        sortie_boucle_controler_par_fctnD =
-            static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
-    }
+    Lecture_drapeaux_combiner(tb_combiner, validation_calcul, sortie_boucle_controler_par_fctnD);
     if (pa.ContactType() == 1 || pa.ContactType() == 3)
       lesContacts->EffMarque();
 
@@ -432,26 +369,13 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       // the state of t+dt is reset from t, the next step control reduces the step
       a_refaire = true;
       increment_en_echec = true;
-      lesMail->TversTdt();
-      if (lesContacts != nullptr)
-        lesContacts->TversTdt();
       etat_contact = 0;
-      int incr_trouve = icharge;
-      if (PhaseDeConvergence() == -8 && Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+      if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                       lesCondLim, lesContacts, resultats, cas_combi_ddl, avec_contact))
       {
-        icharge = incr_trouve;
-        entreePrinc->Ouverture_base_info("lecture");
-        Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                          lesCondLim, lesContacts, resultats, icharge);
         essai_en_cours = false;
-        lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-        lesMail->ChangeStatut(cas_combi_ddl, LIBRE);
-        if (ParaGlob::AxiSymetrie())
-          lesMail->Inactive_un_ddl_particulier(X3);
-        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
         if (avec_contact)
         {
-          lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
           // the contact elements are those of the record read
           bool changement = true;
           Gestion_stockage_et_renumerotation_avec_contact(false, lesMail, changement, lesCondLim, lesRef, tab_mato,
@@ -518,23 +442,14 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (validation_calcul != 0)
     {
       essai_en_cours = false;
-      lesMail->TdtversT();
-      if (lesContacts != nullptr)
-        lesContacts->TdtversT();
-      TdtversT();
-      lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
-      tempsCalEquilibre.Arret_du_comptage();
+      Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
       if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
       {
         lesMail->Inactive_ddl();
         lesMail->Active_un_type_ddl_particulier(X1);
       }
-      Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, type_incre, icharge);
-      list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-      VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                        lesCondLim, lesContacts, resultats, type_incre, icharge);
-      tempsCalEquilibre.Mise_en_route_du_comptage();
+      Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                charge, lesCondLim, lesContacts, resultats, type_incre);
     }
     premier_calcul = false;
     brestart = false;
@@ -594,12 +509,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
   }
   // user variables and statistics at the current iterate
-  Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
-  if (varExpor != nullptr)
-    varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-  lesMail->CalStatistique();
-  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+  Variables_utilisateur_et_statistiques(lesMail, varExpor, cas, *lesRef);
+  Reactions_a_zero(lesMail);
   if (forces_visco_num.Taille() != 0)
     forces_visco_num.Zero();
   lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
@@ -676,7 +587,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   F_int_tdt = vglobin;
   if (contact_type == 4)
-    lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int(), cas);
+    lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int_aux_noeuds(), cas);
 
   // external loads
   if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
@@ -777,30 +688,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
         tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
     }
     residu_global = vglobaal;
-    try
-    {
-      sol = &tab_mato(k)->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-      // an iterative solve that did not converge gives no correction
-      if (!Resolution_convergee(*tab_mato(k), k))
-        sol = nullptr;
-      else
-      {
-        if (ParaGlob::NiveauImpression() > 9)
-          sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
-        if (contact_type != 3)
-          lesCondLim->RepInitiaux(*sol, cas);
-      }
-    }
-    catch (const ErrSortieFinale&)
-    {
-      tempsResolSystemLineaire.Arret_du_comptage();
-      throw ErrSortieFinale();
-    }
-    catch (...)
-    {
-      RelanceSiSortie();
-      sol = nullptr;
-    }
+    sol = Resolution_protegee(*tab_mato(k), k, vglobaal, lesCondLim, cas, contact_type != 3);
     if (sol == nullptr && k < n && lue_seulement)
       tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
   }
@@ -860,11 +748,7 @@ void AlgoriNonDyna::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
                               LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
-  type_incre = OrdreVisu::DERNIER_INCRE;
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
 }

@@ -27,20 +27,6 @@
 
 namespace
 {
-// Transfer identifier of the positions at the start of the iterations.
-const TypeQuelconque& Cont_xi_iter_0()
-{
-  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
-// Transfer identifier of the internal forces at the nodes (contact of type 4).
-const TypeQuelconque& Cont_force_gene_int()
-{
-  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
-  return tq;
-}
-
 // The global matrices of the calculation, released on every way out.
 struct ContMatrices
 {
@@ -123,7 +109,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     lesContacts->Verification();
     if (contact_type == 4)
     {
-      TypeQuelconque tq(Cont_force_gene_int());
+      TypeQuelconque tq(Force_gene_int_aux_noeuds());
       lesMail->AjoutConteneurAuNoeud(tq);
     }
     bool changement = lesContacts->DefElemCont(0.);
@@ -133,40 +119,21 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   bool brestart = false;
   if (Num_restart() != 0)
   {
-    entreePrinc->Ouverture_base_info("lecture");
-    Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                      lesContacts, resultats, Num_restart());
-    entreePrinc->Fermeture_base_info();
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
     // the increment read is committed: the calculation goes on with the next one
     icharge = Num_restart() + 1;
     brestart = true;
-    lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-    lesMail->ChangeStatut(0, LIBRE);
-    if (ParaGlob::AxiSymetrie())
-      lesMail->Inactive_un_ddl_particulier(X3);
+    Ddl_liberes_apres_lecture(lesMail, 0);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (contact_type != 0 && lesMail->NbEsclave() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
-  KV_VERIF(contact_type == 0 || lesMail->NbEsclave() != 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
-  if (Active_sauvegarde())
+  Verif_maillage_contact(*lesMail);
+  Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                  charge, lesCondLim, lesContacts, resultats);
   {
-    entreePrinc->Ouverture_base_info("ecriture");
-    if (Num_restart() == 0)
-    {
-      entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-      paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-      Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                         lesCondLim, lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-    }
-    else
-      entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-  }
-  {
-    TypeQuelconque tq(Cont_xi_iter_0());
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);
   }
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
@@ -214,10 +181,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     double max_delta_ddl = 0.;
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
-    Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
-    if (varExpor != nullptr)
-      varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-    lesMail->CalStatistique();
+    Variables_utilisateur_et_statistiques(lesMail, varExpor, cas, *lesRef);
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
     if (nouvel_increment)
     {
@@ -232,10 +196,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     {
       nb_reanalyses = 0;
       if (sortie_due)
-        std::cout << "\n======================================================================"
-                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                  << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
-                  << "\n======================================================================";
+        Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
       if (lesLoisDeComp != nullptr)
         lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
       lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
@@ -247,11 +208,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     else
     {
       ++nb_reanalyses;
-      std::cout << "\n============================================================================="
-                << "\n ....... re-analyse du contact ........ "
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant() << " dt= " << charge->Increment_de_Temps()
-                << "\n============================================================================";
+      Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), true);
     }
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
@@ -260,7 +217,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
     {
-      TypeQuelconque tq(Cont_xi_iter_0());
+      TypeQuelconque tq(Xi_iter_0_aux_noeuds());
       lesMail->Quelconque_glob_vers_local(X1, X_tdt, tq, cas);
     }
 
@@ -273,13 +230,9 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       mato->Initialise(0.);
       vglobin.Zero();
       vglobex.Zero();
-      Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, *lesRef);
-      if (varExpor != nullptr)
-        varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
-      lesMail->CalStatistique();
+      Variables_utilisateur_et_statistiques(lesMail, varExpor, cas, *lesRef);
       Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur);
-      lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
-      lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+      Reactions_a_zero(lesMail);
       lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                               charge->MultCharge(), chang_statut, 0, NU_DDL);
@@ -326,7 +279,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       const double max_vglobin = vglobin.Max_val_abs();
       F_int_tdt = vglobin;
       if (contact_type == 4)
-        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Cont_force_gene_int(), cas);
+        lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int_aux_noeuds(), cas);
       vglobaal = vglobex;
       vglobaal += vglobin;
       bool contact_decolle = false;
@@ -383,31 +336,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
 
       // solve
       residu_global = vglobaal;
-      Vecteur* sol = nullptr;
       tempsResolSystemLineaire.Mise_en_route_du_comptage();
-      try
-      {
-        sol = &mato->Resol_systID(vglobaal, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
-        if (!Resolution_convergee(*mato, 1))
-          sol = nullptr;
-        else
-        {
-          if (ParaGlob::NiveauImpression() > 9)
-            sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
-          if (contact_type != 3)
-            lesCondLim->RepInitiaux(*sol, cas);
-        }
-      }
-      catch (const ErrSortieFinale&)
-      {
-        tempsResolSystemLineaire.Arret_du_comptage();
-        throw ErrSortieFinale();
-      }
-      catch (...)
-      {
-        RelanceSiSortie();
-        sol = nullptr;
-      }
+      Vecteur* sol = Resolution_protegee(*mato, 1, vglobaal, lesCondLim, cas, contact_type != 3);
       tempsResolSystemLineaire.Arret_du_comptage();
       lesCondLim->EffMarque();
       if (avec_contact)
@@ -455,25 +385,16 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       {
         nouvel_increment = true;
         essai_en_cours = false;
-        lesMail->TdtversT();
-        if (lesContacts != nullptr)
-          lesContacts->TdtversT();
+        Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
         if (avec_contact)
           lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
-        TdtversT();
-        lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
         if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
         {
           lesMail->Inactive_ddl();
           lesMail->Active_un_type_ddl_particulier(X1);
         }
-        tempsCalEquilibre.Arret_du_comptage();
-        Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                           lesCondLim, lesContacts, resultats, type_incre, icharge);
-        list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-        VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                          lesCondLim, lesContacts, resultats, type_incre, icharge);
-        tempsCalEquilibre.Mise_en_route_du_comptage();
+        Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                  charge, lesCondLim, lesContacts, resultats, type_incre);
         brestart = false;
         ++icharge;
         Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
@@ -513,11 +434,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   --icharge;
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
   tempsCalEquilibre.Arret_du_comptage();
-  type_incre = OrdreVisu::DERNIER_INCRE;
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, OrdreVisu::DERNIER_INCRE, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
   assemblage_principal = nullptr;
 }

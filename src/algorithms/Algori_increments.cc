@@ -1,0 +1,224 @@
+// Steps shared by the incremental calculations: the restart file read on a restart and
+// opened for writing, the banner of an increment, the start of an iteration, the guarded
+// solve, the closing of a converged increment and of the calculation, the commit of an
+// increment, the way back after a failed try, the flags of a chained calculation.
+
+#include <iostream>
+
+#include "Resolin/Mat_abstraite.h"
+#include "algorithms/Algori.h"
+#include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "enums/Ddl_enum_etendu.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+#include "frame/UtilLecture.h"
+#include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "mesh/LesMaillages.h"
+#include "quantities/Grandeur_geometrie.h"
+#include "user_variables/VariablesExporter.h"
+
+const TypeQuelconque& Algori::Xi_iter_0_aux_noeuds()
+{
+  static const TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+const TypeQuelconque& Algori::Force_gene_int_aux_noeuds()
+{
+  static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
+  return tq;
+}
+
+bool Algori::Avec_elements_mecaniques(const LesMaillages& lesMail)
+{
+  for (EnumElemTypeProblem t : lesMail.Types_de_problemes())
+    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
+      return true;
+  return false;
+}
+
+void Algori::Verif_maillage_contact(const LesMaillages& lesMail) const
+{
+  KV_VERIF(pa.ContactType() == 0 || lesMail.NbEsclave() > 0,
+           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+               << " la definition d'un type contact possible est donc incoherente "
+               << " revoir la mise en donnees !! ");
+}
+
+void Algori::Ouverture_base_info_en_ecriture(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                             LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                             LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                             LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
+{
+  if (!Active_sauvegarde())
+    return;
+  entreePrinc->Ouverture_base_info("ecriture");
+  if (Num_restart() != 0)
+    entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
+  else
+  {
+    entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
+    paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
+    Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                       lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
+  }
+}
+
+void Algori::Lecture_increment_de_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                          LesFonctions_nD* lesFonctionsnD, LesLoisDeComp* lesLoisDeComp,
+                                          DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                          LesContacts* lesContacts, Resultats* resultats)
+{
+  entreePrinc->Ouverture_base_info("lecture");
+  Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                    lesContacts, resultats, Num_restart());
+  entreePrinc->Fermeture_base_info();
+}
+
+void Algori::Ddl_liberes_apres_lecture(LesMaillages* lesMail, int cas)
+{
+  lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+  lesMail->ChangeStatut(cas, LIBRE);
+  if (ParaGlob::AxiSymetrie())
+    lesMail->Inactive_un_ddl_particulier(X3);
+}
+
+void Algori::Sortie_increment_converge(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                       LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                       LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                       LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                                       OrdreVisu::EnumTypeIncre& type_incre)
+{
+  tempsCalEquilibre.Arret_du_comptage();
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  tempsCalEquilibre.Mise_en_route_du_comptage();
+}
+
+void Algori::Sortie_dernier_increment(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                      LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                      LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
+                                      LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
+                                      OrdreVisu::EnumTypeIncre& type_incre)
+{
+  type_incre = OrdreVisu::DERNIER_INCRE;
+  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                    lesCondLim, lesContacts, resultats, type_incre, icharge);
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, type_incre, icharge);
+  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+}
+
+void Algori::Validation_increment(LesMaillages* lesMail, LesReferences* lesRef, Charge* charge, LesCondLim* lesCondLim,
+                                  LesContacts* lesContacts)
+{
+  lesMail->TdtversT();
+  if (lesContacts != nullptr)
+    lesContacts->TdtversT();
+  TdtversT();
+  lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+}
+
+bool Algori::Retour_apres_echec_increment(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                          LesFonctions_nD* lesFonctionsnD, LesLoisDeComp* lesLoisDeComp,
+                                          DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                          LesContacts* lesContacts, Resultats* resultats, int cas_libere,
+                                          bool avec_contact)
+{
+  lesMail->TversTdt();
+  if (lesContacts != nullptr)
+    lesContacts->TversTdt();
+  int incr_trouve = icharge;
+  if (PhaseDeConvergence() != -8 || !Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
+    return false;
+  icharge = incr_trouve;
+  entreePrinc->Ouverture_base_info("lecture");
+  Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                    lesContacts, resultats, icharge);
+  lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
+  if (cas_libere >= 0)
+    lesMail->ChangeStatut(cas_libere, LIBRE);
+  if (ParaGlob::AxiSymetrie())
+    lesMail->Inactive_un_ddl_particulier(X3);
+  lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+  if (avec_contact)
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+  return true;
+}
+
+void Algori::Variables_utilisateur_et_statistiques(LesMaillages* lesMail, VariablesExporter* varExpor,
+                                                   const Nb_assemb& cas, const LesReferences& lesRef)
+{
+  Passage_de_grandeurs_globales_vers_noeuds_pour_variables_globales(lesMail, varExpor, cas, lesRef);
+  if (varExpor != nullptr)
+    varExpor->RenseigneVarUtilisateur(*lesMail, lesRef);
+  lesMail->CalStatistique();
+}
+
+void Algori::Reactions_a_zero(LesMaillages* lesMail)
+{
+  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0.0, TEMPS_tdt, true);
+  lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
+}
+
+Vecteur* Algori::Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_membre, LesCondLim* lesCondLim,
+                                     const Nb_assemb& cas, bool reperes_initiaux)
+{
+  Vecteur* sol = nullptr;
+  try
+  {
+    sol = &mat.Resol_systID(second_membre, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+    // an iterative solve that did not converge gives no correction
+    if (!Resolution_convergee(mat, k))
+      sol = nullptr;
+    else
+    {
+      if (ParaGlob::NiveauImpression() > 9)
+        sol->Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
+      if (reperes_initiaux)
+        lesCondLim->RepInitiaux(*sol, cas);
+    }
+  }
+  catch (const ErrSortieFinale&)
+  {
+    tempsResolSystemLineaire.Arret_du_comptage();
+    throw ErrSortieFinale();
+  }
+  catch (...)
+  {
+    RelanceSiSortie();
+    sol = nullptr;
+  }
+  return sol;
+}
+
+void Algori::Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const
+{
+  if (reanalyse)
+    std::cout << "\n============================================================================="
+              << "\n ....... re-analyse du contact ........ "
+              << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge.IntensiteCharge()
+              << "  t= " << charge.Temps_courant() << " dt= " << dt
+              << "\n============================================================================";
+  else
+    std::cout << "\n======================================================================"
+              << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge.IntensiteCharge()
+              << "  t= " << charge.Temps_courant() << " dt= " << dt
+              << "\n======================================================================";
+}
+
+void Algori::Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie)
+{
+  if (tb_combiner == nullptr)
+    return;
+  if (tb_combiner->Taille() >= 1 && (*tb_combiner)(1) != nullptr)
+    validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+  if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
+    sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+}
