@@ -14,33 +14,7 @@
 #include "frame/Sortie.h"
 #include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
-#include "output/gmsh/Isovaleurs_Gmsh_vues_outils.h"
-
-namespace
-{
-// Sorts two lists of one mesh by identifier and removes from b what a holds, with the message.
-template <class T>
-void EnleveDoublonsGid(const List_io<T>& a, List_io<T>& b)
-{
-  for (auto it = b.begin(); it != b.end();)
-  {
-    if (std::find(a.begin(), a.end(), *it) != a.end())
-    {
-      std::string nom;
-      if constexpr (std::is_same_v<T, Ddl_enum_etendu>)
-        nom = it->Nom_vide() ? Nom_ddl(it->Enum()) : it->Nom();
-      else
-        nom = it->EnuTypeQuelconque().NomPlein();
-      std::cout << "\n attention *** probleme concernant le transfert aux noeuds il ne faut pas avoir deux grandeurs"
-                   " identiques, or ici "
-                << "\n on a la grandeurs : " << nom << " en double !! " << "\n on supprime l'un d'eux ";
-      it = b.erase(it);
-    }
-    else
-      ++it;
-  }
-}
-}  // namespace
+#include "output/ChoixGrandeursIso.h"
 
 Isovaleurs_Gid::Isovaleurs_Gid()
     : OrdreVisu("........................................isovaleurs", "visualisation des isovaleurs", "iso"),
@@ -252,56 +226,16 @@ void Isovaleurs_Gid::VerificationTransfertPossible()
 {
   const int n = tabnoeud_type_ddl_retenu.Taille();
   for (int m = 1; m <= n; ++m)
-  {
-    List_io<TypeQuelconque>& a = tabelement_evoluee_retenue(m);
-    List_io<TypeQuelconque>& b = tabelement_particulier_retenu(m);
-    List_io<TypeQuelconque>& c = tabnoeud_evoluee_retenue(m);
-    a.sort();
-    b.sort();
-    c.sort();
-    EnleveDoublonsGid(a, b);
-    EnleveDoublonsGid(a, c);
-    EnleveDoublonsGid(b, c);
-    if (choix_var_ddl.Taille() >= m)
-      isogmsh::TrieAvecDrapeaux(tabnoeud_type_ddl_retenu(m), choix_var_ddl(m));
-    List_io<Ddl_enum_etendu>& da = tabnoeud_type_ddl_retenu(m);
-    List_io<Ddl_enum_etendu>& db = tabnoeud_type_ddlEtendu_retenu(m);
-    List_io<Ddl_enum_etendu>& dc = tabelement_type_ddl_retenu(m);
-    db.sort();
-    dc.sort();
-    EnleveDoublonsGid(da, db);
-    EnleveDoublonsGid(da, dc);
-    EnleveDoublonsGid(db, dc);
-  }
+    ChoixGrandeursIso::RetireDoublons(tabelement_evoluee_retenue(m), tabelement_particulier_retenu(m),
+                                      tabnoeud_evoluee_retenue(m), tabnoeud_type_ddl_retenu(m),
+                                      choix_var_ddl.Taille() >= m ? &choix_var_ddl(m) : nullptr,
+                                      tabnoeud_type_ddlEtendu_retenu(m), tabelement_type_ddl_retenu(m));
 }
 
 void Isovaleurs_Gid::Defauts_evoluees(int m, bool noeud)
 {
-  // a mesh without elements has no defaults
-  if (lesMail == nullptr || m > lesMail->NbMaillage() || lesMail->Nombre_element(m) == 0)
-    return;
-  const EnumElemTypeProblem pb = lesMail->Element_LesMaille(m, 1).Signature_element().id_problem;
-  if (pb != MECA_SOLIDE_DEFORMABLE)
-  {
-    std::cout << (noeud ? "\n pour l'instant pas de parametre par defaut pour les noeuds !! "
-                        : "\n pour l'instant pas de parametre par defaut pour les pt integ !! ")
-              << "\n pour le type de problem : " << NomElemTypeProblem(pb) << "\n on continue sur le cas general ";
-    return;
-  }
-  std::vector<EnumTypeQuelconque> ids =
-      noeud ? std::vector<EnumTypeQuelconque>{FORCE_GENE_EXT, FORCE_GENE_INT, FORCE_GENE_TOT, RESIDU_GLOBAL}
-            : std::vector<EnumTypeQuelconque>{CONTRAINTE_COURANTE, DEFORMATION_COURANTE};
-  if (ParaGlob::param != nullptr && Evolution_temporelle_du_calcul(ParaGlob::param->TypeCalcul_maitre()) == DYNAMIQUE)
-    ids.push_back(VITESSE_DEFORMATION_COURANTE);
-  const List_io<TypeQuelconque>& dispo = noeud ? tabnoeud_evoluee(m) : tabelement_evoluee(m);
-  List_io<TypeQuelconque>& retenu = noeud ? tabnoeud_evoluee_retenue(m) : tabelement_evoluee_retenue(m);
-  for (EnumTypeQuelconque e : ids)
-  {
-    const TypeQuelconque_enum_etendu id(e);
-    auto q = std::find_if(dispo.begin(), dispo.end(), [&](const TypeQuelconque& t) { return t.EnuTypeQuelconque() == id; });
-    if (q == dispo.end())
-      continue;
-    if (std::none_of(retenu.begin(), retenu.end(), [&](const TypeQuelconque& t) { return t.EnuTypeQuelconque() == id; }))
-      retenu.push_back(*q);
-  }
+  if (noeud)
+    ChoixGrandeursIso::Defauts_evoluees(lesMail, m, true, tabnoeud_evoluee(m), tabnoeud_evoluee_retenue(m));
+  else
+    ChoixGrandeursIso::Defauts_evoluees(lesMail, m, false, tabelement_evoluee(m), tabelement_evoluee_retenue(m));
 }

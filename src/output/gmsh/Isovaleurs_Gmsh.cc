@@ -11,6 +11,7 @@
 #include "contact/LesContacts.h"
 #include "enums/Enum_ddl.h"
 #include "mesh/LesMaillages.h"
+#include "output/ChoixGrandeursIso.h"
 
 const Isovaleurs_Gmsh::ConstructTabScalVecTensGmsh Isovaleurs_Gmsh::tabScalVecTensGmsh;
 
@@ -96,64 +97,6 @@ Isovaleurs_Gmsh& Isovaleurs_Gmsh::operator=(const Isovaleurs_Gmsh& a)
 
 namespace {
 
-// Sorts the chosen dofs of one mesh, each variation flag moving with its dof; a repeated
-// dof is kept once, with the flag of its first occurrence. A missing flag counts as false.
-void TrieAvecChoixVar(List_io<Ddl_enum_etendu>& li, List_io<bool>& var)
-{
-  std::vector<std::pair<Ddl_enum_etendu, bool> > v;
-  v.reserve(li.size());
-  auto iv = var.begin();
-  for (const Ddl_enum_etendu& d : li)
-  {
-    const bool b = (iv != var.end()) ? *iv++ : false;
-    v.emplace_back(d, b);
-  }
-  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  li.clear();
-  var.clear();
-  for (const auto& p : v)
-  {
-    if (!li.empty() && li.back() == p.first) continue;
-    li.push_back(p.first);
-    var.push_back(p.second);
-  }
-}
-
-template <class T>
-void TrieUnique(List_io<T>& li)
-{
-  li.sort();
-  li.unique();
-}
-
-template <class T>
-bool Contient(const List_io<T>& li, const T& x)
-{
-  return std::find(li.begin(), li.end(), x) != li.end();
-}
-
-std::string NomDouble(const Ddl_enum_etendu& d) { return d.Nom_vide() ? Nom_ddl(d.Enum()) : d.Nom(); }
-std::string NomDouble(const TypeQuelconque& q) { return q.EnuTypeQuelconque().NomPlein(); }
-
-// Removes from b every entry also in a, with the message.
-template <class T>
-void EnleveDoublons(const List_io<T>& a, List_io<T>& b)
-{
-  for (auto it = b.begin(); it != b.end();)
-  {
-    if (Contient(a, *it))
-    {
-      std::cout << "\n attention *** probleme concernant le transfert aux noeuds il ne faut pas avoir deux "
-                   "grandeurs identiques, or ici "
-                << "\n on a la grandeurs : " << NomDouble(*it) << " en double !! "
-                << "\n on supprime l'un d'eux ";
-      it = b.erase(it);
-    }
-    else
-      ++it;
-  }
-}
-
 // Union of the chosen lists of every mesh into glob, then the presence flags of each mesh.
 template <class T>
 void Globalise(Tableau<List_io<T> >& retenu, List_io<T>& glob, Tableau<List_io<bool> >& existe)
@@ -171,7 +114,7 @@ void Globalise(Tableau<List_io<T> >& retenu, List_io<T>& glob, Tableau<List_io<b
   for (int m = 1; m <= n; ++m)
   {
     existe(m).clear();
-    for (const T& x : glob) existe(m).push_back(Contient(retenu(m), x));
+    for (const T& x : glob) existe(m).push_back(ChoixGrandeursIso::Contient(retenu(m), x));
   }
 }
 
@@ -240,34 +183,16 @@ void Isovaleurs_Gmsh::VerificationTransfertPossible_et_doublon()
 {
   const int n = tabnoeud_type_ddl_retenu.Taille();
   for (int m = 1; m <= n; ++m)
-  {
-    List_io<TypeQuelconque>& A = tabelement_evoluee_retenu(m);
-    List_io<TypeQuelconque>& B = tabelement_typeParti_retenu(m);
-    List_io<TypeQuelconque>& C = tabnoeud_evoluee_retenu(m);
-    A.sort();
-    B.sort();
-    C.sort();
-    EnleveDoublons(A, B);
-    EnleveDoublons(A, C);
-    EnleveDoublons(B, C);
-
-    TrieAvecChoixVar(tabnoeud_type_ddl_retenu(m), choix_var_ddl(m));
-    const List_io<Ddl_enum_etendu>& Ap = tabnoeud_type_ddl_retenu(m);
-    List_io<Ddl_enum_etendu>& Bp = tabnoeud_type_ddlEtendu_retenu(m);
-    List_io<Ddl_enum_etendu>& Cp = tabelement_type_ddl_retenu(m);
-    Bp.sort();
-    Cp.sort();
-    EnleveDoublons(Ap, Bp);
-    EnleveDoublons(Ap, Cp);
-    EnleveDoublons(Bp, Cp);
-  }
+    ChoixGrandeursIso::RetireDoublons(tabelement_evoluee_retenu(m), tabelement_typeParti_retenu(m),
+                                      tabnoeud_evoluee_retenu(m), tabnoeud_type_ddl_retenu(m), &choix_var_ddl(m),
+                                      tabnoeud_type_ddlEtendu_retenu(m), tabelement_type_ddl_retenu(m));
 }
 
 void Isovaleurs_Gmsh::GlobalisationListSurTousLesMaillagesPourLesNoeuds()
 {
   const int n = tabnoeud_type_ddl_retenu.Taille();
   choix_var_ddl.Change_taille(n);
-  for (int m = 1; m <= n; ++m) TrieAvecChoixVar(tabnoeud_type_ddl_retenu(m), choix_var_ddl(m));
+  for (int m = 1; m <= n; ++m) ChoixGrandeursIso::TrieAvecDrapeaux(tabnoeud_type_ddl_retenu(m), choix_var_ddl(m));
   Globalise(tabnoeud_type_ddl_retenu, glob_noeud_ddl_retenu, t_existe_noeud_ddl);
   Globalise(tabnoeud_type_ddlEtendu_retenu, glob_noeud_ddlEtendu_retenu, t_existe_noeud_ddlEtendu);
   Globalise(tabnoeud_evoluee_retenu, glob_noeud_evoluee_retenu, t_existe_noeud_evoluee);

@@ -13,77 +13,21 @@
 #include "frame/Sortie.h"
 #include "frame/Util_chaines.h"
 #include "mesh/LesMaillages.h"
+#include "output/ChoixGrandeursIso.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
-#include "output/gmsh/Isovaleurs_Gmsh_vues_outils.h"
 
 namespace {
 
-const char* const kRedonnez = "\n redonnez une bonne valeur";
-const char* const kFinProg = "\n ou taper fin_prog pour arreter le programme";
+using Choix = ChoixGrandeursIso;
+const char* const kRedonnez = ChoixGrandeursIso::kRedonnez;
+const char* const kFinProg = ChoixGrandeursIso::kFinProg;
 
-// Answer of a menu: an empty line, or the end of the input, gives the end word "f".
-std::string Reponse() { return lect_return_defaut(false, "f"); }
-bool MotFin(const std::string& r) { return r == "0" || r == "f" || r == "fin"; }
+// Answer of a menu that does not stop on "fin_prog".
+std::string Reponse() { return Choix::Reponse(false); }
+bool MotFin(const std::string& r) { return Choix::MotFin(r); }
 // True once the console has nothing more to give: a menu then ends.
 bool FinEntree() { return !std::cin.good(); }
-
-// A menu's handler of a caught exception: the stops pass on; any other failure prints the
-// menu's message, and the menu goes on unless the input is over.
-bool Rattrape(const std::string& message)
-{
-  RelanceSiSortie();
-  std::cout << message;
-  return FinEntree();
-}
-
-template <class T>
-bool ContientChoix(const List_io<T>& li, const T& x)
-{
-  return std::find(li.begin(), li.end(), x) != li.end();
-}
-
-template <class T>
-void TrieUniqueChoix(List_io<T>& li)
-{
-  li.sort();
-  li.unique();
-}
-
-// The chosen typed quantity of identifier id in li, or null.
-const TypeQuelconque* ChercheChoix(const List_io<TypeQuelconque>& li, const TypeQuelconque_enum_etendu& id)
-{
-  for (const TypeQuelconque& q : li)
-    if (q.EnuTypeQuelconque() == id) return &q;
-  return nullptr;
-}
-
-void AfficheNoms(const List_io<TypeQuelconque>& li)
-{
-  for (const TypeQuelconque& q : li) std::cout << q.EnuTypeQuelconque().NomPlein() << " ";
-}
-
-// "1" (the quantity only) or "2" (its components) for a vector quantity; the end of the
-// input gives the quantity only.
-std::string QuestionScalaire()
-{
-  for (;;)
-  {
-    try
-    {
-      std::cout << "\n voulez vous uniquement la grandeur scalaire (rep 1) ou toutes les composantes de la grandeur "
-                   "(rep 2) ? \n"
-                << "\n reponse ?  ";
-      const std::string r = lect_chaine();
-      if (r == "1" || r == "2") return r;
-      if (r.empty() && FinEntree()) return "1";
-      std::cout << "\n mauvais choix, recommencez";
-    }
-    catch (...)
-    {
-      if (Rattrape("\n Erreur dans le choix scalaire ou non !!, \n redonnez une bonne valeur")) return "1";
-    }
-  }
-}
+bool Rattrape(const std::string& message) { return Choix::Rattrape(message); }
 
 // Flag of a plain dof: false the value, true its variation from t=0; the end of the input
 // gives the variation, as the defaults do.
@@ -107,23 +51,6 @@ bool QuestionVariation(const Ddl_enum_etendu& d)
         return true;
     }
   }
-}
-
-// New entries for the named dof d of an available list: itself, or its components when
-// asked for a vector kind.
-List_io<Ddl_enum_etendu> Entrees(const Ddl_enum_etendu& d, bool demander)
-{
-  List_io<Ddl_enum_etendu> nouveaux;
-  const EnumTypeGrandeur genre = d.TypeDeGrandeur();
-  const bool vecteur = genre == VECTEUR || genre == COORDONNEE || genre == COORDONNEEB || genre == COORDONNEEH;
-  if (!demander || !vecteur || QuestionScalaire() == "1")
-    nouveaux.push_back(d);
-  else
-  {
-    const int premier = static_cast<int>(PremierDdlFamille(d.Enum()));
-    for (int k = 0; k < ParaGlob::Dimension(); ++k) nouveaux.push_back(Ddl_enum_etendu(static_cast<Enum_ddl>(premier + k)));
-  }
-  return nouveaux;
 }
 
 }  // namespace
@@ -156,8 +83,7 @@ void Isovaleurs_Gmsh::ChoixOrdre()
                   << "\n (8) new ou old output format (default new) " << "\n (9) extended dof at nodes "
                   << "\n (10) tensorial values at nodes ";
       std::cout << "\n \n reponse ? ";
-      const std::string rep = Reponse();
-      if (rep == "fin_prog") Sortie(1);
+      const std::string rep = Choix::Reponse();
       if (MotFin(rep)) break;
       if (rep == "to" || rep == "2" || rep == "de" || rep == "1")
       {
@@ -290,9 +216,8 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_noeud(const std::string& choix)
                   << "\n ou toutes les grandeurs                               (rep : tr)         "
                   << "\n effacer la liste actuelle                             (rep : ef)         "
                   << "\n                                       (pour terminer tapez : fin (ou f)) ";
-        const std::string rep = Reponse();
+        const std::string rep = Choix::Reponse();
         List_io<Ddl_enum_etendu> nouveaux;
-        if (rep == "fin_prog") Sortie(1);
         if (MotFin(rep))
           fin = true;
         else if (rep == "to")
@@ -333,7 +258,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_noeud(const std::string& choix)
         {
           const Ddl_enum_etendu d(rep);
           if (Ddl_enum_etendu::Existe_dans_la_liste(dispo, d))
-            nouveaux = Entrees(d, true);
+            nouveaux = Choix::Entrees(d, true);
           else
             std::cout << "\n ddl inexistant dans la liste proposee, recommencez";
         }
@@ -343,7 +268,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_noeud(const std::string& choix)
           retenu.push_back(d);
           var.push_back(d.Nom_vide() ? QuestionVariation(d) : false);
         }
-        isogmsh::TrieAvecDrapeaux(retenu, var);
+        Choix::TrieAvecDrapeaux(retenu, var);
       }
       catch (...)
       {
@@ -379,56 +304,14 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_ddl_etendu_noeud(const std::string& choix)
       std::cout << "\n *** aucune grandeur a visualiser pour le maillage " << m << std::endl;
       continue;
     }
-    for (bool fin = false; !fin;)
-    {
-      try
-      {
-        std::cout << "\n listes de type de ddl a visualiser " << "\n Maillage nb: " << m
-                  << " liste des types de ddl disponibles " << "\n" << dispo;
-        if (!retenu.empty())
-          std::cout << "\n Maillage nb: " << m << " liste des types de ddl enregistres " << "\n" << retenu;
-        std::cout << "\n donnez la ou les grandeurs que vous voulez visualiser (rep grandeurs?)   "
-                  << "\n ou toutes les grandeurs                               (rep : to)         "
-                  << "\n effacer la liste actuelle                             (rep : ef)         "
-                  << "\n   fin                            (pour terminer tapez : fin (ou f ou 0)) " << "\n reponse ?  ";
-        const std::string rep = Reponse();
-        List_io<Ddl_enum_etendu> nouveaux;
-        if (rep == "fin_prog") Sortie(1);
-        if (MotFin(rep))
-          fin = true;
-        else if (rep == "to")
-        {
-          std::cout << "\n attention, si vous voulez une grandeur vectorielle ou tensorielle "
-                    << "\n il faut refaire un passage en demandant cette grandeur specifiquement ";
-          retenu = dispo;
-          nouveaux = dispo;
-        }
-        else if (rep == "ef")
-        {
-          retenu.clear();
-          transfert.clear();
-        }
-        else if (Ddl_enum_etendu::VerifExistence(rep))
-        {
-          const Ddl_enum_etendu d(rep);
-          if (Ddl_enum_etendu::Existe_dans_la_liste(dispo, d))
-          {
-            nouveaux = Entrees(d, d.TypeDeGrandeur() != SCALAIRE);
-            for (const Ddl_enum_etendu& e : nouveaux) retenu.push_back(e);
-          }
-          else
-            std::cout << "\n ddl inexistant dans la liste proposee, recommencez";
-        }
-        for (const Ddl_enum_etendu& e : nouveaux)
-          if (ContientChoix(tab_ddlEtendu_transfert(m), e)) transfert.push_back(e);
-        TrieUniqueChoix(retenu);
-        TrieUniqueChoix(transfert);
-      }
-      catch (...)
-      {
-        fin = Rattrape(std::string("\n Erreur dans la lecture de ddl !!, ") + kRedonnez + kFinProg);
-      }
-    }
+    Choix::DdlEtendusNoeud(
+        m, dispo, retenu,
+        [&](const List_io<Ddl_enum_etendu>& nouveaux) {
+          for (const Ddl_enum_etendu& e : nouveaux)
+            if (Choix::Contient(tab_ddlEtendu_transfert(m), e)) transfert.push_back(e);
+          Choix::TrieUnique(transfert);
+        },
+        [&] { transfert.clear(); });
   }
 }
 
@@ -451,84 +334,18 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_evoluee_noeud(const std::string& choix)
   if (tab_evoluee_transfert_retenu.Taille() != n) tab_evoluee_transfert_retenu.Change_taille(n);
   for (int m = 1; m <= n; ++m)
   {
-    const List_io<TypeQuelconque>& dispo = tabnoeud_evoluee(m);
-    List_io<TypeQuelconque>& retenu = tabnoeud_evoluee_retenu(m);
-    if (dispo.empty() && listeVecGlobal.empty())
+    const List_io<TypeQuelconque>& retenu = tabnoeud_evoluee_retenu(m);
+    if (tabnoeud_evoluee(m).empty() && listeVecGlobal.empty())
     {
       std::cout << "\n aucune grandeur  n'est definit, donc aucune proposition ";
       continue;
     }
-    for (bool fin = false; !fin;)
-    {
-      try
-      {
-        std::cout << "\n (0 ou f ou fin) fin choix grandeurs evoluees "
-                  << "\n listes de type de grandeur evoluees a visualiser ";
-        if (!retenu.empty())
-        {
-          std::cout << "\n Maillage nb: " << m << "\n  liste des types de grandeurs enregistres:   ";
-          AfficheNoms(retenu);
-          std::cout << std::endl;
-        }
-        std::cout << "\n Maillage nb: " << m << " liste des types de grandeurs evoluees disponibles ";
-        for (const TypeQuelconque& q : dispo) std::cout << "\n " << q.EnuTypeQuelconque().NomPlein();
-        for (const TypeQuelconque& q : listeVecGlobal)
-          if (!ContientChoix(dispo, q)) std::cout << "\n " << q.EnuTypeQuelconque().NomPlein();
-        std::cout << "\n donner la grandeur a visualiser " << "\n (to) toutes les grandeurs "
-                  << "\n (de) les grandeurs par defaut" << "\n (une liste de grandeurs evoluees) "
-                  << "\n (ef)               pour effacer la liste "
-                  << "\n (0 ou f ou fin)    fin choix grandeur tensorielle " << "\n reponse ?  ";
-        const std::string rep = Reponse();
-        if (rep == "fin_prog") Sortie(1);
-        if (MotFin(rep))
-          fin = true;
-        else if (rep == "to")
-        {
-          retenu = dispo;
-          for (const TypeQuelconque& q : listeVecGlobal)
-          {
-            retenu.push_back(q);
-            listeVecGlobal_retenu.push_back(q);
-          }
-        }
-        else if (rep == "ef")
-        {
-          retenu.clear();
-          listeVecGlobal_retenu.clear();
-        }
-        else if (rep == "de")
-          Defauts_evoluees(m, true);
-        else if (TypeQuelconque_enum_etendu::VerifExistence(rep))
-        {
-          const TypeQuelconque_enum_etendu id = TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(rep);
-          const TypeQuelconque* q = ChercheChoix(dispo, id);
-          if (q != nullptr && ChercheChoix(retenu, id) == nullptr) retenu.push_back(*q);
-          const TypeQuelconque* g = ChercheChoix(listeVecGlobal, id);
-          if (g != nullptr)
-          {
-            if (ChercheChoix(retenu, id) == nullptr)
-            {
-              retenu.push_back(*g);
-              listeVecGlobal_retenu.push_back(*g);
-            }
-            std::cout << "\n ---- attention, la grandeur suivante ne sera disponible qu'au fil du calcul ----"
-                      << "\n " << id.NomPlein();
-          }
-          if (q == nullptr && g == nullptr) std::cout << "\n erreur, grandeur non disponible !, recommencez ";
-        }
-        TrieUniqueChoix(retenu);
-        TrieUniqueChoix(listeVecGlobal);
-        TrieUniqueChoix(listeVecGlobal_retenu);
-      }
-      catch (...)
-      {
-        fin = Rattrape(std::string("\n Erreur dans la lecture evolues !!, ") + kRedonnez + kFinProg);
-      }
-    }
+    Choix::Grandeurs(Choix::kEvolueesNoeud, m, tabnoeud_evoluee(m), listeVecGlobal, tabnoeud_evoluee_retenu(m),
+                     &listeVecGlobal_retenu, [this, m] { Defauts_evoluees(m, true); });
     List_io<TypeQuelconque>& transfert = tab_evoluee_transfert_retenu(m);
     for (const TypeQuelconque& q : retenu)
-      if (ContientChoix(tab_evoluee_transfert(m), q)) transfert.push_back(q);
-    TrieUniqueChoix(transfert);
+      if (Choix::Contient(tab_evoluee_transfert(m), q)) transfert.push_back(q);
+    Choix::TrieUnique(transfert);
   }
 }
 
@@ -544,59 +361,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_ddl_ptinteg(const std::string& choix)
   std::cout << "\n  choix d'isovaleur (grandeurs scalaires) venant des pts d'integ a visualiser ";
   if (tabelement_type_ddl_retenu.Taille() != n) tabelement_type_ddl_retenu.Change_taille(n);
   for (int m = 1; m <= n; ++m)
-  {
-    const List_io<Ddl_enum_etendu>& dispo = tabelement_type_ddl(m);
-    List_io<Ddl_enum_etendu>& retenu = tabelement_type_ddl_retenu(m);
-    if (dispo.empty()) continue;
-    for (bool fin = false; !fin;)
-    {
-      try
-      {
-        std::cout << "\n listes de type de ddl a visualiser " << "\n Maillage nb: " << m
-                  << " liste des types de ddl disponibles " << "\n" << dispo;
-        if (!retenu.empty())
-          std::cout << "\n Maillage nb: " << m << " liste des types de ddl enregistres " << "\n" << retenu;
-        std::cout << "\n donner le ddl a visulaliser " << "\n (to) tous les ddl " << "\n (une liste de ddl) "
-                  << "\n (ef)               pour effacer la liste "
-                  << "\n (ef1)              effacer un ddl de la liste " << "\n (0 ou f ou fin)    fin choix ddl "
-                  << "\n reponse ?  ";
-        const std::string rep = Reponse();
-        if (rep == "fin_prog") Sortie(1);
-        if (MotFin(rep))
-          fin = true;
-        else if (rep == "to")
-          retenu = dispo;
-        else if (rep == "ef")
-          retenu.clear();
-        else if (rep == "ef1")
-        {
-          std::cout << "\n donnez le ddl ";
-          const std::string nom = lect_chaine();
-          // nothing to remove at the end of the input
-          if (!(nom.empty() && FinEntree()))
-          {
-            if (Ddl_enum_etendu::VerifExistence(nom) && ContientChoix(retenu, Ddl_enum_etendu(nom)))
-              retenu.remove(Ddl_enum_etendu(nom));
-            else
-              std::cout << "\n ddl inexistant dans la liste proposee, recommencez";
-          }
-        }
-        else if (Ddl_enum_etendu::VerifExistence(rep))
-        {
-          const Ddl_enum_etendu d(rep);
-          if (Ddl_enum_etendu::Existe_dans_la_liste(dispo, d))
-            retenu.push_back(d);
-          else
-            std::cout << "\n ddl inexistant dans la liste proposee, recommencez";
-        }
-      }
-      catch (...)
-      {
-        fin = Rattrape(std::string("\n Erreur dans la lecture de ddl !!, ") + kRedonnez + kFinProg);
-      }
-    }
-    TrieUniqueChoix(retenu);
-  }
+    if (!tabelement_type_ddl(m).empty()) Choix::DdlPtInteg(m, tabelement_type_ddl(m), tabelement_type_ddl_retenu(m));
 }
 
 void Isovaleurs_Gmsh::ChoixIsovaleur_tensorielle_ptinteg(const std::string& choix)
@@ -614,57 +379,11 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_tensorielle_ptinteg(const std::string& choi
     return;
   }
   std::cout << "\n  choix d'isovaleur (grandeurs evoluees) venant des pts d'integ a visualiser ";
+  const List_io<TypeQuelconque> aucune;
   for (int m = 1; m <= n; ++m)
-  {
-    const List_io<TypeQuelconque>& dispo = tabelement_evoluee(m);
-    List_io<TypeQuelconque>& retenu = tabelement_evoluee_retenu(m);
-    if (dispo.empty()) continue;
-    for (bool fin = false; !fin;)
-    {
-      try
-      {
-        std::cout << "\n (0 ou f ou fin) fin choix grandeurs tensorielles "
-                  << "\n listes de type de grandeur tensorielles a visualiser ";
-        if (!retenu.empty())
-        {
-          std::cout << "\n Maillage nb: " << m << "\n  liste des types de grandeurs enregistres:   ";
-          AfficheNoms(retenu);
-          std::cout << std::endl;
-        }
-        std::cout << "\n Maillage nb: " << m << " liste des types de grandeurs tensorielles disponibles ";
-        for (const TypeQuelconque& q : dispo) std::cout << "\n " << q.EnuTypeQuelconque().NomPlein();
-        std::cout << "\n donner la grandeur a visulaliser " << "\n (to) toutes les grandeurs "
-                  << "\n (de) les grandeurs par defaut" << "\n (une liste de grandeurs tensorielles) "
-                  << "\n (ef)               pour effacer la liste "
-                  << "\n (0 ou f ou fin)    fin choix grandeur tensorielle " << "\n reponse ?  ";
-        const std::string rep = Reponse();
-        if (rep == "fin_prog") Sortie(1);
-        if (MotFin(rep))
-          fin = true;
-        else if (rep == "to")
-          retenu = dispo;
-        else if (rep == "ef")
-          retenu.clear();
-        else if (rep == "de")
-          Defauts_evoluees(m, false);
-        else if (TypeQuelconque_enum_etendu::VerifExistence(rep))
-        {
-          const TypeQuelconque_enum_etendu id = TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(rep);
-          if (const TypeQuelconque* q = ChercheChoix(dispo, id))
-          {
-            if (ChercheChoix(retenu, id) == nullptr) retenu.push_back(*q);
-          }
-          else
-            std::cout << "\n erreur, grandeur non disponible !, recommencez ";
-        }
-      }
-      catch (...)
-      {
-        fin = Rattrape(std::string("\n Erreur dans la lecture evolues !!, ") + kRedonnez + kFinProg);
-      }
-    }
-    TrieUniqueChoix(retenu);
-  }
+    if (!tabelement_evoluee(m).empty())
+      Choix::Grandeurs(Choix::kTensoriellesPtInteg, m, tabelement_evoluee(m), aucune, tabelement_evoluee_retenu(m),
+                       nullptr, [this, m] { Defauts_evoluees(m, false); });
 }
 
 void Isovaleurs_Gmsh::ChoixIsovaleur_quelc_ptinteg(const std::string& choix)
@@ -678,78 +397,22 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_quelc_ptinteg(const std::string& choix)
   if (choix == "de") return;
   std::cout << "\n  choix d'isovaleur venant des pts d'integ a visualiser (de type grandeurs particulieres) ";
   if (tabelement_typeParti_retenu.Taille() != n) tabelement_typeParti_retenu.Change_taille(n);
+  const ChoixGrandeursIso::Dialogue d = Choix::ParticulieresPtInteg(
+      "\n donner la grandeur particuliere a visualiser "
+      "\n (to) tous les grandeurs particulieres \n ou une liste de grandeurs particulieres "
+      "\n (0 ou f ou fin) fin choix de grandeurs particulieres \n reponse ?  ");
+  const List_io<TypeQuelconque> aucune;
   for (int m = 1; m <= n; ++m)
-  {
-    const List_io<TypeQuelconque>& dispo = tabelement_typeParti(m);
-    List_io<TypeQuelconque>& retenu = tabelement_typeParti_retenu(m);
-    if (dispo.empty()) continue;
-    for (bool fin = false; !fin;)
-    {
-      try
-      {
-        std::cout << "\n (0 ou f ou fin) fin choix grandeurs particulieres "
-                  << "\n listes de type de grandeur particuliere a visualiser ";
-        if (!retenu.empty())
-        {
-          std::cout << "\n Maillage nb: " << m << "\n  liste des types de grandeurs enregistres:   ";
-          AfficheNoms(retenu);
-          std::cout << std::endl;
-        }
-        std::cout << "\n Maillage nb: " << m << " liste des types de grandeur particuliere disponibles ";
-        for (const TypeQuelconque& q : dispo) std::cout << "\n " << q.EnuTypeQuelconque().NomPlein();
-        std::cout << "\n donner la grandeur particuliere a visualiser "
-                  << "\n (to) tous les grandeurs particulieres " << "\n ou une liste de grandeurs particulieres "
-                  << "\n (0 ou f ou fin) fin choix de grandeurs particulieres " << "\n reponse ?  ";
-        const std::string rep = Reponse();
-        if (rep == "fin_prog") Sortie(1);
-        if (MotFin(rep))
-          fin = true;
-        else if (rep == "to")
-          retenu = dispo;
-        else if (TypeQuelconque_enum_etendu::VerifExistence(rep))
-        {
-          const TypeQuelconque_enum_etendu id = TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(rep);
-          if (const TypeQuelconque* q = ChercheChoix(dispo, id))
-          {
-            if (ChercheChoix(retenu, id) == nullptr) retenu.push_back(*q);
-          }
-          else
-            std::cout << "\n erreur, grandeur non disponible !, recommencez ";
-        }
-      }
-      catch (...)
-      {
-        fin = Rattrape(std::string("\n Erreur dans la lecture de grandeur particuliere !!, ") + kRedonnez + kFinProg);
-      }
-    }
-    TrieUniqueChoix(retenu);
-  }
+    if (!tabelement_typeParti(m).empty())
+      Choix::Grandeurs(d, m, tabelement_typeParti(m), aucune, tabelement_typeParti_retenu(m), nullptr, nullptr);
 }
 
 // ------------------------------------------------------------------ defaults
 
 void Isovaleurs_Gmsh::Defauts_evoluees(int m, bool noeud)
 {
-  if (lesMail == nullptr || m > lesMail->NbMaillage() || lesMail->Nombre_element(m) == 0) return;
-  const EnumElemTypeProblem pb = lesMail->Element_LesMaille(m, 1).Signature_element().id_problem;
-  if (pb != MECA_SOLIDE_DEFORMABLE)
-  {
-    std::cout << (noeud ? "\n pour l'instant pas de parametre par defaut pour les noeuds !! "
-                        : "\n pour l'instant pas de parametre par defaut pour les pt integ !! ")
-              << "\n pour le type de problem : " << NomElemTypeProblem(pb) << "\n on continue sur le cas general ";
-    return;
-  }
-  std::vector<EnumTypeQuelconque> ids =
-      noeud ? std::vector<EnumTypeQuelconque>{FORCE_GENE_EXT, FORCE_GENE_INT, FORCE_GENE_TOT, RESIDU_GLOBAL}
-            : std::vector<EnumTypeQuelconque>{CONTRAINTE_COURANTE, DEFORMATION_COURANTE};
-  if (ParaGlob::param != nullptr && Evolution_temporelle_du_calcul(ParaGlob::param->TypeCalcul_maitre()) == DYNAMIQUE)
-    ids.push_back(VITESSE_DEFORMATION_COURANTE);
-  const List_io<TypeQuelconque>& dispo = noeud ? tabnoeud_evoluee(m) : tabelement_evoluee(m);
-  List_io<TypeQuelconque>& retenu = noeud ? tabnoeud_evoluee_retenu(m) : tabelement_evoluee_retenu(m);
-  for (EnumTypeQuelconque e : ids)
-  {
-    const TypeQuelconque_enum_etendu id(e);
-    const TypeQuelconque* q = ChercheChoix(dispo, id);
-    if (q != nullptr && ChercheChoix(retenu, id) == nullptr) retenu.push_back(*q);
-  }
+  if (noeud)
+    Choix::Defauts_evoluees(lesMail, m, true, tabnoeud_evoluee(m), tabnoeud_evoluee_retenu(m));
+  else
+    Choix::Defauts_evoluees(lesMail, m, false, tabelement_evoluee(m), tabelement_evoluee_retenu(m));
 }

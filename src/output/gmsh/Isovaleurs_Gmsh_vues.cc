@@ -52,21 +52,6 @@ std::vector<bool> Drapeaux(const List_io<bool>& li)
   return std::vector<bool>(li.begin(), li.end());
 }
 
-void TrieAvecDrapeaux(List_io<Ddl_enum_etendu>& li, List_io<bool>& var)
-{
-  std::vector<char> drapeau(static_cast<std::size_t>(Ddl_enum_etendu::NBmax_ddl_enum_etendue()) + 1, 0);
-  auto iv = var.begin();
-  for (const Ddl_enum_etendu& d : li)
-  {
-    const bool b = (iv != var.end()) ? *iv++ : false;
-    drapeau[static_cast<std::size_t>(d.Position())] = b;
-  }
-  li.sort();
-  li.unique();
-  var.clear();
-  for (const Ddl_enum_etendu& d : li) var.push_back(drapeau[static_cast<std::size_t>(d.Position())] != 0);
-}
-
 int TailleTableau(const TypeQuelconque::Grandeur& g)
 {
   if (auto t = dynamic_cast<const Tab_Grandeur_scalaire_double*>(&g)) return t->Taille();

@@ -33,9 +33,6 @@ std::string NomPourGmsh(const std::string& nom);
 std::ostream* FluxResultat(UtilLecture& entreePrinc, const std::string& nom);
 // The flags of a presence list, for access by rank.
 std::vector<bool> Drapeaux(const List_io<bool>& li);
-// Sorts the chosen dofs and removes repeats, each flag staying with its dof; a dof met
-// twice keeps the flag recorded last.
-void TrieAvecDrapeaux(List_io<Ddl_enum_etendu>& li, List_io<bool>& var);
 // Number of entries of a table value (the numbered count for a class not listed).
 int TailleTableau(const TypeQuelconque::Grandeur& g);
 // Writes entry n of a table of scalars with its raw writer; false when g is no such table
