@@ -102,6 +102,8 @@ ElContact::ElContact(const ElContact& a)
     tabNoeud_pour_assemblage(a.tabNoeud_pour_assemblage),
     force_contact(a.force_contact),
     force_contact_t(a.force_contact_t),
+    force_appliquee(a.force_appliquee),
+    force_appliquee_t(a.force_appliquee_t),
     F_N_max(a.F_N_max),
     F_T_max(a.F_T_max),
     F_N_max_t(a.F_N_max_t),
@@ -178,6 +180,8 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(tabNoeud_pour_assemblage, a.tabNoeud_pour_assemblage);
   std::swap(force_contact, a.force_contact);
   std::swap(force_contact_t, a.force_contact_t);
+  std::swap(force_appliquee, a.force_appliquee);
+  std::swap(force_appliquee_t, a.force_appliquee_t);
   std::swap(F_N_max, a.F_N_max);
   std::swap(F_T_max, a.F_T_max);
   std::swap(F_N_max_t, a.F_N_max_t);
@@ -476,6 +480,13 @@ void ElContact::Affiche(int cas) const
   }
 }
 
+const Coordonnee& ElContact::Force_exercee() const
+{
+  static const Coordonnee zeros[4] = {Coordonnee(), Coordonnee(1), Coordonnee(2), Coordonnee(3)};
+  const int d = force_contact.Dimension();
+  return (force_appliquee || d > 3) ? force_contact : zeros[d];
+}
+
 void ElContact::TdtversT()
 {
   if (Mtdt.Dimension() != 0)
@@ -490,6 +501,7 @@ void ElContact::TdtversT()
   nb_positions_esclave_t = nb_positions_esclave_tdt;
   indice_position_esclave_t = indice_position_esclave_tdt;
   force_contact_t = force_contact;
+  force_appliquee_t = force_appliquee;
   tabForce_cont_t = tabForce_cont;
   F_N_max_t = F_N_max;
   F_T_max_t = F_T_max;
@@ -519,6 +531,7 @@ void ElContact::TversTdt()
   nb_positions_esclave_tdt = nb_positions_esclave_t;
   indice_position_esclave_tdt = indice_position_esclave_t;
   force_contact = force_contact_t;
+  force_appliquee = force_appliquee_t;
   tabForce_cont = tabForce_cont_t;
   F_N_max = F_N_max_t;
   F_T_max = F_T_max_t;

@@ -163,6 +163,10 @@ class ElContact
   int Const_Num_zone_contact() const { return num_zone_contact; }
   const Coordonnee& Point_intersection() const { return Mtdt; }
   const Coordonnee& Force_contact() const { return force_contact; }
+  // The force the element exerts: zero when the residual left a separated penalty
+  // element's force unapplied.
+  const Coordonnee& Force_exercee() const;
+  bool Force_appliquee() const { return force_appliquee; }
   const Tableau<Coordonnee>& TabForce_cont() const { return tabForce_cont; }
   double F_N_MAX() const { return F_N_max; }
   double F_T_MAX() const { return F_T_max; }
@@ -241,6 +245,7 @@ class ElContact
   DdlElement* ddlElement_assemblage = nullptr;   // in list_Ddl_global
   Tableau<Noeud*> tabNoeud_pour_assemblage;
   Coordonnee force_contact, force_contact_t;
+  bool force_appliquee = true, force_appliquee_t = true;  // false: force_contact not applied
   double F_N_max = 0., F_T_max = 0., F_N_max_t = 0., F_T_max_t = 0.;
   Tableau<Coordonnee> tabForce_cont, tabForce_cont_t;
   Coordonnee N;

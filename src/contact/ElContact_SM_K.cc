@@ -235,6 +235,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     if ((t123 && g > 0.) || (t456 && g > std::abs(b)))
     {
       force_contact = F_N;
+      force_appliquee = false;
       for (int r = 1; r <= tabForce_cont.Taille(); r++)
         tabForce_cont(r).Zero();
       if ((t123 && niveau > 6) || (t456 && niveau > 5))
@@ -383,6 +384,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   F = F_N;
   F += F_T;
   force_contact = F;
+  force_appliquee = true;
   if (niveau > (avec_raideur ? 5 : 4))
   {
     std::cout << (avec_raideur ? " noeud: " : "\n noeud: ") << noeud->Num_noeud() << ": force contact " << F

@@ -422,7 +422,7 @@ Coordonnee ElContact::Intersection(const Coordonnee& V, bool init, bool depuis_t
     }
     return Coordonnee();
   }
-  const double eps = pa.Precision_pt_sur_front();
+  const double eps = pa.Precision_pt_sur_front(B->MaxDiagonale_tdt());
   const int nb_boucle = pa.Nb_boucle_newton_position_sur_frontiere();
   Coordonnee M(Xtdt.Dimension()), M1(Xtdt.Dimension());
   auto intersecte = [&]() { return indic == 1 ? dr_t.Intersection(L, M) : pl_t.Intersection(L, M); };
@@ -490,7 +490,7 @@ bool ElContact::Contact(bool init)
   if (dim == 1 && B->ElementGeometrique().Dimension() == 1 && B->TabNoeud().Taille() > 1)
     return false;
   const double dmax = pa.DistanceMaxiAuPtProjete();
-  const double eps = pa.Precision_pt_sur_front();
+  const double eps = pa.Precision_pt_sur_front(B->MaxDiagonale_tdt());
   const double delta = pa.PointInternePrecThetaiInterne();
   const int niveau = Permet_affichage();
   Element* E = elfront->PtEI();

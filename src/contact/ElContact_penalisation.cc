@@ -131,7 +131,8 @@ double ElContact::Facteur_geometrique(bool tangentiel) const
         const double S1 = SurfaceMeridienne(*E);
         const double R = E->Maxi_xi_noeud(1, TEMPS_t);
         const double D = B->MaxDiagonale_tdt();
-        G = 2. * ConstMath::Pi * R * S1 / D;
+        // the squared area of the swept edge over the swept volume, as S^2 / V in space
+        G = repli(std::abs(S1) > ConstMath::pasmalpetit ? 2. * ConstMath::Pi * R * D * D / S1 : 0., true, S1);
         if (niveau > 4)
           std::cout << "\n LIGNE en axi: facteur = " << G << ", surface= " << S1 << ", longueur= " << D;
       }

@@ -36,10 +36,12 @@ bool ElContact::Decol()
 {
   const ParaAlgoControle& pa = ControlesSuivi();
   N = Normale_courante();
-  const double r = -(force_contact * N);
+  // what the element exerts: a separated penalty element exerts nothing, its open gap
+  // is the separation
+  const double r = -(Force_exercee() * N);
   const double b =
       Valeur_pilotee(fct_nD_contact.fct_nD_penetration_borne_regularisation, pa.Penetration_borne_regularisation());
-  if (r <= 0.)
+  if (r <= 0. && force_appliquee)
   {
     nb_decol_tdt = 0;
     return false;
@@ -179,6 +181,7 @@ Condilineaire ElContact::ConditionLi(int nb_assemb)
 void ElContact::Change_force(const Coordonnee& F)
 {
   force_contact = F;
+  force_appliquee = true;
   const Coordonnee normale = Normale_courante();
   F_N_max = F * normale;
   F_T_max = std::sqrt(std::max(0., F * F - F_N_max * F_N_max));

@@ -303,7 +303,8 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
       if (!cinematique && niveau > 7)
         E.Affiche(0);
     }
-    if (E.Decol())
+    // an element that exerts nothing leaves the equilibrium as it is when released
+    if (E.Decol() && E.Force_appliquee())
       decol = true;
     const Tableau<Noeud*>& M = E.Elfront()->Eleme()->TabNoeud();
     const int m = M.Taille();
@@ -327,7 +328,7 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
       reactions_contact(k) = ReactCont(S, R, M, F);
     }
     else
-      reactions_contact(k) = ReactCont(S, E.Force_contact(), M, E.TabForce_cont());
+      reactions_contact(k) = ReactCont(S, E.Force_exercee(), M, E.TabForce_cont());
   }
   Forces_contact_maxi(affiche);
   Gap_contact_maxi(affiche);

@@ -125,7 +125,7 @@ void LesContacts::Mise_a_jour_Pour_Grandeur_particuliere(List_io<TypeQuelconque>
             Ajoute_vecteur(S, id, E.Point_intersection() - *S->Coord2());
           break;
         case FORCE_CONTACT:
-          Ajoute_vecteur(S, id, E.Force_contact());
+          Ajoute_vecteur(S, id, E.Force_exercee());
           break;
         case CONTACT_NB_PENET:
           Ajoute_scalaire(S, id, E.Nb_pene());

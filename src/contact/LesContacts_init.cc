@@ -470,7 +470,6 @@ void LesContacts::Suppression_gap_pour_noeud_collant()
     std::cout << "\n >>>> Suppression_gap_pour_noeud_collant : ";
   const int nz = Nb_zones();
   const double R = std::abs(pa.DistanceMaxiAuPtProjete());
-  const double precision = pa.Precision_pt_sur_front();
   int passe = 1;
   bool fini = false;
   do
@@ -544,7 +543,7 @@ void LesContacts::Suppression_gap_pour_noeud_collant()
             }
             // a node counts as moved only when it was moved (or already lies on the
             // surface); one that no projection reaches within R keeps its place
-            if (trouve && d > 10. * precision)
+            if (trouve && d > 10. * pa.Precision_pt_sur_front(meilleur->Eleme()->MaxDiagonale_tdt()))
             {
               P->Change_coord0(B);
               P->Change_coord1(B);

@@ -230,6 +230,12 @@ class ParaAlgoControle
   double Force_tangentielle_noeud_maxi() const { return force_tangentielle_noeud_maxi; }  // FORCE_TANGENTIELLE_NOEUD_MAXI
   std::string Fct_nD_force_tangentielle_noeud_maxi() const { return fct_nD_force_tangentielle_noeud_maxi; }  // its function
   double Precision_pt_sur_front() const { return prec_pt_sur_frontiere; }       // PRECISION_PT_SUR_FRONTIERE
+  // As a distance on a boundary of size longueur: the value read, else the default
+  // relative to that size.
+  double Precision_pt_sur_front(double longueur) const
+  {
+    return prec_pt_sur_frontiere_lue ? prec_pt_sur_frontiere : prec_pt_sur_frontiere * longueur;
+  }
   int Nb_boucle_newton_position_sur_frontiere() const { return nb_boucle_newton_position_frontiere; }  // NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE
   int NbDecolAutorise() const { return nbDecolAutorise; }                       // NB_DECOLLEMENT_MAXI
   int TypeDeDecolement() const { return typeDeDecolement; }                     // TYPE_DE_DECOLLEMENT
@@ -375,6 +381,7 @@ class ParaAlgoControle
   double force_tangentielle_noeud_maxi;            // FORCE_TANGENTIELLE_NOEUD_MAXI
   std::string fct_nD_force_tangentielle_noeud_maxi;  // FCT_ND_FORCE_TANGENTIELLE_NOEUD_MAXI
   double prec_pt_sur_frontiere;                    // PRECISION_PT_SUR_FRONTIERE
+  bool prec_pt_sur_frontiere_lue = false;          // given in the command file
   int nb_boucle_newton_position_frontiere;         // NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE
   int nbDecolAutorise;                             // NB_DECOLLEMENT_MAXI
   int typeDeDecolement;                            // TYPE_DE_DECOLLEMENT

@@ -931,7 +931,10 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       reel_ou_fonction(cle, "FCT_ND_FORCE_TANGENTIELLE_NOEUD_MAXI", true,
                        force_tangentielle_noeud_maxi, fct_nD_force_tangentielle_noeud_maxi);
     else if (cle == "PRECISION_PT_SUR_FRONTIERE")
+    {
       prec_pt_sur_frontiere = val.Reel(cle);
+      prec_pt_sur_frontiere_lue = true;
+    }
     else if (cle == "NB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE")
       nb_boucle_newton_position_frontiere = val.Entier(cle, AuDela::jamais);
     else if (cle == "NB_DECOLLEMENT_MAXI")

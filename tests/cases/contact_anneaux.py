@@ -17,7 +17,7 @@ import kvcases as kv
 
 E, NU = 210000.0, 0.3
 HAUTEUR = 0.1
-FACT = 1000.0
+FACT = 100.0
 
 
 def calcul(exe, ech, nom, interieur, exterieur, pression):

@@ -2,18 +2,22 @@
 steel body whose bottom is the sphere of radius R (BOULE, slave, its bottom nodes) pushed
 onto a steel flat (PLAN, master, its top edges) by its top, moved down by delta; both are
 cylinders of radius and height 6 a; static calculation with contact (non_dyna_contact),
-penalty contact (CONTACT_TYPE 2, factor f = 100), in 3 increments. The top is moved
+penalty contact (CONTACT_TYPE 2, factor f = 10), in 3 increments. The top is moved
 rather than loaded: at the start the ball touches the flat at one node, which alone cannot
 carry a load. With E* = E / (2 (1 - nu^2)) and P the total contact force reached:
     a = (3 P R / (4 E*))^(1/3),  p0 = 3 P / (2 pi a^2)
-within 5 % on a mesh of 20 elements across a. The nodal contact pressure is recovered from
-the nodal contact forces of the Gmsh view FORCE_CONTACT through the consistent matrix of
-the surface (F = M p, M_ij = 2 pi int N_i N_j r dr); a is where it falls to zero: p^2 is
-linear in r^2 in Hertz's solution, so the last two loaded nodes give it, kept between the
-last loaded node and the first free one. The approach delta = a^2 / R holds for half-spaces
-only: the force-approach curve (the contact force over the three increments) is compared
-with the same case on a mesh twice as fine, within 2 %. The case written in m-N-Pa gives
-the same answers as in mm-N-MPa (relative 1e-6) in the same number of iterations."""
+within 5 % on a mesh of 20 elements across a. The contact zone is the row of nodes whose
+element exerts a force (FORCE_CONTACT of the Gmsh view); the nodal contact pressure is
+recovered on it from the nodal forces through the consistent matrix of the surface
+(F = M p, M_ij = 2 pi int N_i N_j r dr), the first free node carrying none; a is where it
+falls to zero: p^2 is linear in r^2 in Hertz's solution, so the last two loaded nodes give
+it, kept between the last loaded node and the first free one; p0 is the axis value of
+Hertz's profile fitted to the loaded nodes off the axis element and the edge node. The approach delta = a^2 / R holds for
+half-spaces only: the force-approach curve (the contact force over the three increments)
+is compared with the same case on a mesh twice as fine, within 2 %. The case written in
+m-N-Pa gives the same answers as in mm-N-MPa (relative 1e-6) in the same number of
+iterations. Too long for the sanitizer build; contact_hertz_unites runs the units check
+on a coarse mesh."""
 import math
 import os
 
@@ -30,6 +34,7 @@ DELTA = A_CIBLE ** 2 / R + P * 2 * 6 * A_CIBLE / (E * math.pi * (6 * A_CIBLE) **
 TAILLE = 6 * A_CIBLE
 NB_INCR = 3
 N_FIN, N_LOIN = 30, 13          # elements up to 1.5 a, then from 1.5 a to 6 a
+FACTEUR = 10.                   # PENALISATION_PENETRATION
 
 
 def lignes(fin):
@@ -65,7 +70,7 @@ def calcul(exe, ech, nom, fin, echelle):
         "  nom_mail= PLAN N_BAS UY\n  nom_mail= BOULE N_HAUT 'UY= %r'\n" % (-echelle * DELTA) + deux("N_AXE UX"),
         "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-6\n  NORME Residu/maxPVI\n"
         "  SAUVEGARDE 0\n" % (1.0 / NB_INCR),
-        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n",
+        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % FACTEUR,
         autres="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n")
     kv.ecrit(os.path.join(rep, "hertz.info"), texte)
     kv.ecrit(os.path.join(rep, "hertz.CVisu"), cc.cvisu_gmsh("FORCE_CONTACT", ddl="X1 X2", choix_var="1 1"))
@@ -79,17 +84,27 @@ def calcul(exe, ech, nom, fin, echelle):
     surface = rb["N_BAS"]                              # from the axis outwards
     r = [cb_[n - 1][0] / echelle for n in surface]
     f = [force.get(n, [0.0, 0.0, 0.0])[1] for n in surface]
-    p = pression_nodale(r, f)
-    charges = [i for i in range(len(p)) if p[i] > 1e-6 * max(p)]
-    k = charges[-1]
+    # the contact zone: the nodes whose element exerts a force, from the axis on; the first
+    # free node carries no force, so the pressure is recovered on the zone alone
+    fmax = max(f)
+    k = 0
+    while k + 1 < len(f) and f[k + 1] > 1e-9 * fmax:
+        k += 1
     if k < 1 or k + 1 >= len(r):
         ech.verifie(False, "%s: zone de contact de %d noeuds" % (nom, k + 1))
         return None
+    p = pression_nodale(r[:k + 1], f[:k + 1])
     # p^2 linear in r^2 through the last two loaded nodes
     x1, x2, y1, y2 = r[k - 1] ** 2, r[k] ** 2, p[k - 1] ** 2, p[k] ** 2
     a = math.sqrt(x2 + y2 * (x2 - x1) / (y1 - y2)) if y1 > y2 else r[k]
     a = min(max(a, r[k]), r[k + 1])
-    return a, p[0], courbe, cc.iterations(sortie), k
+    # the maximum pressure: Hertz's profile p = p0 (1 - r^2 / a^2)^(1/2) fitted to the
+    # loaded nodes off the axis element (its ring's area vanishes at the axis, the axis
+    # node stands for pi h^2 / 3 only and the recovery there carries the penalty's
+    # share of the axis) and off the edge node (the zone ends within its support)
+    s_ = [math.sqrt(max(0.0, 1 - (ri / a) ** 2)) for ri in r[2:k]]
+    p0 = sum(si * pi for si, pi in zip(s_, p[2:k])) / sum(si * si for si in s_)
+    return a, p0, courbe, cc.iterations(sortie), k, r[:k + 1], p
 
 
 def pression_nodale(r, f):
@@ -126,7 +141,7 @@ def main():
     res = calcul(exe, ech, "mm", 1, 1.0)
     if res is None:
         ech.fin()
-    a, p0, courbe, iters, k = res
+    a, p0, courbe, iters, k, r, p = res
     a_h, p0_h = cc.hertz(courbe[-1], R, E_ETOILE)
     print("Hertz: P = %.5g N, a = %.5g (calcul %.5g, %d noeuds en contact), p0 = %.5g (calcul %.5g), "
           "force-approche %s, iterations %s" % (courbe[-1], a_h, a, k + 1, p0_h, p0, courbe, iters))
@@ -136,7 +151,7 @@ def main():
     # the same in m-N-Pa (the results read back in mm and MPa)
     res_m = calcul(exe, ech, "m", 1, 1e-3)
     if res_m is not None:
-        a_m, p0_m, courbe_m, iters_m, _ = res_m
+        a_m, p0_m, courbe_m, iters_m = res_m[:4]
         print("m-N-Pa: a = %.9g, p0 = %.9g, force-approche %s, iterations %s" % (a_m, p0_m, courbe_m, iters_m))
         for nom, x, y in [("a", a, a_m), ("p0", p0, p0_m)] + \
                 [("force %d" % (i + 1), u, v) for i, (u, v) in enumerate(zip(courbe, courbe_m))]:

@@ -12,7 +12,7 @@ if __name__ == "__main__":
     h.N_FIN, h.N_LOIN, h.NB_INCR = 10, 6, 30
     res = h.calcul(exe, ech, "grossier", 1, 1.0)
     if res is not None:
-        a, p0, courbe, iters, k = res
+        a, p0, courbe, iters, k = res[:5]
         print("grossier: force-approche %s, iterations par passe %s" % (courbe, iters))
         ech.verifie(courbe[-1] > 0, "force de contact finale %s" % courbe[-1])
     ech.fin()

@@ -645,8 +645,9 @@ TEST(ElContactChemins, FacteursGeometriquesDUneCoque)
 }  // namespace elcontact_chemins
 
 // In axisymmetry (raised for the rest of the process: the test runs apart) a line boundary
-// of an owner of dimension 2 gets K 2 pi R S / D: the membrane from x = 1 to 3 (R = 3), its
-// surface S = 4, its edge at x = 3 of length D = 2.
+// of an owner of dimension 2 gets K 2 pi R D^2 / S, the squared area 2 pi R D of the swept
+// edge over the swept volume 2 pi R S (a length, as S^2 / V in space): the membrane from
+// x = 1 to 3 (R = 3), its surface S = 4, its edge at x = 3 of length D = 2.
 TEST(ElContactAxisymetrie, FacteurGeometriqueDUneLigne)
 {
   elcontact_chemins::ParaChemins c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\nPENALISATION_PENETRATION 0.1");
@@ -660,7 +661,7 @@ TEST(ElContactAxisymetrie, FacteurGeometriqueDUneLigne)
   ElContact::Fct_nD_contact fct;
   ElContact el(bord.get(), s.get(), fct);
   ParaGlob::Change_en_AxiSymetrie();
-  const double G = K * 2. * M_PI * 3. * 4. / 2.;
+  const double G = K * 2. * M_PI * 3. * 2. * 2. / 4.;
   double d = 1.;
   EXPECT_NEAR(el.CalFactPenal(-0.01, d, 2), 0.1 * G, 1e-9 * G);
 }

@@ -636,6 +636,79 @@ TEST(ElContact, DetectionDuContact)
   }
 }
 
+// The side tolerance of the search follows the size of the face: a slave node that ends
+// its path 1e-4 of the model's size above the face is in contact, one 1e-3 above is not,
+// whatever the unit of length; a tolerance given by the user is kept as an absolute one.
+Coordonnee Ref_milli(const Coordonnee& p) { return 1e-3 * p; }
+Coordonnee Ref_kilo(const Coordonnee& p) { return 1e3 * p; }
+
+TEST(ElContact, ToleranceDeCoteALEchelleDuModele)
+{
+  struct Cas
+  {
+    double echelle;
+    Coordonnee (*initial)(const Coordonnee&);
+    double au_dessus;  // height of the end of the path above the face, over the scale
+    const char* precision;
+    bool contact;
+  };
+  const Cas cas[] = {
+      {1., Ref_cube, 1e-4, "", true},           {1., Ref_cube, 1e-3, "", false},
+      {1e-3, Ref_milli, 1e-4, "", true},        {1e-3, Ref_milli, 1e-3, "", false},
+      {1e3, Ref_kilo, 1e-4, "", true},          {1e3, Ref_kilo, 1e-3, "", false},
+      {1e-3, Ref_milli, 1e-3, "0.01", true},    {1e3, Ref_kilo, 1e-4, "0.01", false},
+  };
+  for (const Cas& k : cas)
+  {
+    std::string lignes = "CONTACT_TYPE 2";
+    if (*k.precision != '\0')
+      lignes += std::string("\nPRECISION_PT_SUR_FRONTIERE ") + k.precision;
+    Controle c(lignes);
+    Maitre m(k.initial, 1, Coordonnee(0., 0., 1. / k.echelle));
+    ASSERT_TRUE(m.face) << k.echelle;
+    auto s = Esclave(k.echelle * Coordonnee(0.2, 0.1, 1.5));
+    s->Change_coord2(k.echelle * Coordonnee(0.3, 0.1, 1. + k.au_dessus));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, nullptr, 0);
+    EXPECT_EQ(el.Contact(true), k.contact) << k.echelle << " " << k.au_dessus << " " << k.precision;
+  }
+}
+
+// A penalty element whose gap is open exerts nothing: its force is kept unapplied, the force
+// it exerts is zero, and its release follows its gap (beyond TYPE_DE_DECOLLEMENT times the
+// bound when that is set); a pressed element exerts its force and is not released.
+TEST(ElContact, UnElementSepareNExerceRien)
+{
+  struct Cas
+  {
+    double gap;
+    int type_decol;
+    bool exerce, relache;
+  };
+  const Cas cas[] = {
+      {-0.01, 0, true, false},
+      {0.01, 0, false, true},
+      {0.01, 1, false, false},  // within the bound 0.05
+      {0.1, 1, false, true},
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+               "\nPENETRATION_BORNE_REGULARISATION 0.05\nTYPE_DE_DECOLLEMENT " +
+               std::to_string(k.type_decol));
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1. + k.gap));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Projette(el);
+    el.SM_charge_contact();
+    EXPECT_NEAR(el.Force_contact()(3), -1000. * k.gap, 1e-9) << k.gap;
+    EXPECT_EQ(el.Force_appliquee(), k.exerce) << k.gap;
+    EXPECT_NEAR(el.Force_exercee()(3), k.exerce ? -1000. * k.gap : 0., 1e-9) << k.gap;
+    EXPECT_EQ(el.Decol(), k.relache) << k.gap << " " << k.type_decol;
+  }
+}
+
 // Following on the face: the point stays on it (1); kinematic contact moves the free
 // coordinates of the slave node onto the contact point, a fixed one keeps its value.
 TEST(ElContact, SuiviSurLaFrontiere)

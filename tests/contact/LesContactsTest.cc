@@ -276,6 +276,48 @@ TEST(LesContactsCalcul, DeuxCubesPressesParPenalisation)
   EXPECT_NEAR(maitre, -esclave, 1e-12);
 }
 
+// After the pressed cubes, one slave node lifted off the face: its element exerts nothing,
+// so its reaction is zero and it reports no separation to the equilibrium, while the
+// pressed ones keep theirs; the release then inactivates it alone.
+TEST(LesContactsCalcul, UnNoeudDecolleNeRetientPasLEquilibre)
+{
+  DeuxCubes d;
+  d.Prepare(0.99999, -0.5, "DELTAt 1.\nTEMPSFIN 1.\npara_contact\nCONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
+  d.Execute();
+  LesContacts& lc = d.contacts;
+  ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+  ControleManager ctl("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
+  ElContact* leve = lc.LesElementsDeContact().front();
+  Noeud* S = leve->Esclave();
+  Coordonnee X = *S->Coord2();
+  X(3) += 0.01;
+  S->Change_coord2(X);
+  for (ElContact* e : lc.LesElementsDeContact()) e->SM_charge_contact();
+  const Nb_assemb cas(1);
+  int nmax = 0;
+  for (int m = 1; m <= 2; ++m)
+    for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, d.N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
+  Vecteur residu(nmax);
+  bool decolle = true;
+  kvtest::CaptureCout([&] { lc.CalculReaction(residu, decolle, cas, false); });
+  EXPECT_FALSE(decolle);
+  const Tableau<LesContacts::ReactCont>& r = lc.Reactions();
+  ASSERT_EQ(r.Taille(), 4);
+  double somme = 0.;
+  for (int k = 1; k <= 4; ++k)
+  {
+    if (r(k).noeud_esclave == S)
+      EXPECT_EQ(r(k).force_esclave.Norme(), 0.);
+    else
+      EXPECT_GT(r(k).force_esclave(3), 0.) << k;
+    somme += r(k).force_esclave(3);
+  }
+  EXPECT_GT(somme, 0.);
+  kvtest::CaptureCout([&] { EXPECT_TRUE(lc.RelachementNoeudcolle()); });
+  EXPECT_EQ(leve->Actif(), 0);
+  EXPECT_EQ(lc.Calcul_Nb_contact_actif(), 3);
+}
+
 // A slave block of 2 x 2 cubes of side 1/6 whose bottom nodes lie on the edges of the faces
 // of a master block of 3 x 3 cubes, slightly inside it: the searches through the grid (the
 // first one and the one after an increment) create the same elements, in the same order,
