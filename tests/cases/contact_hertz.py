@@ -16,8 +16,7 @@ Hertz's profile fitted to the loaded nodes off the axis element and the edge nod
 half-spaces only: the force-approach curve (the contact force over the three increments)
 is compared with the same case on a mesh twice as fine, within 2 %. The case written in
 m-N-Pa gives the same answers as in mm-N-MPa (relative 1e-6) in the same number of
-iterations. Too long for the sanitizer build; contact_hertz_unites runs the units check
-on a coarse mesh."""
+iterations (contact_hertz_unites runs the units check alone, on a coarse mesh)."""
 import math
 import os
 
