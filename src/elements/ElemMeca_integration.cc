@@ -58,13 +58,22 @@ void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const
   double g[3][3];
   for (int a = 0; a < 3; a++)
   {
-    const CoordonneeB& ga = giB(a + 1);
-    for (int i = 0; i < 3; i++) g[a][i] = ga(i + 1);
+    const double* pa = giB.Composantes(a + 1, 3);
+    for (int i = 0; i < 3; i++) g[a][i] = pa != nullptr ? pa[i] : giB(a + 1)(i + 1);
+  }
+  const double* l[3] = {nullptr, nullptr, nullptr};
+  const bool lignes = dphi.Nb_ligne() >= 3 && dphi.Nb_colonne() >= nbne;
+  if (lignes)
+  {
+    Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+    for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
   }
   double* res = R.Pointeur_vect();
   for (int r = 0; r < nbne; r++)
   {
-    const double d0 = dphi(1, r + 1), d1 = dphi(2, r + 1), d2 = dphi(3, r + 1);
+    const double d0 = lignes ? l[0][r] : dphi(1, r + 1);
+    const double d1 = lignes ? l[1][r] : dphi(2, r + 1);
+    const double d2 = lignes ? l[2][r] : dphi(3, r + 1);
     for (int i = 0; i < 3; i++)
     {
       const double e0 = (d0 * g[0][i] + d0 * g[0][i]) * 0.5;
