@@ -5,6 +5,12 @@
 // g^db, weights times the Jacobian), checked equal first (largest gap relative to the
 // largest force as a counter). Counters: nanoseconds per element of each, their ratio, and
 // the heap allocations of one pass once warm (must be 0).
+//
+// The whole step is timed the same way: the prediction of the positions and velocities in the
+// global vectors, their transfer to the nodes, the internal forces assembled into the global
+// vector, the accelerations through the lumped mass (a diagonal matrix, inverted once) and the
+// corrected velocities; the plain step does the same on fixed arrays (positions gathered per
+// element from the global vector), and the accelerations of both are checked equal first.
 
 #include <unistd.h>
 
@@ -21,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include "NombreAllocations.h"
+#include "Resolin/MatDiag.h"
 #include "Silence.h"
 #include "algorithms/Algori.h"
 #include "assembly/Assemblage.h"
@@ -39,6 +46,7 @@ namespace {
 using bench::Silence;
 
 constexpr double kE = 210000., kNu = 0.3;
+constexpr double kRho = 7.8e-9, kDt = 1e-7;  // density; time step of the whole step
 
 int Cote()
 {
@@ -148,6 +156,35 @@ struct Cube
       y(3) += -0.01 * x(1) + 0.005 * x(2) * x(3);
       noe.Change_coord2(y);
     }
+    // the step starts at rest at t with the velocity that brings the nodes to the positions
+    // above, a uniform acceleration and the lumped mass of the cube's elements
+    X_t.Change_taille(n_ddl);
+    X_tdt.Change_taille(n_ddl);
+    V_t.Change_taille(n_ddl);
+    V_tdt.Change_taille(n_ddl);
+    A_t.Change_taille(n_ddl);
+    A_tdt.Change_taille(n_ddl);
+    F_pas.Change_taille(n_ddl);
+    M.Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+    M.Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+    for (int k = 1; k <= n_ddl; ++k)
+    {
+      V_t(k) = (X_tdt(k) - X_t(k)) / kDt;
+      A_t(k) = 1e3 * ((k % 3) - 1);
+    }
+    masse = std::make_unique<MatDiag>(n_ddl);
+    const double m_noeud = kRho / (8. * n * n * n);
+    for (int e = 1; e <= n_elem; ++e)
+    {
+      const Tableau<Noeud*>& t = M.Element_LesMaille(1, e).Tab_noeud();
+      for (int r = 1; r <= t.Taille(); ++r)
+        for (int i = 0; i < 3; ++i)
+        {
+          const int p = t(r)->Pointeur_assemblage(static_cast<Enum_ddl>(X1 + i), cas.n);
+          (*masse)(p, p) += m_noeud;
+        }
+    }
+    masse->Preparation_resol();
     ok = true;
   }
   ~Cube()
@@ -160,6 +197,25 @@ struct Cube
     F.Zero();
     return algo->SecondMembreEnerg(mails.get(), *ass, F);
   }
+  // One explicit step from t: predicted positions and velocities, forces at them,
+  // accelerations, corrected velocities.
+  bool Pas()
+  {
+    const double demi_pas_carre = 0.5 * kDt * kDt, demi_pas = 0.5 * kDt;
+    for (int k = 1; k <= n_ddl; ++k)
+    {
+      X_tdt(k) = X_t(k) + kDt * V_t(k) + demi_pas_carre * A_t(k);
+      V_tdt(k) = V_t(k) + kDt * A_t(k);
+    }
+    mails->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, cas);
+    if (!Passe(F_pas)) return false;
+    masse->Simple_Resol_systID_2(F_pas, A_tdt);
+    for (int k = 1; k <= n_ddl; ++k) V_tdt(k) = V_t(k) + demi_pas * (A_t(k) + A_tdt(k));
+    return true;
+  }
+
+  Vecteur X_t, X_tdt, V_t, V_tdt, A_t, A_tdt, F_pas;
+  std::unique_ptr<MatDiag> masse;
 };
 
 Cube& Le_cube()
@@ -201,7 +257,47 @@ class Reference
           x[k] = (*t(r + 1)->Coord2())(i + 1);
         }
     }
+    const std::size_t n = static_cast<std::size_t>(c.n_ddl);
+    Xg.assign(n, 0.);
+    Vg.assign(n, 0.);
+    Ag.assign(n, 0.);
+    Fg.assign(n, 0.);
+    inv_masse.assign(n, 0.);
+    for (int k = 1; k <= c.n_ddl; ++k) inv_masse[static_cast<std::size_t>(k - 1)] = 1. / static_cast<const MatDiag&>(*c.masse)(k, k);
   }
+
+  // The whole step on fixed arrays, into the plain loop's own global vectors.
+  void Pas()
+  {
+    const int n = cube.n_ddl;
+    const double demi_pas_carre = 0.5 * kDt * kDt, demi_pas = 0.5 * kDt;
+    const double* X_t = cube.X_t.Pointeur_vect();
+    const double* V_t = cube.V_t.Pointeur_vect();
+    const double* A_t = cube.A_t.Pointeur_vect();
+    for (int k = 0; k < n; ++k)
+    {
+      Xg[k] = X_t[k] + kDt * V_t[k] + demi_pas_carre * A_t[k];
+      Vg[k] = V_t[k] + kDt * A_t[k];
+    }
+    double* F = Fg.data();
+    for (int k = 0; k < n; ++k) F[k] = 0.;
+    for (int e = 0; e < cube.n_elem; ++e)
+    {
+      double R[24] = {}, xe[24];
+      const int* pe = &pos[static_cast<std::size_t>(24 * e)];
+      for (int k = 0; k < 24; ++k) xe[k] = Xg[pe[k] - 1];
+      const double* Xe = &X[static_cast<std::size_t>(24 * e)];
+      for (int p = 0; p < nbi; ++p) Point(p, Xe, xe, R);
+      for (int k = 0; k < 24; ++k) F[pe[k] - 1] += R[k];
+    }
+    for (int k = 0; k < n; ++k)
+    {
+      Ag[k] = F[k] * inv_masse[k];
+      Vg[k] = V_t[k] + demi_pas * (A_t[k] + Ag[k]);
+    }
+  }
+  const std::vector<double>& Acceleration() const { return Ag; }
+  const std::vector<double>& Vitesse() const { return Vg; }
 
   void Calcule(Vecteur& F) const
   {
@@ -282,6 +378,7 @@ class Reference
   double dp[27][3][8] = {};
   std::vector<int> pos;
   std::vector<double> X, x;
+  std::vector<double> Xg, Vg, Ag, Fg, inv_masse;  // global vectors of the whole step
 };
 
 bool Pret(benchmark::State& etat)
@@ -356,5 +453,71 @@ void BM_PasseDesEffortsInternes(benchmark::State& etat)
   etat.counters["elements"] = c.n_elem;
 }
 BENCHMARK(BM_PasseDesEffortsInternes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Largest gap between the accelerations (and the velocities) of the two whole steps, relative
+// to the largest of the plain step's.
+double Ecart_pas(Cube& c, Reference& ref)
+{
+  {
+    Silence silence;
+    if (!c.Pas()) return 1.;
+  }
+  ref.Pas();
+  double ecart = 0., maxi = 0., ecart_v = 0., maxi_v = 0.;
+  for (int k = 1; k <= c.n_ddl; ++k)
+  {
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    ecart = std::max(ecart, std::fabs(c.A_tdt(k) - ref.Acceleration()[i]));
+    maxi = std::max(maxi, std::fabs(ref.Acceleration()[i]));
+    ecart_v = std::max(ecart_v, std::fabs(c.V_tdt(k) - ref.Vitesse()[i]));
+    maxi_v = std::max(maxi_v, std::fabs(ref.Vitesse()[i]));
+  }
+  if (!(maxi > 0.) || !(maxi_v > 0.)) return 1.;
+  return std::max(ecart / maxi, ecart_v / maxi_v);
+}
+
+void BM_PasExpliciteEntier(benchmark::State& etat)
+{
+  if (!Pret(etat)) return;
+  Cube& c = Le_cube();
+  Reference ref(c);
+  const double ecart = Ecart_pas(c, ref);
+  if (!(ecart < 1e-10))
+  {
+    etat.SkipWithError("the two steps differ");
+    etat.counters["ecart_relatif"] = ecart;
+    return;
+  }
+  long allocations = 0;
+  {
+    Silence silence;
+    allocations = kvtest::AllocationsAChaud([&] { c.Pas(); });
+  }
+  long pas = 0;
+  double t_pas = 0.;
+  for (auto _ : etat)
+  {
+    const auto t0 = std::chrono::steady_clock::now();
+    c.Pas();
+    t_pas += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(c.A_tdt(1));
+    ++pas;
+  }
+  const auto t0 = std::chrono::steady_clock::now();
+  for (long i = 0; i < pas; ++i)
+  {
+    ref.Pas();
+    benchmark::DoNotOptimize(ref.Acceleration()[0]);
+  }
+  const double t_ref = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double par_elem = 1e9 / (static_cast<double>(pas) * c.n_elem);
+  etat.counters["ns_par_element"] = t_pas * par_elem;
+  etat.counters["ns_par_element_boucle_simple"] = t_ref * par_elem;
+  etat.counters["rapport"] = t_ref > 0. ? t_pas / t_ref : 0.;
+  etat.counters["ecart_relatif"] = ecart;
+  etat.counters["allocations_par_pas"] = static_cast<double>(allocations);
+  etat.counters["elements"] = c.n_elem;
+}
+BENCHMARK(BM_PasExpliciteEntier)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

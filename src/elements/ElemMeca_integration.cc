@@ -48,6 +48,68 @@ inline void Copie_double(const double* a, double* a2)
   a2[3] = 2. * a[3]; a2[4] = 2. * a[4]; a2[5] = 2. * a[5];
 }
 
+// R(k) -= (sigma : d eps_k) p for the unknowns k = 3 r + i (from 0) of the nodes: with Almansi's
+// strain in 3D, d eps_ab = 1/2 (dphi(a, r) g_b^i + dphi(b, r) g_a^i). Each term is formed as the
+// metric's variations, the strain and the symmetric contraction form it, so the forces are
+// those of the general loop to the last bit.
+void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const BaseB& giB, int nbne, double p,
+                                Vecteur& R)
+{
+  double g[3][3];
+  for (int a = 0; a < 3; a++)
+  {
+    const double* pa = giB.Composantes(a + 1, 3);
+    for (int i = 0; i < 3; i++) g[a][i] = pa != nullptr ? pa[i] : giB(a + 1)(i + 1);
+  }
+  const double* l[3] = {nullptr, nullptr, nullptr};
+  const bool lignes = dphi.Nb_ligne() >= 3 && dphi.Nb_colonne() >= nbne;
+  if (lignes)
+  {
+    Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+    for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
+  }
+  double* res = R.Pointeur_vect();
+  for (int r = 0; r < nbne; r++)
+  {
+    const double d0 = lignes ? l[0][r] : dphi(1, r + 1);
+    const double d1 = lignes ? l[1][r] : dphi(2, r + 1);
+    const double d2 = lignes ? l[2][r] : dphi(3, r + 1);
+    for (int i = 0; i < 3; i++)
+    {
+      const double e0 = (d0 * g[0][i] + d0 * g[0][i]) * 0.5;
+      const double e1 = (d1 * g[1][i] + d1 * g[1][i]) * 0.5;
+      const double e2 = (d2 * g[2][i] + d2 * g[2][i]) * 0.5;
+      const double e3 = (d1 * g[0][i] + d0 * g[1][i]) * 0.5;
+      const double e4 = (d2 * g[1][i] + d1 * g[2][i]) * 0.5;
+      const double e5 = (d2 * g[0][i] + d0 * g[2][i]) * 0.5;
+      double s = 0.;
+      s += sig[0] * e0;
+      s += sig[3] * e3;
+      s += sig[5] * e5;
+      s += sig[3] * e3;
+      s += sig[1] * e1;
+      s += sig[4] * e4;
+      s += sig[5] * e5;
+      s += sig[4] * e4;
+      s += sig[2] * e2;
+      res[3 * r + i] -= s * p;
+    }
+  }
+}
+
+// The strain's explicit drivers without variations for the length of one element loop.
+class ExpliSansVariations
+{
+ public:
+  ExpliSansVariations(Deformation& d, bool oui) : def(d) { def.Explicite_sans_variations(oui); }
+  ~ExpliSansVariations() { def.Explicite_sans_variations(false); }
+  ExpliSansVariations(const ExpliSansVariations&) = delete;
+  ExpliSansVariations& operator=(const ExpliSansVariations&) = delete;
+
+ private:
+  Deformation& def;
+};
+
 // Work of one point evaluation, kept between calls (one evaluation at a time): the doubled
 // stress variations (6 x nddl), then sigma : d2 eps (nddl x nddl), then the packed base
 // variations and their products with sigma (2 x 9 nddl).
@@ -558,6 +620,13 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   // from the points' records for the rest of the increment
   const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
   const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
+  // Hooke's law reads neither the metric's variations nor the strain's: the forces are then
+  // formed from the shape derivatives and the base, and the drivers leave the variations out
+  const bool direct = !loi_nulle && loiComp->Id_comport() == ISOELAS && dilatation == 0 &&
+                      pt_StabMembBiel == nullptr && nbint > 0 && d_epsBB.Taille() == nddl &&
+                      (*lesPtIntegMeca)(1).SigHH_const().Dimension() == 3 &&
+                      deformation->Sans_variations_possible(nddl);
+  const ExpliSansVariations sans_variations(*deformation, direct);
 
   int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
@@ -619,7 +688,10 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
       {
         E_el_bulk += p * q.un;
         P_el_bulk += p * q.deux;
-        for (int k = 1; k <= nddl; k++) R(k) -= (sigHH && *d_epsBB(k)) * p;
+        if (direct)
+          Forces_explicites_directes(sigHH.t, deformation->Dphi_courant(), *giB_fin, nddl / 3, p, R);
+        else
+          for (int k = 1; k <= nddl; k++) R(k) -= (sigHH && *d_epsBB(k)) * p;
         if (pt_StabMembBiel != nullptr && !Stab_Aa_calculer()) Cal_explicit_StabMembBiel(i, ex, nbint, w, nullptr);
       }
     }

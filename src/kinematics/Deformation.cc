@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau2.h"
@@ -739,14 +740,53 @@ const Met_abstraite::Impli& Deformation::Cal_flambe_lin(
   return ex;
 }
 
+namespace {
+
+// The metric's variation switch for the length of one call.
+class MetriqueSansVariations
+{
+ public:
+  MetriqueSansVariations(Met_abstraite& m, bool oui) : met(m), avant(m.Explicite_sans_variations())
+  {
+    met.Explicite_sans_variations(oui);
+  }
+  ~MetriqueSansVariations() { met.Explicite_sans_variations(avant); }
+  MetriqueSansVariations(const MetriqueSansVariations&) = delete;
+  MetriqueSansVariations& operator=(const MetriqueSansVariations&) = delete;
+
+ private:
+  Met_abstraite& met;
+  bool avant;
+};
+
+// The strains' table when the variations are left out: nothing is written.
+Tableau<TenseurBB*>& Sans_variations_d_eps()
+{
+  static Tableau<TenseurBB*> vide;
+  return vide;
+}
+
+}  // namespace
+
+bool Deformation::Sans_variations_possible(int nddl) const
+{
+  return typeid(*this) == typeid(Deformation) && metrique != nullptr && typeid(*metrique) == typeid(Met_abstraite) &&
+         type_deformation == DEFORMATION_STANDART && metrique->Dim_base() == 3 && metrique->Nbvec_base() == 3 &&
+         nddl == 3 * nbNoeud;
+}
+
+const Mat_pleine& Deformation::Dphi_courant() const { return (*tabDphi)(numInteg); }
+
 const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(
     const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,
     Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
 {
   Verif_saveDefResul("Cal_explicit_tdt");
+  const MetriqueSansVariations sans(*metrique, expli_sans_variations);
   const Met_abstraite::Expli_t_tdt& ex = metrique->Cal_explicit_tdt(
       *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
-  Suite_explicit_tdt(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul);
+  Suite_explicit_tdt(ex, def_equi_t, epsBB, expli_sans_variations ? Sans_variations_d_eps() : d_epsBB, def_equi,
+                     DepsBB, delta_epsBB, premier_calcul);
   return ex;
 }
 
@@ -755,9 +795,11 @@ const Met_abstraite::Expli& Deformation::Cal_explicit_t(
     Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
 {
   Verif_saveDefResul("Cal_explicit");
+  const MetriqueSansVariations sans(*metrique, expli_sans_variations);
   const Met_abstraite::Expli& ex = metrique->Cal_explicit_t(
       *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
-  Suite_explicit_t(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul);
+  Suite_explicit_t(ex, def_equi_t, epsBB, expli_sans_variations ? Sans_variations_d_eps() : d_epsBB, def_equi,
+                   DepsBB, delta_epsBB, premier_calcul);
   return ex;
 }
 

@@ -228,6 +228,17 @@ class Deformation
                                              Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                                              TenseurBB& DepsBB, TenseurBB& delta_epsBB,
                                              bool premier_calcul);
+  // While set, the two explicit drivers above neither compute the variations of the metric
+  // nor write d_epsBB: the caller forms sigma : d_eps from the shape derivatives itself.
+  // To be set only when Sans_variations_possible(nddl) holds.
+  void Explicite_sans_variations(bool oui) { expli_sans_variations = oui; }
+  // Whether the explicit drivers can leave out the variations for an element of nddl
+  // unknowns: Almansi strain, this class and a metric of the base class with three vectors
+  // in 3D, whose variation for the unknown 3 (r - 1) + i is dphi(a, r) e_i.
+  bool Sans_variations_possible(int nddl) const;
+  // Shape derivatives of the current point.
+  const Mat_pleine& Dphi_courant() const;
+
   // Metric only, at the current point; no strain, no saved data.
   virtual const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
   virtual const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul);
@@ -444,6 +455,7 @@ class Deformation
   Tableau<TenseurBH*>* projection_BH;
   Tableau<Tableau<TenseurBH*> >* d_projection_BH;
   int etat_dim_log;                         // 0 not sized, 1 without, 2 with variations
+  bool expli_sans_variations = false;       // explicit drivers skip the variations
 
   static int nombre_d_instance_deformation; // live strain objects
 

@@ -508,6 +508,10 @@ class Met_abstraite
                                               int nomb_noeud, const Vecteur& phi,
                                               bool premier_calcul);
   virtual const Expli_t_tdt& Conteneur_Expli_tdt() const { return ex_expli_tdt; }
+  // While set, the two explicit drivers above leave the variations of the base and of the
+  // covariant metric as they were (the caller forms its forces from the shape derivatives).
+  void Explicite_sans_variations(bool oui) { expli_sans_variations = oui; }
+  bool Explicite_sans_variations() const { return expli_sans_variations; }
   virtual const Impli& Cal_implicit(const Tableau<Noeud*>& tabnoeud, bool gradV_instantane,
                                     const Mat_pleine& dphi, int nomb_noeud, const Vecteur& phi,
                                     bool premier_calcul, bool avec_D);
@@ -718,6 +722,7 @@ class Met_abstraite
  protected:
   DdlElement tab_ddl;                  // the element's layout (own copy)
   int nbddl_sup_xi;                    // extra variations added to each family count
+  bool expli_sans_variations = false;  // explicit drivers skip the variations
   int dim_base;                        // components of points and base vectors
   int nbvec_base;                      // natural base vectors
   int nomb_noeud;                      // nodes of the element

@@ -21,14 +21,25 @@ namespace {
 
 using met_erreurs::Manque;
 
-// M(i) = sum_r phi_r X_r(i), X(r) giving node r's coordinates.
+// M(i) = sum_r phi_r X_r(i), X(r) giving node r's coordinates: on the raw components when
+// the sizes agree, else through the checked accessors; same order of the sums either way.
 template <class G> void SommePoint(G X, const Vecteur& phi, int n, Coordonnee& M)
 {
   const int dim = M.Dimension();
   M.Zero();
+  double* m = M.Pointeur_coor();
+  const double* ph = phi.Pointeur_vect();
+  const bool rapide = phi.Taille() >= n;
   for (int r = 1; r <= n; r++)
   {
     const Coordonnee& x = X(r);
+    if (rapide && x.Dimension() >= dim)
+    {
+      const double* px = x.Pointeur_coor();
+      const double p = ph[r - 1];
+      for (int i = 0; i < dim; i++) m[i] += p * px[i];
+      continue;
+    }
     const double p = phi(r);
     for (int i = 1; i <= dim; i++) M(i) += p * x(i);
   }
@@ -56,7 +67,28 @@ template <class G> void SommeBase(G X, const Mat_pleine& dphi, int n, BaseB& giB
     Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
     for (int a = 0; a < nbvec; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
   }
-  for (int r = 1; r <= n; r++)
+  int debut = 1;
+  if (rapide && nbvec == 3 && dim == 3)
+  {
+    // three vectors in 3D: the sums in local storage, written once
+    double s[3][3] = {{0., 0., 0.}, {0., 0., 0.}, {0., 0., 0.}};
+    for (; debut <= n; debut++)
+    {
+      const Coordonnee& x = X(debut);
+      if (x.Dimension() < 3) break;  // the rest through the general loop
+      const double* px = x.Pointeur_coor();
+      for (int a = 0; a < 3; a++)
+      {
+        const double d = l[a][debut - 1];
+        s[a][0] += d * px[0];
+        s[a][1] += d * px[1];
+        s[a][2] += d * px[2];
+      }
+    }
+    for (int a = 0; a < 3; a++)
+      for (int i = 0; i < 3; i++) pg[a][i] = s[a][i];
+  }
+  for (int r = debut; r <= n; r++)
   {
     const Coordonnee& x = X(r);
     if (rapide && x.Dimension() >= dim)
@@ -190,6 +222,16 @@ void Met_abstraite::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pleine&
 void Met_abstraite::Calcul_gijBB(const BaseB& giB, TenseurBB& gij)
 {
   const int nb = giB.NbVecteur();
+  const double* p[3] = {nullptr, nullptr, nullptr};
+  if (nb == 3 && gij.Dimension() == 3 && (p[0] = giB.Composantes(1, 3)) != nullptr &&
+      (p[1] = giB.Composantes(2, 3)) != nullptr && (p[2] = giB.Composantes(3, 3)) != nullptr)
+  {
+    // three vectors in 3D: the dot products of the vectors, into the symmetric storage
+    static const int pos[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+    for (int a = 0; a < 3; a++)
+      for (int b = 0; b <= a; b++) gij.t[pos[a][b]] = p[a][0] * p[b][0] + p[a][1] * p[b][1] + p[a][2] * p[b][2];
+    return;
+  }
   for (int a = 1; a <= nb; a++)
     for (int b = 1; b <= a; b++) gij.Coor(a, b) = giB(a).ScalBB(giB(b));
 }

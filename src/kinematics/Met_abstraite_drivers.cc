@@ -42,8 +42,11 @@ const Met_abstraite::Expli& Met_abstraite::Cal_explicit_t(const Tableau<Noeud*>&
   }
   Calcul_giB_t(tab, dphi, n, phi);
   Calcul_gijBB_t(); Calcul_gijHH_t(); Jacobien_t(); Calcul_giH_t();
-  D_giB_t(dphi, n, phi);
-  D_gijBB_t();
+  if (!expli_sans_variations)
+  {
+    D_giB_t(dphi, n, phi);
+    D_gijBB_t();
+  }
   if (gradV_instantane)
   {
     Verif_ddl_vitesse(tab, "\n  Met_abstraite::Cal_explicit_t(...");
@@ -66,8 +69,11 @@ const Met_abstraite::Expli_t_tdt& Met_abstraite::Cal_explicit_tdt(
   }
   Calcul_giB_tdt(tab, dphi, n, phi);
   Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();
-  D_giB_tdt(dphi, n, phi);
-  D_gijBB_tdt();
+  if (!expli_sans_variations)
+  {
+    D_giB_tdt(dphi, n, phi);
+    D_gijBB_tdt();
+  }
   if (gradV_instantane)
   {
     Verif_ddl_vitesse(tab, "\n  Met_abstraite::Cal_explicit_tdt(...");

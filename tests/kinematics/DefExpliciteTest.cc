@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -307,3 +308,98 @@ TEST(DefFlambement, SecondVariationMatchesCentralDifferencesOfTheFirst)
 }
 
 } // namespace
+
+namespace {
+
+// The results of one explicit strain evaluation at a point, copied.
+struct ResultatExplicite
+{
+  double eps[6], delta[6], D[6], equi[4], gB[9], gijBB[6], J;
+};
+
+ResultatExplicite Evalue(Fixture& f, bool atdt, bool sans_variations, double temoin)
+{
+  f.Place();
+  for (int k = 1; k <= f.d_eps.Taille(); k++) f.d_eps(k)->Inita(temoin);
+  f.def->ChangeNumInteg(5);
+  f.def->Mise_a_jour_data_specif(f.save.get());
+  f.def->Explicite_sans_variations(sans_variations);
+  ResultatExplicite r{};
+  const BaseB* gB = nullptr;
+  const TenseurBB* g = nullptr;
+  if (atdt)
+  {
+    const Met_abstraite::Expli_t_tdt& ex =
+        f.def->Cal_explicit_tdt(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true);
+    gB = ex.giB_tdt; g = ex.gijBB_tdt; r.J = *ex.jacobien_tdt;
+  }
+  else
+  {
+    const Met_abstraite::Expli& ex =
+        f.def->Cal_explicit_t(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true);
+    gB = ex.giB_t; g = ex.gijBB_t; r.J = *ex.jacobien_t;
+  }
+  f.def->Explicite_sans_variations(false);
+  for (int k = 0; k < 6; k++)
+  {
+    r.eps[k] = f.eps->t[k]; r.delta[k] = f.delta->t[k]; r.D[k] = f.Deps->t[k]; r.gijBB[k] = g->t[k];
+  }
+  for (int k = 0; k < 4; k++) r.equi[k] = f.def_equi(k + 1);
+  for (int a = 0; a < 3; a++)
+    for (int i = 0; i < 3; i++) r.gB[3 * a + i] = (*gB)(a + 1)(i + 1);
+  return r;
+}
+
+}  // namespace
+
+// Without the variations, the explicit drivers give the same strain, increment, rate,
+// equivalents, base, metric and Jacobian to the last bit, leave d_eps as it was and put
+// the shared metric's switch back; with them, d_eps is half the metric's variation.
+TEST(DefExplicite, DriversWithoutVariationsGiveTheSameStrainAndLeaveDepsUntouched)
+{
+  for (bool atdt : {true, false})
+  {
+    SCOPED_TRACE(atdt ? "t+dt" : "t");
+    ParaGlob para(3);
+    ParaAlgoControle controle;
+    controle.Modif_temps(2., 0.5);
+    Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu, DEFORMATION_STANDART);
+    f.Xt = Coordonnees(*f.el, Distordu);
+    const ResultatExplicite avec = Evalue(f, atdt, false, 7.);
+    const Tableau<TenseurBB*>& dg = atdt ? f.met->D_gijBB_tdt_tab() : f.met->D_gijBB_t_tab();
+    ASSERT_EQ(dg.Taille(), f.d_eps.Taille());
+    int ecarts = 0;
+    for (int k = 1; k <= f.d_eps.Taille(); k++)
+      for (int c = 0; c < 6; c++) ecarts += f.d_eps(k)->t[c] != 0.5 * dg(k)->t[c];
+    EXPECT_EQ(ecarts, 0);
+    EXPECT_NE(f.d_eps(1)->t[0], 7.);
+    const ResultatExplicite sans = Evalue(f, atdt, true, 7.);
+    EXPECT_EQ(std::memcmp(&avec, &sans, sizeof avec), 0);
+    for (int k = 1; k <= f.d_eps.Taille(); k++)
+      for (int c = 0; c < 6; c++) ecarts += f.d_eps(k)->t[c] != 7.;
+    EXPECT_EQ(ecarts, 0);
+    EXPECT_FALSE(f.met->Explicite_sans_variations());
+  }
+}
+
+// The variations may be left out only for Almansi's strain on the base metric with three
+// vectors in 3D and three unknowns per node.
+TEST(DefExplicite, VariationsCanBeLeftOutOnlyForAlmansiInThreeDimensions)
+{
+  struct Cas
+  {
+    const char* nom;
+    Enum_type_deformation type;
+    int nddl;
+    bool possible;
+  };
+  const Cas table[] = {{"Almansi", DEFORMATION_STANDART, 24, true},
+                       {"une inconnue de plus", DEFORMATION_STANDART, 25, false},
+                       {"logarithmique", DEFORMATION_LOGARITHMIQUE, 24, false}};
+  for (const Cas& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    Fixture f(std::make_unique<GeomHexalin>(8), Identite, Identite, c.type);
+    EXPECT_EQ(f.def->Sans_variations_possible(c.nddl), c.possible);
+  }
+}

@@ -312,3 +312,42 @@ TEST(MetDrivers, UmatConstructionGivesCauchyGreenOnInitialAxes)
 }
 
 }  // namespace
+
+// The base, the covariant metric and the point at t+dt are the sums of the nodes in their
+// order, to the last bit: g_a(i) = sum_r dphi(a, r) x_r(i), g_ab = g_a . g_b, M = sum_r phi_r x_r.
+TEST(MetDrivers, BaseMetricAndPointAreTheSumsInNodeOrder)
+{
+  ParaGlob para(3);
+  const CasElementDrivers table[] = {{"hexa", false, 8}, {"tetra", true, 4}};
+  for (const CasElementDrivers& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    std::unique_ptr<ElemGeomC0> el = Element(c);
+    const int nbne = el->Nbne();
+    const Tableau<Coordonnee> X = Positions(*el, mettest::Identite);
+    const Tableau<Coordonnee> x = Positions(*el, mettest::Distordu);
+    Noeuds nd(X, X, x);
+    Met_abstraite met(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
+    int ecarts = 0;
+    for (int p = 1; p <= el->Nbi(); p++)
+    {
+      const Met_abstraite::Expli_t_tdt& ex = met.Cal_explicit_tdt(nd.tab, false, el->Dphi(p), nbne, el->Phi(p), true);
+      double g[3][3] = {{0., 0., 0.}, {0., 0., 0.}, {0., 0., 0.}}, M[3] = {0., 0., 0.};
+      for (int r = 1; r <= nbne; r++)
+        for (int i = 0; i < 3; i++)
+        {
+          for (int a = 0; a < 3; a++) g[a][i] += el->Dphi(p)(a + 1, r) * x(r)(i + 1);
+          M[i] += el->Phi(p)(r) * x(r)(i + 1);
+        }
+      const Coordonnee& Mtdt = met.PointM_tdt(nd.tab, el->Phi(p));
+      for (int a = 0; a < 3; a++)
+      {
+        ecarts += Mtdt(a + 1) != M[a];
+        for (int i = 0; i < 3; i++) ecarts += (*ex.giB_tdt)(a + 1)(i + 1) != g[a][i];
+        for (int b = 0; b < 3; b++)
+          ecarts += (*ex.gijBB_tdt)(a + 1, b + 1) != g[a][0] * g[b][0] + g[a][1] * g[b][1] + g[a][2] * g[b][2];
+      }
+    }
+    EXPECT_EQ(ecarts, 0);
+  }
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -239,6 +240,27 @@ TEST_P(ParGenre, SecondResiduExpliciteEgalAUnPremierCalcul)
     differents += (seconde(k) != premier(k)) + (relance(k) != premier(k));
   EXPECT_EQ(differents, 0);
   EXPECT_GT(premier.Norme(), 1.);
+}
+
+// With Hooke's law the explicit residual, formed from the shape derivatives without the
+// metric's variations, is the implicit one (variations through the general loop) to
+// round-off, on every shape.
+TEST_P(ParGenre, ResiduExpliciteEgalAuResiduImplicite)
+{
+  const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  for (const Forme& f : formes) {
+    SCOPED_TRACE(f.nom);
+    Element1 e(GetParam(), f.initial);
+    ASSERT_TRUE(e.el);
+    e.Deforme(F);
+    const Vecteur implicite(*e.el->Calcul_implicit(e.pa).res);
+    const Vecteur explicite(*e.el->CalculResidu_tdt(e.pa));
+    ASSERT_EQ(explicite.Taille(), 3 * GetParam().nbne);
+    double maxi = 0.;
+    for (int k = 1; k <= implicite.Taille(); k++) maxi = std::max(maxi, std::fabs(implicite(k)));
+    EXPECT_GT(maxi, 1.);
+    for (int k = 1; k <= implicite.Taille(); k++) EXPECT_NEAR(explicite(k), implicite(k), 1e-12 * maxi) << k;
+  }
 }
 
 // Uniaxial stretch along X1: the forces of the nodes of the face X1 = 1 sum to the stress
