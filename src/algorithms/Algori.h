@@ -832,6 +832,10 @@ class Algori
   static const TypeQuelconque& Force_gene_int_aux_noeuds();
   // True when the meshes hold a mechanical element (deformable or rigid solid, fluid).
   static bool Avec_elements_mecaniques(const LesMaillages& lesMail);
+  // Start of the set-up: every dof out of service, then the positions in service when the
+  // meshes hold a mechanical element (else the positions at t and t+dt those of 0); the
+  // loading initialised, its last step cut to land on the final time.
+  void Positions_et_chargement_initiaux(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
   // Stops the run when a contact is declared without any slave mesh.
   void Verif_maillage_contact(const LesMaillages& lesMail) const;
   // With the restart file asked: opened for writing, after the record read on a restart,
