@@ -882,6 +882,9 @@ class Algori
   // the initial frames of case cas when reperes_initiaux), or null when the solve failed.
   Vecteur* Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_membre, LesCondLim* lesCondLim,
                                const Nb_assemb& cas, bool reperes_initiaux);
+  // Before an increment: true when the loop of increments stops, the end of the loading
+  // reached (fin_chargement 2 or 3, the answer of Charge::Fin) or the user asking to leave.
+  bool Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement) const;
   // Banner of increment icharge (load factor, time, step dt), that of a re-analysis of
   // the contact when reanalyse.
   void Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const;

@@ -210,6 +210,21 @@ Vecteur* Algori::Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_
   return sol;
 }
 
+bool Algori::Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement) const
+{
+  if (charge.Fin(icharge, true) == 2)
+  {
+    fin_chargement = 2;
+    return true;
+  }
+  if (charge.Fin(icharge, false) == 3)
+  {
+    fin_chargement = 3;
+    return true;
+  }
+  return pa.EtatSortieEquilibreGlobal();
+}
+
 void Algori::Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const
 {
   if (reanalyse)

@@ -324,17 +324,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       fin_chargement = fin;
       break;
     }
-    if (charge->Fin(icharge, true) == 2)
-    {
-      fin_chargement = 2;
-      break;
-    }
-    if (charge->Fin(icharge, false) == 3)
-    {
-      fin_chargement = 3;
-      break;
-    }
-    if (pa.EtatSortieEquilibreGlobal())
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement))
       break;
     bool cl_change = false;
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
