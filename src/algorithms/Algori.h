@@ -832,6 +832,10 @@ class Algori
   static const TypeQuelconque& Force_gene_int_aux_noeuds();
   // True when the meshes hold a mechanical element (deformable or rigid solid, fluid).
   static bool Avec_elements_mecaniques(const LesMaillages& lesMail);
+  // Start of the set-up: every dof out of service, then the positions in service when the
+  // meshes hold a mechanical element (else the positions at t and t+dt those of 0); the
+  // loading initialised, its last step cut to land on the final time.
+  void Positions_et_chargement_initiaux(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
   // Stops the run when a contact is declared without any slave mesh.
   void Verif_maillage_contact(const LesMaillages& lesMail) const;
   // With the restart file asked: opened for writing, after the record read on a restart,
@@ -878,6 +882,9 @@ class Algori
   // the initial frames of case cas when reperes_initiaux), or null when the solve failed.
   Vecteur* Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_membre, LesCondLim* lesCondLim,
                                const Nb_assemb& cas, bool reperes_initiaux);
+  // Before an increment: true when the loop of increments stops, the end of the loading
+  // reached (fin_chargement 2 or 3, the answer of Charge::Fin) or the user asking to leave.
+  bool Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement) const;
   // Banner of increment icharge (load factor, time, step dt), that of a re-analysis of
   // the contact when reanalyse.
   void Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const;

@@ -40,6 +40,18 @@ bool Algori::Avec_elements_mecaniques(const LesMaillages& lesMail)
   return false;
 }
 
+void Algori::Positions_et_chargement_initiaux(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                              LesFonctions_nD* lesFonctionsnD, Charge* charge)
+{
+  lesMail->Inactive_ddl();
+  if (Avec_elements_mecaniques(*lesMail))
+    lesMail->Active_un_type_ddl_particulier(X1);
+  else
+    lesMail->Init_Xi_t_et_tdt_de_0();
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(0);
+}
+
 void Algori::Verif_maillage_contact(const LesMaillages& lesMail) const
 {
   KV_VERIF(pa.ContactType() == 0 || lesMail.NbEsclave() > 0,
@@ -196,6 +208,21 @@ Vecteur* Algori::Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_
     sol = nullptr;
   }
   return sol;
+}
+
+bool Algori::Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement) const
+{
+  if (charge.Fin(icharge, true) == 2)
+  {
+    fin_chargement = 2;
+    return true;
+  }
+  if (charge.Fin(icharge, false) == 3)
+  {
+    fin_chargement = 3;
+    return true;
+  }
+  return pa.EtatSortieEquilibreGlobal();
 }
 
 void Algori::Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const

@@ -107,13 +107,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriNewmark::InitAlgorithme(..");
-  lesMail->Inactive_ddl();
-  if (Avec_elements_mecaniques(*lesMail))
-    lesMail->Active_un_type_ddl_particulier(X1);
-  else
-    lesMail->Init_Xi_t_et_tdt_de_0();
-  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(0);
+  Positions_et_chargement_initiaux(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge);
   ddl_XVG(1) = X1;
   ddl_XVG(2) = V1;
   ddl_XVG(3) = GAMMA1;
@@ -330,17 +324,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       fin_chargement = fin;
       break;
     }
-    if (charge->Fin(icharge, true) == 2)
-    {
-      fin_chargement = 2;
-      break;
-    }
-    if (charge->Fin(icharge, false) == 3)
-    {
-      fin_chargement = 3;
-      break;
-    }
-    if (pa.EtatSortieEquilibreGlobal())
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement))
       break;
     bool cl_change = false;
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);

@@ -79,13 +79,7 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriRelaxDyna::InitAlgorithme(..");
-  lesMail->Inactive_ddl();
-  if (Avec_elements_mecaniques(*lesMail))
-    lesMail->Active_un_type_ddl_particulier(X1);
-  else
-    lesMail->Init_Xi_t_et_tdt_de_0();
-  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(0);
+  Positions_et_chargement_initiaux(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge);
   tab_ddl_XVG = Tableau<Enum_ddl>(3);
   tab_ddl_XVG(1) = X1;
   tab_ddl_XVG(2) = V1;

@@ -37,14 +37,8 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriNonDyna::InitAlgorithme(..");
-  lesMail->Inactive_ddl();
-  if (!Avec_elements_mecaniques(*lesMail))
-    lesMail->Init_Xi_t_et_tdt_de_0();
-  else
-    lesMail->Active_un_type_ddl_particulier(X1);
   cas_combi_ddl = 0;
-  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(0);
+  Positions_et_chargement_initiaux(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge);
   avec_remont = InitRemont(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   if (avec_remont)
   {
@@ -270,17 +264,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       fin_chargement = fin;
       break;
     }
-    if (charge->Fin(icharge, true) == 2)
-    {
-      fin_chargement = 2;
-      break;
-    }
-    if (charge->Fin(icharge, false) == 3)
-    {
-      fin_chargement = 3;
-      break;
-    }
-    if (pa.EtatSortieEquilibreGlobal())
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement))
       break;
 
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
