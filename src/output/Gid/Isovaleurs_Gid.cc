@@ -137,9 +137,8 @@ void Isovaleurs_Gid::ChoixOrdre()
     }
     catch (...)
     {
-      RelanceSiSortie();
-      std::cout << "\n Erreur on attendait un des mots cles proposés !!, " << "\n redonnez une bonne valeur"
-                << "\n ou taper fin_prog pour arreter le programme";
+      ChoixGrandeursIso::Rattrape(std::string("\n Erreur on attendait un des mots cles proposés !!, ") +
+                                  ChoixGrandeursIso::kRedonnez + ChoixGrandeursIso::kFinProg);
     }
     if (!std::cin.good())
       break;
@@ -209,9 +208,8 @@ void Isovaleurs_Gid::ParametresGeneraux(const std::string& mode)
     }
     catch (...)
     {
-      RelanceSiSortie();
-      std::cout << "\n Erreur on attendait un des mots cles proposés !!, " << "\n redonnez une bonne valeur"
-                << "\n ou taper fin_prog pour arreter le programme";
+      ChoixGrandeursIso::Rattrape(std::string("\n Erreur on attendait un des mots cles proposés !!, ") +
+                                  ChoixGrandeursIso::kRedonnez + ChoixGrandeursIso::kFinProg);
     }
     if (!std::cin.good())
       break;
