@@ -144,6 +144,27 @@ void ChoixGrandeursIso::RetireDoublons(List_io<TypeQuelconque>& evoluee_pti, Lis
   EnleveDoublons(ddl_etendu, ddl_pti);
 }
 
+void ChoixGrandeursIso::AfficheDdl(int m, const List_io<Ddl_enum_etendu>& dispo,
+                                   const List_io<Ddl_enum_etendu>& retenu)
+{
+  std::cout << "\n listes de type de ddl a visualiser " << "\n Maillage nb: " << m
+            << " liste des types de ddl disponibles " << "\n" << dispo;
+  if (!retenu.empty())
+    std::cout << "\n Maillage nb: " << m << " liste des types de ddl enregistres " << "\n" << retenu;
+}
+
+void ChoixGrandeursIso::MenuDdlNoeud(int m, const List_io<Ddl_enum_etendu>& dispo,
+                                     const List_io<Ddl_enum_etendu>& retenu, const char* invite)
+{
+  AfficheDdl(m, dispo, retenu);
+  std::cout << invite << "\n (to) tous les ddl " << "\n ou une liste de ddl " << "\n (0 ou f ou fin) fin choix ddl "
+            << "\n reponse ?  " << "\n donnez la ou les grandeurs que vous voulez visualiser (rep grandeurs?)   "
+            << "\n ou toutes les grandeurs sans les reactions            (rep : to)         "
+            << "\n ou toutes les grandeurs                               (rep : tr)         "
+            << "\n effacer la liste actuelle                             (rep : ef)         "
+            << "\n                                       (pour terminer tapez : fin (ou f)) ";
+}
+
 std::string ChoixGrandeursIso::QuestionScalaire()
 {
   for (;;)
@@ -190,10 +211,7 @@ void ChoixGrandeursIso::DdlEtendusNoeud(int m, const List_io<Ddl_enum_etendu>& d
   {
     try
     {
-      std::cout << "\n listes de type de ddl a visualiser " << "\n Maillage nb: " << m
-                << " liste des types de ddl disponibles " << "\n" << dispo;
-      if (!retenu.empty())
-        std::cout << "\n Maillage nb: " << m << " liste des types de ddl enregistres " << "\n" << retenu;
+      AfficheDdl(m, dispo, retenu);
       std::cout << "\n donnez la ou les grandeurs que vous voulez visualiser (rep grandeurs?)   "
                 << "\n ou toutes les grandeurs                               (rep : to)         "
                 << "\n effacer la liste actuelle                             (rep : ef)         "
@@ -246,10 +264,7 @@ void ChoixGrandeursIso::DdlPtInteg(int m, const List_io<Ddl_enum_etendu>& dispo,
   {
     try
     {
-      std::cout << "\n listes de type de ddl a visualiser " << "\n Maillage nb: " << m
-                << " liste des types de ddl disponibles " << "\n" << dispo;
-      if (!retenu.empty())
-        std::cout << "\n Maillage nb: " << m << " liste des types de ddl enregistres " << "\n" << retenu;
+      AfficheDdl(m, dispo, retenu);
       std::cout << "\n donner le ddl a visulaliser " << "\n (to) tous les ddl " << "\n (une liste de ddl) "
                 << "\n (ef)               pour effacer la liste "
                 << "\n (ef1)              effacer un ddl de la liste " << "\n (0 ou f ou fin)    fin choix ddl "

@@ -80,6 +80,11 @@ class ChoixGrandeursIso
                              List_io<bool>* var, List_io<Ddl_enum_etendu>& ddl_etendu,
                              List_io<Ddl_enum_etendu>& ddl_pti);
 
+  // The dofs of mesh m available, then those chosen when there are some.
+  static void AfficheDdl(int m, const List_io<Ddl_enum_etendu>& dispo, const List_io<Ddl_enum_etendu>& retenu);
+  // The menu of the dofs at the nodes of mesh m: the lists, the invite line, the answers.
+  static void MenuDdlNoeud(int m, const List_io<Ddl_enum_etendu>& dispo, const List_io<Ddl_enum_etendu>& retenu,
+                           const char* invite);
   // "1" (the quantity only) or "2" (its components) for a vector quantity; the end of the
   // input gives the quantity only.
   static std::string QuestionScalaire();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "output/ChoixDesMaillages_vrml.h"
@@ -251,6 +252,34 @@ void GestionVisuMinimal::Message_erreur_lecture() const
 {
   std::cout << "\n Erreur en lecture de la visualisation " << nom_format << " a partir d'un fichier .CVisu,"
             << " la visualisation " << nom_format << " n'est pas validee !! ";
+}
+
+void GestionVisuMinimal::Lecture_bloc_des_ordres(UtilLecture& ent)
+{
+  try
+  {
+    if (ent.ligne_filtree_CVisu.find(mot_debut) != std::string::npos)
+    {
+      bool passe_la_fin = true;  // the record after the block is to be read
+      if (Entree_bloc(ent))
+      {
+        valide = true;
+        ent.NouvelleDonneeCVisu();
+        passe_la_fin = Lecture_ordres_du_bloc(ent);
+      }
+      if (passe_la_fin)
+        ent.NouvelleDonneeCVisu();
+    }
+  }
+  catch (...)
+  {
+    RelanceSiSortie(false);
+    Message_erreur_lecture();
+    ent.Erreur_ordre_CVisu(mot_debut);
+    valide = false;
+    if (ParaGlob::NiveauImpression() > 3)
+      std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";
+  }
 }
 
 void GestionVisuMinimal::Ecriture_bloc(UtilLecture& ent, const char* titre_debut, const char* titre_fin)

@@ -125,6 +125,9 @@ class GestionVisuMinimal
   bool Lecture_ordres_du_bloc(UtilLecture& ent);
   // Message of a block that could not be read.
   void Message_erreur_lecture() const;
+  // Block of the format when the current record opens it: its orders' records, then the
+  // record after the block; a failure leaves the output not validated, with the message.
+  void Lecture_bloc_des_ordres(UtilLecture& ent);
   // The block written: frame comments around the orders' blocks; titre_debut and
   // titre_fin are the framed title lines.
   void Ecriture_bloc(UtilLecture& ent, const char* titre_debut, const char* titre_fin);

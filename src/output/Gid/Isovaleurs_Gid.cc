@@ -98,10 +98,8 @@ void Isovaleurs_Gid::ChoixOrdre()
                   << "\n (9) remove transfer (8) " << "\n (10) extended dof at nodes "
                   << "\n (11) tensorial values at nodes ";
       std::cout << "\n \n reponse ? ";
-      const std::string rep = lect_return_defaut(false, "f");
-      if (rep == "fin_prog")
-        Sortie(1);
-      if (rep == "0" || rep == "f" || rep == "fin")
+      const std::string rep = ChoixGrandeursIso::Reponse();
+      if (ChoixGrandeursIso::MotFin(rep))
         break;
       if (rep == "to" || rep == "2" || rep == "de" || rep == "1")
       {
@@ -139,9 +137,8 @@ void Isovaleurs_Gid::ChoixOrdre()
     }
     catch (...)
     {
-      RelanceSiSortie();
-      std::cout << "\n Erreur on attendait un des mots cles proposés !!, " << "\n redonnez une bonne valeur"
-                << "\n ou taper fin_prog pour arreter le programme";
+      ChoixGrandeursIso::Rattrape(std::string("\n Erreur on attendait un des mots cles proposés !!, ") +
+                                  ChoixGrandeursIso::kRedonnez + ChoixGrandeursIso::kFinProg);
     }
     if (!std::cin.good())
       break;
@@ -183,10 +180,8 @@ void Isovaleurs_Gid::ParametresGeneraux(const std::string& mode)
                 << "\n (2) sortie des tenseurs dans le repere absolu (par defaut) "
                 << "\n (3) sortie des tenseurs dans un repere ad hoc, qui depend du type d'element "
                 << "\n \n reponse ? ";
-      const std::string rep = lect_return_defaut(false, "f");
-      if (rep == "fin_prog")
-        Sortie(1);
-      if (rep == "0" || rep == "f" || rep == "fin")
+      const std::string rep = ChoixGrandeursIso::Reponse();
+      if (ChoixGrandeursIso::MotFin(rep))
         break;
       const int num = ChangeEntier(rep);
       if (num == 0)
@@ -213,9 +208,8 @@ void Isovaleurs_Gid::ParametresGeneraux(const std::string& mode)
     }
     catch (...)
     {
-      RelanceSiSortie();
-      std::cout << "\n Erreur on attendait un des mots cles proposés !!, " << "\n redonnez une bonne valeur"
-                << "\n ou taper fin_prog pour arreter le programme";
+      ChoixGrandeursIso::Rattrape(std::string("\n Erreur on attendait un des mots cles proposés !!, ") +
+                                  ChoixGrandeursIso::kRedonnez + ChoixGrandeursIso::kFinProg);
     }
     if (!std::cin.good())
       break;

@@ -67,17 +67,7 @@ void Isovaleurs_Gid::ChoixIsovaleur_noeud(const std::string& mode)
     {
       try
       {
-        std::cout << "\n listes de type de ddl a visualiser " << "\n Maillage nb: " << m
-                  << " liste des types de ddl disponibles " << "\n" << tabnoeud_type_ddl(m);
-        if (!retenu.empty())
-          std::cout << "\n Maillage nb: " << m << " liste des types de ddl enregistres " << "\n" << retenu;
-        std::cout << "\n donner le ddl a visualiser " << "\n (to) tous les ddl " << "\n ou une liste de ddl "
-                  << "\n (0 ou f ou fin) fin choix ddl " << "\n reponse ?  "
-                  << "\n donnez la ou les grandeurs que vous voulez visualiser (rep grandeurs?)   "
-                  << "\n ou toutes les grandeurs sans les reactions            (rep : to)         "
-                  << "\n ou toutes les grandeurs                               (rep : tr)         "
-                  << "\n effacer la liste actuelle                             (rep : ef)         "
-                  << "\n                                       (pour terminer tapez : fin (ou f)) ";
+        Choix::MenuDdlNoeud(m, tabnoeud_type_ddl(m), retenu, "\n donner le ddl a visualiser ");
         const std::string rep = Choix::Reponse();
         if (Choix::MotFin(rep))
           fin = true;

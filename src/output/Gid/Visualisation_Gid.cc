@@ -110,28 +110,5 @@ void Visualisation_Gid::Ecriture_parametres_OrdreVisu(UtilLecture& ent)
 
 void Visualisation_Gid::Lecture_parametres_OrdreVisu(UtilLecture& ent)
 {
-  try
-  {
-    if (ent.ligne_filtree_CVisu.find(kDebutBlocGid) != std::string::npos)
-    {
-      bool passe_la_fin = true;  // the record after the block is to be read
-      if (Entree_bloc(ent))
-      {
-        valide = true;
-        ent.NouvelleDonneeCVisu();
-        passe_la_fin = Lecture_ordres_du_bloc(ent);
-      }
-      if (passe_la_fin)
-        ent.NouvelleDonneeCVisu();
-    }
-  }
-  catch (...)
-  {
-    RelanceSiSortie(false);
-    Message_erreur_lecture();
-    ent.Erreur_ordre_CVisu(kDebutBlocGid);
-    valide = false;
-    if (ParaGlob::NiveauImpression() > 3)
-      std::cout << "\n Visualisation::Lecture_parametres_OrdreVisu(..";
-  }
+  Lecture_bloc_des_ordres(ent);
 }

@@ -24,10 +24,8 @@ const char* const kFinProg = ChoixGrandeursIso::kFinProg;
 
 // Answer of a menu that does not stop on "fin_prog".
 std::string Reponse() { return Choix::Reponse(false); }
-bool MotFin(const std::string& r) { return Choix::MotFin(r); }
 // True once the console has nothing more to give: a menu then ends.
 bool FinEntree() { return !std::cin.good(); }
-bool Rattrape(const std::string& message) { return Choix::Rattrape(message); }
 
 // Flag of a plain dof: false the value, true its variation from t=0; the end of the input
 // gives the variation, as the defaults do.
@@ -47,7 +45,7 @@ bool QuestionVariation(const Ddl_enum_etendu& d)
     }
     catch (...)
     {
-      if (Rattrape("\n Erreur dans le choix de la variation ou non des ddl !!, \n redonnez une bonne valeur"))
+      if (Choix::Rattrape("\n Erreur dans le choix de la variation ou non des ddl !!, \n redonnez une bonne valeur"))
         return true;
     }
   }
@@ -84,7 +82,7 @@ void Isovaleurs_Gmsh::ChoixOrdre()
                   << "\n (10) tensorial values at nodes ";
       std::cout << "\n \n reponse ? ";
       const std::string rep = Choix::Reponse();
-      if (MotFin(rep)) break;
+      if (Choix::MotFin(rep)) break;
       if (rep == "to" || rep == "2" || rep == "de" || rep == "1")
       {
         const std::string c = (rep == "to" || rep == "2") ? "to" : "de";
@@ -114,7 +112,7 @@ void Isovaleurs_Gmsh::ChoixOrdre()
     }
     catch (...)
     {
-      if (Rattrape(std::string("\n Erreur on attendait un des mots cles proposés !!, ") + kRedonnez + kFinProg))
+      if (Choix::Rattrape(std::string("\n Erreur on attendait un des mots cles proposés !!, ") + kRedonnez + kFinProg))
         break;
     }
   }
@@ -130,7 +128,7 @@ void Isovaleurs_Gmsh::ChoixFormat()
     std::cout << "\n (0 ou f ou fin) fin modif" << "\n (1) utilisation de l'ancien format  "
               << "\n (2) utilisation du nouveau format (valeur par defaut) " << "\n \n reponse ? ";
     const std::string rep = Reponse();
-    if (MotFin(rep)) return;
+    if (Choix::MotFin(rep)) return;
     if (rep == "1")
       ancien_format = true;
     else if (rep == "2")
@@ -160,7 +158,7 @@ void Isovaleurs_Gmsh::ParametresGeneraux(const std::string&)
                   << "\n (2) output of the tensor componants in a specific local frame, depending of the element "
                   << "\n \n answers ? ";
       const std::string rep = Reponse();
-      if (MotFin(rep) || rep == "end") return;
+      if (Choix::MotFin(rep) || rep == "end") return;
       if (rep == "1")
         absolue = true;
       else if (rep == "2")
@@ -172,7 +170,7 @@ void Isovaleurs_Gmsh::ParametresGeneraux(const std::string&)
     }
     catch (...)
     {
-      if (Rattrape(fr ? "\n Erreur on attendait un des mots cles proposés !!, \n redonnez une bonne valeur"
+      if (Choix::Rattrape(fr ? "\n Erreur on attendait un des mots cles proposés !!, \n redonnez une bonne valeur"
                         "\n ou taper fin_prog pour arreter le programme"
                       : "\n error, we expect one of the proposed keywords  !!, \n try again to give a right answer "
                         "\n or write 'f' in order to stop this menu "))
@@ -205,20 +203,10 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_noeud(const std::string& choix)
     {
       try
       {
-        std::cout << "\n listes de type de ddl a visualiser " << "\n Maillage nb: " << m
-                  << " liste des types de ddl disponibles " << "\n" << dispo;
-        if (!retenu.empty())
-          std::cout << "\n Maillage nb: " << m << " liste des types de ddl enregistres " << "\n" << retenu;
-        std::cout << "\n donner le ddl a visulaliser " << "\n (to) tous les ddl " << "\n ou une liste de ddl "
-                  << "\n (0 ou f ou fin) fin choix ddl " << "\n reponse ?  "
-                  << "\n donnez la ou les grandeurs que vous voulez visualiser (rep grandeurs?)   "
-                  << "\n ou toutes les grandeurs sans les reactions            (rep : to)         "
-                  << "\n ou toutes les grandeurs                               (rep : tr)         "
-                  << "\n effacer la liste actuelle                             (rep : ef)         "
-                  << "\n                                       (pour terminer tapez : fin (ou f)) ";
+        Choix::MenuDdlNoeud(m, dispo, retenu, "\n donner le ddl a visulaliser ");
         const std::string rep = Choix::Reponse();
         List_io<Ddl_enum_etendu> nouveaux;
-        if (MotFin(rep))
+        if (Choix::MotFin(rep))
           fin = true;
         else if (rep == "to")
         {
@@ -272,7 +260,7 @@ void Isovaleurs_Gmsh::ChoixIsovaleur_noeud(const std::string& choix)
       }
       catch (...)
       {
-        fin = Rattrape(std::string("\n Erreur dans la lecture de ddl !!, ") + kRedonnez + kFinProg);
+        fin = Choix::Rattrape(std::string("\n Erreur dans la lecture de ddl !!, ") + kRedonnez + kFinProg);
       }
     }
   }
