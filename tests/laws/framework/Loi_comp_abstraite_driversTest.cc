@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -438,6 +439,42 @@ TEST(Loi_comp_abstraite_drivers, ActivationNeedsTheTemperatureAtTheNodes)
   Hexa h(DEFORMATION_STANDART);
   loi.Activation_donnees(h.tab, true, pts);
   EXPECT_TRUE(h.tab(1)->Existe_ici(TEMP));
+}
+
+// Nanoseconds accumulated by a counter (its restart form " U= n").
+long long Nanosecondes(const Temps_CPU_KVpp& c)
+{
+  std::ostringstream s;
+  s << c;
+  std::istringstream l(s.str());
+  std::string mot;
+  long long n = -1;
+  l >> mot >> n;
+  return n;
+}
+
+TEST(Loi_comp_abstraite_drivers, CountersOfThePointAndOfTheLawShareTheirReadings)
+{
+  // the point's and the law's counters start and stop at the same readings; the metric's
+  // runs within them
+  for (Pilote p : tous_les_pilotes)
+  {
+    Hexa h(DEFORMATION_STANDART);
+    LoiEssai loi(DEFORMATION_STANDART);
+    h.Point(2);
+    for (int appel = 1; appel <= 3; ++appel)
+    {
+      const long long point = Nanosecondes(h.pt.Tps_cpu_loi_comp()), de_loi = Nanosecondes(loi.Temp_CPU_loi()),
+                      metrique = Nanosecondes(h.pt.TpsMetrique());
+      Appel(p, loi, h, appel == 1);
+      const long long d_point = Nanosecondes(h.pt.Tps_cpu_loi_comp()) - point;
+      const long long d_loi = Nanosecondes(loi.Temp_CPU_loi()) - de_loi;
+      const long long d_metrique = Nanosecondes(h.pt.TpsMetrique()) - metrique;
+      EXPECT_GT(d_metrique, 0) << Nom(p) << " " << appel;
+      EXPECT_LT(d_metrique, d_point) << Nom(p) << " " << appel;
+      EXPECT_EQ(d_point, d_loi) << Nom(p) << " " << appel;
+    }
+  }
 }
 
 }  // namespace
