@@ -477,4 +477,41 @@ TEST(Loi_comp_abstraite_drivers, CountersOfThePointAndOfTheLawShareTheirReadings
   }
 }
 
+TEST(Loi_comp_abstraite_drivers, EquivalentStressesOfTheComputedStress)
+{
+  // whatever the driver, the Mises and Tresca stresses read after it (at once or after
+  // the commit) are those of the stress it computed, with the metric of its time
+  for (Pilote p : tous_les_pilotes)
+  {
+    Hexa h(DEFORMATION_STANDART);
+    LoiEssai loi(DEFORMATION_STANDART);
+    h.Point(4);
+    Appel(p, loi, h, true);
+    const TenseurBB& g = p == Pilote::explicite_t ? *h.def->Cal_explicit_t(false).gijBB_t
+                                                   : *h.def->Cal_explicit_tdt(false).gijBB_tdt;
+    const TenseurHH& sig = h.pt.SigHH_const();
+    double A[3][3] = {};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) A[i][j] += sig(i + 1, k + 1) * g(k + 1, j + 1);
+    double tr = 0., tr2 = 0.;
+    for (int i = 0; i < 3; ++i)
+    {
+      tr += A[i][i];
+      for (int j = 0; j < 3; ++j) tr2 += A[i][j] * A[j][i];
+    }
+    const double mises = std::sqrt(1.5 * (tr2 - tr * tr / 3.));
+    ASSERT_GT(mises, 0.) << Nom(p);
+    for (int lecture = 0; lecture < 2; ++lecture)
+    {
+      if (lecture == 1) h.pt.TdtversT();
+      const Tableau<double>& equi = lecture == 0 ? h.pt.Sig_equi_const() : h.pt.Sig_equi_t_const();
+      EXPECT_NEAR(equi(1), mises, 1e-10 * mises) << Nom(p) << " " << lecture;
+      // half the largest difference of the principal stresses: Mises / 2 to Mises / sqrt(3)
+      EXPECT_GE(equi(2), mises / 2. * (1. - 1e-10)) << Nom(p) << " " << lecture;
+      EXPECT_LE(equi(2), mises / std::sqrt(3.) * (1. + 1e-10)) << Nom(p) << " " << lecture;
+    }
+  }
+}
+
 }  // namespace
