@@ -47,7 +47,17 @@ void Loi_comp_abstraite::CalculInvariants_contraintes(PtIntegMecaInterne& ptInte
   const int d = std::abs(pt.EpsBB().Dimension());
   // mixed stress sigma^i_j (a recycled tensor: no allocation once warm)
   std::unique_ptr<TenseurHB> sigHB(NevezTenseurHB(d));
-  pt.SigHH().Multiplie(*sigHB, gijBB);
+  const TenseurHH& sigHH = pt.SigHH();
+  if (d == 3 && sigHH.Dimension() == 3 && gijBB.Dimension() == 3)
+  {
+    // symmetric storage of both: the product of the tensor form on stored components
+    double s[9], g[9];
+    TenseurOutils::LireSym(3, sigHH.t, s);
+    TenseurOutils::LireSym(3, gijBB.t, g);
+    TenseurOutils::Produit(3, s, g, sigHB->t);
+  }
+  else
+    sigHH.Multiplie(*sigHB, gijBB);
   pt.Sig_equi_depuis(*sigHB);
   if (pt.Statut_Invariants_contrainte()) Invariants(*sigHB, d, pt.SigInvar());
 }

@@ -399,6 +399,31 @@ TEST(Loi_comp_abstraite_drivers, InvariantVectorsOnlyWhenAsked)
   EXPECT_NEAR(pt.DepsInvar()(3), 0., 1e-14);
 }
 
+TEST(Loi_comp_abstraite_drivers, EquivalentsAndInvariantsOfTheMixedStressOfTheTensorForm)
+{
+  // a full stress and a metric that is not diagonal: the values are those of the mixed
+  // stress of the tensor form, to the last bit
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  LoiEssai loi(DEFORMATION_STANDART);
+  const Tenseur3BB g(1.3, 0.9, 1.1, 0.2, -0.1, 0.05);
+  const Tenseur3HH gH(0.8, 1.2, 0.95, -0.15, 0.1, -0.03);
+  const Tenseur3HH sig(3.7, -1.1, 2.3, 0.45, -0.8, 1.3);
+  PtIntegMecaInterne pt(3);
+  pt.Change_statut_Invariants_contrainte(true);
+  pt.SigHH() = sig;
+  loi.CalculInvariants_contraintes(pt, g, gH);
+  std::unique_ptr<TenseurHB> mixte(NevezTenseurHB(3));
+  sig.Multiplie(*mixte, g);
+  PtIntegMecaInterne reference(3);
+  reference.Sig_equi_depuis(*mixte);
+  EXPECT_EQ(pt.Sig_equi_const()(1), reference.Sig_equi_const()(1));
+  EXPECT_EQ(pt.Sig_equi_const()(2), reference.Sig_equi_const()(2));
+  EXPECT_GT(pt.Sig_equi_const()(1), 0.);
+  EXPECT_EQ(pt.SigInvar()(1), mixte->Trace());
+  EXPECT_EQ(pt.SigInvar()(2), mixte->II());
+  EXPECT_EQ(pt.SigInvar()(3), mixte->Det());
+}
+
 TEST(Loi_comp_abstraite_drivers, TemperatureOfAThermoDependentLaw)
 {
   Hexa h(DEFORMATION_STANDART);
