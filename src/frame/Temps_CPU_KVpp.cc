@@ -124,6 +124,27 @@ void Temps_CPU_KVpp::Arret_du_comptage()
   temps_user += Maintenant_steady() - deb_t_user;
 }
 
+void Temps_CPU_KVpp::Mise_en_route_du_comptage(bc::nanoseconds maintenant)
+{
+  if (en_marche)
+    return;
+  en_marche = true;
+  deb_t_user = maintenant;
+}
+
+void Temps_CPU_KVpp::Arret_du_comptage(bc::nanoseconds maintenant)
+{
+  if (!en_marche)
+    return;
+  en_marche = false;
+  temps_user += maintenant - deb_t_user;
+}
+
+bc::nanoseconds Temps_CPU_KVpp::Maintenant()
+{
+  return Maintenant_steady();
+}
+
 long Temps_CPU_KVpp::Temps_CPU_User() const
 {
   return static_cast<long>(temps_user.count() / 1000);

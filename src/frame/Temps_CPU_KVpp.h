@@ -38,6 +38,11 @@ class Temps_CPU_KVpp
   void Mise_en_route_du_comptage();
   // Ends the interval and adds it; does nothing when stopped.
   void Arret_du_comptage();
+  // The same at a time read by Maintenant(), so that one reading serves several counters.
+  void Mise_en_route_du_comptage(boost::chrono::nanoseconds maintenant);
+  void Arret_du_comptage(boost::chrono::nanoseconds maintenant);
+  // The steady clock now, as a count since its epoch.
+  static boost::chrono::nanoseconds Maintenant();
   // True between a start and the following stop.
   bool Comptage_en_cours() const { return en_marche; }
   // Accumulated time in microseconds, truncated.

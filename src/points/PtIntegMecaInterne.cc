@@ -1,7 +1,9 @@
 #include "points/PtIntegMecaInterne.h"
 
+#include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "frame/ParaGlob.h"
@@ -9,6 +11,8 @@
 #include "geometry/Vecteur.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/TenseurHB.h"
+#include "tensors/ordre2/TenseurOutils.h"
 
 // ------------------------------------------------------------------ copy policies
 
@@ -32,6 +36,83 @@ namespace {
 // Equivalent arrays of a fresh point.
 constexpr int kNbDefEqui = 4;
 constexpr int kNbSigEqui = 2;
+
+// Eigenvalues of a mixed tensor of dimension d into l, in decreasing order; their count
+// is returned, cas receives -1 when they could not be computed correctly. Allocates
+// nothing.
+int Valeurs_propres(const TenseurHB& a, int d, double l[3], int& cas)
+{
+  cas = 1;
+  l[0] = l[1] = l[2] = 0.;
+  switch (d)
+  {
+    case 1:
+      l[0] = a(1, 1);
+      return 1;
+    case 2:
+    {
+      const double demi_trace = 0.5 * (a(1, 1) + a(2, 2));
+      const double demi_ecart = 0.5 * (a(1, 1) - a(2, 2));
+      double disc = demi_ecart * demi_ecart + a(1, 2) * a(2, 1);
+      if (disc < 0.)
+      {
+        cas = -1;  // no real root: the mean is kept for both
+        disc = 0.;
+      }
+      const double r = std::sqrt(disc);
+      l[0] = demi_trace + r;
+      l[1] = demi_trace - r;
+      return 2;
+    }
+    case 3:
+    {
+      const double T = a.Trace();
+      if (TenseurOutils::Spherique3(T, a.II()))
+      {
+        cas = 0;
+        l[0] = l[1] = l[2] = T / 3.;
+      }
+      else
+        TenseurOutils::ValeursPropres3(a.t, T, cas, l);
+      return 3;
+    }
+    default:
+      return d;
+  }
+}
+
+// Mises and Tresca equivalents of the mixed stress a of dimension d into sig.
+void Equivalentes(const TenseurHB& a, int d, Tableau<double>& sig_equi)
+{
+  double l[3];
+  int cas = 0;
+  const int nb = Valeurs_propres(a, d, l, cas);
+  if (cas == -1)
+    std::cout << "\n *** erreur dans le calcul des valeurs propres de sigma "
+              << " pb eventuel si on doit ensuite les utiliser (dans une fonction nD par exemple) "
+              << " on continue neanmoins ..."
+              << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...";
+  switch (nb)
+  {
+    case 3:
+      sig_equi(1) =
+          std::sqrt(((l[0] - l[1]) * (l[0] - l[1]) + (l[0] - l[2]) * (l[0] - l[2]) + (l[2] - l[1]) * (l[2] - l[1])) / 2.);
+      sig_equi(2) = (l[0] - l[2]) / 2.;
+      break;
+    case 2:
+      sig_equi(1) = std::sqrt((l[0] * l[0] + l[1] * l[1] + (l[0] - l[1]) * (l[0] - l[1])) / 2.);
+      sig_equi(2) = (l[0] - l[1]) / 2.;
+      break;
+    case 1:
+      sig_equi(1) = std::fabs(l[0]);
+      sig_equi(2) = l[0] / 2.;
+      break;
+    default:
+      KV_ARRET("\n erreur de dimension, ne doit pas arriver ?? "
+               << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...");
+  }
+}
+
 
 // Streams precision p for the life of the object, then gives the stream its own back.
 class PrecisionLocale
@@ -169,6 +250,8 @@ PtIntegMecaInterne& PtIntegMecaInterne::operator=(const PtIntegMecaInterne& pt)
   def_equi = pt.def_equi;
   sig_equi_t = pt.sig_equi_t;
   sig_equi = pt.sig_equi;
+  mixte_t = pt.mixte_t;
+  mixte = pt.mixte;
   module_compressibilite = pt.module_compressibilite;
   module_cisaillement = pt.module_cisaillement;
   volume_pti = pt.volume_pti;
@@ -235,6 +318,36 @@ void PtIntegMecaInterne::Change_statut_Invariants_contrainte(bool actif)
     sigInvar.Reset(new Vecteur(TailleInvariants("Change_statut_Invariants_contrainte")));
 }
 
+// ------------------------------------------------------------------ equivalent stresses
+
+void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHB& sigHB)
+{
+  const int d = sigHB.Dimension();
+  if (d == 3)
+  {
+    for (int k = 0; k < 9; ++k) mixte.c[k] = sigHB.t[k];
+    mixte.a_former = true;
+    return;
+  }
+  mixte.a_former = false;
+  Equivalentes(sigHB, d, sig_equi);
+}
+
+void PtIntegMecaInterne::Forme_sig_equi(MixteDiffere& m, Tableau<double>& sig)
+{
+  // a recycled tensor: no allocation once warm
+  std::unique_ptr<TenseurHB> a(NevezTenseurHB(3));
+  for (int k = 0; k < 9; ++k) a->t[k] = m.c[k];
+  m.a_former = false;
+  Equivalentes(*a, 3, sig);
+}
+
+void PtIntegMecaInterne::Sig_equi_formes() const
+{
+  if (mixte_t.a_former) Forme_sig_equi(mixte_t, sig_equi_t);
+  if (mixte.a_former) Forme_sig_equi(mixte, sig_equi);
+}
+
 // ------------------------------------------------------------------ t <-> t+dt
 
 void PtIntegMecaInterne::TdtversT()
@@ -242,6 +355,7 @@ void PtIntegMecaInterne::TdtversT()
   if (sigHH && sigHH_t) *sigHH_t = *sigHH;
   def_equi_t = def_equi;
   sig_equi_t = sig_equi;
+  mixte_t = mixte;
   m_t = m_tdt;
 }
 
@@ -250,6 +364,7 @@ void PtIntegMecaInterne::TversTdt()
   if (sigHH && sigHH_t) *sigHH = *sigHH_t;
   def_equi = def_equi_t;
   sig_equi = sig_equi_t;
+  mixte = mixte_t;
   m_tdt = m_t;
 }
 
@@ -283,6 +398,8 @@ void PtIntegMecaInterne::TransfertCommun(const PtIntegMecaInterne& pt, bool plus
   def_equi = pt.def_equi;
   sig_equi_t = pt.sig_equi_t;
   sig_equi = pt.sig_equi;
+  mixte_t = pt.mixte_t;
+  mixte = pt.mixte;
   module_compressibilite = pt.module_compressibilite;
   module_cisaillement = pt.module_cisaillement;
   volume_pti = pt.volume_pti;
@@ -369,6 +486,7 @@ void PtIntegMecaInterne::Affectation_3D_a_1D(const PtIntegMecaInterne& pt)
 void PtIntegMecaInterne::Ecriture_base_info(std::ostream& sort, int) const
 {
   Tenseurs();
+  Sig_equi_formes();
   PrecisionLocale precision(sort, ParaGlob::NbdigdoCA());
   sort << "\n epsBB= ";
   EcritTenseur(sort, epsBB);
@@ -413,6 +531,7 @@ void PtIntegMecaInterne::Lecture_base_info(std::istream& ent, int)
   LitApresMot(ent, sig_equi(1));
   LitApresMot(ent, sig_equi(2));
   sig_equi_t = sig_equi;
+  mixte.a_former = mixte_t.a_former = false;
   LitApresMot(ent, module_compressibilite);
   LitApresMot(ent, module_cisaillement);
   LitApresMot(ent, volume_pti);
@@ -442,6 +561,7 @@ void PtIntegMecaInterne::Signature() const
 std::ostream& operator<<(std::ostream& sort, const PtIntegMecaInterne& pt)
 {
   pt.Tenseurs();
+  pt.Sig_equi_formes();
   PrecisionLocale precision(sort, ParaGlob::NbdigdoCA());
   sort << "PtIntegMecaInterne ";
   sort << "\n epsBB= ";
@@ -496,6 +616,7 @@ std::istream& operator>>(std::istream& ent, PtIntegMecaInterne& pt)
   for (int i = 1; i <= 4; ++i) LitApresMot(ent, pt.def_equi_t(i));
   for (int i = 1; i <= 2; ++i) LitApresMot(ent, pt.sig_equi(i));
   for (int i = 1; i <= 2; ++i) LitApresMot(ent, pt.sig_equi_t(i));
+  pt.mixte.a_former = pt.mixte_t.a_former = false;
   LitApresMot(ent, pt.module_compressibilite);
   LitApresMot(ent, pt.module_cisaillement);
   LitApresMot(ent, pt.volume_pti);

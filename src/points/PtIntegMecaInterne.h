@@ -25,6 +25,7 @@
 #include "geometry/Coordonnee.h"
 
 class TenseurBB;
+class TenseurHB;
 class TenseurHH;
 class Vecteur;
 class LesPtIntegMecaInterne;
@@ -92,10 +93,27 @@ class PtIntegMecaInterne
   const Tableau<double>& Deformation_equi_t_const() const { return def_equi_t; }
   Tableau<double>& Deformation_equi() { return def_equi; }
   const Tableau<double>& Deformation_equi_const() const { return def_equi; }
-  // Equivalent stresses at t and t+dt: (1) Mises, (2) Tresca.
-  const Tableau<double>& Sig_equi_t_const() const { return sig_equi_t; }
-  Tableau<double>& Sig_equi() { return sig_equi; }
-  const Tableau<double>& Sig_equi_const() const { return sig_equi; }
+  // Equivalent stresses at t and t+dt: (1) Mises, (2) Tresca. Those left to form by
+  // Sig_equi_depuis are formed at the first access.
+  const Tableau<double>& Sig_equi_t_const() const
+  {
+    if (mixte_t.a_former) Forme_sig_equi(mixte_t, sig_equi_t);
+    return sig_equi_t;
+  }
+  Tableau<double>& Sig_equi()
+  {
+    if (mixte.a_former) Forme_sig_equi(mixte, sig_equi);
+    return sig_equi;
+  }
+  const Tableau<double>& Sig_equi_const() const
+  {
+    if (mixte.a_former) Forme_sig_equi(mixte, sig_equi);
+    return sig_equi;
+  }
+  // Equivalent stresses at t+dt from the mixed stress sigma^i_j of dimension 1, 2 or 3
+  // (another stops the run): at once in dimensions 1 and 2; in dimension 3 the tensor is
+  // kept and its eigenvalues are only computed when the stresses are read.
+  void Sig_equi_depuis(const TenseurHB& sigHB);
 
   // ---------------------------------------------------------------- positions, identity
   // Positions of the point at 0, t and t+dt (space dimension).
@@ -185,8 +203,16 @@ class PtIntegMecaInterne
   double volume_pti;                               // volume attached to the point
   Tableau<double> def_equi_t;                      // equivalent strains at t (4)
   Tableau<double> def_equi;                        // equivalent strains at t+dt (4)
-  Tableau<double> sig_equi_t;                      // equivalent stresses at t (2)
-  Tableau<double> sig_equi;                        // equivalent stresses at t+dt (2)
+  // A 3D mixed stress whose equivalent stresses are still to be formed.
+  struct MixteDiffere
+  {
+    double c[9] = {};        // components (i,j) at 3 (i-1) + (j-1)
+    bool a_former = false;   // true: the equivalent stresses are those of c
+  };
+  mutable Tableau<double> sig_equi_t;              // equivalent stresses at t (2)
+  mutable Tableau<double> sig_equi;                // equivalent stresses at t+dt (2)
+  mutable MixteDiffere mixte_t;                    // the one of sig_equi_t
+  mutable MixteDiffere mixte;                      // the one of sig_equi
   Coordonnee m_0, m_t, m_tdt;                      // positions at 0, t, t+dt
   int nb_mail, nb_ele, nb_pti;                     // identity of the point
   PtrCopie<Vecteur> epsInvar;                      // strain invariants; owned, optional
@@ -213,6 +239,10 @@ class PtIntegMecaInterne
   void TransfertCommun(const PtIntegMecaInterne& pt, bool plusZero);
   // Size of an invariant vector: |dimension of the strain tensor|.
   int TailleInvariants(const char* fonction) const;
+  // Forms the equivalent stresses of m into sig, m then done.
+  static void Forme_sig_equi(MixteDiffere& m, Tableau<double>& sig);
+  // Forms those still to form, at t and t+dt.
+  void Sig_equi_formes() const;
 };
 
 // ------------------------------------------------------------------ inline bodies

@@ -1,6 +1,8 @@
 // Integration-point state: construction, copies, invariants, commit and roll back,
 // transfers between tensor dimensions, restart record and text form.
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,6 +14,9 @@
 #include "frame/ParaGlob.h"
 #include "geometry/Vecteur.h"
 #include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/Tenseur1HB.h"
+#include "tensors/ordre2/Tenseur2HB.h"
+#include "tensors/ordre2/Tenseur3HB.h"
 
 namespace {
 
@@ -495,6 +500,111 @@ TEST_F(PtIntegMecaInterneTest, Signature)
   p.Change_Nb_ele(12);
   p.Change_Nb_pti(3);
   EXPECT_EQ(kvtest::CaptureCout([&] { p.Signature(); }), " mail: 1, ele= 12, pti=3 ");
+}
+
+// Mises and Tresca of the mixed stresses used below: (3, 1, -2) gives sqrt(19) and 2.5,
+// (4, 0, 0) gives 4 and 2.
+Tenseur3HB MixteA() { return Tenseur3HB(3., 0., 0., 0., 1., 0., 0., 0., -2.); }
+Tenseur3HB MixteB() { return Tenseur3HB(4., 0., 0., 0., 0., 0., 0., 0., 0.); }
+
+void ExpectEquivalents(const Tableau<double>& sig, double mises, double tresca, const char* cas)
+{
+  ASSERT_EQ(sig.Taille(), 2) << cas;
+  EXPECT_NEAR(sig(1), mises, 1e-12) << cas;
+  EXPECT_NEAR(sig(2), tresca, 1e-12) << cas;
+}
+
+TEST_F(PtIntegMecaInterneTest, EquivalentsDeContrainteFormesALaLecture)
+{
+  // a 3D stress leaves its eigenvalues to the first reading: every way of reading or
+  // carrying the values finds those of the recorded stress
+  struct Cas
+  {
+    const char* nom;
+    std::function<Tableau<double>(PtIntegMecaInterne&)> lire;
+  };
+  const Cas table[] = {
+      {"lecture", [](PtIntegMecaInterne& p) { return p.Sig_equi_const(); }},
+      {"ecriture", [](PtIntegMecaInterne& p) { return p.Sig_equi(); }},
+      {"validation", [](PtIntegMecaInterne& p) { p.TdtversT(); return p.Sig_equi_t_const(); }},
+      {"copie", [](PtIntegMecaInterne& p) { return PtIntegMecaInterne(p).Sig_equi_const(); }},
+      {"affectation",
+       [](PtIntegMecaInterne& p) {
+         PtIntegMecaInterne q(3);
+         q = p;
+         return q.Sig_equi_const();
+       }},
+      {"transfert 3D vers 2D",
+       [](PtIntegMecaInterne& p) {
+         PtIntegMecaInterne q(2);
+         q.Affectation_3D_a_2D(p);
+         return q.Sig_equi_const();
+       }},
+      {"reprise",
+       [](PtIntegMecaInterne& p) {
+         std::stringstream flux;
+         p.Ecriture_base_info(flux, 1);
+         PtIntegMecaInterne q(3);
+         q.Lecture_base_info(flux, 1);
+         return q.Sig_equi_t_const();
+       }},
+      {"forme texte",
+       [](PtIntegMecaInterne& p) {
+         p.TdtversT();
+         std::stringstream flux;
+         flux << p;
+         PtIntegMecaInterne q(3);
+         flux >> q;
+         return q.Sig_equi_t_const();
+       }},
+  };
+  for (const Cas& c : table)
+  {
+    PtIntegMecaInterne p(3);
+    p.Sig_equi_depuis(MixteA());
+    ExpectEquivalents(c.lire(p), std::sqrt(19.), 2.5, c.nom);
+  }
+}
+
+TEST_F(PtIntegMecaInterneTest, EquivalentsDeContrainteDifferesAuxDeuxTemps)
+{
+  PtIntegMecaInterne p(3);
+  p.Sig_equi_depuis(MixteA());
+  p.TdtversT();
+  p.Sig_equi_depuis(MixteB());
+  ExpectEquivalents(p.Sig_equi_t_const(), std::sqrt(19.), 2.5, "t");
+  ExpectEquivalents(p.Sig_equi_const(), 4., 2., "t+dt");
+  // the roll back takes those of t, still to form
+  PtIntegMecaInterne q(3);
+  q.Sig_equi_depuis(MixteA());
+  q.TdtversT();
+  q.Sig_equi_depuis(MixteB());
+  q.TversTdt();
+  ExpectEquivalents(q.Sig_equi_const(), std::sqrt(19.), 2.5, "retour");
+  // a value written after the recording is kept
+  q.Sig_equi_depuis(MixteB());
+  q.Sig_equi()(1) = 9.;
+  ExpectEquivalents(q.Sig_equi_const(), 9., 2., "ecrite");
+  // values read from a record replace those still to form
+  PtIntegMecaInterne r(3);
+  r.Sig_equi()(1) = 7.;
+  r.Sig_equi()(2) = 3.;
+  std::stringstream flux;
+  r.Ecriture_base_info(flux, 1);
+  q.Sig_equi_depuis(MixteA());
+  q.TdtversT();
+  q.Lecture_base_info(flux, 1);
+  ExpectEquivalents(q.Sig_equi_const(), 7., 3., "relue t+dt");
+  ExpectEquivalents(q.Sig_equi_t_const(), 7., 3., "relue t");
+}
+
+TEST_F(PtIntegMecaInterneTest, EquivalentsDeContrainteEnDimensionsUnEtDeux)
+{
+  PtIntegMecaInterne p2(2), p1(1);
+  p2.Sig_equi_depuis(Tenseur2HB(3., 1., 0., 0.));
+  p1.Sig_equi_depuis(Tenseur1HB(-4.));
+  ExpectEquivalents(p2.Sig_equi_const(), std::sqrt(7.), 1., "2D");
+  ExpectEquivalents(p1.Sig_equi_const(), 4., -2., "1D");
 }
 
 }  // namespace

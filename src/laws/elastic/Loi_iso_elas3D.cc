@@ -38,12 +38,34 @@ class LiberationTenseurs
   bool quatre_;
 };
 
-// res = a Id + b A, in mixed components.
+// res = a Id + b A, in mixed components (row-major storage).
 void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
 {
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j)
-      res.Coor(i, j) = b * A(i, j) + (i == j ? a : 0.);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) res.t[3 * i + j] = b * A.t[3 * i + j] + (i == j ? a : 0.);
+}
+
+// The two products of the stress on stored components (symmetric 3D storage for eps and
+// g, row-major for the mixed tensors), with the operations and their order of the tensor
+// forms: the same results to the last bit without the dispatch and the checks.
+// epsBH = epsBB gHH.
+void Mixte3D(const double* epsBB, const double* gHH, double* epsBH)
+{
+  double e[9], g[9];
+  TenseurOutils::LireSym(3, epsBB, e);
+  TenseurOutils::LireSym(3, gHH, g);
+  TenseurOutils::Produit(3, e, g, epsBH);
+}
+
+// sigHH = gHH sigBH, stored symmetric (the mean of each off-diagonal pair).
+void Contravariant3D(const double* gHH, const double* sigBH, double* sigHH)
+{
+  double g[9], m[9];
+  TenseurOutils::LireSym(3, gHH, g);
+  TenseurOutils::Produit(3, g, sigBH, m);
+  for (int i = 1; i < 3; ++i)
+    for (int j = 0; j < i; ++j) m[3 * i + j] = (m[3 * i + j] + m[3 * j + i]) * 0.5;
+  TenseurOutils::EcrireSym(3, m, sigHH);
 }
 
 // Stress variations of the 3D law on stored components, per degree of freedom i:
@@ -300,15 +322,24 @@ void Loi_iso_elas3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl,
   if (epsBB_tdt.Dimension() != 3)
     KV_ARRET("\nErreur : la dimension devrait etre 3 !\n"
              << " Loi_iso_elas3D::Calcul_SigmaHH\n");
-  if (tab_ddl.NbDdl() != d_gijBB.Taille())
+  // the stress does not read the metric variations: an empty table is accepted
+  if (d_gijBB.Taille() != 0 && tab_ddl.NbDdl() != d_gijBB.Taille())
     KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
              << " Loi_iso_elas3D::Calcul_SigmaHH\n");
 
-  epsBB_tdt.Multiplie(epsBH, gijHH_tdt);
+  // symmetric 3D storage of the metric and the stress: the products on stored components
+  const bool en_3D = gijHH_tdt.Dimension() == 3 && sigHH_tdt.Dimension() == 3;
+  if (en_3D)
+    Mixte3D(epsBB_tdt.t, gijHH_tdt.t, epsBH.t);
+  else
+    epsBB_tdt.Multiplie(epsBH, gijHH_tdt);
   Mise_a_jour_E_nu(nullptr, &ex, nullptr);
   const Coefs c = Coefficients();
   Contrainte_mixte(c, "\n Loi_iso_elas3D::Calcul_SigmaHH (.... ");
-  gijHH_tdt.Multiplie(sigHH_tdt, sigBH);
+  if (en_3D)
+    Contravariant3D(gijHH_tdt.t, sigBH.t, sigHH_tdt.t);
+  else
+    gijHH_tdt.Multiplie(sigHH_tdt, sigBH);
 
   energ.Inita(0.);
   energ.ChangeEnergieElastique(0.5 * (sigHH_tdt && epsBB_tdt));

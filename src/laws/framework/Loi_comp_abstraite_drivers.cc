@@ -10,6 +10,7 @@
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
+#include "frame/Temps_CPU_KVpp.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
@@ -79,6 +80,37 @@ void Appel_loi_protege(F&& appel)
     throw ErrNonConvergence_loiDeComportement();
   }
 }
+
+// The CPU counters of a point computation: the point's and the law's run from the start
+// to the end of the object, the metric's from the start to Fin_metrique(); each boundary
+// is one clock reading shared by the counters it starts or stops.
+class ChronosPoint
+{
+ public:
+  ChronosPoint(Temps_CPU_KVpp& point, Temps_CPU_KVpp& loi, Temps_CPU_KVpp& metrique)
+      : c_point(point), c_loi(loi), c_metrique(metrique)
+  {
+    const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
+    c_point.Mise_en_route_du_comptage(t);
+    c_loi.Mise_en_route_du_comptage(t);
+    c_metrique.Mise_en_route_du_comptage(t);
+  }
+  void Fin_metrique() { c_metrique.Arret_du_comptage(Temps_CPU_KVpp::Maintenant()); }
+  ~ChronosPoint()
+  {
+    const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
+    c_metrique.Arret_du_comptage(t);
+    c_loi.Arret_du_comptage(t);
+    c_point.Arret_du_comptage(t);
+  }
+  ChronosPoint(const ChronosPoint&) = delete;
+  ChronosPoint& operator=(const ChronosPoint&) = delete;
+
+ private:
+  Temps_CPU_KVpp& c_point;     // not owned
+  Temps_CPU_KVpp& c_loi;       // not owned
+  Temps_CPU_KVpp& c_metrique;  // not owned
+};
 
 }  // namespace
 
@@ -171,8 +203,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP, bool dilat,
     EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
 {
-  ComptageCPU cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  ComptageCPU cpu_loi(temps_cpu_loi);
+  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique());
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
   // the display level is evaluated once (a display function costs an evaluation)
@@ -182,7 +213,6 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   const Met_abstraite::Impli* pex = nullptr;
   bool anomalie = false;
   {
-    ComptageCPU cpu_metrique(pt.TpsMetrique());
     pex = flambage ? &def.Cal_flambe_lin(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
                                          pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul)
                    : &def.Cal_implicit(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
@@ -204,6 +234,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
       pt.M_t() = def.Position_t();
     }
     pt.M_tdt() = def.Position_tdt();
+    chronos.Fin_metrique();
   }
   const Met_abstraite::Impli& ex = *pex;
 
@@ -279,14 +310,12 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  ComptageCPU cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  ComptageCPU cpu_loi(temps_cpu_loi);
+  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique());
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
   const Met_abstraite::Expli_t_tdt* pex = nullptr;
   {
-    ComptageCPU cpu_metrique(pt.TpsMetrique());
     pex = &def.Cal_explicit_tdt(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
                                 pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)
@@ -295,6 +324,7 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
       pt.M_t() = def.Position_t();
     }
     pt.M_tdt() = def.Position_tdt();
+    chronos.Fin_metrique();
   }
   const Met_abstraite::Expli_t_tdt& ex = *pex;
 
@@ -336,14 +366,12 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  ComptageCPU cpu_point(ptIntegMeca.Tps_cpu_loi_comp());
-  ComptageCPU cpu_loi(temps_cpu_loi);
+  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique());
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
   const Met_abstraite::Expli* pex = nullptr;
   {
-    ComptageCPU cpu_metrique(pt.TpsMetrique());
     pex = &def.Cal_explicit_t(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
                               pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)
@@ -352,6 +380,7 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
       pt.M_t() = def.Position_t();
     }
     pt.M_tdt() = def.Position_tdt();
+    chronos.Fin_metrique();
   }
   const Met_abstraite::Expli& ex = *pex;
   // the quantities of t seen as those of the end of the step: the converted record leaves

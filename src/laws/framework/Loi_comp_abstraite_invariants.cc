@@ -38,50 +38,6 @@ void Invariants(const TenseurHB& a, int d, Vecteur& inv)
   if (d > 2) inv(3) = a.Det();
 }
 
-// Eigenvalues of a mixed tensor of dimension d into l, in decreasing order; their count
-// is returned, cas receives -1 when they could not be computed correctly. Allocates
-// nothing.
-int Valeurs_propres(const TenseurHB& a, int d, double l[3], int& cas)
-{
-  cas = 1;
-  l[0] = l[1] = l[2] = 0.;
-  switch (d)
-  {
-    case 1:
-      l[0] = a(1, 1);
-      return 1;
-    case 2:
-    {
-      const double demi_trace = 0.5 * (a(1, 1) + a(2, 2));
-      const double demi_ecart = 0.5 * (a(1, 1) - a(2, 2));
-      double disc = demi_ecart * demi_ecart + a(1, 2) * a(2, 1);
-      if (disc < 0.)
-      {
-        cas = -1;  // no real root: the mean is kept for both
-        disc = 0.;
-      }
-      const double r = std::sqrt(disc);
-      l[0] = demi_trace + r;
-      l[1] = demi_trace - r;
-      return 2;
-    }
-    case 3:
-    {
-      const double T = a.Trace();
-      if (TenseurOutils::Spherique3(T, a.II()))
-      {
-        cas = 0;
-        l[0] = l[1] = l[2] = T / 3.;
-      }
-      else
-        TenseurOutils::ValeursPropres3(a.t, T, cas, l);
-      return 3;
-    }
-    default:
-      return d;
-  }
-}
-
 }  // namespace
 
 void Loi_comp_abstraite::CalculInvariants_contraintes(PtIntegMecaInterne& ptIntegMeca, const TenseurBB& gijBB,
@@ -91,35 +47,18 @@ void Loi_comp_abstraite::CalculInvariants_contraintes(PtIntegMecaInterne& ptInte
   const int d = std::abs(pt.EpsBB().Dimension());
   // mixed stress sigma^i_j (a recycled tensor: no allocation once warm)
   std::unique_ptr<TenseurHB> sigHB(NevezTenseurHB(d));
-  pt.SigHH().Multiplie(*sigHB, gijBB);
-  double l[3];
-  int cas = 0;
-  const int nb = Valeurs_propres(*sigHB, d, l, cas);
-  if (cas == -1)
-    std::cout << "\n *** erreur dans le calcul des valeurs propres de sigma "
-              << " pb eventuel si on doit ensuite les utiliser (dans une fonction nD par exemple) "
-              << " on continue neanmoins ..."
-              << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...";
-  Tableau<double>& sig_equi = pt.Sig_equi();
-  switch (nb)
+  const TenseurHH& sigHH = pt.SigHH();
+  if (d == 3 && sigHH.Dimension() == 3 && gijBB.Dimension() == 3)
   {
-    case 3:
-      sig_equi(1) =
-          std::sqrt(((l[0] - l[1]) * (l[0] - l[1]) + (l[0] - l[2]) * (l[0] - l[2]) + (l[2] - l[1]) * (l[2] - l[1])) / 2.);
-      sig_equi(2) = (l[0] - l[2]) / 2.;
-      break;
-    case 2:
-      sig_equi(1) = std::sqrt((l[0] * l[0] + l[1] * l[1] + (l[0] - l[1]) * (l[0] - l[1])) / 2.);
-      sig_equi(2) = (l[0] - l[1]) / 2.;
-      break;
-    case 1:
-      sig_equi(1) = std::fabs(l[0]);
-      sig_equi(2) = l[0] / 2.;
-      break;
-    default:
-      KV_ARRET("\n erreur de dimension, ne doit pas arriver ?? "
-               << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...");
+    // symmetric storage of both: the product of the tensor form on stored components
+    double s[9], g[9];
+    TenseurOutils::LireSym(3, sigHH.t, s);
+    TenseurOutils::LireSym(3, gijBB.t, g);
+    TenseurOutils::Produit(3, s, g, sigHB->t);
   }
+  else
+    sigHH.Multiplie(*sigHB, gijBB);
+  pt.Sig_equi_depuis(*sigHB);
   if (pt.Statut_Invariants_contrainte()) Invariants(*sigHB, d, pt.SigInvar());
 }
 

@@ -223,6 +223,35 @@ TEST(Loi_iso_elas3D, TangenteDifferencesFinies)
                                       " Loi_iso_elas3D::Calcul_SigmaHH\n");
 }
 
+// The stress of the explicit computation is, to the last bit, that of the implicit one
+// (whose products go through the tensor forms), for every case, and it does not need the
+// metric variations.
+TEST(Loi_iso_elas3D, ContrainteExpliciteEgaleALImplicite)
+{
+  for (int cas = 0; cas <= 2; ++cas)
+  {
+    auto loi = LoiCas(cas);
+    PointMetriqueEssai p(G_INIT, G_DEF);
+    Tenseur3HH sig;
+    const Resultats r = Sigma(*loi, p, sig);
+    const Resultats ri = DSigma(*loi, p);
+    p.d_gijBB.Change_taille(0);
+    Tenseur3HH sig_sans;
+    const Resultats rs = Sigma(*loi, p, sig_sans);
+    double maxi = 0.;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+      {
+        EXPECT_EQ(sig(i, j), p.sigHH(i, j)) << "cas " << cas << " (" << i << "," << j << ")";
+        EXPECT_EQ(sig_sans(i, j), sig(i, j)) << "cas " << cas << " (" << i << "," << j << ")";
+        maxi = std::max(maxi, std::fabs(sig(i, j)));
+      }
+    EXPECT_GT(maxi, 0.) << "cas " << cas;
+    EXPECT_EQ(r.energ.EnergieElastique(), ri.energ.EnergieElastique()) << "cas " << cas;
+    EXPECT_EQ(rs.energ.EnergieElastique(), r.energ.EnergieElastique()) << "cas " << cas;
+  }
+}
+
 // d sigma / d eps: closed form in an orthonormal frame, lambda g(x)g + 2mu g(x)bar g at
 // zero strain in the natural frame, and central differences at a finite strain (the
 // metric moving with the strain, g_ij = G_ij + 2 eps_ij).

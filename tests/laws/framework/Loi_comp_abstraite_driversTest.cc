@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -398,6 +399,31 @@ TEST(Loi_comp_abstraite_drivers, InvariantVectorsOnlyWhenAsked)
   EXPECT_NEAR(pt.DepsInvar()(3), 0., 1e-14);
 }
 
+TEST(Loi_comp_abstraite_drivers, EquivalentsAndInvariantsOfTheMixedStressOfTheTensorForm)
+{
+  // a full stress and a metric that is not diagonal: the values are those of the mixed
+  // stress of the tensor form, to the last bit
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  LoiEssai loi(DEFORMATION_STANDART);
+  const Tenseur3BB g(1.3, 0.9, 1.1, 0.2, -0.1, 0.05);
+  const Tenseur3HH gH(0.8, 1.2, 0.95, -0.15, 0.1, -0.03);
+  const Tenseur3HH sig(3.7, -1.1, 2.3, 0.45, -0.8, 1.3);
+  PtIntegMecaInterne pt(3);
+  pt.Change_statut_Invariants_contrainte(true);
+  pt.SigHH() = sig;
+  loi.CalculInvariants_contraintes(pt, g, gH);
+  std::unique_ptr<TenseurHB> mixte(NevezTenseurHB(3));
+  sig.Multiplie(*mixte, g);
+  PtIntegMecaInterne reference(3);
+  reference.Sig_equi_depuis(*mixte);
+  EXPECT_EQ(pt.Sig_equi_const()(1), reference.Sig_equi_const()(1));
+  EXPECT_EQ(pt.Sig_equi_const()(2), reference.Sig_equi_const()(2));
+  EXPECT_GT(pt.Sig_equi_const()(1), 0.);
+  EXPECT_EQ(pt.SigInvar()(1), mixte->Trace());
+  EXPECT_EQ(pt.SigInvar()(2), mixte->II());
+  EXPECT_EQ(pt.SigInvar()(3), mixte->Det());
+}
+
 TEST(Loi_comp_abstraite_drivers, TemperatureOfAThermoDependentLaw)
 {
   Hexa h(DEFORMATION_STANDART);
@@ -438,6 +464,79 @@ TEST(Loi_comp_abstraite_drivers, ActivationNeedsTheTemperatureAtTheNodes)
   Hexa h(DEFORMATION_STANDART);
   loi.Activation_donnees(h.tab, true, pts);
   EXPECT_TRUE(h.tab(1)->Existe_ici(TEMP));
+}
+
+// Nanoseconds accumulated by a counter (its restart form " U= n").
+long long Nanosecondes(const Temps_CPU_KVpp& c)
+{
+  std::ostringstream s;
+  s << c;
+  std::istringstream l(s.str());
+  std::string mot;
+  long long n = -1;
+  l >> mot >> n;
+  return n;
+}
+
+TEST(Loi_comp_abstraite_drivers, CountersOfThePointAndOfTheLawShareTheirReadings)
+{
+  // the point's and the law's counters start and stop at the same readings; the metric's
+  // runs within them
+  for (Pilote p : tous_les_pilotes)
+  {
+    Hexa h(DEFORMATION_STANDART);
+    LoiEssai loi(DEFORMATION_STANDART);
+    h.Point(2);
+    for (int appel = 1; appel <= 3; ++appel)
+    {
+      const long long point = Nanosecondes(h.pt.Tps_cpu_loi_comp()), de_loi = Nanosecondes(loi.Temp_CPU_loi()),
+                      metrique = Nanosecondes(h.pt.TpsMetrique());
+      Appel(p, loi, h, appel == 1);
+      const long long d_point = Nanosecondes(h.pt.Tps_cpu_loi_comp()) - point;
+      const long long d_loi = Nanosecondes(loi.Temp_CPU_loi()) - de_loi;
+      const long long d_metrique = Nanosecondes(h.pt.TpsMetrique()) - metrique;
+      EXPECT_GT(d_metrique, 0) << Nom(p) << " " << appel;
+      EXPECT_LT(d_metrique, d_point) << Nom(p) << " " << appel;
+      EXPECT_EQ(d_point, d_loi) << Nom(p) << " " << appel;
+    }
+  }
+}
+
+TEST(Loi_comp_abstraite_drivers, EquivalentStressesOfTheComputedStress)
+{
+  // whatever the driver, the Mises and Tresca stresses read after it (at once or after
+  // the commit) are those of the stress it computed, with the metric of its time
+  for (Pilote p : tous_les_pilotes)
+  {
+    Hexa h(DEFORMATION_STANDART);
+    LoiEssai loi(DEFORMATION_STANDART);
+    h.Point(4);
+    Appel(p, loi, h, true);
+    const TenseurBB& g = p == Pilote::explicite_t ? *h.def->Cal_explicit_t(false).gijBB_t
+                                                   : *h.def->Cal_explicit_tdt(false).gijBB_tdt;
+    const TenseurHH& sig = h.pt.SigHH_const();
+    double A[3][3] = {};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) A[i][j] += sig(i + 1, k + 1) * g(k + 1, j + 1);
+    double tr = 0., tr2 = 0.;
+    for (int i = 0; i < 3; ++i)
+    {
+      tr += A[i][i];
+      for (int j = 0; j < 3; ++j) tr2 += A[i][j] * A[j][i];
+    }
+    const double mises = std::sqrt(1.5 * (tr2 - tr * tr / 3.));
+    ASSERT_GT(mises, 0.) << Nom(p);
+    for (int lecture = 0; lecture < 2; ++lecture)
+    {
+      if (lecture == 1) h.pt.TdtversT();
+      const Tableau<double>& equi = lecture == 0 ? h.pt.Sig_equi_const() : h.pt.Sig_equi_t_const();
+      EXPECT_NEAR(equi(1), mises, 1e-10 * mises) << Nom(p) << " " << lecture;
+      // half the largest difference of the principal stresses: Mises / 2 to Mises / sqrt(3)
+      EXPECT_GE(equi(2), mises / 2. * (1. - 1e-10)) << Nom(p) << " " << lecture;
+      EXPECT_LE(equi(2), mises / std::sqrt(3.) * (1. + 1e-10)) << Nom(p) << " " << lecture;
+    }
+  }
 }
 
 }  // namespace

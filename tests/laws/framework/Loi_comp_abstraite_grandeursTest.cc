@@ -214,6 +214,35 @@ TypeQuelconque Q(EnumTypeQuelconque e, const TypeQuelconque::Grandeur& g)
   return TypeQuelconque(TypeQuelconque_enum_etendu(e), SIG11, g);
 }
 
+TEST_F(Point, EquivalentStressesAfterAnExplicitComputation)
+{
+  // a law or an output reading the Mises and Tresca stresses after an explicit step gets
+  // those of the stress just computed, at t+dt and, once committed, at t
+  const Met_abstraite::Expli_t_tdt& ex_e = loi.Cal_explicit_tdt(nullptr, *h.def, h.tab_ddl, h.pt, h.d_epsBB,
+                                                                h.jacobien, nullptr, nullptr, false, h.energ,
+                                                                h.energ_t, true);
+  loi.Place(&h.pt, h.def.get());
+  std::unique_ptr<TenseurHB> mixte(NevezTenseurHB(3));
+  h.pt.SigHH_const().Multiplie(*mixte, *ex_e.gijBB_tdt);
+  PtIntegMecaInterne reference(3);
+  reference.Sig_equi_depuis(*mixte);
+  const Tableau<double> v = loi.Valeur_multi_interpoler_ou_calculer(
+      false, TEMPS_tdt, Liste({"contrainte_mises", "contrainte_tresca"}), nullptr, &ex_e, nullptr, nullptr);
+  EXPECT_GT(v(1), 0.);
+  EXPECT_EQ(v(1), reference.Sig_equi_const()(1));
+  EXPECT_EQ(v(2), reference.Sig_equi_const()(2));
+  h.pt.TdtversT();
+  List_io<TypeQuelconque> lq;
+  lq.push_back(Q(CONTRAINTE_MISES_T, Grandeur_scalaire_double(0.)));
+  lq.push_back(Q(CONTRAINTE_TRESCA_T, Grandeur_scalaire_double(0.)));
+  Tableau<EnumTypeQuelconque> tab(2);
+  tab(1) = CONTRAINTE_MISES_T;
+  tab(2) = CONTRAINTE_TRESCA_T;
+  loi.Valeurs_quelconque_interpoler_ou_calculer(false, TEMPS_tdt, tab, lq, nullptr, &ex_e, nullptr, nullptr);
+  EXPECT_EQ(*dynamic_cast<Grandeur_scalaire_double*>(lq.front().Grandeur_pointee())->ConteneurDouble(), v(1));
+  EXPECT_EQ(*dynamic_cast<Grandeur_scalaire_double*>(lq.back().Grandeur_pointee())->ConteneurDouble(), v(2));
+}
+
 TEST_F(Point, TenseursEnRepereAbsoluEtMesures)
 {
   const Tenseur3HH zHH;
