@@ -416,14 +416,8 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
   mat_masse_sauve->Prod_mat_vec(vitesse_t, p_n);
   if (Num_restart() == 0)
     E_cin_0 = 0.5 * (vitesse_t * p_n);  // reference of the balance: the kinetic energy at the start
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                    charge, lesCondLim, lesContacts, resultats);
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
+  Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, true);
 }
 
 void AlgoBonelli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
@@ -657,14 +651,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     if (arret != 0)
       break;
   }
-  Bilan_fin_des_increments(*charge_, fin_chargement, false, echec);
-  if (validation != 0)
-  {
-    icharge--;
-    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  }
-  else
-    charge_->Precedant(true);
+  Fin_des_increments(*charge_, fin_chargement, echec, validation != 0);
   tempsCalEquilibre.Arret_du_comptage();
 }
 

@@ -212,17 +212,8 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
   Viscosite_numerique(n, *matrice_masse, matrice_viscosite, nullptr);
   Masse_conditionnee(lesMail, lesRef, lesCondLim, historique);
   type_incre = OrdreVisu::PREMIER_INCRE;
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  if (!historique)
-  {
-    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-    MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                      charge, lesCondLim, lesContacts, resultats);
-  }
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
+  Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, !historique);
 }
 
 void AlgoriDynaExpli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

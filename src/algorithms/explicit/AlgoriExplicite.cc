@@ -225,6 +225,25 @@ void AlgoriExplicite::Ouvre_sauvegarde(ParaGlob* paraGlob, LesMaillages* lesMail
   }
 }
 
+void AlgoriExplicite::Fin_initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                         LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                         VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                         DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                         LesContacts* lesContacts, Resultats* resultats, bool mise_a_jour)
+{
+  if (amortissement_cinetique)
+    InitialiseAmortissementCinetique();
+  if (mise_a_jour)
+  {
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                      charge, lesCondLim, lesContacts, resultats);
+  }
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
 bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_dfc, bool parle, bool fin_ligne,
                                            bool arret_courant)
 {
@@ -327,6 +346,18 @@ bool AlgoriExplicite::Fin_de_boucle(Charge& charge, bool premier, bool arret, in
     return true;
   }
   return arret || pa.EtatSortieEquilibreGlobal();
+}
+
+void AlgoriExplicite::Fin_des_increments(Charge& charge, int fin_chargement, bool echec, bool valide)
+{
+  Bilan_fin_des_increments(charge, fin_chargement, false, echec);
+  if (valide)
+  {
+    icharge--;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  }
+  else
+    charge.Precedant(true);
 }
 
 void AlgoriExplicite::Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie)

@@ -2,9 +2,11 @@
 #define ALGORIEXPLICITE_H
 
 // Base of the explicit schemes: the services they share around the three assembly cases
-// of positions, velocities and accelerations, the blocked unknowns, the mass matrix and
-// the start of a calculation.
+// of positions, velocities and accelerations, the blocked unknowns, the mass matrix, the
+// time step under the critical one, the start and the end of a calculation and of its
+// increments.
 
+#include <initializer_list>
 #include <list>
 
 #include "algorithms/Algori.h"
@@ -109,6 +111,16 @@ class AlgoriExplicite : public Algori
   // gave; at the first increment, premier, only the end 2 counts), else arret or a stop
   // asked. True when the time loop ends.
   bool Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement);
+
+  // End of the initialisation: the kinetic damping, then (mise_a_jour) the increment
+  // counter and the common update, then the output orders read before the calculation.
+  void Fin_initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                          VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                          Resultats*, bool mise_a_jour);
+
+  // After the time loop: the balance of the increments (echec: a failure), then the counter
+  // back to the last increment validated (valide), or else the time back to it.
+  void Fin_des_increments(Charge& charge, int fin_chargement, bool echec, bool valide);
 
   // The functions of a combined calculation (tb not owned, may be null): entry 1 gives
   // validation, entry 2 is evaluated and gives sortie when not null.

@@ -443,14 +443,8 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
     E_cin_0 = 0.5 * (vitesse_t * vglob_int);
     vglob_int.Zero();
   }
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                    charge, lesCondLim, lesContacts, resultats);
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
+  Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, true);
 }
 
 void AlgoriRungeKutta::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
@@ -617,14 +611,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
   }
-  Bilan_fin_des_increments(*charge_, fin_chargement, false, false);
-  if (validation != 0)
-  {
-    icharge--;
-    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  }
-  else
-    charge_->Precedant(true);
+  Fin_des_increments(*charge_, fin_chargement, false, validation != 0);
   tempsCalEquilibre.Arret_du_comptage();
 }
 
