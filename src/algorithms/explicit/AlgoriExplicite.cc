@@ -32,6 +32,31 @@ bool AlgoriExplicite::Parametres_selon_mode(UtilLecture& entreePrinc)
   return false;
 }
 
+namespace
+{
+template <class T>
+bool ExpLitParametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture, T& v)
+{
+  if (!Contient(e, mot))
+    return false;
+  lecture_parametres::LitMot(e, mot, message, nom_lecture);
+  v = lecture_parametres::LitValeur<T>(e, mot, nom_lecture);
+  return true;
+}
+}  // namespace
+
+bool AlgoriExplicite::Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture,
+                                    int& v)
+{
+  return ExpLitParametre(e, mot, message, nom_lecture, v);
+}
+
+bool AlgoriExplicite::Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture,
+                                    double& v)
+{
+  return ExpLitParametre(e, mot, message, nom_lecture, v);
+}
+
 bool AlgoriExplicite::Entete_parametres(UtilLecture& entreePrinc)
 {
   deja_lue_entete_parametre = 1;

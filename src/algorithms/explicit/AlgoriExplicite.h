@@ -38,6 +38,13 @@ class AlgoriExplicite : public Algori
   // it is PARA_TYPE_DE_CALCUL, its parameters record then the current one.
   bool Entete_parametres(UtilLecture& entreePrinc);
 
+  // When the record holds the keyword mot: the next word checked to be it (else message and
+  // stop), the value after it read into v (nom_lecture: the reader in the messages); true
+  // then.
+  static bool Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture, int& v);
+  static bool Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture,
+                            double& v);
+
   // Only the position unknowns in service for a mechanical problem, else the positions
   // at t and t+dt set to those at 0.
   static void Active_positions(LesMaillages* lesMail);
