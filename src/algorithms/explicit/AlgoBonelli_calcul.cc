@@ -477,13 +477,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     Gestion_pas_de_temps(lesMail_, 2);
     const double t_n = ParaAlgoControle::Variables_de_temps().TempsCourant();
     const double t_fin = t_n + pa.Deltat();
-    const bool sortie = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-    if (sortie)
-      std::cout << "\n======================================================================"
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge_->IntensiteCharge()
-                << "  t= " << charge_->Temps_courant()
-                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n======================================================================";
+    const bool sortie = Banniere_increment(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     vglob_int.Zero();

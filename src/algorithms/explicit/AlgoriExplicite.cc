@@ -357,6 +357,17 @@ void AlgoriExplicite::Arret_pas_mini(bool parle) const
   Sortie(1);
 }
 
+bool AlgoriExplicite::Banniere_increment(const Charge& charge)
+{
+  const bool affiche = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+  if (affiche)
+    std::cout << "\n======================================================================"
+              << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge.IntensiteCharge()
+              << "  t= " << charge.Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+              << "\n======================================================================";
+  return affiche;
+}
+
 bool AlgoriExplicite::Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement)
 {
   const int fin = charge.Fin(icharge, true);

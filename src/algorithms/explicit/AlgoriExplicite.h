@@ -114,6 +114,9 @@ class AlgoriExplicite : public Algori
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
   [[noreturn]] void Arret_pas_mini(bool parle = true) const;
 
+  // True when increment icharge is shown; its banner then printed.
+  bool Banniere_increment(const Charge& charge);
+
   // Before increment icharge: the bound of the loading reached (fin_chargement: what Fin
   // gave; at the first increment, premier, only the end 2 counts), else arret or a stop
   // asked. True when the time loop ends.

@@ -521,13 +521,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       }
       deltat_ref = deltat;
     }
-    const bool sortie = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-    if (sortie)
-      std::cout << "\n======================================================================"
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge_->IntensiteCharge()
-                << "  t= " << charge_->Temps_courant()
-                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n======================================================================";
+    const bool sortie = Banniere_increment(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     estime_erreur = 0.;
