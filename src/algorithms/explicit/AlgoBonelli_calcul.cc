@@ -347,21 +347,13 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
   charge = charge_;
   lesCondLim = lesCondLim_;
   lesContacts = lesContacts_;
-  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(1);
-  tab_ddl_XVG(1) = X1;
-  tab_ddl_XVG(2) = V1;
-  tab_ddl_XVG(3) = GAMMA1;
+  Debut_chargement(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, tab_ddl_XVG);
   avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   Gestion_pas_de_temps(lesMail, 1);
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   cas_combi_ddl = 1;
-  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
-  lesMail->ZeroDdl(true, true);
-  if (ParaGlob::NiveauImpression() > 2)
-    lesMail->AffichageNoeudNonReferencer();
-  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+  Conditions_initiales(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesCondLim, cas_combi_ddl);
 
   const int n = Cases_assemblage_XVG(lesMail, lesCondLim, Ass_X, Ass_V, Ass_G, tab_nb_assemb, "AlgoBonelli");
   const Nb_assemb casX = tab_nb_assemb(1);

@@ -83,6 +83,27 @@ void AlgoriExplicite::Active_positions(LesMaillages* lesMail)
     lesMail->Init_Xi_t_et_tdt_de_0();
 }
 
+void AlgoriExplicite::Debut_chargement(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                       LesFonctions_nD* lesFonctionsnD, Charge* charge, Tableau<Enum_ddl>& ddl)
+{
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(1);
+  ddl.Change_taille(3);
+  ddl(1) = X1;
+  ddl(2) = V1;
+  ddl(3) = GAMMA1;
+}
+
+void AlgoriExplicite::Conditions_initiales(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                           LesFonctions_nD* lesFonctionsnD, LesCondLim* lesCondLim, int cas_combi)
+{
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi);
+}
+
 bool AlgoriExplicite::Prepare_remontees(LesMaillages* lesMail, LesReferences* lesRef, DiversStockage* divStock,
                                         Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
                                         Resultats* resultats)

@@ -48,6 +48,12 @@ class AlgoriExplicite : public Algori
   // Only the position unknowns in service for a mechanical problem, else the positions
   // at t and t+dt set to those at 0.
   static void Active_positions(LesMaillages* lesMail);
+  // The loading set up (its final time not strict) and ddl made X1, V1, GAMMA1.
+  void Debut_chargement(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
+                        Tableau<Enum_ddl>& ddl);
+  // The bulk viscosity, the dofs zeroed and the conditions set up for combination cas_combi.
+  void Conditions_initiales(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesCondLim*,
+                            int cas_combi);
   // The recoveries asked by the sub-types; when prepared, the positions alone left in
   // service. True when any was prepared.
   bool Prepare_remontees(LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
