@@ -184,10 +184,9 @@ void AlgoBonelli::lecture_Parametres(UtilLecture& entreePrinc)
     double b_lu = 0.;
     nb_pt_int_t = 3;
     bool lu = false;
-    if (Contient(entreePrinc, "k_max_"))
+    if (Lit_parametre(entreePrinc, "k_max_", "\n erreur en lecture du nombre d'iteration de correction ",
+                      kBonNomLecture, k_max))
     {
-      lecture_parametres::LitMot(entreePrinc, "k_max_", "\n erreur en lecture du nombre d'iteration de correction ", kBonNomLecture);
-      k_max = lecture_parametres::LitValeur<int>(entreePrinc, "k_max_", kBonNomLecture);
       if (k_max < 1 || k_max > 3)
       {
         std::cout << "\n erreur en lecture du nombre d'iteration de correction "
@@ -196,24 +195,13 @@ void AlgoBonelli::lecture_Parametres(UtilLecture& entreePrinc)
       }
       lu = true;
     }
-    if (Contient(entreePrinc, "rho_b_"))
-    {
-      lecture_parametres::LitMot(entreePrinc, "rho_b_", "\n erreur en lecture du rayon spectral ", kBonNomLecture);
-      rho_b = lecture_parametres::LitValeur<double>(entreePrinc, "rho_b_", kBonNomLecture);
+    if (Lit_parametre(entreePrinc, "rho_b_", "\n erreur en lecture du rayon spectral ", kBonNomLecture, rho_b))
       lu = true;
-    }
-    if (Contient(entreePrinc, "b_b_"))
-    {
-      lecture_parametres::LitMot(entreePrinc, "b_b_", "\n erreur en lecture du facteur b_bl ", kBonNomLecture);
-      b_lu = lecture_parametres::LitValeur<double>(entreePrinc, "b_b_", kBonNomLecture);
+    if (Lit_parametre(entreePrinc, "b_b_", "\n erreur en lecture du facteur b_bl ", kBonNomLecture, b_lu))
       lu = true;
-    }
-    if (Contient(entreePrinc, "nb_pt_int_t_"))
-    {
-      lecture_parametres::LitMot(entreePrinc, "nb_pt_int_t_", "\n erreur en lecture du nombre de point d'integration ", kBonNomLecture);
-      nb_pt_int_t = lecture_parametres::LitValeur<int>(entreePrinc, "nb_pt_int_t_", kBonNomLecture);
+    if (Lit_parametre(entreePrinc, "nb_pt_int_t_", "\n erreur en lecture du nombre de point d'integration ",
+                      kBonNomLecture, nb_pt_int_t))
       lu = true;
-    }
     // the coefficients first: a refusal stops before anything is owned
     Coefficients_lus(b_lu);
     Nouveau_segment();

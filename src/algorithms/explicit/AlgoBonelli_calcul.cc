@@ -347,21 +347,13 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
   charge = charge_;
   lesCondLim = lesCondLim_;
   lesContacts = lesContacts_;
-  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(1);
-  tab_ddl_XVG(1) = X1;
-  tab_ddl_XVG(2) = V1;
-  tab_ddl_XVG(3) = GAMMA1;
+  Debut_chargement(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, tab_ddl_XVG);
   avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   Gestion_pas_de_temps(lesMail, 1);
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   cas_combi_ddl = 1;
-  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
-  lesMail->ZeroDdl(true, true);
-  if (ParaGlob::NiveauImpression() > 2)
-    lesMail->AffichageNoeudNonReferencer();
-  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+  Conditions_initiales(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesCondLim, cas_combi_ddl);
 
   const int n = Cases_assemblage_XVG(lesMail, lesCondLim, Ass_X, Ass_V, Ass_G, tab_nb_assemb, "AlgoBonelli");
   const Nb_assemb casX = tab_nb_assemb(1);
@@ -416,14 +408,8 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
   mat_masse_sauve->Prod_mat_vec(vitesse_t, p_n);
   if (Num_restart() == 0)
     E_cin_0 = 0.5 * (vitesse_t * p_n);  // reference of the balance: the kinetic energy at the start
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                    charge, lesCondLim, lesContacts, resultats);
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
+  Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, true);
 }
 
 void AlgoBonelli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
@@ -483,13 +469,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     Gestion_pas_de_temps(lesMail_, 2);
     const double t_n = ParaAlgoControle::Variables_de_temps().TempsCourant();
     const double t_fin = t_n + pa.Deltat();
-    const bool sortie = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-    if (sortie)
-      std::cout << "\n======================================================================"
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge_->IntensiteCharge()
-                << "  t= " << charge_->Temps_courant()
-                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n======================================================================";
+    const bool sortie = Banniere_increment(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     vglob_int.Zero();
@@ -657,14 +637,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     if (arret != 0)
       break;
   }
-  Bilan_fin_des_increments(*charge_, fin_chargement, false, echec);
-  if (validation != 0)
-  {
-    icharge--;
-    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  }
-  else
-    charge_->Precedant(true);
+  Fin_des_increments(*charge_, fin_chargement, echec, validation != 0);
   tempsCalEquilibre.Arret_du_comptage();
 }
 

@@ -108,8 +108,6 @@ class AlgoriDynaExpli : public AlgoriExplicite
   void Resout_accelerations(LesCondLim*, LesContacts*, const Nb_assemb& casG, bool modif);
   // Start of a pass: normals, forces at t and user variables to the nodes, statistics.
   void Debut_passe(LesMaillages*, LesReferences*, VariablesExporter*, LesLoisDeComp*);
-  // The banner of the increment.
-  void Banniere(const Charge& charge) const;
   // Zeroes the force vectors of the pass and the reactions at the nodes.
   void Zero_forces(LesMaillages* lesMail);
   // The step after the loop: a step left uncommitted is taken back, the increment counter

@@ -78,14 +78,6 @@ void AlgoriDynaExpli::Debut_passe(LesMaillages* lesMail, LesReferences* lesRef, 
     lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
 }
 
-void AlgoriDynaExpli::Banniere(const Charge& charge) const
-{
-  std::cout << "\n======================================================================"
-            << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge.IntensiteCharge()
-            << "  t= " << charge.Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-            << "\n======================================================================";
-}
-
 void AlgoriDynaExpli::Zero_forces(LesMaillages* lesMail)
 {
   forces_internes.Zero();
@@ -310,9 +302,7 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (charge->Avance())
         Gestion_pas_de_temps(true, lesMail, 2);
       avance_non_validee = true;
-      affichage_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-      if (affichage_increment)
-        Banniere(*charge);
+      affichage_increment = Banniere_increment(*charge);
     }
     Zero_forces(lesMail);
     // imposed values at t+dt

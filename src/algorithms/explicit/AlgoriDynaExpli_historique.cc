@@ -94,13 +94,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
       if (charge->Avance())
         Gestion_pas_de_temps(true, lesMail, 2);
       avance_non_validee = true;
-      affichage_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-      if (affichage_increment)
-        std::cout << "\n======================================================================"
-                  << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                  << "  t= " << charge->Temps_courant()
-                  << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                  << "\n======================================================================";
+      affichage_increment = Banniere_increment(*charge);
     }
     forces_internes.Zero();
     forces_externes.Zero();

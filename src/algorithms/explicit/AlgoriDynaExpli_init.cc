@@ -128,21 +128,13 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     Active_positions(lesMail);
   else
     Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(1);
-  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(1);
-  ddl_principaux(1) = X1;
-  ddl_principaux(2) = V1;
-  ddl_principaux(3) = GAMMA1;
+  Debut_chargement(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, ddl_principaux);
   avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   Gestion_pas_de_temps(true, lesMail, 1);
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   cas_combinaison_ddl = 1;
-  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
-  lesMail->ZeroDdl(true, true);
-  if (ParaGlob::NiveauImpression() > 2)
-    lesMail->AffichageNoeudNonReferencer();
-  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combinaison_ddl);
+  Conditions_initiales(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesCondLim, cas_combinaison_ddl);
 
   const int n = Cases_assemblage(lesMail, lesCondLim, historique);
   cas_ddl_bloques = 1;
@@ -212,17 +204,8 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
   Viscosite_numerique(n, *matrice_masse, matrice_viscosite, nullptr);
   Masse_conditionnee(lesMail, lesRef, lesCondLim, historique);
   type_incre = OrdreVisu::PREMIER_INCRE;
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  if (!historique)
-  {
-    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-    MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                      charge, lesCondLim, lesContacts, resultats);
-  }
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
+  Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, !historique);
 }
 
 void AlgoriDynaExpli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

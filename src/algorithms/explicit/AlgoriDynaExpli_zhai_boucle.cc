@@ -50,9 +50,7 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     if (charge->Avance())
       Gestion_pas_de_temps(true, lesMail, 2);
     avance_non_validee = true;
-    const bool affichage_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-    if (affichage_increment)
-      Banniere(*charge);
+    const bool affichage_increment = Banniere_increment(*charge);
     Zero_forces(lesMail);
     bool changement = false;
     lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,

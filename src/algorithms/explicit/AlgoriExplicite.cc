@@ -32,6 +32,31 @@ bool AlgoriExplicite::Parametres_selon_mode(UtilLecture& entreePrinc)
   return false;
 }
 
+namespace
+{
+template <class T>
+bool ExpLitParametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture, T& v)
+{
+  if (!Contient(e, mot))
+    return false;
+  lecture_parametres::LitMot(e, mot, message, nom_lecture);
+  v = lecture_parametres::LitValeur<T>(e, mot, nom_lecture);
+  return true;
+}
+}  // namespace
+
+bool AlgoriExplicite::Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture,
+                                    int& v)
+{
+  return ExpLitParametre(e, mot, message, nom_lecture, v);
+}
+
+bool AlgoriExplicite::Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture,
+                                    double& v)
+{
+  return ExpLitParametre(e, mot, message, nom_lecture, v);
+}
+
 bool AlgoriExplicite::Entete_parametres(UtilLecture& entreePrinc)
 {
   deja_lue_entete_parametre = 1;
@@ -56,6 +81,27 @@ void AlgoriExplicite::Active_positions(LesMaillages* lesMail)
     lesMail->Active_un_type_ddl_particulier(X1);
   else
     lesMail->Init_Xi_t_et_tdt_de_0();
+}
+
+void AlgoriExplicite::Debut_chargement(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                       LesFonctions_nD* lesFonctionsnD, Charge* charge, Tableau<Enum_ddl>& ddl)
+{
+  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
+  charge->Change_temps_fin_non_stricte(1);
+  ddl.Change_taille(3);
+  ddl(1) = X1;
+  ddl(2) = V1;
+  ddl(3) = GAMMA1;
+}
+
+void AlgoriExplicite::Conditions_initiales(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                           LesFonctions_nD* lesFonctionsnD, LesCondLim* lesCondLim, int cas_combi)
+{
+  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
+  lesMail->ZeroDdl(true, true);
+  if (ParaGlob::NiveauImpression() > 2)
+    lesMail->AffichageNoeudNonReferencer();
+  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi);
 }
 
 bool AlgoriExplicite::Prepare_remontees(LesMaillages* lesMail, LesReferences* lesRef, DiversStockage* divStock,
@@ -225,6 +271,25 @@ void AlgoriExplicite::Ouvre_sauvegarde(ParaGlob* paraGlob, LesMaillages* lesMail
   }
 }
 
+void AlgoriExplicite::Fin_initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                         LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                         VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
+                                         DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                         LesContacts* lesContacts, Resultats* resultats, bool mise_a_jour)
+{
+  if (amortissement_cinetique)
+    InitialiseAmortissementCinetique();
+  if (mise_a_jour)
+  {
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                      charge, lesCondLim, lesContacts, resultats);
+  }
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
 bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_dfc, bool parle, bool fin_ligne,
                                            bool arret_courant)
 {
@@ -313,6 +378,17 @@ void AlgoriExplicite::Arret_pas_mini(bool parle) const
   Sortie(1);
 }
 
+bool AlgoriExplicite::Banniere_increment(const Charge& charge)
+{
+  const bool affiche = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
+  if (affiche)
+    std::cout << "\n======================================================================"
+              << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge.IntensiteCharge()
+              << "  t= " << charge.Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
+              << "\n======================================================================";
+  return affiche;
+}
+
 bool AlgoriExplicite::Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement)
 {
   const int fin = charge.Fin(icharge, true);
@@ -327,6 +403,18 @@ bool AlgoriExplicite::Fin_de_boucle(Charge& charge, bool premier, bool arret, in
     return true;
   }
   return arret || pa.EtatSortieEquilibreGlobal();
+}
+
+void AlgoriExplicite::Fin_des_increments(Charge& charge, int fin_chargement, bool echec, bool valide)
+{
+  Bilan_fin_des_increments(charge, fin_chargement, false, echec);
+  if (valide)
+  {
+    icharge--;
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  }
+  else
+    charge.Precedant(true);
 }
 
 void AlgoriExplicite::Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie)

@@ -2,9 +2,11 @@
 #define ALGORIEXPLICITE_H
 
 // Base of the explicit schemes: the services they share around the three assembly cases
-// of positions, velocities and accelerations, the blocked unknowns, the mass matrix and
-// the start of a calculation.
+// of positions, velocities and accelerations, the blocked unknowns, the mass matrix, the
+// time step under the critical one, the start and the end of a calculation and of its
+// increments.
 
+#include <initializer_list>
 #include <list>
 
 #include "algorithms/Algori.h"
@@ -36,9 +38,22 @@ class AlgoriExplicite : public Algori
   // it is PARA_TYPE_DE_CALCUL, its parameters record then the current one.
   bool Entete_parametres(UtilLecture& entreePrinc);
 
+  // When the record holds the keyword mot: the next word checked to be it (else message and
+  // stop), the value after it read into v (nom_lecture: the reader in the messages); true
+  // then.
+  static bool Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture, int& v);
+  static bool Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture,
+                            double& v);
+
   // Only the position unknowns in service for a mechanical problem, else the positions
   // at t and t+dt set to those at 0.
   static void Active_positions(LesMaillages* lesMail);
+  // The loading set up (its final time not strict) and ddl made X1, V1, GAMMA1.
+  void Debut_chargement(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
+                        Tableau<Enum_ddl>& ddl);
+  // The bulk viscosity, the dofs zeroed and the conditions set up for combination cas_combi.
+  void Conditions_initiales(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesCondLim*,
+                            int cas_combi);
   // The recoveries asked by the sub-types; when prepared, the positions alone left in
   // service. True when any was prepared.
   bool Prepare_remontees(LesMaillages*, LesReferences*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
@@ -105,10 +120,23 @@ class AlgoriExplicite : public Algori
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
   [[noreturn]] void Arret_pas_mini(bool parle = true) const;
 
+  // True when increment icharge is shown; its banner then printed.
+  bool Banniere_increment(const Charge& charge);
+
   // Before increment icharge: the bound of the loading reached (fin_chargement: what Fin
   // gave; at the first increment, premier, only the end 2 counts), else arret or a stop
   // asked. True when the time loop ends.
   bool Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement);
+
+  // End of the initialisation: the kinetic damping, then (mise_a_jour) the increment
+  // counter and the common update, then the output orders read before the calculation.
+  void Fin_initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                          VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                          Resultats*, bool mise_a_jour);
+
+  // After the time loop: the balance of the increments (echec: a failure), then the counter
+  // back to the last increment validated (valide), or else the time back to it.
+  void Fin_des_increments(Charge& charge, int fin_chargement, bool echec, bool valide);
 
   // The functions of a combined calculation (tb not owned, may be null): entry 1 gives
   // validation, entry 2 is evaluated and gives sortie when not null.

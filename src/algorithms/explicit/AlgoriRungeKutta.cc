@@ -111,10 +111,9 @@ void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
   if (Entete_parametres(entreePrinc))
   {
     bool lu = false;
-    if (Contient(entreePrinc, "algo_kutta_"))
+    if (Lit_parametre(entreePrinc, "algo_kutta_", "\n erreur en lecture du type de Runge Kutta ", kRkNomLecture,
+                      cas_kutta))
     {
-      lecture_parametres::LitMot(entreePrinc, "algo_kutta_", "\n erreur en lecture du type de Runge Kutta ", kRkNomLecture);
-      cas_kutta = lecture_parametres::LitValeur<int>(entreePrinc, "algo_kutta_", kRkNomLecture);
       if (cas_kutta < 3 || cas_kutta > 5)
       {
         std::cout << "\n erreur en lecture du type de de Runge Kutta "
@@ -123,24 +122,15 @@ void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
       }
       lu = true;
     }
-    if (Contient(entreePrinc, "algoErrAbs_"))
-    {
-      lecture_parametres::LitMot(entreePrinc, "algoErrAbs_", "\n erreur en lecture de l'erreur absolue ", kRkNomLecture);
-      erreurAbsolue = lecture_parametres::LitValeur<double>(entreePrinc, "algoErrAbs_", kRkNomLecture);
+    if (Lit_parametre(entreePrinc, "algoErrAbs_", "\n erreur en lecture de l'erreur absolue ", kRkNomLecture,
+                      erreurAbsolue))
       lu = true;
-    }
-    if (Contient(entreePrinc, "algoErrRel_"))
-    {
-      lecture_parametres::LitMot(entreePrinc, "algoErrRel_", "\n erreur en lecture de l'erreur relative ", kRkNomLecture);
-      erreurRelative = lecture_parametres::LitValeur<double>(entreePrinc, "algoErrRel_", kRkNomLecture);
+    if (Lit_parametre(entreePrinc, "algoErrRel_", "\n erreur en lecture de l'erreur relative ", kRkNomLecture,
+                      erreurRelative))
       lu = true;
-    }
-    if (Contient(entreePrinc, "nbMaxiCall_"))
-    {
-      lecture_parametres::LitMot(entreePrinc, "nbMaxiCall_", "\n erreur en lecture du nombre maxi d'appel de la fonction derivee ", kRkNomLecture);
-      nbMaxiAppel = lecture_parametres::LitValeur<int>(entreePrinc, "nbMaxiCall_", kRkNomLecture);
+    if (Lit_parametre(entreePrinc, "nbMaxiCall_", "\n erreur en lecture du nombre maxi d'appel de la fonction derivee ",
+                      kRkNomLecture, nbMaxiAppel))
       lu = true;
-    }
     if (Contient(entreePrinc, "pilotage_un_step_"))
     {
       lecture_parametres::LitMot(entreePrinc, "pilotage_un_step_", "\n erreur en lecture du pilotage  un step = un pas de temps", kRkNomLecture);

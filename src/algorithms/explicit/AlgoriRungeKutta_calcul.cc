@@ -373,22 +373,14 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
   charge = charge_;
   lesCondLim = lesCondLim_;
   lesContacts = lesContacts_;
-  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(1);
-  tab_ddl_XVG(1) = X1;
-  tab_ddl_XVG(2) = V1;
-  tab_ddl_XVG(3) = GAMMA1;
+  Debut_chargement(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, tab_ddl_XVG);
   avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   Gestion_pas_de_temps(true, lesMail, 1, 1);
   deltat_ref = deltat;
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   cas_combi_ddl = 1;
-  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
-  lesMail->ZeroDdl(true, true);
-  if (ParaGlob::NiveauImpression() > 2)
-    lesMail->AffichageNoeudNonReferencer();
-  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+  Conditions_initiales(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesCondLim, cas_combi_ddl);
 
   const int N = Cases_assemblage_XVG(lesMail, lesCondLim, Ass_X, Ass_V, Ass_G, tab_nb_assemb, "AlgoriRungeKutta");
   const Nb_assemb casX = tab_nb_assemb(1);
@@ -443,14 +435,8 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
     E_cin_0 = 0.5 * (vitesse_t * vglob_int);
     vglob_int.Zero();
   }
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                    charge, lesCondLim, lesContacts, resultats);
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
+  Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, true);
 }
 
 void AlgoriRungeKutta::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
@@ -527,13 +513,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       }
       deltat_ref = deltat;
     }
-    const bool sortie = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-    if (sortie)
-      std::cout << "\n======================================================================"
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge_->IntensiteCharge()
-                << "  t= " << charge_->Temps_courant()
-                << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n======================================================================";
+    const bool sortie = Banniere_increment(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     estime_erreur = 0.;
@@ -617,14 +597,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
   }
-  Bilan_fin_des_increments(*charge_, fin_chargement, false, false);
-  if (validation != 0)
-  {
-    icharge--;
-    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  }
-  else
-    charge_->Precedant(true);
+  Fin_des_increments(*charge_, fin_chargement, false, validation != 0);
   tempsCalEquilibre.Arret_du_comptage();
 }
 

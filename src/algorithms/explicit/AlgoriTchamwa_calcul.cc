@@ -293,12 +293,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
 
     // 15-18: forces
-    const bool aff = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
-    if (aff)
-      std::cout << "\n======================================================================"
-                << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge->IntensiteCharge()
-                << "  t= " << charge->Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-                << "\n======================================================================";
+    const bool aff = Banniere_increment(*charge);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     if (!charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, vglob_ext, pa, lesCourbes1D,

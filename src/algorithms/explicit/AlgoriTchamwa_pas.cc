@@ -107,22 +107,13 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   tempsInitialisation.Mise_en_route_du_comptage();
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_tchamwa);
   Active_positions(lesMail);
-  charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(1);
-  tab_ddl_XVG.Change_taille(3);
-  tab_ddl_XVG(1) = X1;
-  tab_ddl_XVG(2) = V1;
-  tab_ddl_XVG(3) = GAMMA1;
+  Debut_chargement(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, tab_ddl_XVG);
   avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   Gestion_pas_de_temps(true, lesMail, 1, 0.);
   cas_combi_ddl = 1;
-  lesMail->Init_bulk_viscosity(pa.BulkViscosity(), pa.CoefsBulk());
-  lesMail->ZeroDdl(true, true);
-  if (ParaGlob::NiveauImpression() > 2)
-    lesMail->AffichageNoeudNonReferencer();
-  lesCondLim->Initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, true, cas_combi_ddl);
+  Conditions_initiales(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesCondLim, cas_combi_ddl);
 
   const int nbddl = Cases_assemblage_XVG(lesMail, lesCondLim, Ass_X, Ass_V, Ass_G, tab_nb_assemb, "AlgoriTchamwa");
   cas_tab_indice = 1;
@@ -184,14 +175,8 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, tab_nb_assemb(3),
                         cas_combi_ddl, !lesCondLim->ExisteCondiLimite());
   type_incre = OrdreVisu::PREMIER_INCRE;
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                    charge, lesCondLim, lesContacts, resultats);
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
+  Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, true);
 }
 
 void AlgoriTchamwa::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
