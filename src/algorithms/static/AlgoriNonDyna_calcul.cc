@@ -204,6 +204,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                       lesContacts, resultats, Num_restart());
     entreePrinc->Fermeture_base_info();
+    Reprise_du_pas_de_temps();
     icharge = Num_restart();
     brestart = true;
     lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);

@@ -137,6 +137,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                       lesContacts, resultats, Num_restart());
     entreePrinc->Fermeture_base_info();
+    Reprise_du_pas_de_temps();
     // the increment read is committed: the calculation goes on with the next one
     icharge = Num_restart() + 1;
     brestart = true;
