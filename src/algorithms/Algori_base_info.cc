@@ -1,6 +1,7 @@
 // Restart records of an algorithm: one record of the restart file (header and the blocks
 // of every manager) and the algorithm's own block.
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -271,6 +272,8 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
   {
     case 1:
     {
+      // the step of the command file, before the step control changes it
+      pas_donne = pa.Deltat();
       sort << "\n -----parametre_et_variables_particulieres_algo: " << nom_type;
       Ecrit_Base_info_Parametre(sort, cas);
       sort << "\n -----FIN_parametre_et_variables_particulieres_algo: " << nom_type;
@@ -350,6 +353,13 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
       else
         sort << "\n modulation_precision: 0 ";
       Ecriture_energies_base_info(sort);
+      // the step in use and the step control's counters, for a restart that goes on as the
+      // uninterrupted run
+      sort.precision(17);
+      sort << "\n pas_de_temps_en_cours= " << pa.Deltat() << " DELTAt= " << pas_donne
+           << " convergences= " << nombre_de_bonnes_convergences
+           << " " << nombre_de_mauvaises_convergences << " " << phase_de_convergence;
+      sort.precision(prec);
       pa.Ecriture_base_info_Para(sort, 2);
       break;
     }
@@ -465,12 +475,48 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
         KV_ARRET("");
       }
       Lecture_energies_base_info(ent);
+      // the step state, absent from older records
+      pas_de_reprise = -1.;
+      ent >> std::ws;
+      if (ent.peek() == 'p')
+      {
+        double pas = -1.;
+        ent >> toto;
+        if (toto == "pas_de_temps_en_cours=")
+          ent >> pas >> toto >> pas_donne_de_reprise >> toto >> convergences_de_reprise[0] >>
+              convergences_de_reprise[1] >> convergences_de_reprise[2];
+        if (!ent || toto != "convergences=" || !(pas > 0.))
+        {
+          std::cout << "\n erreur en lecture du pas de temps en cours, chaine lue: " << toto;
+          tempsInitialisation.Arret_du_comptage();
+          tempsMiseAjourAlgo.Arret_du_comptage();
+          KV_ARRET("");
+        }
+        // a step forced from the command file prevails over the one read
+        if (!pa.Force_deltat_du_point_info())
+          pas_de_reprise = pas;
+      }
       pa.Lecture_base_info_Para(ent, 2);
       break;
     }
     default:
       break;
   }
+}
+
+void Algori::Reprise_du_pas_de_temps()
+{
+  const double donne = pa.Deltat();
+  const double pas = pas_de_reprise;
+  pas_de_reprise = -1.;
+  pas_donne = donne;
+  // a DELTAt changed in the command file is the step from the restart on
+  if (pas <= 0. || std::fabs(pas_donne_de_reprise - donne) > 1e-12 * donne)
+    return;
+  pa.Modif_Deltat(pas);
+  nombre_de_bonnes_convergences = convergences_de_reprise[0];
+  nombre_de_mauvaises_convergences = convergences_de_reprise[1];
+  phase_de_convergence = convergences_de_reprise[2];
 }
 
 void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu,

@@ -105,6 +105,10 @@ Mat_abstraite* Algori::Choix_matrice_masse(int nbddl, Mat_abstraite* mat_mass, L
   const Enum_calcul_masse type_masse = pa.Type_calcul_masse();
   const bool diagonale = (type_masse == MASSE_DIAG_COEF_EGAUX || type_masse == MASSE_DIAG_COEF_VAR);
   const bool cond_lin = lesCondLim != nullptr && lesCondLim->ExisteCondiLimite();
+  // the unit width of a diagonal mass is recorded only where no stiffness has recorded the
+  // elements' widths of the case: an implicit step resizes its stiffness from that record
+  const bool sans_raideur =
+      tab_para_stockage.Taille() < nb_casAssemb.n || tab_para_stockage(nb_casAssemb.n).nbass != nb_casAssemb;
   if (diagonale && !cond_lin)
   {
     if (mat_mass == nullptr)
@@ -123,12 +127,12 @@ Mat_abstraite* Algori::Choix_matrice_masse(int nbddl, Mat_abstraite* mat_mass, L
       }
       if (Affiche_si(2, 2)) std::cout << "\n changement stockage matrice masse --> diagonal, nbddl= " << nbddl;
     }
-    Enregistre_para_stockage(nb_casAssemb, 1, 1);
+    if (sans_raideur) Enregistre_para_stockage(nb_casAssemb, 1, 1);
   }
   else if (diagonale)
   {
     // lumped masses in the stiffness' storage, with the band of the linear conditions
-    Enregistre_para_stockage(nb_casAssemb, 1, 1);
+    if (sans_raideur) Enregistre_para_stockage(nb_casAssemb, 1, 1);
     int l_demi = 0, l_total = 0, l_cumule = 0;
     int demi = 0, total = 0;
     if (lesCondLim->Largeur_Bande(l_demi, l_total, nb_casAssemb, lesMail, lesRef, l_cumule))

@@ -345,6 +345,10 @@ void FrontSegment<G>::Lecture_base_info_ElFrontiere_pour_projection(std::istream
   if (G::lineaire)
     ent >> Mp >> mot;
   ent >> theta;
+  // where the bases were last evaluated; older records stop at theta
+  ent >> std::ws;
+  if (ent.peek() == 't')
+    ent >> mot >> theta_base;
 }
 
 template <class G>
@@ -353,7 +357,7 @@ void FrontSegment<G>::Ecriture_base_info_ElFrontiere_pour_projection(std::ostrea
   sort << G::Etiquette() << " dr_tg " << dr;
   if (G::lineaire)
     sort << " Mp " << Mp;
-  sort << " theta " << theta;
+  sort << " theta " << theta << " theta_base " << theta_base;
 }
 
 template class FrontSegment<GenreSegLine>;

@@ -388,12 +388,16 @@ void FrontSurface<G>::Lecture_base_info_ElFrontiere_pour_projection(std::istream
 {
   std::string mot;
   ent >> mot >> mot >> pl >> mot >> theta;
+  // where the bases were last evaluated; older records stop at theta
+  ent >> std::ws;
+  if (ent.peek() == 't')
+    ent >> mot >> theta_base;
 }
 
 template <class G>
 void FrontSurface<G>::Ecriture_base_info_ElFrontiere_pour_projection(std::ostream& sort)
 {
-  sort << G::Etiquette() << " pl_tg " << pl << " theta " << theta;
+  sort << G::Etiquette() << " pl_tg " << pl << " theta " << theta << " theta_base " << theta_base;
 }
 
 template class FrontSurface<GenreTriaLine>;

@@ -141,19 +141,25 @@ LesContacts::Iter LesContacts::Efface(Iter it, const char* appelant)
   return liste_contacts.erase(it);
 }
 
+// An element of the same origin has the same slave node: it is among that node's elements,
+// so the search does not scan the whole list for each element it creates.
 ElContact* LesContacts::Element_contact_deja_present(const ElContact& e)
 {
-  for (ElContact& x : liste_contacts)
-    if (x.MemeOrigine(e))
-      return &x;
+  const std::list<Iter>* l = Liste_du_noeud(e.Const_Esclave());
+  if (l != nullptr)
+    for (const Iter& x : *l)
+      if (x->MemeOrigine(e))
+        return &*x;
   return nullptr;
 }
 
 ElContact* LesContacts::Element_contact_deja_present(const Iter& it)
 {
-  for (Iter x = liste_contacts.begin(); x != liste_contacts.end(); ++x)
-    if (x != it && x->MemeOrigine(*it))
-      return &*x;
+  const std::list<Iter>* l = Liste_du_noeud(it->Const_Esclave());
+  if (l != nullptr)
+    for (const Iter& x : *l)
+      if (x != it && x->MemeOrigine(*it))
+        return &*x;
   return nullptr;
 }
 

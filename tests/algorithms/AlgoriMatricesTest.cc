@@ -586,6 +586,40 @@ TEST_F(MasseGlobale, ContactUpdateOfTheMassInExplicit)
   EXPECT_EQ(B->Nb_colonne(), 21);
 }
 
+TEST_F(MasseGlobale, ALumpedMassLeavesTheStiffnessWidthsOfAnImplicitStep)
+{
+  // an implicit step chooses its stiffness band, then a lumped mass; a contact update with
+  // no coupling (every contact released) resizes the stiffness from the elements' widths,
+  // never from the mass' unit width; without, then with a linear condition
+  for (bool lineaire : {false, true})
+  {
+    if (lineaire)
+      Lineaire(lien_A_B);
+    int l_demi = 0, l_total = 0, w = 0;
+    if (lineaire)
+    {
+      ASSERT_TRUE(cl.Largeur_Bande(l_demi, l_total, cas, c.mails.get(), &c.refs, w));
+    }
+    for (const char* kind : {"MASSE_DIAG_COEF_EGAUX", "MASSE_DIAG_COEF_VAR"})
+    {
+      SCOPED_TRACE(std::string(kind) + (lineaire ? " with a linear condition" : ""));
+      LitControle(algo->pa, std::string("para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_dedies_dynamique\n"
+                                        "TYPE_CALCUL_MATRICE_MASSE ") + kind + "\npara_contact\nCONTACT_TYPE 2");
+      TableMatrices m;
+      Choix(m);
+      const int largeur = std::min(105 + w, n);
+      ASSERT_EQ(m.t(1)->Nb_colonne(), largeur);
+      std::unique_ptr<Mat_abstraite> M(
+          algo->Choix_matrice_masse(n, nullptr, c.mails.get(), &c.refs, cas, nullptr, &cl));
+      EXPECT_EQ(M->Type_matrice(), lineaire ? BANDE_SYMETRIQUE : DIAGONALE);
+      EXPECT_EQ(algo->tab_para_stockage(1).demi, 105);
+      LesContacts sans_couplage;
+      algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, &sans_couplage, 0, nullptr);
+      EXPECT_EQ(m.t(1)->Nb_colonne(), largeur);
+    }
+  }
+}
+
 TEST_F(StockageGlobal, RenumberingWithContactLeavesStorageWithoutCouplings)
 {
   LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_contact\nOPTIMISATION_NUMEROTATION 1");

@@ -96,6 +96,10 @@ class AlgoEssaiPara : public Algori
   void Info_commande_parametres(UtilLecture&) override {}
 
   using Algori::amortissement_cinetique;
+  using Algori::nombre_de_bonnes_convergences;
+  using Algori::nombre_de_mauvaises_convergences;
+  using Algori::phase_de_convergence;
+  using Algori::Reprise_du_pas_de_temps;
   using Algori::amortissement_cinetique_au_noeud;
   using Algori::ampli_visco;
   using Algori::arret_a_equilibre_statique;
@@ -544,6 +548,72 @@ TEST_F(AlgoriLu, IncrementalBlockReadIntoAFreshAlgorithmWritesBackIdentically)
   EXPECT_EQ(relu.compteur_essai, 42);
   EXPECT_EQ(relu.energFrottement.DissipationVisqueuse(), 7. / 29.);
   EXPECT_EQ(relu.E_cin_0, relu.E_cin_t - relu.E_bilan + relu.E_int_t - relu.E_ext_t);
+}
+
+// Reads the control section texte into p.
+void LitControlePas(ParaAlgoControle& p, const std::string& texte)
+{
+  RepertoireTemporaire::Ecrire("pas.info", texte + "\nresultats\nfin_du_fichier\n");
+  std::unique_ptr<UtilLecture> lec = Lecteur("pas");
+  kvtest::CoutCapture capture;
+  lec->OuvrirFichier();
+  lec->NouvelleDonnee();
+  p.Lecture_paraAlgoControle(*lec);
+}
+
+// The incremental record carries the step in use and the step control's counters: read
+// back, a restart takes them (a reduced step goes on reduced); a step forced from the command
+// file, a DELTAt changed there, or a record without them, leaves the step of the command file.
+TEST_F(AlgoriLu, IncrementalBlockCarriesTheStepInUse)
+{
+  Prepare(non_dynamique, "controle");
+  LitControlePas(algo->pa, "controle\nDELTAt 0.5\nDELTAtMINI 1e-9\nTEMPSFIN 1.");
+  Bloc(*algo, 1);  // the start record takes the DELTAt of the command file
+  const double reduit = 0.5 / 3.;  // every digit must come back
+  algo->pa.Modif_Deltat(reduit);
+  algo->nombre_de_bonnes_convergences = 2;
+  algo->nombre_de_mauvaises_convergences = 1;
+  algo->phase_de_convergence = 1;
+  const std::string bloc = Bloc(*algo, 2);
+  EXPECT_NE(bloc.find("\n pas_de_temps_en_cours= 0.16666666666666666 DELTAt= 0.5 convergences= 2 1 1"), std::string::npos) << bloc;
+  const struct
+  {
+    const char* nom;
+    std::string texte;
+    bool force;
+    double donne;  // DELTAt of the restart's command file
+    double pas;
+    int bonnes, mauvaises, phase;
+  } cas[] = {
+      {"record with the step", bloc, false, 0.5, reduit, 2, 1, 1},
+      {"step forced from the command file", bloc, true, 0.5, 0.5, 0, 0, 0},
+      {"DELTAt changed in the command file", bloc, false, 0.25, 0.25, 0, 0, 0},
+      {"older record", bloc.substr(0, bloc.find("\n pas_de_temps_en_cours=")) +
+                           bloc.substr(bloc.find("\n", bloc.find("\n pas_de_temps_en_cours=") + 1)),
+       false, 0.5, 0.5, 0, 0, 0},
+  };
+  for (const auto& k : cas)
+  {
+    SCOPED_TRACE(k.nom);
+    AlgoEssaiPara relu(non_dynamique, *c.lec, sous_types, flags);
+    std::ostringstream texte;
+    texte << "controle\nDELTAt " << k.donne << (k.force ? " FORCE_DELTAT_DU_.INFO" : "")
+          << "\nDELTAtMINI 1e-9\nTEMPSFIN 1.";
+    LitControlePas(relu.pa, texte.str());
+    ASSERT_EQ(relu.pa.Force_deltat_du_point_info(), k.force);
+    relu.nombre_de_bonnes_convergences = 0;
+    relu.nombre_de_mauvaises_convergences = 0;
+    relu.phase_de_convergence = 0;
+    std::istringstream ent(k.texte);
+    const kvtest::ResultatArret r =
+        kvtest::ExecuteJusquArret([&] { kvtest::CaptureCout([&] { relu.Lecture_base_info(ent, 2); }); });
+    ASSERT_FALSE(r.arrete) << r.sortie;
+    relu.Reprise_du_pas_de_temps();
+    EXPECT_EQ(relu.pa.Deltat(), k.pas);
+    EXPECT_EQ(relu.nombre_de_bonnes_convergences, k.bonnes);
+    EXPECT_EQ(relu.nombre_de_mauvaises_convergences, k.mauvaises);
+    EXPECT_EQ(relu.phase_de_convergence, k.phase);
+  }
 }
 
 TEST_F(AlgoriLu, FullBlockWithoutOptionsWritesNoneOfTheirValues)

@@ -166,6 +166,45 @@ TYPED_TEST(SurfaceEssai, PasQuiSortDeLElement)
   EXPECT_FALSE(f.InSurf(0.5));
 }
 
+// A projected point beyond the border: the bases are evaluated at the point brought back
+// into the face; the record carries that point, read back as written, and a record without
+// it (an older file) still reads.
+TYPED_TEST(SurfaceEssai, RepriseDuPointDesBases)
+{
+  auto& f = *this->face;
+  const Coordonnee dehors = this->Triangle() ? Coordonnee(1.5, 0.25) : Coordonnee(1.5, 0.);
+  std::ostringstream ancien;
+  ancien << " tag pl_tg " << f.PL() << " theta " << dehors;
+  std::istringstream ent_ancien(ancien.str() + " am= 0");
+  f.Lecture_base_info_ElFrontiere_pour_projection(ent_ancien);
+  std::string suite;
+  ent_ancien >> suite;
+  EXPECT_EQ(suite, "am=");  // the next word of the record is left for its reader
+  EXPECT_EQ(f.Theta(), dehors);
+  Droite dr(3);
+  Plan pl(3);
+  int indic = 0;
+  f.DernierTangent(dr, pl, indic, false);
+  std::ostringstream sort;
+  f.Ecriture_base_info_ElFrontiere_pour_projection(sort);
+  const std::string texte = sort.str();
+  const std::size_t k = texte.find(" theta_base ");
+  ASSERT_NE(k, std::string::npos) << texte;
+  Coordonnee base(2);
+  std::istringstream lu_base(texte.substr(k + 12));
+  lu_base >> base;
+  ASSERT_EQ(base.Dimension(), 2);
+  EXPECT_NE(base, dehors);
+  EXPECT_LE(base(1), 1. + 1e-12);
+  std::unique_ptr<ElFrontiere> autre(f.NevezElemFront(f.TabNoeud_const(), f.DdlElem_const()));
+  auto& a = static_cast<typename TypeParam::Face&>(*autre);
+  std::istringstream ent(texte);
+  a.Lecture_base_info_ElFrontiere_pour_projection(ent);
+  std::ostringstream relu;
+  a.Ecriture_base_info_ElFrontiere_pour_projection(relu);
+  EXPECT_EQ(relu.str(), texte);
+}
+
 TYPED_TEST(SurfaceEssai, AretesConstruitesUneFois)
 {
   auto& f = *this->face;

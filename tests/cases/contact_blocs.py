@@ -22,6 +22,7 @@ contact_newmark run the others."""
 import filecmp
 import math
 import os
+import re
 import shutil
 
 import contact_commun as cc
@@ -31,6 +32,8 @@ E, NU, RHO = 210000.0, 0.3, 7.8e-9
 P = 10.0
 N = 2                       # elements per side of each block
 FACT = 100.0                # penalty factor f
+ITERATIONS_REDUIT = 3       # few enough for the step control to reduce the step (reprise_pas_reduit)
+NU_REDUIT = 0.3
 K = E / (3 * (1 - 2 * NU))  # bulk modulus of the penalty of kind 2
 
 
@@ -50,18 +53,19 @@ def maillages(rep, monolithique):
     return texte, pos
 
 
-def commande(rep, type_contact, type_calcul="non_dynamique", controle=None, autres="", typecharge=""):
+def commande(rep, type_contact, type_calcul="non_dynamique", controle=None, autres="", typecharge="", nu=None):
+    nu = NU if nu is None else nu
     texte_m, pos = maillages(rep, type_contact is None)
     controle = controle or "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-6\n  SAUVEGARDE 0\n"
     if type_contact is None:
-        texte = kv.commande(texte_m, ("  E_TOUT ACIER\n", "  ACIER ISOELAS\n    %r %r\n" % (E, NU)),
+        texte = kv.commande(texte_m, ("  E_TOUT ACIER\n", "  ACIER ISOELAS\n    %r %r\n" % (E, nu)),
                             "  E_TOUT %r\n" % RHO, "  F_HAUT PRESSION %r\n" % P,
                             "  N_BAS UZ\n  N_X0 UX\n  N_Y0 UY\n", controle)
         return texte, pos
     deux = lambda m, l: "".join("  nom_mail= %s %s\n" % (nom, l) for nom in m)
     texte = cc.commande(
         type_calcul, texte_m, 1,
-        deux(("HAUT", "BAS"), "E_TOUT ACIER"), "  ACIER ISOELAS\n    %r %r\n" % (E, NU),
+        deux(("HAUT", "BAS"), "E_TOUT ACIER"), "  ACIER ISOELAS\n    %r %r\n" % (E, nu),
         deux(("HAUT", "BAS"), "E_TOUT %r" % RHO),
         "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n",
         "  nom_mail= HAUT F_HAUT PRESSION %r\n" % P,
@@ -186,14 +190,21 @@ def conditions_lineaires(exe, ech):
         compare(ech, "conditions lineaires", deplacements(rep, "blocs", 2), pos, ref, 1e-9 * utop)
 
 
-def reprise(exe, ech):
-    """4 increments saved, then a restart at increment 2 on a copy of the files."""
+def reprise(exe, ech, reduit=False):
+    """4 increments saved, then a restart at increment 2 on a copy of the files. reduit: with
+    Poisson's ratio 0.3 and few iterations allowed, each increment converges slowly and the
+    step control reduces the step given at every increment; the restart at increment 3 goes
+    on with the reduced step and the control's counters of the record."""
+    nu = NU_REDUIT if reduit else NU
     def controle(restart):
+        if reduit:
+            return ("  DELTAt 0.5\n  TEMPSFIN 2.\n  ITERATIONS %d\n  PRECISION 1.e-6\n  SAUVEGARDE 1\n"
+                    % ITERATIONS_REDUIT + ("  RESTART 3\n" if restart else ""))
         return ("  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-6\n  SAUVEGARDE 1\n"
                 + ("  RESTART 2\n" if restart else ""))
     autres = "para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
     rep1 = kv.dossier("contact_blocs_reprise_1")
-    texte, _ = commande(rep1, 2, controle=controle(False), autres=autres)
+    texte, _ = commande(rep1, 2, controle=controle(False), autres=autres, nu=nu)
     kv.ecrit(os.path.join(rep1, "blocs.info"), texte)
     ok, sortie = cc.lance(exe, ech, rep1, "blocs", "reprise, calcul complet")
     if not ok:
@@ -201,19 +212,32 @@ def reprise(exe, ech):
     rep2 = kv.dossier("contact_blocs_reprise_2")
     for f in ["haut.kor", "haut.lis", "bas.kor", "bas.lis", "blocs.BI", "blocs.PI"]:
         shutil.copy(os.path.join(rep1, f), rep2)
-    kv.ecrit(os.path.join(rep2, "blocs.info"), commande(rep2, 2, controle=controle(True), autres=autres)[0])
+    kv.ecrit(os.path.join(rep2, "blocs.info"), commande(rep2, 2, controle=controle(True), autres=autres, nu=nu)[0])
     ok, sortie2 = cc.lance(exe, ech, rep2, "blocs", "reprise")
     if not ok:
         return
-    ech.verifie(kv.increments(sortie2) == [3, 4], "reprise: increments %s (3 et 4 attendus)" % kv.increments(sortie2))
+    if reduit:
+        # the full run reduced the step before increment 3
+        def pas(texte):
+            return re.findall(r"INCREMENT DE CHARGE : (\d+) .*? dt= (\S+)", texte)
+        complet, repris = pas(sortie), pas(sortie2)
+        print("reprise, pas reduit: calcul complet %s, reprise %s" % (complet, repris))
+        ech.verifie(len(complet) > 4 and float(complet[3][1]) < 0.5,
+                    "reprise: le pas n'a pas ete reduit avant l'increment 4 (%s)" % complet)
+        suite = [p for p in complet if int(p[0]) > 3]
+        ech.verifie(repris == suite, "reprise: increments et pas %s au lieu de %s" % (repris, suite))
+    else:
+        ech.verifie(kv.increments(sortie2) == [3, 4], "reprise: increments %s (3 et 4 attendus)" % kv.increments(sortie2))
     for f in ["blocs1_dpl.points", "blocs2_dpl.points", "blocs.cont", "blocs.reac", "blocs.res"]:
         a, b = os.path.join(rep1, f), os.path.join(rep2, f)
         ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False), "reprise: %s differe du calcul complet" % f)
 
 
 def newmark(exe, ech, ref):
-    """Rayleigh damping C = nu M with nu a fifth of the first angular frequency's double
-    (damping ratio 0.1), the load ramped over 50 periods and held 10 more."""
+    """Rayleigh damping C = nu (M + c K): nu a fifth of the first angular frequency's double
+    (mass part: damping ratio 0.1 of the first mode), c K adding 0.05 at the first mode and
+    damping the stiff modes of the penalty, which the mass part leaves undamped; the load
+    ramped over 50 periods and held 10 more."""
     # first axial period of the pair, fixed at z = 0, free at z = 2: T = 4 L / c
     c = math.sqrt(E * (1 - NU) / ((1 + NU) * (1 - 2 * NU) * RHO))
     T = 4 * 2.0 / c
@@ -227,7 +251,8 @@ def newmark(exe, ech, ref):
         controle="  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 30\n  PRECISION 1.e-5\n"
                  "  NORME Residu/maxPVI\n"
                  "  MAXINCRE 100000\n  SAUVEGARDE 0\n" % (dt, dt, rampe + 10 * T),
-        autres="para_dedies_dynamique\n  AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1\n  VISCOSITE_ARTIFICIELLE %r\n" % nu,
+        autres="para_dedies_dynamique\n  AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1\n  VISCOSITE_ARTIFICIELLE %r\n"
+               "  COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR %r\n" % (nu, 0.5 / omega ** 2),
         typecharge="")
     texte = texte.replace("controle\n", "typecharge\n  TYPE1 %r\ncontrole\n" % rampe, 1)
     kv.ecrit(os.path.join(rep, "blocs.info"), texte)
@@ -240,15 +265,16 @@ def newmark(exe, ech, ref):
 
 
 def main(variantes=("penalite",)):
-    """Runs the variants named (penalite, conditions, reprise, newmark); the other contact
+    """Runs the variants named (penalite, conditions, reprise, reprise_pas_reduit, newmark); the other contact
     cases of the two blocks call it with theirs."""
     exe = kv.kvpp()
     ech = kv.Echecs()
-    ref = reference(exe, ech) if set(variantes) - {"reprise", "conditions"} else None
+    ref = reference(exe, ech) if set(variantes) - {"reprise", "reprise_pas_reduit", "conditions"} else None
     for v in variantes:
         {"penalite": lambda: penalite(exe, ech, ref),
          "conditions": lambda: conditions_lineaires(exe, ech),
          "reprise": lambda: reprise(exe, ech),
+         "reprise_pas_reduit": lambda: reprise(exe, ech, reduit=True),
          "newmark": lambda: newmark(exe, ech, ref)}[v]()
     ech.fin()
 

@@ -1,7 +1,10 @@
 """The two pressed blocks of contact_blocs with penalty contact, 4 increments saved, then
 restarted at increment 2 on a copy of the files: the restarted run computes increments 3
-and 4 only and ends with the same result files, digit for digit."""
+and 4 only and ends with the same result files, digit for digit.
+Then with 3 iterations allowed: the step control reduces the step at each increment, and a
+restart at increment 3 goes on with the reduced step, the same increments and steps, and
+ends digit for digit as the uninterrupted run."""
 import contact_blocs
 
 if __name__ == "__main__":
-    contact_blocs.main(("reprise",))
+    contact_blocs.main(("reprise", "reprise_pas_reduit"))

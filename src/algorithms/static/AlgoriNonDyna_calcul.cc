@@ -162,6 +162,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   {
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
+    Reprise_du_pas_de_temps();
     icharge = Num_restart();
     brestart = true;
     Ddl_liberes_apres_lecture(lesMail, cas_combi_ddl);

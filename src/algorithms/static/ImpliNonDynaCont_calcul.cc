@@ -121,6 +121,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   {
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
+    Reprise_du_pas_de_temps();
     // the increment read is committed: the calculation goes on with the next one
     icharge = Num_restart() + 1;
     brestart = true;
