@@ -193,9 +193,9 @@ void FrontSegment<G>::Tangent(const Coordonnee& M, Coordonnee& P, Droite& d, Pla
   }
   else
   {
+    // theta keeps its single step; the point is found on the end tangent
     theta_base = w.segment.Maxi_Coor_dans_directionGM(theta);
     Evaluation();
-    theta(1) += AM * w.giH.Coordo(1);
   }
   Point_et_droite(d, indic);
   P = dr.PointDroite();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "boundary/ElFrontiere.h"
@@ -241,6 +243,43 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
   for (int i = 1; i <= nb_maillages_maitres; ++i)
     if (fronts_maitres(i).Taille() < Nb_zones())
       fronts_maitres(i).Change_taille(Nb_zones());
+
+  // the boundaries of a zone taken from a reference get, as neighbours, those of their mesh
+  // boundary that lie in the same zone list, so that a contact passes from one to the next
+  if (!zones_lues.empty())
+    for (int i = 1; i <= nb_maillages_maitres; ++i)
+    {
+      const std::list<Front>* lm = listFrontiere(nb_mail - nb_maillages_maitres + i);
+      if (lm == nullptr)
+        continue;
+      for (int z = 1; z <= Nb_zones(); ++z)
+      {
+        std::map<std::pair<const Element*, int>, Front*> zone;
+        for (Front& f : fronts_maitres(i)(z)) zone[{f.PtEI(), f.Num_frontiere()}] = &f;
+        if (zone.empty())
+          continue;
+        for (const Front& g : *lm)
+        {
+          const Tableau<Front*>* tg = g.TabMitoyen();
+          const auto it = zone.find({g.PtEI(), g.Num_frontiere()});
+          if (tg == nullptr || it == zone.end() || it->second->TabMitoyen() != nullptr ||
+              !it->second->MemeOrigine(g))
+            continue;
+          std::vector<Front*> voisins;
+          for (int k = 1; k <= tg->Taille(); ++k)
+          {
+            const auto v = zone.find({(*tg)(k)->PtEI(), (*tg)(k)->Num_frontiere()});
+            if (v != zone.end() && v->second->MemeOrigine(*(*tg)(k)))
+              voisins.push_back(v->second);
+          }
+          if (voisins.empty())
+            continue;
+          Tableau<Front*> t(static_cast<int>(voisins.size()));
+          for (std::size_t k = 0; k < voisins.size(); ++k) t(static_cast<int>(k) + 1) = voisins[k];
+          it->second->DefMitoyen(t);
+        }
+      }
+    }
 
   ElementAngleMort(lesMail);
 

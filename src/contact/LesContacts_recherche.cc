@@ -249,6 +249,24 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
       }
       else
       {
+        // one element per slave node and zone: among the boundaries met by a free node in
+        // this search, the closer contact point wins (the first on equal distances)
+        Iter meme_zone = liste_contacts.end();
+        if (liste != nullptr)
+          for (const Iter& it : *liste)
+            if (it->Const_Num_zone_contact() == z)
+            {
+              meme_zone = it;
+              break;
+            }
+        if (meme_zone != liste_contacts.end())
+        {
+          const double d_candidat = (P - candidat.Point_intersection()).Norme();
+          const double d_present = (P - meme_zone->Point_intersection()).Norme();
+          if (!(d_candidat < d_present))
+            continue;
+          Efface(meme_zone, " LesContacts::Nouveau(.. \n");
+        }
         const Iter it = Insere(candidat);
         resultat = true;
         if (niveau > 3 || niv_cand > 3)
@@ -409,6 +427,14 @@ bool LesContacts::Nouveau(double d)
           std::cout << "\n    "
                     << " (re) examen eventuel : contact du noeud  " << tn(m)->Num_noeud() << " du maillage "
                     << tn(m)->Num_Mail() << " coord2= " << *tn(m)->Coord2();
+        // a node already carried by an element of the zone gets no second one: its passing
+        // to a neighbouring boundary is the following's job
+        bool porte = false;
+        if (const std::list<Iter>* liste = Liste_du_noeud(tn(m)))
+          for (const Iter& it : *liste)
+            porte = porte || it->Const_Num_zone_contact() == z;
+        if (porte)
+          continue;
         if (Recherche_noeud(tn(m), z, 0, false, d, 0., niv))
           resultat = true;
       }

@@ -101,14 +101,14 @@ TEST_F(SegmentPlan, QuadratiqueAuDelaDeLExtremite)
   FrontSegQuad a(Noeuds({Coordonnee(0., 0.), Coordonnee(1., 0.), Coordonnee(2., 0.)}), Ddl2(3));
   a.TangentRef(dr, pl, indic);
   a.Tangent(Coordonnee(2.5, 0.), P, dr, pl, indic);
-  // The increment 1.5 twice; the point on the end tangent.
-  EXPECT_NEAR(a.Theta()(1), 3., 1e-12);
-  EXPECT_NEAR((P - Coordonnee(4., 0.)).Norme(), 0., 1e-12) << P;
-  // Extrapolated shape values at 3 (nodes at -1, 0, 1).
+  // The increment 1.5 taken once; the point on the end tangent, the target itself.
+  EXPECT_NEAR(a.Theta()(1), 1.5, 1e-12);
+  EXPECT_NEAR((P - Coordonnee(2.5, 0.)).Norme(), 0., 1e-12) << P;
+  // Extrapolated shape values at 1.5 (nodes at -1, 0, 1).
   const Vecteur& phi = a.Phi();
-  EXPECT_NEAR(phi(1), 3., 1e-12);
-  EXPECT_NEAR(phi(2), -8., 1e-12);
-  EXPECT_NEAR(phi(3), 6., 1e-12);
+  EXPECT_NEAR(phi(1), 0.375, 1e-12);
+  EXPECT_NEAR(phi(2), -1.25, 1e-12);
+  EXPECT_NEAR(phi(3), 1.875, 1e-12);
   FrontSegQuad b(Noeuds({Coordonnee(0., 0.), Coordonnee(1., 1.), Coordonnee(2., 0.)}), Ddl2(3));
   EXPECT_DOUBLE_EQ(b.LongueurApprox(), 2. * std::sqrt(2.));
   double d = 0.;

@@ -104,6 +104,30 @@ TYPED_TEST(SegmentEssai, AutreTangente)
   }
 }
 
+// Targets on the edge's line, from its middle: inside, beyond each end. The step is taken
+// once; beyond an end the point is on the end tangent at theta, the target itself on this
+// straight edge, and the following calls leave theta and the point where they are.
+TYPED_TEST(SegmentEssai, PasQuiSortDuSegment)
+{
+  auto& a = *this->arete;
+  const double cibles[] = {1.25, 2.5, -0.4};
+  for (const double x : cibles)
+  {
+    Droite dr(3);
+    Plan pl(3);
+    int indic = 0;
+    Coordonnee P;
+    a.TangentRef(dr, pl, indic);
+    const Coordonnee M(x, 0., 0.);
+    for (int iter = 1; iter <= 3; iter++)
+    {
+      a.Tangent(M, P, dr, pl, indic);
+      EXPECT_NEAR(a.Theta()(1), x - 1., 1e-12) << "target " << x << " call " << iter;
+      EXPECT_NEAR((P - M).Norme(), 0., 1e-12) << "target " << x << " call " << iter << " P " << P;
+    }
+  }
+}
+
 TYPED_TEST(SegmentEssai, PointsExtremitesEtCopies)
 {
   auto& a = *this->arete;

@@ -80,9 +80,13 @@ def deplacements(rep, racine, nb):
     return u
 
 
-def reference(exe, ech):
+def controle_precis(precision):
+    return "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION %r\n  SAUVEGARDE 0\n" % precision
+
+
+def reference(exe, ech, precision=None):
     rep = kv.dossier("contact_blocs_un")
-    texte, pos = commande(rep, None)
+    texte, pos = commande(rep, None, controle=controle_precis(precision) if precision else None)
     kv.ecrit(os.path.join(rep, "un.info"), texte)
     ok, _ = cc.lance(exe, ech, rep, "un", "bloc monolithique")
     if not ok:
@@ -170,9 +174,11 @@ def gmsh_contact(ech, rep, racine, charge):
                 "gmsh: NOEUD_PROJECTILE_EN_CONTACT %s" % sorted(set(v[0] for v in drapeau.values())))
 
 
-def conditions_lineaires(exe, ech, ref):
+def conditions_lineaires(exe, ech):
+    # both runs converged to 1e-10: the difference is then that of the two solves alone
+    ref = reference(exe, ech, 1.e-10)
     rep = kv.dossier("contact_blocs_cl")
-    texte, pos = commande(rep, 1)
+    texte, pos = commande(rep, 1, controle=controle_precis(1.e-10))
     kv.ecrit(os.path.join(rep, "blocs.info"), texte)
     ok, _ = cc.lance(exe, ech, rep, "blocs", "conditions lineaires")
     if ok:
@@ -238,10 +244,10 @@ def main(variantes=("penalite",)):
     cases of the two blocks call it with theirs."""
     exe = kv.kvpp()
     ech = kv.Echecs()
-    ref = reference(exe, ech) if set(variantes) - {"reprise"} else None
+    ref = reference(exe, ech) if set(variantes) - {"reprise", "conditions"} else None
     for v in variantes:
         {"penalite": lambda: penalite(exe, ech, ref),
-         "conditions": lambda: conditions_lineaires(exe, ech, ref),
+         "conditions": lambda: conditions_lineaires(exe, ech),
          "reprise": lambda: reprise(exe, ech),
          "newmark": lambda: newmark(exe, ech, ref)}[v]()
     ech.fin()

@@ -1,9 +1,7 @@
 """The two pressed blocks of contact_blocs with penalty contact, 4 increments saved, then
 restarted at increment 2 on a copy of the files: the restarted run computes increments 3
-and 4 only and ends with the same result files, digit for digit. Poisson's ratio 0: each
-increment converges at the step given, so that both runs compute the same steps."""
+and 4 only and ends with the same result files, digit for digit."""
 import contact_blocs
 
 if __name__ == "__main__":
-    contact_blocs.NU = 0.0
     contact_blocs.main(("reprise",))

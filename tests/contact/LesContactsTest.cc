@@ -368,14 +368,51 @@ TEST(LesContactsRecherche, LaGrilleDonneLesElementsDeLaBoucleComplete)
       N.Change_coord2(X);
     }
     kvtest::CaptureCout([&] { EXPECT_TRUE(lc.Nouveau(1e-3)); });
-    // (without the closest-point rule of the first search, a node on an edge of the faces
-    // gets an element on each face it meets)
+    // a node on an edge of the faces meets several of them; it keeps one element
     const std::vector<std::vector<int> > s2 = Signature(lc);
-    EXPECT_GE(s2.size(), 9u);
+    EXPECT_EQ(s2.size(), 9u);
+    EXPECT_EQ(lc.Nb_listes(), 9u);
     for (const std::vector<int>& e : s2) plat.insert(plat.end(), e.begin(), e.end());
     signatures.push_back(plat);
   }
   EXPECT_EQ(signatures[0], signatures[1]);
+}
+
+// The slave block of 2 x 2 cubes on the master block of 3 x 3 cubes: 4 of its 9 bottom
+// nodes lie on an edge shared by two master faces, 4 on a vertex shared by four. Each
+// node already in contact keeps its single element through the searches after the
+// increments, while the block goes down into the master block: passing to a neighbouring
+// face is the following's job, not the search's.
+TEST(LesContactsRecherche, NoeudSurUneAreteCommuneGardeUnSeulElement)
+{
+  Modele m;
+  m.Lit({{"haut", Bloc("haut", 1. / 3., 1. / 6., 1. - 1e-6, 2)}, {"bas", Bloc("bas", 0., 1. / 3., 2. / 3., 3)}},
+        "domaine_esclave\n1\n");
+  ControleManager ctl("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
+  ContactsOuverts lc;
+  m.Initialise(lc);
+  kvtest::CaptureCout([&] { EXPECT_TRUE(lc.DefElemCont(0.)); });
+  const std::vector<std::vector<int> > initiale = Signature(lc);
+  ASSERT_EQ(initiale.size(), 9u);
+  for (int pas = 1; pas <= 3; ++pas)
+  {
+    SCOPED_TRACE(pas);
+    lc.TdtversT();
+    for (int n = 1; n <= m.c.M().Nombre_noeud(1); ++n)
+    {
+      Noeud& N = m.c.M().Noeud_LesMaille(1, n);
+      N.Change_coord1(*N.Coord2());
+      Coordonnee X = N.Coord1();
+      X(3) -= 1e-3;
+      N.Change_coord2(X);
+    }
+    bool nouveau = true;
+    const std::string sortie = kvtest::CaptureCout([&] { nouveau = lc.Nouveau(1e-3); });
+    EXPECT_FALSE(nouveau) << sortie.substr(0, 3000);
+    EXPECT_EQ(Signature(lc), initiale);
+    EXPECT_TRUE(lc.contacts_nouveaux.empty());
+    EXPECT_EQ(lc.Nb_listes(), 9u);
+  }
 }
 
 // Auto-contact: one mesh of two cubes, the first slightly inside the top of the second. The
