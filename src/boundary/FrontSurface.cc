@@ -232,10 +232,9 @@ void FrontSurface<G>::Tangent(const Coordonnee& M, Coordonnee& P, Droite&, Plan&
   }
   else
   {
+    // theta keeps its single step; the point is found on the tangent plane at the border
     theta_base = w.elem->Maxi_Coor_dans_directionGM(theta);
     Evaluation();
-    for (int i = 1; i <= 2; i++)
-      theta(i) += AM * w.giH.Coordo(i);
   }
   Point_et_plan(p, indic);
   P = pl.PointPlan();

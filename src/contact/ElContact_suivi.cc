@@ -1,7 +1,9 @@
 // Separation test, linear condition of kinematic contact and imposed force.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <memory>
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
@@ -199,6 +201,14 @@ const char* Mots_interne(int cas)
   }
 }
 
+// The tolerance on the face's coordinates for a point past its border: the accuracy of a
+// point on the boundary over the face's size, at least prec.
+double Tolerance_bord(const ParaAlgoControle& pa, const ElFrontiere& B, double prec)
+{
+  const double d = B.MaxDiagonale_tdt();
+  return d > 0. ? std::max(prec, pa.Precision_pt_sur_front(d) / d) : prec;
+}
+
 }  // namespace
 
 int ElContact::Test_interne(Front* f, const char* libelle, int niveau)
@@ -262,7 +272,9 @@ int ElContact::Actualisation()
   // M met along V from the node's position at t+dt: the node then moves along V only, so
   // the following never undoes its move across the normal.
   bool le_long_de_V = false;
-  // A temporary element on an ordinary neighbour: its intersection, accepted when on it.
+  // A temporary element on an ordinary neighbour: its intersection, accepted when on it;
+  // its boundary, placed at that point, is the one the element then takes.
+  std::unique_ptr<Front> voisin;
   auto essai_voisin = [&](Front* Fi) {
     ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
     const Coordonnee P = T.Intersection(V, true, true);
@@ -270,6 +282,7 @@ int ElContact::Actualisation()
     {
       M = P;
       le_long_de_V = true;
+      voisin = std::make_unique<Front>(*T.Elfront());
       return true;
     }
     return false;
@@ -370,7 +383,7 @@ int ElContact::Actualisation()
         }
         else if (essai_voisin(Fi))
         {
-          Passe_sur(*Fi, i, niveau, false);
+          Passe_sur(*voisin, i, niveau, false);
           if (niveau > 2)
           {
             std::cout << "\n       >> change front. du noeud  " << noeud->Num_noeud() << " mail= "
@@ -439,11 +452,15 @@ int ElContact::Actualisation()
               if (niveau > 4)
                 std::cout << " ( mitoyen: " << i << " )";
             }
-            Passe_sur(*Fi, i, niveau, false);
+            Passe_sur(voisin ? *voisin : *Fi, i, niveau, false);
             r = 2;
             break;
           }
         }
+      // No neighbour takes the node: past the face (an outer edge of the master) by less
+      // than the point's accuracy on the face, the node stays on it.
+      if (r == -1 && B->InSurf(Tolerance_bord(pa, *B, prec)))
+        r = kmax > 0 ? 1 : 0;
     }
   }
   if (r != 0 && M.Dimension() == 0)

@@ -150,20 +150,36 @@ TYPED_TEST(SurfaceEssai, DomaineAvecTolerance)
 TYPED_TEST(SurfaceEssai, PasQuiSortDeLElement)
 {
   auto& f = *this->face;
-  Droite dr(3);
-  Plan pl(3);
-  int indic = 0;
-  Coordonnee P;
-  f.TangentRef(dr, pl, indic);
-  // From (0,0), the first increment takes theta out of the element (beyond the side
-  // theta1 = 1 of the quadrangle, the side theta1 = 0 of the triangle): the base point
-  // goes back to the boundary and theta receives the increment a second time; on this
-  // flat face the point found is the plane's point at theta.
-  const Coordonnee inc = this->Triangle() ? Coordonnee(-0.5, 0.25) : Coordonnee(1.5, 0.);
-  f.Tangent(Coordonnee(inc(1), inc(2), 0.), P, dr, pl, indic);
-  EXPECT_NEAR((f.Theta() - 2. * inc).Norme(), 0., 1e-12) << f.Theta();
-  EXPECT_NEAR((P - Coordonnee(2. * inc(1), 2. * inc(2), 0.)).Norme(), 0., 1e-12) << P;
-  EXPECT_FALSE(f.InSurf(0.5));
+  // Targets in the plane of the face, from (0,0): inside, beyond a side, beyond a corner.
+  // A step that takes theta out of the element is taken once: the base point goes back to
+  // the border and the point found is the tangent plane's point at theta, here the target
+  // itself; the following calls with the same target leave theta and the point where they
+  // are, so a node beyond the border does not flip side from one iteration to the next.
+  struct Cas
+  {
+    double t1, t2;
+    bool dedans;
+  };
+  const Cas cas_tri[] = {{0.25, 0.5, true}, {-0.5, 0.25, false}, {1.3, 0.2, false}, {-0.2, -0.1, false}};
+  const Cas cas_quad[] = {{0.5, -0.25, true}, {1.5, 0., false}, {1.2, -1.3, false}, {-0.4, 1.1, false}};
+  const Cas* cas = this->Triangle() ? cas_tri : cas_quad;
+  for (int k = 0; k < 4; k++)
+  {
+    const Coordonnee M(cas[k].t1, cas[k].t2, 0.);
+    Droite dr(3);
+    Plan pl(3);
+    int indic = 0;
+    Coordonnee P;
+    f.TangentRef(dr, pl, indic);
+    for (int iter = 1; iter <= 3; iter++)
+    {
+      f.Tangent(M, P, dr, pl, indic);
+      EXPECT_NEAR((f.Theta() - Coordonnee(cas[k].t1, cas[k].t2)).Norme(), 0., 1e-12)
+          << "case " << k << " call " << iter << " theta " << f.Theta();
+      EXPECT_NEAR((P - M).Norme(), 0., 1e-12) << "case " << k << " call " << iter << " P " << P;
+      EXPECT_EQ(f.InSurf(0.), cas[k].dedans) << "case " << k;
+    }
+  }
 }
 
 // A projected point beyond the border: the bases are evaluated at the point brought back

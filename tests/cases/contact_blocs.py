@@ -56,7 +56,9 @@ def maillages(rep, monolithique):
 def commande(rep, type_contact, type_calcul="non_dynamique", controle=None, autres="", typecharge="", nu=None):
     nu = NU if nu is None else nu
     texte_m, pos = maillages(rep, type_contact is None)
-    controle = controle or "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-6\n  SAUVEGARDE 0\n"
+    # 1e-9 of the reaction: a few times the rounding of the penalty forces (the penalty of
+    # about 1e7 times the rounding of coordinates of order 1)
+    controle = controle or "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-9\n  SAUVEGARDE 0\n"
     if type_contact is None:
         texte = kv.commande(texte_m, ("  E_TOUT ACIER\n", "  ACIER ISOELAS\n    %r %r\n" % (E, nu)),
                             "  E_TOUT %r\n" % RHO, "  F_HAUT PRESSION %r\n" % P,

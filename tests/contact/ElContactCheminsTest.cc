@@ -322,9 +322,9 @@ struct DeuxBlocs
 
 // The point the following finds on the extension of the left face for the path down
 // through (1.4, 0.2): one step of the face from its centre reaches theta = (1.4, 0.2),
-// outside, so the step is taken again from the edge (theta = (2.8, 0.4)) and the point,
-// outside the face's box, ends the loop.
-Coordonnee Prolongement() { return Coordonnee(2.8, 0.4, 1.); }
+// outside; the tangent plane at the edge continues the flat face, so the point is where
+// the path crosses that plane, outside the face's box, which ends the loop.
+Coordonnee Prolongement() { return Coordonnee(1.4, 0.2, 1.); }
 
 // Leaving the boundary onto an ordinary neighbour: result 2, the element is on a copy of
 // the neighbour with its nodes, the contact point is on it; the roll-back brings the
@@ -358,6 +358,13 @@ TEST(ElContactChemins, ActualisationVersLaFrontiereVoisine)
     // a kinematic contact moves the slave node along the normal only
     EXPECT_NEAR((*s->Coord2())(1), 1.4, 1e-9) << quoi;
     EXPECT_NEAR((*s->Coord2())(2), 0.2, 1e-9) << quoi;
+    // the point and normal the forces use are those found: the boundary taken over keeps
+    // its coordinates of that point
+    Coordonnee Nr, Mr;
+    Vecteur phi;
+    el.RecupInfo(Nr, Mr, phi, false);
+    ExpectCoord(Mr, M, quoi + " RecupInfo point");
+    ExpectCoord(Nr, Coordonnee(0., 0., 1.), quoi + " RecupInfo normal");
     const Front& attendue = k.voisin ? *d.face_d : *d.face_g;
     EXPECT_TRUE(el.Elfront()->MemeOrigine(attendue)) << quoi;
     EXPECT_NE(el.Elfront(), &attendue) << quoi;  // a copy

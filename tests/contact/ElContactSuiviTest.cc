@@ -125,3 +125,46 @@ TEST(ElContactSuivi, LeNoeudGardeSonDeplacementTangentiel)
     EXPECT_NEAR(X(3), k.noeud_deplace ? 1. : Xtdt(3), 1e-14);
   }
 }
+
+// A slave node past the border of a face with no neighbour (an outer edge of the master):
+// by less than the accuracy of a point on the boundary (relative to the face's size by
+// default, or the value read) it stays in contact on the face; farther it is out of it.
+TEST(ElContactSuivi, NoeudJusteAuDelaDuBordExterieur)
+{
+  struct Cas
+  {
+    std::string controle;
+    double dx;  // x - (1 + 0.2 y), the edge's x: negative inside the face
+    int resultat;
+  };
+  const Cas cas[] = {{"CONTACT_TYPE 2", -0.5, 1},
+                     {"CONTACT_TYPE 2", 5e-5, 1},
+                     {"CONTACT_TYPE 2", 1e-3, -1},
+                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-2", 2e-3, 1},
+                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-6", 5e-5, -1}};
+  const double y = 0.1;
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(k.controle + ", beyond the edge by " + std::to_string(k.dx));
+    ControleSuivi c(k.controle);
+    MaitreTrapeze m;
+    ASSERT_TRUE(m.face);
+    ASSERT_EQ(m.face->TabMitoyen(), nullptr);
+    const double x = 1. + 0.2 * y + k.dx;
+    const Coordonnee Xt(x, y, 1.);
+    auto s = NoeudEsclave(Xt);
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, m.face.get(), 0);
+    el.Mtdt_() = Xt;
+    el.TdtversT();
+    ASSERT_EQ(el.Actif(), 1);
+    s->Change_coord2(Coordonnee(x, y, 0.999));
+    EXPECT_EQ(el.Actualisation(), k.resultat);
+    // the contact point under the node in either case, the node left where it is
+    const Coordonnee M = el.Point_intersection();
+    ASSERT_EQ(M.Dimension(), 3);
+    EXPECT_NEAR(M(1), x, 1e-6);
+    EXPECT_NEAR(M(3), 1., 1e-9);
+    EXPECT_NEAR((*s->Coord2() - Coordonnee(x, y, 0.999)).Norme(), 0., 1e-14);
+  }
+}
