@@ -836,6 +836,18 @@ class Algori
   // meshes hold a mechanical element (else the positions at t and t+dt those of 0); the
   // loading initialised, its last step cut to land on the final time.
   void Positions_et_chargement_initiaux(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
+  // Every dof out of service, then the positions in service for a mechanical problem,
+  // else the positions at t and t+dt set to those at 0.
+  static void Active_positions(LesMaillages* lesMail);
+  // The frontier elements and the nodal normals; with slave meshes, the contact set up and,
+  // when definir, its elements defined. True when there are slave meshes.
+  static bool Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
+                                    LesFonctions_nD* lesFonctionsnD, bool definir);
+  // End of the initialisation: the kinetic damping, then (mise_a_jour) the increment
+  // counter and the common update, then the output orders read before the calculation.
+  void Fin_initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
+                          VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
+                          Resultats*, bool mise_a_jour);
   // Stops the run when a contact is declared without any slave mesh.
   void Verif_maillage_contact(const LesMaillages& lesMail) const;
   // With the restart file asked: opened for writing, after the record read on a restart,

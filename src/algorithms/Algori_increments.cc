@@ -40,14 +40,53 @@ bool Algori::Avec_elements_mecaniques(const LesMaillages& lesMail)
   return false;
 }
 
-void Algori::Positions_et_chargement_initiaux(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
-                                              LesFonctions_nD* lesFonctionsnD, Charge* charge)
+void Algori::Active_positions(LesMaillages* lesMail)
 {
   lesMail->Inactive_ddl();
   if (Avec_elements_mecaniques(*lesMail))
     lesMail->Active_un_type_ddl_particulier(X1);
   else
     lesMail->Init_Xi_t_et_tdt_de_0();
+}
+
+bool Algori::Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
+                                   LesFonctions_nD* lesFonctionsnD, bool definir)
+{
+  lesMail->CreeElemFront();
+  lesMail->InitNormaleAuxNoeuds();
+  if (lesMail->NbEsclave() == 0)
+    return false;
+  lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
+  lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+  lesContacts->Verification();
+  if (definir)
+    lesContacts->DefElemCont(0.);
+  return true;
+}
+
+void Algori::Fin_initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                Resultats* resultats, bool mise_a_jour)
+{
+  if (amortissement_cinetique)
+    InitialiseAmortissementCinetique();
+  if (mise_a_jour)
+  {
+    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+    MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                      charge, lesCondLim, lesContacts, resultats);
+  }
+  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
+                             resultats);
+  tempsInitialisation.Arret_du_comptage();
+}
+
+void Algori::Positions_et_chargement_initiaux(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                              LesFonctions_nD* lesFonctionsnD, Charge* charge)
+{
+  Active_positions(lesMail);
   charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
   charge->Change_temps_fin_non_stricte(0);
 }

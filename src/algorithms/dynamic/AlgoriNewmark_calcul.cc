@@ -255,14 +255,8 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     mat_masse->MinMaxMoy(true);
   }
   type_incre = OrdreVisu::PREMIER_INCRE;
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-  MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                    charge, lesCondLim, lesContacts, resultats);
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
+  Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                     lesCondLim, lesContacts, resultats, true);
 }
 
 void AlgoriNewmark::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

@@ -372,11 +372,12 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     vglob_contact.Change_taille(n);
   E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
   icharge = 0;
-  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD);
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
   if (Num_restart() != 0)
   {
-    Lit_increment_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                          lesContacts, resultats);
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
+    icharge = Num_restart();
     // the step read back is the step of the increments
     deltat = pa.Deltat();
     Valeurs_derivees();
@@ -384,9 +385,9 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combi_ddl);
     Indices_bloques(charge->Temps_courant());
   }
-  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == dynamique_explicite_bonelli)
-    Ouvre_sauvegarde(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                     lesCondLim, lesContacts, resultats);
+  if (ParaGlob::param->TypeCalcul_maitre() == dynamique_explicite_bonelli)
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   {
     TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
     lesMail->AjoutConteneurAuNoeud(tq);
@@ -616,7 +617,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     q_n = q_2;
     CalEnergieAffichageBonelli(1.0, icharge);
 
-    Lit_combinaison(tb_combiner, validation, &arret);
+    Lecture_drapeaux_combiner(tb_combiner, validation, arret);
     if (validation != 0)
     {
       lesMail_->TdtversT();
@@ -625,8 +626,8 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
       acceleration_t = acceleration_tdt;
       TdtversT();
       lesCondLim_->Validation_blocage(lesRef_, charge_->Temps_courant());
-      Enregistre_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
-                           charge_, lesCondLim_, lesContacts_, resultats, k_incre);
+      Sortie_increment_converge(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
+                                charge_, lesCondLim_, lesContacts_, resultats, k_incre);
     }
     Remontees_increment(avec_remontee, lesMail_, k_incre, tab_ddl_XVG);
     if (validation != 0)
@@ -647,6 +648,6 @@ void AlgoBonelli::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRefer
                             LesCondLim* lesCondLim_, LesContacts* lesContacts_, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_bonelli);
-  Dernier_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
-                    lesCondLim_, lesContacts_, resultats, type_incre);
+  Sortie_dernier_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
+                           charge_, lesCondLim_, lesContacts_, resultats, type_incre);
 }

@@ -240,8 +240,8 @@ void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     return;
   lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
   Remontees_increment(avec_remontee, lesMail, type_incre, ddl_principaux);
-  Enregistre_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                       lesCondLim, lesContacts, resultats, type_incre);
+  Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                            lesCondLim, lesContacts, resultats, type_incre);
   icharge++;
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
 }
@@ -418,7 +418,7 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
     if (Pilotage_fin_relaxation_et_ou_residu(relax, 0, icharge, arret_residu, arret))
       break;
-    Lit_combinaison(tb_combiner, validation, &sortie);
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
     if (validation != 0)
     {
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
@@ -443,6 +443,6 @@ void AlgoriDynaExpli::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRe
                                 LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(TypeDeCalcul());
-  Dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre);
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
 }

@@ -289,8 +289,8 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     {
       lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
       Remontees_increment(avec_remontee, lesMail, type_incre, ddl_principaux);
-      Enregistre_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                           lesCondLim, lesContacts, resultats, type_incre);
+      Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                charge, lesCondLim, lesContacts, resultats, type_incre);
       apres_reprise = false;
     }
     icharge++;
@@ -305,6 +305,6 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     Signale_echec(*charge);
   else if (fin_chargement == 2 || fin_chargement == 3)
     Bilan_fin_des_increments(*charge, fin_chargement, false, false);
-  Dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre);
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
 }

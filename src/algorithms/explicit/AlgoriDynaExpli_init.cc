@@ -164,12 +164,13 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
   E_cin_0 = 0.;
   compteur_passes = 0;
   icharge = 0;
-  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD);
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
   apres_reprise = false;
   if (Num_restart() != 0)
   {
-    Lit_increment_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                          lesContacts, resultats);
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
+    icharge = Num_restart();
     Gestion_pas_de_temps(true, lesMail, 2);
     apres_reprise = true;
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combinaison_ddl);
@@ -184,9 +185,9 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
               << " revoir la mise en donnees !! " << std::flush;
     Sortie(1);
   }
-  if (Active_sauvegarde() && (historique || ParaGlob::param->TypeCalcul_maitre() == TypeDeCalcul()))
-    Ouvre_sauvegarde(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                     lesCondLim, lesContacts, resultats);
+  if ((historique || ParaGlob::param->TypeCalcul_maitre() == TypeDeCalcul()))
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   if (!historique)
   {
     TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));

@@ -126,7 +126,7 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       arret = true;
       break;
     }
-    Lit_combinaison(tb_combiner, validation, &sortie);
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
     double max_delta_X = 0., max_var_delta_X = 0.;
     Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
     CalEnergieAffichage(1., vitesse_tdt, *matrice_masse_reference, delta_X, icharge, apres_reprise, acceleration_tdt,

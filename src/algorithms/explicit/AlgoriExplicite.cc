@@ -70,19 +70,6 @@ bool AlgoriExplicite::Entete_parametres(UtilLecture& entreePrinc)
   return true;
 }
 
-void AlgoriExplicite::Active_positions(LesMaillages* lesMail)
-{
-  lesMail->Inactive_ddl();
-  bool mecanique = false;
-  for (EnumElemTypeProblem t : lesMail->Types_de_problemes())
-    if (t == MECA_SOLIDE_DEFORMABLE || t == MECA_SOLIDE_INDEFORMABLE || t == MECA_FLUIDE)
-      mecanique = true;
-  if (mecanique)
-    lesMail->Active_un_type_ddl_particulier(X1);
-  else
-    lesMail->Init_Xi_t_et_tdt_de_0();
-}
-
 void AlgoriExplicite::Debut_chargement(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
                                        LesFonctions_nD* lesFonctionsnD, Charge* charge, Tableau<Enum_ddl>& ddl)
 {
@@ -218,76 +205,11 @@ void AlgoriExplicite::Retire_forces_visqueuses(const Mat_abstraite& masse, Mat_a
   residu -= forces;
 }
 
-void AlgoriExplicite::Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
-                                            LesFonctions_nD* lesFonctionsnD)
-{
-  lesMail->CreeElemFront();
-  lesMail->InitNormaleAuxNoeuds();
-  if (lesMail->NbEsclave() != 0)
-  {
-    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
-    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
-    lesContacts->Verification();
-    lesContacts->DefElemCont(0.);
-  }
-}
-
-void AlgoriExplicite::Lit_increment_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
-                                            LesFonctions_nD* lesFonctionsnD, LesLoisDeComp* lesLoisDeComp,
-                                            DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
-                                            LesContacts* lesContacts, Resultats* resultats)
-{
-  entreePrinc->Ouverture_base_info("lecture");
-  Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                    lesContacts, resultats, Num_restart());
-  entreePrinc->Fermeture_base_info();
-  icharge = Num_restart();
-}
-
 void AlgoriExplicite::Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                                            const Charge& charge, int cas_combi)
 {
-  lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
-  lesMail->ChangeStatut(cas_combi, LIBRE);
-  if (ParaGlob::AxiSymetrie())
-    lesMail->Inactive_un_ddl_particulier(X3);
+  Ddl_liberes_apres_lecture(lesMail, cas_combi);
   lesCondLim->Validation_blocage(lesRef, charge.Temps_courant());
-}
-
-void AlgoriExplicite::Ouvre_sauvegarde(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
-                                       LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
-                                       LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
-                                       LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
-{
-  entreePrinc->Ouverture_base_info("ecriture");
-  if (Num_restart() != 0)
-    entreePrinc->Sort_BI_Positionnement_offset(debut_increment);
-  else
-  {
-    entreePrinc->Sort_BI_Positionnement_offset(entreePrinc->debut_BI);
-    paraGlob->Ecriture_base_info(*entreePrinc->Sort_BI(), 1);
-    Ecriture_base_info(1, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                       lesContacts, resultats, static_cast<OrdreVisu::EnumTypeIncre>(0), 0);
-  }
-}
-
-void AlgoriExplicite::Fin_initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
-                                         LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
-                                         VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,
-                                         DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
-                                         LesContacts* lesContacts, Resultats* resultats, bool mise_a_jour)
-{
-  if (amortissement_cinetique)
-    InitialiseAmortissementCinetique();
-  if (mise_a_jour)
-  {
-    Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
-    MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                      charge, lesCondLim, lesContacts, resultats);
-  }
-  Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
-                             resultats);
-  tempsInitialisation.Arret_du_comptage();
 }
 
 bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_dfc, bool parle, bool fin_ligne,
@@ -382,10 +304,7 @@ bool AlgoriExplicite::Banniere_increment(const Charge& charge)
 {
   const bool affiche = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
   if (affiche)
-    std::cout << "\n======================================================================"
-              << "\nINCREMENT DE CHARGE : " << icharge << "  intensite " << charge.IntensiteCharge()
-              << "  t= " << charge.Temps_courant() << " dt= " << ParaGlob::Variables_de_temps()->IncreTempsCourant()
-              << "\n======================================================================";
+    Banniere_increment_de_charge(charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), false);
   return affiche;
 }
 
@@ -417,20 +336,6 @@ void AlgoriExplicite::Fin_des_increments(Charge& charge, int fin_chargement, boo
     charge.Precedant(true);
 }
 
-void AlgoriExplicite::Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie)
-{
-  if (tb == nullptr)
-    return;
-  if ((*tb)(1) != nullptr)
-    validation = static_cast<int>((*(*tb)(1)->Valeur_pour_variables_globales())(1));
-  if (tb->Taille() >= 2 && (*tb)(2) != nullptr)
-  {
-    const int v = static_cast<int>((*(*tb)(2)->Valeur_pour_variables_globales())(1));
-    if (sortie != nullptr)
-      *sortie = v;
-  }
-}
-
 void AlgoriExplicite::Remontees_increment(bool avec, LesMaillages* lesMail, OrdreVisu::EnumTypeIncre type_incre,
                                           const Tableau<Enum_ddl>& ddl)
 {
@@ -441,31 +346,3 @@ void AlgoriExplicite::Remontees_increment(bool avec, LesMaillages* lesMail, Ordr
   }
 }
 
-void AlgoriExplicite::Enregistre_increment(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
-                                           LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
-                                           LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
-                                           LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
-                                           OrdreVisu::EnumTypeIncre& type_incre)
-{
-  tempsCalEquilibre.Arret_du_comptage();
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  tempsCalEquilibre.Mise_en_route_du_comptage();
-}
-
-void AlgoriExplicite::Dernier_increment(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
-                                        LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
-                                        LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
-                                        LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
-                                        OrdreVisu::EnumTypeIncre& type_incre)
-{
-  type_incre = OrdreVisu::DERNIER_INCRE;
-  VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre, icharge);
-  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
-}

@@ -45,9 +45,6 @@ class AlgoriExplicite : public Algori
   static bool Lit_parametre(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture,
                             double& v);
 
-  // Only the position unknowns in service for a mechanical problem, else the positions
-  // at t and t+dt set to those at 0.
-  static void Active_positions(LesMaillages* lesMail);
   // The loading set up (its final time not strict) and ddl made X1, V1, GAMMA1.
   void Debut_chargement(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
                         Tableau<Enum_ddl>& ddl);
@@ -92,19 +89,9 @@ class AlgoriExplicite : public Algori
   void Retire_forces_visqueuses(const Mat_abstraite& masse, Mat_abstraite*& viscosite, Vecteur& forces,
                                 Vecteur& residu);
 
-  // The frontier elements and the nodal normals; with slave meshes, the contact set up.
-  static void Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
-                                    LesFonctions_nD* lesFonctionsnD);
-  // Reads the increment of the restart from the restart file; icharge set to it.
-  void Lit_increment_reprise(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
-                             DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
   // After the restart: the dofs freed, the blocked ones validated at the current time.
   static void Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                                    const Charge& charge, int cas_combi);
-  // Opens the restart file for writing: after the increment read on a restart, else at its
-  // start with the parameters and the first record.
-  void Ouvre_sauvegarde(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
-                        DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
 
   // Time step under the critical step dt_crit (l_dfc: that of the central difference, the
   // base of the steps given as multiples of it). At the start, dt from the command file:
@@ -128,33 +115,14 @@ class AlgoriExplicite : public Algori
   // asked. True when the time loop ends.
   bool Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement);
 
-  // End of the initialisation: the kinetic damping, then (mise_a_jour) the increment
-  // counter and the common update, then the output orders read before the calculation.
-  void Fin_initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                          VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
-                          Resultats*, bool mise_a_jour);
-
   // After the time loop: the balance of the increments (echec: a failure), then the counter
   // back to the last increment validated (valide), or else the time back to it.
   void Fin_des_increments(Charge& charge, int fin_chargement, bool echec, bool valide);
 
-  // The functions of a combined calculation (tb not owned, may be null): entry 1 gives
-  // validation, entry 2 is evaluated and gives sortie when not null.
-  static void Lit_combinaison(Tableau<Fonction_nD*>* tb, int& validation, int* sortie);
   // With the recoveries prepared (avec), those of increment icharge; the unknowns ddl put
   // back in service after them.
   void Remontees_increment(bool avec, LesMaillages* lesMail, OrdreVisu::EnumTypeIncre type_incre,
                            const Tableau<Enum_ddl>& ddl);
-  // The validated increment icharge recorded in the restart file, in the list of the
-  // increments and in the outputs, out of the time of the equilibrium.
-  void Enregistre_increment(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                            LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
-                            OrdreVisu::EnumTypeIncre& type_incre);
-  // The last increment (type_incre set to it): outputs, restart record and list of the
-  // increments.
-  void Dernier_increment(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
-                         DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
-                         OrdreVisu::EnumTypeIncre& type_incre);
 };
 
 #endif

@@ -399,21 +399,22 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
     vglob_contact.Change_taille(N);
   E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
   icharge = 0;
-  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD);
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
   restart_recent = false;
   if (Num_restart() != 0)
   {
-    Lit_increment_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                          lesContacts, resultats);
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
+    icharge = Num_restart();
     Gestion_pas_de_temps(true, lesMail, 2, 1);
     deltat_ref = deltat;
     restart_recent = true;
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combi_ddl);
     Indices_bloques(charge->Temps_courant());
   }
-  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == dynamique_Runge_Kutta)
-    Ouvre_sauvegarde(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                     lesCondLim, lesContacts, resultats);
+  if (ParaGlob::param->TypeCalcul_maitre() == dynamique_Runge_Kutta)
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   {
     TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
     lesMail->AjoutConteneurAuNoeud(tq);
@@ -583,15 +584,16 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     RkAssemble(X_tdt, vitesse_tdt, deltat_ref, val_initiale);
     RkAssemble(vitesse_tdt, acceleration_tdt, deltat_ref, der_initiale);
     // the second entry is evaluated, its value is not used by this algorithm
-    Lit_combinaison(tb_combiner, validation, nullptr);
+    int sortie_non_utilisee = 0;
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie_non_utilisee);
     if (validation != 0)
     {
       lesMail_->TdtversT();
       TdtversT();
       lesCondLim_->Validation_blocage(lesRef_, charge_->Temps_courant());
       Remontees_increment(avec_remontee, lesMail_, k_incre, tab_ddl_XVG);
-      Enregistre_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
-                           charge_, lesCondLim_, lesContacts_, resultats, k_incre);
+      Sortie_increment_converge(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
+                                charge_, lesCondLim_, lesContacts_, resultats, k_incre);
       restart_recent = false;
       icharge++;
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
@@ -607,6 +609,6 @@ void AlgoriRungeKutta::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
                                  LesCondLim* lesCondLim_, LesContacts* lesContacts_, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_Runge_Kutta);
-  Dernier_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock, charge_,
-                    lesCondLim_, lesContacts_, resultats, type_incre);
+  Sortie_dernier_increment(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
+                           charge_, lesCondLim_, lesContacts_, resultats, type_incre);
 }

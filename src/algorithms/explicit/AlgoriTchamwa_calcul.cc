@@ -387,7 +387,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       lesContacts->EffMarque();
 
     // 26-28: combined calculation, energies, kinetic damping
-    Lit_combinaison(tb_combiner, validation, &sortie_boucle);
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie_boucle);
     int inSol = 0;
     const double maxAcc = acceleration_tdt.Max_val_abs(inSol);
     if (aff && ParaGlob::NiveauImpression() > 1 && inSol > 0)
@@ -417,8 +417,8 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       }
       lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
       Remontees_increment(avec_remontee, lesMail, type_incre, tab_ddl_XVG);
-      Enregistre_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                           lesCondLim, lesContacts, resultats, type_incre);
+      Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                charge, lesCondLim, lesContacts, resultats, type_incre);
       icharge++;
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }

@@ -138,12 +138,13 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   if (lesMail->NbEsclave() != 0)
     KV_VERIF(lesContacts != nullptr,
              "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriTchamwa::InitAlgorithme(..");
-  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD);
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
   restart_recent = false;
   if (Num_restart() != 0)
   {
-    Lit_increment_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                          lesContacts, resultats);
+    Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                                 lesCondLim, lesContacts, resultats);
+    icharge = Num_restart();
     // the step of the increment read, checked as the next increment of that run would
     if (deltat_repris > 0.)
     {
@@ -157,13 +158,10 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
-  KV_VERIF(pa.ContactType() == 0 || lesMail->NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
-  if (Active_sauvegarde() && ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
-    Ouvre_sauvegarde(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                     lesCondLim, lesContacts, resultats);
+  Verif_maillage_contact(*lesMail);
+  if (ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
+    Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                                    charge, lesCondLim, lesContacts, resultats);
   {
     TypeQuelconque tq(XI_ITER_0, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
     lesMail->AjoutConteneurAuNoeud(tq);
@@ -202,6 +200,6 @@ void AlgoriTchamwa::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_tchamwa);
-  Dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                    lesCondLim, lesContacts, resultats, type_incre);
+  Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre);
 }

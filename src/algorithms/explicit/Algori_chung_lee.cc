@@ -330,7 +330,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
-    Lit_combinaison(tb_combiner, validation, &sortie);
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
     if (validation != 0)
     {
       avance_non_validee = false;

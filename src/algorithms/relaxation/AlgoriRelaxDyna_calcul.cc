@@ -152,19 +152,10 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
   compteur_demarrage = -1;
   icharge = 0;
 
-  lesMail->CreeElemFront();
-  lesMail->InitNormaleAuxNoeuds();
-  if (lesMail->NbEsclave() != 0)
+  if (Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true) && pa.ContactType() == 4)
   {
-    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
-    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
-    lesContacts->Verification();
-    lesContacts->DefElemCont(0.);
-    if (pa.ContactType() == 4)
-    {
-      TypeQuelconque tq(Force_gene_int_aux_noeuds());
-      lesMail->AjoutConteneurAuNoeud(tq);
-    }
+    TypeQuelconque tq(Force_gene_int_aux_noeuds());
+    lesMail->AjoutConteneurAuNoeud(tq);
   }
   restart_recent = false;
   if (Num_restart() != 0)

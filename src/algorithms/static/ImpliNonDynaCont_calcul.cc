@@ -100,13 +100,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       pa.Symetrie_matrice() ? &Assemblage::AssembMatSym : &Assemblage::AssembMatnonSym;
 
   icharge = 1;
-  lesMail->CreeElemFront();
-  lesMail->InitNormaleAuxNoeuds();
-  if (lesMail->NbEsclave() != 0)
+  if (Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, false))
   {
-    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
-    lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
-    lesContacts->Verification();
     if (contact_type == 4)
     {
       TypeQuelconque tq(Force_gene_int_aux_noeuds());
