@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "nodes/Condilineaire.h"
@@ -145,8 +146,10 @@ class LesContacts
   // The element of the same origin as e, or null.
   ElContact* Element_contact_deja_present(const ElContact& e);
   ElContact* Element_contact_deja_present(const Iter& it);
+  // The boundaries of a zone list by element and boundary number, in list order.
+  using IndexFronts = std::map<std::pair<const Element*, int>, std::vector<Front*>>;
   // First boundary of the zone list of f's master mesh with the same origin as f, or null.
-  Front* Front_de_meme_origine(const Front* f, int zone) const;
+  Front* Front_de_meme_origine(const Front* f, const std::vector<std::vector<IndexFronts>>& index, int zone) const;
 
   // ---- output quantities at nodes
   // The contact quantities offered at nodes (empty when CONTACT_TYPE is 0).

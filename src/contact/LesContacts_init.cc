@@ -283,7 +283,13 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
 
   ElementAngleMort(lesMail);
 
-  // neighbours within the zone lists
+  // neighbours within the zone lists; the boundaries of each list indexed by their element
+  // and boundary number, in list order, so that each neighbour is found without a scan
+  std::vector<std::vector<IndexFronts>> index(nb_maillages_maitres + 1,
+                                              std::vector<IndexFronts>(Nb_zones() + 1));
+  for (int i = 1; i <= nb_maillages_maitres; ++i)
+    for (int z = 1; z <= Nb_zones(); ++z)
+      for (Front& f : fronts_maitres(i)(z)) index[i][z][{f.PtEI(), f.Num_frontiere()}].push_back(&f);
   for (int i = 1; i <= nb_maillages_maitres; ++i)
     for (int z = 1; z <= Nb_zones(); ++z)
       for (Front& f : fronts_maitres(i)(z))
@@ -294,7 +300,7 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
         Tableau<Front*> nouveau(tm->Taille());
         for (int k = 1; k <= tm->Taille(); ++k)
         {
-          nouveau(k) = Front_de_meme_origine((*tm)(k), z);
+          nouveau(k) = Front_de_meme_origine((*tm)(k), index, z);
           if (nouveau(k) == nullptr)
           {
             std::cout << "\n *** erreur dans la definition des mitoyens pour l'initialisation des frontieres de contact "
@@ -319,13 +325,18 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
   tempsContact.Arret_du_comptage();
 }
 
-Front* LesContacts::Front_de_meme_origine(const Front* f, int zone) const
+Front* LesContacts::Front_de_meme_origine(const Front* f, const std::vector<std::vector<IndexFronts>>& index,
+                                          int zone) const
 {
   const int i = f->NumMail() - nb_maillages_esclaves + nb_maillages_auto_contact;
-  const std::list<Front>& l = fronts_maitres(i)(zone);
-  for (const Front& x : l)
-    if (x.MemeOrigine(*f))
-      return const_cast<Front*>(&x);
+  if (i < 1 || i >= static_cast<int>(index.size()) || zone < 1 || zone >= static_cast<int>(index[i].size()))
+    return nullptr;
+  const auto it = index[i][zone].find({f->PtEI(), f->Num_frontiere()});
+  if (it == index[i][zone].end())
+    return nullptr;
+  for (Front* x : it->second)
+    if (x->MemeOrigine(*f))
+      return x;
   return nullptr;
 }
 
