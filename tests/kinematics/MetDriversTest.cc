@@ -81,6 +81,29 @@ INSTANTIATE_TEST_SUITE_P(Elements, MetDriversReference,
                          ::testing::Values(CasElementDrivers{"tetra4", true, 4}, CasElementDrivers{"hexa8", false, 8}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// The point at t+dt of a distorted hexahedron: the sum of phi_r X_r taken in the order of
+// the nodes, to the last digit.
+TEST(MetDrivers, PointAtTdtIsTheOrderedSumOfTheNodes)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X0 = Positions(el, Identite);
+  const Tableau<Coordonnee> X = Positions(el, Distordu);
+  Noeuds nd(X0, X0, X);
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  for (int p = 1; p <= el.Nbi(); p++)
+  {
+    const Vecteur& phi = el.Phi(p);
+    const Coordonnee& M = met.PointM_tdt(nd.tab, phi);
+    for (int i = 1; i <= 3; i++)
+    {
+      double s = 0.;
+      for (int r = 1; r <= 8; r++) s += phi(r) * X(r)(i);
+      EXPECT_EQ(M(i), s) << p << i;
+    }
+  }
+}
+
 // A distorted hexahedron at t: the variations of the explicit driver at t (base, metric,
 // and, computed after it, dual base, contravariant metric and Jacobian) against central
 // differences of the quantities the driver computes.
