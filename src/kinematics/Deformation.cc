@@ -128,6 +128,22 @@ void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
 {
   VerifieBase(b, dim, nbvec, "Prend_bases");
   VerifieBase(h, dim, nbvec, "Prend_bases");
+  if (nbvec == 3 && dim == 3)
+  {
+    // three vectors in 3D: plain copies when every vector has its 3 components
+    const double* pb[3] = {b.Composantes(1, 3), b.Composantes(2, 3), b.Composantes(3, 3)};
+    const double* ph[3] = {h.Composantes(1, 3), h.Composantes(2, 3), h.Composantes(3, 3)};
+    if (pb[0] && pb[1] && pb[2] && ph[0] && ph[1] && ph[2])
+    {
+      for (int a = 0; a < 3; a++)
+        for (int i = 0; i < 3; i++)
+        {
+          gB[3 * a + i] = pb[a][i];
+          gH[3 * a + i] = ph[a][i];
+        }
+      return;
+    }
+  }
   StockageTenseur::VersStockageBase(b, nbvec, dim, gB);
   StockageTenseur::VersStockageBase(h, nbvec, dim, gH);
 }

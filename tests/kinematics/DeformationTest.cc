@@ -10,6 +10,8 @@
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexalin.h"
@@ -355,6 +357,30 @@ TEST(Deformation, EquivalentStrainOfSimpleStates)
     const double v = Deformation::Equivalent(A, *g);
     EXPECT_FALSE(std::isnan(v));
     EXPECT_NEAR(v, c.attendu, 1e-15);
+  }
+}
+
+// Bases taken into a stored metric keep every component, for three vectors in 3D and for two.
+TEST(Deformation, StoredBasesKeepTheirComponents)
+{
+  for (const int nbvec : {3, 2})
+  {
+    Deformation::Stmet m(3, nbvec);
+    BaseB b(3, nbvec);
+    BaseH h(3, nbvec);
+    for (int a = 1; a <= nbvec; a++)
+      for (int i = 1; i <= 3; i++)
+      {
+        b.CoordoB(a)(i) = 1. + 0.1 * (3 * a + i);
+        h.CoordoH(a)(i) = -0.7 + 0.013 * (3 * a + i);
+      }
+    m.Prend_bases(b, h);
+    for (int a = 1; a <= nbvec; a++)
+      for (int i = 1; i <= 3; i++)
+      {
+        EXPECT_EQ(m.GiB(a, i), b(a)(i)) << nbvec << a << i;
+        EXPECT_EQ(m.GiH(a, i), h(a)(i)) << nbvec << a << i;
+      }
   }
 }
 
