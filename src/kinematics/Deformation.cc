@@ -572,6 +572,24 @@ double Deformation::Deltat()
 
 namespace {
 
+// (2/3)(A.g : A.g - tr(A.g)^2/3) of n x n components, the size known to the compiler.
+template <int n> double QEquivalentMatrices(const double (&a)[3][3], const double (&g)[3][3])
+{
+  double ag[3][3] = {};
+  for (int i = 0; i < n; i++)
+    for (int j = 0; j < n; j++)
+    {
+      double s = 0.;
+      for (int k = 0; k < n; k++) s += a[i][k] * g[k][j];
+      ag[i][j] = s;
+    }
+  double tr = ag[0][0], dd = 0.;
+  for (int i = 1; i < n; i++) tr += ag[i][i];
+  for (int i = 0; i < n; i++)
+    for (int k = 0; k < n; k++) dd += ag[i][k] * ag[k][i];
+  return (2. / 3.) * (dd - tr * tr / 3.);
+}
+
 // q = (2/3)(A.g && A.g - tr(A.g)^2/3), the square of the equivalent value, from the
 // components in place; the tensor operators for mixed dimensions.
 double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
@@ -586,21 +604,15 @@ double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
     delete Ag;
     return q;
   }
-  double a[3][3] = {}, g[3][3] = {}, ag[3][3] = {};
+  double a[3][3] = {}, g[3][3] = {};
   StockageTenseur::Lire(A.Dimension(), A.t, a);
   StockageTenseur::Lire(gijHH.Dimension(), gijHH.t, g);
-  for (int i = 0; i < n; i++)
-    for (int j = 0; j < n; j++)
-    {
-      double s = 0.;
-      for (int k = 0; k < n; k++) s += a[i][k] * g[k][j];
-      ag[i][j] = s;
-    }
-  double tr = ag[0][0], dd = 0.;
-  for (int i = 1; i < n; i++) tr += ag[i][i];
-  for (int i = 0; i < n; i++)
-    for (int k = 0; k < n; k++) dd += ag[i][k] * ag[k][i];
-  return (2. / 3.) * (dd - tr * tr / 3.);
+  switch (n)
+  {
+    case 3: return QEquivalentMatrices<3>(a, g);
+    case 2: return QEquivalentMatrices<2>(a, g);
+    default: return QEquivalentMatrices<1>(a, g);
+  }
 }
 
 // Root of q; a negative q is taken as 0, with a message when it is not round-off.

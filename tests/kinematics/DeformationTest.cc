@@ -384,6 +384,38 @@ TEST(Deformation, StoredBasesKeepTheirComponents)
   }
 }
 
+// The equivalent value of a full tensor with a metric that is not the identity, in 3D and 2D,
+// against the sums of its definition taken in the same order.
+TEST(Deformation, EquivalentStrainOfAFullTensorInAGeneralMetric)
+{
+  for (const int n : {3, 2})
+  {
+    std::unique_ptr<TenseurBB> A(NevezTenseurBB(n));
+    std::unique_ptr<TenseurHH> g(NevezTenseurHH(n));
+    for (int i = 1; i <= n; i++)
+      for (int j = 1; j <= i; j++)
+      {
+        A->Coor(i, j) = 0.01 * (i + 2 * j) - (i == j ? 0.03 : 0.);
+        g->Coor(i, j) = (i == j ? 1.2 + 0.1 * i : 0.05 * (i + j));
+      }
+    double ag[3][3] = {};
+    for (int i = 0; i < n; i++)
+      for (int j = 0; j < n; j++)
+      {
+        double s = 0.;
+        for (int k = 0; k < n; k++) s += (*A)(i + 1, k + 1) * (*g)(k + 1, j + 1);
+        ag[i][j] = s;
+      }
+    double tr = ag[0][0], dd = 0.;
+    for (int i = 1; i < n; i++) tr += ag[i][i];
+    for (int i = 0; i < n; i++)
+      for (int k = 0; k < n; k++) dd += ag[i][k] * ag[k][i];
+    const double q = (2. / 3.) * (dd - tr * tr / 3.);
+    ASSERT_GT(q, 0.);
+    EXPECT_EQ(Deformation::Equivalent(*A, *g), std::sqrt(q)) << n;
+  }
+}
+
 // The velocity gradients are stored only once a value arrives: a record without them reads
 // and writes zeros exactly as one given zero gradients, copies and assignments carry them
 // (a record without them clears the target's), and the restart text is reread to the same
