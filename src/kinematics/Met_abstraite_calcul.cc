@@ -321,6 +321,25 @@ void Met_abstraite::Calcul_giH(const BaseB* giB, const TenseurHH* gijHH, BaseH* 
   {
     static const int pos[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
     const double* gHH = gijHH->t;
+    if (dim == 3)
+    {
+      // 3D: each vector summed in local storage, written once
+      for (int a = 0; a < 3; a++)
+      {
+        double s[3] = {0., 0., 0.};
+        for (int b = 0; b < 3; b++)
+        {
+          const double gab = gHH[pos[a][b]];
+          const double* gb = pb[b];
+          s[0] += gab * gb[0];
+          s[1] += gab * gb[1];
+          s[2] += gab * gb[2];
+        }
+        double* h = giH->CoordoH(a + 1).Pointeur_coor();
+        h[0] = s[0]; h[1] = s[1]; h[2] = s[2];
+      }
+      return;
+    }
     for (int a = 0; a < 3; a++)
     {
       double* h = giH->CoordoH(a + 1).Pointeur_coor();
