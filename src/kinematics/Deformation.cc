@@ -128,6 +128,22 @@ void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
 {
   VerifieBase(b, dim, nbvec, "Prend_bases");
   VerifieBase(h, dim, nbvec, "Prend_bases");
+  if (nbvec == 3 && dim == 3)
+  {
+    // three vectors in 3D: plain copies when every vector has its 3 components
+    const double* pb[3] = {b.Composantes(1, 3), b.Composantes(2, 3), b.Composantes(3, 3)};
+    const double* ph[3] = {h.Composantes(1, 3), h.Composantes(2, 3), h.Composantes(3, 3)};
+    if (pb[0] && pb[1] && pb[2] && ph[0] && ph[1] && ph[2])
+    {
+      for (int a = 0; a < 3; a++)
+        for (int i = 0; i < 3; i++)
+        {
+          gB[3 * a + i] = pb[a][i];
+          gH[3 * a + i] = ph[a][i];
+        }
+      return;
+    }
+  }
   StockageTenseur::VersStockageBase(b, nbvec, dim, gB);
   StockageTenseur::VersStockageBase(h, nbvec, dim, gH);
 }
@@ -556,6 +572,24 @@ double Deformation::Deltat()
 
 namespace {
 
+// (2/3)(A.g : A.g - tr(A.g)^2/3) of n x n components, the size known to the compiler.
+template <int n> double QEquivalentMatrices(const double (&a)[3][3], const double (&g)[3][3])
+{
+  double ag[3][3] = {};
+  for (int i = 0; i < n; i++)
+    for (int j = 0; j < n; j++)
+    {
+      double s = 0.;
+      for (int k = 0; k < n; k++) s += a[i][k] * g[k][j];
+      ag[i][j] = s;
+    }
+  double tr = ag[0][0], dd = 0.;
+  for (int i = 1; i < n; i++) tr += ag[i][i];
+  for (int i = 0; i < n; i++)
+    for (int k = 0; k < n; k++) dd += ag[i][k] * ag[k][i];
+  return (2. / 3.) * (dd - tr * tr / 3.);
+}
+
 // q = (2/3)(A.g && A.g - tr(A.g)^2/3), the square of the equivalent value, from the
 // components in place; the tensor operators for mixed dimensions.
 double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
@@ -570,21 +604,15 @@ double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
     delete Ag;
     return q;
   }
-  double a[3][3] = {}, g[3][3] = {}, ag[3][3] = {};
+  double a[3][3] = {}, g[3][3] = {};
   StockageTenseur::Lire(A.Dimension(), A.t, a);
   StockageTenseur::Lire(gijHH.Dimension(), gijHH.t, g);
-  for (int i = 0; i < n; i++)
-    for (int j = 0; j < n; j++)
-    {
-      double s = 0.;
-      for (int k = 0; k < n; k++) s += a[i][k] * g[k][j];
-      ag[i][j] = s;
-    }
-  double tr = ag[0][0], dd = 0.;
-  for (int i = 1; i < n; i++) tr += ag[i][i];
-  for (int i = 0; i < n; i++)
-    for (int k = 0; k < n; k++) dd += ag[i][k] * ag[k][i];
-  return (2. / 3.) * (dd - tr * tr / 3.);
+  switch (n)
+  {
+    case 3: return QEquivalentMatrices<3>(a, g);
+    case 2: return QEquivalentMatrices<2>(a, g);
+    default: return QEquivalentMatrices<1>(a, g);
+  }
 }
 
 // Root of q; a negative q is taken as 0, with a message when it is not round-off.

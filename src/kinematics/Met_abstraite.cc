@@ -548,6 +548,19 @@ namespace {
 template <class Base>
 void BaseDeStockage(const double* v, int nbvec, int dim, Base* b, const char* op)
 {
+  if (b != nullptr && nbvec == 3 && dim == 3)
+  {
+    // three vectors in 3D: one check of each vector, then plain copies
+    double* p[3] = {b->Composantes(1, 3), b->Composantes(2, 3), b->Composantes(3, 3)};
+    if (p[0] != nullptr && p[1] != nullptr && p[2] != nullptr)
+    {
+      for (int a = 0; a < 3; a++)
+      {
+        p[a][0] = v[3 * a]; p[a][1] = v[3 * a + 1]; p[a][2] = v[3 * a + 2];
+      }
+      return;
+    }
+  }
   if (b == nullptr || !StockageTenseur::DeStockageBase(v, nbvec, dim, *b))
   {
     std::cout << "\n erreur: la base de la metrique n'a pas " << nbvec << " vecteurs de dimension " << dim

@@ -30,7 +30,24 @@ template <class G> void SommePoint(G X, const Vecteur& phi, int n, Coordonnee& M
   double* m = M.Pointeur_coor();
   const double* ph = phi.Pointeur_vect();
   const bool rapide = phi.Taille() >= n;
-  for (int r = 1; r <= n; r++)
+  int debut = 1;
+  if (rapide && dim == 3)
+  {
+    // 3D: the sums in local storage, written once
+    double s[3] = {0., 0., 0.};
+    for (; debut <= n; debut++)
+    {
+      const Coordonnee& x = X(debut);
+      if (x.Dimension() < 3) break;  // the rest through the general loop
+      const double* px = x.Pointeur_coor();
+      const double p = ph[debut - 1];
+      s[0] += p * px[0];
+      s[1] += p * px[1];
+      s[2] += p * px[2];
+    }
+    m[0] = s[0]; m[1] = s[1]; m[2] = s[2];
+  }
+  for (int r = debut; r <= n; r++)
   {
     const Coordonnee& x = X(r);
     if (rapide && x.Dimension() >= dim)
@@ -304,6 +321,25 @@ void Met_abstraite::Calcul_giH(const BaseB* giB, const TenseurHH* gijHH, BaseH* 
   {
     static const int pos[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
     const double* gHH = gijHH->t;
+    if (dim == 3)
+    {
+      // 3D: each vector summed in local storage, written once
+      for (int a = 0; a < 3; a++)
+      {
+        double s[3] = {0., 0., 0.};
+        for (int b = 0; b < 3; b++)
+        {
+          const double gab = gHH[pos[a][b]];
+          const double* gb = pb[b];
+          s[0] += gab * gb[0];
+          s[1] += gab * gb[1];
+          s[2] += gab * gb[2];
+        }
+        double* h = giH->CoordoH(a + 1).Pointeur_coor();
+        h[0] = s[0]; h[1] = s[1]; h[2] = s[2];
+      }
+      return;
+    }
     for (int a = 0; a < 3; a++)
     {
       double* h = giH->CoordoH(a + 1).Pointeur_coor();

@@ -10,6 +10,8 @@
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexalin.h"
@@ -355,6 +357,62 @@ TEST(Deformation, EquivalentStrainOfSimpleStates)
     const double v = Deformation::Equivalent(A, *g);
     EXPECT_FALSE(std::isnan(v));
     EXPECT_NEAR(v, c.attendu, 1e-15);
+  }
+}
+
+// Bases taken into a stored metric keep every component, for three vectors in 3D and for two.
+TEST(Deformation, StoredBasesKeepTheirComponents)
+{
+  for (const int nbvec : {3, 2})
+  {
+    Deformation::Stmet m(3, nbvec);
+    BaseB b(3, nbvec);
+    BaseH h(3, nbvec);
+    for (int a = 1; a <= nbvec; a++)
+      for (int i = 1; i <= 3; i++)
+      {
+        b.CoordoB(a)(i) = 1. + 0.1 * (3 * a + i);
+        h.CoordoH(a)(i) = -0.7 + 0.013 * (3 * a + i);
+      }
+    m.Prend_bases(b, h);
+    for (int a = 1; a <= nbvec; a++)
+      for (int i = 1; i <= 3; i++)
+      {
+        EXPECT_EQ(m.GiB(a, i), b(a)(i)) << nbvec << a << i;
+        EXPECT_EQ(m.GiH(a, i), h(a)(i)) << nbvec << a << i;
+      }
+  }
+}
+
+// The equivalent value of a full tensor with a metric that is not the identity, in 3D and 2D,
+// against the sums of its definition taken in the same order.
+TEST(Deformation, EquivalentStrainOfAFullTensorInAGeneralMetric)
+{
+  for (const int n : {3, 2})
+  {
+    std::unique_ptr<TenseurBB> A(NevezTenseurBB(n));
+    std::unique_ptr<TenseurHH> g(NevezTenseurHH(n));
+    for (int i = 1; i <= n; i++)
+      for (int j = 1; j <= i; j++)
+      {
+        A->Coor(i, j) = 0.01 * (i + 2 * j) - (i == j ? 0.03 : 0.);
+        g->Coor(i, j) = (i == j ? 1.2 + 0.1 * i : 0.05 * (i + j));
+      }
+    double ag[3][3] = {};
+    for (int i = 0; i < n; i++)
+      for (int j = 0; j < n; j++)
+      {
+        double s = 0.;
+        for (int k = 0; k < n; k++) s += (*A)(i + 1, k + 1) * (*g)(k + 1, j + 1);
+        ag[i][j] = s;
+      }
+    double tr = ag[0][0], dd = 0.;
+    for (int i = 1; i < n; i++) tr += ag[i][i];
+    for (int i = 0; i < n; i++)
+      for (int k = 0; k < n; k++) dd += ag[i][k] * ag[k][i];
+    const double q = (2. / 3.) * (dd - tr * tr / 3.);
+    ASSERT_GT(q, 0.);
+    EXPECT_EQ(Deformation::Equivalent(*A, *g), std::sqrt(q)) << n;
   }
 }
 

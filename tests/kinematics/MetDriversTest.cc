@@ -6,6 +6,8 @@
 #include "MetOutilsTest.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ParaGlob.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomTetraL.h"
@@ -80,6 +82,61 @@ TEST_P(MetDriversReference, IdentityMetricThroughTheNodes)
 INSTANTIATE_TEST_SUITE_P(Elements, MetDriversReference,
                          ::testing::Values(CasElementDrivers{"tetra4", true, 4}, CasElementDrivers{"hexa8", false, 8}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// The point at t+dt of a distorted hexahedron: the sum of phi_r X_r taken in the order of
+// the nodes, to the last digit.
+TEST(MetDrivers, PointAtTdtIsTheOrderedSumOfTheNodes)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X0 = Positions(el, Identite);
+  const Tableau<Coordonnee> X = Positions(el, mettest::Distordu);
+  Noeuds nd(X0, X0, X);
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  for (int p = 1; p <= el.Nbi(); p++)
+  {
+    const Vecteur& phi = el.Phi(p);
+    const Coordonnee& M = met.PointM_tdt(nd.tab, phi);
+    for (int i = 1; i <= 3; i++)
+    {
+      double s = 0.;
+      for (int r = 1; r <= 8; r++) s += phi(r) * X(r)(i);
+      EXPECT_EQ(M(i), s) << p << i;
+    }
+  }
+}
+
+// The dual base at t+dt of a distorted hexahedron: g^a = g^ab g_b summed over b in order,
+// to the last digit, and dual to the natural base.
+TEST(MetDrivers, DualBaseIsTheOrderedSumOfTheNaturalVectors)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X0 = Positions(el, Identite);
+  const Tableau<Coordonnee> X = Positions(el, mettest::Distordu);
+  Noeuds nd(X0, X0, X);
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  for (int p = 1; p <= el.Nbi(); p++)
+  {
+    const Met_abstraite::Expli_t_tdt& ex = met.Cal_explicit_tdt(nd.tab, false, el.Dphi(p), 8, el.Phi(p), true);
+    const BaseB& gB = *ex.giB_tdt;
+    const BaseH& gH = *ex.giH_tdt;
+    for (int a = 1; a <= 3; a++)
+      for (int i = 1; i <= 3; i++)
+      {
+        double s = 0.;
+        for (int b = 1; b <= 3; b++) s += (*ex.gijHH_tdt)(a, b) * gB(b)(i);
+        EXPECT_EQ(gH(a)(i), s) << p << a << i;
+      }
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        double d = 0.;
+        for (int i = 1; i <= 3; i++) d += gH(a)(i) * gB(b)(i);
+        EXPECT_NEAR(d, a == b ? 1. : 0., 1e-13) << p << a << b;
+      }
+  }
+}
 
 // A distorted hexahedron at t: the variations of the explicit driver at t (base, metric,
 // and, computed after it, dual base, contravariant metric and Jacobian) against central

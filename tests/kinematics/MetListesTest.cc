@@ -253,6 +253,50 @@ TEST(MetRecords, WrittenBackValuesShowInAllRecords)
   EXPECT_EQ(*ex.jacobien_0, 9.);
 }
 
+// Bases and Jacobians written back from stored components land unchanged, for three base
+// vectors in 3D and for two.
+struct CasStockage
+{
+  const char* nom;
+  int nbvec;
+  int nbne;
+};
+
+class MetStockage : public ::testing::TestWithParam<CasStockage> {};
+
+TEST_P(MetStockage, StoredComponentsWrittenBackExactly)
+{
+  const CasStockage& c = GetParam();
+  ParaGlob para(3);
+  MetOuverte met(3, c.nbvec, Disposition(c.nbne, 3), ListeComplete(), c.nbne);
+  double b0[9], h0[9], bt[9], ht[9], g[6] = {3., 4., 5., 0.5, 0.25, 0.125}, gh[6] = {0.3, 0.4, 0.5, 0.1, 0.2, 0.05};
+  for (int k = 0; k < 9; k++)
+  {
+    b0[k] = 1. + 0.1 * k; h0[k] = -2. + 0.07 * k;
+    bt[k] = 0.3 - 0.11 * k; ht[k] = 1.7 + 0.013 * k;
+  }
+  const Met_abstraite::Composantes_stockees c0{b0, h0, g, gh, 2.5}, ct{bt, ht, g, gh, 3.5};
+  met.Recup_grandeur_0_t(c0, ct, nullptr);
+  const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
+  for (int a = 1; a <= c.nbvec; a++)
+    for (int i = 1; i <= 3; i++)
+    {
+      const int k = 3 * (a - 1) + i - 1;
+      EXPECT_EQ((*ex.giB_0)(a)(i), b0[k]) << a << i;
+      EXPECT_EQ((*ex.giH_0)(a)(i), h0[k]) << a << i;
+      EXPECT_EQ((*ex.giB_t)(a)(i), bt[k]) << a << i;
+      EXPECT_EQ((*ex.giH_t)(a)(i), ht[k]) << a << i;
+    }
+  EXPECT_EQ((*ex.gijBB_0)(1, 1), 3.);
+  EXPECT_EQ((*ex.gijHH_t)(2, 2), 0.4);
+  EXPECT_EQ(*ex.jacobien_0, 2.5);
+  EXPECT_EQ(*ex.jacobien_t, 3.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, MetStockage,
+                         ::testing::Values(CasStockage{"trois_vecteurs", 3, 4}, CasStockage{"deux_vecteurs", 2, 3}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 // ---------------------------------------------------------------------------- point quantities
 
 TEST(MetPoint, InterpolatedScalarAndItsGradient)
