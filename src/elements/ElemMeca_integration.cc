@@ -620,9 +620,9 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   // from the points' records for the rest of the increment
   const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
   const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
-  // Hooke's law reads neither the metric's variations nor the strain's: the forces are then
+  // a law that reads neither the metric's variations nor the strain's: the forces are then
   // formed from the shape derivatives and the base, and the drivers leave the variations out
-  const bool direct = !loi_nulle && loiComp->Id_comport() == ISOELAS && dilatation == 0 &&
+  const bool direct = !loi_nulle && loiComp->Explicite_sans_variations() && dilatation == 0 &&
                       pt_StabMembBiel == nullptr && nbint > 0 && d_epsBB.Taille() == nddl &&
                       (*lesPtIntegMeca)(1).SigHH_const().Dimension() == 3 &&
                       deformation->Sans_variations_possible(nddl);

@@ -31,6 +31,8 @@ class Loi_iso_elas3D : public Loi_iso_elas_commun
   void LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
                                    LesFonctions_nD& lesFonctionsnD) override;
   void Affiche() const override;
+  // the explicit stress is computed from the strain alone
+  bool Explicite_sans_variations() const override { return true; }
   // Restart record (law data in case 1 only, then the base's part).
   void Lecture_base_info_loi(std::istream& ent, int cas, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
                              LesFonctions_nD& lesFonctionsnD) override;

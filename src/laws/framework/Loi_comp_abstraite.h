@@ -190,6 +190,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // inside it becomes ErrNonConvergence_loiDeComportement (ErrSortie, ErrSortieFinale and
   // ErrNonConvergence_loiDeComportement pass unchanged). The record returned points into
   // the Deformation's metric and stays valid until its next computation.
+  // True when the explicit stress reads neither the metric's variations nor the strain's,
+  // so that the element may leave them out.
+  virtual bool Explicite_sans_variations() const { return false; }
   // Stress at the end of an explicit step, kinematics at t.
   virtual const Met_abstraite::Expli& Cal_explicit_t(SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl,
                                                      PtIntegMecaInterne& ptIntegMeca, Tableau<TenseurBB*>& d_epsBB,

@@ -231,6 +231,8 @@ TEST(Loi_iso_elas3D, ContrainteExpliciteEgaleALImplicite)
   for (int cas = 0; cas <= 2; ++cas)
   {
     auto loi = LoiCas(cas);
+    // the law says so to the elements, which then leave the variations out
+    EXPECT_TRUE(loi->Explicite_sans_variations()) << "cas " << cas;
     PointMetriqueEssai p(G_INIT, G_DEF);
     Tenseur3HH sig;
     const Resultats r = Sigma(*loi, p, sig);
