@@ -2,14 +2,17 @@
 // m x m x 1 hexahedra (all its nodes slave, n = 2 (m+1)^2 nodes) whose bottom nodes lie just
 // inside the top faces of a master block of (m+1) x (m+1) x 1 hexahedra (2 (m+1)^2 + 4 (m+1)
 // faces, about n), through the bucket grids of the manager beside its literal scan of every
-// face for every node (comment level 7), up to n = 10^4. Each search starts from a manager
-// just initialised (not timed). The counter t/nlogn is the time of one search divided by
-// n ln n; both searches create the same elements in the same order (checked before the
-// literal scan is timed).
+// face for every node (comment level 7), up to n = 10^4. The searches of a size run on one
+// manager initialised once (not timed), each taken back before the next; the time of a size
+// is the best of several searches. The counter us/nlogn is that time in microseconds divided
+// by n ln n. Both searches create the same elements in the same order (checked before the
+// literal scan is timed, and at every run).
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -212,14 +215,39 @@ Signature Une_recherche(Modele& mo, ParaAlgoControle& pa)
   return Signature_de(*lc);
 }
 
-void Compteurs(benchmark::State& state, const Modele& mo, std::size_t elements)
+// Best of several timed searches on one manager, as a calculation repeats them: each search
+// is taken back (TversTdt, the roll-back of an increment, not timed) before the next, so
+// that every run starts from the same state, the buffers of the grids in place. At least
+// mini runs, more while the runs timed add up to less than budget seconds (at most maxi).
+// Every run must create the elements attendu, in the same order.
+struct Meilleur
 {
-  const double n = mo.n_esclaves;
-  state.counters["n"] = n;
-  state.counters["faces"] = mo.n_faces;
-  state.counters["elements"] = static_cast<double>(elements);
-  state.counters["t/nlogn"] =
-      benchmark::Counter(n * std::log(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  double secondes = 0.;
+  int runs = 0;
+  bool identiques = true;
+};
+
+Meilleur Meilleur_temps(Modele& mo, ParaAlgoControle& pa, const Signature& attendu, int mini, int maxi,
+                        double budget)
+{
+  Meilleur m;
+  double total = 0.;
+  Silence silence;
+  std::unique_ptr<LesContacts> lc = Gestionnaire(mo, pa);
+  while (m.runs < maxi && (m.runs < mini || total < budget))
+  {
+    const auto debut = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(lc->DefElemCont(0.));
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    benchmark::ClobberMemory();
+    m.identiques = m.identiques && Signature_de(*lc) == attendu;
+    lc->TversTdt();
+    m.identiques = m.identiques && lc->LesElementsDeContact().empty();
+    m.secondes = m.runs == 0 ? t : std::min(m.secondes, t);
+    total += t;
+    ++m.runs;
+  }
+  return m;
 }
 
 void Mesure(benchmark::State& state, bool litteral)
@@ -227,6 +255,7 @@ void Mesure(benchmark::State& state, bool litteral)
   const int m = static_cast<int>(state.range(0));
   Modele& mo = Modele_de(m);
   ParaAlgoControle& pa = litteral ? mo.litteral : mo.grille;
+  // also the warm-up of the size: the model's boxes and the heap touched once before timing
   const Signature attendu = Une_recherche(mo, mo.grille);
   // every bottom node of the slave block finds its face
   if (attendu.size() != static_cast<std::size_t>((m + 1) * (m + 1)))
@@ -241,37 +270,40 @@ void Mesure(benchmark::State& state, bool litteral)
     state.SkipWithError("elements differents de ceux de la grille");
     return;
   }
-  std::size_t nb = 0;
+  Meilleur best;
   for (auto _ : state)
   {
-    state.PauseTiming();
-    std::unique_ptr<LesContacts> lc;
-    {
-      Silence silence;
-      lc = Gestionnaire(mo, pa);
-    }
-    state.ResumeTiming();
-    {
-      Silence silence;
-      benchmark::DoNotOptimize(lc->DefElemCont(0.));
-    }
-    state.PauseTiming();
-    nb = lc->LesElementsDeContact().size();
-    lc.reset();
-    state.ResumeTiming();
+    best = litteral ? Meilleur_temps(mo, pa, attendu, 2, 5, 2.) : Meilleur_temps(mo, pa, attendu, 10, 100, 3.);
+    state.SetIterationTime(best.secondes);
   }
-  if (nb != attendu.size())
+  if (!best.identiques)
+  {
     state.SkipWithError("recherche repetee differente");
-  Compteurs(state, mo, nb);
+    return;
+  }
+  const double n = mo.n_esclaves;
+  state.counters["n"] = n;
+  state.counters["faces"] = mo.n_faces;
+  state.counters["elements"] = static_cast<double>(attendu.size());
+  state.counters["runs"] = best.runs;
+  // microseconds per n ln n, of the best run
+  state.counters["us/nlogn"] = best.secondes * 1e6 / (n * std::log(n));
 }
 
 void BM_RechercheGrille(benchmark::State& state) { Mesure(state, false); }
 void BM_RechercheLitterale(benchmark::State& state) { Mesure(state, true); }
 
-// n = 2 (m+1)^2 slave nodes: 1058, 3200, 10368, 31752, 101250
-// (each search starts from a manager initialised anew, which takes far longer than the
-// search on the largest models: a few iterations)
-BENCHMARK(BM_RechercheGrille)->Arg(22)->Arg(39)->Arg(71)->Arg(125)->Arg(224)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RechercheLitterale)->Arg(22)->Arg(39)->Arg(71)->Unit(benchmark::kMillisecond)->Iterations(1);
+// n = 2 (m+1)^2 slave nodes: 1058, 3200, 10368, 31752, 101250; the time reported is that of
+// the best run of the size (manual time)
+BENCHMARK(BM_RechercheGrille)
+    ->Arg(22)
+    ->Arg(39)
+    ->Arg(71)
+    ->Arg(125)
+    ->Arg(224)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(BM_RechercheLitterale)->Arg(22)->Arg(39)->Arg(71)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

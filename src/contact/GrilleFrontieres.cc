@@ -16,6 +16,16 @@ void GrilleFrontieres::Vide()
   nb_cellules = 1;
 }
 
+void GrilleFrontieres::Reserve(int n)
+{
+  if (n <= 0)
+    return;
+  const std::size_t m = static_cast<std::size_t>(n);
+  // the dimension is not known before the first box: room for 3
+  bornes.reserve(6 * m);
+  fronts.reserve(m);
+}
+
 void GrilleFrontieres::Ajout(Front* f, const Coordonnee& mini, const Coordonnee& maxi)
 {
   if (nb_boites == 0)

@@ -24,6 +24,8 @@ class GrilleFrontieres
 
   // Forgets the boxes and the grid; the buffers are kept.
   void Vide();
+  // Room for n boxes, so that the Ajout that follow do not reallocate.
+  void Reserve(int n);
   // Appends the box [mini, maxi] standing for f (f may be null); mini and maxi have the
   // dimension of the first box appended.
   void Ajout(Front* f, const Coordonnee& mini, const Coordonnee& maxi);

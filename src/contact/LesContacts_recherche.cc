@@ -43,6 +43,11 @@ void LesContacts::Construction_grilles(bool elements, double marge)
   {
     GrilleFrontieres& g = grilles[static_cast<std::size_t>(z - 1)];
     g.Vide();
+    std::size_t nb = 0;
+    for (int i = 1; i <= nb_maillages_maitres; ++i)
+      if (z <= fronts_maitres(i).Taille())
+        nb += fronts_maitres(i)(z).size();
+    g.Reserve(static_cast<int>(nb));
     for (int i = 1; i <= nb_maillages_maitres; ++i)
       if (z <= fronts_maitres(i).Taille())
         for (Front& f : fronts_maitres(i)(z))

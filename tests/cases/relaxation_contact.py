@@ -3,9 +3,10 @@ equilibrium by dynamic relaxation with kinetic damping and the static stop: the 
 are those of the static calculation of the same pair within what the stop allows, and the
 .cont reactions of the slave nodes add up to the load.
 
-New contacts are searched at each iteration (type_activation_contact= 1); the run keeps one
-contact element per slave node, as the static run does, the nodes on the edges of the master
-faces included.
+New contacts are searched at each iteration (type_activation_contact= 1), and again only at
+the start and the end of the increment (0), the elements being followed at every iteration;
+each run keeps one contact element per slave node, as the static run does, the nodes on the
+edges of the master faces included.
 
 Tolerance: the relaxation stops when max residual <= PRECISION x max reaction; a residual of
 that size at each of the (2 N + 1)^2 nodes of a column moves its top by at most
@@ -74,7 +75,7 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     _, _, u_stat, _ = calcul(exe, ech, "statique", "non_dynamique", None)
-    for activation in (1,):
+    for activation in (1, 0):
         verifie_relaxation(exe, ech, u_stat, activation)
     ech.fin()
 
