@@ -194,8 +194,8 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     if (niveau > 6)
       std::cout << " F_N(force_interne)= " << -F_int << " ";
     I = F_int * N;
-    const double p_max =
-        std::abs(Valeur_pilotee(fct_nD_contact.fct_nD_penetration_contact_maxi, pa.Penetration_contact_maxi()));
+    const double p_max = std::abs(Valeur_pilotee(fct_nD_contact.fct_nD_penetration_contact_maxi,
+                                                 pa.Penetration_contact_maxi(elfront->Eleme()->MaxDiagonale_tdt())));
     double v = std::abs(I) / p_max;
     if (avec_raideur)
       penalisation = v;

@@ -61,6 +61,15 @@ double SurfaceMeridienne(const Element& E)
   return s;
 }
 
+// Radius weighting the area a slave node carries on a line of length D in axisymmetry: the
+// node's radius at t; near the axis, not less than D / 6, the weight of the axis node of a
+// linear edge starting on the axis (the integral of its shape function times r over the edge).
+double RayonPorte(const Noeud& noe, double D)
+{
+  const double r = std::abs(noe.ExisteCoord1() ? noe.Coord1()(1) : noe.Coord0()(1));
+  return std::max(r, D / 6.);
+}
+
 }  // namespace
 
 double ElContact::Facteur_geometrique(bool tangentiel) const
@@ -129,8 +138,8 @@ double ElContact::Facteur_geometrique(bool tangentiel) const
         // the meridian surface of the element itself: in an axisymmetric calculation the
         // element's face frontiers are its swept edges, which carry no area
         const double S1 = SurfaceMeridienne(*E);
-        const double R = E->Maxi_xi_noeud(1, TEMPS_t);
         const double D = B->MaxDiagonale_tdt();
+        const double R = RayonPorte(*noeud, D);
         // the squared area of the swept edge over the swept volume, as S^2 / V in space
         G = repli(std::abs(S1) > ConstMath::pasmalpetit ? 2. * ConstMath::Pi * R * D * D / S1 : 0., true, S1);
         if (niveau > 4)
@@ -211,8 +220,8 @@ double ElContact::CalFactPenal(const double& gap, double& d_fact, int contactTyp
     return P;
   if (contactType == 41)
   {
-    const double p_max =
-        Valeur_pilotee(fct_nD_contact.fct_nD_penetration_contact_maxi, pa.Penetration_contact_maxi());
+    const double p_max = Valeur_pilotee(fct_nD_contact.fct_nD_penetration_contact_maxi,
+                                        pa.Penetration_contact_maxi(elfront->Eleme()->MaxDiagonale_tdt()));
     const double m = std::max(1., -gap_t / p_max);
     if (niveau > 5)
       std::cout << "\n mult_pene_tdt= " << m;
@@ -255,8 +264,8 @@ double ElContact::CalFactPenal(const double& gap, double& d_fact, int contactTyp
     case 4:
     case 8:
     {
-      const double p_max =
-          Valeur_pilotee(fct_nD_contact.fct_nD_penetration_contact_maxi, pa.Penetration_contact_maxi());
+      const double p_max = Valeur_pilotee(fct_nD_contact.fct_nD_penetration_contact_maxi,
+                                          pa.Penetration_contact_maxi(elfront->Eleme()->MaxDiagonale_tdt()));
       const double rapport = (t == 4 ? -gap_t : std::abs(gap_t)) / p_max;
       mult_pene_tdt = 0.5 * (mult_pene_t + std::max(1., rapport * mult_pene_t));
       const double M = mult_pene_tdt;
@@ -348,8 +357,8 @@ double ElContact::CalFactPenalTangentiel(const double& dep_T, double& d_fact)
     case 4:
     case 8:
     {
-      const double d_max =
-          Valeur_pilotee(fct_nD_contact.fct_nD_tangentielle_contact_maxi, pa.Tangentielle_contact_maxi());
+      const double d_max = Valeur_pilotee(fct_nD_contact.fct_nD_tangentielle_contact_maxi,
+                                          pa.Tangentielle_contact_maxi(elfront->Eleme()->MaxDiagonale_tdt()));
       mult_tang_tdt = 0.5 * (mult_tang_t + std::max(1., (std::abs(dep_T_t) / d_max) * mult_tang_t));
       const double M = mult_tang_tdt;
       if (niveau > 4)

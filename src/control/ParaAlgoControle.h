@@ -215,6 +215,12 @@ class ParaAlgoControle
   std::string Fct_nD_penalisationPenetration() const { return fct_nD_penalisationPenetration; }  // its function
   int TypeCalculPenalisationPenetration() const { return typePenalisationPenetration; }  // TYPE_PENALISATION_PENETRATION
   double Penetration_contact_maxi() const { return penetration_contact_maxi; }  // PENETRATION_CONTACT_MAXI
+  // As a length on a boundary of size longueur: the value read, else the default relative
+  // to that size.
+  double Penetration_contact_maxi(double longueur) const
+  {
+    return penetration_contact_maxi_lue ? penetration_contact_maxi : penetration_contact_maxi * longueur;
+  }
   std::string Fct_nD_penetration_contact_maxi() const { return fct_nD_penetration_contact_maxi; }  // its function
   double Penetration_borne_regularisation() const { return penetration_borne_regularisation; }  // PENETRATION_BORNE_REGULARISATION
   std::string Fct_nD_penetration_borne_regularisation() const { return fct_nD_penetration_borne_regularisation; }  // its function
@@ -224,6 +230,10 @@ class ParaAlgoControle
   std::string Fct_nD_penalisationTangentielle() const { return fct_nD_penalisationTangentielle; }  // its function
   int TypeCalculPenalisationTangentielle() const { return typePenalisationTangentielle; }  // TYPE_PENALISATION_TANGENTIELLE
   double Tangentielle_contact_maxi() const { return tangentielle_contact_maxi; }  // TANGENTIELLE_CONTACT_MAXI
+  double Tangentielle_contact_maxi(double longueur) const  // as Penetration_contact_maxi(longueur)
+  {
+    return tangentielle_contact_maxi_lue ? tangentielle_contact_maxi : tangentielle_contact_maxi * longueur;
+  }
   std::string Fct_nD_tangentielle_contact_maxi() const { return fct_nD_tangentielle_contact_maxi; }  // its function
   double Tangentielle_borne_regularisation() const { return tangentielle_borne_regularisation; }  // TANGENTIELLE_BORNE_REGULARISATION
   std::string Fct_nD_tangentielle_borne_regularisation() const { return fct_nD_tangentielle_borne_regularisation; }  // its function
@@ -366,6 +376,7 @@ class ParaAlgoControle
   std::string fct_nD_penalisationPenetration;      // FCT_ND_PENALISATION_PENETRATION
   int typePenalisationPenetration;                 // TYPE_PENALISATION_PENETRATION
   double penetration_contact_maxi;                 // PENETRATION_CONTACT_MAXI
+  bool penetration_contact_maxi_lue = false;       // given in the command file
   std::string fct_nD_penetration_contact_maxi;     // FCT_ND_PENETRATION_CONTACT_MAXI
   double penetration_borne_regularisation;         // PENETRATION_BORNE_REGULARISATION
   std::string fct_nD_penetration_borne_regularisation;  // FCT_ND_PENETRATION_BORNE_REGULARISATION
@@ -375,6 +386,7 @@ class ParaAlgoControle
   std::string fct_nD_penalisationTangentielle;     // FCT_ND_PENALISATION_TANGENTIELLE
   int typePenalisationTangentielle;                // TYPE_PENALISATION_TANGENTIELLE
   double tangentielle_contact_maxi;                // TANGENTIELLE_CONTACT_MAXI
+  bool tangentielle_contact_maxi_lue = false;      // given in the command file
   std::string fct_nD_tangentielle_contact_maxi;    // FCT_ND_TANGENTIELLE_CONTACT_MAXI
   double tangentielle_borne_regularisation;        // TANGENTIELLE_BORNE_REGULARISATION
   std::string fct_nD_tangentielle_borne_regularisation;  // FCT_ND_TANGENTIELLE_BORNE_REGULARISATION

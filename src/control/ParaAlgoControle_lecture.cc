@@ -908,8 +908,11 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "TYPE_PENALISATION_PENETRATION")
       typePenalisationPenetration = val.Entier(cle);
     else if (cle == "PENETRATION_CONTACT_MAXI")
+    {
       reel_ou_fonction(cle, "FCT_ND_PENETRATION_CONTACT_MAXI", true, penetration_contact_maxi,
                        fct_nD_penetration_contact_maxi);
+      penetration_contact_maxi_lue = true;
+    }
     else if (cle == "PENETRATION_BORNE_REGULARISATION")
       reel_ou_fonction(cle, "FCT_ND_PENETRATION_BORNE_REGULARISATION", true,
                        penetration_borne_regularisation, fct_nD_penetration_borne_regularisation);
@@ -922,8 +925,11 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "TYPE_PENALISATION_TANGENTIELLE")
       typePenalisationTangentielle = val.Entier(cle);
     else if (cle == "TANGENTIELLE_CONTACT_MAXI")
+    {
       reel_ou_fonction(cle, "FCT_ND_TANGENTIELLE_CONTACT_MAXI", true, tangentielle_contact_maxi,
                        fct_nD_tangentielle_contact_maxi);
+      tangentielle_contact_maxi_lue = true;
+    }
     else if (cle == "TANGENTIELLE_BORNE_REGULARISATION")
       reel_ou_fonction(cle, "FCT_ND_TANGENTIELLE_BORNE_REGULARISATION", true,
                        tangentielle_borne_regularisation, fct_nD_tangentielle_borne_regularisation);

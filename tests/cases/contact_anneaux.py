@@ -9,7 +9,13 @@ rings are in plane stress, which Lame's solution holds exactly:
     outer ring's displacement at r = b is within 2 % of it;
   - CalculiX's shrink fit ring2: rings 0.9501..1.0501 and 1.05..1.15 (radial overlap 1e-4),
     E 210000, nu 0.3, no load: the interface displacements -4.617e-5 (inner ring) and
-    +5.373e-5 (outer ring) within 2 %, and the interface pressure 0.950 (Lame) within 2 %."""
+    +5.373e-5 (outer ring) within 2 %, and the interface pressure 0.950 (Lame) within 2 %.
+The positions are the unknowns, so the residual cannot fall below the stiffnesses times the
+rounding of coordinates of order 1: the rings alone stop near 2e-9 (compound cylinder) and
+1e-8 (shrink fit, whose forces are ten times smaller) of the largest force, and a penalty
+spring f times stiffer than the elements multiplies that. Each part takes the largest
+factor whose floor stays that of the rings, its penetration then a small part of the 2 %,
+and converges at a precision just above its floor."""
 import os
 
 import contact_commun as cc
@@ -17,10 +23,9 @@ import kvcases as kv
 
 E, NU = 210000.0, 0.3
 HAUTEUR = 0.1
-FACT = 100.0
 
 
-def calcul(exe, ech, nom, interieur, exterieur, pression):
+def calcul(exe, ech, nom, interieur, exterieur, pression, facteur, precision):
     """Rings interieur = (a, b1) and exterieur = (b2, c), 10 x 10 elements each; returns the
     mean radial displacements of the interface nodes of the inner ring and of the outer
     ring, or None."""
@@ -37,8 +42,9 @@ def calcul(exe, ech, nom, interieur, exterieur, pression):
         "zone_contact\n  nom_mail= EXTERIEUR N_AXE nom_mail= INTERIEUR A_RMAX\n",
         "  nom_mail= INTERIEUR A_RMIN PRESSION %r\n" % pression if pression else "",
         deux("N_BAS UY"),
-        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-6\n  NORME Residu/maxPVI\n  SAUVEGARDE 0\n",
-        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % FACT)
+        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION %r\n  NORME Residu/maxPVI\n  SAUVEGARDE 0\n"
+        % precision,
+        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % facteur)
     kv.ecrit(os.path.join(rep, "anneaux.info"), texte)
     ok, _ = cc.lance(exe, ech, rep, "anneaux", nom)
     if not ok:
@@ -54,7 +60,7 @@ def main():
     ech = kv.Echecs()
     # compound cylinder under internal pressure
     a, b, c, p = 1.0, 1.5, 2.0, 10.0
-    res = calcul(exe, ech, "lame", (a, b), (b, c), p)
+    res = calcul(exe, ech, "lame", (a, b), (b, c), p, 10.0, 1e-8)
     if res is not None:
         ui, ue = res
         pc = ue / cc.lame_deplacement_cp(b, b, c, 1.0, 0.0, E, NU)
@@ -63,7 +69,7 @@ def main():
         ech.verifie(abs(pc - attendu) <= 0.02 * attendu, "cylindre compose: pression %.6g au lieu de %.6g" % (pc, attendu))
         ech.verifie(abs(ui - ue) <= 0.02 * abs(ue), "cylindre compose: les deux anneaux se separent (%.6g, %.6g)" % (ui, ue))
     # the shrink fit ring2
-    res = calcul(exe, ech, "ring2", (0.9501, 1.0501), (1.05, 1.15), 0.0)
+    res = calcul(exe, ech, "ring2", (0.9501, 1.0501), (1.05, 1.15), 0.0, 1.0, 3e-8)
     if res is not None:
         ui, ue = res
         pc = ue / cc.lame_deplacement_cp(1.05, 1.05, 1.15, 1.0, 0.0, E, NU)

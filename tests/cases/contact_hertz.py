@@ -43,9 +43,10 @@ def lignes(fin):
     return fine[:-1] + cc.grille(1.5 * A_CIBLE, TAILLE, N_LOIN * fin, 1.25 ** (1.0 / fin))
 
 
-def calcul(exe, ech, nom, fin, echelle):
-    """echelle 1: mm-N-MPa; 1e-3: m-N-Pa. Returns (a, p0, [top displacement per
-    increment], iterations) in mm and MPa, or None."""
+def calcul(exe, ech, nom, fin, echelle, para_contact=None):
+    """echelle 1: mm-N-MPa; 1e-3: m-N-Pa; para_contact(echelle) may give other contact
+    parameters. Returns (a, p0, [top displacement per increment], iterations) in mm and
+    MPa, or None."""
     rep = kv.dossier("contact_hertz_" + nom)
     g = lignes(fin)
     lg = [echelle * v for v in g]
@@ -69,7 +70,7 @@ def calcul(exe, ech, nom, fin, echelle):
         "  nom_mail= PLAN N_BAS UY\n  nom_mail= BOULE N_HAUT 'UY= %r'\n" % (-echelle * DELTA) + deux("N_AXE UX"),
         "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-6\n  NORME Residu/maxPVI\n"
         "  SAUVEGARDE 0\n" % (1.0 / NB_INCR),
-        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % FACTEUR,
+        para_contact(echelle) if para_contact else "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % FACTEUR,
         autres="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n")
     kv.ecrit(os.path.join(rep, "hertz.info"), texte)
     kv.ecrit(os.path.join(rep, "hertz.CVisu"), cc.cvisu_gmsh("FORCE_CONTACT", ddl="X1 X2", choix_var="1 1"))

@@ -653,24 +653,69 @@ TEST(ElContactChemins, FacteursGeometriquesDUneCoque)
 
 // In axisymmetry (raised for the rest of the process: the test runs apart) a line boundary
 // of an owner of dimension 2 gets K 2 pi R D^2 / S, the squared area 2 pi R D of the swept
-// edge over the swept volume 2 pi R S (a length, as S^2 / V in space): the membrane from
-// x = 1 to 3 (R = 3), its surface S = 4, its edge at x = 3 of length D = 2.
+// edge over the swept volume (a length, as S^2 / V in space), S = 4 the membrane's surface
+// and D = 2 the edge's length; R is the slave node's radius at t, not less than D / 6 (the
+// weight of a node on the axis), whatever the radii of the master element.
 TEST(ElContactAxisymetrie, FacteurGeometriqueDUneLigne)
 {
   elcontact_chemins::ParaChemins c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\nPENALISATION_PENETRATION 0.1");
-  elcontact_chemins::Membrane m(1., 0.05);
-  const double K = m.el->CompressibiliteMoyenne();
-  ASSERT_GT(K, 0.);
-  m.Surface();
-  auto bord = m.Bord(3.);
-  ASSERT_TRUE(bord);
-  auto s = elcontact_chemins::Esclave(Coordonnee(3.05, 0.1, 0.), Coordonnee(2.99, 0.1, 0.));
+  struct Cas
+  {
+    const char* nom;
+    double x0;        // the membrane spans x0 .. x0 + 2 in radius, -1 .. 1 in height
+    bool bord_haut;   // its top edge (y = 1), else its edge at x = x0 + 2
+    Coordonnee Xt, Xtdt;
+    double R;
+  };
+  const Cas cas[] = {
+      {"bord exterieur", 1., false, Coordonnee(3.05, 0.1, 0.), Coordonnee(2.99, 0.1, 0.), 3.05},
+      {"noeud sur l'axe", 0., true, Coordonnee(0., 1.05, 0.), Coordonnee(0., 0.99, 0.), 2. / 6.},
+      {"pres de l'axe", 0., true, Coordonnee(0.2, 1.05, 0.), Coordonnee(0.2, 0.99, 0.), 2. / 6.},
+      {"milieu", 0., true, Coordonnee(1., 1.05, 0.), Coordonnee(1., 0.99, 0.), 1.},
+      {"noeud exterieur", 0., true, Coordonnee(2., 1.05, 0.), Coordonnee(2., 0.99, 0.), 2.},
+  };
+  // everything built in the plane first, as the original set-up of an axisymmetric run does
+  struct Montage
+  {
+    std::unique_ptr<elcontact_chemins::Membrane> m;
+    std::unique_ptr<Front> bord;
+    std::unique_ptr<Noeud> s;
+    std::unique_ptr<ElContact> el;
+  };
+  std::vector<Montage> montages;
   ElContact::Fct_nD_contact fct;
-  ElContact el(bord.get(), s.get(), fct);
+  for (const Cas& k : cas)
+  {
+    Montage a;
+    a.m = std::make_unique<elcontact_chemins::Membrane>(k.x0, 0.05);
+    a.m->Surface();
+    if (k.bord_haut)
+    {
+      for (int f = 1; f <= 4 && !a.bord; f++)
+      {
+        ElFrontiere* fr = a.m->el->Frontiere_lineique(f, true);
+        const Tableau<Noeud*>& tn = fr->TabNoeud();
+        if (std::abs(tn(1)->Coord0()(2) - 1.) < 1e-12 && std::abs(tn(2)->Coord0()(2) - 1.) < 1e-12)
+          a.bord = std::make_unique<Front>(*fr, a.m->el.get(), f);
+      }
+    }
+    else
+      a.bord = a.m->Bord(k.x0 + 2.);
+    ASSERT_TRUE(a.bord) << k.nom;
+    a.s = elcontact_chemins::Esclave(k.Xt, k.Xtdt);
+    a.el = std::make_unique<ElContact>(a.bord.get(), a.s.get(), fct);
+    montages.push_back(std::move(a));
+  }
   ParaGlob::Change_en_AxiSymetrie();
-  const double G = K * 2. * M_PI * 3. * 2. * 2. / 4.;
-  double d = 1.;
-  EXPECT_NEAR(el.CalFactPenal(-0.01, d, 2), 0.1 * G, 1e-9 * G);
+  for (size_t i = 0; i < montages.size(); i++)
+  {
+    const Cas& k = cas[i];
+    const double K = montages[i].m->el->CompressibiliteMoyenne();
+    ASSERT_GT(K, 0.) << k.nom;
+    const double G = K * 2. * M_PI * k.R * 2. * 2. / 4.;
+    double d = 1.;
+    EXPECT_NEAR(montages[i].el->CalFactPenal(-0.01, d, 2), 0.1 * G, 1e-9 * G) << k.nom;
+  }
 }
 
 // In a space of one dimension (the test runs apart): a bar from x = 0 to 1, section 0.01.

@@ -674,6 +674,56 @@ TEST(ElContact, ToleranceDeCoteALEchelleDuModele)
   }
 }
 
+// The largest penetration and tangential displacement of the multipliers (variants 4 and 8)
+// follow the size of the face by default, 0.1 times its largest diagonal: a penetration at
+// t of three times that doubles the multiplier whatever the unit of length; values given by
+// the user are kept as absolute lengths.
+TEST(ElContact, LongueursMaxiALEchelleDuModele)
+{
+  struct Cas
+  {
+    double echelle;
+    Coordonnee (*initial)(const Coordonnee&);
+    const char* lignes;  // the maxima given, none for the defaults
+    double p_max, d_max;  // as given, 0 for the default
+  };
+  const Cas cas[] = {
+      {1., Ref_cube, "", 0., 0.},
+      {1e-3, Ref_milli, "", 0., 0.},
+      {1e3, Ref_kilo, "", 0., 0.},
+      {1e3, Ref_kilo, "\nPENETRATION_CONTACT_MAXI 0.1\nTANGENTIELLE_CONTACT_MAXI 0.2", 0.1, 0.2},
+      {1e-3, Ref_milli, "\nPENETRATION_CONTACT_MAXI 0.1\nTANGENTIELLE_CONTACT_MAXI 0.2", 0.1, 0.2},
+  };
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(std::to_string(k.echelle) + k.lignes);
+    Controle c(std::string("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 4\nTYPE_PENALISATION_TANGENTIELLE 4") +
+               k.lignes);
+    Maitre m(k.initial, 1, Coordonnee(0., 0., 1. / k.echelle));
+    ASSERT_TRUE(m.face);
+    auto s = Esclave(k.echelle * Coordonnee(0.2, 0.1, 1.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    const double D = el.Elfront()->Eleme()->MaxDiagonale_tdt();
+    ASSERT_NEAR(D, k.echelle * 2. * std::sqrt(2.), 1e-9 * D);
+    const double p_max = k.p_max > 0. ? k.p_max : 0.1 * D;
+    const double d_max = k.d_max > 0. ? k.d_max : 0.1 * D;
+    // three times the relative default at t
+    el.Gap_t() = -0.3 * D;
+    el.Dep_T_t() = 0.3 * D;
+    double d = 0.;
+    el.CalFactPenal(-0.01 * D, d, 2);
+    el.CalFactPenalTangentiel(0.01 * D, d);
+    EXPECT_NEAR(el.Mult_pene_tdt(), 0.5 * (1. + std::max(1., 0.3 * D / p_max)), 1e-12 * (1. + D / p_max));
+    EXPECT_NEAR(el.Mult_tang_tdt(), 0.5 * (1. + std::max(1., 0.3 * D / d_max)), 1e-12 * (1. + D / d_max));
+    if (k.p_max == 0.)
+    {
+      EXPECT_NEAR(el.Mult_pene_tdt(), 2., 1e-12);
+      EXPECT_NEAR(el.Mult_tang_tdt(), 2., 1e-12);
+    }
+  }
+}
+
 // A penalty element whose gap is open exerts nothing: its force is kept unapplied, the force
 // it exerts is zero, and its release follows its gap (beyond TYPE_DE_DECOLLEMENT times the
 // bound when that is set); a pressed element exerts its force and is not released.
