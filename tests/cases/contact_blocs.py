@@ -193,22 +193,11 @@ def conditions_lineaires(exe, ech):
         compare(ech, "conditions lineaires", deplacements(rep, "blocs", 2), pos, ref, 1e-9 * utop)
 
 
-def enregistrements(chemin, debut, fin):
-    """{increment: text from debut to fin} of each record of a restart file."""
-    with open(chemin) as f:
-        texte = f.read()
-    r = {}
-    for m in re.finditer(r"INCREMENT_DE_CHARGE_: (\d+) (.*?)(?=INCREMENT_DE_CHARGE_: |\Z)", texte, re.S):
-        i, j = m.group(2).find(debut), m.group(2).find(fin)
-        if i >= 0 and j > i:
-            r[int(m.group(1))] = m.group(2)[i:j]
-    return r
-
-
 def reprise(exe, ech, reduit=False):
     """Increments saved, then a restart on a copy of the files: the restarted run goes
     through the same increments with the same steps and ends with the same results, digit for
-    digit; the contact part of the records it writes is that of the uninterrupted run. Without reduit: 4 steps asked for, restart at increment 2, converged
+    digit; the contact part and the energies of the records it writes are those of the
+    uninterrupted run. Without reduit: 4 steps asked for, restart at increment 2, converged
     to 1e-9 of the reaction. reduit: with few iterations allowed, each increment converges
     slowly and the step control reduces the step given at every increment; the restart at
     increment 3 goes on with the reduced step and the control's counters of the record."""
@@ -247,10 +236,11 @@ def reprise(exe, ech, reduit=False):
     for f in ["blocs1_dpl.points", "blocs2_dpl.points", "blocs.cont", "blocs.reac", "blocs.res"]:
         a, b = os.path.join(rep1, f), os.path.join(rep2, f)
         ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False), "reprise: %s differe du calcul complet" % f)
-    # the records of the restarted run: the contact elements
-    for debut, fin, quoi in (("LesContacts: taille", "tps_rech_contact:", "contacts"),):
-        e1 = enregistrements(os.path.join(rep1, "blocs.BI"), debut, fin)
-        e2 = enregistrements(os.path.join(rep2, "blocs.BI"), debut, fin)
+    # the records of the restarted run: the contact elements, the energies
+    for debut, fin, quoi in (("LesContacts: taille", "tps_rech_contact:", "contacts"),
+                             ("energies:_cin=", "pas_de_temps_en_cours=", "energies")):
+        e1 = kv.enregistrements(os.path.join(rep1, "blocs.BI"), debut, fin)
+        e2 = kv.enregistrements(os.path.join(rep2, "blocs.BI"), debut, fin)
         apres = [i for i in sorted(e1) if i > k]
         ech.verifie(apres and all(e2.get(i) == e1[i] for i in apres),
                     "reprise: %s des enregistrements %s differents du calcul complet (%s)"

@@ -4,7 +4,7 @@ than one iteration counted a bad convergence (NB_ITER_POUR_MAUVAISE_CONVERGENCE 
 that the step shrinks from increment to increment. A run saving every increment, then
 runs restarted at several increments on copies of its files: each goes on with the step
 in use at the increment read, through the same increments and steps, and ends with the
-same result files, digit for digit.
+same result files and the same energies in its records, digit for digit.
 INIT_INCRE_AVEC_PAS_PREC 0 makes every increment start from the state at t (see reprise.py)."""
 import filecmp
 import os
@@ -76,6 +76,13 @@ def main():
             a, b = os.path.join(rep1, f), os.path.join(rep, f)
             ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False),
                         "reprise a %d: %s differe du calcul complet" % (k, f))
+        # the energies and powers of the records written after the restart
+        e1, e2 = (kv.enregistrements(os.path.join(r, "barre.BI"), "energies:_cin=", "pas_de_temps_en_cours=")
+                  for r in (rep1, rep))
+        apres = [i for i in sorted(e1) if i > k]
+        ech.verifie(apres and all(e2.get(i) == e1[i] for i in apres),
+                    "reprise a %d: energies des enregistrements %s differentes du calcul complet"
+                    % (k, [i for i in apres if e2.get(i) != e1[i]]))
     ech.fin()
 
 
