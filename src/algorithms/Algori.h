@@ -54,6 +54,7 @@ class LesMaillages;
 class LesReferences;
 class Mat_abstraite;
 class Nb_assemb;
+class Noeud;
 class ParaGlob;
 class Resultats;
 class UtilLecture;
@@ -922,6 +923,14 @@ class Algori
   double pas_de_reprise = -1.;                 // step read (negative: none)
   double pas_donne_de_reprise = -1.;           // DELTAt of the run that wrote the record read
   int convergences_de_reprise[3] = {0, 0, 0};  // good, bad convergences, phase read
+  // The forces at t in the records, by node (internal then external components): read into
+  // forces_t_de_reprise, put into F_int_t and F_ext_t by the next transfer to the nodes;
+  // forces_t_reprises until the next commit: the work of the first step after a restart is
+  // then integrated from the forces at t, as in the uninterrupted run.
+  void Ecriture_forces_a_t(std::ostream& sort, const LesMaillages& lesMail) const;
+  void Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail);
+  std::list<std::pair<Noeud*, Vecteur>> forces_t_de_reprise;
+  bool forces_t_reprises = false;
 
  private:
   bool calcul_non_abouti = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <list>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "algorithms/combined/AlgoriCombine.h"
 #include "conditions/Charge.h"
 #include "blocks/DiversStockage.h"
+#include "assembly/Assemblage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
@@ -25,6 +27,7 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/LesReferences.h"
+#include "nodes/Noeud.h"
 #include "output/Resultats.h"
 
 namespace
@@ -198,6 +201,8 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     IncrementEnCours increment(*entreePrinc);
     std::ofstream& sort = *flot;
     Ecriture_base_info(sort, cas);
+    if (cas == 2)
+      Ecriture_forces_a_t(sort, *lesMaillages);
     lesMaillages->Ecriture_base_info(sort, cas);
     lesReferences->Ecriture_base_info(sort, cas);
     lesCourbes1D->Ecriture_base_info(sort, cas);
@@ -232,6 +237,8 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
     KV_ARRET("");
   }
   Lecture_base_info(*ent, cas);
+  if (cas == 2)
+    Lecture_forces_a_t(*ent, *lesMaillages);
   lesMaillages->Lecture_base_info(*ent, cas);
   lesReferences->Lecture_base_info(*ent, cas);
   lesCourbes1D->Lecture_base_info(*ent, cas);
@@ -501,6 +508,86 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
     }
     default:
       break;
+  }
+}
+
+namespace
+{
+// Components of a force at a node: the position unknowns.
+int Composantes_de_force()
+{
+  return ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
+}
+}  // namespace
+
+void Algori::Ecriture_forces_a_t(std::ostream& sort, const LesMaillages& lesMail) const
+{
+  // the nodes holding positions in the assembly of the forces, by mesh and node number
+  const int m = Composantes_de_force();
+  std::list<std::pair<const Noeud*, int>> noeuds;
+  if (assemblage_principal != nullptr && F_int_t.Taille() != 0 && F_ext_t.Taille() == F_int_t.Taille())
+  {
+    const int cas = assemblage_principal->Nb_cas_assemb().n;
+    for (int i = 1; i <= lesMail.NbMaillage(); ++i)
+      for (int j = 1; j <= lesMail.Nombre_noeud(i); ++j)
+      {
+        const Noeud& noe = lesMail.Noeud_LesMaille(i, j);
+        if (!(noe.Existe_ici(X1) && noe.En_service(X1)))
+          continue;
+        const int s = noe.PosiAssemb(cas);
+        if (s >= 0 && s + m <= F_int_t.Taille())
+          noeuds.emplace_back(&noe, s);
+      }
+  }
+  sort.precision(ParaGlob::NbdigdoCA());
+  sort << "\n forces_a_t: " << noeuds.size() << " " << m;
+  for (const auto& [noe, s] : noeuds)
+  {
+    sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
+    for (int k = 1; k <= m; ++k) sort << " " << F_int_t(s + k);
+    for (int k = 1; k <= m; ++k) sort << " " << F_ext_t(s + k);
+  }
+}
+
+void Algori::Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail)
+{
+  forces_t_de_reprise.clear();
+  // absent from older records
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  if (!ent || mot != "forces_a_t:")
+  {
+    ent.clear();
+    ent.seekg(debut);
+    return;
+  }
+  long total = 0;
+  for (int i = 1; i <= lesMail.NbMaillage(); ++i) total += lesMail.Nombre_noeud(i);
+  long n = -1, m = -1;
+  ent >> n >> m;
+  bool bon = ent && n >= 0 && n <= total && m == Composantes_de_force();
+  for (long e = 0; e < n && bon; ++e)
+  {
+    long i = 0, j = 0;
+    ent >> i >> j;
+    bon = ent && i >= 1 && i <= lesMail.NbMaillage() && j >= 1 && j <= lesMail.Nombre_noeud(static_cast<int>(i));
+    if (!bon)
+      break;
+    Vecteur f(static_cast<int>(2 * m));
+    for (int k = 1; k <= f.Taille(); ++k) ent >> f(k);
+    bon = static_cast<bool>(ent);
+    if (bon)
+      forces_t_de_reprise.emplace_back(&lesMail.Noeud_LesMaille(static_cast<int>(i), static_cast<int>(j)), f);
+  }
+  if (!bon)
+  {
+    forces_t_de_reprise.clear();
+    std::cout << "\n erreur en lecture des forces a t de l'enregistrement (" << n << " noeuds, " << m
+              << " composantes)";
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    KV_ARRET("");
   }
 }
 

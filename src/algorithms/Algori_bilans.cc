@@ -103,8 +103,10 @@ void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, con
   E_cin_tdt = (0.5 / coef_masse) * (V * vecteur_travail_energie);
   q_mov_tdt = vecteur_travail_energie.Somme();
 
-  E_int_tdt = E_int_t - Travail(delta_X, F_int_t, F_int_tdt, premier_pas);
-  E_ext_tdt = E_ext_t + Travail(delta_X, F_ext_t, F_ext_tdt, premier_pas);
+  // after a restart, the forces at t of the record when it held them
+  const bool sans_forces_t = premier_pas && !forces_t_reprises;
+  E_int_tdt = E_int_t - Travail(delta_X, F_int_t, F_int_tdt, sans_forces_t);
+  E_ext_tdt = E_ext_t + Travail(delta_X, F_ext_t, F_ext_tdt, sans_forces_t);
   E_bilan = E_cin_tdt - E_cin_0 + E_int_tdt - E_ext_tdt;
 
   M.Prod_vec_mat(gamma, vecteur_travail_energie);
@@ -151,8 +153,10 @@ void Algori::CalEnergieAffichage(const Vecteur& delta_X, int icharge, bool premi
 {
   if (icharge < pa.NbIncrCalEnergie())
     return;
-  E_int_tdt = E_int_t - Travail(delta_X, F_int_t, F_int_tdt, premier_pas);
-  E_ext_tdt = E_ext_t + Travail(delta_X, F_ext_t, F_ext_tdt, premier_pas);
+  // after a restart, the forces at t of the record when it held them
+  const bool sans_forces_t = premier_pas && !forces_t_reprises;
+  E_int_tdt = E_int_t - Travail(delta_X, F_int_t, F_int_tdt, sans_forces_t);
+  E_ext_tdt = E_ext_t + Travail(delta_X, F_ext_t, F_ext_tdt, sans_forces_t);
   E_bilan = E_int_tdt - E_ext_tdt;
 
   // The velocity is taken as delta_X / dt.

@@ -125,6 +125,26 @@ void Algori::Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail)
   const TypeQuelconque f_int(FORCE_GENE_INT_t, X1, g);
   const TypeQuelconque f_ext(FORCE_GENE_EXT_t, X1, g);
   const Nb_assemb cas = assemblage_principal->Nb_cas_assemb();
+  if (!forces_t_de_reprise.empty())
+  {
+    // the forces at t of the record read, at the nodes' positions of today's numbering
+    for (const auto& [noe, f] : forces_t_de_reprise)
+    {
+      const int m = f.Taille() / 2;
+      if (!(noe->Existe_ici(X1) && noe->En_service(X1)))
+        continue;
+      const int s = noe->PosiAssemb(cas.n);
+      if (s < 0 || s + m > F_int_t.Taille() || s + m > F_ext_t.Taille())
+        continue;
+      for (int k = 1; k <= m; ++k)
+      {
+        F_int_t(s + k) = f(k);
+        F_ext_t(s + k) = f(m + k);
+      }
+    }
+    forces_t_de_reprise.clear();
+    forces_t_reprises = true;
+  }
   lesMail->Quelconque_glob_vers_local(X1, F_ext_t, f_ext, cas);
   lesMail->Quelconque_glob_vers_local(X1, F_int_t, f_int, cas);
 }

@@ -445,6 +445,7 @@ void Algori::TdtversT()
   q_mov_t = q_mov_tdt;
   F_int_t = F_int_tdt;
   F_ext_t = F_ext_tdt;
+  forces_t_reprises = false;
   E_visco_numerique_t = E_visco_numerique_tdt;
   P_acc_t = P_acc_tdt;
   P_int_t = P_int_tdt;

@@ -269,6 +269,13 @@ int ElContact::Actualisation()
   const Coordonnee& X = *noeud->Coord2();
   ElFrontiere* B = elfront->Eleme();
   const Tableau<Front*>* mitoyens = elfront->TabMitoyen();
+  // a change of boundary may delete the one B and mitoyens belong to: both then follow the
+  // boundary taken
+  auto passe_sur = [&](const Front& f, int i, bool message_avant) {
+    Passe_sur(f, i, niveau, message_avant);
+    B = elfront->Eleme();
+    mitoyens = elfront->TabMitoyen();
+  };
   // M met along V from the node's position at t+dt: the node then moves along V only, so
   // the following never undoes its move across the normal.
   bool le_long_de_V = false;
@@ -356,7 +363,7 @@ int ElContact::Actualisation()
           if (Test_interne(Fi, " Interne_tdt (FrontPointF) sur mitoyen angle mort d'angle mort ? cas= ", niveau) != 0)
           {
             M = Bi->Ref();
-            Passe_sur(*Fi, i, niveau, true);
+            passe_sur(*Fi, i, true);
             r = 2;
             break;
           }
@@ -375,7 +382,7 @@ int ElContact::Actualisation()
             if (Bi->Projection_normale(X, P))
             {
               M = P;
-              Passe_sur(*Fi, i, niveau, true);
+              passe_sur(*Fi, i, true);
               r = 2;
               break;
             }
@@ -383,7 +390,7 @@ int ElContact::Actualisation()
         }
         else if (essai_voisin(Fi))
         {
-          Passe_sur(*voisin, i, niveau, false);
+          passe_sur(*voisin, i, false);
           if (niveau > 2)
           {
             std::cout << "\n       >> change front. du noeud  " << noeud->Num_noeud() << " mail= "
@@ -452,7 +459,7 @@ int ElContact::Actualisation()
               if (niveau > 4)
                 std::cout << " ( mitoyen: " << i << " )";
             }
-            Passe_sur(voisin ? *voisin : *Fi, i, niveau, false);
+            passe_sur(voisin ? *voisin : *Fi, i, false);
             r = 2;
             break;
           }

@@ -100,6 +100,9 @@ class AlgoEssaiPara : public Algori
   using Algori::nombre_de_mauvaises_convergences;
   using Algori::phase_de_convergence;
   using Algori::Reprise_du_pas_de_temps;
+  using Algori::Ecriture_forces_a_t;
+  using Algori::Lecture_forces_a_t;
+  using Algori::forces_t_de_reprise;
   using Algori::amortissement_cinetique_au_noeud;
   using Algori::ampli_visco;
   using Algori::arret_a_equilibre_statique;
@@ -827,6 +830,67 @@ TEST_F(AlgoriReprise, BadCaseOrMissingIncrementStops)
                                          &cl, nullptr, nullptr, 7),
                  "\nErreur : On ne trouve pas l'increment de restart demande !\n"
                  "Algori::Lecture_base_info(....) increment = 7");
+}
+
+// The forces at t of a record: read by node into the list a restart puts into the force
+// vectors; a record without them leaves the stream where it was; an algorithm without
+// force vectors writes an empty block; damaged blocks stop the reading, before anything
+// is sized from them.
+TEST_F(AlgoriReprise, ForcesAtTheNodesOfTheRecord)
+{
+  {
+    std::ostringstream sort;
+    algo->Ecriture_forces_a_t(sort, *c.mails);
+    EXPECT_EQ(sort.str(), "\n forces_a_t: 0 3");
+  }
+  struct Cas
+  {
+    const char* nom;
+    std::string texte;
+    int nb;  // entries read; -1: the reading stops
+  };
+  const std::string bon = "\n forces_a_t: 2 3\n 1 1 0.1 0.2 0.30000000000000004 -1 -2 -3\n 1 8 4 5 6 7 8 9";
+  const Cas cas[] = {
+      {"two nodes", bon, 2},
+      {"empty block", "\n forces_a_t: 0 3", 0},
+      {"older record", "", 0},
+      {"more nodes than the meshes", "\n forces_a_t: 9 3\n 1 1 0 0 0 0 0 0", -1},
+      {"negative count", "\n forces_a_t: -1 3", -1},
+      {"other number of components", "\n forces_a_t: 1 2\n 1 1 0 0 0 0", -1},
+      {"mesh that does not exist", "\n forces_a_t: 1 3\n 2 1 0 0 0 0 0 0", -1},
+      {"node that does not exist", "\n forces_a_t: 1 3\n 1 9 0 0 0 0 0 0", -1},
+      {"values missing", bon.substr(0, bon.rfind(" 8 9")), -1},
+  };
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(k.nom);
+    AlgoEssaiPara relu(*algo);
+    std::istringstream ent(k.texte + "\n suite");
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { relu.Lecture_forces_a_t(ent, *c.mails); });
+    if (k.nb < 0)
+    {
+      EXPECT_TRUE(r.arrete);
+      EXPECT_NE(r.sortie.find("erreur en lecture des forces a t"), std::string::npos) << r.sortie;
+      continue;
+    }
+    ASSERT_FALSE(r.arrete) << r.sortie;
+    std::string mot;
+    ent >> mot;
+    EXPECT_EQ(mot, "suite");
+    ASSERT_EQ(static_cast<int>(relu.forces_t_de_reprise.size()), k.nb);
+    if (k.nb == 2)
+    {
+      const auto& [n1, f1] = relu.forces_t_de_reprise.front();
+      const auto& [n8, f8] = relu.forces_t_de_reprise.back();
+      EXPECT_EQ(n1, &c.mails->Noeud_LesMaille(1, 1));
+      EXPECT_EQ(n8, &c.mails->Noeud_LesMaille(1, 8));
+      ASSERT_EQ(f1.Taille(), 6);
+      EXPECT_EQ(f1(3), 0.30000000000000004);
+      EXPECT_EQ(f1(6), -3.);
+      EXPECT_EQ(f8(1), 4.);
+      EXPECT_EQ(f8(6), 9.);
+    }
+  }
 }
 
 TEST_F(AlgoriReprise, ResultRequestsCloseEveryRecordAndReadBack)

@@ -13,7 +13,8 @@ run), whose displacements are the reference:
     as it has grown with the lateral expansion), and the contact force at the nodes in the
     Gmsh views (FORCE_CONTACT, read as text and by the gmsh module) too; the contact flag
     NOEUD_PROJECTILE_EN_CONTACT is 100 on the slave nodes and 0 elsewhere;
-  - a run of 4 increments restarted at increment 2 ends digit for digit as the full run
+  - a run restarted at increment 2 goes through the same increments and ends digit for
+    digit as the full run, converged to 1e-9, and writes the same contact records
     (contact_reprise);
   - the same pair as a Newmark calculation (Rayleigh damping, the load ramped over many
     periods of the blocks) ends at the static answer within 1 % (contact_newmark).
@@ -193,17 +194,21 @@ def conditions_lineaires(exe, ech):
 
 
 def reprise(exe, ech, reduit=False):
-    """4 increments saved, then a restart at increment 2 on a copy of the files. reduit: with
-    Poisson's ratio 0.3 and few iterations allowed, each increment converges slowly and the
-    step control reduces the step given at every increment; the restart at increment 3 goes
-    on with the reduced step and the control's counters of the record."""
+    """Increments saved, then a restart on a copy of the files: the restarted run goes
+    through the same increments with the same steps and ends with the same results, digit for
+    digit; the contact part and the energies of the records it writes are those of the
+    uninterrupted run. Without reduit: 4 steps asked for, restart at increment 2, converged
+    to 1e-9 of the reaction. reduit: with few iterations allowed, each increment converges
+    slowly and the step control reduces the step given at every increment; the restart at
+    increment 3 goes on with the reduced step and the control's counters of the record."""
     nu = NU_REDUIT if reduit else NU
+    k = 3 if reduit else 2
     def controle(restart):
         if reduit:
-            return ("  DELTAt 0.5\n  TEMPSFIN 2.\n  ITERATIONS %d\n  PRECISION 1.e-6\n  SAUVEGARDE 1\n"
-                    % ITERATIONS_REDUIT + ("  RESTART 3\n" if restart else ""))
-        return ("  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-6\n  SAUVEGARDE 1\n"
-                + ("  RESTART 2\n" if restart else ""))
+            texte = "  DELTAt 0.5\n  TEMPSFIN 2.\n  ITERATIONS %d\n  PRECISION 1.e-6\n" % ITERATIONS_REDUIT
+        else:
+            texte = "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-9\n"
+        return texte + "  SAUVEGARDE 1\n" + ("  RESTART %d\n" % k if restart else "")
     autres = "para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
     rep1 = kv.dossier("contact_blocs_reprise_1")
     texte, _ = commande(rep1, 2, controle=controle(False), autres=autres, nu=nu)
@@ -218,21 +223,28 @@ def reprise(exe, ech, reduit=False):
     ok, sortie2 = cc.lance(exe, ech, rep2, "blocs", "reprise")
     if not ok:
         return
+    def pas(texte):
+        return re.findall(r"INCREMENT DE CHARGE : (\d+) .*? dt= (\S+)", texte)
+    complet, repris = pas(sortie), pas(sortie2)
+    print("reprise%s: calcul complet %s, reprise %s" % (", pas reduit" if reduit else "", complet, repris))
     if reduit:
-        # the full run reduced the step before increment 3
-        def pas(texte):
-            return re.findall(r"INCREMENT DE CHARGE : (\d+) .*? dt= (\S+)", texte)
-        complet, repris = pas(sortie), pas(sortie2)
-        print("reprise, pas reduit: calcul complet %s, reprise %s" % (complet, repris))
-        ech.verifie(len(complet) > 4 and float(complet[3][1]) < 0.5,
-                    "reprise: le pas n'a pas ete reduit avant l'increment 4 (%s)" % complet)
-        suite = [p for p in complet if int(p[0]) > 3]
-        ech.verifie(repris == suite, "reprise: increments et pas %s au lieu de %s" % (repris, suite))
-    else:
-        ech.verifie(kv.increments(sortie2) == [3, 4], "reprise: increments %s (3 et 4 attendus)" % kv.increments(sortie2))
+        # the full run reduced the step before the first increment restarted
+        ech.verifie(len(complet) > k + 1 and float(complet[k][1]) < 0.5,
+                    "reprise: le pas n'a pas ete reduit avant l'increment %d (%s)" % (k + 1, complet))
+    suite = [p for p in complet if int(p[0]) > k]
+    ech.verifie(suite and repris == suite, "reprise: increments et pas %s au lieu de %s" % (repris, suite))
     for f in ["blocs1_dpl.points", "blocs2_dpl.points", "blocs.cont", "blocs.reac", "blocs.res"]:
         a, b = os.path.join(rep1, f), os.path.join(rep2, f)
         ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False), "reprise: %s differe du calcul complet" % f)
+    # the records of the restarted run: the contact elements, the energies
+    for debut, fin, quoi in (("LesContacts: taille", "tps_rech_contact:", "contacts"),
+                             ("energies:_cin=", "pas_de_temps_en_cours=", "energies")):
+        e1 = kv.enregistrements(os.path.join(rep1, "blocs.BI"), debut, fin)
+        e2 = kv.enregistrements(os.path.join(rep2, "blocs.BI"), debut, fin)
+        apres = [i for i in sorted(e1) if i > k]
+        ech.verifie(apres and all(e2.get(i) == e1[i] for i in apres),
+                    "reprise: %s des enregistrements %s differents du calcul complet (%s)"
+                    % (quoi, apres, [i for i in apres if e2.get(i) != e1[i]]))
 
 
 def newmark(exe, ech, ref):

@@ -100,6 +100,18 @@ def increments(sortie):
     return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
 
 
+def enregistrements(chemin, debut, fin):
+    """{increment: text from debut to fin} of each record of a restart file that holds both."""
+    with open(chemin) as f:
+        texte = f.read()
+    r = {}
+    for m in re.finditer(r"INCREMENT_DE_CHARGE_: (\d+) (.*?)(?=INCREMENT_DE_CHARGE_: |\Z)", texte, re.S):
+        i, j = m.group(2).find(debut), m.group(2).find(fin)
+        if i >= 0 and j > i:
+            r[int(m.group(1))] = m.group(2)[i:j]
+    return r
+
+
 def lit_octets(chemin):
     with open(chemin, "rb") as f:
         return f.read()

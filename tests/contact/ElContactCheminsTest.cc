@@ -376,6 +376,53 @@ TEST(ElContactChemins, ActualisationVersLaFrontiereVoisine)
   }
 }
 
+// Two changes of boundary within one increment, the second one back onto the boundary of t:
+// the copy of the neighbour taken first is deleted by the second change, and the following
+// goes on from the boundary taken (result 2, the point, the node table); a further
+// following keeps it (1), and the roll-back brings the boundary of t back.
+TEST(ElContactChemins, DeuxChangementsDeFrontiereDansUnIncrement)
+{
+  struct Cas
+  {
+    int type;
+    double z_esclave;  // X3 of the slave node at t+dt after the following
+  };
+  for (const Cas& k : {Cas{2, 0.98}, Cas{1, 1.}})
+  {
+    const std::string quoi = "type " + std::to_string(k.type);
+    ParaChemins c("CONTACT_TYPE " + std::to_string(k.type));
+    DeuxBlocs d;
+    ASSERT_TRUE(d.face_g && d.face_d);
+    d.face_g->DefMitoyen(Tableau<Front*>(1, d.face_d.get()));
+    d.face_d->DefMitoyen(Tableau<Front*>(1, d.face_g.get()));
+    auto s = Esclave(Coordonnee(1.4, 0.2, 1.05), Coordonnee(1.4, 0.2, 0.98));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(d.face_g.get(), s.get(), fct, d.face_g.get(), 0);
+    ASSERT_EQ(el.Actualisation(), 2) << quoi;
+    ASSERT_TRUE(el.Elfront()->MemeOrigine(*d.face_d)) << quoi;
+    // the node comes back above the left face within the same increment
+    s->Change_coord2(Coordonnee(0.6, 0.2, 0.98));
+    EXPECT_EQ(el.Actualisation(), 2) << quoi;
+    EXPECT_TRUE(el.Elfront()->MemeOrigine(*d.face_g)) << quoi;
+    const Coordonnee M(0.6, 0.2, 1.);
+    ExpectCoord(el.Point_intersection(), M, quoi + " point");
+    EXPECT_NEAR((*s->Coord2())(3), k.z_esclave, 1e-9) << quoi;
+    ASSERT_EQ(el.Const_TabNoeud().Taille(), 5) << quoi;
+    for (int r = 1; r <= 4; r++)
+      EXPECT_EQ(el.Const_TabNoeud()(r + 1), d.face_g->Eleme_const()->TabNoeud_const()(r)) << quoi;
+    Coordonnee Nr, Mr;
+    Vecteur phi;
+    el.RecupInfo(Nr, Mr, phi, false);
+    ExpectCoord(Mr, M, quoi + " RecupInfo point");
+    ExpectCoord(Nr, Coordonnee(0., 0., 1.), quoi + " RecupInfo normal");
+    EXPECT_EQ(el.Actualisation(), 1) << quoi;
+    EXPECT_TRUE(el.Elfront()->MemeOrigine(*d.face_g)) << quoi;
+    el.TversTdt();
+    EXPECT_TRUE(el.Elfront()->MemeOrigine(*d.face_g)) << quoi;
+    EXPECT_EQ(el.Const_TabNoeud()(2), d.face_g->Eleme()->TabNoeud()(1)) << quoi;
+  }
+}
+
 // Past NB_CHANGE_FRONTIERE_MAX changes within the increment the element stays on its
 // boundary (1), neighbours untried; with the bound 0 or negative, a point on the boundary
 // itself gives 0 and the contact point and normal of entry come back.

@@ -218,6 +218,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   {
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
+    Reprise_du_pas_de_temps();
     icharge = Num_restart();
     Gestion_pas_de_temps(lesMail, 2);
     brestart = true;
