@@ -1,9 +1,9 @@
-// Lines in an axisymmetric problem: 3D points meet and take normals as in 2D. The
-// axisymmetric flag is never lowered, so each of these tests runs in a process of its
-// own.
+// Lines in an axisymmetric problem: 3D points meet and take normals as in 2D. Each test
+// lowers the axisymmetric flag again when it ends.
 
 #include <gtest/gtest.h>
 
+#include "EtatParaGlob.h"
 #include "KvTestSupport.h"
 #include "PointsProches.h"
 #include "boundary/Droite.h"
@@ -13,6 +13,7 @@ using kvtest::PointsProches;
 
 TEST(DroiteAxisymetrie, IntersectionEtNormaleCommeEn2D)
 {
+  const EtatParaGlob etat;
   ParaGlob para(3);
   ParaGlob::Change_en_AxiSymetrie();
   const Droite d(Coordonnee(0., 0., 0.), Coordonnee(1., 0., 0.));

@@ -19,7 +19,9 @@ A run of 200 increments with the default MAX_ESSAI_INCRE must reach its final ti
 evaluation of the right-hand side used to count a try of the load, which stopped the run
 silently after about 57 increments of the 4-5 pair. A run restarted from its restart file
 at increment 4 ends with the same result files as the run of eight increments. A linear
-condition, which the scheme does not take into account, stops the run at its start."""
+condition, which the scheme does not take into account, stops the run at its start. Run as
+the only sub-algorithm of a combined calculation, the scheme leaves the loop-exit function
+unused: one pass computes every increment, as the scheme alone."""
 import filecmp
 import math
 import os
@@ -40,9 +42,9 @@ RESULTATS = ["ressort.res", "ressort.ddl", "ressort.reac"]
 NB_PERIODES = 4
 
 
-def texte_commande(rep, para, dt, tfin, maxincre=True, sauvegarde="  SAUVEGARDE 0\n"):
+def texte_commande(rep, para, dt, tfin, maxincre=True, sauvegarde="  SAUVEGARDE 0\n", tete=None, fonctions=""):
     maillage = kv.kor_lis(rep, "ressort", "RESSORT", [(-L, 0.0, 0.0), (0.0, 0.0, 0.0)], [[1, 2]], "POUT BIE1",
-                          {"N_ENC": [1], "N_BOUT": [2], "E_TOUT": [1]})
+                          {"N_ENC": [1], "N_BOUT": [2], "E_TOUT": [1]}) + fonctions
     texte = kv.commande(
         maillage,
         ("  E_TOUT ACIER\n", "  ACIER ISOELAS1D\n    %r 0.3\n" % E),
@@ -53,7 +55,7 @@ def texte_commande(rep, para, dt, tfin, maxincre=True, sauvegarde="  SAUVEGARDE 
         apres_controle="para_dedies_dynamique\n  LIMITATION_TEMPS_MAXI_STABLE 0\n"
                        "para_affichage\n  NB_CHIFFRE_POUR_DOUBLE_ECRAN 17\n"
                        "para_energie\n  AFFICHE_INCR_ENERGIE 1\n",
-        tete="TYPE_DE_CALCUL\ndynamique_Runge_Kutta\n" + para)
+        tete=tete or "TYPE_DE_CALCUL\ndynamique_Runge_Kutta\n" + para)
     return texte.replace("controle\n", "typecharge\n  TYPE3\ncontrole\n", 1)
 
 
@@ -110,6 +112,40 @@ def reprise(exe, ech):
         print("reprise a l'increment 4 identique au calcul complet")
 
 
+def combine(exe, ech):
+    """The scheme as the only sub-algorithm of a combined calculation whose loop-exit function
+    is always 1: the scheme evaluates that function and does not use it, so that its first
+    pass computes the whole loading, increment after increment, as the scheme alone does
+    (the same energies at every increment)."""
+    dt = T / PAS_PAR_PERIODE
+    nb = 8
+    para = "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 4 algoErrAbs_ %r algoErrRel_ 1e-14\n" % (1e-7 * XS)
+    fin = "  fin_parametres_fonction_expression_litterale_\n"
+    fonctions = ("les_fonctions_nD\n  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n" + fin
+                 + "  f_sortie FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n" + fin)
+    tete = ("TYPE_DE_CALCUL\ncombiner\n  liste_algorithmes_a_combiner_\n  dynamique_Runge_Kutta\n  " + para
+            + "  fin_liste_algorithmes_a_combiner_\n  PARA_TYPE_DE_CALCUL\n    gestion_sauvegarde_ f_valide\n"
+            "    gestion_sortie_a_convergence_ f_sortie\n")
+    sorties = {}
+    for nom, t, f in (("rk_seul", None, ""), ("rk_combine", tete, fonctions)):
+        rep = kv.dossier(nom)
+        kv.ecrit(os.path.join(rep, "ressort.info"),
+                 texte_commande(rep, para, dt, nb * dt * (1 + 1e-9), tete=t, fonctions=f))
+        code, sortie = kv.lance(exe, rep, "ressort")
+        ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+        if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            return
+        sorties[nom] = sortie
+    combinee = sorties["rk_combine"]
+    passes = len(re.findall(r">>>> algorithme \(1\): ", combinee))
+    ech.verifie(passes == 1, "combine: %d passes du sous-algorithme au lieu d'une" % passes)
+    attendus = kv.increments(sorties["rk_seul"])
+    ech.verifie(len(attendus) > nb and kv.increments(combinee) == attendus,
+                "combine: increments %s au lieu de %s" % (kv.increments(combinee), attendus))
+    seul, combine_ = positions(sorties["rk_seul"], dt), positions(combinee, dt)
+    ech.verifie(combine_ == seul, "combine: positions %s au lieu de %s" % (combine_, seul))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -133,6 +169,7 @@ def main():
     pas = lance_cas(exe, ech, "rk_long", "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5\n", 200,
                     200 * T / PAS_PAR_PERIODE * (1 + 1e-9), maxincre=False)
     reprise(exe, ech)
+    combine(exe, ech)
     if pas:
         ech.verifie(pas[-1][0] >= 200 * T / PAS_PAR_PERIODE * (1 - 1e-9),
                     "run long: temps final %r au lieu de %r" % (pas[-1][0], 200 * T / PAS_PAR_PERIODE))

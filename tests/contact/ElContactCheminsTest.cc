@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "EtatParaGlob.h"
 #include "FichierCourbes.h"
+#include "ProcessusNeuf.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 #include "MembEssai.h"
@@ -698,13 +700,14 @@ TEST(ElContactChemins, FacteursGeometriquesDUneCoque)
 
 }  // namespace elcontact_chemins
 
-// In axisymmetry (raised for the rest of the process: the test runs apart) a line boundary
+// In axisymmetry (raised for this test only) a line boundary
 // of an owner of dimension 2 gets K 2 pi R D^2 / S, the squared area 2 pi R D of the swept
 // edge over the swept volume (a length, as S^2 / V in space), S = 4 the membrane's surface
 // and D = 2 the edge's length; R is the slave node's radius at t, not less than D / 6 (the
 // weight of a node on the axis), whatever the radii of the master element.
 TEST(ElContactAxisymetrie, FacteurGeometriqueDUneLigne)
 {
+  const EtatParaGlob etat;  // the axisymmetric flag raised below is lowered at the end
   elcontact_chemins::ParaChemins c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\nPENALISATION_PENETRATION 0.1");
   struct Cas
   {
@@ -765,93 +768,94 @@ TEST(ElContactAxisymetrie, FacteurGeometriqueDUneLigne)
   }
 }
 
-// In a space of one dimension (the test runs apart): a bar from x = 0 to 1, section 0.01.
+// In a space of one dimension (in a new run of the program: the line kind keeps the
+// dimension of its first object): a bar from x = 0 to 1, section 0.01.
 // Only its end points take part in contact; the normal at an end points away from the bar;
 // a slave node crossing the end at x = 1 touches it there; the factor of a point is
 // K V / L^2 with V = 0.01 and L = 1.
 TEST(ElContactUneDimension, ContactPointContrePoint)
 {
-  static std::unique_ptr<ParaGlob> para;
-  if (ParaGlob::param == nullptr)
-    para = std::make_unique<ParaGlob>(1);
-  ASSERT_EQ(ParaGlob::Dimension(), 1);
-  ParaAlgoControle pa;
-  {
-    FichierCourbes f("controle\npara_contact\nCONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\n"
-                     "PENALISATION_PENETRATION 0.1\nresultats\nfin_du_fichier\n");
-    kvtest::CaptureCout([&] { pa.Lecture_paraAlgoControle(*f.lecteur); });
-  }
-  ParaAlgoControle* ancien = ParaGlob::param->ParaAlgoControleActifs();
-  ParaGlob::param->ChangeParaAlgoControleActifs(&pa);
-  static Biellette prototype;
-  std::unique_ptr<Element> barre(Element::Choix_element(1, 1, POUT, BIE1, MECA_SOLIDE_DEFORMABLE, ""));
-  ElemMeca* b = dynamic_cast<ElemMeca*>(barre.get());
-  ASSERT_NE(b, nullptr);
-  std::vector<std::unique_ptr<Noeud>> noeuds;
-  for (int r = 1; r <= 2; r++)
-  {
-    const Coordonnee X = elcontact_chemins::Un(r - 1.);
-    Tableau<Ddl> ddl(1);
-    ddl(1) = Ddl(X1, X(1), LIBRE);
-    noeuds.push_back(std::make_unique<Noeud>(r, X, X, X, ddl, 1));
-    b->Tab_noeud()(r) = noeuds.back().get();
-  }
-  BlocGen sec = membtest::Bloc("sections", "_", 0.01);
-  b->Complete(sec, nullptr);
-  Loi_iso_elas1D loi(1000., 0.3);
-  b->DefLoi(&loi);
-  ParaAlgoControle calcul;
-  b->Calcul_implicit(calcul);
-  const double K = b->CompressibiliteMoyenne();
-  ASSERT_GT(K, 0.);
-  auto bout = [&](double x) -> std::unique_ptr<Front> {
-    for (int f = 1; f <= 2; f++)
+  kvtest::DansUnProcessusNeuf([] {
+    ParaGlob para(1);
+    ASSERT_EQ(ParaGlob::Dimension(), 1);
+    ParaAlgoControle pa;
     {
-      ElFrontiere* fr = b->Frontiere_points(f, true);
-      if (std::abs(fr->TabNoeud()(1)->Coord0()(1) - x) < 1e-12)
-        return std::make_unique<Front>(*fr, b, f);
+      FichierCourbes f("controle\npara_contact\nCONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 2\n"
+                       "PENALISATION_PENETRATION 0.1\nresultats\nfin_du_fichier\n");
+      kvtest::CaptureCout([&] { pa.Lecture_paraAlgoControle(*f.lecteur); });
     }
-    return nullptr;
-  };
-  auto esclave = [](double xt, double xtdt) {
-    Tableau<Ddl> ddl(1);
-    ddl(1) = Ddl(X1, xt, LIBRE);
-    const Coordonnee X = elcontact_chemins::Un(xt);
-    auto n = std::make_unique<Noeud>(100, X, X, X, ddl, 2);
-    n->Change_coord2(elcontact_chemins::Un(xtdt));
-    return n;
-  };
-  struct Cas
-  {
-    double x;       // the end
-    double xt, xtdt;
-    double normale;
-  };
-  const Cas cas[] = {{1., 1.2, 0.95, 1.}, {0., -0.2, 0.05, -1.}};
-  for (const Cas& k : cas)
-  {
-    auto f = bout(k.x);
-    ASSERT_TRUE(f) << k.x;
-    auto s = esclave(k.xt, k.xtdt);
+    ParaAlgoControle* ancien = ParaGlob::param->ParaAlgoControleActifs();
+    ParaGlob::param->ChangeParaAlgoControleActifs(&pa);
+    static Biellette prototype;
+    std::unique_ptr<Element> barre(Element::Choix_element(1, 1, POUT, BIE1, MECA_SOLIDE_DEFORMABLE, ""));
+    ElemMeca* b = dynamic_cast<ElemMeca*>(barre.get());
+    ASSERT_NE(b, nullptr);
+    std::vector<std::unique_ptr<Noeud>> noeuds;
+    for (int r = 1; r <= 2; r++)
+    {
+      const Coordonnee X = elcontact_chemins::Un(r - 1.);
+      Tableau<Ddl> ddl(1);
+      ddl(1) = Ddl(X1, X(1), LIBRE);
+      noeuds.push_back(std::make_unique<Noeud>(r, X, X, X, ddl, 1));
+      b->Tab_noeud()(r) = noeuds.back().get();
+    }
+    BlocGen sec = membtest::Bloc("sections", "_", 0.01);
+    b->Complete(sec, nullptr);
+    Loi_iso_elas1D loi(1000., 0.3);
+    b->DefLoi(&loi);
+    ParaAlgoControle calcul;
+    b->Calcul_implicit(calcul);
+    const double K = b->CompressibiliteMoyenne();
+    ASSERT_GT(K, 0.);
+    auto bout = [&](double x) -> std::unique_ptr<Front> {
+      for (int f = 1; f <= 2; f++)
+      {
+        ElFrontiere* fr = b->Frontiere_points(f, true);
+        if (std::abs(fr->TabNoeud()(1)->Coord0()(1) - x) < 1e-12)
+          return std::make_unique<Front>(*fr, b, f);
+      }
+      return nullptr;
+    };
+    auto esclave = [](double xt, double xtdt) {
+      Tableau<Ddl> ddl(1);
+      ddl(1) = Ddl(X1, xt, LIBRE);
+      const Coordonnee X = elcontact_chemins::Un(xt);
+      auto n = std::make_unique<Noeud>(100, X, X, X, ddl, 2);
+      n->Change_coord2(elcontact_chemins::Un(xtdt));
+      return n;
+    };
+    struct Cas
+    {
+      double x;       // the end
+      double xt, xtdt;
+      double normale;
+    };
+    const Cas cas[] = {{1., 1.2, 0.95, 1.}, {0., -0.2, 0.05, -1.}};
+    for (const Cas& k : cas)
+    {
+      auto f = bout(k.x);
+      ASSERT_TRUE(f) << k.x;
+      auto s = esclave(k.xt, k.xtdt);
+      ElContact::Fct_nD_contact fct;
+      ElContact el(f.get(), s.get(), fct);
+      EXPECT_TRUE(el.Contact(true)) << k.x;
+      ASSERT_EQ(el.Point_intersection().Dimension(), 1);
+      EXPECT_NEAR(el.Point_intersection()(1), k.x, 1e-12);
+      Coordonnee N, M;
+      Vecteur phi;
+      el.RecupInfo(N, M, phi, false);
+      ASSERT_EQ(N.Dimension(), 1);
+      EXPECT_EQ(N(1), k.normale) << k.x;
+      EXPECT_NEAR(M(1), k.x, 1e-12);
+      double d = 1.;
+      EXPECT_NEAR(el.CalFactPenal(-0.01, d, 2), 0.1 * K * 0.01, 1e-9 * K) << k.x;
+    }
+    // the bar itself as a master line: never in contact
+    std::unique_ptr<Front> ligne = std::make_unique<Front>(*b->Frontiere_lineique(1, true), b, 1);
+    auto s = esclave(0.6, 0.4);
     ElContact::Fct_nD_contact fct;
-    ElContact el(f.get(), s.get(), fct);
-    EXPECT_TRUE(el.Contact(true)) << k.x;
-    ASSERT_EQ(el.Point_intersection().Dimension(), 1);
-    EXPECT_NEAR(el.Point_intersection()(1), k.x, 1e-12);
-    Coordonnee N, M;
-    Vecteur phi;
-    el.RecupInfo(N, M, phi, false);
-    ASSERT_EQ(N.Dimension(), 1);
-    EXPECT_EQ(N(1), k.normale) << k.x;
-    EXPECT_NEAR(M(1), k.x, 1e-12);
-    double d = 1.;
-    EXPECT_NEAR(el.CalFactPenal(-0.01, d, 2), 0.1 * K * 0.01, 1e-9 * K) << k.x;
-  }
-  // the bar itself as a master line: never in contact
-  std::unique_ptr<Front> ligne = std::make_unique<Front>(*b->Frontiere_lineique(1, true), b, 1);
-  auto s = esclave(0.6, 0.4);
-  ElContact::Fct_nD_contact fct;
-  ElContact el(ligne.get(), s.get(), fct);
-  EXPECT_FALSE(el.Contact(true));
-  ParaGlob::param->ChangeParaAlgoControleActifs(ancien);
+    ElContact el(ligne.get(), s.get(), fct);
+    EXPECT_FALSE(el.Contact(true));
+    ParaGlob::param->ChangeParaAlgoControleActifs(ancien);
+  });
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EtatParaGlob.h"
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
@@ -343,11 +344,12 @@ Coordonnee Cube_tourne(const Coordonnee& p)
   return Coordonnee(p(1), -0.8 * p(2) + 0.6 * p(3), -0.6 * p(2) - 0.8 * p(3));
 }
 
-// In axisymmetry (raised for the rest of the process: the test runs apart) X3 is no
+// In axisymmetry (raised for this test only) X3 is no
 // unknown: the linear condition of a contact holds X1 and X2 of each node only, the
 // slave's larger normal component (X2) eliminated first.
 TEST(ElContactAxisymetrie, ConditionLineaireSansX3)
 {
+  const EtatParaGlob etat;  // the axisymmetric flag raised below is lowered at the end
   ParaContact c("CONTACT_TYPE 1");
   const Coordonnee n(0., 0.6, -0.8);
   Element1 e(Genres()[0], Cube_tourne, DEFORMATION_STANDART, 1);

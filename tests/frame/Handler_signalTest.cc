@@ -345,20 +345,26 @@ TEST(Handler_signal, SignalWhileTheMenuIsOpenStopsTheRun)
 
 TEST(Handler_signal, LoopThatNeverPollsEndsOnTheSecondSignal)
 {
+  // the second signal is sent once the child has recorded the first: two signals of the
+  // same number still pending together are one for the kernel
   ProcessusFils fils([] {
     ParaGlob para(3);
     std::cout << "boucle" << std::flush;
+    while (!Signal_en_attente())
+    {
+    }
+    std::cout << " premier signal recu" << std::flush;
     volatile bool tourne = true;
     while (tourne)
     {
     }
     return 0;
   });
-  ASSERT_TRUE(fils.Attendre("boucle"));
+  ASSERT_TRUE(fils.Attendre("boucle")) << fils.Sortie();
   fils.Signal(SIGTERM);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(fils.Attendre("boucle premier signal recu")) << fils.Sortie();
   fils.Signal(SIGTERM);
-  EXPECT_EQ(Code(fils.Fin()), 143);
+  EXPECT_EQ(Code(fils.Fin()), 143) << fils.Sortie();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // process starts with, so that an executable run whole passes as each of its tests does
 // alone. The error exit count, the class-wide parameters of the run (the elements' bulk
 // viscosity among them) and the format of std::cout are restored before each test; a test that leaves the working directory
-// elsewhere fails.
+// elsewhere fails. The linear algebra library runs on one thread with its pool stopped, as
+// in the program: the pool it starts when it loads would otherwise spin on every core for
+// a while in each test process, which on a loaded machine slows each test, and the
+// children it starts, unpredictably.
 
 #include <filesystem>
 #include <iostream>
@@ -13,6 +16,10 @@
 #include "elements/ElemMeca.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+
+// Exported by OpenBLAS (the second one not in its headers); absent from another library.
+extern "C" void openblas_set_num_threads(int) __attribute__((weak));
+extern "C" int blas_thread_shutdown_(void) __attribute__((weak));
 
 namespace {
 
@@ -59,6 +66,10 @@ class IsolationDesTests : public ::testing::EmptyTestEventListener
 };
 
 const bool installe = [] {
+  if (openblas_set_num_threads != nullptr)
+    openblas_set_num_threads(1);
+  if (blas_thread_shutdown_ != nullptr)
+    blas_thread_shutdown_();
   ::testing::UnitTest::GetInstance()->listeners().Append(new IsolationDesTests);
   return true;
 }();

@@ -415,6 +415,43 @@ TEST_F(IsovaleursGid2D, MenuToutChoisitChaqueGrandeurDisponibleEnVariation)
   EXPECT_TRUE(autre.Actif());
 }
 
+// The value-or-variation question of a dof named at the nodes: "1" chooses the variation
+// between t=0 and t, "0" the value, another answer asks again; the position X1 brings its
+// components, each with the answer; a dof chosen twice keeps the last answer.
+TEST_F(IsovaleursGid2D, DdlNommeChoisiEnVariationSurUnEtEnValeurSurZero)
+{
+  Choix("fin_fichier_commande_visu\n");
+  struct Cas
+  {
+    const char* reponses;
+    List_io<bool> drapeaux;
+    int redemandes;
+  };
+  const Cas cas[] = {
+      {"X1\n1\nf\n", {true, true}, 0},
+      {"X1\n0\nf\n", {false, false}, 0},
+      {"X1\n2\noui\n1\nf\n", {true, true}, 2},
+      {"X1\n1\nX1\n0\nf\n", {false, false}, 0},
+      {"X1\n0\nX1\n1\nf\n", {true, true}, 0},
+  };
+  const List_io<Ddl_enum_etendu> x1x2 = {Ddl_enum_etendu(X1, "-"), Ddl_enum_etendu(X2, "-")};
+  for (const Cas& k : cas)
+  {
+    std::string console;
+    {
+      kvtest::CinScript reponses(std::string("ef\n") + k.reponses);
+      console = kvtest::CaptureCout([&] { iso.ChoixIsovaleur_noeud(" "); });
+    }
+    EXPECT_EQ(iso.Tabnoeud_type_ddl_retenu()(1), x1x2) << k.reponses;
+    EXPECT_EQ(iso.Choix_var_ddl()(1), k.drapeaux) << k.reponses;
+    int n = 0;
+    for (std::string::size_type p = console.find("\n mauvais choix, recommencez"); p != std::string::npos;
+         p = console.find("\n mauvais choix, recommencez", p + 1))
+      ++n;
+    EXPECT_EQ(n, k.redemandes) << k.reponses;
+  }
+}
+
 TEST_F(IsovaleursGid2D, DdlEtenduNommeLuDansSonConteneur)
 {
   // a named extended dof chosen in the block: the reading gives every node its container;
