@@ -566,6 +566,10 @@ class Algori
   Tableau<Mat_abstraite*> Choix_matriciel(int nbddl, Tableau<Mat_abstraite*>& tab_matglob, LesMaillages* lesMail,
                                           LesReferences* lesRef, const Nb_assemb& nb_casAssemb,
                                           LesCondLim* lesCondLim, LesContacts* lescontacts);
+  // Penalised contact on elements carrying a friction law: the sliding tangent is not
+  // symmetric, so a symmetric assembly becomes non-symmetric (storage and solve with it).
+  // Called before the matrices are chosen; true when the assembly was changed.
+  bool Assemblage_non_symetrique_si_frottement(const LesMaillages* lesMail, const LesContacts* lescontacts);
   // Resizes the band entries (all when niveau_substitution is 0, else that one) after a
   // change of contact (lescontacts may be null) or of numbering (nouvelles_largeur_en_ddl
   // not null: its widths, recorded for the case).

@@ -12,6 +12,7 @@
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "containers/Basiques.h"
+#include "elements/ElemMeca.h"
 #include "enums/Enum_matrice.h"
 #include "enums/Enum_preconditionnement.h"
 #include "enums/Enum_type_resolution_matri.h"
@@ -167,6 +168,27 @@ void Algori::Largeurs_bande_stockage(int nbddl, Enum_matrice enumatrice, LesMail
     std::cout << "\n largeur de bande finale (en ddl) " << total << " ";
     if (!lapack) std::cout << "\n stockage symetrique d'ou utilisation de la demi largeur= " << demi << " ";
   }
+}
+
+bool Algori::Assemblage_non_symetrique_si_frottement(const LesMaillages* lesMail, const LesContacts* lescontacts)
+{
+  const int c = pa.ContactType();
+  if (lescontacts == nullptr || lesMail->NbEsclave() == 0 || (c != 2 && c != 4) || !pa.Symetrie_matrice())
+    return false;
+  bool frottement = false;
+  for (int i = 1; i <= lesMail->NbMaillage() && !frottement; i++)
+    for (int j = 1; j <= lesMail->Nombre_element(i) && !frottement; j++)
+    {
+      const ElemMeca* e = dynamic_cast<const ElemMeca*>(&lesMail->Element_LesMaille_const(i, j));
+      frottement = e != nullptr && e->LoiDeFrottement() != nullptr;
+    }
+  if (!frottement)
+    return false;
+  pa.Passage_assemblage_non_symetrique();
+  if (ParaGlob::NiveauImpression() > 2)
+    std::cout << "\n contact avec frottement: assemblage non symetrique, stockage " << Nom_matrice(pa.Type_Matrice())
+              << ", resolution " << Nom_resolution(pa.Type_resolution()) << " ";
+  return true;
 }
 
 Tableau<Mat_abstraite*> Algori::Choix_matriciel(int nbddl, Tableau<Mat_abstraite*>& tab_matglob, LesMaillages* lesMail,

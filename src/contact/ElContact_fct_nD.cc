@@ -180,8 +180,14 @@ double ElContact::Valeur_fct_nD(Fonction_nD* f) const
           if (Mt.Dimension() == noeud->Coord2()->Dimension())
             Affecte(g, Mt - noeud->Coord1());
           return true;
-        case FORCE_CONTACT: Affecte(g, force_contact); return true;
-        case FORCE_CONTACT_T: Affecte(g, force_contact_t); return true;
+        // the force exerted: a separated penalty element keeps its force unapplied
+        case FORCE_CONTACT: Affecte(g, Force_exercee()); return true;
+        case FORCE_CONTACT_T:
+          if (force_appliquee_t)
+            Affecte(g, force_contact_t);
+          else
+            for (int k = 1; k <= force_contact_t.Dimension(); ++k) g->Change_GrandeurNumOrdre(k, 0.);
+          return true;
         case CONTACT_NB_PENET: g->Change_GrandeurNumOrdre(1, static_cast<int>(nb_pene_tdt)); return true;
         case CONTACT_NB_DECOL: g->Change_GrandeurNumOrdre(1, nb_decol_tdt); return true;
         case CONTACT_CAS_SOLIDE: g->Change_GrandeurNumOrdre(1, cas_solide); return true;
@@ -223,7 +229,7 @@ double ElContact::Valeur_fct_nD(Fonction_nD* f) const
       const std::string nom = d.Nom_vide() ? std::string() : d.Nom();
       double x = 0.;
       if (nom == "reaction_normale")
-        x = force_contact * N;
+        x = Force_exercee() * N;
       else if (nom == "X1_t" || nom == "X2_t" || nom == "X3_t")
         x = noeud->Coord1()(nom[1] - '0');
       else if (nom == "X1_t0" || nom == "X2_t0" || nom == "X3_t0")

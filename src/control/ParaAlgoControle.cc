@@ -112,6 +112,38 @@ void ParaAlgoControle::Modif_temps(const double& t, const double& dt)
   Change_deltat(dt);
 }
 
+namespace
+{
+Enum_matrice Stockage_pour_non_symetrique(Enum_matrice m)
+{
+  switch (m)
+  {
+    case BANDE_SYMETRIQUE:
+    case BANDE_SYMETRIQUE_LAPACK:
+    case BANDE_NON_SYMETRIQUE: return BANDE_NON_SYMETRIQUE_LAPACK;
+    case CARREE:
+    case CARREE_SYMETRIQUE:
+    case RECTANGLE:
+    case CARREE_SYMETRIQUE_LAPACK: return CARREE_LAPACK;
+    default: return m;
+  }
+}
+
+Enum_type_resolution_matri Resolution_pour_non_symetrique(Enum_type_resolution_matri r)
+{
+  return Resolution_iterative(r) ? r : GAUSS;
+}
+}  // namespace
+
+void ParaAlgoControle::Passage_assemblage_non_symetrique()
+{
+  symetrie_matrice = false;
+  type_matrice = Stockage_pour_non_symetrique(type_matrice);
+  type_resolution = Resolution_pour_non_symetrique(type_resolution);
+  for (Enum_matrice& m : type_matrice_secondaire) m = Stockage_pour_non_symetrique(m);
+  for (Enum_type_resolution_matri& r : type_resolution_secondaire) r = Resolution_pour_non_symetrique(r);
+}
+
 bool ParaAlgoControle::DeltatOuDeltatmaxDependantTempsCritique() const
 {
   return coef_pas_critique_deltat != coef_defaut_pa_critique || coef_pas_critique_deltatmaxi != 0.;

@@ -153,6 +153,10 @@ class ParaAlgoControle
   const std::list<double>& Tolerance_secondaire() const { return tolerance_secondaire; }
   const std::list<int>& Nb_vect_restart_secondaire() const { return nb_vect_restart_secondaire; }
   int Optimisation_pointeur_assemblage() const { return optimisation_pointeur_assemblage; }  // OPTIMISATION_POINTEURS_ASSEMBLAGE
+  // Non-symmetric assembly: each storage, the secondary ones too, that keeps one triangle or
+  // that has no non-symmetric direct solve becomes its non-symmetric LAPACK form, and the
+  // direct methods other than GAUSS become GAUSS.
+  void Passage_assemblage_non_symetrique();
 
   // ---- section para_pilotage_equi_global --------------------------------------------------------
 

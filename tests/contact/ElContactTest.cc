@@ -905,4 +905,45 @@ TEST(ElContact, PenalisationVariante3)
   }
 }
 
+// Turned about X2 so that the face xi3 = +1 has the normal (0.6, 0, 0.8).
+Coordonnee Ref_incline(const Coordonnee& p) { return Coordonnee(0.8 * p(1) + 0.6 * p(3), p(2), -0.6 * p(1) + 0.8 * p(3)); }
+
+// A pilot function of the contact force reads the force the element exerts: a separated
+// penalty element keeps its force unapplied and gives zero, a pressed one its force.
+TEST(ElContact, FonctionPiloteeLitLaForceExercee)
+{
+  struct Cas
+  {
+    const char* variable;
+    double gap;
+  };
+  const Cas cas[] = {{"reaction_normale", -0.01}, {"reaction_normale", 0.01}, {"FORCE_CONTACT", -0.01},
+                     {"FORCE_CONTACT", 0.01}};
+  const double P = 1000.;
+  const Coordonnee n(0.6, 0., 0.8);
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1");
+    Maitre m(Ref_incline, 1, n);
+    ASSERT_TRUE(m.face);
+    Fonction_expression_litterale_nD f("penalisation", Tableau<std::string>(1, k.variable),
+                                       Tableau<Enum_GrandeurGlobale>(), Tableau<std::string>(),
+                                       std::to_string(P) + " + abs(" + k.variable + ")");
+    ElContact::Fct_nD_contact fct;
+    fct.fct_nD_penalisationPenetration = &f;
+    fct.Init_conteneur_statique();  // as the manager does; f may sit where the last case's was
+    auto s = Esclave(Ref_incline(Coordonnee(0.2, 0.1, 1.)) + k.gap * n);
+    ElContact el(m.face.get(), s.get(), fct);
+    Projette(el);
+    el.SM_charge_contact();  // no force yet: the factor is P
+    ASSERT_NEAR(el.Penalisation(), P, 1e-9 * P);
+    ASSERT_NEAR(el.Force_contact() * n, -k.gap * P, 1e-9 * P) << k.gap;  // stored, applied or not
+    const Coordonnee& F = el.Force_exercee();
+    const double lu = std::string(k.variable) == "FORCE_CONTACT" ? F(1) : F * el.Normale_actuelle();
+    EXPECT_EQ(lu == 0., k.gap > 0.) << k.variable << " " << k.gap;
+    double d = 0.;
+    EXPECT_NEAR(el.CalFactPenal(k.gap, d, 2), P + std::abs(lu), 1e-9 * P) << k.variable << " " << k.gap;
+  }
+}
+
 }  // namespace

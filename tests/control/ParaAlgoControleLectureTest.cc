@@ -587,6 +587,41 @@ TEST_F(LectureControle, LinearSystemSection)
   EXPECT_EQ(p.Nb_iter_nondirecte_secondaire(), (std::list<int>{10, 20}));
 }
 
+// Non-symmetric assembly: a storage keeping one triangle, or one with no non-symmetric
+// direct solve, takes its non-symmetric LAPACK form, the secondary ones too; a direct method
+// becomes GAUSS, an iterative one is kept; a non-symmetric storage is kept.
+TEST_F(LectureControle, PassageAssemblageNonSymetrique)
+{
+  struct Cas
+  {
+    const char* lu;
+    Enum_matrice matrice;
+    Enum_type_resolution_matri resolution;
+  };
+  const Cas cas[] = {
+      {"", BANDE_NON_SYMETRIQUE_LAPACK, GAUSS},  // the defaults: symmetric band, CHOLESKY
+      {"TYPE_MATRICE BANDE_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION CHOLESKY", BANDE_NON_SYMETRIQUE_LAPACK, GAUSS},
+      {"TYPE_MATRICE CARREE_SYMETRIQUE_LAPACK", CARREE_LAPACK, GAUSS},
+      {"TYPE_MATRICE CARREE\nTYPE_RESOLUTION SYMETRISATION_PUIS_CHOLESKY", CARREE_LAPACK, GAUSS},
+      {"TYPE_MATRICE CARREE_LAPACK\nTYPE_RESOLUTION BI_CONJUG_STAB", CARREE_LAPACK, BI_CONJUG_STAB},
+      {"TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION GAUSS", BANDE_NON_SYMETRIQUE_LAPACK, GAUSS},
+  };
+  for (const Cas& k : cas)
+  {
+    ParaAlgoControle p;
+    Lire(p, std::string("para_syteme_lineaire\n") + k.lu +
+                "\nMATRICE_S_SECONDAIRE_S_ BANDE_SYMETRIQUE CARREE_LAPACK FIN_TYPE_MAT_SECONDAIRES_\n"
+                "TYPE_RESOLUTION_S_SECONDAIRE_S_ CHOLESKY CONJUG_GRAD FIN_TYPE_RESOLUTION_SECONDAIRES_");
+    ASSERT_TRUE(p.Symetrie_matrice()) << k.lu;
+    p.Passage_assemblage_non_symetrique();
+    EXPECT_FALSE(p.Symetrie_matrice()) << k.lu;
+    EXPECT_EQ(p.Type_Matrice(), k.matrice) << k.lu;
+    EXPECT_EQ(p.Type_resolution(), k.resolution) << k.lu;
+    EXPECT_EQ(p.Type_matrice_secondaire(), (std::list<Enum_matrice>{BANDE_NON_SYMETRIQUE_LAPACK, CARREE_LAPACK}));
+    EXPECT_EQ(p.Type_resolution_secondaire(), (std::list<Enum_type_resolution_matri>{GAUSS, CONJUG_GRAD}));
+  }
+}
+
 TEST_F(LectureControle, PilotingSection)
 {
   ParaAlgoControle p;

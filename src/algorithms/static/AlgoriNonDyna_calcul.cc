@@ -64,6 +64,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 
   // matrices
   Libere_matrices();
+  Assemblage_non_symetrique_si_frottement(lesMail, lesContacts);
   Choix_matriciel(nbddl, tab_mato, lesMail, lesRef, cas, lesCondLim, nullptr);
   bool changement = false;
   Gestion_stockage_et_renumerotation_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef,

@@ -73,6 +73,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   const int nbddl = lesMail->NbTotalDdlActifs();
 
   ContMatrices matrices;
+  Assemblage_non_symetrique_si_frottement(lesMail, lesContacts);
   Choix_matriciel(nbddl, matrices.tab, lesMail, lesRef, cas, lesCondLim, lesContacts);
   Mat_abstraite* mato = matrices.tab(1);
   mato->Change_Choix_resolution(pa.Type_resolution(), pa.Type_preconditionnement());
@@ -251,19 +252,6 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         sortie_avant_fin = true;
         break;
       }
-      // penalty contact: its forces and stiffness, a failed contact element failing the pass
-      if (avec_contact && penalisation)
-      {
-        vcontact.Zero();
-        if (!RaidSmEnerContact(lesContacts, *assembleur, vcontact, *mato))
-        {
-          sortie_avant_fin = true;
-          break;
-        }
-        vglobex += vcontact;
-      }
-      const double max_vglobex = vglobex.Max_val_abs();
-      F_ext_tdt = vglobex;
       std::list<Condilineaire>* cond_contact = nullptr;
       if (avec_contact && conditions_lineaires)
         cond_contact = &lesContacts->ConditionLin(cas);
@@ -276,6 +264,20 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       F_int_tdt = vglobin;
       if (contact_type == 4)
         lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int_aux_noeuds(), cas);
+      // penalty contact after the elements, whose sizes and stiffness its factors read: its
+      // forces and stiffness, a failed contact element failing the pass
+      if (avec_contact && penalisation)
+      {
+        vcontact.Zero();
+        if (!RaidSmEnerContact(lesContacts, *assembleur, vcontact, *mato))
+        {
+          sortie_avant_fin = true;
+          break;
+        }
+        vglobex += vcontact;
+      }
+      const double max_vglobex = vglobex.Max_val_abs();
+      F_ext_tdt = vglobex;
       vglobaal = vglobex;
       vglobaal += vglobin;
       bool contact_decolle = false;
