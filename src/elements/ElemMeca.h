@@ -267,6 +267,14 @@ class ElemMeca : public Element
   // Smallest distance between two of the first nb nodes (all when nb is 0) over the wave
   // speed sqrt(E_max / density).
   double Interne_Long_arrete_mini_sur_c(Enum_dure temps, int nb);
+  // Stable step of an element of dimension dim (2 or 3) with a lumped mass: coef times the
+  // same smallest distance (the smallest altitude for a linear triangle or tetrahedron)
+  // over sqrt(dim) times the largest dilatational wave speed sqrt(M / density) of the
+  // points, M that of plane stress when the law is one.
+  double Interne_Long_mini_sur_c_dilatation(Enum_dure temps, int nb, int dim, double coef);
+  // coef of the kinds with nodes between their vertices (their highest mode is carried by
+  // the closer nodes), 1 otherwise.
+  double Coef_pas_critique_interpolation() const { return Id_interpolation() == LINEAIRE ? 1. : 0.5; }
   // From now on the law computes these invariants at every point.
   void ActivCalculInvariantsContraintes();
   void ActivCalculInvariantsDeformation();

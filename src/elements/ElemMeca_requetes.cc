@@ -2,11 +2,13 @@
 // nearest point, reference element and component count of a family, base at a node,
 // extreme equivalent moduli, critical length over wave speed, invariant switches.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
 #include "elements/ElemMeca.h"
 #include "points/LesPtIntegMecaInterne.h"
+#include "enums/Enum_comp_3D_CP_DP_1D.h"
 #include "enums/Enum_geom.h"
 #include "enums/Enum_type_geom.h"
 #include "frame/ConstMath.h"
@@ -158,12 +160,12 @@ const BaseB& ElemMeca::Gib_elemeca(Enum_dure temps, const Noeud* noe)
 
 namespace {
 
-// Walks the strain computer's points with the law's equivalent modulus; the current
+// Walks the strain computer's points, f called with the point's number; the current
 // point and its record are restored afterwards (the loops call this from inside their
 // own walk).
 template <class F>
 void Parcours_modules(Deformation& def, Loi_comp_abstraite& loi, Tableau<Deformation::SaveDefResul*>& tab_save_def,
-                      Tableau<Loi_comp_abstraite::SaveResul*>& tab_save_loi, Enum_dure temps, F f)
+                      Enum_dure temps, F f)
 {
   const int courant = def.NumInteg();
   def.PremierPtInteg();
@@ -173,7 +175,7 @@ void Parcours_modules(Deformation& def, Loi_comp_abstraite& loi, Tableau<Deforma
     def.ChangeNumInteg(i);
     def.Mise_a_jour_data_specif(tab_save_def(i));
     loi.Mise_a_jour_temperature(temps, def);
-    f(loi.Module_young_equivalent(temps, def, tab_save_loi(i)));
+    f(i);
     def.NevezPtInteg();
     i++;
   }
@@ -184,12 +186,67 @@ void Parcours_modules(Deformation& def, Loi_comp_abstraite& loi, Tableau<Deforma
   }
 }
 
+// Position of node n at temps (0, t or t+dt).
+Coordonnee Position(const Noeud& n, Enum_dure temps)
+{
+  switch (temps)
+  {
+    case TEMPS_0: return n.Coord0();
+    case TEMPS_t: return n.Coord1();
+    default: return *n.Coord2();
+  }
+}
+
+// Squared area of the triangle of edges u and v (any dimension of space).
+double Aire2(const Coordonnee& u, const Coordonnee& v)
+{
+  const double uv = u * v;
+  return 0.25 * std::max(0., (u * u) * (v * v) - uv * uv);
+}
+
+// Smallest altitude of a triangle (3 vertices) or a tetrahedron (4 vertices): twice its area
+// over its longest edge, three times its volume over its largest face.
+double Hauteur_mini_simplexe(const Tableau<Noeud*>& tab, int nb_sommets, Enum_dure temps)
+{
+  const Coordonnee a = Position(*tab(1), temps);
+  const Coordonnee u = Position(*tab(2), temps) - a, v = Position(*tab(3), temps) - a;
+  if (nb_sommets == 3)
+  {
+    const Coordonnee w = v - u;
+    const double l2 = std::max(u * u, std::max(v * v, w * w));
+    return l2 > 0. ? 2. * std::sqrt(Aire2(u, v) / l2) : 0.;
+  }
+  const Coordonnee w = Position(*tab(4), temps) - a;
+  const double vol6 = std::fabs(u(1) * (v(2) * w(3) - v(3) * w(2)) - u(2) * (v(1) * w(3) - v(3) * w(1)) +
+                                u(3) * (v(1) * w(2) - v(2) * w(1)));
+  const double a2 = std::max(std::max(Aire2(u, v), Aire2(u, w)), std::max(Aire2(v, w), Aire2(v - u, w - u)));
+  return a2 > 0. ? vol6 / (2. * std::sqrt(a2)) : 0.;
+}
+
+// Poisson's ratio taken when the law gives no bulk modulus, or one that does not go with E.
+constexpr double nu_dilatation_defaut = 0.3;
+
+// Modulus of the dilatational wave for E and K: K + 4G/3, or 4G(3K + G)/(3K + 4G) =
+// E/(1 - nu^2) in plane stress, with G = 3KE/(9K - E).
+double Module_dilatation(double E, double K, bool K_connu, bool contraintes_planes)
+{
+  if (!(E > 0.) || !std::isfinite(E))
+    return 0.;
+  if (!K_connu || !std::isfinite(K) || !(9. * K > E * (1. + 1.e-12)))
+    K = E / (3. * (1. - 2. * nu_dilatation_defaut));
+  const double G = 3. * K * E / (9. * K - E);
+  if (contraintes_planes)
+    return 4. * G * (3. * K + G) / (3. * K + 4. * G);
+  return K + 4. * G / 3.;
+}
+
 }  // namespace
 
 double ElemMeca::Calcul_maxi_E_qui(Enum_dure temps)
 {
   double maxi = 0.;
-  Parcours_modules(*deformation, *loiComp, tab_save_def, tab_save_loi, temps, [&maxi](double E) {
+  Parcours_modules(*deformation, *loiComp, tab_save_def, temps, [&](int i) {
+    const double E = loiComp->Module_young_equivalent(temps, *deformation, tab_save_loi(i));
     if (E > maxi) maxi = E;
   });
   return maxi;
@@ -198,7 +255,8 @@ double ElemMeca::Calcul_maxi_E_qui(Enum_dure temps)
 double ElemMeca::Calcul_mini_E_qui(Enum_dure temps)
 {
   double mini = ConstMath::tresgrand;
-  Parcours_modules(*deformation, *loiComp, tab_save_def, tab_save_loi, temps, [&mini](double E) {
+  Parcours_modules(*deformation, *loiComp, tab_save_def, temps, [&](int i) {
+    const double E = loiComp->Module_young_equivalent(temps, *deformation, tab_save_loi(i));
     if (E < mini) mini = E;
   });
   return mini;
@@ -209,6 +267,31 @@ double ElemMeca::Interne_Long_arrete_mini_sur_c(Enum_dure temps, int nb)
   const double lmin = Longueur_arete_mini(temps, nb, "\n ElemMeca::Interne_Long_arrete_mini_sur_c(Enum_dure temps)",
                                           "\n ElemMeca::Interne_Long_arrete_mini_sur_c(...");
   return lmin / std::sqrt(Calcul_maxi_E_qui(temps) / masse_volumique);
+}
+
+double ElemMeca::Interne_Long_mini_sur_c_dilatation(Enum_dure temps, int nb, int dim, double coef)
+{
+  double lmin = Longueur_arete_mini(temps, nb, "\n ElemMeca::Interne_Long_arrete_mini_sur_c(Enum_dure temps)",
+                                    "\n ElemMeca::Interne_Long_arrete_mini_sur_c(...");
+  // a linear triangle or tetrahedron: its smallest altitude, shorter than its edges
+  const Enum_geom geom = Id_geometrie();
+  const int sommets = (geom == TRIANGLE || geom == TRIA_AXI) ? 3 : geom == TETRAEDRE ? 4 : 0;
+  if (sommets != 0 && Id_interpolation() == LINEAIRE && nb == 0)
+  {
+    const double h = Hauteur_mini_simplexe(tab_noeud, sommets, temps);
+    if (h > ConstMath::petit && h < lmin)
+      lmin = h;
+  }
+  const bool K_connu = loiComp->Compressibilite_equivalente_connue();
+  const bool cp = loiComp->Comportement_3D_CP_DP_1D() == COMP_CONTRAINTES_PLANES;
+  double maxi = 0.;
+  Parcours_modules(*deformation, *loiComp, tab_save_def, temps, [&](int i) {
+    const double E = loiComp->Module_young_equivalent(temps, *deformation, tab_save_loi(i));
+    const double K = K_connu ? loiComp->Module_compressibilite_equivalent(temps, *deformation, tab_save_loi(i)) : 0.;
+    const double M = Module_dilatation(E, K, K_connu, cp);
+    if (M > maxi) maxi = M;
+  });
+  return coef * lmin / std::sqrt(dim * maxi / masse_volumique);
 }
 
 void ElemMeca::ActivCalculInvariantsContraintes()

@@ -3,8 +3,9 @@ defaults) on a cantilever of 1000 x 100 x 100 in five 20-node hexahedra with 8 p
 lumped mass and no damping. The end load is on from time 0 on the beam at rest (TYPE3,
 TEMPS_MINI below 0 so that the pass at zero step finds it): the beam vibrates about its
 static deflection with that deflection as amplitude, the motion of a release from it,
-mirrored. The step is half the critical step (DELTAt COEF_PASCRITIQUE 0.5), some 2500 steps a
-period. The work of the end load is P times the mean end deflection; its period is the one
+mirrored. The step is half the critical step (DELTAt COEF_PASCRITIQUE 0.5), some 10000 steps a
+period: below the critical step of every shape the motion goes through, so a restarted run
+takes the same steps as the uninterrupted one. The work of the end load is P times the mean end deflection; its period is the one
 of the sine that fits it best over the run (1.1 periods of the beam theory), the crossings of
 its mean giving the start of the search. Checked:
   - over the run the balance E_cin + E_int - E_ext of both schemes stays within 1e-3 of the

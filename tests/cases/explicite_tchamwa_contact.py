@@ -4,8 +4,8 @@ fixed cube (BAS, master: its top face), a gap G0 between them.
 
 With a negative PENETRATION_BORNE_REGULARISATION b, a contact element whose penetration
 exceeds |b| proposes the step |b / gap| dt, and the scheme takes it from the next
-increment: the step printed by the increments is the one of the start (half the stable
-step) until the first increment whose penetration exceeds |b|, smaller afterwards, and the
+increment: the step printed by the increments is the one of the start (the critical step
+of the mesh) until the first increment whose penetration exceeds |b|, smaller afterwards, and the
 run still reaches its final time. With a positive bound the elements propose nothing and
 the step stays that of the start.
 """
@@ -43,7 +43,7 @@ def texte_commande(borne):
             + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
             + "blocages\n  nom_mail= BAS N_TOUT UX UY UZ\n  nom_mail= HAUT N_TOUT UX UY\n"
             + "initialisation\n  nom_mail= HAUT N_TOUT 'V3= %r'\n" % -V
-            + "controle\n  DELTAt COEF_PASCRITIQUE 0.5\n  TEMPSFIN %r\n  MAXINCRE 100000\n  SAUVEGARDE 0\n" % TFIN
+            + "controle\n  DELTAt COEF_PASCRITIQUE 1.\n  TEMPSFIN %r\n  MAXINCRE 100000\n  SAUVEGARDE 0\n" % TFIN
             + "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n"
             + "  LIMITATION_TEMPS_MAXI_STABLE 1\n"
             + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n  TYPE_PENALISATION_PENETRATION 1\n"

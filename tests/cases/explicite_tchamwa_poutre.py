@@ -21,10 +21,9 @@ motion (rms residual under 5% of the amplitude).
     over the second half of the run is negative, more than three times the mean of phi = 1
     in absolute value (the higher modes excited by the step load are damped by phi; the
     ratio is printed, about ten).
-The step of the explicit runs is half the stable step l / phi (DELTAt COEF_PASCRITIQUE 0.5):
-l, the shortest edge over the bar wave speed, is not conservative for a hexahedron whose
-three edges are close (its highest frequency involves all three directions and the
-dilatational wave speed).
+The step of the explicit runs is the stable step l / phi (DELTAt COEF_PASCRITIQUE 1.), l the
+elements' bound: the shortest edge over sqrt(3) times the dilatational wave speed, half the
+edge over the bar wave speed at nu = 0.3.
 """
 import math
 import os
@@ -150,9 +149,9 @@ def main():
     runs = {}
     for nom, tete, deltat, frequence in (
             ("newmark", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  beta_et_gamma= 0.25 0.5\n", repr(T / 160), 1),
-            ("tchamwa_1", "dynamique_explicite_tchamwa\nPARA_TYPE_DE_CALCUL\n  phi= 1.\n", "COEF_PASCRITIQUE 0.5", 20),
+            ("tchamwa_1", "dynamique_explicite_tchamwa\nPARA_TYPE_DE_CALCUL\n  phi= 1.\n", "COEF_PASCRITIQUE 1.", 20),
             ("tchamwa_1.01", "dynamique_explicite_tchamwa\nPARA_TYPE_DE_CALCUL\n  phi= 1.01\n",
-             "COEF_PASCRITIQUE 0.5", 20)):
+             "COEF_PASCRITIQUE 1.", 20)):
         if nom == "newmark":
             tfin = 1.3 * T
         elif "newmark" in runs:

@@ -14,10 +14,10 @@ of the same mesh (40 steps a period), and beam theory.
     rho_b < 1 damps. Where it damps is shown on the spring-mass of the Runge-Kutta case: at
     omega dt = 0.2 neither rho_b dissipates; at omega dt = 1.5 rho_b 0.6 damps the motion
     away and rho_b 1 does not.
-  - The step asked for above the critical step is lowered to 0.5 omega_b l_c, l_c = l / c
-    the smallest distance between two nodes of an element over the bar wave speed (here
-    50 mm over sqrt(E / rho)), with its message, for both values of omega_b. The l / c bound
-    is that of a bar: for these elements the stable step is smaller, and the runs of the
+  - The step asked for above the critical step is lowered to 0.5 omega_b l_c, l_c the
+    elements' bound of a quadratic kind, 1/2 l / (sqrt(3) c_p) with l the smallest distance
+    between two nodes of an element (here 50 mm) and c_p = sqrt((K + 4G/3) / rho) the
+    dilatational wave speed, with its message, for both values of omega_b. The runs of the
     period take 0.3 times the critical step (DELTAt COEF_PASCRITIQUE 0.3).
   - A run restarted at a saved step ends with the same result files as the run without stop.
 """
@@ -121,7 +121,8 @@ def main():
     print("differences centrees %s" % T_dc)
     ech.verifie(T_dc is not None, "differences centrees: pas de periode")
 
-    l_c = 50.0 / math.sqrt(E / RHO)
+    K, G = E / (3 * (1 - 2 * NU)), E / (2 * (1 + NU))
+    l_c = 0.5 * 50.0 / (math.sqrt(3) * math.sqrt((K + 4 * G / 3) / RHO))
     for rho in (1.0, 0.6):
         para = "dynamique_explicite_bonelli\nPARA_TYPE_DE_CALCUL\n  k_max_ %d rho_b_ %r\n" % (2, rho)
         # the critical step: the step asked for is lowered to it

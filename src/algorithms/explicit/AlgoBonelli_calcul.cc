@@ -489,7 +489,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
       echec = true;
       break;
     }
-    if (!SecondMembreEnerg(lesMail_, *Ass_X, vglob_int))
+    if (!Forces_internes_pas(lesMail_, *Ass_X, vglob_int))
     {
       echec = true;
       break;
@@ -542,7 +542,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
           BonAjoute(deltatSurDeux_incre * phi1 * w_j, F_ext_tdt, Fext_phi1);
           BonAjoute(deltatSurDeux_incre * phi2 * w_j, F_ext_tdt, Fext_phi2);
           vglob_int.Zero();
-          if (!SecondMembreEnerg(lesMail_, *Ass_X, vglob_int))
+          if (!Forces_internes_pas(lesMail_, *Ass_X, vglob_int))
           {
             echec = true;
             echec_second_membre = true;

@@ -115,7 +115,7 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
     }
   }
   // forces: the internal ones come with the sign of a residual
-  if (!SecondMembreEnerg(lesMail, *Ass_X, forces_internes))
+  if (!Forces_internes_pas(lesMail, *Ass_X, forces_internes))
     return PASSE_ECHEC;
   const double maxPuissInt = forces_internes.Max_val_abs();
   F_int_tdt = forces_internes;

@@ -212,7 +212,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     }
     const double maxPuissExt = forces_externes.Max_val_abs();
     F_ext_tdt = forces_externes;
-    if (!SecondMembreEnerg(lesMail, *Ass_X, forces_internes))
+    if (!Forces_internes_pas(lesMail, *Ass_X, forces_internes))
     {
       echec_assemblage = true;
       break;

@@ -324,6 +324,35 @@ bool AlgoriExplicite::Fin_de_boucle(Charge& charge, bool premier, bool arret, in
   return arret || pa.EtatSortieEquilibreGlobal();
 }
 
+namespace {
+
+void Conseil_pas_instable()
+{
+  std::cout << "\n *** le pas de temps etait probablement au-dessus du pas stable du maillage (divergence) :"
+            << " le reduire avec DELTAt COEF_PASCRITIQUE c, c < 1 (par exemple 0.5), dans la section controle"
+            << std::endl;
+}
+
+}  // namespace
+
+bool AlgoriExplicite::Forces_internes_pas(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin)
+{
+  try
+  {
+    if (SecondMembreEnerg(lesMail, Ass, vglobin))
+      return true;
+  }
+  catch (ErrSortie&)
+  {
+    Conseil_pas_instable();
+    throw;
+  }
+  // -5: negative Jacobian, -6: a Jacobian change beyond its bound
+  if (phase_de_convergence == -5 || phase_de_convergence == -6)
+    Conseil_pas_instable();
+  return false;
+}
+
 void AlgoriExplicite::Fin_des_increments(Charge& charge, int fin_chargement, bool echec, bool valide)
 {
   Bilan_fin_des_increments(charge, fin_chargement, false, echec);

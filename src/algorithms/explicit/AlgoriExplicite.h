@@ -107,6 +107,11 @@ class AlgoriExplicite : public Algori
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
   [[noreturn]] void Arret_pas_mini(bool parle = true) const;
 
+  // The internal forces of a step (SecondMembreEnerg); when an element turns inside out
+  // (negative Jacobian, null determinant), a line saying the step was probably above the
+  // stable one and how to lower it, the failure then going on as before.
+  bool Forces_internes_pas(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin);
+
   // True when increment icharge is shown; its banner then printed.
   bool Banniere_increment(const Charge& charge);
 

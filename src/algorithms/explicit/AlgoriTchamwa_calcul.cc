@@ -307,7 +307,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       vglob_ext += vglob_contact;
     const double max_ext = vglob_ext.Max_val_abs();
     F_ext_tdt = vglob_ext;
-    if (!SecondMembreEnerg(lesMail, *Ass_X, vglob_int))
+    if (!Forces_internes_pas(lesMail, *Ass_X, vglob_int))
     {
       echec = true;
       break;

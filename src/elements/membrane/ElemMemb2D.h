@@ -57,7 +57,10 @@ class ElemMemb2D : public ElemMeca
   void Point_physique(const Coordonnee& theta, Tableau<Coordonnee>& tabM) override;
   int PointLePlusPres(Enum_dure temps, Enum_ddl enu, const Coordonnee& M) override;
   Coordonnee CoordPtInteg(Enum_dure temps, Enum_ddl enu, int iteg, bool& erreur) override;
-  double Long_arrete_mini_sur_c(Enum_dure temps) override { return Interne_Long_arrete_mini_sur_c(temps, 0); }
+  double Long_arrete_mini_sur_c(Enum_dure temps) override
+  {
+    return Interne_Long_mini_sur_c_dilatation(temps, 0, 2, Coef_pas_critique_interpolation());
+  }
   // Plane and membrane families: edges and the face in a 3D space without axisymmetry,
   // edges only in a 2D space, everything otherwise; axisymmetric families: edges only.
   const Tableau<ElFrontiere*>& Frontiere(bool force) override;

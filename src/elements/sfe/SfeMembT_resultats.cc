@@ -347,7 +347,7 @@ bool SfeMembT::SurfExiste(int num) const { return num == 1 && ParaGlob::Dimensio
 
 bool SfeMembT::AreteExiste(int num) const { return num >= 1 && num <= 3; }
 
-double SfeMembT::Long_arrete_mini_sur_c(Enum_dure temps) { return Interne_Long_arrete_mini_sur_c(temps, 3); }
+double SfeMembT::Long_arrete_mini_sur_c(Enum_dure temps) { return Interne_Long_mini_sur_c_dilatation(temps, 3, 2, 1.); }
 
 int SfeMembT::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N)
 {

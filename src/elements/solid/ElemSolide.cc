@@ -374,7 +374,10 @@ Coordonnee ElemSolide::CoordPtInteg(Enum_dure temps, Enum_ddl enu, int iteg, boo
   return CoordPtInt(temps, enu, iteg, erreur);
 }
 
-double ElemSolide::Long_arrete_mini_sur_c(Enum_dure temps) { return Interne_Long_arrete_mini_sur_c(temps, 0); }
+double ElemSolide::Long_arrete_mini_sur_c(Enum_dure temps)
+{
+  return Interne_Long_mini_sur_c_dilatation(temps, 0, 3, Coef_pas_critique_interpolation());
+}
 
 int ElemSolide::Cas_sortie()
 {

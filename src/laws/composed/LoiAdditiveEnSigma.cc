@@ -315,6 +315,14 @@ double LoiAdditiveEnSigma::Module_compressibilite_equivalent(Enum_dure temps, co
   return K;
 }
 
+bool LoiAdditiveEnSigma::Compressibilite_equivalente_connue() const
+{
+  for (size_t i = 0; i < lois_internes.size(); ++i)
+    if (list_completude_calcul[i] != TANGENT_UNIQUEMENT && !lois_internes[i]->Compressibilite_equivalente_connue())
+      return false;
+  return !lois_internes.empty();
+}
+
 double LoiAdditiveEnSigma::HsurH0(SaveResul*) const
 {
   std::cout << "\n LoiAdditiveEnSigma::HsurH0(.. , methode non implante pour l'instant ";

@@ -100,6 +100,7 @@ class LoiAdditiveEnSigma : public Loi_comp_abstraite
   // Weighted sums over the laws whose stress is used.
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
+  bool Compressibilite_equivalente_connue() const override;
   // Not available: prints why and stops the run.
   double HsurH0(SaveResul* saveResul) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new LoiAdditiveEnSigma(*this); }

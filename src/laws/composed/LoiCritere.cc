@@ -242,6 +242,14 @@ double LoiCritere::Module_compressibilite_equivalent(Enum_dure temps, const Defo
   return r;
 }
 
+bool LoiCritere::Compressibilite_equivalente_connue() const
+{
+  for (std::size_t i = 0; i < lois_internes.size(); ++i)
+    if (completude_calcul[i] != TANGENT_UNIQUEMENT && !lois_internes[i]->Compressibilite_equivalente_connue())
+      return false;
+  return !lois_internes.empty();
+}
+
 double LoiCritere::HsurH0(SaveResul* saveResul) const
 {
   auto* s = static_cast<SaveResul_LoiCritere*>(saveResul);

@@ -120,6 +120,7 @@ class LoiCritere : public Loi_comp_abstraite
   void Insertion_conteneur_dans_save_result(SaveResul* saveResul) override;
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
+  bool Compressibilite_equivalente_connue() const override;
   double HsurH0(SaveResul* saveResul) const override;
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decompte) const override;

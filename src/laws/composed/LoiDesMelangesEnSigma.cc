@@ -331,6 +331,12 @@ double LoiDesMelangesEnSigma::Module_compressibilite_equivalent(Enum_dure temps,
          (1. - p) * lois_internes2->Module_compressibilite_equivalent(temps, def, s.liste_des_SaveResul.back());
 }
 
+bool LoiDesMelangesEnSigma::Compressibilite_equivalente_connue() const
+{
+  return lois_internes1 != nullptr && lois_internes2 != nullptr && lois_internes1->Compressibilite_equivalente_connue() &&
+         lois_internes2->Compressibilite_equivalente_connue();
+}
+
 double LoiDesMelangesEnSigma::HsurH0(SaveResul*) const
 {
   KV_ARRET("\n LoiDesMelangesEnSigma::HsurH0(.. , methode non implante pour l'instant ");

@@ -113,6 +113,7 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   // p E1 + (1 - p) E2 with the record's proportion (A not applied); the same for the bulk.
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
+  bool Compressibilite_equivalente_connue() const override;
   // Not available: stops the run.
   double HsurH0(SaveResul* saveResul) const override;
   // The mixture's quantities first, then those of law 1 and law 2.

@@ -64,6 +64,7 @@ class Hypo_hooke_commun : public Loi_comp_abstraite
                              const List_io<const TypeQuelconque*>*) override;
   // Kc/3 of the law (TEMPS_0), of the record at t or at t+dt; 0 for another time.
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* s) override;
+  bool Compressibilite_equivalente_connue() const override { return true; }
   // 3 Kc mu / (2 Kc + mu) from the same sources.
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* s) override;
 

@@ -83,6 +83,7 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   // ------------------------------------------------------------ equivalent moduli
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* s) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* s) override;
+  bool Compressibilite_equivalente_connue() const override { return true; }
 
   // ------------------------------------------------------------ accessors
   // The constant values, or the last ones obtained from the curve or functions.

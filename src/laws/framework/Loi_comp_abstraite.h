@@ -123,6 +123,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // Equivalent moduli asked by the elements; base: not defined, stops the run.
   virtual double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul);
   virtual double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul);
+  // True when Module_compressibilite_equivalent gives the bulk modulus that goes with
+  // Module_young_equivalent (the elements then take the dilatational wave speed); base: false.
+  virtual bool Compressibilite_equivalente_connue() const { return false; }
   // Transverse strains of the plane-stress and uniaxial laws; base: stops the run.
   virtual double Eps33BH(SaveResul* saveResul) const;
   virtual double Eps22BH(SaveResul* saveResul) const;

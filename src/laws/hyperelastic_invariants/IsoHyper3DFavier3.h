@@ -64,6 +64,7 @@ class IsoHyper3DFavier3 : public Hyper3D
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   // K/3, K taken as for Module_young_equivalent.
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
+  bool Compressibilite_equivalente_connue() const override { return true; }
   // No thickness: ConstMath::tresgrand.
   double HsurH0(SaveResul*) const override;
   // The base's quantities, then PARA_LOI_FAVIER (K, Qor, mur, mu_inf used at the point).

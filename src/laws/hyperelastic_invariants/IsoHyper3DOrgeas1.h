@@ -47,6 +47,7 @@ class IsoHyper3DOrgeas1 : public Hyper3D
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* s) override;
   // K/3, whatever the arguments.
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* s) override;
+  bool Compressibilite_equivalente_connue() const override { return true; }
   // No thickness ratio in 3D: ConstMath::tresgrand.
   double HsurH0(SaveResul* s) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new IsoHyper3DOrgeas1(*this); }

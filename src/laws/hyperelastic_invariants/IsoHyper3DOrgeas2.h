@@ -60,6 +60,7 @@ class IsoHyper3DOrgeas2 : public Hyper3D
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   // K / 3, whatever the arguments.
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
+  bool Compressibilite_equivalente_connue() const override { return true; }
   // No thickness: ConstMath::tresgrand.
   double HsurH0(SaveResul*) const override;
 

@@ -146,6 +146,10 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // The inner law's answers, with its record kept in the wrapper's.
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
+  bool Compressibilite_equivalente_connue() const override
+  {
+    return loi_associee_CP != nullptr && loi_associee_CP->Compressibilite_equivalente_connue();
+  }
   // Thickness strain of that record (from its hsurh0 and the law's strain measure).
   double Eps33BH(SaveResul* saveResul) const override;
   // h/h0 at t+dt of that record.

@@ -130,6 +130,10 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   void Activation_donnees(Tableau<Noeud*>& tabnoeud, bool dilatation, LesPtIntegMecaInterne& lesPtMeca) override;
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
+  bool Compressibilite_equivalente_connue() const override
+  {
+    return loi_associee_CP2 != nullptr && loi_associee_CP2->Compressibilite_equivalente_connue();
+  }
   // Transverse strains of the record's ratios in the law's measure.
   double Eps33BH(SaveResul* saveResul) const override;
   double Eps22BH(SaveResul* saveResul) const override;

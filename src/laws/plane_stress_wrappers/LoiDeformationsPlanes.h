@@ -114,6 +114,10 @@ class LoiDeformationsPlanes : public Loi_comp_abstraite
   // The inner law's moduli, with the inner record.
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
+  bool Compressibilite_equivalente_connue() const override
+  {
+    return loi_associe != nullptr && loi_associe->Compressibilite_equivalente_connue();
+  }
   // 0, as the other plane-strain laws.
   double HsurH0(SaveResul*) const override { return 0.; }
   // The inner law's entries, then the wrapper's individual stress (3D) and energies at t.

@@ -33,6 +33,12 @@ class Prandtl_Reuss_commun : public Loi_comp_abstraite
   // The point's cumulated plastic strain at t, in the point results of the law.
   void AfficheDataSpecif(std::ostream& sort, SaveResul* s) const override;
   double Module_young_equivalent(Enum_dure, const Deformation&, SaveResul*) override { return E; }
+  // The elastic bulk modulus E / (3 (1 - 2 nu)), known once nu lies in (-1, 0.5).
+  double Module_compressibilite_equivalent(Enum_dure, const Deformation&, SaveResul*) override
+  {
+    return E / (3. * (1. - 2. * nu));
+  }
+  bool Compressibilite_equivalente_connue() const override { return nu > -1. && nu < 0.5; }
   void CalculGrandeurTravail(const PtIntegMecaInterne&, const Deformation&, Enum_dure, const ThermoDonnee&,
                              const Met_abstraite::Impli*, const Met_abstraite::Expli_t_tdt*,
                              const Met_abstraite::Umat_cont*, const List_io<Ddl_etendu>*,

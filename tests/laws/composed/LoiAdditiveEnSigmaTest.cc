@@ -106,6 +106,7 @@ TEST(LoiAdditiveEnSigma, DeuxIsoelasCommeUnSeul)
   EXPECT_NEAR(a.loi.Module_young_equivalent(TEMPS_tdt, def, la.save.get()), 350., 1e-12);
   EXPECT_NEAR(a.loi.Module_compressibilite_equivalent(TEMPS_tdt, def, la.save.get()),
               ref->Module_compressibilite_equivalent(TEMPS_tdt, def, lr.save.get()), 1e-10);
+  EXPECT_TRUE(a.loi.Compressibilite_equivalente_connue());
 }
 
 // The first law weighted by f(t) only (a local function, no curve), the second by a

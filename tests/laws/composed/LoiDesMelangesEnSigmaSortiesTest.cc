@@ -95,6 +95,7 @@ TEST(LoiDesMelangesEnSigmaSorties, GrandeursParticulieresEtModules)
               1e-9);
   EXPECT_NEAR(m.loi.Module_compressibilite_equivalent(TEMPS_tdt, *pt.noeuds.def, pt.save.get()), 0.3 * K1 + 0.7 * K2,
               1e-9 * K1);
+  EXPECT_TRUE(m.loi.Compressibilite_equivalente_connue());
   // energies weighted into the mixture's
   const auto& e = pt.Save().l_energ_t;
   EXPECT_NEAR(energ.EnergieElastique(), 0.3 * e.front().EnergieElastique() + 0.7 * e.back().EnergieElastique(),

@@ -41,6 +41,7 @@ TEST(PetitesCP, ModulesPointEtGrandeursDeTravail)
               loi->Loi_associee()->Module_young_equivalent(TEMPS_tdt, def, s->save_resul_interne), 1e-9);
   EXPECT_NEAR(loi->Module_compressibilite_equivalent(TEMPS_tdt, def, s.get()),
               E_cp / (3. * (1. - 2. * nu_cp)), 1e-6);
+  EXPECT_TRUE(loi->Compressibilite_equivalente_connue());
   PtIntegMecaInterne pt(2);
   pt.EpsBB().Coor(1, 1) = 0.01;
   loi->IndiquePtIntegMecaInterne(&pt);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "DeformationVide.h"
 #include "PlasticiteEssai.h"
 #include "frame/ConstMath.h"
 #include "laws/plasticity/Prandtl_Reuss.h"
@@ -417,4 +418,21 @@ TEST(Prandtl_Reuss, Arrets)
   EXPECT_EQ(l2.loi.HsurH0(l2.rec.get()), 0.);
   Tenseur3HHHH D;
   KV_EXPECT_STOP(kvtest::DSigmaDepsLoi(l3.loi, p3, p3.sigHH, D), "\n methode  Loi_comp_abstraite::Calcul_dsigma_deps (...");
+}
+
+// The equivalent moduli the elements take for their critical step: E and the elastic bulk
+// modulus, the latter known for the 3D and the 1D laws alike.
+TEST(Prandtl_Reuss, ModulesEquivalents)
+{
+  LoiAuPoint<Prandtl_Reuss> l3;
+  LoiAuPoint<Prandtl_Reuss1D> l1;
+  kvtest::DeformationVide def;
+  for (Prandtl_Reuss_commun* loi : {static_cast<Prandtl_Reuss_commun*>(&l3.loi), static_cast<Prandtl_Reuss_commun*>(&l1.loi)})
+  {
+    const double E = loi->Young(), nu = loi->Poisson();
+    ASSERT_GT(E, 0.);
+    EXPECT_EQ(loi->Module_young_equivalent(TEMPS_tdt, def, nullptr), E);
+    EXPECT_NEAR(loi->Module_compressibilite_equivalent(TEMPS_tdt, def, nullptr), E / (3. * (1. - 2. * nu)), 1e-12 * E);
+    EXPECT_TRUE(loi->Compressibilite_equivalente_connue());
+  }
 }
