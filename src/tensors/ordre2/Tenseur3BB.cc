@@ -317,6 +317,13 @@ TenseurHH& Tenseur3BB::Inverse() const
 {
   Tenseur3HH* res = new Tenseur3HH;
   LesMaillonsHH::NouveauMaillon(res);
+  Inverse_dans(*res);
+  return *res;
+}
+
+void Tenseur3BB::Inverse_dans(Tenseur3HH& inverse) const
+{
+  Tenseur3HH* res = &inverse;
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
     const double det = Det();
@@ -339,7 +346,6 @@ TenseurHH& Tenseur3BB::Inverse() const
   } else {
     ErreurMethodeInversion(methode, "Tenseur3BB::Inverse() \n");
   }
-  return *res;
 }
 
 void Tenseur3BB::Affectation_trans_dimension(const TenseurBB& B, bool plusZero)
