@@ -201,14 +201,13 @@ void Inverse_metrique(const TenseurBB& gBB, TenseurHH& gHH)
 // vectors of dimension 3 (the usual solid).
 double ProduitMixte(const BaseB& b)
 {
-  if (b.NbVecteur() == 3 && b(1).Dimension() == 3 && b(2).Dimension() == 3 && b(3).Dimension() == 3)
-  {
-    const double* x = b(1).Pointeur_coor();
-    const double* y = b(2).Pointeur_coor();
-    const double* z = b(3).Pointeur_coor();
-    return (x[1] * y[2] - x[2] * y[1]) * z[0] + (x[2] * y[0] - x[0] * y[2]) * z[1] +
-           (x[0] * y[1] - x[1] * y[0]) * z[2];
-  }
+  // three vectors of dimension 3, read once
+  const double* u = b.NbVecteur() == 3 ? b.Composantes(1, 3) : nullptr;
+  const double* v = u != nullptr ? b.Composantes(2, 3) : nullptr;
+  const double* w = v != nullptr ? b.Composantes(3, 3) : nullptr;
+  if (w != nullptr)
+    return (u[1] * v[2] - u[2] * v[1]) * w[0] + (u[2] * v[0] - u[0] * v[2]) * w[1] +
+           (u[0] * v[1] - u[1] * v[0]) * w[2];
   // a surface in space: |g1 x g2|, without the cross product's new point
   if (b.NbVecteur() == 2 && b(1).Dimension() == 3 && b(2).Dimension() == 3)
   {

@@ -326,7 +326,7 @@ void Tenseur3BB::Inverse_dans(Tenseur3HH& inverse) const
   Tenseur3HH* res = &inverse;
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
-    const double det = Det();
+    const double det = Tenseur3BB::Det();
     if (DeterminantNul(det, MaxiAbs(t, 6), 3)) ErreurDeterminant("Tenseur3BB::Inverse() \n");
     const double q = 1. / det;
     const double A11 = t[0], A22 = t[1], A33 = t[2], A21 = t[3], A32 = t[4], A31 = t[5];
