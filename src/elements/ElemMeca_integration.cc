@@ -51,7 +51,9 @@ inline void Copie_double(const double* a, double* a2)
 // R(k) -= (sigma : d eps_k) p for the unknowns k = 3 r + i (from 0) of the nodes: with Almansi's
 // strain in 3D, d eps_ab = 1/2 (dphi(a, r) g_b^i + dphi(b, r) g_a^i). Each term is formed as the
 // metric's variations, the strain and the symmetric contraction form it, so the forces are
-// those of the general loop to the last bit.
+// those of the general loop to the last bit: a diagonal term (x + x) / 2 is x itself (doubling
+// and halving are exact below the overflow threshold), and a product met twice in the
+// contraction is formed once.
 void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const BaseB& giB, int nbne, double p,
                                 Vecteur& R)
 {
@@ -76,21 +78,22 @@ void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const
     const double d2 = lignes ? l[2][r] : dphi(3, r + 1);
     for (int i = 0; i < 3; i++)
     {
-      const double e0 = (d0 * g[0][i] + d0 * g[0][i]) * 0.5;
-      const double e1 = (d1 * g[1][i] + d1 * g[1][i]) * 0.5;
-      const double e2 = (d2 * g[2][i] + d2 * g[2][i]) * 0.5;
+      const double e0 = d0 * g[0][i];
+      const double e1 = d1 * g[1][i];
+      const double e2 = d2 * g[2][i];
       const double e3 = (d1 * g[0][i] + d0 * g[1][i]) * 0.5;
       const double e4 = (d2 * g[1][i] + d1 * g[2][i]) * 0.5;
       const double e5 = (d2 * g[0][i] + d0 * g[2][i]) * 0.5;
+      const double t3 = sig[3] * e3, t4 = sig[4] * e4, t5 = sig[5] * e5;
       double s = 0.;
       s += sig[0] * e0;
-      s += sig[3] * e3;
-      s += sig[5] * e5;
-      s += sig[3] * e3;
+      s += t3;
+      s += t5;
+      s += t3;
       s += sig[1] * e1;
-      s += sig[4] * e4;
-      s += sig[5] * e5;
-      s += sig[4] * e4;
+      s += t4;
+      s += t5;
+      s += t4;
       s += sig[2] * e2;
       res[3 * r + i] -= s * p;
     }

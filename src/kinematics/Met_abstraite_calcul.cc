@@ -14,6 +14,8 @@
 #include "geometry/Util.h"
 #include "kinematics/Met_manque.h"
 #include "nodes/Noeud.h"
+#include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
@@ -25,6 +27,29 @@ using met_erreurs::Manque;
 // the sizes agree, else through the checked accessors; same order of the sums either way.
 template <class G> void SommePoint(G X, const Vecteur& phi, int n, Coordonnee& M)
 {
+  // 3D, every node of dimension 3: no virtual call per node (else the loops below, from 0)
+  if (M.Dimension() == 3 && phi.Taille() >= n)
+  {
+    const double* ph = phi.Pointeur_vect();
+    double s[3] = {0., 0., 0.};
+    int r = 0;
+    for (; r < n; r++)
+    {
+      const Coordonnee& x = X(r + 1);
+      if (x.Coordonnee::Dimension() < 3) break;
+      const double* px = x.Pointeur_coor();
+      const double p = ph[r];
+      s[0] += p * px[0];
+      s[1] += p * px[1];
+      s[2] += p * px[2];
+    }
+    if (r == n)
+    {
+      double* m = M.Pointeur_coor();
+      m[0] = s[0]; m[1] = s[1]; m[2] = s[2];
+      return;
+    }
+  }
   const int dim = M.Dimension();
   M.Zero();
   double* m = M.Pointeur_coor();
@@ -67,6 +92,40 @@ template <class G> void SommePoint(G X, const Vecteur& phi, int n, Coordonnee& M
 // checked accessors, which stop with their messages. Same order of the sums either way.
 template <class G> void SommeBase(G X, const Mat_pleine& dphi, int n, BaseB& giB)
 {
+  // three vectors in 3D, every node of dimension 3: the sums in local storage, written
+  // once, with no virtual call per node (another node: the general loops below, from 0)
+  if (giB.NbVecteur() == 3 && giB.Dimension() == 3 && dphi.Mat_pleine::Nb_ligne() >= 3 &&
+      dphi.Mat_pleine::Nb_colonne() >= n)
+  {
+    double* pg[3] = {giB.Composantes(1, 3), giB.Composantes(2, 3), giB.Composantes(3, 3)};
+    if (pg[0] != nullptr && pg[1] != nullptr && pg[2] != nullptr)
+    {
+      Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+      const double* l[3] = {m.Mat_pleine::Ligne_set(1).Pointeur_vect(), m.Mat_pleine::Ligne_set(2).Pointeur_vect(),
+                            m.Mat_pleine::Ligne_set(3).Pointeur_vect()};
+      double s[3][3] = {{0., 0., 0.}, {0., 0., 0.}, {0., 0., 0.}};
+      int r = 0;
+      for (; r < n; r++)
+      {
+        const Coordonnee& x = X(r + 1);
+        if (x.Coordonnee::Dimension() < 3) break;
+        const double* px = x.Pointeur_coor();
+        for (int a = 0; a < 3; a++)
+        {
+          const double d = l[a][r];
+          s[a][0] += d * px[0];
+          s[a][1] += d * px[1];
+          s[a][2] += d * px[2];
+        }
+      }
+      if (r == n)
+      {
+        for (int a = 0; a < 3; a++)
+          for (int i = 0; i < 3; i++) pg[a][i] = s[a][i];
+        return;
+      }
+    }
+  }
   const int nbvec = giB.NbVecteur();
   const int dim = giB.Dimension();
   double* pg[3] = {nullptr, nullptr, nullptr};
@@ -128,18 +187,27 @@ template <class G> void SommeBase(G X, const Mat_pleine& dphi, int n, BaseB& giB
   }
 }
 
+// gHH = the inverse of gBB; two symmetric 3D tensors: written in place, without the
+// temporary of Inverse() (same operations).
+void Inverse_metrique(const TenseurBB& gBB, TenseurHH& gHH)
+{
+  if (gBB.Dimension() == 3 && gHH.Dimension() == 3)
+    static_cast<const Tenseur3BB&>(gBB).Inverse_dans(static_cast<Tenseur3HH&>(gHH));
+  else
+    gHH = gBB.Inverse();
+}
+
 // Mixed product of the base, as Util::ProduitMixte, without a temporary vector for three
 // vectors of dimension 3 (the usual solid).
 double ProduitMixte(const BaseB& b)
 {
-  if (b.NbVecteur() == 3 && b(1).Dimension() == 3 && b(2).Dimension() == 3 && b(3).Dimension() == 3)
-  {
-    const double* x = b(1).Pointeur_coor();
-    const double* y = b(2).Pointeur_coor();
-    const double* z = b(3).Pointeur_coor();
-    return (x[1] * y[2] - x[2] * y[1]) * z[0] + (x[2] * y[0] - x[0] * y[2]) * z[1] +
-           (x[0] * y[1] - x[1] * y[0]) * z[2];
-  }
+  // three vectors of dimension 3, read once
+  const double* u = b.NbVecteur() == 3 ? b.Composantes(1, 3) : nullptr;
+  const double* v = u != nullptr ? b.Composantes(2, 3) : nullptr;
+  const double* w = v != nullptr ? b.Composantes(3, 3) : nullptr;
+  if (w != nullptr)
+    return (u[1] * v[2] - u[2] * v[1]) * w[0] + (u[2] * v[0] - u[0] * v[2]) * w[1] +
+           (u[0] * v[1] - u[1] * v[0]) * w[2];
   // a surface in space: |g1 x g2|, without the cross product's new point
   if (b.NbVecteur() == 2 && b(1).Dimension() == 3 && b(2).Dimension() == 3)
   {
@@ -278,21 +346,21 @@ void Met_abstraite::Calcul_gijHH_0()
 {
   if (giB_0 == nullptr || gijBB_0 == nullptr || gijHH_0 == nullptr)
     Manque("\nErreur : la base ou la metrique cov ou contra ne sont   definis !\n", "Calcul_gijHH_0 \n");
-  *gijHH_0 = gijBB_0->Inverse();
+  Inverse_metrique(*gijBB_0, *gijHH_0);
 }
 
 void Met_abstraite::Calcul_gijHH_t()
 {
   if (giB_t == nullptr || gijBB_t == nullptr || gijHH_t == nullptr)
     Manque("\nErreur : la base et la metrique n'est pas defini !\n", "Calcul_gijHH_t \n");
-  *gijHH_t = gijBB_t->Inverse();
+  Inverse_metrique(*gijBB_t, *gijHH_t);
 }
 
 void Met_abstraite::Calcul_gijHH_tdt()
 {
   if (giB_tdt == nullptr || gijBB_tdt == nullptr || gijHH_tdt == nullptr)
     Manque("\nErreur : la base et la metrique n'est pas defini !\n", "Calcul_gijHH_tdt \n");
-  *gijHH_tdt = gijBB_tdt->Inverse();
+  Inverse_metrique(*gijBB_tdt, *gijHH_tdt);
 }
 
 // ---------------------------------------------------------------------------- dual bases
@@ -308,6 +376,32 @@ void Met_abstraite::Calcul_giH(const BaseB* giB, const TenseurHH* gijHH, BaseH* 
   }
   const int nb = giB->NbVecteur();
   const int dim = giB->Dimension();
+  if (nb == 3 && dim == 3 && gijHH->Dimension() == 3)
+  {
+    // 3D, every vector of dimension 3: as the loop below, without its accessors
+    const double* pb[3] = {giB->Composantes(1, 3), giB->Composantes(2, 3), giB->Composantes(3, 3)};
+    double* ph[3] = {giH->Composantes(1, 3), giH->Composantes(2, 3), giH->Composantes(3, 3)};
+    if (pb[0] != nullptr && pb[1] != nullptr && pb[2] != nullptr && ph[0] != nullptr && ph[1] != nullptr &&
+        ph[2] != nullptr)
+    {
+      const double* gHH = gijHH->t;
+      const double g[3][3] = {{gHH[0], gHH[3], gHH[5]}, {gHH[3], gHH[1], gHH[4]}, {gHH[5], gHH[4], gHH[2]}};
+      for (int a = 0; a < 3; a++)
+      {
+        double s[3] = {0., 0., 0.};
+        for (int b = 0; b < 3; b++)
+        {
+          const double gab = g[a][b];
+          const double* gb = pb[b];
+          s[0] += gab * gb[0];
+          s[1] += gab * gb[1];
+          s[2] += gab * gb[2];
+        }
+        ph[a][0] = s[0]; ph[a][1] = s[1]; ph[a][2] = s[2];
+      }
+      return;
+    }
+  }
   // raw components for a metric of dimension 3 and vectors of the base's dimension
   bool rapide = nb == 3 && gijHH->Dimension() == 3;
   const double* pb[3] = {nullptr, nullptr, nullptr};

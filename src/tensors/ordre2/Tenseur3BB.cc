@@ -317,9 +317,16 @@ TenseurHH& Tenseur3BB::Inverse() const
 {
   Tenseur3HH* res = new Tenseur3HH;
   LesMaillonsHH::NouveauMaillon(res);
+  Inverse_dans(*res);
+  return *res;
+}
+
+void Tenseur3BB::Inverse_dans(Tenseur3HH& inverse) const
+{
+  Tenseur3HH* res = &inverse;
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
-    const double det = Det();
+    const double det = Tenseur3BB::Det();
     if (DeterminantNul(det, MaxiAbs(t, 6), 3)) ErreurDeterminant("Tenseur3BB::Inverse() \n");
     const double q = 1. / det;
     const double A11 = t[0], A22 = t[1], A33 = t[2], A21 = t[3], A32 = t[4], A31 = t[5];
@@ -339,7 +346,6 @@ TenseurHH& Tenseur3BB::Inverse() const
   } else {
     ErreurMethodeInversion(methode, "Tenseur3BB::Inverse() \n");
   }
-  return *res;
 }
 
 void Tenseur3BB::Affectation_trans_dimension(const TenseurBB& B, bool plusZero)

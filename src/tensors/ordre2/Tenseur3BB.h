@@ -14,6 +14,7 @@
 
 class ChangementIndex;
 class Tenseur2BB;
+class Tenseur3HH;
 class Tenseur_ns3BB;
 
 class Tenseur3BB : public TenseurBB
@@ -82,6 +83,8 @@ class Tenseur3BB : public TenseurBB
   double Det() const override;
   // A Tenseur3HH, by CRAMER or LU_EQUILIBRE.
   TenseurHH& Inverse() const override;
+  // The same inverse written into res (another tensor than this one), without a temporary.
+  void Inverse_dans(Tenseur3HH& res) const;
   // Codes 1, 2, -2 (upper-left block), 3 and -3 (assignment).
   void Affectation_trans_dimension(const TenseurBB& B, bool plusZero) override;
   TenseurBB& Transpose() const override;

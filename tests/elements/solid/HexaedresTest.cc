@@ -263,6 +263,45 @@ TEST_P(ParGenre, ResiduExpliciteEgalAuResiduImplicite)
   }
 }
 
+// The same Hooke law saying its explicit stress reads the variations: the element then
+// forms the forces through the strain variations of the general loop.
+class HookeAvecVariations : public Hooke
+{
+ public:
+  HookeAvecVariations() : Hooke(E_essai, nu_essai, DEFORMATION_STANDART) {}
+  bool Explicite_sans_variations() const override { return false; }
+};
+
+// The explicit residual formed directly from the shape derivatives and the base has the
+// bits of the one the general loop forms, on every shape, at t+dt and at t.
+TEST_P(ParGenre, ResiduExpliciteDirectEgalALaBoucleGenerale)
+{
+  const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  for (const Forme& f : formes)
+    for (const bool a_tdt : {true, false}) {
+      SCOPED_TRACE(std::string(f.nom) + (a_tdt ? " a t+dt" : " a t"));
+      HookeAvecVariations loi_generale;
+      Element1 direct(GetParam(), f.initial), general(GetParam(), f.initial);
+      ASSERT_TRUE(direct.el && general.el);
+      ASSERT_TRUE(direct.loi.Explicite_sans_variations());
+      general.el->DefLoi(&loi_generale);
+      Vecteur r[2];
+      Element1* e[2] = {&direct, &general};
+      for (int c = 0; c < 2; c++) {
+        e[c]->Deforme(F);
+        // at t: the nodes at t at the same deformed positions before the first computation
+        if (!a_tdt)
+          for (auto& n : e[c]->noeuds) n->Change_coord1(*n->Coord2());
+        r[c] = a_tdt ? *e[c]->el->CalculResidu_tdt(e[c]->pa) : *e[c]->el->CalculResidu_t(e[c]->pa);
+      }
+      ASSERT_EQ(r[0].Taille(), r[1].Taille());
+      int differents = 0;
+      for (int k = 1; k <= r[0].Taille(); k++) differents += !(r[0](k) == r[1](k));
+      EXPECT_EQ(differents, 0);
+      EXPECT_GT(r[0].Norme(), 1.);
+    }
+}
+
 // Uniaxial stretch along X1: the forces of the nodes of the face X1 = 1 sum to the stress
 // times the face's current area (the residual holds minus the internal forces); on the
 // prism the sides contain the stretch direction, so they carry no force along it.

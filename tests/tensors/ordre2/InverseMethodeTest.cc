@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -344,6 +346,44 @@ TEST(MethodeSansControles, CramerWithoutParametersOrWithoutActiveControls)
   EXPECT_EQ(inv(1, 1), 0.5);
   EXPECT_EQ(inv(3, 3), 0.125);
   LibereTenseur();
+}
+
+// The in-place inverse of a symmetric 3D covariant tensor: the bits of Inverse() for both
+// methods and for data of several scales, no temporary registered, and the same stop on a
+// singular tensor.
+std::uint64_t Bits_inverse(double x)
+{
+  std::uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+TEST_F(Methode, InPlaceInverseHasTheBitsOfTheTemporaryOne)
+{
+  const Tenseur3BB donnees[] = {A3BB(), Tenseur3BB(1e-6, 2e-6, 3e-6, 1e-7, -2e-7, 5e-8),
+                                Tenseur3BB(1e4, 3e3, 7e3, -2e3, 1e3, 4e2), Tenseur3BB(1., 1., 1., 0., 0., 0.)};
+  const struct
+  {
+    const char* methode;
+    const char* arret;  // the stop on a singular tensor
+  } methodes[] = {{"CRAMER", "\nErreur : le determinant du tenseur est nul !\nTenseur3BB::Inverse() \n"},
+                  {"LU_EQUILIBRE", "\n erreur *** la matrice 3x3 est singuliere et ne peut pas etre inversee"}};
+  for (const auto& mt : methodes)
+  {
+    const char* m = mt.methode;
+    Activer(m);
+    for (const Tenseur3BB& a : donnees)
+    {
+      Tenseur3HH dans(-1.);
+      a.Inverse_dans(dans);
+      EXPECT_EQ(LesMaillonsHH::NbMaillon(), 0) << m;
+      const TenseurHH& inv = a.Inverse();
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(Bits_inverse(dans.t[k]), Bits_inverse(inv.t[k])) << m << " " << k;
+      LibereTenseur();
+    }
+    Tenseur3HH res;
+    KV_EXPECT_STOP(Tenseur3BB(1., 1., 1., 1., 1., 1.).Inverse_dans(res), mt.arret);
+  }
 }
 
 }  // namespace
