@@ -748,11 +748,11 @@ class Algori
   bool Transfert_vecteur_global_aux_noeuds(const TypeQuelconque& tq, LesMaillages* lesMail);
   // Stops the phases that may run before an error exit of a transfer.
   void Arret_compteurs_avant_sortie();
-  // Accumulators of an element pass: reset, and the contribution of element j of mesh i
-  // (its law and metric times before the computation given).
+  // Accumulators of an element pass: reset, the contribution of element j of mesh i, and
+  // what the law and metric times of all points gained since the values given.
   void Init_accumulateurs_elements();
-  void Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j, const Temps_CPU_KVpp& lois_avant,
-                                   const Temps_CPU_KVpp& metrique_avant);
+  void Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j);
+  void Ajout_temps_points(const Temps_CPU_KVpp& lois_avant, const Temps_CPU_KVpp& metrique_avant);
 
   // ---- global matrices, mass matrices, numerical viscosity
   // Stops the phase counters that may run before a stop of the storage choices.

@@ -104,8 +104,7 @@ void Algori::Init_accumulateurs_elements()
 }
 
 // Adds the quantities of element j of mesh i, computed by this pass, to the accumulators.
-void Algori::Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j, const Temps_CPU_KVpp& lois_avant,
-                                         const Temps_CPU_KVpp& metrique_avant)
+void Algori::Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j)
 {
   ElemMeca& e = static_cast<ElemMeca&>(lesMail->Element_LesMaille(i, j));
   energTotal += e.EnergieTotaleElement();
@@ -120,10 +119,16 @@ void Algori::Ajout_accumulateurs_element(LesMaillages* lesMail, int i, int j, co
     if (vol.Dimension() != 0)
       vol_total2D_avec_plan_ref(i) += vol;
   }
-  Temps_CPU_KVpp croissance = e.Temps_lois_comportement();
+}
+
+// The points' counters gain only in the law drivers, which add the same readings to the
+// totals of all points: their growth over the pass is the sum of the elements' growths.
+void Algori::Ajout_temps_points(const Temps_CPU_KVpp& lois_avant, const Temps_CPU_KVpp& metrique_avant)
+{
+  Temps_CPU_KVpp croissance = Loi_comp_abstraite::Temps_lois_tous_points();
   croissance -= lois_avant;
   temps_lois_comportement += croissance;
-  croissance = e.Temps_metrique_K_SM();
+  croissance = Loi_comp_abstraite::Temps_metrique_tous_points();
   croissance -= metrique_avant;
   temps_metrique_K_SM += croissance;
 }
@@ -135,6 +140,8 @@ bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre et raideur " << std::flush;
     Init_accumulateurs_elements();
+    const Temps_CPU_KVpp lois_avant = Loi_comp_abstraite::Temps_lois_tous_points();
+    const Temps_CPU_KVpp metrique_avant = Loi_comp_abstraite::Temps_metrique_tous_points();
     const bool symetrique = pa.Symetrie_matrice();
     int phase_echec = 0;
     for (int i = 1; i <= lesMail->NbMaillage() && phase_echec == 0; ++i)
@@ -144,9 +151,6 @@ bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin
         for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
         {
           Element& e = lesMail->Element_LesMaille(i, j);
-          const ElemMeca& em = static_cast<const ElemMeca&>(e);
-          const Temps_CPU_KVpp lois_avant = em.Temps_lois_comportement();
-          const Temps_CPU_KVpp metrique_avant = em.Temps_metrique_K_SM();
           const Element::ResRaid resu = e.Calcul_implicit(pa);
           const DdlElement& ddl = e.TableauDdl();
           const Tableau<Noeud*>& noeuds = e.Tab_noeud();
@@ -155,7 +159,7 @@ bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin
             Ass.AssembMatSym(matglob, *resu.raid, ddl, noeuds);
           else
             Ass.AssembMatnonSym(matglob, *resu.raid, ddl, noeuds);
-          Ajout_accumulateurs_element(lesMail, i, j, lois_avant, metrique_avant);
+          Ajout_accumulateurs_element(lesMail, i, j);
         }
       }
       catch (...)
@@ -163,6 +167,7 @@ bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin
         phase_echec = Phase_echec_element(false);
       }
     }
+    Ajout_temps_points(lois_avant, metrique_avant);
     if (phase_echec != 0)
     {
       phase_de_convergence = phase_echec;
@@ -191,6 +196,8 @@ bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& 
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre " << std::flush;
     Init_accumulateurs_elements();
+    const Temps_CPU_KVpp lois_avant = Loi_comp_abstraite::Temps_lois_tous_points();
+    const Temps_CPU_KVpp metrique_avant = Loi_comp_abstraite::Temps_metrique_tous_points();
     int phase_echec = 0;
     for (int i = 1; i <= lesMail->NbMaillage() && phase_echec == 0; ++i)
     {
@@ -199,12 +206,9 @@ bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& 
         for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
         {
           Element& e = lesMail->Element_LesMaille(i, j);
-          const ElemMeca& em = static_cast<const ElemMeca&>(e);
-          const Temps_CPU_KVpp lois_avant = em.Temps_lois_comportement();
-          const Temps_CPU_KVpp metrique_avant = em.Temps_metrique_K_SM();
           const Vecteur* res = e.CalculResidu_tdt(pa);
           Ass.AssemSM(vglobin, *res, e.TableauDdl(), e.Tab_noeud());
-          Ajout_accumulateurs_element(lesMail, i, j, lois_avant, metrique_avant);
+          Ajout_accumulateurs_element(lesMail, i, j);
         }
       }
       catch (...)
@@ -212,6 +216,7 @@ bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& 
         phase_echec = Phase_echec_element(true);
       }
     }
+    Ajout_temps_points(lois_avant, metrique_avant);
     if (phase_echec != 0)
     {
       phase_de_convergence = phase_echec;

@@ -11,6 +11,7 @@
 #include "enums/Enum_ddl.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
+#include "nodes/Ddl.h"
 #include "nodes/DdlElement.h"
 #include "nodes/Noeud.h"
 
@@ -31,8 +32,12 @@ inline void Parcours(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, int c
     for (int j = 1; j <= nbd; ++j, ++l)
     {
       const Enum_ddl d = ddl(i, j);
-      // a degree of freedom the node does not hold has nothing to assemble
-      if (!noe.Existe_ici(d) || !noe.En_service(d) || !noe.UneVariable(d)) continue;
+      // a degree of freedom the node does not hold has nothing to assemble; one look-up of
+      // its place in the node serves both tests of its status
+      const int k = noe.Existe(d);
+      if (k == 0) continue;
+      const Ddl& dd = noe.Tab_ddl()(k);
+      if (!dd.Service() || !dd.UneVariable()) continue;
       const int P = noe.Pointeur_assemblage(d, cas);
       KV_VERIF(P != -1, "\nErreur : ddl " << Nom_ddl(d) << " inexistant  pour le cas de charge " << cas << "\n"
                                           << ligne);
@@ -62,7 +67,16 @@ Assemblage::Assemblage()
 void Assemblage::AssemSM(Vecteur& vglob, const Vecteur& vloc, const DdlElement& ddl,
                          const Tableau<Noeud*>& noeuds)
 {
-  Parcours(ddl, noeuds, nb_assemb.n, ligne_SM1, [&](int l, int P) { vglob(P) += vloc(l); });
+  const int ng = vglob.Taille(), nl = vloc.Taille();
+  double* g = vglob.Pointeur_vect();
+  const double* e = vloc.Pointeur_vect();
+  Parcours(ddl, noeuds, nb_assemb.n, ligne_SM1, [&](int l, int P) {
+    // an index outside either vector goes through the checked access, which stops the run
+    if (P < 1 || P > ng || l < 1 || l > nl)
+      vglob(P) += vloc(l);
+    else
+      g[P - 1] += e[l - 1];
+  });
 }
 
 void Assemblage::AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc, const DdlElement& ddl,

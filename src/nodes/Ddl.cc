@@ -58,7 +58,19 @@ bool Valide(Enum_boolddl s)
   return v >= 0 && v <= 15;
 }
 
+// The statuses whose aspect (service or variable) is set, one bit each.
+constexpr unsigned MasqueAspect(bool Aspects::*aspect)
+{
+  unsigned m = 0;
+  for (unsigned s = 0; s < 16; ++s)
+    if (aspects[s].*aspect) m |= 1u << s;
+  return m;
+}
+
 }  // namespace
+
+static_assert(Ddl::masque_service == MasqueAspect(&Aspects::service), "statuses in service");
+static_assert(Ddl::masque_variable == MasqueAspect(&Aspects::variable), "statuses of a solved variable");
 
 Ddl::Ddl(const char* nom, double v, Enum_boolddl s)
     : id_nom(Id_nom_ddl(nom)), fixe(s), val(v)
@@ -87,11 +99,6 @@ bool Ddl::Fixe() const
   return aspects[fixe].niveau >= 2;
 }
 
-bool Ddl::UneVariable() const
-{
-  if (!Valide(fixe)) StatutInvalide("\n UneVariable() ");
-  return aspects[fixe].variable;
-}
 
 bool Ddl::SousSurFixe() const
 {
@@ -100,14 +107,10 @@ bool Ddl::SousSurFixe() const
   return n == 0 || n == 3;
 }
 
-bool Ddl::Service() const
+void Ddl::StatutService_invalide() const
 {
-  if (!Valide(fixe))
-  {
-    std::cout << "\n erreur cas non prevu pour le ddl ";
-    Sortie(1);
-  }
-  return aspects[fixe].service;
+  std::cout << "\n erreur cas non prevu pour le ddl ";
+  Sortie(1);
 }
 
 void Ddl::Change_fixe(bool fixer)

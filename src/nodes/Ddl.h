@@ -44,11 +44,24 @@ class Ddl
   // Fixed (odd statuses).
   bool Fixe() const;
   // Solved variable (not LISIBLE).
-  bool UneVariable() const;
+  bool UneVariable() const
+  {
+    const unsigned s = static_cast<unsigned>(fixe);
+    if (s > 15u) StatutInvalide("\n UneVariable() ");
+    return ((masque_variable >> s) & 1u) != 0;
+  }
   // Over-fixed or under-freed.
   bool SousSurFixe() const;
+  // Bit s set when status s is in service, a solved variable (checked against the table of
+  // the statuses' aspects in the .cc).
+  static constexpr unsigned masque_service = 0x03F3u, masque_variable = 0x303Fu;
   // In service (not HS).
-  bool Service() const;
+  bool Service() const
+  {
+    const unsigned s = static_cast<unsigned>(fixe);
+    if (s > 15u) StatutService_invalide();
+    return ((masque_service >> s) & 1u) != 0;
+  }
 
   // Status moves; each keeps the aspects it does not concern and never touches the value.
   void Change_fixe(bool fixer);
@@ -77,6 +90,8 @@ class Ddl
 
   // Stops the run with the message of a status outside 0..15.
   [[noreturn]] void StatutInvalide(const char* label) const;
+  // The same for Service(), with its own message.
+  [[noreturn]] void StatutService_invalide() const;
 
   friend std::istream& operator>>(std::istream& ent, Ddl& a);
 };

@@ -327,14 +327,33 @@ void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHB& sigHB)
   {
     for (int k = 0; k < 9; ++k) mixte.c[k] = sigHB.t[k];
     mixte.a_former = true;
+    mixte.produit = false;
     return;
   }
   mixte.a_former = false;
   Equivalentes(sigHB, d, sig_equi);
 }
 
+void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHH& sigHH, const TenseurBB& gijBB)
+{
+  for (int k = 0; k < 6; ++k)
+  {
+    mixte.s[k] = sigHH.t[k];
+    mixte.g[k] = gijBB.t[k];
+  }
+  mixte.a_former = mixte.produit = true;
+}
+
 void PtIntegMecaInterne::Forme_sig_equi(MixteDiffere& m, Tableau<double>& sig)
 {
+  if (m.produit)
+  {
+    double s[9], g[9];
+    TenseurOutils::LireSym(3, m.s, s);
+    TenseurOutils::LireSym(3, m.g, g);
+    TenseurOutils::Produit(3, s, g, m.c);
+    m.produit = false;
+  }
   // a recycled tensor: no allocation once warm
   std::unique_ptr<TenseurHB> a(NevezTenseurHB(3));
   for (int k = 0; k < 9; ++k) a->t[k] = m.c[k];

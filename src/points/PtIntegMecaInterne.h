@@ -114,6 +114,9 @@ class PtIntegMecaInterne
   // (another stops the run): at once in dimensions 1 and 2; in dimension 3 the tensor is
   // kept and its eigenvalues are only computed when the stresses are read.
   void Sig_equi_depuis(const TenseurHB& sigHB);
+  // The same from the 3D stress sigma^ij and metric g_ij in symmetric storage: their mixed
+  // product too is only formed when the stresses are read.
+  void Sig_equi_depuis(const TenseurHH& sigHH, const TenseurBB& gijBB);
 
   // ---------------------------------------------------------------- positions, identity
   // Positions of the point at 0, t and t+dt (space dimension).
@@ -203,11 +206,14 @@ class PtIntegMecaInterne
   double volume_pti;                               // volume attached to the point
   Tableau<double> def_equi_t;                      // equivalent strains at t (4)
   Tableau<double> def_equi;                        // equivalent strains at t+dt (4)
-  // A 3D mixed stress whose equivalent stresses are still to be formed.
+  // A 3D mixed stress whose equivalent stresses are still to be formed, or the stress and
+  // metric it is the product of.
   struct MixteDiffere
   {
     double c[9] = {};        // components (i,j) at 3 (i-1) + (j-1)
+    double s[6] = {}, g[6] = {};  // stored components of sigma^ij and g_ij
     bool a_former = false;   // true: the equivalent stresses are those of c
+    bool produit = false;    // true: c is the product of s and g, still to form
   };
   mutable Tableau<double> sig_equi_t;              // equivalent stresses at t (2)
   mutable Tableau<double> sig_equi;                // equivalent stresses at t+dt (2)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <list>
+#include <sstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -353,6 +354,38 @@ TEST_F(Passes, SecondMembreEnergSansAllocationAChaud)
   });
   EXPECT_TRUE(ok);
   EXPECT_EQ(n, 0);
+}
+
+// Over passes of both kinds, the algorithm's law and metric times are, to the nanosecond,
+// the sums of what its elements' points were timed.
+TEST_F(Passes, LesTempsDesPassesSontCeuxDesPoints)
+{
+  Vecteur F(n_ddl);
+  Mat_pleine K(n_ddl, n_ddl);
+  auto exact = [](const Temps_CPU_KVpp& t) {
+    std::ostringstream o;
+    o << t;
+    return o.str();
+  };
+  const std::vector<bool> raideur = {false, true, false, false};
+  for (size_t passe = 0; passe < raideur.size(); ++passe)
+  {
+    if (raideur[passe])
+      EXPECT_TRUE(algo->RaidSmEner(c.mails.get(), *ass, F, K));
+    else
+      EXPECT_TRUE(algo->SecondMembreEnerg(c.mails.get(), *ass, F));
+    Temps_CPU_KVpp lois, metrique;
+    for (int i = 1; i <= 2; ++i)
+      for (int e = 1; e <= M().Nombre_element(i); ++e)
+      {
+        const ElemMeca& el = static_cast<const ElemMeca&>(M().Element_LesMaille(i, e));
+        lois += el.Temps_lois_comportement();
+        metrique += el.Temps_metrique_K_SM();
+      }
+    EXPECT_NE(exact(lois), exact(Temps_CPU_KVpp())) << "passe " << passe;
+    EXPECT_EQ(exact(algo->temps_lois_comportement), exact(lois)) << "passe " << passe;
+    EXPECT_EQ(exact(algo->temps_metrique_K_SM), exact(metrique)) << "passe " << passe;
+  }
 }
 
 // Non-symmetric assembly: every element tangent whole (here symmetric anyway, so the

@@ -226,6 +226,29 @@ TEST_F(AssemblageEssai, ElementsSharingANodeAddUp)
   EXPECT_EQ(f(1), 1.);
 }
 
+// A global or an element vector too short for the positions stops at the first entry
+// beyond it, with the vector's message, the entries before it added.
+TEST_F(AssemblageEssai, VectorsTooShortStopWithTheVectorsMessage)
+{
+  Deux(1, 3);
+  const std::string message = "\nErreur : composante inexistante !\nVECTEUR::OPERATOR() (int ) \n";
+  const struct
+  {
+    int global, local;  // sizes
+  } cas[] = {{2, 2}, {3, 1}};
+  for (const auto& c : cas)
+  {
+    Vecteur v(c.global, 0.), vl(c.local, 5.);
+    KV_EXPECT_STOP(assemb.AssemSM(v, vl, ddl, tab), message);
+    EXPECT_EQ(v(1), 5.) << c.global << " " << c.local;
+  }
+  Vecteur v(3, 0.), vl(2, 5.);
+  assemb.AssemSM(v, vl, ddl, tab);
+  EXPECT_EQ(v(1), 5.);
+  EXPECT_EQ(v(2), 0.);
+  EXPECT_EQ(v(3), 5.);
+}
+
 // A temperature put in service after the case was numbered has no position in it: every
 // operation stops with its own line.
 TEST_F(AssemblageEssai, UnknownWithoutPositionStopsWithTheOperationsLine)

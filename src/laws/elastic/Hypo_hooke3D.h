@@ -60,6 +60,8 @@ class Hypo_hooke3D : public Hypo_hooke_commun
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* s,
                              std::list<int>& decal) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Hypo_hooke3D(*this); }
+  // the explicit stress is computed from the strain alone
+  bool Explicite_sans_variations() const override { return true; }
 
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,
                       TenseurHH& gijHH_t, BaseB& giB, BaseH& giH, TenseurBB& epsBB_tdt, TenseurBB& delta_epsBB,

@@ -137,7 +137,8 @@ void Loi_iso_elas1D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl,
   if (epsBB_tdt.Dimension() != 1)
     KV_ARRET("\nErreur : la dimension devrait etre 1 !\n"
              << " Loi_iso_elas1D::Calcul_SigmaHH\n");
-  if (tab_ddl.NbDdl() != d_gijBB.Taille())
+  // the stress does not read the metric variations: an empty table is accepted
+  if (d_gijBB.Taille() != 0 && tab_ddl.NbDdl() != d_gijBB.Taille())
     KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_  !\n"
              << " Loi_iso_elas1D::Calcul_SigmaHH\n");
 

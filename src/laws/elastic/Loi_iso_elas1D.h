@@ -41,6 +41,8 @@ class Loi_iso_elas1D : public Loi_iso_elas_commun
   // No thickness for a bar: stops the run.
   double HsurH0(SaveResul*) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Loi_iso_elas1D(*this); }
+  // the explicit stress is computed from the strain alone
+  bool Explicite_sans_variations() const override { return true; }
 
   // Stress at t+dt (explicit routes).
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,

@@ -220,7 +220,8 @@ void Loi_iso_elas2D_C::Contrainte(int niveau, bool implicite, DdlElement& tab_dd
   if (epsBB_tdt.Dimension() != 2)
     KV_ARRET("\nErreur : la dimension devrait etre 2 !\n"
              << (implicite ? " Loi_iso_elas2D_C::Calcul_DsigmaHH_tdt\n" : " Loi_iso_elas2D_C::Calcul_SigmaHH\n"));
-  if (tab_ddl.NbDdl() != nb_var)
+  // the explicit stress does not read the metric variations: an empty table is accepted
+  if (tab_ddl.NbDdl() != nb_var && (implicite || nb_var != 0))
   {
     if (implicite)
       KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_tdt  !\n"

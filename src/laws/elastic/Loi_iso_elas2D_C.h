@@ -70,6 +70,8 @@ class Loi_iso_elas2D_C : public Loi_iso_elas_commun
   // The law is itself a plane-stress law: this law.
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Loi_iso_elas2D_C(*this); }
+  // the explicit stress is computed from the strain alone
+  bool Explicite_sans_variations() const override { return true; }
 
   // Stress at t+dt (explicit routes).
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,

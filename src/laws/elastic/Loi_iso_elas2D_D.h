@@ -46,6 +46,8 @@ class Loi_iso_elas2D_D : public Loi_iso_elas_commun
   // record last computed, else the law's with a warning).
   double Sig33BH(const TenseurBB& epsBB, const TenseurHH& gijHH);
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Loi_iso_elas2D_D(*this); }
+  // the explicit stress is computed from the strain alone
+  bool Explicite_sans_variations() const override { return true; }
 
   // Stress at t+dt (explicit routes).
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,

@@ -276,6 +276,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // ------------------------------------------------------------ accessors
   bool ThermoDependante() const { return thermo_dependant; }
   const Temps_CPU_KVpp& Temp_CPU_loi() const { return temps_cpu_loi; }
+  // What the counters of all points gained in the drivers, law and metric: a pass reads them
+  // before and after instead of summing its elements' points.
+  static const Temps_CPU_KVpp& Temps_lois_tous_points() { return temps_lois_points; }
+  static const Temps_CPU_KVpp& Temps_metrique_tous_points() { return temps_metrique_points; }
   Enum_type_deformation Type_de_deformation() const { return type_de_deformation; }
   const std::list<EnumTypeQuelconque>& ListdeTouslesQuelc_dispo_localement() const
   {
@@ -435,6 +439,8 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   bool dilatation = false;                     // thermal dilatation wanted by the element
   Deformation* def_en_cours = nullptr;         // element's strain in use (not owned)
   Temps_CPU_KVpp temps_cpu_loi;                // CPU time spent in the law
+  static Temps_CPU_KVpp temps_lois_points;     // the drivers' time at all points
+  static Temps_CPU_KVpp temps_metrique_points; // its metric part
   // Work tensors of the thermal strain split, owned, null until first needed.
   TenseurBB* epsBB_totale = nullptr;
   TenseurBB* epsBB_therm = nullptr;

@@ -83,36 +83,52 @@ void Appel_loi_protege(F&& appel)
 
 // The CPU counters of a point computation: the point's and the law's run from the start
 // to the end of the object, the metric's from the start to Fin_metrique(); each boundary
-// is one clock reading shared by the counters it starts or stops.
+// is one clock reading shared by the counters it starts or stops. The totals of all points
+// gain what the point's two counters gain.
 class ChronosPoint
 {
  public:
-  ChronosPoint(Temps_CPU_KVpp& point, Temps_CPU_KVpp& loi, Temps_CPU_KVpp& metrique)
-      : c_point(point), c_loi(loi), c_metrique(metrique)
+  ChronosPoint(Temps_CPU_KVpp& point, Temps_CPU_KVpp& loi, Temps_CPU_KVpp& metrique, Temps_CPU_KVpp& total,
+               Temps_CPU_KVpp& total_metrique)
+      : c_point(point), c_loi(loi), c_metrique(metrique), c_total(total), c_total_metrique(total_metrique)
   {
     const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
     c_point.Mise_en_route_du_comptage(t);
     c_loi.Mise_en_route_du_comptage(t);
     c_metrique.Mise_en_route_du_comptage(t);
+    c_total.Mise_en_route_du_comptage(t);
+    c_total_metrique.Mise_en_route_du_comptage(t);
   }
-  void Fin_metrique() { c_metrique.Arret_du_comptage(Temps_CPU_KVpp::Maintenant()); }
+  void Fin_metrique()
+  {
+    const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
+    c_metrique.Arret_du_comptage(t);
+    c_total_metrique.Arret_du_comptage(t);
+  }
   ~ChronosPoint()
   {
     const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
     c_metrique.Arret_du_comptage(t);
+    c_total_metrique.Arret_du_comptage(t);
     c_loi.Arret_du_comptage(t);
     c_point.Arret_du_comptage(t);
+    c_total.Arret_du_comptage(t);
   }
   ChronosPoint(const ChronosPoint&) = delete;
   ChronosPoint& operator=(const ChronosPoint&) = delete;
 
  private:
-  Temps_CPU_KVpp& c_point;     // not owned
-  Temps_CPU_KVpp& c_loi;       // not owned
-  Temps_CPU_KVpp& c_metrique;  // not owned
+  Temps_CPU_KVpp& c_point;           // not owned
+  Temps_CPU_KVpp& c_loi;             // not owned
+  Temps_CPU_KVpp& c_metrique;        // not owned
+  Temps_CPU_KVpp& c_total;           // not owned
+  Temps_CPU_KVpp& c_total_metrique;  // not owned
 };
 
 }  // namespace
+
+Temps_CPU_KVpp Loi_comp_abstraite::temps_lois_points;
+Temps_CPU_KVpp Loi_comp_abstraite::temps_metrique_points;
 
 // ------------------------------------------------------------------ pieces shared by the drivers
 
@@ -203,7 +219,8 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP, bool dilat,
     EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
 {
-  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique());
+  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique(), temps_lois_points,
+                       temps_metrique_points);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
   // the display level is evaluated once (a display function costs an evaluation)
@@ -310,7 +327,8 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique());
+  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique(), temps_lois_points,
+                       temps_metrique_points);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 
@@ -366,7 +384,8 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
     CompThermoPhysiqueAbstraite* loiTP, bool dilat, EnergieMeca& energ, const EnergieMeca& energ_t,
     bool premier_calcul)
 {
-  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique());
+  ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique(), temps_lois_points,
+                       temps_metrique_points);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
 

@@ -45,10 +45,18 @@ void Loi_comp_abstraite::CalculInvariants_contraintes(PtIntegMecaInterne& ptInte
 {
   PtIntegMecaInterne& pt = ptIntegMeca;
   const int d = std::abs(pt.EpsBB().Dimension());
+  const TenseurHH& sigHH = pt.SigHH();
+  const bool stockage_3D = d == 3 && sigHH.Dimension() == 3 && gijBB.Dimension() == 3;
+  // no invariants asked: the mixed stress too is formed only when the equivalent stresses
+  // are read
+  if (stockage_3D && !pt.Statut_Invariants_contrainte())
+  {
+    pt.Sig_equi_depuis(sigHH, gijBB);
+    return;
+  }
   // mixed stress sigma^i_j (a recycled tensor: no allocation once warm)
   std::unique_ptr<TenseurHB> sigHB(NevezTenseurHB(d));
-  const TenseurHH& sigHH = pt.SigHH();
-  if (d == 3 && sigHH.Dimension() == 3 && gijBB.Dimension() == 3)
+  if (stockage_3D)
   {
     // symmetric storage of both: the product of the tensor form on stored components
     double s[9], g[9];

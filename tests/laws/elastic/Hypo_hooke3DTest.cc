@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -414,6 +415,53 @@ TEST(Hypo_hooke3D, TangenteQuatriemeOrdre)
                     << td << " " << cas << ": " << i << j << k << l;
           }
       }
+    }
+}
+
+// The explicit stress does not read the metric variations: with an empty table it is the
+// same to the last bit, for each derivative and case, with a carried stress and a metric
+// that changes over the step.
+TEST(Hypo_hooke3D, ContrainteExpliciteSansVariations)
+{
+  const double dt = 0.25;
+  Temps temps(dt);
+  const Mat3 D = {{{0.3, -0.2, 0.1}, {-0.2, -0.4, 0.05}, {0.1, 0.05, 0.7}}};
+  const Mat3 S = {{{1.5, 0.2, -0.3}, {0.2, -0.7, 0.4}, {-0.3, 0.4, 2.1}}};
+  for (int td = -1; td <= 1; ++td)
+    for (int cas = 0; cas <= 2; ++cas)
+    {
+      auto loi = LoiSimple(td, cas);
+      EXPECT_TRUE(loi->Explicite_sans_variations()) << "derivee " << td << " cas " << cas;
+      Tenseur3HH sig[2];
+      Resultats r[2];
+      for (int sans = 0; sans <= 1; ++sans)
+      {
+        std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+        loi->IndiqueSaveResult(rec.get());
+        PointMetriqueEssai p(G_INIT, G_DEF), debut(G_INIT, G_INIT);
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= i; ++j)
+          {
+            p.gijBB_t.Coor(i, j) = debut.gijBB(i, j);
+            p.gijHH_t.Coor(i, j) = debut.gijHH(i, j);
+            p.sigHH_t.Coor(i, j) = S[i - 1][j - 1];
+            p.DepsBB.Coor(i, j) = D[i - 1][j - 1];
+            p.delta_epsBB.Coor(i, j) = dt * D[i - 1][j - 1];
+          }
+        if (sans == 1) p.d_gijBB.Change_taille(0);
+        r[sans] = Sigma(*loi, p, sig[sans]);
+      }
+      double maxi = 0.;
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+        {
+          EXPECT_EQ(sig[1](i, j), sig[0](i, j)) << "derivee " << td << " cas " << cas << " (" << i << j << ")";
+          maxi = std::max(maxi, std::fabs(sig[0](i, j)));
+        }
+      EXPECT_GT(maxi, 0.);
+      EXPECT_EQ(r[1].energ.EnergieElastique(), r[0].energ.EnergieElastique()) << "derivee " << td << " cas " << cas;
+      EXPECT_EQ(r[1].K, r[0].K);
+      EXPECT_EQ(r[1].G, r[0].G);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -227,6 +228,62 @@ TEST(Loi_iso_elas2D, ContrainteFormeFermee)
           EXPECT_EQ(loi->HsurH0(rec.get()), 0.);
         }
       }
+    }
+}
+
+// The explicit stress of the 1D and 2D laws does not read the metric variations: with an
+// empty table it is the same to the last bit, for every law and case, and the laws say so.
+TEST(Loi_iso_elas1D2D, ContrainteExpliciteSansVariations)
+{
+  const Chemin2& c2 = CHEMINS2[sizeof(CHEMINS2) / sizeof(CHEMINS2[0]) - 1];
+  const struct
+  {
+    const char* mot_cle;
+    int dim;
+  } lois[] = {{"ISOELAS1D", 1}, {"ISOELAS2D_C", 2}, {"ISOELAS2D_D", 2}};
+  for (const auto& l : lois)
+    for (int cas = 0; cas <= (l.dim == 1 ? 0 : 2); ++cas)
+    {
+      const std::string quoi = std::string(l.mot_cle) + " cas " + std::to_string(cas);
+      std::unique_ptr<Loi_comp_abstraite> loi;
+      if (l.dim == 1)
+        loi = LoiLue<Loi1D>("ISOELAS1D", " 200000. 0.3\n");
+      else if (std::string(l.mot_cle) == "ISOELAS2D_C")
+        loi = Loi2D<Loi2DC>(l.mot_cle, cas);
+      else
+        loi = Loi2D<Loi2DD>(l.mot_cle, cas);
+      EXPECT_TRUE(loi->Explicite_sans_variations()) << quoi;
+      double s[2][4] = {};
+      double energie[2] = {};
+      for (int sans = 0; sans <= 1; ++sans)
+      {
+        std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+        loi->IndiqueSaveResult(rec.get());
+        if (l.dim == 1)
+        {
+          Point1 p({{{1.5}}}, {{{1.2}}});
+          if (sans == 1) p.d_gijBB.Change_taille(0);
+          Tenseur1HH sig;
+          energie[sans] = Sigma(*loi, p, sig).energ.EnergieElastique();
+          s[sans][0] = sig(1, 1);
+        }
+        else
+        {
+          Point2 p(c2.G, c2.g);
+          if (sans == 1) p.d_gijBB.Change_taille(0);
+          Tenseur2HH sig;
+          energie[sans] = Sigma(*loi, p, sig).energ.EnergieElastique();
+          for (int k = 0; k < 4; ++k) s[sans][k] = sig(k / 2 + 1, k % 2 + 1);
+        }
+      }
+      double maxi = 0.;
+      for (int k = 0; k < 4; ++k)
+      {
+        EXPECT_EQ(s[1][k], s[0][k]) << quoi << " composante " << k;
+        maxi = std::max(maxi, std::fabs(s[0][k]));
+      }
+      EXPECT_GT(maxi, 0.) << quoi;
+      EXPECT_EQ(energie[1], energie[0]) << quoi;
     }
 }
 

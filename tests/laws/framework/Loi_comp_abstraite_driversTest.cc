@@ -502,6 +502,53 @@ TEST(Loi_comp_abstraite_drivers, CountersOfThePointAndOfTheLawShareTheirReadings
   }
 }
 
+TEST(Loi_comp_abstraite_drivers, EquivalentStressesWithoutInvariantsAreThoseOfTheMixedStress)
+{
+  // no stress invariants asked: the mixed stress is formed when the equivalent stresses are
+  // read, and every way of reading them gives those of the tensor form, to the last bit
+  std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
+  LoiEssai loi(DEFORMATION_STANDART);
+  const Tenseur3BB g(1.3, 0.9, 1.1, 0.2, -0.1, 0.05);
+  const Tenseur3HH gH(0.8, 1.2, 0.95, -0.15, 0.1, -0.03);
+  const Tenseur3HH sig(3.7, -1.1, 2.3, 0.45, -0.8, 1.3);
+  std::unique_ptr<TenseurHB> mixte(NevezTenseurHB(3));
+  sig.Multiplie(*mixte, g);
+  PtIntegMecaInterne reference(3);
+  reference.Sig_equi_depuis(*mixte);
+  ASSERT_GT(reference.Sig_equi_const()(1), 0.);
+  enum Lecture { directe, apres_validation, copie, affectation };
+  for (Lecture lecture : {directe, apres_validation, copie, affectation})
+  {
+    PtIntegMecaInterne pt(3);
+    ASSERT_FALSE(pt.Statut_Invariants_contrainte());
+    pt.SigHH() = sig;
+    loi.CalculInvariants_contraintes(pt, g, gH);
+    // the stress changed afterwards (as a bulk viscosity does) does not change them
+    pt.SigHH() = Tenseur3HH(1., 1., 1., 0., 0., 0.);
+    PtIntegMecaInterne autre(3);
+    std::unique_ptr<PtIntegMecaInterne> c;
+    const Tableau<double>* equi = nullptr;
+    switch (lecture)
+    {
+      case directe: equi = &pt.Sig_equi_const(); break;
+      case apres_validation:
+        pt.TdtversT();
+        equi = &pt.Sig_equi_t_const();
+        break;
+      case copie:
+        c = std::make_unique<PtIntegMecaInterne>(pt);
+        equi = &c->Sig_equi_const();
+        break;
+      case affectation:
+        autre = pt;
+        equi = &autre.Sig_equi_const();
+        break;
+    }
+    EXPECT_EQ((*equi)(1), reference.Sig_equi_const()(1)) << lecture;
+    EXPECT_EQ((*equi)(2), reference.Sig_equi_const()(2)) << lecture;
+  }
+}
+
 TEST(Loi_comp_abstraite_drivers, EquivalentStressesOfTheComputedStress)
 {
   // whatever the driver, the Mises and Tresca stresses read after it (at once or after
