@@ -232,13 +232,17 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   {
     const bool t123 = (t >= 1 && t <= 3);
     const bool t456 = (t >= 4 && t <= 6);
-    if ((t123 && g > 0.) || (t456 && g > std::abs(b)))
+    // the regularised variants attract up to their bound only; an unbounded one (the
+    // default) has no attracting zone
+    const bool t48 = (t >= 4 && t <= 8);
+    const bool borne_infinie = std::abs(b) >= ConstMath::tresgrand;
+    if ((t123 && g > 0.) || (t48 && g > 0. && (g > std::abs(b) || borne_infinie)))
     {
       force_contact = F_N;
       force_appliquee = false;
       for (int r = 1; r <= tabForce_cont.Taille(); r++)
         tabForce_cont(r).Zero();
-      if ((t123 && niveau > 6) || (t456 && niveau > 5))
+      if ((t123 && niveau > 6) || (t48 && niveau > 5))
         std::cout << "\n noeud: " << noeud->Num_noeud() << ": force collage non prise en compte " << force_contact
                   << (t123 ? " gap(positif)= " : " gap(positif et > borne regularisation)= ") << g
                   << ", Normale= " << N << "\n deltaX " << dX << "\n Noe_atdt= " << X << " M_impact= " << M

@@ -32,6 +32,7 @@ P = 4 * E_ETOILE * A_CIBLE ** 3 / (3 * R)      # N, the force aimed at
 DELTA = A_CIBLE ** 2 / R + P * 2 * 6 * A_CIBLE / (E * math.pi * (6 * A_CIBLE) ** 2)   # mm
 TAILLE = 6 * A_CIBLE
 NB_INCR = 3
+ITERATIONS = 40                 # the iteration limit of a pass
 N_FIN, N_LOIN = 30, 13          # elements up to 1.5 a, then from 1.5 a to 6 a
 FACTEUR = 10.                   # PENALISATION_PENETRATION
 
@@ -68,8 +69,8 @@ def calcul(exe, ech, nom, fin, echelle, para_contact=None):
         "zone_contact\n  nom_mail= BOULE N_BAS nom_mail= PLAN A_HAUT\n",
         "",
         "  nom_mail= PLAN N_BAS UY\n  nom_mail= BOULE N_HAUT 'UY= %r'\n" % (-echelle * DELTA) + deux("N_AXE UX"),
-        "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-6\n  NORME Residu/maxPVI\n"
-        "  SAUVEGARDE 0\n" % (1.0 / NB_INCR),
+        "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS %d\n  PRECISION 1.e-6\n  NORME Residu/maxPVI\n"
+        "  SAUVEGARDE 0\n" % (1.0 / NB_INCR, ITERATIONS),
         para_contact(echelle) if para_contact else "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % FACTEUR,
         autres="para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n")
     kv.ecrit(os.path.join(rep, "hertz.info"), texte)

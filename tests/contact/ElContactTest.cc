@@ -759,6 +759,46 @@ TEST(ElContact, UnElementSepareNExerceRien)
   }
 }
 
+// Regularised variants 4 and 8: with the default unbounded regularisation an open gap exerts
+// nothing and the element is released; with a bound, the attracting zone stops at the bound
+// (within it the pull is applied, and TYPE_DE_DECOLLEMENT 0 releases a pulling element).
+TEST(ElContact, VariantesRegulariseesRelachentUnGapOuvert)
+{
+  struct Cas
+  {
+    int variante;
+    const char* borne;  // "" for the default
+    double gap;
+    bool exerce, relache;
+  };
+  const Cas cas[] = {
+      {4, "", 0.01, false, true},      {8, "", 0.01, false, true},     {4, "", -0.01, true, false},
+      {8, "", -0.01, true, false},     {8, "0.05", 0.01, true, true},  {8, "0.05", 0.1, false, true},
+      {4, "0.05", 0.01, true, true},   {4, "0.05", 0.1, false, true},
+  };
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(std::to_string(k.variante) + " borne '" + k.borne + "' gap " + std::to_string(k.gap));
+    std::string lignes = "CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION " + std::to_string(k.variante) +
+                         "\nPENALISATION_PENETRATION 0.1";
+    if (*k.borne != '\0')
+      lignes += std::string("\nPENETRATION_BORNE_REGULARISATION ") + k.borne;
+    Controle c(lignes);
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1. + k.gap));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Projette(el);
+    el.SM_charge_contact();
+    EXPECT_EQ(el.Force_appliquee(), k.exerce);
+    const double f = el.Force_contact()(3);
+    // penetration pushes the node out, an applied open gap pulls it in
+    EXPECT_EQ(f > 0., k.gap < 0.);
+    EXPECT_DOUBLE_EQ(el.Force_exercee()(3), k.exerce ? f : 0.);
+    EXPECT_EQ(el.Decol(), k.relache);
+  }
+}
+
 // Following on the face: the point stays on it (1); kinematic contact moves the free
 // coordinates of the slave node onto the contact point, a fixed one keeps its value.
 TEST(ElContact, SuiviSurLaFrontiere)
