@@ -10,6 +10,23 @@
 
 namespace pulsationtest {
 
+// Adds one element's stiffness Ke and lumped mass Me (1-based, dim unknowns per node) to the
+// dense K and the diagonal M of n unknowns; cx gives the mesh's 0-based number of each node.
+template <class MatK, class MatM>
+inline void Ajoute_element(std::vector<double>& K, std::vector<double>& M, int n, int dim, const MatK& Ke,
+                           const MatM& Me, const std::vector<int>& cx)
+{
+  for (size_t r = 0; r < cx.size(); r++)
+    for (int a = 0; a < dim; a++)
+    {
+      const int I = dim * cx[r] + a, li = dim * static_cast<int>(r) + a + 1;
+      M[I] += Me(1, li);
+      for (size_t s = 0; s < cx.size(); s++)
+        for (int b = 0; b < dim; b++)
+          K[static_cast<size_t>(I) * n + dim * cx[s] + b] += Ke(li, dim * static_cast<int>(s) + b + 1);
+    }
+}
+
 // K: n x n stiffness by rows (overwritten), M: the n diagonal masses. Returns the largest
 // eigenvalue omega^2 of M^-1 K; the smallest over the largest into mini_relatif.
 inline double Omega2_max(std::vector<double>& K, const std::vector<double>& M, int n, double& mini_relatif)

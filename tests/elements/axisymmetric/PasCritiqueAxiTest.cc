@@ -134,16 +134,7 @@ TEST_P(PasCritiqueAxi, BorneSousLaLimiteDeStabilite)
   {
     const Mat_pleine Ke(*elements[e]->el->Calcul_implicit(elements[e]->pa).raid);
     const Mat_pleine Me(*elements[e]->el->CalculMatriceMasse(masse));
-    const std::vector<int>& cx = connexion[e];
-    for (size_t r = 0; r < cx.size(); r++)
-      for (int a = 0; a < 2; a++)
-      {
-        const int I = 2 * cx[r] + a, li = 2 * static_cast<int>(r) + a + 1;
-        M[I] += Me(1, li);
-        for (size_t s = 0; s < cx.size(); s++)
-          for (int b = 0; b < 2; b++)
-            K[static_cast<size_t>(I) * nddl + 2 * cx[s] + b] += Ke(li, 2 * static_cast<int>(s) + b + 1);
-      }
+    pulsationtest::Ajoute_element(K, M, nddl, 2, Ke, Me, connexion[e]);
     borne = std::min(borne, elements[e]->el->Long_arrete_mini_sur_c(TEMPS_0));
   }
   double mini = 0.;

@@ -186,16 +186,9 @@ struct Maillage
       const Mat_pleine Ke(*el->Calcul_implicit(pa).raid);
       const Mat_pleine Me(*el->CalculMatriceMasse(masse));
       const Tableau<Noeud*>& tn = el->Tab_noeud();
-      const int ne = tn.Taille();
-      for (int r = 1; r <= ne; r++)
-        for (int a = 1; a <= 3; a++)
-        {
-          const int I = 3 * (tn(r)->Num_noeud() - 1) + a - 1, li = 3 * (r - 1) + a;
-          M[I] += Me(1, li);
-          for (int s = 1; s <= ne; s++)
-            for (int b = 1; b <= 3; b++)
-              K[static_cast<size_t>(I) * n + 3 * (tn(s)->Num_noeud() - 1) + b - 1] += Ke(li, 3 * (s - 1) + b);
-        }
+      std::vector<int> cx;
+      for (int r = 1; r <= tn.Taille(); r++) cx.push_back(tn(r)->Num_noeud() - 1);
+      pulsationtest::Ajoute_element(K, M, n, 3, Ke, Me, cx);
     }
     return pulsationtest::Omega2_max(K, M, n, mini_relatif);
   }
