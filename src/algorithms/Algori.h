@@ -935,6 +935,21 @@ class Algori
   void Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail);
   std::list<std::pair<Noeud*, Vecteur>> forces_t_de_reprise;
   bool forces_t_reprises = false;
+  // The previous increment's position change per unit of time, used to start the next
+  // increment: the algorithm that keeps one gives it (nullptr: none, nothing written). In
+  // the records by node with the step it came from; read into variation_de_reprise, put
+  // into the vector by Reprise_variation_precedente (false when the record had none).
+  virtual Vecteur* Variation_increment_precedent() { return nullptr; }
+  void Ecriture_variation_precedente(std::ostream& sort, const LesMaillages& lesMail);
+  void Lecture_variation_precedente(std::istream& ent, const LesMaillages& lesMail);
+  bool Reprise_variation_precedente();
+  std::list<std::pair<Noeud*, Vecteur>> variation_de_reprise;
+  double dt_variation_de_reprise = -1.;
+  // A restart that computes no increment: its elements have not evaluated their points,
+  // whose output needs that; one implicit evaluation at the state read gives it, the
+  // state read then put back as it was.
+  void Points_pour_sortie_apres_reprise(LesMaillages* lesMail);
+  bool sans_increment_depuis_reprise = false;
 
  private:
   bool calcul_non_abouti = false;

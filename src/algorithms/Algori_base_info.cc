@@ -202,7 +202,10 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     std::ofstream& sort = *flot;
     Ecriture_base_info(sort, cas);
     if (cas == 2)
+    {
       Ecriture_forces_a_t(sort, *lesMaillages);
+      Ecriture_variation_precedente(sort, *lesMaillages);
+    }
     lesMaillages->Ecriture_base_info(sort, cas);
     lesReferences->Ecriture_base_info(sort, cas);
     lesCourbes1D->Ecriture_base_info(sort, cas);
@@ -238,7 +241,10 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   }
   Lecture_base_info(*ent, cas);
   if (cas == 2)
+  {
     Lecture_forces_a_t(*ent, *lesMaillages);
+    Lecture_variation_precedente(*ent, *lesMaillages);
+  }
   lesMaillages->Lecture_base_info(*ent, cas);
   lesReferences->Lecture_base_info(*ent, cas);
   lesCourbes1D->Lecture_base_info(*ent, cas);
@@ -589,6 +595,114 @@ void Algori::Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail)
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");
   }
+}
+
+void Algori::Ecriture_variation_precedente(std::ostream& sort, const LesMaillages& lesMail)
+{
+  const Vecteur* v = Variation_increment_precedent();
+  if (v == nullptr)
+    return;
+  const int m = Composantes_de_force();
+  std::list<std::pair<const Noeud*, int>> noeuds;
+  if (assemblage_principal != nullptr && delta_t_precedent > 0.)
+  {
+    const int cas = assemblage_principal->Nb_cas_assemb().n;
+    for (int i = 1; i <= lesMail.NbMaillage(); ++i)
+      for (int j = 1; j <= lesMail.Nombre_noeud(i); ++j)
+      {
+        const Noeud& noe = lesMail.Noeud_LesMaille(i, j);
+        if (!(noe.Existe_ici(X1) && noe.En_service(X1)))
+          continue;
+        const int s = noe.PosiAssemb(cas);
+        if (s >= 0 && s + m <= v->Taille())
+          noeuds.emplace_back(&noe, s);
+      }
+  }
+  // every digit, so that the restarted run starts its first increment where the
+  // uninterrupted run does
+  sort.precision(17);
+  sort << "\n variation_increment_precedent: " << (noeuds.empty() ? -1. : delta_t_precedent) << " "
+       << noeuds.size() << " " << m;
+  for (const auto& [noe, s] : noeuds)
+  {
+    sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
+    for (int k = 1; k <= m; ++k) sort << " " << (*v)(s + k);
+  }
+  sort.precision(ParaGlob::NbdigdoCA());
+}
+
+void Algori::Lecture_variation_precedente(std::istream& ent, const LesMaillages& lesMail)
+{
+  variation_de_reprise.clear();
+  dt_variation_de_reprise = -1.;
+  // absent from older records
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  if (!ent || mot != "variation_increment_precedent:")
+  {
+    ent.clear();
+    ent.seekg(debut);
+    return;
+  }
+  long total = 0;
+  for (int i = 1; i <= lesMail.NbMaillage(); ++i) total += lesMail.Nombre_noeud(i);
+  double dt = -1.;
+  long n = -1, m = -1;
+  ent >> dt >> n >> m;
+  bool bon = ent && std::isfinite(dt) && n >= 0 && n <= total && m == Composantes_de_force() &&
+             (n == 0 || dt > 0.);
+  for (long e = 0; e < n && bon; ++e)
+  {
+    long i = 0, j = 0;
+    ent >> i >> j;
+    bon = ent && i >= 1 && i <= lesMail.NbMaillage() && j >= 1 && j <= lesMail.Nombre_noeud(static_cast<int>(i));
+    if (!bon)
+      break;
+    Vecteur v(static_cast<int>(m));
+    for (int k = 1; k <= v.Taille(); ++k) ent >> v(k);
+    bon = static_cast<bool>(ent);
+    for (int k = 1; k <= v.Taille() && bon; ++k) bon = std::isfinite(v(k));
+    if (bon)
+      variation_de_reprise.emplace_back(&lesMail.Noeud_LesMaille(static_cast<int>(i), static_cast<int>(j)), v);
+  }
+  if (!bon)
+  {
+    variation_de_reprise.clear();
+    std::cout << "\n erreur en lecture de la variation de l'increment precedent de l'enregistrement (" << n
+              << " noeuds, " << m << " composantes)";
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    KV_ARRET("");
+  }
+  dt_variation_de_reprise = n > 0 ? dt : -1.;
+}
+
+bool Algori::Reprise_variation_precedente()
+{
+  Vecteur* v = Variation_increment_precedent();
+  const double dt = dt_variation_de_reprise;
+  dt_variation_de_reprise = -1.;
+  if (v == nullptr || assemblage_principal == nullptr || dt <= 0.)
+  {
+    variation_de_reprise.clear();
+    return false;
+  }
+  // at the nodes' positions of today's numbering
+  const int cas = assemblage_principal->Nb_cas_assemb().n;
+  v->Zero();
+  for (const auto& [noe, d] : variation_de_reprise)
+  {
+    if (!(noe->Existe_ici(X1) && noe->En_service(X1)))
+      continue;
+    const int s = noe->PosiAssemb(cas);
+    if (s < 0 || s + d.Taille() > v->Taille())
+      continue;
+    for (int k = 1; k <= d.Taille(); ++k) (*v)(s + k) = d(k);
+  }
+  variation_de_reprise.clear();
+  delta_t_precedent = dt;
+  return true;
 }
 
 void Algori::Reprise_du_pas_de_temps()

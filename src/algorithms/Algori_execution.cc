@@ -32,6 +32,12 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
       FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
                 lesCondLim, lesContacts, resultats);
     }
+    else if (sans_increment_depuis_reprise)
+    {
+      // a restart at the end of the loading: the end of the run it continues, again
+      FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+                lesCondLim, lesContacts, resultats);
+    }
   };
 
   if (soustypeDeCalcul->empty())

@@ -4,12 +4,14 @@
 // increment, the way back after a failed try, the flags of a chained calculation.
 
 #include <iostream>
+#include <sstream>
 
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/Algori.h"
 #include "conditions/Charge.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
+#include "elements/Element.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -127,6 +129,35 @@ void Algori::Lecture_increment_de_reprise(LesMaillages* lesMail, LesReferences* 
   Lecture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                     lesContacts, resultats, Num_restart());
   entreePrinc->Fermeture_base_info();
+  sans_increment_depuis_reprise = true;
+}
+
+void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
+{
+  if (!sans_increment_depuis_reprise)
+    return;
+  sans_increment_depuis_reprise = false;
+  // the state read, as the record holds it, to be put back after the evaluation
+  std::stringstream etat;
+  lesMail->Ecriture_base_info(etat, 2);
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
+    {
+      try
+      {
+        lesMail->Element_LesMaille(i, j).Calcul_implicit(pa);
+      }
+      catch (const ErrSortieFinale&)
+      {
+        throw;
+      }
+      catch (...)
+      {
+        // an element that cannot be evaluated keeps its output as it is
+      }
+    }
+  lesMail->TversTdt();
+  lesMail->Lecture_base_info(etat, 2);
 }
 
 void Algori::Ddl_liberes_apres_lecture(LesMaillages* lesMail, int cas)
@@ -169,6 +200,7 @@ void Algori::Sortie_dernier_increment(ParaGlob* paraGlob, LesMaillages* lesMail,
 void Algori::Validation_increment(LesMaillages* lesMail, LesReferences* lesRef, Charge* charge, LesCondLim* lesCondLim,
                                   LesContacts* lesContacts)
 {
+  sans_increment_depuis_reprise = false;
   lesMail->TdtversT();
   if (lesContacts != nullptr)
     lesContacts->TdtversT();

@@ -34,6 +34,39 @@ void LitReactions(std::istream& ent, Tableau<LesCondLim::ReactStoc>& tab)
     ent >> tab(i);
 }
 
+// The reaction torsors of an incremental record, into tors (sized from the command file);
+// false for an older record without them, whose stream is left where it was.
+bool LitTorseurs(std::istream& ent, Tableau<LesCondLim::TorseurReac>& tors)
+{
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  if (!ent || mot != "torseurs_reactions")
+  {
+    const bool fin = ent.eof();
+    ent.clear();
+    ent.seekg(debut);
+    if (fin)
+      ent.setstate(std::ios::eofbit);
+    return false;
+  }
+  int n = -1;
+  ent >> n;
+  KV_VERIF(ent && n == tors.Taille(), "\n *** erreur en lecture des torseurs de reaction: " << n
+                                           << " torseurs lus, " << tors.Taille() << " attendus\n");
+  for (int j = 1; j <= n; ++j)
+  {
+    int existe = 0;
+    ent >> mot >> existe;
+    KV_VERIF(ent && mot == "TorseurReac", "\n *** erreur en lecture du torseur de reaction " << j << "\n");
+    LesCondLim::TorseurReac& t = tors(j);
+    ent >> t.resultante >> t.moment;
+    KV_VERIF(static_cast<bool>(ent), "\n *** erreur en lecture du torseur de reaction " << j << "\n");
+    // which torsors exist comes from the command file
+  }
+  return true;
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& sort, const LesCondLim::ReactStoc& r)
@@ -77,6 +110,9 @@ void LesCondLim::Ecriture_base_info(std::ostream& sort, int cas) const
       sort << " ";
       sort << "\n tps_cpu_CL  " << tempsCL;
       sort << "\n tps_cpu_CLL " << tempsCLL;
+      // the torsors of the reactions, so that a restart that computes nothing writes them
+      sort << "\n torseurs_reactions " << tab_torseurReac.Taille();
+      for (int j = 1; j <= tab_torseurReac.Taille(); ++j) sort << "\n" << tab_torseurReac(j);
       break;
     default:
       KV_ARRET("\n **** erreur !! cas non prevu: cas = " << cas << "\n LesCondLim::Ecriture_base_info(...");
@@ -124,10 +160,18 @@ void LesCondLim::Lecture_base_info(std::istream& ent, int cas, LesReferences&, L
       ent >> mot >> cl;
       ent >> mot >> cll;
       KV_VERIF(static_cast<bool>(ent), "\n *** erreur en lecture des temps cpu des conditions limites \n");
+      Tableau<TorseurReac> tors(tab_torseurReac);
+      const bool avec_torseurs = LitTorseurs(ent, tors);
       reaction = reac;
       reaction_CLin = reac_CLin;
       tempsCL = cl;
       tempsCLL = cll;
+      if (avec_torseurs)
+      {
+        tab_torseurReac = tors;
+        Publie_torseurs(1, tab_nom_tors_bloq);
+        Publie_torseurs(tab_nom_tors_bloq.Taille() + 1, tab_nom_tors_CLL);
+      }
       break;
     }
     default:

@@ -684,7 +684,18 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
     else if (cle == "NB_BONNE_CONVERGENCE")
       nb_bonne_convergence = val.Entier(cle, AuDela::jamais);
     else if (cle == "FACT_DIM_EN_MAUVAISE_CONVERGENCE")
-      fact_dim_en_mauvaiseConv = val.Reel(cle);
+    {
+      // the step is divided by it after a slow convergence: at most 1 it would grow or stay
+      const double f = val.Reel(cle);
+      if (!(f > 1.))
+      {
+        std::cout << "\n ** erreur en lecture de FACT_DIM_EN_MAUVAISE_CONVERGENCE : le facteur de diminution "
+                     "du pas apres une mauvaise convergence doit etre strictement superieur a 1, valeur lue : "
+                  << f << " ";
+        val.Erreur();
+      }
+      fact_dim_en_mauvaiseConv = f;
+    }
     else if (cle == "NB_ITER_POUR_BONNE_CONVERGENCE")
       nb_iter_pour_bonne_convergence = val.Entier(cle);
     else if (cle == "NB_ITER_POUR_MAUVAISE_CONVERGENCE")

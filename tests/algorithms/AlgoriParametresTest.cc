@@ -103,6 +103,11 @@ class AlgoEssaiPara : public Algori
   using Algori::Ecriture_forces_a_t;
   using Algori::Lecture_forces_a_t;
   using Algori::forces_t_de_reprise;
+  using Algori::Ecriture_variation_precedente;
+  using Algori::Lecture_variation_precedente;
+  using Algori::Reprise_variation_precedente;
+  using Algori::variation_de_reprise;
+  using Algori::dt_variation_de_reprise;
   using Algori::amortissement_cinetique_au_noeud;
   using Algori::ampli_visco;
   using Algori::arret_a_equilibre_statique;
@@ -889,6 +894,76 @@ TEST_F(AlgoriReprise, ForcesAtTheNodesOfTheRecord)
       EXPECT_EQ(f1(6), -3.);
       EXPECT_EQ(f8(1), 4.);
       EXPECT_EQ(f8(6), 9.);
+    }
+  }
+}
+
+// The previous increment's change of a record: read by node with its step; a record
+// without it leaves the stream where it was; an algorithm that keeps none writes nothing
+// and takes nothing back; damaged blocks stop the reading, before anything is sized.
+TEST_F(AlgoriReprise, PreviousIncrementChangeOfTheRecord)
+{
+  {
+    std::ostringstream sort;
+    algo->Ecriture_variation_precedente(sort, *c.mails);
+    EXPECT_EQ(sort.str(), "");
+  }
+  struct Cas
+  {
+    const char* nom;
+    std::string texte;
+    int nb;  // entries read; -1: the reading stops
+  };
+  const std::string bon =
+      "\n variation_increment_precedent: 0.25 2 3\n 1 1 0.1 0.2 0.30000000000000004\n 1 8 -4 5 6";
+  const Cas cas[] = {
+      {"two nodes", bon, 2},
+      {"no change kept", "\n variation_increment_precedent: -1 0 3", 0},
+      {"older record", "", 0},
+      {"more nodes than the meshes", "\n variation_increment_precedent: 0.25 9 3\n 1 1 0 0 0", -1},
+      {"negative count", "\n variation_increment_precedent: 0.25 -1 3", -1},
+      {"step not positive", "\n variation_increment_precedent: 0 1 3\n 1 1 0 0 0", -1},
+      {"other number of components", "\n variation_increment_precedent: 0.25 1 2\n 1 1 0 0", -1},
+      {"mesh that does not exist", "\n variation_increment_precedent: 0.25 1 3\n 2 1 0 0 0", -1},
+      {"node that does not exist", "\n variation_increment_precedent: 0.25 1 3\n 1 9 0 0 0", -1},
+      {"value not finite", "\n variation_increment_precedent: 0.25 1 3\n 1 1 0 nan 0", -1},
+      {"values missing", bon.substr(0, bon.rfind(" 5 6")), -1},
+  };
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(k.nom);
+    AlgoEssaiPara relu(*algo);
+    std::istringstream ent(k.texte + "\n suite");
+    const kvtest::ResultatArret r =
+        kvtest::ExecuteJusquArret([&] { relu.Lecture_variation_precedente(ent, *c.mails); });
+    if (k.nb < 0)
+    {
+      EXPECT_TRUE(r.arrete);
+      EXPECT_NE(r.sortie.find("erreur en lecture de la variation de l'increment precedent"), std::string::npos)
+          << r.sortie;
+      EXPECT_TRUE(relu.variation_de_reprise.empty());
+      continue;
+    }
+    ASSERT_FALSE(r.arrete) << r.sortie;
+    std::string mot;
+    ent >> mot;
+    EXPECT_EQ(mot, "suite");
+    ASSERT_EQ(static_cast<int>(relu.variation_de_reprise.size()), k.nb);
+    EXPECT_EQ(relu.dt_variation_de_reprise, k.nb > 0 ? 0.25 : -1.);
+    if (k.nb == 2)
+    {
+      const auto& [n1, v1] = relu.variation_de_reprise.front();
+      const auto& [n8, v8] = relu.variation_de_reprise.back();
+      EXPECT_EQ(n1, &c.mails->Noeud_LesMaille(1, 1));
+      EXPECT_EQ(n8, &c.mails->Noeud_LesMaille(1, 8));
+      ASSERT_EQ(v1.Taille(), 3);
+      EXPECT_EQ(v1(3), 0.30000000000000004);
+      EXPECT_EQ(v8(1), -4.);
+      EXPECT_EQ(v8(3), 6.);
+      // nothing to put it into here: it is dropped and the restart starts from the state at t
+      EXPECT_FALSE(relu.Reprise_variation_precedente());
+      EXPECT_TRUE(relu.variation_de_reprise.empty());
+      EXPECT_EQ(relu.dt_variation_de_reprise, -1.);
     }
   }
 }

@@ -209,7 +209,7 @@ def reprise(exe, ech, reduit=False):
         else:
             texte = "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-9\n"
         return texte + "  SAUVEGARDE 1\n" + ("  RESTART %d\n" % k if restart else "")
-    autres = "para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
+    autres = ""  # the default start of each increment from the previous one's change
     rep1 = kv.dossier("contact_blocs_reprise_1")
     texte, _ = commande(rep1, 2, controle=controle(False), autres=autres, nu=nu)
     kv.ecrit(os.path.join(rep1, "blocs.info"), texte)

@@ -5,8 +5,8 @@ run with RESTART 2 on a copy of its files, must give the same end-of-run results
 digit for digit: the restarted elements must get the stored stiffness back from the
 .BI rather than take a new one on the deformed nodes.
 
-As in the plain restart case, INIT_INCRE_AVEC_PAS_PREC 0 makes every increment start
-from the positions at t, so that the two runs take the same path."""
+As in the plain restart case, the default INIT_INCRE_AVEC_PAS_PREC starts each increment
+from the previous one's change, which the record carries."""
 import filecmp
 import os
 import shutil
@@ -25,8 +25,7 @@ def texte(reprise):
         "  F_BOUT UNIFORME 0. 0. -50.\n",
         "  N_ENC UX UY UZ\n",
         "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 1\n"
-        + ("  RESTART 2\n" if reprise else ""),
-        apres_controle="para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n")
+        + ("  RESTART 2\n" if reprise else ""))
 
 
 def main():

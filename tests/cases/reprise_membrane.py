@@ -6,8 +6,8 @@ restarted run computes increments 3 and 4 only and must give the same end-of-run
 digit for digit, which it does only when the thicknesses come back exactly from the
 restart file. The thicknesses saved for the last increment are below the initial one.
 
-INIT_INCRE_AVEC_PAS_PREC 0 makes every increment start from the positions at t, so that
-the two runs take the same path.
+The default INIT_INCRE_AVEC_PAS_PREC starts each increment from the previous one's change,
+which the record carries, so that the two runs take the same path.
 
 Each variant of VARIANTES runs both: the plane elements with ISOELAS2D_C (dimension 2), and
 the same plate as membranes (dimension 3, every node held along z) with
@@ -75,7 +75,6 @@ def texte(reprise, dim, loi):
             + ("  N_TOUT UZ\n" if dim == 3 else "")
             + "controle\n  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 1\n"
             + ("  RESTART 2\n" if reprise else "")
-            + "para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 

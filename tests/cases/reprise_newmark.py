@@ -4,8 +4,8 @@ than one iteration counted a bad convergence (NB_ITER_POUR_MAUVAISE_CONVERGENCE 
 that the step shrinks from increment to increment. A run saving every increment, then
 runs restarted at several increments on copies of its files: each goes on with the step
 in use at the increment read, through the same increments and steps, and ends with the
-same result files and the same energies in its records, digit for digit.
-INIT_INCRE_AVEC_PAS_PREC 0 makes every increment start from the state at t (see reprise.py)."""
+same result files and the same energies in its records, digit for digit. A run restarted
+at the last increment computes nothing and writes the same result files too."""
 import filecmp
 import os
 import re
@@ -28,7 +28,7 @@ def texte(restart):
         "  DELTAt %r\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION 1.e-8\n  SAUVEGARDE 1\n" % (DT, TFIN)
         + ("  RESTART %d\n" % restart if restart else ""),
         apres_controle="para_pilotage_equi_global\n  NB_ITER_POUR_BONNE_CONVERGENCE 0\n  NB_ITER_POUR_MAUVAISE_CONVERGENCE 0\n"
-                       "  FACT_DIM_EN_MAUVAISE_CONVERGENCE 1.25\n  INIT_INCRE_AVEC_PAS_PREC 0.\n",
+                       "  FACT_DIM_EN_MAUVAISE_CONVERGENCE 1.25\n",
         tete="TYPE_DE_CALCUL\ndynamique_implicite\n")
 
 
@@ -60,7 +60,8 @@ def main():
     ech.verifie(len(complet) > max(reprises) + 1
                 and all(float(complet[k][1]) < float(complet[k - 1][1]) for k in reprises),
                 "calcul complet: le pas n'a pas ete reduit avant les increments %s (%s)" % (reprises, complet))
-    for k in reprises:
+    dernier = int(complet[-1][0])
+    for k in reprises + (dernier,):
         rep = kv.dossier("reprise_newmark_%d" % k)
         for f in ["barre.kor", "barre.lis", "barre.BI", "barre.PI"]:
             shutil.copy(os.path.join(rep1, f), rep)
@@ -80,7 +81,7 @@ def main():
         e1, e2 = (kv.enregistrements(os.path.join(r, "barre.BI"), "energies:_cin=", "pas_de_temps_en_cours=")
                   for r in (rep1, rep))
         apres = [i for i in sorted(e1) if i > k]
-        ech.verifie(apres and all(e2.get(i) == e1[i] for i in apres),
+        ech.verifie((apres or k == dernier) and all(e2.get(i) == e1[i] for i in apres),
                     "reprise a %d: energies des enregistrements %s differentes du calcul complet"
                     % (k, [i for i in apres if e2.get(i) != e1[i]]))
     ech.fin()

@@ -518,6 +518,58 @@ TEST(LesCondLimBaseInfo, IncrementalRecord)
   EXPECT_EQ(cl.Reactions_CLin().Taille(), 0);
 }
 
+// The reaction torsors go through the incremental record digit for digit, so that a
+// restart that computes nothing writes those of the run it continues; an older record
+// without them leaves them as they were; a damaged block stops before anything changes.
+TEST(LesCondLimBaseInfo, ReactionTorsorsInTheIncrementalRecord)
+{
+  CalculLecture c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");
+  LesCondLim cl;
+  c.LitTout(cl);
+  ASSERT_GE(cl.NbTorseurs(), 2);
+  const std::string zero = Ecrit(cl, 2);
+  const std::string tors0 = "\n TorseurReac 1 Coordonnee  dim= 3 0 0 0  Coordonnee  dim= 3 0 0 0  ";
+  const std::size_t p = zero.find(tors0);
+  ASSERT_NE(p, std::string::npos) << zero;
+  ASSERT_NE(zero.find("\n torseurs_reactions " + std::to_string(cl.NbTorseurs())), std::string::npos) << zero;
+  std::string valeurs = zero;
+  valeurs.replace(p, tors0.size(),
+                  "\n TorseurReac 1 Coordonnee  dim= 3 959.99984494495277 0 -0.25  "
+                  "Coordonnee  dim= 3 0 479.34118653308792 3.3101780197888446e-05  ");
+  LesCondLim relu;
+  Relit(relu, Ecrit(cl, 1), 1);
+  Relit(relu, valeurs, 2);
+  const LesCondLim::TorseurReac& t = relu.Torseur_de_reaction(1);
+  EXPECT_EQ(t.resultante(1), 959.99984494495277);
+  EXPECT_EQ(t.resultante(3), -0.25);
+  EXPECT_EQ(t.moment(2), 479.34118653308792);
+  EXPECT_EQ(t.moment(3), 3.3101780197888446e-05);
+  EXPECT_EQ(Ecrit(relu, 2), valeurs);
+
+  // older record: the torsors stay as they were
+  Relit(relu, zero.substr(0, zero.find("\n torseurs_reactions")), 2);
+  EXPECT_EQ(Ecrit(relu, 2), valeurs);
+
+  // damaged blocks: another count of torsors, a wrong word, a value cut
+  std::string compte = valeurs;
+  compte.replace(compte.find("torseurs_reactions ") + 19, std::to_string(cl.NbTorseurs()).size(), "1");
+  std::string mot = valeurs;
+  mot.replace(mot.rfind("TorseurReac"), 11, "TorseurReak");
+  const std::string coupe = valeurs.substr(0, valeurs.find(" 479.34118653308792"));
+  const std::pair<std::string, const char*> abimes[] = {
+      {compte, "erreur en lecture des torseurs de reaction: 1 torseurs lus"},
+      {mot, "erreur en lecture du torseur de reaction " },
+      {coupe, "la composante 2 sur 3 manque"},
+  };
+  for (const auto& [texte, message] : abimes)
+  {
+    const kvtest::ResultatArret arret = kvtest::ExecuteJusquArret([&] { Relit(relu, texte, 2); });
+    EXPECT_TRUE(arret.arrete) << texte;
+    EXPECT_NE(arret.sortie.find(message), std::string::npos) << arret.sortie;
+    EXPECT_EQ(Ecrit(relu, 2), valeurs);
+  }
+}
+
 TEST(LesCondLimBaseInfo, DamagedRecordsStopWithTheirMessagesAndChangeNothing)
 {
   CalculLecture c(std::string(kBlocages) + kLineaires + kInitialisation + "resultats\n");

@@ -308,6 +308,13 @@ TEST_F(LectureControle, ReadingErrors)
       // a tolerance that is not positive can never be met
       {"controle\nPRECISION -1", "la precision de la convergence doit etre strictement positive, valeur lue : -1"},
       {"controle\nPRECISION 0", "la precision de la convergence doit etre strictement positive, valeur lue : 0"},
+      // the step is divided by it after a slow convergence: at most 1 it would not shrink
+      {"para_pilotage_equi_global\nFACT_DIM_EN_MAUVAISE_CONVERGENCE 0.8",
+       "doit etre strictement superieur a 1, valeur lue : 0.8"},
+      {"para_pilotage_equi_global\nFACT_DIM_EN_MAUVAISE_CONVERGENCE 1",
+       "doit etre strictement superieur a 1, valeur lue : 1"},
+      {"para_pilotage_equi_global\nFACT_DIM_EN_MAUVAISE_CONVERGENCE -2",
+       "doit etre strictement superieur a 1, valeur lue : -2"},
   };
   for (const Cas& c : cas)
   {

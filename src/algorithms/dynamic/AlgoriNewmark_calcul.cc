@@ -883,6 +883,7 @@ void AlgoriNewmark::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
+  Points_pour_sortie_apres_reprise(lesMail);
   Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                            lesCondLim, lesContacts, resultats, type_incre);
 }

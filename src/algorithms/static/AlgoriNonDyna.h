@@ -75,6 +75,7 @@ class AlgoriNonDyna : public Algori
   Vecteur vglobin, vglobex, vcontact;  // internal, external, contact forces of the iteration
   Vecteur vglobaal;                    // residual, then the correction after the solve
   Vecteur delta_X_sur_dt;              // position change of the last converged increment / dt
+  Vecteur* Variation_increment_precedent() override { return &delta_X_sur_dt; }
   Vecteur forces_visco_num;            // forces of the static numerical viscosity
   Mat_abstraite* mato = nullptr;       // first entry of tab_mato
   Mat_abstraite* mato_NM = nullptr;    // first entry of tab_mato_NM

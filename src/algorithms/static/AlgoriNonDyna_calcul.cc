@@ -251,6 +251,9 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   int sortie_boucle_controler_par_fctnD = 0;
   double max_delta = 0., max_var_delta = 0.;
   const bool avec_contact = pa.ContactType() != 0;
+  // after a restart, the first increment starts as the uninterrupted run's from the change
+  // of the increment read
+  const bool variation_reprise = brestart && Reprise_variation_precedente();
   // 0: no contact re-analysis; 1: redo after new contacts; 2: redone; 3: redo after a release
   int etat_contact = 0;
 
@@ -290,7 +293,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (aff_incr)
       Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
-    if (!premier_calcul && delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt())
+    if ((!premier_calcul || variation_reprise) && delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. &&
+        Pilotage_init_Xtdt())
     {
       delta_X = delta_X_sur_dt;
       delta_X *= pa.IniIncreAvecDeltaDdlPrec() * pa.Deltat();
@@ -735,6 +739,7 @@ void AlgoriNonDyna::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
+  Points_pour_sortie_apres_reprise(lesMail);
   Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                            lesCondLim, lesContacts, resultats, type_incre);
 }
