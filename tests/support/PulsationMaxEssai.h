@@ -2,11 +2,14 @@
 #define PULSATIONMAXESSAI_H
 
 // Highest frequency of an assembled mesh with a lumped mass: the extreme eigenvalues of
-// M^-1 K by cyclic Jacobi rotations on M^-1/2 K M^-1/2 (dense, a few hundred unknowns).
+// M^-1 K, from the symmetric M^-1/2 K M^-1/2 (dense LAPACK, a few hundred unknowns).
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w,
+                       double* work, const int* lwork, int* info);
 
 namespace pulsationtest {
 
@@ -31,45 +34,20 @@ inline void Ajoute_element(std::vector<double>& K, std::vector<double>& M, int n
 // eigenvalue omega^2 of M^-1 K; the smallest over the largest into mini_relatif.
 inline double Omega2_max(std::vector<double>& K, const std::vector<double>& M, int n, double& mini_relatif)
 {
-  auto A = [&K, n](int i, int j) -> double& { return K[static_cast<size_t>(i) * n + j]; };
   for (int i = 0; i < n; i++)
-    for (int j = 0; j < n; j++) A(i, j) /= std::sqrt(M[i] * M[j]);
-  double total = 0.;
-  for (double x : K) total += x * x;
-  for (int balayage = 0; balayage < 100; balayage++)
-  {
-    double hors = 0.;
-    for (int p = 0; p < n; p++)
-      for (int q = p + 1; q < n; q++) hors += A(p, q) * A(p, q);
-    if (hors <= 1e-28 * total) break;
-    for (int p = 0; p < n; p++)
-      for (int q = p + 1; q < n; q++)
-      {
-        if (std::fabs(A(p, q)) <= 1e-300) continue;
-        const double theta = (A(q, q) - A(p, p)) / (2. * A(p, q));
-        const double t = (theta >= 0. ? 1. : -1.) / (std::fabs(theta) + std::sqrt(theta * theta + 1.));
-        const double c = 1. / std::sqrt(t * t + 1.), s = t * c;
-        for (int k = 0; k < n; k++)
-        {
-          const double akp = A(k, p), akq = A(k, q);
-          A(k, p) = c * akp - s * akq;
-          A(k, q) = s * akp + c * akq;
-        }
-        for (int k = 0; k < n; k++)
-        {
-          const double apk = A(p, k), aqk = A(q, k);
-          A(p, k) = c * apk - s * aqk;
-          A(q, k) = s * apk + c * aqk;
-        }
-      }
-  }
-  double maxi = 0., mini = 0.;
-  for (int i = 0; i < n; i++)
-  {
-    maxi = std::max(maxi, A(i, i));
-    mini = std::min(mini, A(i, i));
-  }
-  mini_relatif = mini / maxi;
+    for (int j = 0; j < n; j++) K[static_cast<size_t>(i) * n + j] /= std::sqrt(M[i] * M[j]);
+  std::vector<double> valeurs(static_cast<size_t>(n));
+  char jobz = 'N', uplo = 'U';
+  int lwork = -1, info = 0;
+  double taille = 0.;
+  dsyev_(&jobz, &uplo, &n, K.data(), &n, valeurs.data(), &taille, &lwork, &info);
+  lwork = static_cast<int>(taille);
+  std::vector<double> travail(static_cast<size_t>(std::max(1, lwork)));
+  dsyev_(&jobz, &uplo, &n, K.data(), &n, valeurs.data(), travail.data(), &lwork, &info);
+  mini_relatif = 0.;
+  if (info != 0 || n == 0) return 0.;
+  const double maxi = valeurs.back();
+  mini_relatif = std::min(0., valeurs.front()) / maxi;
   return maxi;
 }
 
