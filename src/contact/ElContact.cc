@@ -40,7 +40,7 @@ const ParaAlgoControle& ControlesContact()
 
 void ElContact::Travail::Dimensionne(int dim)
 {
-  for (Coordonnee* c : {&X, &M, &deltaX, &F_N, &F_T, &F, &dep0, &vit, &F_frot, &M0})
+  for (Coordonnee* c : {&X, &M, &deltaX, &F_N, &F_T, &F, &dep0, &vit, &F_frot, &M0, &F_essai, &F_frot_essai})
     if (c->Dimension() != dim)
       c->Change_dim(dim);
 }
@@ -92,6 +92,10 @@ ElContact::ElContact(const ElContact& a)
     Mt(a.Mt),
     M_noeud_tdt_avant_projection(a.M_noeud_tdt_avant_projection),
     phi_theta_0(a.phi_theta_0),
+    glisse_tdt(a.glisse_tdt),
+    ancre_tdt(a.ancre_tdt),
+    phi_ancre_tdt(a.phi_ancre_tdt),
+    ancre_meme_front(a.ancre_meme_front),
     cas_solide(a.cas_solide),
     cas_collant(a.cas_collant),
     lissage_normale(a.lissage_normale),
@@ -167,6 +171,10 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(Mt, a.Mt);
   std::swap(M_noeud_tdt_avant_projection, a.M_noeud_tdt_avant_projection);
   std::swap(phi_theta_0, a.phi_theta_0);
+  std::swap(glisse_tdt, a.glisse_tdt);
+  std::swap(ancre_tdt, a.ancre_tdt);
+  std::swap(phi_ancre_tdt, a.phi_ancre_tdt);
+  std::swap(ancre_meme_front, a.ancre_meme_front);
   std::swap(elfront_initiale, a.elfront_initiale);
   std::swap(energie_frottement, a.energie_frottement);
   std::swap(energie_penalisation, a.energie_penalisation);
@@ -489,6 +497,25 @@ const Coordonnee& ElContact::Force_exercee() const
 
 void ElContact::TdtversT()
 {
+  if (glisse_tdt)
+  {
+    // the node slid: its anchor goes where the sticking spring gives the cone's force
+    if (ancre_meme_front)
+      phi_theta_0 = phi_ancre_tdt;
+    else if (elfront->Eleme()->TypeFrontiere() != "FrontPointF")
+    {
+      // onto the boundary the node lies on now: a copy of it is projected, so that the
+      // projection state the contact element reads stays that of its contact point (the
+      // local coordinates are kept even a little outside the boundary)
+      Front* f = new Front(*elfront);
+      Coordonnee P(ancre_tdt.Dimension());
+      f->Eleme()->Projection_normale(ancre_tdt, P);
+      phi_theta_0 = f->Eleme()->Phi();
+      delete elfront_initiale;
+      elfront_initiale = f;
+    }
+    glisse_tdt = false;
+  }
   if (Mtdt.Dimension() != 0)
     Mt = Mtdt;
   gap_t = gap_tdt;
@@ -519,6 +546,7 @@ void ElContact::TdtversT()
 
 void ElContact::TversTdt()
 {
+  glisse_tdt = false;
   if (Mt.Dimension() != 0)
     Mtdt = Mt;
   gap_tdt = gap_t;

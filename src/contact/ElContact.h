@@ -235,6 +235,14 @@ class ElContact
   Coordonnee Mt;  // dimension 0: no contact point at t yet
   Coordonnee M_noeud_tdt_avant_projection;
   Vecteur phi_theta_0;
+  // The anchor of the sticking spring is the material point phi_theta_0 of elfront_initiale
+  // (where the contact began, then moved after each kept increment in which the node slid).
+  // A sliding node at the last residual and where its anchor must go for the spring to
+  // give the cone's force: shape values on the same boundary, else a point to project.
+  bool glisse_tdt = false;
+  Coordonnee ancre_tdt;
+  Vecteur phi_ancre_tdt;
+  bool ancre_meme_front = false;
   Front* elfront_initiale = nullptr;  // owned
   int cas_solide = 0;
   bool cas_collant = false;
@@ -266,7 +274,7 @@ class ElContact
   // Work storage of the residual and tangent, sized once.
   struct Travail
   {
-    Coordonnee X, M, deltaX, F_N, F_T, F, dep0, vit, F_frot, M0;
+    Coordonnee X, M, deltaX, F_N, F_T, F, dep0, vit, F_frot, M0, F_essai, F_frot_essai;
     Vecteur phi;
     Tableau<Coordonnee> dN2;  // variations of a 2D line's normal, from those of its tangent
     Droite dr;

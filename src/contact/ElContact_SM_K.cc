@@ -109,6 +109,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     Affiche(1);
   }
   const int c = Recup_et_mise_a_jour_type_contact();
+  glisse_tdt = false;
   energie_penalisation = 0.;
   energie_frottement.Inita(0.);
   Mise_a_jour_ddlelement_cas_solide_assemblage();
@@ -271,7 +272,8 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   CompFrotAbstraite* loi_frot = E == nullptr ? nullptr : dynamic_cast<CompFrotAbstraite*>(E->LoiDeFrottement());
   if (loi_frot != nullptr || cas_collant)
   {
-    // Where the contact began: the material point of the initial boundary.
+    // The anchor: the material point of the anchor's boundary (where the contact began,
+    // moved after each kept increment in which the node slid).
     Coordonnee& M0 = w.M0;
     Front* f0 = elfront_initiale != nullptr ? elfront_initiale : elfront;
     ElFrontiere* B0 = f0->Eleme();
@@ -307,8 +309,24 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       else
         v.Zero();
       EnergieMeca e;
-      const bool glisse = loi_frot->Cal_explicit_contact_tdt(v, N, F_N, F_T, e, dt, w.F_frot, nullptr);
+      bool glisse = loi_frot->Cal_explicit_contact_tdt(v, N, F_N, F_T, e, dt, w.F_frot, nullptr);
       const double nFN = std::abs(I);
+      if (!glisse && nFN > 0.)
+      {
+        // a node left on the cone by its last slip: its trial force is the cone's within the
+        // rounding of the small difference of positions it comes from; it goes on sliding
+        // (its tangent is the sliding one), else a hair decides between the two tangents
+        Coordonnee& Fe = w.F_essai;
+        Fe = F_T;
+        Fe *= 1. + 1.e-6;
+        EnergieMeca e_essai;
+        if (loi_frot->Cal_explicit_contact_tdt(v, N, F_N, Fe, e_essai, dt, w.F_frot_essai, nullptr))
+        {
+          glisse = true;
+          w.F_frot = w.F_frot_essai;
+          e = e_essai;
+        }
+      }
       if (!glisse)
       {
         frot = 1;
@@ -331,6 +349,26 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
         x_frot = x;
         for (int i = 1; i <= dim; i++)
           F_T(i) = -mu_frot * nFN * dep_tangentiel(i) / x;
+        // the anchor where the sticking spring gives this force: on the anchor's boundary,
+        // back from the contact point toward the anchor by the share of the elastic slip
+        // (exact on a plane face, no projection); on another boundary, the point to project
+        glisse_tdt = true;
+        ancre_meme_front = f0 == elfront || f0->MemeOrigine(*elfront);
+        if (ancre_meme_front && phi_theta_0.Taille() == phi.Taille())
+        {
+          const double part = mu_frot * nFN / (p_Tf * x);
+          if (phi_ancre_tdt.Taille() != phi.Taille())
+            phi_ancre_tdt.Change_taille(phi.Taille());
+          for (int q = 1; q <= phi.Taille(); q++)
+            phi_ancre_tdt(q) = phi(q) + part * (phi_theta_0(q) - phi(q));
+        }
+        else
+        {
+          ancre_meme_front = false;
+          ancre_tdt = X;
+          for (int i = 1; i <= dim; i++)
+            ancre_tdt(i) += F_T(i) / p_Tf;
+        }
       }
       else
         F_T = w.F_frot;

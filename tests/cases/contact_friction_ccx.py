@@ -16,7 +16,10 @@ border nodes stick stiffer), compared with the decks' reference results:
     changes under large displacements, differ by penalty), the lateral expansion of the
     slave nodes equals the reference's relative tangential displacement across the motion
     within 1 %, and the top of the cube follows its bottom. The deck lowers mu to 0.1 for
-    its fourth step; that step is run as its second with 0.1 from the start.
+    its fourth step; that step is run as its second with 0.1 from the start. On the way back
+    along -y (t = 2.1, 2.25, 2.5), the friction force of each node follows a sticking
+    spring from an anchor that each sliding increment leaves where the spring gives mu N:
+    it first unloads, sticking, then the node slides again, on the cone against the motion.
   - friction1, a block 0.5 x 0.5 x 0.5 pressed by p = 100 on a unit cube (mu = 0.2), its top
     held along x, y: it sticks at every node, far inside the cone (T/N below mu / 2); the
     normal forces add up to p A and, at each node over its share of the face, follow the
@@ -55,6 +58,10 @@ REFERENCE2 = [
     (2, 2.0, 0.2, 100.0126, (1.214875e-03, 2.000252e+01), 9.449679e-05),
     (3, 3.0, 0.2, 100.0126, (3.957711e-05, 2.000252e+01), 9.450049e-05),
     (4, 2.0, 0.1, 100.0126, (1.117060e-07, 1.000126e+01), 9.450062e-05),
+    # on the way back along -y: first the spring unloads, sticking, then the node slides again
+    (5, 2.1, 0.2, None, None, None),
+    (5, 2.25, 0.2, None, None, None),
+    (5, 2.5, 0.2, None, None, None),
 ]
 
 # friction1: contact pressure of the reference at the slave nodes (x, y)
@@ -126,6 +133,17 @@ def friction2(exe, ech):
             if t0 <= t <= t1:
                 return u0 + (u1 - u0) * (t - t0) / (t1 - t0)
         raise ValueError(t)
+    def force_y(temps, mu, normale):
+        """Friction force along y of a slave node from t = 1 (where it is free of it), the
+        sticking spring PENTE2 / 4 on the slip since its anchor, returned onto the cone at
+        each increment (the slave nodes slip by their motion, the master block is clamped)."""
+        pente, f, u = PENTE2 * 0.25, 0.0, glisse(1.0)
+        for k in range(1, int(round((temps - 1.0) / 0.05)) + 1):
+            v = glisse(1.0 + 0.05 * k)
+            f = max(-mu * normale, min(mu * normale, f - pente * (v - u)))
+            u = v
+        return f
+
     for pas, temps, mu, pression, tau, dx in REFERENCE2:
         nom = "friction2_pas%d_t%g_mu%g" % (pas, temps, mu)
         uy = glisse(temps) if temps > 1.0 else None
@@ -159,6 +177,11 @@ def friction2(exe, ech):
                 for i in range(2):
                     ech.verifie(abs(abs(f[i]) - 0.25 * tau[i]) <= 1e-2 * 0.25 * tau[i],
                                 "%s: noeud %d force %s, reference %s" % (nom, n, f, tau))
+            elif abs(force_y(temps, mu, f[2])) < (1 - 1e-9) * mu * f[2]:
+                # sticking on the way back: the spring unloads from the cone's force
+                attendue_y = force_y(temps, mu, f[2])
+                ech.verifie(tangentielle(f) < mu * f[2] and abs(f[1] - attendue_y) <= 1e-2 * mu * f[2],
+                            "%s: noeud %d force %s, attendue %g selon y" % (nom, n, f, attendue_y))
             else:
                 ech.verifie(abs(tangentielle(f) - mu * f[2]) <= 1e-3 * mu * f[2],
                             "%s: noeud %d force %s hors du cone" % (nom, n, f))

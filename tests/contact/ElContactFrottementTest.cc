@@ -1,8 +1,10 @@
 // Coulomb friction of a penalised contact element: the sticking factor follows the scales
 // of the model, and a contact just made already holds its node along the boundary.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -166,14 +168,16 @@ TEST(ElContactFrottement, ContactNaissantRaideurCollante)
 }
 
 // A node sliding along x that turns a little aside: the friction force keeps opposing its
-// slip from where the contact began, at mu N, rather than swinging onto the last small
-// motion of its contact point.
+// slip from its anchor, at mu N, rather than swinging onto the last small motion of its
+// contact point; after each kept step in which it slid the anchor follows it, to where the
+// sticking spring gives mu N, and a step tried then given up (back to t) leaves it there.
 TEST(ElContactFrottement, GlissementQuiTourneResteSurLeCone)
 {
+  const double pT = 1e4, mu = 0.3;
   ControleFrot c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
-                 "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE 10000");
+                 "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
   c.pa.Modif_temps(0., 1.);
-  Coulomb coulomb(0.3);
+  Coulomb coulomb(mu);
   echelle_frot = 1.;
   MaitreFrot m(1., coulomb.loi);
   ASSERT_TRUE(m.face);
@@ -186,20 +190,84 @@ TEST(ElContactFrottement, GlissementQuiTourneResteSurLeCone)
   struct Cas
   {
     double dx, dy;
+    bool essai_abandonne;  // first a step the other way, computed then given up
   };
   // along x well beyond the sticking slip, then aside by a hundredth of it
-  const Cas pas[] = {{1e-3, 0.}, {1e-3, 1e-5}};
+  const Cas pas[] = {{1e-3, 0., false}, {1e-3, 1e-5, true}};
+  // the anchor in the plane of the face (flat), where the contact began
+  double ax = 0.2, ay = 0.1;
   for (const Cas& k : pas)
   {
-    n->Change_coord2(Coordonnee(0.2 + k.dx, 0.1 + k.dy, 0.99));
+    if (k.essai_abandonne)
+    {
+      n->Change_coord2(Coordonnee(0.2 - 1e-3, 0.1, 0.99));
+      ProjetteFrot(el);
+      el.SM_charge_contact();
+      el.TversTdt();
+    }
+    const double x = 0.2 + k.dx, y = 0.1 + k.dy;
+    n->Change_coord2(Coordonnee(x, y, 0.99));
     ProjetteFrot(el);
     el.SM_charge_contact();
     const double FN = std::abs(el.F_N_MAX());
     ASSERT_GT(FN, 0.);
-    EXPECT_NEAR(el.F_T_MAX(), 0.3 * FN, 1e-9 * FN) << k.dy;
+    EXPECT_NEAR(el.F_T_MAX(), mu * FN, 1e-9 * FN) << k.dy;
     const Coordonnee& F = el.Force_contact();
-    EXPECT_LT(F(1), -0.999 * 0.3 * FN) << k.dy;
-    EXPECT_NEAR(F(2) / F(1), k.dy / k.dx, 1e-9) << k.dy;
+    const double sx = x - ax, sy = y - ay, s = std::hypot(sx, sy);
+    ASSERT_GT(pT * s, mu * FN) << k.dy;  // beyond the sticking slip: it slides
+    EXPECT_NEAR(F(1), -mu * FN * sx / s, 1e-7 * FN) << k.dy;
+    EXPECT_NEAR(F(2), -mu * FN * sy / s, 1e-7 * FN) << k.dy;
     el.TdtversT();
+    ax = x - mu * FN / pT * sx / s;
+    ay = y - mu * FN / pT * sy / s;
   }
+}
+
+// The anchor a slipping step moved goes through the restart record: an element read back
+// from it gives the same friction force at the next step as the one that slid.
+TEST(ElContactFrottement, AncreDeplaceeDansLEnregistrement)
+{
+  const double pT = 1e4, mu = 0.3;
+  ControleFrot c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+                 "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
+  c.pa.Modif_temps(0., 1.);
+  Coulomb coulomb(mu);
+  echelle_frot = 1.;
+  MaitreFrot m(1., coulomb.loi);
+  ASSERT_TRUE(m.face);
+  auto n = EsclaveFrot(Coordonnee(0.2, 0.1, 1.05));
+  n->Change_coord2(Coordonnee(0.2, 0.1, 0.99));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), n.get(), fct);
+  ASSERT_TRUE(el.Contact(true));
+  el.TdtversT();
+  const Vecteur phi_debut = el.Phi_theta_0();
+  n->Change_coord2(Coordonnee(0.201, 0.1, 0.99));
+  ProjetteFrot(el);
+  el.SM_charge_contact();
+  el.TdtversT();
+  double ecart = 0.;
+  for (int q = 1; q <= phi_debut.Taille(); q++)
+    ecart = std::max(ecart, std::abs(el.Phi_theta_0()(q) - phi_debut(q)));
+  ASSERT_GT(ecart, 0.);  // the slip moved the anchor
+  std::stringstream enr;
+  enr.precision(17);
+  el.Ecri_base_info_ElContact(enr);
+  ElContact lu(m.face.get(), n.get(), fct);
+  ASSERT_TRUE(lu.Contact(true));
+  lu.Lec_base_info_ElContact(enr);
+  ASSERT_EQ(lu.Phi_theta_0().Taille(), el.Phi_theta_0().Taille());
+  for (int q = 1; q <= el.Phi_theta_0().Taille(); q++)
+    EXPECT_DOUBLE_EQ(lu.Phi_theta_0()(q), el.Phi_theta_0()(q)) << q;
+  // back along -x by less than the elastic slip: both unload alike, sticking
+  n->Change_coord2(Coordonnee(0.201 - 1e-4, 0.1, 0.99));
+  for (ElContact* e : {&el, &lu})
+  {
+    ProjetteFrot(*e);
+    e->SM_charge_contact();
+  }
+  const double FN = std::abs(el.F_N_MAX());
+  EXPECT_LT(el.F_T_MAX(), mu * FN);
+  for (int i = 1; i <= 3; i++)
+    EXPECT_NEAR(lu.Force_contact()(i), el.Force_contact()(i), 1e-12 * FN) << i;
 }
