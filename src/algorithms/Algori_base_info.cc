@@ -524,6 +524,55 @@ int Composantes_de_force()
 {
   return ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
 }
+
+// The nodes whose positions are in service, with their place in the assembly cas, when m
+// components from there fit in a vector of size taille; by mesh and node number.
+std::list<std::pair<const Noeud*, int>> Noeuds_des_positions(const LesMaillages& lesMail, int cas, int m, int taille)
+{
+  std::list<std::pair<const Noeud*, int>> noeuds;
+  for (int i = 1; i <= lesMail.NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail.Nombre_noeud(i); ++j)
+    {
+      const Noeud& noe = lesMail.Noeud_LesMaille(i, j);
+      if (!(noe.Existe_ici(X1) && noe.En_service(X1)))
+        continue;
+      const int s = noe.PosiAssemb(cas);
+      if (s >= 0 && s + m <= taille)
+        noeuds.emplace_back(&noe, s);
+    }
+  return noeuds;
+}
+
+// Reads the label of an optional block of a record; when it is another word (an older
+// record), the stream is put back and the answer is false.
+bool Bloc_present(std::istream& ent, const char* etiquette)
+{
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  if (ent && mot == etiquette)
+    return true;
+  ent.clear();
+  ent.seekg(debut);
+  return false;
+}
+
+long Nombre_total_noeuds(const LesMaillages& lesMail)
+{
+  long total = 0;
+  for (int i = 1; i <= lesMail.NbMaillage(); ++i) total += lesMail.Nombre_noeud(i);
+  return total;
+}
+
+// Reads a node's mesh and node numbers; the node, or null when they name none.
+Noeud* Lecture_noeud(std::istream& ent, const LesMaillages& lesMail)
+{
+  long i = 0, j = 0;
+  ent >> i >> j;
+  if (!ent || i < 1 || i > lesMail.NbMaillage() || j < 1 || j > lesMail.Nombre_noeud(static_cast<int>(i)))
+    return nullptr;
+  return &lesMail.Noeud_LesMaille(static_cast<int>(i), static_cast<int>(j));
+}
 }  // namespace
 
 void Algori::Ecriture_forces_a_t(std::ostream& sort, const LesMaillages& lesMail) const
@@ -532,19 +581,7 @@ void Algori::Ecriture_forces_a_t(std::ostream& sort, const LesMaillages& lesMail
   const int m = Composantes_de_force();
   std::list<std::pair<const Noeud*, int>> noeuds;
   if (assemblage_principal != nullptr && F_int_t.Taille() != 0 && F_ext_t.Taille() == F_int_t.Taille())
-  {
-    const int cas = assemblage_principal->Nb_cas_assemb().n;
-    for (int i = 1; i <= lesMail.NbMaillage(); ++i)
-      for (int j = 1; j <= lesMail.Nombre_noeud(i); ++j)
-      {
-        const Noeud& noe = lesMail.Noeud_LesMaille(i, j);
-        if (!(noe.Existe_ici(X1) && noe.En_service(X1)))
-          continue;
-        const int s = noe.PosiAssemb(cas);
-        if (s >= 0 && s + m <= F_int_t.Taille())
-          noeuds.emplace_back(&noe, s);
-      }
-  }
+    noeuds = Noeuds_des_positions(lesMail, assemblage_principal->Nb_cas_assemb().n, m, F_int_t.Taille());
   sort.precision(ParaGlob::NbdigdoCA());
   sort << "\n forces_a_t: " << noeuds.size() << " " << m;
   for (const auto& [noe, s] : noeuds)
@@ -559,32 +596,22 @@ void Algori::Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail)
 {
   forces_t_de_reprise.clear();
   // absent from older records
-  const std::streampos debut = ent.tellg();
-  std::string mot;
-  ent >> mot;
-  if (!ent || mot != "forces_a_t:")
-  {
-    ent.clear();
-    ent.seekg(debut);
+  if (!Bloc_present(ent, "forces_a_t:"))
     return;
-  }
-  long total = 0;
-  for (int i = 1; i <= lesMail.NbMaillage(); ++i) total += lesMail.Nombre_noeud(i);
   long n = -1, m = -1;
   ent >> n >> m;
-  bool bon = ent && n >= 0 && n <= total && m == Composantes_de_force();
+  bool bon = ent && n >= 0 && n <= Nombre_total_noeuds(lesMail) && m == Composantes_de_force();
   for (long e = 0; e < n && bon; ++e)
   {
-    long i = 0, j = 0;
-    ent >> i >> j;
-    bon = ent && i >= 1 && i <= lesMail.NbMaillage() && j >= 1 && j <= lesMail.Nombre_noeud(static_cast<int>(i));
+    Noeud* noe = Lecture_noeud(ent, lesMail);
+    bon = noe != nullptr;
     if (!bon)
       break;
     Vecteur f(static_cast<int>(2 * m));
     for (int k = 1; k <= f.Taille(); ++k) ent >> f(k);
     bon = static_cast<bool>(ent);
     if (bon)
-      forces_t_de_reprise.emplace_back(&lesMail.Noeud_LesMaille(static_cast<int>(i), static_cast<int>(j)), f);
+      forces_t_de_reprise.emplace_back(noe, f);
   }
   if (!bon)
   {
@@ -605,19 +632,7 @@ void Algori::Ecriture_variation_precedente(std::ostream& sort, const LesMaillage
   const int m = Composantes_de_force();
   std::list<std::pair<const Noeud*, int>> noeuds;
   if (assemblage_principal != nullptr && delta_t_precedent > 0.)
-  {
-    const int cas = assemblage_principal->Nb_cas_assemb().n;
-    for (int i = 1; i <= lesMail.NbMaillage(); ++i)
-      for (int j = 1; j <= lesMail.Nombre_noeud(i); ++j)
-      {
-        const Noeud& noe = lesMail.Noeud_LesMaille(i, j);
-        if (!(noe.Existe_ici(X1) && noe.En_service(X1)))
-          continue;
-        const int s = noe.PosiAssemb(cas);
-        if (s >= 0 && s + m <= v->Taille())
-          noeuds.emplace_back(&noe, s);
-      }
-  }
+    noeuds = Noeuds_des_positions(lesMail, assemblage_principal->Nb_cas_assemb().n, m, v->Taille());
   // every digit, so that the restarted run starts its first increment where the
   // uninterrupted run does
   sort.precision(17);
@@ -636,27 +651,17 @@ void Algori::Lecture_variation_precedente(std::istream& ent, const LesMaillages&
   variation_de_reprise.clear();
   dt_variation_de_reprise = -1.;
   // absent from older records
-  const std::streampos debut = ent.tellg();
-  std::string mot;
-  ent >> mot;
-  if (!ent || mot != "variation_increment_precedent:")
-  {
-    ent.clear();
-    ent.seekg(debut);
+  if (!Bloc_present(ent, "variation_increment_precedent:"))
     return;
-  }
-  long total = 0;
-  for (int i = 1; i <= lesMail.NbMaillage(); ++i) total += lesMail.Nombre_noeud(i);
   double dt = -1.;
   long n = -1, m = -1;
   ent >> dt >> n >> m;
-  bool bon = ent && std::isfinite(dt) && n >= 0 && n <= total && m == Composantes_de_force() &&
-             (n == 0 || dt > 0.);
+  bool bon = ent && std::isfinite(dt) && n >= 0 && n <= Nombre_total_noeuds(lesMail) &&
+             m == Composantes_de_force() && (n == 0 || dt > 0.);
   for (long e = 0; e < n && bon; ++e)
   {
-    long i = 0, j = 0;
-    ent >> i >> j;
-    bon = ent && i >= 1 && i <= lesMail.NbMaillage() && j >= 1 && j <= lesMail.Nombre_noeud(static_cast<int>(i));
+    Noeud* noe = Lecture_noeud(ent, lesMail);
+    bon = noe != nullptr;
     if (!bon)
       break;
     Vecteur v(static_cast<int>(m));
@@ -664,7 +669,7 @@ void Algori::Lecture_variation_precedente(std::istream& ent, const LesMaillages&
     bon = static_cast<bool>(ent);
     for (int k = 1; k <= v.Taille() && bon; ++k) bon = std::isfinite(v(k));
     if (bon)
-      variation_de_reprise.emplace_back(&lesMail.Noeud_LesMaille(static_cast<int>(i), static_cast<int>(j)), v);
+      variation_de_reprise.emplace_back(noe, v);
   }
   if (!bon)
   {
