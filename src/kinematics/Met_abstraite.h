@@ -797,6 +797,12 @@ class Met_abstraite
   void Creation(Enum_variable_metrique val);
   // Releases the container of one quantity.
   void Liberation(Enum_variable_metrique val);
+  // On a plain metric (not a derived kind) with three vectors in 3D and nodes of dimension
+  // 3 at t+dt: the base, the covariant and contravariant metrics, the Jacobian and the
+  // dual base at t+dt (or the point at t+dt) in one pass, with the results and the
+  // operations of the elementary computations. False, nothing written, in any other case.
+  bool Metrique_tdt_3D(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud);
+  bool Point_tdt_3D(const Tableau<Noeud*>& tabnoeud, const Vecteur& phi, int nomb_noeud);
   // Checks a coordinate table against the node count n.
   void Verif_tables(const Tableau<Coordonnee>& X, int n, const char* operation) const;
   // Stops unless the first node carries V1 (velocity gradient asked by a driver).

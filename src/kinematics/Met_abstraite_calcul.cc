@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <typeinfo>
 
 #include "Resolin/Mat_pleine.h"
 #include "frame/Sortie.h"
@@ -302,6 +303,98 @@ void Met_abstraite::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pleine&
   SommeBase([&](int r) -> const Coordonnee& { return *tab(r)->Coord2(); }, dphi, n, *giB_tdt);
 }
 
+// ---------------------------------------------------------------------------- t+dt in one pass
+
+bool Met_abstraite::Metrique_tdt_3D(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
+{
+  if (dim_base != 3 || nbvec_base != 3 || typeid(*this) != typeid(Met_abstraite)) return false;
+  BaseB* gB = giB_tdt.get();
+  BaseH* gH = giH_tdt.get();
+  TenseurBB* gBB = gijBB_tdt.get();
+  TenseurHH* gHH = gijHH_tdt.get();
+  if (gB == nullptr || gH == nullptr || gBB == nullptr || gHH == nullptr) return false;
+  if (gB->NbVecteur() != 3 || gB->Dimension() != 3 || gH->NbVecteur() != 3 || gH->Dimension() != 3 ||
+      gBB->Dimension() != 3 || gHH->Dimension() != 3)
+    return false;
+  double* pb[3] = {gB->Composantes(1, 3), gB->Composantes(2, 3), gB->Composantes(3, 3)};
+  double* ph[3] = {gH->Composantes(1, 3), gH->Composantes(2, 3), gH->Composantes(3, 3)};
+  if (pb[0] == nullptr || pb[1] == nullptr || pb[2] == nullptr || ph[0] == nullptr || ph[1] == nullptr ||
+      ph[2] == nullptr)
+    return false;
+  if (n < 1 || n > tab.Taille() || dphi.Mat_pleine::Nb_ligne() < 3 || dphi.Mat_pleine::Nb_colonne() < n)
+    return false;
+  Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+  const double* l0 = m.Mat_pleine::Ligne_set(1).Pointeur_vect();
+  const double* l1 = m.Mat_pleine::Ligne_set(2).Pointeur_vect();
+  const double* l2 = m.Mat_pleine::Ligne_set(3).Pointeur_vect();
+  Noeud* const* nds = &tab(1);
+
+  // g_a(i) = sum_r dphi(a,r) x_r(i), from 0 in node order
+  double g00 = 0., g01 = 0., g02 = 0., g10 = 0., g11 = 0., g12 = 0., g20 = 0., g21 = 0., g22 = 0.;
+  for (int r = 0; r < n; r++)
+  {
+    const Coordonnee* x = nds[r]->Coord2();
+    if (x == nullptr || x->Coordonnee::Dimension() < 3) return false;  // nothing written yet
+    const double* px = x->Pointeur_coor();
+    const double x0 = px[0], x1 = px[1], x2 = px[2];
+    const double d0 = l0[r], d1 = l1[r], d2 = l2[r];
+    g00 += d0 * x0; g01 += d0 * x1; g02 += d0 * x2;
+    g10 += d1 * x0; g11 += d1 * x1; g12 += d1 * x2;
+    g20 += d2 * x0; g21 += d2 * x1; g22 += d2 * x2;
+  }
+  pb[0][0] = g00; pb[0][1] = g01; pb[0][2] = g02;
+  pb[1][0] = g10; pb[1][1] = g11; pb[1][2] = g12;
+  pb[2][0] = g20; pb[2][1] = g21; pb[2][2] = g22;
+
+  // g_ab = g_a . g_b, symmetric storage 11 22 33 21 32 31
+  double* tBB = gBB->t;
+  tBB[0] = g00 * g00 + g01 * g01 + g02 * g02;
+  tBB[3] = g10 * g00 + g11 * g01 + g12 * g02;
+  tBB[1] = g10 * g10 + g11 * g11 + g12 * g12;
+  tBB[5] = g20 * g00 + g21 * g01 + g22 * g02;
+  tBB[4] = g20 * g10 + g21 * g11 + g22 * g12;
+  tBB[2] = g20 * g20 + g21 * g21 + g22 * g22;
+
+  static_cast<const Tenseur3BB&>(*gBB).Inverse_dans(static_cast<Tenseur3HH&>(*gHH));
+
+  jacobien_tdt = (g01 * g12 - g02 * g11) * g20 + (g02 * g10 - g00 * g12) * g21 + (g00 * g11 - g01 * g10) * g22;
+
+  // g^a = g^ab g_b, summed over b from 0
+  const double* tHH = gHH->t;
+  const double h[3][3] = {{tHH[0], tHH[3], tHH[5]}, {tHH[3], tHH[1], tHH[4]}, {tHH[5], tHH[4], tHH[2]}};
+  for (int a = 0; a < 3; a++)
+  {
+    double* q = ph[a];
+    const double h0 = h[a][0], h1 = h[a][1], h2 = h[a][2];
+    q[0] = ((0. + h0 * g00) + h1 * g10) + h2 * g20;
+    q[1] = ((0. + h0 * g01) + h1 * g11) + h2 * g21;
+    q[2] = ((0. + h0 * g02) + h1 * g12) + h2 * g22;
+  }
+  return true;
+}
+
+bool Met_abstraite::Point_tdt_3D(const Tableau<Noeud*>& tab, const Vecteur& phi, int n)
+{
+  if (typeid(*this) != typeid(Met_abstraite)) return false;
+  Coordonnee* M = Mtdt.get();
+  if (M == nullptr || M->Dimension() != 3 || n < 1 || n > tab.Taille() || phi.Taille() < n) return false;
+  Noeud* const* nds = &tab(1);
+  const double* ph = phi.Pointeur_vect();
+  // M(i) = sum_r phi_r x_r(i), from 0 in node order
+  double s0 = 0., s1 = 0., s2 = 0.;
+  for (int r = 0; r < n; r++)
+  {
+    const Coordonnee* x = nds[r]->Coord2();
+    if (x == nullptr || x->Coordonnee::Dimension() < 3) return false;  // nothing written yet
+    const double* px = x->Pointeur_coor();
+    const double p = ph[r];
+    s0 += p * px[0]; s1 += p * px[1]; s2 += p * px[2];
+  }
+  double* m = M->Pointeur_coor();
+  m[0] = s0; m[1] = s1; m[2] = s2;
+  return true;
+}
+
 // ---------------------------------------------------------------------------- metric tensors
 
 void Met_abstraite::Calcul_gijBB(const BaseB& giB, TenseurBB& gij)
@@ -570,7 +663,7 @@ const Coordonnee& Met_abstraite::PointM_t(const Tableau<Noeud*>& tab, const Vect
 
 const Coordonnee& Met_abstraite::PointM_tdt(const Tableau<Noeud*>& tab, const Vecteur& phi)
 {
-  Calcul_Mtdt(tab, phi, nomb_noeud);
+  if (!Point_tdt_3D(tab, phi, nomb_noeud)) Calcul_Mtdt(tab, phi, nomb_noeud);
   return *Mtdt;
 }
 

@@ -19,7 +19,22 @@
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurBH.h"
+#include "tensors/ordre2/TenseurHB.h"
 #include "tensors/ordre2/TenseurHH.h"
+
+namespace {
+
+// LibereTenseur, without the call when no temporary is registered (the usual case).
+inline void Libere_temporaires()
+{
+  if (LesMaillonsBB::maille != nullptr || LesMaillonsHH::maille != nullptr || LesMaillonsBH::maille != nullptr ||
+      LesMaillonsHB::maille != nullptr || LesMaillonsBB::nbmailBB != 0 || LesMaillonsHH::nbmailHH != 0 ||
+      LesMaillonsBH::nbmailBH != 0 || LesMaillonsHB::nbmailHB != 0)
+    Libere_temporaires();
+}
+
+}  // namespace
 
 void Met_abstraite::Verif_ddl_vitesse(const Tableau<Noeud*>& tab, const char* ligne) const
 {
@@ -52,7 +67,7 @@ const Met_abstraite::Expli& Met_abstraite::Cal_explicit_t(const Tableau<Noeud*>&
     Verif_ddl_vitesse(tab, "\n  Met_abstraite::Cal_explicit_t(...");
     Calcul_gradVBB_t(tab, dphi, n);
   }
-  LibereTenseur();
+  Libere_temporaires();
   return ex_expli;
 }
 
@@ -67,8 +82,11 @@ const Met_abstraite::Expli_t_tdt& Met_abstraite::Cal_explicit_tdt(
     Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_giH_0(); Jacobien_0();
     Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t(); Jacobien_t();
   }
-  Calcul_giB_tdt(tab, dphi, n, phi);
-  Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();
+  if (!Metrique_tdt_3D(tab, dphi, n))
+  {
+    Calcul_giB_tdt(tab, dphi, n, phi);
+    Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();
+  }
   if (!expli_sans_variations)
   {
     D_giB_tdt(dphi, n, phi);
@@ -79,7 +97,7 @@ const Met_abstraite::Expli_t_tdt& Met_abstraite::Cal_explicit_tdt(
     Verif_ddl_vitesse(tab, "\n  Met_abstraite::Cal_explicit_tdt(...");
     Calcul_gradVBB_tdt(tab, dphi, n);
   }
-  LibereTenseur();
+  Libere_temporaires();
   return ex_expli_tdt;
 }
 
@@ -94,8 +112,11 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(const Tableau<Noeud*>& t
     Calcul_giB_t(tab, dphi, n, phi);
     Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t(); Jacobien_t();
   }
-  Calcul_giB_tdt(tab, dphi, n, phi);
-  Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();
+  if (!Metrique_tdt_3D(tab, dphi, n))
+  {
+    Calcul_giB_tdt(tab, dphi, n, phi);
+    Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();
+  }
   if (avec_D)
   {
     D_giB_tdt(dphi, n, phi);
@@ -110,7 +131,7 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(const Tableau<Noeud*>& t
     Calcul_gradVBB_tdt(tab, dphi, n);
     DgradVBB_tdt(dphi);
   }
-  LibereTenseur();
+  Libere_temporaires();
   return ex_impli;
 }
 
@@ -135,7 +156,7 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(
       D_gijBB_tdt(); D_giH_tdt(); D_gijHH_tdt(); Djacobien_tdt();
     }
   }
-  LibereTenseur();
+  Libere_temporaires();
   return ex_impli;
 }
 
@@ -159,7 +180,7 @@ const Met_abstraite::Dynamiq& Met_abstraite::Cal_pourMatMass(const Tableau<Noeud
   Calcul_giB_0(tab, dphi, n, phi);
   Calcul_gijBB_0();
   Jacobien_0();
-  LibereTenseur();
+  Libere_temporaires();
   return ex_Dynamiq;
 }
 
@@ -172,7 +193,7 @@ const Met_abstraite::InfoImp& Met_abstraite::Cal_InfoImp(const Tableau<Noeud*>& 
   Calcul_giB_0(tab, dphi, n, phi); Calcul_giB_tdt(tab, dphi, n, phi);
   Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_gijBB_tdt(); Calcul_gijHH_tdt();
   Calcul_giH_0(); Calcul_giH_tdt();
-  LibereTenseur();
+  Libere_temporaires();
   return ex_InfoImp;
 }
 
@@ -183,7 +204,7 @@ const Met_abstraite::InfoExp_t& Met_abstraite::Cal_InfoExp_t(const Tableau<Noeud
   Calcul_giB_0(tab, dphi, n, phi); Calcul_giB_t(tab, dphi, n, phi);
   Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_gijBB_t(); Calcul_gijHH_t();
   Calcul_giH_0(); Calcul_giH_t();
-  LibereTenseur();
+  Libere_temporaires();
   return ex_InfoExp_t;
 }
 
@@ -195,7 +216,7 @@ const Met_abstraite::InfoExp_tdt& Met_abstraite::Cal_InfoExp_tdt(const Tableau<N
   Calcul_giB_0(tab, dphi, n, phi); Calcul_giB_tdt(tab, dphi, n, phi);
   Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_gijBB_tdt(); Calcul_gijHH_tdt();
   Calcul_giH_0(); Calcul_giH_tdt();
-  LibereTenseur();
+  Libere_temporaires();
   return ex_InfoExp_tdt;
 }
 
@@ -208,7 +229,7 @@ const Met_abstraite::Info0_t_tdt& Met_abstraite::Cal_Info0_t_tdt(const Tableau<N
   Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_gijBB_t(); Calcul_gijHH_t();
   Calcul_gijBB_tdt(); Calcul_gijHH_tdt();
   Calcul_giH_0(); Calcul_giH_t(); Calcul_giH_tdt();
-  LibereTenseur();
+  Libere_temporaires();
   return ex_Info0_t_tdt;
 }
 
