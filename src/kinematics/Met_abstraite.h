@@ -798,10 +798,11 @@ class Met_abstraite
   // Releases the container of one quantity.
   void Liberation(Enum_variable_metrique val);
   // On a plain metric (not a derived kind) with three vectors in 3D and nodes of dimension
-  // 3 at t+dt: the base, the covariant and contravariant metrics, the Jacobian and the
-  // dual base at t+dt (or the point at t+dt) in one pass, with the results and the
-  // operations of the elementary computations. False, nothing written, in any other case.
-  bool Metrique_tdt_3D(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud);
+  // 3 at that time: the base, the covariant and contravariant metrics, the Jacobian and the
+  // dual base at 0, t or t+dt (any other time: t+dt), or the point at t+dt, in one pass,
+  // with the results and the operations of the elementary computations. False, nothing
+  // written, in any other case.
+  bool Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud);
   bool Point_tdt_3D(const Tableau<Noeud*>& tabnoeud, const Vecteur& phi, int nomb_noeud);
   // Checks a coordinate table against the node count n.
   void Verif_tables(const Tableau<Coordonnee>& X, int n, const char* operation) const;

@@ -4,6 +4,7 @@
 #include "kinematics/Met_abstraite.h"
 
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <typeinfo>
 
@@ -303,15 +304,31 @@ void Met_abstraite::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pleine&
   SommeBase([&](int r) -> const Coordonnee& { return *tab(r)->Coord2(); }, dphi, n, *giB_tdt);
 }
 
-// ---------------------------------------------------------------------------- t+dt in one pass
+// ---------------------------------------------------------------------------- one time in one pass
 
-bool Met_abstraite::Metrique_tdt_3D(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
+namespace {
+
+// Two lanes of IEEE operations, each lane the scalar operation of the plain loops.
+typedef double Double2 __attribute__((vector_size(16)));
+
+inline Double2 Charge2(const double* p)
 {
-  if (dim_base != 3 || nbvec_base != 3 || typeid(*this) != typeid(Met_abstraite)) return false;
-  BaseB* gB = giB_tdt.get();
-  BaseH* gH = giH_tdt.get();
-  TenseurBB* gBB = gijBB_tdt.get();
-  TenseurHH* gHH = gijHH_tdt.get();
+  Double2 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline void Range2(double* p, Double2 v) { std::memcpy(p, &v, sizeof v); }
+
+// The base, the covariant and contravariant metrics, the Jacobian and the dual base of one
+// time, three vectors in 3D, with the operations and the order of Calcul_giB, Calcul_gijBB,
+// Inverse_metrique, ProduitMixte and Calcul_giH. X(r) gives the three coordinates of node r
+// (from 0), null for a node to leave to the general loops. False, nothing written, when
+// the containers or the shape table do not fit.
+template <class G>
+bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, TenseurBB* gBB, TenseurHH* gHH,
+                double& jacobien)
+{
   if (gB == nullptr || gH == nullptr || gBB == nullptr || gHH == nullptr) return false;
   if (gB->NbVecteur() != 3 || gB->Dimension() != 3 || gH->NbVecteur() != 3 || gH->Dimension() != 3 ||
       gBB->Dimension() != 3 || gHH->Dimension() != 3)
@@ -321,30 +338,32 @@ bool Met_abstraite::Metrique_tdt_3D(const Tableau<Noeud*>& tab, const Mat_pleine
   if (pb[0] == nullptr || pb[1] == nullptr || pb[2] == nullptr || ph[0] == nullptr || ph[1] == nullptr ||
       ph[2] == nullptr)
     return false;
-  if (n < 1 || n > tab.Taille() || dphi.Mat_pleine::Nb_ligne() < 3 || dphi.Mat_pleine::Nb_colonne() < n)
-    return false;
+  if (n < 1 || dphi.Mat_pleine::Nb_ligne() < 3 || dphi.Mat_pleine::Nb_colonne() < n) return false;
   Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
   const double* l0 = m.Mat_pleine::Ligne_set(1).Pointeur_vect();
   const double* l1 = m.Mat_pleine::Ligne_set(2).Pointeur_vect();
   const double* l2 = m.Mat_pleine::Ligne_set(3).Pointeur_vect();
-  Noeud* const* nds = &tab(1);
 
-  // g_a(i) = sum_r dphi(a,r) x_r(i), from 0 in node order
-  double g00 = 0., g01 = 0., g02 = 0., g10 = 0., g11 = 0., g12 = 0., g20 = 0., g21 = 0., g22 = 0.;
+  // g_a(i) = sum_r dphi(a,r) x_r(i), from 0 in node order: components 1-2 in two lanes
+  Double2 a0 = {0., 0.}, a1 = {0., 0.}, a2 = {0., 0.};
+  double c0 = 0., c1 = 0., c2 = 0.;
   for (int r = 0; r < n; r++)
   {
-    const Coordonnee* x = nds[r]->Coord2();
-    if (x == nullptr || x->Coordonnee::Dimension() < 3) return false;  // nothing written yet
-    const double* px = x->Pointeur_coor();
-    const double x0 = px[0], x1 = px[1], x2 = px[2];
+    const double* x = X(r);
+    if (x == nullptr) return false;  // nothing written yet
+    const Double2 x01 = Charge2(x);
+    const double x2 = x[2];
     const double d0 = l0[r], d1 = l1[r], d2 = l2[r];
-    g00 += d0 * x0; g01 += d0 * x1; g02 += d0 * x2;
-    g10 += d1 * x0; g11 += d1 * x1; g12 += d1 * x2;
-    g20 += d2 * x0; g21 += d2 * x1; g22 += d2 * x2;
+    a0 += Double2{d0, d0} * x01; c0 += d0 * x2;
+    a1 += Double2{d1, d1} * x01; c1 += d1 * x2;
+    a2 += Double2{d2, d2} * x01; c2 += d2 * x2;
   }
-  pb[0][0] = g00; pb[0][1] = g01; pb[0][2] = g02;
-  pb[1][0] = g10; pb[1][1] = g11; pb[1][2] = g12;
-  pb[2][0] = g20; pb[2][1] = g21; pb[2][2] = g22;
+  Range2(pb[0], a0); pb[0][2] = c0;
+  Range2(pb[1], a1); pb[1][2] = c1;
+  Range2(pb[2], a2); pb[2][2] = c2;
+  const double g00 = a0[0], g01 = a0[1], g02 = c0;
+  const double g10 = a1[0], g11 = a1[1], g12 = c1;
+  const double g20 = a2[0], g21 = a2[1], g22 = c2;
 
   // g_ab = g_a . g_b, symmetric storage 11 22 33 21 32 31
   double* tBB = gBB->t;
@@ -357,20 +376,59 @@ bool Met_abstraite::Metrique_tdt_3D(const Tableau<Noeud*>& tab, const Mat_pleine
 
   static_cast<const Tenseur3BB&>(*gBB).Inverse_dans(static_cast<Tenseur3HH&>(*gHH));
 
-  jacobien_tdt = (g01 * g12 - g02 * g11) * g20 + (g02 * g10 - g00 * g12) * g21 + (g00 * g11 - g01 * g10) * g22;
+  jacobien = (g01 * g12 - g02 * g11) * g20 + (g02 * g10 - g00 * g12) * g21 + (g00 * g11 - g01 * g10) * g22;
 
   // g^a = g^ab g_b, summed over b from 0
   const double* tHH = gHH->t;
   const double h[3][3] = {{tHH[0], tHH[3], tHH[5]}, {tHH[3], tHH[1], tHH[4]}, {tHH[5], tHH[4], tHH[2]}};
   for (int a = 0; a < 3; a++)
   {
-    double* q = ph[a];
     const double h0 = h[a][0], h1 = h[a][1], h2 = h[a][2];
-    q[0] = ((0. + h0 * g00) + h1 * g10) + h2 * g20;
-    q[1] = ((0. + h0 * g01) + h1 * g11) + h2 * g21;
-    q[2] = ((0. + h0 * g02) + h1 * g12) + h2 * g22;
+    const Double2 z = {0., 0.};
+    Range2(ph[a], ((z + Double2{h0, h0} * a0) + Double2{h1, h1} * a1) + Double2{h2, h2} * a2);
+    ph[a][2] = ((0. + h0 * c0) + h1 * c1) + h2 * c2;
   }
   return true;
+}
+
+}  // namespace
+
+bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
+{
+  if (dim_base != 3 || nbvec_base != 3 || typeid(*this) != typeid(Met_abstraite)) return false;
+  if (n > tab.Taille() || n < 1) return false;
+  Noeud* const* nds = &tab(1);
+  switch (temps)
+  {
+    case TEMPS_0:
+      return Metrique3D(
+          [nds](int r) -> const double* {
+            const Noeud& nd = *nds[r];
+            if (!nd.ExisteCoord0()) return nullptr;
+            const Coordonnee& x = nd.Coord0();
+            return x.Coordonnee::Dimension() < 3 ? nullptr : x.Pointeur_coor();
+          },
+          dphi, n, giB_0.get(), giH_0.get(), gijBB_0.get(), gijHH_0.get(), jacobien_0);
+    case TEMPS_t:
+    {
+      double x[3];
+      return Metrique3D(
+          [nds, &x](int r) -> const double* {
+            const Noeud& nd = *nds[r];
+            if (!nd.ExisteCoord1()) return nullptr;
+            x[0] = nd.Coord1(1); x[1] = nd.Coord1(2); x[2] = nd.Coord1(3);
+            return x;
+          },
+          dphi, n, giB_t.get(), giH_t.get(), gijBB_t.get(), gijHH_t.get(), jacobien_t);
+    }
+    default:
+      return Metrique3D(
+          [nds](int r) -> const double* {
+            const Coordonnee* x = nds[r]->Coord2();
+            return (x == nullptr || x->Coordonnee::Dimension() < 3) ? nullptr : x->Pointeur_coor();
+          },
+          dphi, n, giB_tdt.get(), giH_tdt.get(), gijBB_tdt.get(), gijHH_tdt.get(), jacobien_tdt);
+  }
 }
 
 bool Met_abstraite::Point_tdt_3D(const Tableau<Noeud*>& tab, const Vecteur& phi, int n)
@@ -381,17 +439,20 @@ bool Met_abstraite::Point_tdt_3D(const Tableau<Noeud*>& tab, const Vecteur& phi,
   Noeud* const* nds = &tab(1);
   const double* ph = phi.Pointeur_vect();
   // M(i) = sum_r phi_r x_r(i), from 0 in node order
-  double s0 = 0., s1 = 0., s2 = 0.;
+  Double2 s01 = {0., 0.};
+  double s2 = 0.;
   for (int r = 0; r < n; r++)
   {
     const Coordonnee* x = nds[r]->Coord2();
     if (x == nullptr || x->Coordonnee::Dimension() < 3) return false;  // nothing written yet
     const double* px = x->Pointeur_coor();
     const double p = ph[r];
-    s0 += p * px[0]; s1 += p * px[1]; s2 += p * px[2];
+    s01 += Double2{p, p} * Charge2(px);
+    s2 += p * px[2];
   }
   double* m = M->Pointeur_coor();
-  m[0] = s0; m[1] = s1; m[2] = s2;
+  Range2(m, s01);
+  m[2] = s2;
   return true;
 }
 

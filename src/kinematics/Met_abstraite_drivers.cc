@@ -31,7 +31,7 @@ inline void Libere_temporaires()
   if (LesMaillonsBB::maille != nullptr || LesMaillonsHH::maille != nullptr || LesMaillonsBH::maille != nullptr ||
       LesMaillonsHB::maille != nullptr || LesMaillonsBB::nbmailBB != 0 || LesMaillonsHH::nbmailHH != 0 ||
       LesMaillonsBH::nbmailBH != 0 || LesMaillonsHB::nbmailHB != 0)
-    Libere_temporaires();
+    LibereTenseur();
 }
 
 }  // namespace
@@ -50,13 +50,16 @@ const Met_abstraite::Expli& Met_abstraite::Cal_explicit_t(const Tableau<Noeud*>&
                                                           const Mat_pleine& dphi, int n, const Vecteur& phi,
                                                           bool premier_calcul)
 {
-  if (premier_calcul)
+  if (premier_calcul && !Metrique_3D(TEMPS_0, tab, dphi, n))
   {
     Calcul_giB_0(tab, dphi, n, phi);
     Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_giH_0(); Jacobien_0();
   }
-  Calcul_giB_t(tab, dphi, n, phi);
-  Calcul_gijBB_t(); Calcul_gijHH_t(); Jacobien_t(); Calcul_giH_t();
+  if (!Metrique_3D(TEMPS_t, tab, dphi, n))
+  {
+    Calcul_giB_t(tab, dphi, n, phi);
+    Calcul_gijBB_t(); Calcul_gijHH_t(); Jacobien_t(); Calcul_giH_t();
+  }
   if (!expli_sans_variations)
   {
     D_giB_t(dphi, n, phi);
@@ -77,12 +80,23 @@ const Met_abstraite::Expli_t_tdt& Met_abstraite::Cal_explicit_tdt(
 {
   if (premier_calcul)
   {
-    Calcul_giB_0(tab, dphi, n, phi);
-    Calcul_giB_t(tab, dphi, n, phi);
-    Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_giH_0(); Jacobien_0();
-    Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t(); Jacobien_t();
+    if (Metrique_3D(TEMPS_0, tab, dphi, n))
+    {
+      if (!Metrique_3D(TEMPS_t, tab, dphi, n))
+      {
+        Calcul_giB_t(tab, dphi, n, phi);
+        Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t(); Jacobien_t();
+      }
+    }
+    else
+    {
+      Calcul_giB_0(tab, dphi, n, phi);
+      Calcul_giB_t(tab, dphi, n, phi);
+      Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_giH_0(); Jacobien_0();
+      Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t(); Jacobien_t();
+    }
   }
-  if (!Metrique_tdt_3D(tab, dphi, n))
+  if (!Metrique_3D(TEMPS_tdt, tab, dphi, n))
   {
     Calcul_giB_tdt(tab, dphi, n, phi);
     Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();
@@ -107,12 +121,18 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(const Tableau<Noeud*>& t
 {
   if (premier_calcul)
   {
-    Calcul_giB_0(tab, dphi, n, phi);
-    Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_giH_0(); Jacobien_0();
-    Calcul_giB_t(tab, dphi, n, phi);
-    Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t(); Jacobien_t();
+    if (!Metrique_3D(TEMPS_0, tab, dphi, n))
+    {
+      Calcul_giB_0(tab, dphi, n, phi);
+      Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_giH_0(); Jacobien_0();
+    }
+    if (!Metrique_3D(TEMPS_t, tab, dphi, n))
+    {
+      Calcul_giB_t(tab, dphi, n, phi);
+      Calcul_gijBB_t(); Calcul_gijHH_t(); Calcul_giH_t(); Jacobien_t();
+    }
   }
-  if (!Metrique_tdt_3D(tab, dphi, n))
+  if (!Metrique_3D(TEMPS_tdt, tab, dphi, n))
   {
     Calcul_giB_tdt(tab, dphi, n, phi);
     Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();

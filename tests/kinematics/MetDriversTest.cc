@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "KvTestSupport.h"
@@ -9,6 +11,7 @@
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "kinematics/Met_abstraite.h"
+#include "reference_elements/GeomHexaQuad.h"
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomTetraL.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -28,6 +31,7 @@ struct CasElementDrivers
 std::unique_ptr<ElemGeomC0> Element(const CasElementDrivers& c)
 {
   if (c.tetra) return std::make_unique<GeomTetraL>(c.nbi);
+  if (c.nbi == 27) return std::make_unique<GeomHexaQuad>(c.nbi);
   return std::make_unique<GeomHexalin>(c.nbi);
 }
 
@@ -407,4 +411,118 @@ TEST(MetDrivers, BaseMetricAndPointAreTheSumsInNodeOrder)
     }
     EXPECT_EQ(ecarts, 0);
   }
+}
+
+namespace {
+
+std::uint64_t Bits(double x)
+{
+  std::uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+// Components of one time that differ in their bits between the metrics a and b.
+int EcartsBits(const BaseB& gBa, const BaseH& gHa, const TenseurBB& gBBa, const TenseurHH& gHHa, double Ja,
+               const BaseB& gBb, const BaseH& gHb, const TenseurBB& gBBb, const TenseurHH& gHHb, double Jb)
+{
+  int e = Bits(Ja) != Bits(Jb);
+  for (int a = 1; a <= 3; a++)
+    for (int i = 1; i <= 3; i++)
+    {
+      e += Bits(gBa(a)(i)) != Bits(gBb(a)(i));
+      e += Bits(gHa(a)(i)) != Bits(gHb(a)(i));
+      e += Bits(gBBa(a, i)) != Bits(gBBb(a, i));
+      e += Bits(gHHa(a, i)) != Bits(gHHb(a, i));
+    }
+  return e;
+}
+
+}  // namespace
+
+// The drivers give, at the three times, the bits of the elementary computations made one
+// by one: base, covariant metric, its inverse, dual base and Jacobian, and the point.
+TEST(MetDrivers, DriversGiveTheBitsOfTheElementaryComputations)
+{
+  ParaGlob para(3);
+  const CasElementDrivers table[] = {{"hexa8", false, 8}, {"hexa20", false, 27}, {"tetra4", true, 4}};
+  const auto vers_t = [](const Coordonnee& p) {
+    return Coordonnee(p(1) - 0.03 * p(2), 1.05 * p(2) + 0.02 * p(3) * p(3), 0.97 * p(3) + 0.01);
+  };
+  for (const CasElementDrivers& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    std::unique_ptr<ElemGeomC0> el = Element(c);
+    const int nbne = el->Nbne();
+    Noeuds nd(Positions(*el, mettest::Identite), Positions(*el, vers_t), Positions(*el, mettest::Distordu));
+    Met_abstraite met(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
+    Met_abstraite ref(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
+    int ecarts = 0;
+    for (int p = 1; p <= el->Nbi(); p++)
+    {
+      const Mat_pleine& dphi = el->Dphi(p);
+      const Vecteur& phi = el->Phi(p);
+      ref.Calcul_giB_0(nd.tab, dphi, nbne, phi);
+      ref.Calcul_gijBB_0(); ref.Calcul_gijHH_0(); ref.Calcul_giH_0(); ref.Jacobien_0();
+      ref.Calcul_giB_t(nd.tab, dphi, nbne, phi);
+      ref.Calcul_gijBB_t(); ref.Calcul_gijHH_t(); ref.Calcul_giH_t(); ref.Jacobien_t();
+      ref.Calcul_giB_tdt(nd.tab, dphi, nbne, phi);
+      ref.Calcul_gijBB_tdt(); ref.Calcul_gijHH_tdt(); ref.Calcul_giH_tdt(); ref.Jacobien_tdt();
+      ref.Calcul_Mtdt(nd.tab, phi, nbne);
+      for (int d = 0; d < 3; d++)
+      {
+        if (d == 0) met.Cal_explicit_tdt(nd.tab, false, dphi, nbne, phi, true);
+        else if (d == 1) met.Cal_implicit(nd.tab, false, dphi, nbne, phi, true, false);
+        else met.Cal_explicit_t(nd.tab, false, dphi, nbne, phi, true);
+        ecarts += EcartsBits(met.GiB_0(), met.GiH_0(), met.GijBB_0(), met.GijHH_0(), met.Jacobien_0_val(),
+                             ref.GiB_0(), ref.GiH_0(), ref.GijBB_0(), ref.GijHH_0(), ref.Jacobien_0_val());
+        ecarts += EcartsBits(met.GiB_t(), met.GiH_t(), met.GijBB_t(), met.GijHH_t(), met.Jacobien_t_val(),
+                             ref.GiB_t(), ref.GiH_t(), ref.GijBB_t(), ref.GijHH_t(), ref.Jacobien_t_val());
+        if (d < 2)
+          ecarts += EcartsBits(met.GiB_tdt(), met.GiH_tdt(), met.GijBB_tdt(), met.GijHH_tdt(),
+                               met.Jacobien_tdt_val(), ref.GiB_tdt(), ref.GiH_tdt(), ref.GijBB_tdt(),
+                               ref.GijHH_tdt(), ref.Jacobien_tdt_val());
+      }
+      const Coordonnee& M = met.PointM_tdt(nd.tab, phi);
+      for (int i = 1; i <= 3; i++) ecarts += Bits(M(i)) != Bits(ref.M_tdt()(i));
+    }
+    EXPECT_EQ(ecarts, 0);
+  }
+}
+
+// The tensor temporaries registered before a driver are released by it.
+TEST(MetDrivers, DriversReleaseTheTemporariesTakenBefore)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X = Positions(el, Identite);
+  Noeuds nd(X, X, Positions(el, mettest::Distordu));
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  const Met_abstraite::Expli_t_tdt& ex = met.Cal_explicit_tdt(nd.tab, false, el.Dphi(1), 8, el.Phi(1), true);
+  const TenseurBB& double_g = *ex.gijBB_tdt * 2.;
+  const TenseurHH& double_gH = *ex.gijHH_tdt * 2.;
+  EXPECT_EQ(double_g(1, 1), 2. * (*ex.gijBB_tdt)(1, 1));
+  EXPECT_EQ(double_gH(2, 2), 2. * (*ex.gijHH_tdt)(2, 2));
+  ASSERT_GT(LesMaillonsBB::NbMaillon(), 0);
+  ASSERT_GT(LesMaillonsHH::NbMaillon(), 0);
+  met.Cal_explicit_tdt(nd.tab, false, el.Dphi(2), 8, el.Phi(2), false);
+  EXPECT_EQ(LesMaillonsBB::NbMaillon(), 0);
+  EXPECT_EQ(LesMaillonsHH::NbMaillon(), 0);
+}
+
+// A 3D metric without its dual base at t+dt stops at that computation, the base and the
+// metrics before it done.
+TEST(MetDrivers, MissingDualBaseAtTdtStops)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X = Positions(el, Identite);
+  Noeuds nd(X, X, Positions(el, mettest::Distordu));
+  Met_abstraite met(3, 3, Disposition(8, 3), Liste({igiB_tdt, igijBB_tdt, igijHH_tdt}), 8);
+  KV_EXPECT_STOP(met.Cal_explicit_tdt(nd.tab, false, el.Dphi(1), 8, el.Phi(1), false),
+                 "Calcul_giH \n");
+  double g11 = 0.;
+  for (int r = 1; r <= 8; r++) g11 += el.Dphi(1)(1, r) * (*nd.tab(r)->Coord2())(1);
+  EXPECT_EQ(met.GiB_tdt()(1)(1), g11);
+  EXPECT_GT(met.GijHH_tdt()(1, 1), 0.);
 }
