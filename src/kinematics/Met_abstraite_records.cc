@@ -265,7 +265,7 @@ struct Cibles3D
     gHH = tHH->t;
     return true;
   }
-  void Ecrit(const Met_abstraite::Composantes_stockees& c) const
+  __attribute__((always_inline)) void Ecrit(const Met_abstraite::Composantes_stockees& c) const
   {
     Ecrit3Vecteurs(c.giB, pB);
     Ecrit3Vecteurs(c.giH, pH);
