@@ -183,6 +183,26 @@ void Deformation::Stmet::Prend_metriques(const TenseurBB& b, const TenseurHH& h)
   StockageTenseur::VersStockage(h, nbvec, gHH);
 }
 
+bool Deformation::Stmet::Prend_bases_et_metriques_3D(const BaseB& b, const BaseH& h, const TenseurBB& tBB,
+                                                     const TenseurHH& tHH)
+{
+  if (nbvec != 3 || dim != 3 || b.Dimension() != 3 || h.Dimension() != 3 || tBB.Dimension() != 3 ||
+      tHH.Dimension() != 3)
+    return false;
+  const double* b0 = b.Composantes(1, 3);
+  const double* b1 = b.Composantes(2, 3);
+  const double* b2 = b.Composantes(3, 3);
+  const double* h0 = h.Composantes(1, 3);
+  const double* h1 = h.Composantes(2, 3);
+  const double* h2 = h.Composantes(3, 3);
+  if (!(b0 && b1 && b2 && h0 && h1 && h2)) return false;
+  Copie3Vecteurs(b0, b1, b2, gB);
+  Copie3Vecteurs(h0, h1, h2, gH);
+  Copie6(tBB.t, gBB);
+  Copie6(tHH.t, gHH);
+  return true;
+}
+
 void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g)
 {
   Cree_gradients();
@@ -390,8 +410,11 @@ void Deformation::SaveDefResul::MiseAJourGrandeurs_a_tdt(const Met_abstraite& me
                                                          const TenseurBB& DepsBB)
 {
   const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
-  meti_tdt.Prend_bases(*ex.giB_tdt, *ex.giH_tdt);
-  meti_tdt.Prend_metriques(*ex.gijBB_tdt, *ex.gijHH_tdt);
+  if (!meti_tdt.Prend_bases_et_metriques_3D(*ex.giB_tdt, *ex.giH_tdt, *ex.gijBB_tdt, *ex.gijHH_tdt))
+  {
+    meti_tdt.Prend_bases(*ex.giB_tdt, *ex.giH_tdt);
+    meti_tdt.Prend_metriques(*ex.gijBB_tdt, *ex.gijHH_tdt);
+  }
   if (ex.gradVmoyBB_tdt != nullptr) meti_tdt.Prend_gradVmoy(*ex.gradVmoyBB_tdt);
   if (ex.gradVBB_tdt != nullptr) meti_tdt.Prend_gradV(*ex.gradVBB_tdt);
   meti_tdt.Prend_jacobien(*ex.jacobien_tdt);
