@@ -124,6 +124,29 @@ void VerifieBase(const Base& b, int dim, int nbvec, const char* op)
 }
 }  // namespace
 
+namespace {
+// Two doubles operated on together, each lane as a scalar would be.
+using Paire = double __attribute__((vector_size(16)));
+
+// The nine components of three 3D vectors into v (vector a at 3 a); all read before any
+// is written.
+inline void Copie3Vecteurs(const double* p0, const double* p1, const double* p2, double* v)
+{
+  const double a0 = p0[0], a1 = p0[1], a2 = p0[2];
+  const double b0 = p1[0], b1 = p1[1], b2 = p1[2];
+  const double c0 = p2[0], c1 = p2[1], c2 = p2[2];
+  v[0] = a0; v[1] = a1; v[2] = a2;
+  v[3] = b0; v[4] = b1; v[5] = b2;
+  v[6] = c0; v[7] = c1; v[8] = c2;
+}
+// The six components of a symmetric 3D storage.
+inline void Copie6(const double* a, double* t)
+{
+  const double x0 = a[0], x1 = a[1], x2 = a[2], x3 = a[3], x4 = a[4], x5 = a[5];
+  t[0] = x0; t[1] = x1; t[2] = x2; t[3] = x3; t[4] = x4; t[5] = x5;
+}
+}  // namespace
+
 void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
 {
   VerifieBase(b, dim, nbvec, "Prend_bases");
@@ -131,16 +154,16 @@ void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
   if (nbvec == 3 && dim == 3)
   {
     // three vectors in 3D: plain copies when every vector has its 3 components
-    const double* pb[3] = {b.Composantes(1, 3), b.Composantes(2, 3), b.Composantes(3, 3)};
-    const double* ph[3] = {h.Composantes(1, 3), h.Composantes(2, 3), h.Composantes(3, 3)};
-    if (pb[0] && pb[1] && pb[2] && ph[0] && ph[1] && ph[2])
+    const double* b0 = b.Composantes(1, 3);
+    const double* b1 = b.Composantes(2, 3);
+    const double* b2 = b.Composantes(3, 3);
+    const double* h0 = h.Composantes(1, 3);
+    const double* h1 = h.Composantes(2, 3);
+    const double* h2 = h.Composantes(3, 3);
+    if (b0 && b1 && b2 && h0 && h1 && h2)
     {
-      for (int a = 0; a < 3; a++)
-        for (int i = 0; i < 3; i++)
-        {
-          gB[3 * a + i] = pb[a][i];
-          gH[3 * a + i] = ph[a][i];
-        }
+      Copie3Vecteurs(b0, b1, b2, gB);
+      Copie3Vecteurs(h0, h1, h2, gH);
       return;
     }
   }
@@ -150,8 +173,34 @@ void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
 
 void Deformation::Stmet::Prend_metriques(const TenseurBB& b, const TenseurHH& h)
 {
+  if (nbvec == 3 && b.Dimension() == 3 && h.Dimension() == 3)
+  {
+    Copie6(b.t, gBB);
+    Copie6(h.t, gHH);
+    return;
+  }
   StockageTenseur::VersStockage(b, nbvec, gBB);
   StockageTenseur::VersStockage(h, nbvec, gHH);
+}
+
+bool Deformation::Stmet::Prend_bases_et_metriques_3D(const BaseB& b, const BaseH& h, const TenseurBB& tBB,
+                                                     const TenseurHH& tHH)
+{
+  if (nbvec != 3 || dim != 3 || b.Dimension() != 3 || h.Dimension() != 3 || tBB.Dimension() != 3 ||
+      tHH.Dimension() != 3)
+    return false;
+  const double* b0 = b.Composantes(1, 3);
+  const double* b1 = b.Composantes(2, 3);
+  const double* b2 = b.Composantes(3, 3);
+  const double* h0 = h.Composantes(1, 3);
+  const double* h1 = h.Composantes(2, 3);
+  const double* h2 = h.Composantes(3, 3);
+  if (!(b0 && b1 && b2 && h0 && h1 && h2)) return false;
+  Copie3Vecteurs(b0, b1, b2, gB);
+  Copie3Vecteurs(h0, h1, h2, gH);
+  Copie6(tBB.t, gBB);
+  Copie6(tHH.t, gHH);
+  return true;
 }
 
 void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g)
@@ -162,7 +211,13 @@ void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g)
 void Deformation::Stmet::Prend_gradV(const TenseurBB& g)
 {
   Cree_gradients();
-  StockageTenseur::VersStockage(g, -nbvec, gradients.get() + 9);
+  double* t = gradients.get() + 9;
+  if (nbvec == 3 && g.Dimension() == -3)
+  {
+    Copie3Vecteurs(g.t, g.t + 3, g.t + 6, t);  // the three rows
+    return;
+  }
+  StockageTenseur::VersStockage(g, -nbvec, t);
 }
 
 namespace {
@@ -355,12 +410,19 @@ void Deformation::SaveDefResul::MiseAJourGrandeurs_a_tdt(const Met_abstraite& me
                                                          const TenseurBB& DepsBB)
 {
   const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
-  meti_tdt.Prend_bases(*ex.giB_tdt, *ex.giH_tdt);
-  meti_tdt.Prend_metriques(*ex.gijBB_tdt, *ex.gijHH_tdt);
+  if (!meti_tdt.Prend_bases_et_metriques_3D(*ex.giB_tdt, *ex.giH_tdt, *ex.gijBB_tdt, *ex.gijHH_tdt))
+  {
+    meti_tdt.Prend_bases(*ex.giB_tdt, *ex.giH_tdt);
+    meti_tdt.Prend_metriques(*ex.gijBB_tdt, *ex.gijHH_tdt);
+  }
   if (ex.gradVmoyBB_tdt != nullptr) meti_tdt.Prend_gradVmoy(*ex.gradVmoyBB_tdt);
   if (ex.gradVBB_tdt != nullptr) meti_tdt.Prend_gradV(*ex.gradVBB_tdt);
   meti_tdt.Prend_jacobien(*ex.jacobien_tdt);
-  *d_BB_tdt = DepsBB;
+  TenseurBB& d = *d_BB_tdt;
+  if (d.Dimension() == 3 && DepsBB.Dimension() == 3)
+    Copie6(DepsBB.t, d.t);
+  else
+    d = DepsBB;
 }
 
 void Deformation::SaveDefResul::Affiche() const
@@ -590,10 +652,60 @@ template <int n> double QEquivalentMatrices(const double (&a)[3][3], const doubl
   return (2. / 3.) * (dd - tr * tr / 3.);
 }
 
+// The same for A and g both symmetric of dimension 3, from their storage (11, 22, 33, 21,
+// 32, 31), with the operations of QEquivalentMatrices<3> in the same order.
+inline double QEquivalentSym3(const double* a, const double* g)
+{
+  const double a00 = a[0], a11 = a[1], a22 = a[2], a10 = a[3], a21 = a[4], a20 = a[5];
+  const double g00 = g[0], g11 = g[1], g22 = g[2], g10 = g[3], g21 = g[4], g20 = g[5];
+  const double z = 0.;
+  const double m00 = z + a00 * g00 + a10 * g10 + a20 * g20;
+  const double m01 = z + a00 * g10 + a10 * g11 + a20 * g21;
+  const double m02 = z + a00 * g20 + a10 * g21 + a20 * g22;
+  const double m10 = z + a10 * g00 + a11 * g10 + a21 * g20;
+  const double m11 = z + a10 * g10 + a11 * g11 + a21 * g21;
+  const double m12 = z + a10 * g20 + a11 * g21 + a21 * g22;
+  const double m20 = z + a20 * g00 + a21 * g10 + a22 * g20;
+  const double m21 = z + a20 * g10 + a21 * g11 + a22 * g21;
+  const double m22 = z + a20 * g20 + a21 * g21 + a22 * g22;
+  const double tr = m00 + m11 + m22;
+  const double dd = z + m00 * m00 + m01 * m10 + m02 * m20 + m10 * m01 + m11 * m11 + m12 * m21
+                    + m20 * m02 + m21 * m12 + m22 * m22;
+  return (2. / 3.) * (dd - tr * tr / 3.);
+}
+
+// QEquivalentSym3 of a and of b at once: a in the first lane of each pair, b in the
+// second, every operation of each lane that of the single computation.
+inline void QEquivalentSym3Paire(const double* a, const double* b, const double* g, double& qa, double& qb)
+{
+  const Paire a00 = {a[0], b[0]}, a11 = {a[1], b[1]}, a22 = {a[2], b[2]};
+  const Paire a10 = {a[3], b[3]}, a21 = {a[4], b[4]}, a20 = {a[5], b[5]};
+  const Paire g00 = {g[0], g[0]}, g11 = {g[1], g[1]}, g22 = {g[2], g[2]};
+  const Paire g10 = {g[3], g[3]}, g21 = {g[4], g[4]}, g20 = {g[5], g[5]};
+  const Paire z = {0., 0.};
+  const Paire m00 = z + a00 * g00 + a10 * g10 + a20 * g20;
+  const Paire m01 = z + a00 * g10 + a10 * g11 + a20 * g21;
+  const Paire m02 = z + a00 * g20 + a10 * g21 + a20 * g22;
+  const Paire m10 = z + a10 * g00 + a11 * g10 + a21 * g20;
+  const Paire m11 = z + a10 * g10 + a11 * g11 + a21 * g21;
+  const Paire m12 = z + a10 * g20 + a11 * g21 + a21 * g22;
+  const Paire m20 = z + a20 * g00 + a21 * g10 + a22 * g20;
+  const Paire m21 = z + a20 * g10 + a21 * g11 + a22 * g21;
+  const Paire m22 = z + a20 * g20 + a21 * g21 + a22 * g22;
+  const Paire tr = m00 + m11 + m22;
+  const Paire dd = z + m00 * m00 + m01 * m10 + m02 * m20 + m10 * m01 + m11 * m11 + m12 * m21
+                   + m20 * m02 + m21 * m12 + m22 * m22;
+  const Paire deux_tiers = {2. / 3., 2. / 3.}, trois = {3., 3.};
+  const Paire q = deux_tiers * (dd - tr * tr / trois);
+  qa = q[0];
+  qb = q[1];
+}
+
 // q = (2/3)(A.g && A.g - tr(A.g)^2/3), the square of the equivalent value, from the
 // components in place; the tensor operators for mixed dimensions.
 double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
 {
+  if (A.Dimension() == 3 && gijHH.Dimension() == 3) return QEquivalentSym3(A.t, gijHH.t);
   const int n = std::abs(A.Dimension());
   if (n != std::abs(gijHH.Dimension()))
   {
@@ -639,11 +751,19 @@ void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB
                               const TenseurBB& delta_epsBB, const TenseurHH& gijHH,
                               Tableau<double>& def_equi)
 {
-  def_equi(4) = Racine(QEquivalent(delta_epsBB, gijHH),
-                       "\n erreur calcul def equi: delta_def_equi2 est negatif (");
+  double q_delta, q_eps;
+  if (delta_epsBB.Dimension() == 3 && epsBB.Dimension() == 3 && gijHH.Dimension() == 3)
+  {
+    QEquivalentSym3Paire(delta_epsBB.t, epsBB.t, gijHH.t, q_delta, q_eps);
+  }
+  else
+  {
+    q_delta = QEquivalent(delta_epsBB, gijHH);
+    q_eps = QEquivalent(epsBB, gijHH);
+  }
+  def_equi(4) = Racine(q_delta, "\n erreur calcul def equi: delta_def_equi2 est negatif (");
   def_equi(1) = def_equi_t(1) + def_equi(4);
-  def_equi(2) = Racine(QEquivalent(epsBB, gijHH),
-                       "\n erreur calcul def equi: sqr(def_dual_mises est negatif) (");
+  def_equi(2) = Racine(q_eps, "\n erreur calcul def equi: sqr(def_dual_mises est negatif) (");
   // the largest is kept whatever the caller's table held
   def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
 }
@@ -910,6 +1030,36 @@ void Deformation::Almansi_tdt(TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Te
 {
   const double deltat = Deltat();
   if (!premier_calcul) Recup_0_t_sauvegarde();
+  if (epsBB.Dimension() == 3 && delta_epsBB.Dimension() == 3 && DepsBB.Dimension() == 3 &&
+      gijBB_0.Dimension() == 3 && gijBB_t.Dimension() == 3 && gijBB_tdt.Dimension() == 3 &&
+      std::fabs(deltat) >= ConstMath::trespetit)
+  {
+    // symmetric 3D: the six components read once, in registers
+    const double* g = gijBB_tdt.t;
+    const double* g0 = gijBB_0.t;
+    const double* gt = gijBB_t.t;
+    Paire e[3], de[3];
+    for (int k = 0; k < 3; k++)
+    {
+      const Paire gk = {g[2 * k], g[2 * k + 1]};
+      const Paire g0k = {g0[2 * k], g0[2 * k + 1]};
+      const Paire gtk = {gt[2 * k], gt[2 * k + 1]};
+      e[k] = (gk - g0k) * 0.5;
+      de[k] = (gk - gtk) * 0.5;
+    }
+    double* eps = epsBB.t;
+    double* delta = delta_epsBB.t;
+    double* D = DepsBB.t;
+    for (int k = 0; k < 3; k++)
+    {
+      const Paire Dk = de[k] / deltat;
+      eps[2 * k] = e[k][0]; eps[2 * k + 1] = e[k][1];
+      delta[2 * k] = de[k][0]; delta[2 * k + 1] = de[k][1];
+      D[2 * k] = Dk[0]; D[2 * k + 1] = Dk[1];
+    }
+    for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *d_gijBB_tdt(i));
+    return;
+  }
   StockageTenseur::EcartFois(epsBB, 0.5, gijBB_tdt, gijBB_0);
   StockageTenseur::EcartFois(delta_epsBB, 0.5, gijBB_tdt, gijBB_t);
   if (std::fabs(deltat) >= ConstMath::trespetit)

@@ -83,6 +83,10 @@ class Deformation
     // is converted as an assignment would).
     void Prend_bases(const BaseB& gB, const BaseH& gH);
     void Prend_metriques(const TenseurBB& gBB, const TenseurHH& gHH);
+    // Both at once for three vectors in 3D and tensors of the storage of the record; false,
+    // nothing taken, for other sizes.
+    bool Prend_bases_et_metriques_3D(const BaseB& gB, const BaseH& gH, const TenseurBB& gBB,
+                                     const TenseurHH& gHH);
     void Prend_gradVmoy(const TenseurBB& g);
     void Prend_gradV(const TenseurBB& g);
     void Prend_jacobien(double J) { jacobien = J; }

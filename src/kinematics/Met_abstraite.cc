@@ -543,55 +543,6 @@ void Met_abstraite::Recup_grandeur_0_t(const BaseB& gB0, const BaseH& gH0, const
   jacobien_t = Jt; jacobien_0 = J0;
 }
 
-namespace {
-// A base of the metric from stored components; another size stops.
-template <class Base>
-void BaseDeStockage(const double* v, int nbvec, int dim, Base* b, const char* op)
-{
-  if (b != nullptr && nbvec == 3 && dim == 3)
-  {
-    // three vectors in 3D: one check of each vector, then plain copies
-    double* p[3] = {b->Composantes(1, 3), b->Composantes(2, 3), b->Composantes(3, 3)};
-    if (p[0] != nullptr && p[1] != nullptr && p[2] != nullptr)
-    {
-      for (int a = 0; a < 3; a++)
-      {
-        p[a][0] = v[3 * a]; p[a][1] = v[3 * a + 1]; p[a][2] = v[3 * a + 2];
-      }
-      return;
-    }
-  }
-  if (b == nullptr || !StockageTenseur::DeStockageBase(v, nbvec, dim, *b))
-  {
-    std::cout << "\n erreur: la base de la metrique n'a pas " << nbvec << " vecteurs de dimension " << dim
-              << "\n Met_abstraite::" << op << "\n";
-    Sortie(1);
-  }
-}
-}  // namespace
-
-void Met_abstraite::Recup_grandeur_0(const Composantes_stockees& c0)
-{
-  BaseDeStockage(c0.giB, nbvec_base, dim_base, giB_0.get(), "Recup_grandeur_0");
-  BaseDeStockage(c0.giH, nbvec_base, dim_base, giH_0.get(), "Recup_grandeur_0");
-  StockageTenseur::DeStockage(nbvec_base, c0.gijBB, *gijBB_0);
-  StockageTenseur::DeStockage(nbvec_base, c0.gijHH, *gijHH_0);
-  jacobien_0 = c0.jacobien;
-}
-
-void Met_abstraite::Recup_grandeur_0_t(const Composantes_stockees& c0, const Composantes_stockees& ct,
-                                       const double* gradVmoy_t)
-{
-  Recup_grandeur_0(c0);
-  BaseDeStockage(ct.giB, nbvec_base, dim_base, giB_t.get(), "Recup_grandeur_0_t");
-  BaseDeStockage(ct.giH, nbvec_base, dim_base, giH_t.get(), "Recup_grandeur_0_t");
-  StockageTenseur::DeStockage(nbvec_base, ct.gijBB, *gijBB_t);
-  StockageTenseur::DeStockage(nbvec_base, ct.gijHH, *gijHH_t);
-  // the point's own mean velocity gradient, not that of the last point computed
-  if (gradVmoy_t != nullptr && gradVmoyBB_t != nullptr) StockageTenseur::DeStockage(-nbvec_base, gradVmoy_t, *gradVmoyBB_t);
-  jacobien_t = ct.jacobien;
-}
-
 // ---------------------------------------------------------------------------- printed form
 
 void Met_abstraite::Affiche() const

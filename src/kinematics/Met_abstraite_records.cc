@@ -3,8 +3,12 @@
 
 #include "kinematics/Met_abstraite.h"
 
+#include <iostream>
+
+#include "frame/Sortie.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
+#include "kinematics/MatSpectre.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
@@ -198,4 +202,115 @@ void Met_abstraite::Info0_t_tdt::Mise_a_jour_grandeur(Coordonnee* a1, Coordonnee
 {
   M0 = a1; Mt = a2; Mtdt = a3; giB_0 = a4; giB_t = a5; giB_tdt = a6; giH_0 = a7; giH_t = a8;
   giH_tdt = a9;
+}
+
+// ---------------------------------------------------------------------------- values written back
+
+namespace {
+
+// A base of the metric from stored components; another size stops.
+template <class Base>
+void BaseDeStockage(const double* v, int nbvec, int dim, Base* b, const char* op)
+{
+  if (b == nullptr || !StockageTenseur::DeStockageBase(v, nbvec, dim, *b))
+  {
+    std::cout << "\n erreur: la base de la metrique n'a pas " << nbvec << " vecteurs de dimension " << dim
+              << "\n Met_abstraite::" << op << "\n";
+    Sortie(1);
+  }
+}
+
+// The three vectors of a 3D base, when each has its 3 components.
+template <class Base>
+bool Vecteurs3D(Base* b, double* p[3])
+{
+  if (b == nullptr) return false;
+  p[0] = b->Composantes(1, 3);
+  p[1] = b->Composantes(2, 3);
+  p[2] = b->Composantes(3, 3);
+  return p[0] != nullptr && p[1] != nullptr && p[2] != nullptr;
+}
+
+// v (vector a at 3 a) into the three vectors p.
+inline void Ecrit3Vecteurs(const double* v, double* const p[3])
+{
+  for (int a = 0; a < 3; a++)
+  {
+    const double x = v[3 * a], y = v[3 * a + 1], z = v[3 * a + 2];
+    double* q = p[a];
+    q[0] = x; q[1] = y; q[2] = z;
+  }
+}
+
+inline void Ecrit6(const double* v, double* t)
+{
+  const double x0 = v[0], x1 = v[1], x2 = v[2], x3 = v[3], x4 = v[4], x5 = v[5];
+  t[0] = x0; t[1] = x1; t[2] = x2; t[3] = x3; t[4] = x4; t[5] = x5;
+}
+
+// The containers of one time of a metric of three vectors in 3D, as plain components:
+// false when a container is missing or has not the storage of the record.
+struct Cibles3D
+{
+  double* pB[3];
+  double* pH[3];
+  double* gBB;
+  double* gHH;
+  bool Prend(BaseB* gB, BaseH* gH, TenseurBB* tBB, TenseurHH* tHH)
+  {
+    if (!Vecteurs3D(gB, pB) || !Vecteurs3D(gH, pH) || tBB == nullptr || tHH == nullptr ||
+        tBB->Dimension() != 3 || tHH->Dimension() != 3)
+      return false;
+    gBB = tBB->t;
+    gHH = tHH->t;
+    return true;
+  }
+  __attribute__((always_inline)) void Ecrit(const Met_abstraite::Composantes_stockees& c) const
+  {
+    Ecrit3Vecteurs(c.giB, pB);
+    Ecrit3Vecteurs(c.giH, pH);
+    Ecrit6(c.gijBB, gBB);
+    Ecrit6(c.gijHH, gHH);
+  }
+};
+
+}  // namespace
+
+void Met_abstraite::Recup_grandeur_0(const Composantes_stockees& c0)
+{
+  Cibles3D c;
+  if (nbvec_base == 3 && dim_base == 3 && c.Prend(giB_0.get(), giH_0.get(), gijBB_0.get(), gijHH_0.get()))
+    c.Ecrit(c0);
+  else
+  {
+    BaseDeStockage(c0.giB, nbvec_base, dim_base, giB_0.get(), "Recup_grandeur_0");
+    BaseDeStockage(c0.giH, nbvec_base, dim_base, giH_0.get(), "Recup_grandeur_0");
+    StockageTenseur::DeStockage(nbvec_base, c0.gijBB, *gijBB_0);
+    StockageTenseur::DeStockage(nbvec_base, c0.gijHH, *gijHH_0);
+  }
+  jacobien_0 = c0.jacobien;
+}
+
+void Met_abstraite::Recup_grandeur_0_t(const Composantes_stockees& c0, const Composantes_stockees& ct,
+                                       const double* gradVmoy_t)
+{
+  Cibles3D c_0, c_t;
+  if (nbvec_base == 3 && dim_base == 3 && c_0.Prend(giB_0.get(), giH_0.get(), gijBB_0.get(), gijHH_0.get()) &&
+      c_t.Prend(giB_t.get(), giH_t.get(), gijBB_t.get(), gijHH_t.get()))
+  {
+    c_0.Ecrit(c0);
+    jacobien_0 = c0.jacobien;
+    c_t.Ecrit(ct);
+  }
+  else
+  {
+    Recup_grandeur_0(c0);
+    BaseDeStockage(ct.giB, nbvec_base, dim_base, giB_t.get(), "Recup_grandeur_0_t");
+    BaseDeStockage(ct.giH, nbvec_base, dim_base, giH_t.get(), "Recup_grandeur_0_t");
+    StockageTenseur::DeStockage(nbvec_base, ct.gijBB, *gijBB_t);
+    StockageTenseur::DeStockage(nbvec_base, ct.gijHH, *gijHH_t);
+  }
+  // the point's own mean velocity gradient, not that of the last point computed
+  if (gradVmoy_t != nullptr && gradVmoyBB_t != nullptr) StockageTenseur::DeStockage(-nbvec_base, gradVmoy_t, *gradVmoyBB_t);
+  jacobien_t = ct.jacobien;
 }

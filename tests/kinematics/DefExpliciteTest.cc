@@ -94,6 +94,71 @@ TEST(DefExplicite, LogarithmicStrainAtTKeepsTheSavedStateAtTdt)
   EXPECT_NEAR(f.save->Meti_t().GijBB(1, 1), 1.21, 1e-14);
 }
 
+// A later explicit step of a point, after another computation has left other values in the
+// shared metric: the metric at 0 and t is the point's record, component for component, the
+// record at t+dt is the metric's, and the strains, the rate and the equivalent strains are
+// those of their definitions, to the last bit; with a zero step the rate is the saved one.
+TEST(DefExplicite, LaterStepRestoresThePointsMetricAndRecordsTheNewOneExactly)
+{
+  for (const double dt : {0.25, 0.})
+  {
+    SCOPED_TRACE(dt);
+    ParaGlob para(3);
+    ParaAlgoControle controle;
+    controle.Modif_temps(2., dt);
+    Fixture f(std::make_unique<GeomHexalin>(8), Identite, Distordu, DEFORMATION_STANDART);
+    f.Xt = Coordonnees(*f.el, [](const Coordonnee& p) { return Coordonnee(1.05 * p(1) + 0.1 * p(3), p(2), 0.97 * p(3)); });
+    f.Place();
+    f.def->ChangeNumInteg(2);
+    f.def->Mise_a_jour_data_specif(f.save.get());
+    f.def->Cal_explicit_tdt(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, true);
+    const Deformation::SaveDefResul premier(*f.save);
+
+    GeomHexalin el(8);
+    const Tableau<Coordonnee> autre = Coordonnees(el, [](const Coordonnee& p) { return 2. * p; });
+    f.met->Cal_implicit(autre, autre, autre, el.Dphi(1), 8, el.Phi(1), true, false);
+
+    f.Xtdt = Coordonnees(*f.el, [](const Coordonnee& p) { return Distordu(1.01 * p); });
+    f.def_equi_t(1) = 0.125;
+    f.Place();
+    f.def->Cal_explicit_tdt(f.def_equi_t, *f.eps, f.d_eps, f.def_equi, *f.Deps, *f.delta, false);
+    const Met_abstraite& m = *f.met;
+    const Deformation::Stmet& s0 = premier.Meti_00();
+    const Deformation::Stmet& st = premier.Meti_t();
+    const Deformation::Stmet& stdt = f.save->Meti_tdt();
+    for (int a = 1; a <= 3; a++)
+      for (int i = 1; i <= 3; i++)
+      {
+        EXPECT_EQ(m.GiB_0()(a)(i), s0.GiB(a, i));
+        EXPECT_EQ(m.GiH_0()(a)(i), s0.GiH(a, i));
+        EXPECT_EQ(m.GiB_t()(a)(i), st.GiB(a, i));
+        EXPECT_EQ(m.GiH_t()(a)(i), st.GiH(a, i));
+        EXPECT_EQ(stdt.GiB(a, i), m.GiB_tdt()(a)(i));
+        EXPECT_EQ(stdt.GiH(a, i), m.GiH_tdt()(a)(i));
+        EXPECT_EQ(m.GijBB_0()(a, i), s0.GijBB(a, i));
+        EXPECT_EQ(m.GijHH_0()(a, i), s0.GijHH(a, i));
+        EXPECT_EQ(m.GijBB_t()(a, i), st.GijBB(a, i));
+        EXPECT_EQ(m.GijHH_t()(a, i), st.GijHH(a, i));
+        EXPECT_EQ(stdt.GijBB(a, i), m.GijBB_tdt()(a, i));
+        EXPECT_EQ(stdt.GijHH(a, i), m.GijHH_tdt()(a, i));
+        const double e = (m.GijBB_tdt()(a, i) - s0.GijBB(a, i)) * 0.5;
+        const double de = (m.GijBB_tdt()(a, i) - st.GijBB(a, i)) * 0.5;
+        EXPECT_EQ((*f.eps)(a, i), e);
+        EXPECT_EQ((*f.delta)(a, i), de);
+        EXPECT_EQ((*f.Deps)(a, i), dt != 0. ? de / dt : premier.D_BB_t()(a, i));
+        EXPECT_EQ(f.save->D_BB_tdt()(a, i), (*f.Deps)(a, i));
+      }
+    EXPECT_NE(m.GijBB_0()(1, 3), m.GijBB_t()(1, 3));  // the two restored metrics differ
+    EXPECT_EQ(m.Jacobien_0_val(), s0.Jacobien());
+    EXPECT_EQ(m.Jacobien_t_val(), st.Jacobien());
+    EXPECT_EQ(stdt.Jacobien(), m.Jacobien_tdt_val());
+    EXPECT_GT(f.def_equi(2), 0.);
+    EXPECT_EQ(f.def_equi(2), Deformation::Equivalent(*f.eps, m.GijHH_tdt()));
+    EXPECT_EQ(f.def_equi(4), Deformation::Equivalent(*f.delta, m.GijHH_tdt()));
+    EXPECT_EQ(f.def_equi(1), 0.125 + f.def_equi(4));
+  }
+}
+
 TEST(DefExplicite, UnsupportedMeasuresStop)
 {
   Fixture f(std::make_unique<GeomTetraL>(1), Identite, Identite, DEF_CUMUL_CORROTATIONNEL);
