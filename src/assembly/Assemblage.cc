@@ -28,17 +28,36 @@ inline void Parcours(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, int c
   for (int i = 1; i <= nbn; ++i)
   {
     const Noeud& noe = *noeuds(i);
-    const int nbd = ddl.NbDdl(i);
+    // the node's tables, read once for all its kinds; those of the case at its first
+    // taking part kind
+    const Tableau<Enum_ddl>& genres = ddl(i).noeuds_ddl;
+    const Tableau<int>& index = noe.Table_enum();
+    const Tableau<Ddl>& ddls = noe.Tab_ddl();
+    const Tableau<int>* rangs = nullptr;
+    int debut = 0;
+    bool debut_lu = false;
+    const int nbd = genres.Taille();
     for (int j = 1; j <= nbd; ++j, ++l)
     {
-      const Enum_ddl d = ddl(i, j);
+      const Enum_ddl d = genres(j);
       // a degree of freedom the node does not hold has nothing to assemble; one look-up of
       // its place in the node serves both tests of its status
-      const int k = noe.Existe(d);
+      const int k = index(static_cast<int>(d));
       if (k == 0) continue;
-      const Ddl& dd = noe.Tab_ddl()(k);
+      const Ddl& dd = ddls(k);
       if (!dd.Service() || !dd.UneVariable()) continue;
-      const int P = noe.Pointeur_assemblage(d, cas);
+      if (rangs == nullptr) rangs = &noe.Rangs_actifs(cas);
+      const int r = (*rangs)(static_cast<int>(d));
+      int P = -1;
+      if (r != 0)
+      {
+        if (!debut_lu)
+        {
+          debut = noe.PosiAssemb(cas);
+          debut_lu = true;
+        }
+        P = debut + r;
+      }
       KV_VERIF(P != -1, "\nErreur : ddl " << Nom_ddl(d) << " inexistant  pour le cas de charge " << cas << "\n"
                                           << ligne);
       action(l, P);
