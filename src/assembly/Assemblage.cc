@@ -17,6 +17,21 @@
 
 namespace {
 
+// Element k (from 1) of a table of n elements starting at t, with the table's own check.
+template <class T>
+inline const T& Element_verifie(const T* t, int n, int k)
+{
+  if (k <= 0 || k > n) TableauErreur::Indice(k, n);
+  return t[k - 1];
+}
+
+// The first element of a table, null when empty.
+template <class T>
+inline const T* Debut(const Tableau<T>& t)
+{
+  return t.Taille() > 0 ? &t(1) : nullptr;
+}
+
 // Calls action(l, P) for every local index l of the element layout whose degree of freedom
 // takes part in case cas, P its global position; ligne ends the message of a missing one.
 template <class Action>
@@ -28,22 +43,59 @@ inline void Parcours(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, int c
   for (int i = 1; i <= nbn; ++i)
   {
     const Noeud& noe = *noeuds(i);
-    const int nbd = ddl.NbDdl(i);
-    for (int j = 1; j <= nbd; ++j, ++l)
+    // the node's tables, read once for all its kinds; those of the case at its first
+    // taking part kind
+    const Tableau<Enum_ddl>& genres = ddl(i).noeuds_ddl;
+    const Tableau<int>& index = noe.Table_enum();
+    const Tableau<Ddl>& ddls = noe.Tab_ddl();
+    const int nbd = genres.Taille(), n_index = index.Taille(), n_ddls = ddls.Taille();
+    const Enum_ddl* const g = Debut(genres);
+    const int* const ix = Debut(index);
+    const Ddl* const dl = Debut(ddls);
+    const int* rg = nullptr;
+    int n_rg = 0;
+    bool rangs_lus = false;
+    int debut = 0;
+    bool debut_lu = false;
+    for (int j = 0; j < nbd; ++j, ++l)
     {
-      const Enum_ddl d = ddl(i, j);
+      const Enum_ddl d = g[j];
       // a degree of freedom the node does not hold has nothing to assemble; one look-up of
       // its place in the node serves both tests of its status
-      const int k = noe.Existe(d);
+      const int k = Element_verifie(ix, n_index, static_cast<int>(d));
       if (k == 0) continue;
-      const Ddl& dd = noe.Tab_ddl()(k);
+      const Ddl& dd = Element_verifie(dl, n_ddls, k);
       if (!dd.Service() || !dd.UneVariable()) continue;
-      const int P = noe.Pointeur_assemblage(d, cas);
+      if (!rangs_lus)
+      {
+        const Tableau<int>& rangs = noe.Rangs_actifs(cas);
+        n_rg = rangs.Taille();
+        rg = Debut(rangs);
+        rangs_lus = true;
+      }
+      const int r = Element_verifie(rg, n_rg, static_cast<int>(d));
+      int P = -1;
+      if (r != 0)
+      {
+        if (!debut_lu)
+        {
+          debut = noe.PosiAssemb(cas);
+          debut_lu = true;
+        }
+        P = debut + r;
+      }
       KV_VERIF(P != -1, "\nErreur : ddl " << Nom_ddl(d) << " inexistant  pour le cas de charge " << cas << "\n"
                                           << ligne);
       action(l, P);
     }
   }
+}
+
+// vglob(P) += vloc(l) through the checked accesses: an index outside either vector stops
+// the run with the vector's message (kept out of the assembly loop).
+[[gnu::noinline, gnu::cold]] void Ajout_verifie(Vecteur& vglob, const Vecteur& vloc, int P, int l)
+{
+  vglob(P) += vloc(l);
 }
 
 const char* const ligne_SM1 = "Assemblage::AssemSM ( un seul second membre\n";
@@ -71,9 +123,8 @@ void Assemblage::AssemSM(Vecteur& vglob, const Vecteur& vloc, const DdlElement& 
   double* g = vglob.Pointeur_vect();
   const double* e = vloc.Pointeur_vect();
   Parcours(ddl, noeuds, nb_assemb.n, ligne_SM1, [&](int l, int P) {
-    // an index outside either vector goes through the checked access, which stops the run
     if (P < 1 || P > ng || l < 1 || l > nl)
-      vglob(P) += vloc(l);
+      Ajout_verifie(vglob, vloc, P, l);
     else
       g[P - 1] += e[l - 1];
   });

@@ -63,39 +63,56 @@ void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const
     const double* pa = giB.Composantes(a + 1, 3);
     for (int i = 0; i < 3; i++) g[a][i] = pa != nullptr ? pa[i] : giB(a + 1)(i + 1);
   }
-  const double* l[3] = {nullptr, nullptr, nullptr};
+  // the nodes go by blocks: for one component i, the terms of the nodes of a block are
+  // independent and laid out side by side, so the loop below runs on packed operands, each
+  // lane with the operations of the scalar form in its order
+  constexpr int bloc = 8;
+  double d[3][bloc];
+  double f[bloc];
   const bool lignes = dphi.Nb_ligne() >= 3 && dphi.Nb_colonne() >= nbne;
+  const double* l[3] = {nullptr, nullptr, nullptr};
   if (lignes)
   {
     Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
     for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
   }
+  const double s0 = sig[0], s1 = sig[1], s2 = sig[2], s3 = sig[3], s4 = sig[4], s5 = sig[5];
   double* res = R.Pointeur_vect();
-  for (int r = 0; r < nbne; r++)
+  for (int r0 = 0; r0 < nbne; r0 += bloc)
   {
-    const double d0 = lignes ? l[0][r] : dphi(1, r + 1);
-    const double d1 = lignes ? l[1][r] : dphi(2, r + 1);
-    const double d2 = lignes ? l[2][r] : dphi(3, r + 1);
+    const int n = nbne - r0 < bloc ? nbne - r0 : bloc;
+    const double* d0 = lignes ? l[0] + r0 : d[0];
+    const double* d1 = lignes ? l[1] + r0 : d[1];
+    const double* d2 = lignes ? l[2] + r0 : d[2];
+    if (!lignes)
+      for (int r = 0; r < n; r++)
+        for (int a = 0; a < 3; a++) d[a][r] = dphi(a + 1, r0 + r + 1);
     for (int i = 0; i < 3; i++)
     {
-      const double e0 = d0 * g[0][i];
-      const double e1 = d1 * g[1][i];
-      const double e2 = d2 * g[2][i];
-      const double e3 = (d1 * g[0][i] + d0 * g[1][i]) * 0.5;
-      const double e4 = (d2 * g[1][i] + d1 * g[2][i]) * 0.5;
-      const double e5 = (d2 * g[0][i] + d0 * g[2][i]) * 0.5;
-      const double t3 = sig[3] * e3, t4 = sig[4] * e4, t5 = sig[5] * e5;
-      double s = 0.;
-      s += sig[0] * e0;
-      s += t3;
-      s += t5;
-      s += t3;
-      s += sig[1] * e1;
-      s += t4;
-      s += t5;
-      s += t4;
-      s += sig[2] * e2;
-      res[3 * r + i] -= s * p;
+      const double g0 = g[0][i], g1 = g[1][i], g2 = g[2][i];
+      for (int r = 0; r < n; r++)
+      {
+        const double e0 = d0[r] * g0;
+        const double e1 = d1[r] * g1;
+        const double e2 = d2[r] * g2;
+        const double e3 = (d1[r] * g0 + d0[r] * g1) * 0.5;
+        const double e4 = (d2[r] * g1 + d1[r] * g2) * 0.5;
+        const double e5 = (d2[r] * g0 + d0[r] * g2) * 0.5;
+        const double t3 = s3 * e3, t4 = s4 * e4, t5 = s5 * e5;
+        double s = 0.;
+        s += s0 * e0;
+        s += t3;
+        s += t5;
+        s += t3;
+        s += s1 * e1;
+        s += t4;
+        s += t5;
+        s += t4;
+        s += s2 * e2;
+        f[r] = s * p;
+      }
+      double* ri = res + 3 * r0 + i;
+      for (int r = 0; r < n; r++) ri[3 * r] -= f[r];
     }
   }
 }

@@ -186,6 +186,9 @@ class Noeud
   int NB_ddl_actif_casAssemb(int c) const;
   // Rank of e among the active DOFs recorded for case c, -1 when not active.
   inline int Position_ddl(Enum_ddl e, int c) const;
+  // The ranks of case c by kind (0 when not active), for a look-up of several kinds; stops
+  // as Position_ddl does when c is not recorded.
+  inline const Tableau<int>& Rangs_actifs(int c) const;
   // Global position of e in case c, -1 when not active.
   int Pointeur_assemblage(Enum_ddl e, int c) const
   { const int r = Position_ddl(e, c); return r == -1 ? -1 : posiAssemb(c) + r; }
@@ -368,11 +371,16 @@ inline int Noeud::Existe(Enum_ddl e) const
   return (*pos_Enum)(static_cast<int>(e));
 }
 
-inline int Noeud::Position_ddl(Enum_ddl e, int c) const
+inline const Tableau<int>& Noeud::Rangs_actifs(int c) const
 {
   const PosiTable& t = pos_var_actives(c);
   if (t == list_tab_posi_actif().end()) Noeud_ErreurCasNonEnregistre(c);
-  const int r = (*t)(static_cast<int>(e));
+  return *t;
+}
+
+inline int Noeud::Position_ddl(Enum_ddl e, int c) const
+{
+  const int r = Rangs_actifs(c)(static_cast<int>(e));
   return r == 0 ? -1 : r;
 }
 

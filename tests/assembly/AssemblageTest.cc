@@ -275,4 +275,23 @@ TEST_F(AssemblageEssai, UnknownWithoutPositionStopsWithTheOperationsLine)
                  tete + "Assemblage::AssembDiagoMajorValPropre ( \n");
 }
 
+// The positions of a case are read only for the unknowns taking part: a node none of whose
+// unknowns takes part adds nothing, even in a case opened but never numbered for it, while
+// a taking part unknown of such a node stops with the node's message.
+TEST_F(AssemblageEssai, CaseTablesAreReadOnlyForTakingPartUnknowns)
+{
+  noeuds.push_back(Noeud1(1, {Ddl(X1, 0., HSLIBRE), Ddl(TEMP, 0., LISIBLE_LIBRE)}, 0));
+  noeuds[0]->InitNouveauCasAssemb(1);  // case 2, not numbered
+  tab.Change_taille(1);
+  tab(1) = noeuds[0].get();
+  ddl = Disposition({{X2, X1, TEMP}});
+  Assemblage autre_cas{Nb_assemb(2)};
+  Vecteur v(1, 0.), vl(3, 1.);
+  autre_cas.AssemSM(v, vl, ddl, tab);
+  EXPECT_EQ(v(1), 0.);
+  noeuds[0]->Met_en_service(X1);
+  ASSERT_TRUE(noeuds[0]->En_service(X1));
+  KV_EXPECT_STOP(autre_cas.AssemSM(v, vl, ddl, tab), "le cas d'assemblage 2 n'a pas ete enregistre");
+}
+
 }  // namespace
