@@ -63,7 +63,7 @@ bc::nanoseconds Maintenant_steady()
 // times the rate. Beyond `periode` ticks from the anchor the steady clock is read again:
 // the rate is measured afresh from the reference pair (ever more precise) and the anchor
 // moves to that reading, never below what the old anchor could give, so that the values
-// never go back.
+// never go back. Process-wide, for one thread, as the counters are.
 struct HorlogeTsc
 {
   static constexpr std::uint64_t periode = std::uint64_t(1) << 25;  // ~10 ms at 3 GHz
@@ -71,12 +71,12 @@ struct HorlogeTsc
   bool etalonnee = false;         // rate known, anchor set
   bool examinee = false;          // processor examined
   bool disponible = false;        // invariant counter present
-  bool reference_prise = false;
-  std::uint64_t tsc_reference = 0;
-  std::int64_t ns_reference = 0;
-  std::uint64_t tsc_ancre = 0;
-  std::int64_t ns_ancre = 0;
-  double ns_par_tic = 0.;
+  bool reference_prise = false;   // reference pair taken
+  std::uint64_t tsc_reference = 0;  // reference pair: counter
+  std::int64_t ns_reference = 0;    // and steady clock
+  std::uint64_t tsc_ancre = 0;      // anchor: counter
+  std::int64_t ns_ancre = 0;        // and the time given for it
+  double ns_par_tic = 0.;           // measured rate
 };
 HorlogeTsc horloge_tsc;
 

@@ -73,6 +73,13 @@ void Copie_position(Coordonnee& m, const Coordonnee& p)
   }
   double* c = m.Pointeur_coor();
   const double* d = p.Pointeur_coor();
+  if (n == 3)
+  {
+    c[0] = d[0];
+    c[1] = d[1];
+    c[2] = d[2];
+    return;
+  }
   for (int i = 0; i < n; ++i) c[i] = d[i];
 }
 
