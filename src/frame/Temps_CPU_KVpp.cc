@@ -1,6 +1,7 @@
 #include "frame/Temps_CPU_KVpp.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -10,6 +11,8 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <x86intrin.h>
 #define KV_COMPTEUR_TSC 1
 #else
@@ -80,13 +83,22 @@ struct HorlogeTsc
 };
 HorlogeTsc horloge_tsc;
 
-// Whether the processor announces a counter of constant rate that runs in every state.
+// Whether the processor announces a counter of constant rate that runs in every state,
+// and the system clock itself is read from it (the system then holds the counters of the
+// processors together); otherwise the steady clock is read each time.
 bool Tsc_invariant()
 {
   unsigned a = 0, b = 0, c = 0, d = 0;
   if (__get_cpuid_max(0x80000000u, nullptr) < 0x80000007u) return false;
   __cpuid(0x80000007u, a, b, c, d);
-  return (d & (1u << 8)) != 0;
+  if ((d & (1u << 8)) == 0) return false;
+  // read without allocating: the first reading may come in a loop that must allocate nothing
+  const int f = open("/sys/devices/system/clocksource/clocksource0/current_clocksource", O_RDONLY);
+  if (f < 0) return false;
+  char source[8] = {};
+  const ssize_t n = read(f, source, sizeof source - 1);
+  close(f);
+  return n >= 3 && std::strncmp(source, "tsc", 3) == 0 && (n == 3 || source[3] == '\n');
 }
 
 // A steady-clock reading and the counter at that moment (the middle of two counter

@@ -52,9 +52,10 @@ class Temps_CPU_KVpp
     temps_user += maintenant - deb_t_user;
   }
   // The steady clock now, as a count since its epoch: monotonic, in nanoseconds. Where the
-  // processor has an invariant time-stamp counter, the counter is read and converted with
-  // its rate measured on the steady clock (a few cycles, no system call); the two clocks
-  // are brought together again every few milliseconds.
+  // processor has an invariant time-stamp counter from which the system reads its own
+  // clock, the counter is read and converted with its rate measured on the steady clock (a
+  // few cycles, no system call); the two clocks are brought together again every few
+  // milliseconds.
   static boost::chrono::nanoseconds Maintenant();
   // True between a start and the following stop.
   bool Comptage_en_cours() const { return en_marche; }
