@@ -51,21 +51,23 @@ void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
 
 // Two doubles handled together (columns 1 and 2 of a row); each lane gets the operations
 // of its component, so the results are those of the scalar forms.
-typedef double Paire __attribute__((vector_size(16)));
+typedef double Deux_colonnes __attribute__((vector_size(16)));
 
-inline Paire Double(double x) { return Paire{x, x}; }
+inline Deux_colonnes Repete(double x) { return Deux_colonnes{x, x}; }
 
 // Row i of the product A B, A given by the components a0, a1, a2 of its row, B by its
 // rows (b01[k], b2[k]) with b01 the first two columns: columns 1-2 in r01, 3 in r2, each
 // summed as ((0 + a0 b0j) + a1 b1j) + a2 b2j.
-inline void Ligne(double a0, double a1, double a2, const Paire* b01, const double* b2, Paire& r01, double& r2)
+inline void Ligne_produit3D(double a0, double a1, double a2, const Deux_colonnes* b01, const double* b2,
+                            Deux_colonnes& r01, double& r2)
 {
-  const Paire zero = {0., 0.};
-  r01 = ((zero + Double(a0) * b01[0]) + Double(a1) * b01[1]) + Double(a2) * b01[2];
+  const Deux_colonnes zero = {0., 0.};
+  r01 = ((zero + Repete(a0) * b01[0]) + Repete(a1) * b01[1]) + Repete(a2) * b01[2];
   r2 = ((0. + a0 * b2[0]) + a1 * b2[1]) + a2 * b2[2];
 }
 
-inline void Ecrire(double* m, const Paire& r01, double r2)
+// Row i of a row-major 3x3 matrix from its two parts.
+inline void Ecrire_ligne3D(double* m, const Deux_colonnes& r01, double r2)
 {
   m[0] = r01[0];
   m[1] = r01[1];
@@ -82,15 +84,15 @@ double Contrainte3D(const double* e, const double* g, int cas, double lambda, do
                     double* epsBH, double* sigBH, double* sigHH)
 {
   // rows of g (symmetric storage 11 22 33 12 23 13)
-  const Paire g01[3] = {{g[0], g[3]}, {g[3], g[1]}, {g[5], g[4]}};
+  const Deux_colonnes g01[3] = {{g[0], g[3]}, {g[3], g[1]}, {g[5], g[4]}};
   const double g2[3] = {g[5], g[4], g[2]};
   // epsBH = eps g, by rows of eps
-  Paire c01[3];
+  Deux_colonnes c01[3];
   double c2[3];
-  Ligne(e[0], e[3], e[5], g01, g2, c01[0], c2[0]);
-  Ligne(e[3], e[1], e[4], g01, g2, c01[1], c2[1]);
-  Ligne(e[5], e[4], e[2], g01, g2, c01[2], c2[2]);
-  for (int i = 0; i < 3; ++i) Ecrire(epsBH + 3 * i, c01[i], c2[i]);
+  Ligne_produit3D(e[0], e[3], e[5], g01, g2, c01[0], c2[0]);
+  Ligne_produit3D(e[3], e[1], e[4], g01, g2, c01[1], c2[1]);
+  Ligne_produit3D(e[5], e[4], e[2], g01, g2, c01[2], c2[2]);
+  for (int i = 0; i < 3; ++i) Ecrire_ligne3D(epsBH + 3 * i, c01[i], c2[i]);
   const double Ieps = (c01[0][0] + c01[1][1]) + c2[2];
   double a = 0., b = 0.;
   switch (cas)
@@ -100,21 +102,21 @@ double Contrainte3D(const double* e, const double* g, int cas, double lambda, do
     default: a = K * Ieps; b = 0.; break;
   }
   // sigBH = b epsBH + a Id
-  Paire s01[3];
+  Deux_colonnes s01[3];
   double s2[3];
-  const Paire diag[3] = {{a, 0.}, {0., a}, {0., 0.}};
+  const Deux_colonnes diag[3] = {{a, 0.}, {0., a}, {0., 0.}};
   for (int i = 0; i < 3; ++i)
   {
-    s01[i] = Double(b) * c01[i] + diag[i];
+    s01[i] = Repete(b) * c01[i] + diag[i];
     s2[i] = b * c2[i] + (i == 2 ? a : 0.);
-    Ecrire(sigBH + 3 * i, s01[i], s2[i]);
+    Ecrire_ligne3D(sigBH + 3 * i, s01[i], s2[i]);
   }
   // m = g sigBH, by rows of g
-  Paire m01[3];
+  Deux_colonnes m01[3];
   double m2[3];
-  Ligne(g[0], g[3], g[5], s01, s2, m01[0], m2[0]);
-  Ligne(g[3], g[1], g[4], s01, s2, m01[1], m2[1]);
-  Ligne(g[5], g[4], g[2], s01, s2, m01[2], m2[2]);
+  Ligne_produit3D(g[0], g[3], g[5], s01, s2, m01[0], m2[0]);
+  Ligne_produit3D(g[3], g[1], g[4], s01, s2, m01[1], m2[1]);
+  Ligne_produit3D(g[5], g[4], g[2], s01, s2, m01[2], m2[2]);
   sigHH[0] = m01[0][0];
   sigHH[1] = m01[1][1];
   sigHH[2] = m2[2];
