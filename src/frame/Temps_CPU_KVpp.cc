@@ -1,12 +1,23 @@
 #include "frame/Temps_CPU_KVpp.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <string>
 
 #include <boost/chrono/chrono.hpp>
 #include <boost/chrono/chrono_io.hpp>
 #include <boost/chrono/process_cpu_clocks.hpp>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <x86intrin.h>
+#define KV_COMPTEUR_TSC 1
+#else
+#define KV_COMPTEUR_TSC 0
+#endif
 
 namespace bc = boost::chrono;
 
@@ -47,6 +58,117 @@ bc::nanoseconds Maintenant_steady()
 {
   return bc::duration_cast<bc::nanoseconds>(bc::steady_clock::now().time_since_epoch());
 }
+
+#if KV_COMPTEUR_TSC
+// The time-stamp counter as a clock on the steady clock's scale. A reference pair of
+// readings (counter, steady clock) is taken at the first use; once 1 ms has gone by the
+// rate is known, and then each reading is the anchor's time plus the counter's advance
+// times the rate. Beyond `periode` ticks from the anchor the steady clock is read again:
+// the rate is measured afresh from the reference pair (ever more precise) and the anchor
+// moves to that reading, never below what the old anchor could give, so that the values
+// never go back. Process-wide, for one thread, as the counters are.
+struct HorlogeTsc
+{
+  static constexpr std::uint64_t periode = std::uint64_t(1) << 25;  // ~10 ms at 3 GHz
+  static constexpr std::int64_t etalonnage_ns = 1000000;            // 1 ms
+  bool etalonnee = false;         // rate known, anchor set
+  bool examinee = false;          // processor examined
+  bool disponible = false;        // invariant counter present
+  bool reference_prise = false;   // reference pair taken
+  std::uint64_t tsc_reference = 0;  // reference pair: counter
+  std::int64_t ns_reference = 0;    // and steady clock
+  std::uint64_t tsc_ancre = 0;      // anchor: counter
+  std::int64_t ns_ancre = 0;        // and the time given for it
+  double ns_par_tic = 0.;           // measured rate
+};
+HorlogeTsc horloge_tsc;
+
+// Whether the processor announces a counter of constant rate that runs in every state,
+// and the system clock itself is read from it (the system then holds the counters of the
+// processors together); otherwise the steady clock is read each time.
+bool Tsc_invariant()
+{
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid_max(0x80000000u, nullptr) < 0x80000007u) return false;
+  __cpuid(0x80000007u, a, b, c, d);
+  if ((d & (1u << 8)) == 0) return false;
+  // read without allocating: the first reading may come in a loop that must allocate nothing
+  const int f = open("/sys/devices/system/clocksource/clocksource0/current_clocksource", O_RDONLY);
+  if (f < 0) return false;
+  char source[8] = {};
+  const ssize_t n = read(f, source, sizeof source - 1);
+  close(f);
+  return n >= 3 && std::strncmp(source, "tsc", 3) == 0 && (n == 3 || source[3] == '\n');
+}
+
+// A steady-clock reading and the counter at that moment (the middle of two counter
+// readings around it); false when the two are too far apart to be paired (the thread was
+// interrupted in between) after a few tries.
+bool Paire_de_lectures(std::int64_t& s, std::uint64_t& t)
+{
+  constexpr std::uint64_t ecart_maxi = std::uint64_t(1) << 16;  // some tens of microseconds
+  for (int essai = 0; essai < 4; ++essai)
+  {
+    const std::uint64_t t1 = __rdtsc();
+    s = Maintenant_steady().count();
+    const std::uint64_t t2 = __rdtsc();
+    if (t2 >= t1 && t2 - t1 < ecart_maxi)
+    {
+      t = t1 + (t2 - t1) / 2;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The reading that goes through the steady clock: before the rate is known, and at
+// each re-anchoring.
+std::int64_t Maintenant_lent()
+{
+  HorlogeTsc& h = horloge_tsc;
+  if (!h.examinee)
+  {
+    h.examinee = true;
+    h.disponible = Tsc_invariant();
+  }
+  if (!h.disponible) return Maintenant_steady().count();
+  std::int64_t s = 0;
+  std::uint64_t t = 0;
+  const bool paire = Paire_de_lectures(s, t);
+  if (!h.etalonnee)
+  {
+    // the steady clock itself until the rate is known
+    if (!paire) return s;
+    if (!h.reference_prise)
+    {
+      h.reference_prise = true;
+      h.tsc_reference = t;
+      h.ns_reference = s;
+    }
+    else if (s - h.ns_reference >= HorlogeTsc::etalonnage_ns && t > h.tsc_reference)
+    {
+      h.ns_par_tic = static_cast<double>(s - h.ns_reference) / static_cast<double>(t - h.tsc_reference);
+      h.tsc_ancre = t;
+      h.ns_ancre = s;
+      h.etalonnee = true;
+    }
+    return s;
+  }
+  // no value given from the old anchor exceeds its time plus one period
+  const std::int64_t plafond =
+      h.ns_ancre + static_cast<std::int64_t>(static_cast<double>(HorlogeTsc::periode) * h.ns_par_tic);
+  if (!paire)
+  {
+    // no anchoring this time: the steady clock, never below the old anchor's values
+    return s > plafond ? s : plafond;
+  }
+  if (t > h.tsc_reference && s > h.ns_reference)
+    h.ns_par_tic = static_cast<double>(s - h.ns_reference) / static_cast<double>(t - h.tsc_reference);
+  h.tsc_ancre = t;
+  h.ns_ancre = s > plafond ? s : plafond;
+  return h.ns_ancre;
+}
+#endif
 
 }  // namespace
 
@@ -108,41 +230,20 @@ Temps_CPU_KVpp& Temps_CPU_KVpp::operator-=(const Temps_CPU_KVpp& b)
   return *this;
 }
 
-void Temps_CPU_KVpp::Mise_en_route_du_comptage()
-{
-  if (en_marche)
-    return;
-  en_marche = true;
-  deb_t_user = Maintenant_steady();
-}
-
-void Temps_CPU_KVpp::Arret_du_comptage()
-{
-  if (!en_marche)
-    return;
-  en_marche = false;
-  temps_user += Maintenant_steady() - deb_t_user;
-}
-
-void Temps_CPU_KVpp::Mise_en_route_du_comptage(bc::nanoseconds maintenant)
-{
-  if (en_marche)
-    return;
-  en_marche = true;
-  deb_t_user = maintenant;
-}
-
-void Temps_CPU_KVpp::Arret_du_comptage(bc::nanoseconds maintenant)
-{
-  if (!en_marche)
-    return;
-  en_marche = false;
-  temps_user += maintenant - deb_t_user;
-}
-
 bc::nanoseconds Temps_CPU_KVpp::Maintenant()
 {
+#if KV_COMPTEUR_TSC
+  const HorlogeTsc& h = horloge_tsc;
+  if (h.etalonnee)
+  {
+    const std::uint64_t d = __rdtsc() - h.tsc_ancre;
+    if (d < HorlogeTsc::periode)
+      return bc::nanoseconds(h.ns_ancre + static_cast<std::int64_t>(static_cast<double>(d) * h.ns_par_tic));
+  }
+  return bc::nanoseconds(Maintenant_lent());
+#else
   return Maintenant_steady();
+#endif
 }
 
 long Temps_CPU_KVpp::Temps_CPU_User() const

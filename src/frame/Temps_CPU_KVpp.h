@@ -35,13 +35,27 @@ class Temps_CPU_KVpp
   Temps_CPU_KVpp& operator-=(const Temps_CPU_KVpp& b);
 
   // Starts an interval; does nothing when already running.
-  void Mise_en_route_du_comptage();
+  void Mise_en_route_du_comptage() { Mise_en_route_du_comptage(Maintenant()); }
   // Ends the interval and adds it; does nothing when stopped.
-  void Arret_du_comptage();
+  void Arret_du_comptage() { Arret_du_comptage(Maintenant()); }
   // The same at a time read by Maintenant(), so that one reading serves several counters.
-  void Mise_en_route_du_comptage(boost::chrono::nanoseconds maintenant);
-  void Arret_du_comptage(boost::chrono::nanoseconds maintenant);
-  // The steady clock now, as a count since its epoch.
+  void Mise_en_route_du_comptage(boost::chrono::nanoseconds maintenant)
+  {
+    if (en_marche) return;
+    en_marche = true;
+    deb_t_user = maintenant;
+  }
+  void Arret_du_comptage(boost::chrono::nanoseconds maintenant)
+  {
+    if (!en_marche) return;
+    en_marche = false;
+    temps_user += maintenant - deb_t_user;
+  }
+  // The steady clock now, as a count since its epoch: monotonic, in nanoseconds. Where the
+  // processor has an invariant time-stamp counter from which the system reads its own
+  // clock, the counter is read and converted with its rate measured on the steady clock (a
+  // few cycles, no system call); the two clocks are brought together again every few
+  // milliseconds.
   static boost::chrono::nanoseconds Maintenant();
   // True between a start and the following stop.
   bool Comptage_en_cours() const { return en_marche; }

@@ -81,6 +81,36 @@ TEST(Temps_CPU_KVpp, SecondStartDoesNotRestartTheInterval)
   EXPECT_GE(t.Temps_CPU_User_milli(), premier + 20);
 }
 
+TEST(Temps_CPU_KVpp, ReadingsFollowTheSteadyClock)
+{
+  // over a run long enough for the clock to measure its rate and to be brought back to the
+  // steady clock several times, the readings never go back and their advance lies between
+  // those of the steady readings just inside and just outside (within the rate's margin)
+  using std::chrono::steady_clock;
+  const auto ns = [](steady_clock::time_point t) {
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
+  };
+  const long long s_a = ns(steady_clock::now());
+  const long long m_b = Temps_CPU_KVpp::Maintenant().count();
+  const long long s_c = ns(steady_clock::now());
+  long long precedent = m_b;
+  long long reculs = 0;
+  while (ns(steady_clock::now()) - s_c < 80000000LL)
+  {
+    const long long m = Temps_CPU_KVpp::Maintenant().count();
+    if (m < precedent) ++reculs;
+    precedent = m;
+  }
+  const long long s_d = ns(steady_clock::now());
+  const long long m_e = Temps_CPU_KVpp::Maintenant().count();
+  const long long s_f = ns(steady_clock::now());
+  EXPECT_EQ(reculs, 0);
+  EXPECT_GE(m_e, precedent);
+  const double marge = 1e-3 * static_cast<double>(s_f - s_a) + 20000.;
+  EXPECT_GE(static_cast<double>(m_e - m_b), static_cast<double>(s_d - s_c) - marge);
+  EXPECT_LE(static_cast<double>(m_e - m_b), static_cast<double>(s_f - s_a) + marge);
+}
+
 TEST(Temps_CPU_KVpp, AccessorsTruncate)
 {
   struct Cas

@@ -1,5 +1,6 @@
 #include "laws/elastic/Loi_iso_elas3D.h"
 
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -27,7 +28,10 @@ class LiberationTenseurs
   explicit LiberationTenseurs(bool quatre) : quatre_(quatre) {}
   ~LiberationTenseurs()
   {
-    LibereTenseur();
+    // most computations leave none: the chains are looked at first
+    if (LesMaillonsBB::NbMaillon() != 0 || LesMaillonsHH::NbMaillon() != 0 || LesMaillonsBH::NbMaillon() != 0 ||
+        LesMaillonsHB::NbMaillon() != 0)
+      LibereTenseur();
     if (quatre_)
       LibereTenseurQ();
   }
@@ -45,27 +49,93 @@ void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
     for (int j = 0; j < 3; ++j) res.t[3 * i + j] = b * A.t[3 * i + j] + (i == j ? a : 0.);
 }
 
-// The two products of the stress on stored components (symmetric 3D storage for eps and
-// g, row-major for the mixed tensors), with the operations and their order of the tensor
-// forms: the same results to the last bit without the dispatch and the checks.
-// epsBH = epsBB gHH.
-void Mixte3D(const double* epsBB, const double* gHH, double* epsBH)
+// Two doubles handled together (columns 1 and 2 of a row); each lane gets the operations
+// of its component, so the results are those of the scalar forms.
+typedef double Deux_colonnes __attribute__((vector_size(16)));
+
+inline Deux_colonnes Repete(double x) { return Deux_colonnes{x, x}; }
+
+// Row i of the product A B, A given by the components a0, a1, a2 of its row, B by its
+// rows (b01[k], b2[k]) with b01 the first two columns: columns 1-2 in r01, 3 in r2, each
+// summed as ((0 + a0 b0j) + a1 b1j) + a2 b2j.
+inline void Ligne_produit3D(double a0, double a1, double a2, const Deux_colonnes* b01, const double* b2,
+                            Deux_colonnes& r01, double& r2)
 {
-  double e[9], g[9];
-  TenseurOutils::LireSym(3, epsBB, e);
-  TenseurOutils::LireSym(3, gHH, g);
-  TenseurOutils::Produit(3, e, g, epsBH);
+  const Deux_colonnes zero = {0., 0.};
+  r01 = ((zero + Repete(a0) * b01[0]) + Repete(a1) * b01[1]) + Repete(a2) * b01[2];
+  r2 = ((0. + a0 * b2[0]) + a1 * b2[1]) + a2 * b2[2];
 }
 
-// sigHH = gHH sigBH, stored symmetric (the mean of each off-diagonal pair).
-void Contravariant3D(const double* gHH, const double* sigBH, double* sigHH)
+// Row i of a row-major 3x3 matrix from its two parts.
+inline void Ecrire_ligne3D(double* m, const Deux_colonnes& r01, double r2)
 {
-  double g[9], m[9];
-  TenseurOutils::LireSym(3, gHH, g);
-  TenseurOutils::Produit(3, g, sigBH, m);
-  for (int i = 1; i < 3; ++i)
-    for (int j = 0; j < i; ++j) m[3 * i + j] = (m[3 * i + j] + m[3 * j + i]) * 0.5;
-  TenseurOutils::EcrireSym(3, m, sigHH);
+  m[0] = r01[0];
+  m[1] = r01[1];
+  m[2] = r2;
+}
+
+// The stress of the law on stored components (symmetric 3D storage for eps, g and sig,
+// row-major for the mixed tensors): epsBH = epsBB gHH, sigBH = a Id + b epsBH with a, b
+// those of the case (0 complete, 1 deviatoric, 2 spherical), sigHH = gHH sigBH (the mean
+// of each off-diagonal pair), and the return value sigHH : epsBB. The operations and their
+// order are those of the tensor forms: the same results to the last bit without the
+// dispatch, the checks and the temporaries.
+double Contrainte3D(const double* e, const double* g, int cas, double lambda, double deux_mu, double K,
+                    double* epsBH, double* sigBH, double* sigHH)
+{
+  // rows of g (symmetric storage 11 22 33 12 23 13)
+  const Deux_colonnes g01[3] = {{g[0], g[3]}, {g[3], g[1]}, {g[5], g[4]}};
+  const double g2[3] = {g[5], g[4], g[2]};
+  // epsBH = eps g, by rows of eps
+  Deux_colonnes c01[3];
+  double c2[3];
+  Ligne_produit3D(e[0], e[3], e[5], g01, g2, c01[0], c2[0]);
+  Ligne_produit3D(e[3], e[1], e[4], g01, g2, c01[1], c2[1]);
+  Ligne_produit3D(e[5], e[4], e[2], g01, g2, c01[2], c2[2]);
+  for (int i = 0; i < 3; ++i) Ecrire_ligne3D(epsBH + 3 * i, c01[i], c2[i]);
+  const double Ieps = (c01[0][0] + c01[1][1]) + c2[2];
+  double a = 0., b = 0.;
+  switch (cas)
+  {
+    case 0: a = lambda * Ieps; b = deux_mu; break;
+    case 1: a = -deux_mu * Ieps / 3.; b = deux_mu; break;
+    default: a = K * Ieps; b = 0.; break;
+  }
+  // sigBH = b epsBH + a Id
+  Deux_colonnes s01[3];
+  double s2[3];
+  const Deux_colonnes diag[3] = {{a, 0.}, {0., a}, {0., 0.}};
+  for (int i = 0; i < 3; ++i)
+  {
+    s01[i] = Repete(b) * c01[i] + diag[i];
+    s2[i] = b * c2[i] + (i == 2 ? a : 0.);
+    Ecrire_ligne3D(sigBH + 3 * i, s01[i], s2[i]);
+  }
+  // m = g sigBH, by rows of g
+  Deux_colonnes m01[3];
+  double m2[3];
+  Ligne_produit3D(g[0], g[3], g[5], s01, s2, m01[0], m2[0]);
+  Ligne_produit3D(g[3], g[1], g[4], s01, s2, m01[1], m2[1]);
+  Ligne_produit3D(g[5], g[4], g[2], s01, s2, m01[2], m2[2]);
+  sigHH[0] = m01[0][0];
+  sigHH[1] = m01[1][1];
+  sigHH[2] = m2[2];
+  sigHH[3] = (m01[1][0] + m01[0][1]) * 0.5;
+  sigHH[4] = (m01[2][1] + m2[1]) * 0.5;
+  sigHH[5] = (m01[2][0] + m2[0]) * 0.5;
+  // the double contraction of two symmetric 3D tensors, in the order of the tensor form
+  const double* t = sigHH;
+  double x = 0.;
+  x += t[0] * e[0];
+  x += t[3] * e[3];
+  x += t[5] * e[5];
+  x += t[3] * e[3];
+  x += t[1] * e[1];
+  x += t[4] * e[4];
+  x += t[5] * e[5];
+  x += t[4] * e[4];
+  x += t[2] * e[2];
+  return x;
 }
 
 // Stress variations of the 3D law on stored components, per degree of freedom i:
@@ -286,11 +356,16 @@ void Loi_iso_elas3D::Lecture_base_info_loi(std::istream& ent, int cas, LesRefere
 
 Loi_iso_elas3D::Coefs Loi_iso_elas3D::Coefficients() const
 {
-  Coefs c;
-  c.lambda = E * nu / ((1. + nu) * (1. - 2. * nu));
-  c.deux_mu = E / (1. + nu);
-  c.K = E / (3. * (1. - 2. * nu));
-  return c;
+  // the same bits give the same coefficients
+  if (coefs_valides && std::memcmp(&E, &E_coefs, sizeof E) == 0 && std::memcmp(&nu, &nu_coefs, sizeof nu) == 0)
+    return coefs;
+  coefs_valides = true;
+  coefs.lambda = E * nu / ((1. + nu) * (1. - 2. * nu));
+  coefs.deux_mu = E / (1. + nu);
+  coefs.K = E / (3. * (1. - 2. * nu));
+  E_coefs = E;
+  nu_coefs = nu;
+  return coefs;
 }
 
 void Loi_iso_elas3D::Contrainte_mixte(const Coefs& c, const char* ou)
@@ -329,20 +404,27 @@ void Loi_iso_elas3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl,
 
   // symmetric 3D storage of the metric and the stress: the products on stored components
   const bool en_3D = gijHH_tdt.Dimension() == 3 && sigHH_tdt.Dimension() == 3;
-  if (en_3D)
-    Mixte3D(epsBB_tdt.t, gijHH_tdt.t, epsBH.t);
+  Coefs c;
+  if (en_3D && cas_calcul >= 0 && cas_calcul <= 2)
+  {
+    Mise_a_jour_E_nu(nullptr, &ex, nullptr);
+    c = Coefficients();
+    energ.Inita(0.);
+    const double x =
+        Contrainte3D(epsBB_tdt.t, gijHH_tdt.t, cas_calcul, c.lambda, c.deux_mu, c.K, epsBH.t, sigBH.t, sigHH_tdt.t);
+    energ.ChangeEnergieElastique(0.5 * x);
+  }
   else
+  {
+    // another storage, or a case out of range (stopped by Contrainte_mixte)
     epsBB_tdt.Multiplie(epsBH, gijHH_tdt);
-  Mise_a_jour_E_nu(nullptr, &ex, nullptr);
-  const Coefs c = Coefficients();
-  Contrainte_mixte(c, "\n Loi_iso_elas3D::Calcul_SigmaHH (.... ");
-  if (en_3D)
-    Contravariant3D(gijHH_tdt.t, sigBH.t, sigHH_tdt.t);
-  else
+    Mise_a_jour_E_nu(nullptr, &ex, nullptr);
+    c = Coefficients();
+    Contrainte_mixte(c, "\n Loi_iso_elas3D::Calcul_SigmaHH (.... ");
     gijHH_tdt.Multiplie(sigHH_tdt, sigBH);
-
-  energ.Inita(0.);
-  energ.ChangeEnergieElastique(0.5 * (sigHH_tdt && epsBB_tdt));
+    energ.Inita(0.);
+    energ.ChangeEnergieElastique(0.5 * (sigHH_tdt && epsBB_tdt));
+  }
   module_compressibilite = c.K;
   module_cisaillement = 0.5 * c.deux_mu;
 

@@ -90,6 +90,7 @@ class Loi_iso_elas3D : public Loi_iso_elas_commun
   {
     double lambda, deux_mu, K;
   };
+  // Kept from one call to the next: recomputed only when E or nu changed.
   Coefs Coefficients() const;
   // sigBH from epsBH by cas_calcul; ou names the computation in the message of a bad case.
   void Contrainte_mixte(const Coefs& c, const char* ou);
@@ -100,6 +101,10 @@ class Loi_iso_elas3D : public Loi_iso_elas_commun
   // Work tensors of the stress and its variations (overwritten by every call).
   Tenseur3BH epsBH, sigBH, depsBH, dsigBH, travBH;
   Tenseur3HH travHH, epsHH;
+  // E, nu and the coefficients of the last Coefficients().
+  mutable bool coefs_valides = false;
+  mutable double E_coefs = 0., nu_coefs = 0.;
+  mutable Coefs coefs{0., 0., 0.};
 };
 
 #endif

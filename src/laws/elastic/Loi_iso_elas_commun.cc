@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <typeinfo>
 
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
@@ -720,7 +721,13 @@ void Loi_iso_elas_commun::Mise_a_jour_E_nu(const Met_abstraite::Impli*, const Me
     std::cout << "\n " << Nom_classe() << "::Mise_a_jour_E_nu(..." << std::endl;
     throw ErrNonConvergence_loiDeComportement();
   }
-  if (auto* rec = dynamic_cast<SaveResul_iso_elas*>(saveResul_en_cours))
+  // the exact type first: a derived record goes through the cast
+  SaveResul_iso_elas* rec = nullptr;
+  if (saveResul_en_cours != nullptr && typeid(*saveResul_en_cours) == typeid(SaveResul_iso_elas))
+    rec = static_cast<SaveResul_iso_elas*>(saveResul_en_cours);
+  else
+    rec = dynamic_cast<SaveResul_iso_elas*>(saveResul_en_cours);
+  if (rec != nullptr)
   {
     rec->E = E;
     rec->nu = nu;

@@ -12,6 +12,7 @@
 #include "frame/Sortie.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "frame/Verif.h"
+#include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
@@ -60,6 +61,28 @@ void Variations_Almansi(Tableau<TenseurBB*>& d_epsBB, const Tableau<TenseurBB*>*
   }
 }
 
+// m = p as Coordonnee's assignment does it, the copy of the components inline when the
+// dimensions agree.
+void Copie_position(Coordonnee& m, const Coordonnee& p)
+{
+  const int n = p.Coordonnee::Dimension();
+  if (n != m.Coordonnee::Dimension())
+  {
+    m = p;
+    return;
+  }
+  double* c = m.Pointeur_coor();
+  const double* d = p.Pointeur_coor();
+  if (n == 3)
+  {
+    c[0] = d[0];
+    c[1] = d[1];
+    c[2] = d[2];
+    return;
+  }
+  for (int i = 0; i < n; ++i) c[i] = d[i];
+}
+
 // Calls the law's stress operation, the one guarded call of a driver: ErrSortie,
 // ErrSortieFinale and the law's own non-convergence (with its code) pass unchanged, any
 // other failure becomes a non-convergence of the law.
@@ -84,30 +107,34 @@ void Appel_loi_protege(F&& appel)
 // The CPU counters of a point computation: the point's and the law's run from the start
 // to the end of the object, the metric's from the start to Fin_metrique(); each boundary
 // is one clock reading shared by the counters it starts or stops. The totals of all points
-// gain what the point's two counters gain.
+// gain what the point's two counters gain. The point's counters, seldom in the cache when
+// a point begins, are fetched at the start and started with the start's reading at the
+// end of the metric (nothing reads them in between), so that the metric hides the fetch.
 class ChronosPoint
 {
  public:
   ChronosPoint(Temps_CPU_KVpp& point, Temps_CPU_KVpp& loi, Temps_CPU_KVpp& metrique, Temps_CPU_KVpp& total,
                Temps_CPU_KVpp& total_metrique)
-      : c_point(point), c_loi(loi), c_metrique(metrique), c_total(total), c_total_metrique(total_metrique)
+      : c_point(point), c_loi(loi), c_metrique(metrique), c_total(total), c_total_metrique(total_metrique),
+        debut(Temps_CPU_KVpp::Maintenant())
   {
-    const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
-    c_point.Mise_en_route_du_comptage(t);
-    c_loi.Mise_en_route_du_comptage(t);
-    c_metrique.Mise_en_route_du_comptage(t);
-    c_total.Mise_en_route_du_comptage(t);
-    c_total_metrique.Mise_en_route_du_comptage(t);
+    __builtin_prefetch(&c_point, 1);
+    __builtin_prefetch(&c_metrique, 1);
+    c_loi.Mise_en_route_du_comptage(debut);
+    c_total.Mise_en_route_du_comptage(debut);
+    c_total_metrique.Mise_en_route_du_comptage(debut);
   }
   void Fin_metrique()
   {
     const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
+    Lance_point();
     c_metrique.Arret_du_comptage(t);
     c_total_metrique.Arret_du_comptage(t);
   }
   ~ChronosPoint()
   {
     const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
+    Lance_point();
     c_metrique.Arret_du_comptage(t);
     c_total_metrique.Arret_du_comptage(t);
     c_loi.Arret_du_comptage(t);
@@ -118,11 +145,22 @@ class ChronosPoint
   ChronosPoint& operator=(const ChronosPoint&) = delete;
 
  private:
+  // Starts the point's counters at the start's reading, once.
+  void Lance_point()
+  {
+    if (point_lance) return;
+    point_lance = true;
+    c_point.Mise_en_route_du_comptage(debut);
+    c_metrique.Mise_en_route_du_comptage(debut);
+  }
+
   Temps_CPU_KVpp& c_point;           // not owned
   Temps_CPU_KVpp& c_loi;             // not owned
   Temps_CPU_KVpp& c_metrique;        // not owned
   Temps_CPU_KVpp& c_total;           // not owned
   Temps_CPU_KVpp& c_total_metrique;  // not owned
+  const boost::chrono::nanoseconds debut;  // the start's reading
+  bool point_lance = false;                // the point's counters started
 };
 
 }  // namespace
@@ -247,10 +285,10 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     }
     if (premier_calcul)
     {
-      pt.M_0() = def.Position_0();
-      pt.M_t() = def.Position_t();
+      Copie_position(pt.M_0(), def.Position_0());
+      Copie_position(pt.M_t(), def.Position_t());
     }
-    pt.M_tdt() = def.Position_tdt();
+    Copie_position(pt.M_tdt(), def.Position_tdt());
     chronos.Fin_metrique();
   }
   const Met_abstraite::Impli& ex = *pex;
@@ -338,10 +376,10 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
                                 pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)
     {
-      pt.M_0() = def.Position_0();
-      pt.M_t() = def.Position_t();
+      Copie_position(pt.M_0(), def.Position_0());
+      Copie_position(pt.M_t(), def.Position_t());
     }
-    pt.M_tdt() = def.Position_tdt();
+    Copie_position(pt.M_tdt(), def.Position_tdt());
     chronos.Fin_metrique();
   }
   const Met_abstraite::Expli_t_tdt& ex = *pex;
@@ -395,10 +433,10 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
                               pt.DeltaEpsBB(), premier_calcul);
     if (premier_calcul)
     {
-      pt.M_0() = def.Position_0();
-      pt.M_t() = def.Position_t();
+      Copie_position(pt.M_0(), def.Position_0());
+      Copie_position(pt.M_t(), def.Position_t());
     }
-    pt.M_tdt() = def.Position_tdt();
+    Copie_position(pt.M_tdt(), def.Position_tdt());
     chronos.Fin_metrique();
   }
   const Met_abstraite::Expli& ex = *pex;

@@ -16,6 +16,8 @@ class Loi_comp_abstraite::PointEnCours
   PointEnCours(Loi_comp_abstraite& l, SaveResul* saveDon, Deformation& def, PtIntegMecaInterne& pt, bool dila)
       : loi(l)
   {
+    // the point's record, seldom in the cache, is read by the law after the metric
+    __builtin_prefetch(saveDon, 1);
     loi.saveResul_en_cours = saveDon;
     loi.def_en_cours = &def;
     loi.dilatation = dila;

@@ -647,6 +647,43 @@ TEST(Loi_iso_elas3D, ParametresAuPoint)
   }
 }
 
+// The coefficients are kept from one call to the next: after each change of E (by the
+// temperature), of nu alone (by a function) or back to earlier values, the stress, the
+// energy and the moduli are those of a new law at the same temperature, to the last bit.
+TEST(Loi_iso_elas3D, ContrainteSuitLesChangementsDeEEtNu)
+{
+  const char* blocs[] = {" thermo_dependant_ c 0.3\n", " 200000. nu= nu_fonction_nD: f_T\n",
+                         " thermo_dependant_ c nu= nu_fonction_nD: f_T seule_deviatorique\n"};
+  for (const char* bloc : blocs)
+  {
+    DonneesIso3D d(bloc);
+    auto loi = LoiLue(d);
+    PointMetriqueEssai p(G_INIT, G_DEF);
+    Tenseur3HH premier;
+    for (double T : {20., 100., 100., 20., 50.})
+    {
+      const std::string quoi = std::string(bloc) + " T= " + std::to_string(T);
+      loi->Temperature(T);
+      Tenseur3HH sig;
+      const Resultats r = Sigma(*loi, p, sig);
+      DonneesIso3D d_neuve(bloc);
+      auto neuve = LoiLue(d_neuve);
+      neuve->Temperature(T);
+      Tenseur3HH sig_neuve;
+      const Resultats rn = Sigma(*neuve, p, sig_neuve);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(sig(i, j), sig_neuve(i, j)) << quoi << " (" << i << "," << j << ")";
+      EXPECT_EQ(r.energ.EnergieElastique(), rn.energ.EnergieElastique()) << quoi;
+      EXPECT_EQ(r.K, rn.K) << quoi;
+      EXPECT_EQ(r.G, rn.G) << quoi;
+      if (T == 20.)
+        premier = sig;
+      else
+        EXPECT_NE(sig(1, 2), premier(1, 2)) << quoi;  // the change is seen
+    }
+  }
+}
+
 // Restart of the law for each form of E and nu and each case; the record reads back
 // identically.
 TEST(Loi_iso_elas3D, RepriseDeLaLoi)
