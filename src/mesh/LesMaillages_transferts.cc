@@ -11,6 +11,7 @@
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages_boucles.h"
 #include "mesh/Maillage.h"
+#include "nodes/Ddl.h"
 #include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 
@@ -61,8 +62,13 @@ int TailleFamille()
 // True when the node takes part in a family transfer of enum_ddl at enum_actif.
 bool Participe(const Noeud& noe, Enum_ddl enum_actif, Enum_ddl enum_ddl)
 {
-  return noe.Existe_ici(enum_ddl) && noe.Existe_ici(enum_actif) && noe.En_service(enum_actif) &&
-         noe.UneVariable(enum_actif);
+  if (!noe.Existe_ici(enum_ddl))
+    return false;
+  const int p = noe.Existe(enum_actif);
+  if (p == 0)
+    return false;
+  const Ddl& d = noe.Tab_ddl()(p);
+  return d.Service() && d.UneVariable();
 }
 
 // True when the thickness travels with the family of enum_ddl at this node.
