@@ -4,6 +4,7 @@
 #include "mesh/LesMaillages.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
@@ -111,7 +112,11 @@ Coordonnee& PointDuNoeud(Noeud& noe, const TypeQuelconque& tq, const char* debut
                                                      << " n'est pas implante ... le demander !! " << operation
                                                      << "\n");
   TypeQuelconque& q = noe.ModifGrandeur_quelconque(tq.EnuTypeQuelconque());
-  return dynamic_cast<Grandeur_coordonnee&>(*q.Grandeur_pointee()).ConteneurCoordonnee();
+  TypeQuelconque::Grandeur& g = *q.Grandeur_pointee();
+  // the exact kind (the usual case) needs no search through the hierarchy
+  if (typeid(g) == typeid(Grandeur_coordonnee))
+    return static_cast<Grandeur_coordonnee&>(g).ConteneurCoordonnee();
+  return dynamic_cast<Grandeur_coordonnee&>(g).ConteneurCoordonnee();
 }
 
 }  // namespace
