@@ -159,7 +159,20 @@ int ElFrontiere::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonn
   }
   if ((dim == 3 && !axi && type == SURFACE) || (dim == 3 && axi && type == LIGNE))
   {
-    N = Util::ProdVec_coor(g->Coordo(1), g->Coordo(2));
+    // the cross product in place (no temporary point), as Util::ProdVec_coor forms it
+    const Coordonnee& g1 = g->Coordo(1);
+    const Coordonnee& g2 = g->Coordo(2);
+    if (g1.Dimension() != 3 || g2.Dimension() != 3)
+      N = Util::ProdVec_coor(g1, g2);
+    else
+    {
+      const double* a = g1.Pointeur_coor();
+      const double* b = g2.Pointeur_coor();
+      double* n = N.Pointeur_coor();
+      n[0] = a[1] * b[2] - a[2] * b[1];
+      n[1] = a[2] * b[0] - a[0] * b[2];
+      n[2] = a[0] * b[1] - a[1] * b[0];
+    }
     N.Normer();
     return 1;
   }

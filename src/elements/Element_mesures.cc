@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
@@ -45,6 +46,52 @@ double Distance(const Noeud& a, const Noeud& b, Enum_dure temps, int dim)
     d2 += d * d;
   }
   return std::sqrt(d2);
+}
+
+// Copies the node's coordinates at the given time into x (at most 3); returns their number,
+// -1 when there are more than 3 or no initial ones. Missing ones at t+dt stop the run.
+int Copie_coordonnees(const Noeud& noe, Enum_dure temps, double* x)
+{
+  const double* c = nullptr;
+  int dim = -1;
+  switch (temps)
+  {
+    case TEMPS_0:
+      if (!noe.ExisteCoord0()) return -1;
+      c = noe.Coord0().Pointeur_coor();
+      dim = noe.Coord0().Dimension();
+      break;
+    case TEMPS_t:
+      dim = noe.Dimension_coord1();
+      if (dim > 3) return -1;
+      for (int k = 0; k < dim; k++) x[k] = noe.Coord1(k + 1);
+      return dim;
+    case TEMPS_tdt:
+      KV_VERIF(noe.ExisteCoord2(), "\n *** le noeud " << noe.Num_noeud() << " du maillage " << noe.Num_Mail()
+                                                        << " n'a pas de coordonnees a t+dt \n Element::Longueur_arete_mini(...\n");
+      c = noe.Coord2()->Pointeur_coor();
+      dim = noe.Coord2()->Dimension();
+      break;
+  }
+  if (dim < 0 || dim > 3) return -1;
+  for (int k = 0; k < dim; k++) x[k] = c[k];
+  return dim;
+}
+
+// Squared distance of two points, summed in the order of Coordonnee::Norme.
+double Norme2(const double* a, const double* b, int dim)
+{
+  switch (dim)
+  {
+    case 1: { const double d0 = a[0] - b[0]; return d0 * d0; }
+    case 2: { const double d0 = a[0] - b[0], d1 = a[1] - b[1]; return d0 * d0 + d1 * d1; }
+    case 3:
+    {
+      const double d0 = a[0] - b[0], d1 = a[1] - b[1], d2 = a[2] - b[2];
+      return d0 * d0 + d1 * d1 + d2 * d2;
+    }
+    default: return 0.;
+  }
 }
 
 // The pre-localisation margins: those of the running algorithm, else the defaults.
@@ -257,18 +304,38 @@ double Element::Longueur_arete_mini(Enum_dure temps, int nb, const char* lieu_te
     KV_ARRET("\n cas du temps non implante temps= " << Nom_dure(temps) << lieu_temps);
   const int n = (nb != 0) ? nb : tab_noeud.Taille();
   double lmin = ConstMath::tresgrand;
-  for (int i = 1; i <= n; i++)
-    for (int j = i + 1; j <= n; j++)
-    {
-      double d = 0.;
-      switch (temps)
+  // The nodes' coordinates are read once; squared lengths are compared and one root taken
+  // at the end (the root keeps the order, so the smallest length is the same).
+  constexpr int n_max = 32;
+  double x[n_max][3];
+  const int dim = (n >= 1 && n <= n_max) ? Copie_coordonnees(*tab_noeud(1), temps, x[0]) : -1;
+  bool direct = dim >= 0;
+  for (int i = 2; direct && i <= n; i++) direct = Copie_coordonnees(*tab_noeud(i), temps, x[i - 1]) == dim;
+  if (direct)
+  {
+    double d2min = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; i++)
+      for (int j = i + 1; j < n; j++)
       {
-        case TEMPS_0: d = (tab_noeud(i)->Coord0() - tab_noeud(j)->Coord0()).Norme(); break;
-        case TEMPS_t: d = (tab_noeud(i)->Coord1() - tab_noeud(j)->Coord1()).Norme(); break;
-        case TEMPS_tdt: d = (*tab_noeud(i)->Coord2() - *tab_noeud(j)->Coord2()).Norme(); break;
+        const double d2 = Norme2(x[i], x[j], dim);
+        if (d2 < d2min) d2min = d2;
       }
-      if (d < lmin) lmin = d;
-    }
+    const double d = std::sqrt(d2min);
+    if (d < lmin) lmin = d;
+  }
+  else
+    for (int i = 1; i <= n; i++)
+      for (int j = i + 1; j <= n; j++)
+      {
+        double d = 0.;
+        switch (temps)
+        {
+          case TEMPS_0: d = (tab_noeud(i)->Coord0() - tab_noeud(j)->Coord0()).Norme(); break;
+          case TEMPS_t: d = (tab_noeud(i)->Coord1() - tab_noeud(j)->Coord1()).Norme(); break;
+          case TEMPS_tdt: d = (*tab_noeud(i)->Coord2() - *tab_noeud(j)->Coord2()).Norme(); break;
+        }
+        if (d < lmin) lmin = d;
+      }
   if (lmin <= ConstMath::petit)
   {
     std::cout << "\n **** ERREUR une longueur d'arrete de l'element est nulle" << lieu_nulle << "\n element: ";

@@ -4,6 +4,7 @@
 #include "mesh/LesMaillages.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
@@ -11,6 +12,7 @@
 #include "geometry/Vecteur.h"
 #include "mesh/LesMaillages_boucles.h"
 #include "mesh/Maillage.h"
+#include "nodes/Ddl.h"
 #include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 
@@ -61,8 +63,13 @@ int TailleFamille()
 // True when the node takes part in a family transfer of enum_ddl at enum_actif.
 bool Participe(const Noeud& noe, Enum_ddl enum_actif, Enum_ddl enum_ddl)
 {
-  return noe.Existe_ici(enum_ddl) && noe.Existe_ici(enum_actif) && noe.En_service(enum_actif) &&
-         noe.UneVariable(enum_actif);
+  if (!noe.Existe_ici(enum_ddl))
+    return false;
+  const int p = noe.Existe(enum_actif);
+  if (p == 0)
+    return false;
+  const Ddl& d = noe.Tab_ddl()(p);
+  return d.Service() && d.UneVariable();
 }
 
 // True when the thickness travels with the family of enum_ddl at this node.
@@ -105,7 +112,11 @@ Coordonnee& PointDuNoeud(Noeud& noe, const TypeQuelconque& tq, const char* debut
                                                      << " n'est pas implante ... le demander !! " << operation
                                                      << "\n");
   TypeQuelconque& q = noe.ModifGrandeur_quelconque(tq.EnuTypeQuelconque());
-  return dynamic_cast<Grandeur_coordonnee&>(*q.Grandeur_pointee()).ConteneurCoordonnee();
+  TypeQuelconque::Grandeur& g = *q.Grandeur_pointee();
+  // the exact kind (the usual case) needs no search through the hierarchy
+  if (typeid(g) == typeid(Grandeur_coordonnee))
+    return static_cast<Grandeur_coordonnee&>(g).ConteneurCoordonnee();
+  return dynamic_cast<Grandeur_coordonnee&>(g).ConteneurCoordonnee();
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ class Noeud
   // stops on the table's index check.
   double Coord1(int i) const { return *coord1(i); }
   bool ExisteCoord1() const { return coord1.Taille() != 0; }
+  // Number of coordinates at t (0 when absent).
+  int Dimension_coord1() const { return coord1.Taille(); }
   // Coordinates at t+dt, null when absent (owned by the node; valid until the next
   // growth of the node or Travail_t).
   Coordonnee* Coord2() const { return coord2.get(); }

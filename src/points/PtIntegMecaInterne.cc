@@ -375,7 +375,16 @@ void PtIntegMecaInterne::TdtversT()
   def_equi_t = def_equi;
   sig_equi_t = sig_equi;
   mixte_t = mixte;
-  m_t = m_tdt;
+  // the position in place when the dimensions agree (the usual case)
+  const int dim = m_tdt.Dimension();
+  if (m_t.Dimension() == dim)
+  {
+    double* x = m_t.Pointeur_coor();
+    const double* x_tdt = m_tdt.Pointeur_coor();
+    for (int k = 0; k < dim; ++k) x[k] = x_tdt[k];
+  }
+  else
+    m_t = m_tdt;
 }
 
 void PtIntegMecaInterne::TversTdt()

@@ -1,7 +1,7 @@
 // The measures a contact search calls for many elements allocate nothing once the box has
 // its dimension: the box at each time, the point test, the node distances and the largest
-// coordinate. Counted by the global operator new that this folder's test program replaces
-// (CompteurAllocations.cc).
+// coordinate; and the smallest edge the critical step reads at every step. Counted by the
+// global operator new that this folder's test program replaces (CompteurAllocations.cc).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,14 @@ using kvtest::nb_allocations;
 
 namespace {
 
+// The smallest node distance, opened to the test.
+class ElementAretes : public ElementFactice
+{
+ public:
+  using ElementFactice::ElementFactice;
+  using Element::Longueur_arete_mini;
+};
+
 TEST(AllocationsMesures, BoiteEtDistancesSansAllocation)
 {
   std::unique_ptr<ParaGlob> para;
@@ -30,7 +38,7 @@ TEST(AllocationsMesures, BoiteEtDistancesSansAllocation)
   for (int i = 1; i <= 3; i++)
     ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1));
   std::vector<std::unique_ptr<Noeud>> noeuds;
-  ElementFactice e(1, 1, LINEAIRE, HEXAEDRE, MECA_SOLIDE_DEFORMABLE, "");
+  ElementAretes e(1, 1, LINEAIRE, HEXAEDRE, MECA_SOLIDE_DEFORMABLE, "");
   e.Tab_noeud().Change_taille(8);
   for (int k = 0; k < 8; k++)
   {
@@ -50,11 +58,12 @@ TEST(AllocationsMesures, BoiteEtDistancesSansAllocation)
     dedans += e.In_boite_emcombrement_elem(M, 0.) ? 1 : 0;
     dedans += e.In_boite_emcombrement_elem(M, -0.1) ? 1 : 0;
     somme += e.Maxi_xi_noeud(2, temps);
+    somme += e.Longueur_arete_mini(temps, 0, "", "");
   }
   somme += e.LongueurGeometrique_mini(1) + e.LongueurGeometrique_caracteristique(1);
   EXPECT_EQ(nb_allocations - avant, 0);
   EXPECT_EQ(dedans, 6);
-  EXPECT_GT(somme, 3.);
+  EXPECT_GT(somme, 6.);
   ParaGlob::param->ChangeParaAlgoControleActifs(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Geometric measures of an element: bounding box and point test, node distances, largest
 // coordinate, volumes between a surface and the reference planes.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -181,6 +182,76 @@ TEST_F(ElementMesures, LongueursEntreNoeuds)
                  "\nErreur : cas:2 non encore traite  !\nElement::LongueurGeometrique_mini(int cas) ) \n");
   KV_EXPECT_STOP(e->LongueurGeometrique_caracteristique(0),
                  "\nErreur : cas:0 non encore traite  !\nElement::LongueurGeometrique_caracteristique(int cas) ) \n");
+}
+
+namespace {
+
+// The smallest node distance, opened to the tests.
+class ElementAretes : public ElementFactice
+{
+ public:
+  using ElementFactice::ElementFactice;
+  using Element::Longueur_arete_mini;
+};
+
+// Smallest distance between two of the first n points, each one a difference of points.
+double Reference_arete(const std::vector<Coordonnee>& p, int n)
+{
+  double l = ConstMath::tresgrand;
+  for (int i = 0; i < n; i++)
+    for (int j = i + 1; j < n; j++)
+      l = std::min(l, (p[i] - p[j]).Norme());
+  return l;
+}
+
+}  // namespace
+
+TEST_F(ElementMesures, AreteMiniAuxTroisTemps)
+{
+  // irregular positions, different at 0, t and t+dt; 8 nodes, and more than a table of 32
+  for (int nb_noeuds : {8, 40})
+  {
+    std::vector<Coordonnee> p0, p1, p2;
+    ElementAretes e(1, 3, LINEAIRE, HEXAEDRE, MECA_SOLIDE_DEFORMABLE, "");
+    e.Tab_noeud().Change_taille(nb_noeuds);
+    for (int k = 0; k < nb_noeuds; k++)
+    {
+      const double a = std::sin(1.3 * k + 0.1), b = std::cos(2.7 * k), c = std::sin(0.37 * k * k);
+      p0.emplace_back(a, b, c);
+      p1.emplace_back(a + 0.01 * b, b / 3., c * 1.7);
+      p2.emplace_back(2. * a, b - 0.3 * c, c + 0.123);
+      noeuds.emplace_back(new Noeud(static_cast<int>(noeuds.size()) + 1, p0.back(), p1.back(), p2.back(), Ddl_X(), 1));
+      e.Tab_noeud()(k + 1) = noeuds.back().get();
+    }
+    for (int nb : {0, 3})
+    {
+      const int n = nb == 0 ? nb_noeuds : nb;
+      // bit for bit the smallest norm of the differences
+      EXPECT_EQ(e.Longueur_arete_mini(TEMPS_0, nb, "", ""), Reference_arete(p0, n)) << nb_noeuds << " " << nb;
+      EXPECT_EQ(e.Longueur_arete_mini(TEMPS_t, nb, "", ""), Reference_arete(p1, n)) << nb_noeuds << " " << nb;
+      EXPECT_EQ(e.Longueur_arete_mini(TEMPS_tdt, nb, "", ""), Reference_arete(p2, n)) << nb_noeuds << " " << nb;
+    }
+  }
+}
+
+TEST_F(ElementMesures, AreteMiniSansCoordonneesAT)
+{
+  // nodes known at time 0 only: no distance at t, reported and replaced by the small length
+  ElementAretes e(1, 3, LINEAIRE, TRIANGLE, MECA_SOLIDE_DEFORMABLE, "");
+  e.Tab_noeud().Change_taille(3);
+  for (int k = 0; k < 3; k++)
+  {
+    noeuds.emplace_back(new Noeud(k + 1, Coordonnee(k * 2., 1., 0.), 1));
+    e.Tab_noeud()(k + 1) = noeuds.back().get();
+  }
+  EXPECT_EQ(e.Longueur_arete_mini(TEMPS_0, 0, "", ""), 2.);
+  double l = 0.;
+  const std::string sortie = kvtest::CaptureCout([&] { l = e.Longueur_arete_mini(TEMPS_t, 0, "", " <ici>"); });
+  EXPECT_EQ(l, ConstMath::petit);
+  EXPECT_NE(sortie.find("\n **** ERREUR une longueur d'arrete de l'element est nulle <ici>"), std::string::npos)
+      << sortie;
+  KV_EXPECT_STOP(e.Longueur_arete_mini(TEMPS_tdt, 0, "", ""),
+                 "\n *** le noeud 1 du maillage 1 n'a pas de coordonnees a t+dt \n Element::Longueur_arete_mini(...\n");
 }
 
 TEST_F(ElementMesures, MaxiXiNoeud)
