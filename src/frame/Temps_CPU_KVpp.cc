@@ -70,7 +70,7 @@ bc::nanoseconds Maintenant_steady()
 struct HorlogeTsc
 {
   static constexpr std::uint64_t periode = std::uint64_t(1) << 25;  // ~10 ms at 3 GHz
-  static constexpr std::int64_t etalonnage_ns = 1000000;            // 1 ms
+  static constexpr std::int64_t etalonnage_ns = 5000000;            // 5 ms
   bool etalonnee = false;         // rate known, anchor set
   bool examinee = false;          // processor examined
   bool disponible = false;        // invariant counter present
@@ -106,8 +106,8 @@ bool Tsc_invariant()
 // interrupted in between) after a few tries.
 bool Paire_de_lectures(std::int64_t& s, std::uint64_t& t)
 {
-  constexpr std::uint64_t ecart_maxi = std::uint64_t(1) << 16;  // some tens of microseconds
-  for (int essai = 0; essai < 4; ++essai)
+  constexpr std::uint64_t ecart_maxi = std::uint64_t(1) << 12;  // a microsecond or two
+  for (int essai = 0; essai < 8; ++essai)
   {
     const std::uint64_t t1 = __rdtsc();
     s = Maintenant_steady().count();
