@@ -326,16 +326,7 @@ void Tenseur3BB::Inverse_dans(Tenseur3HH& inverse) const
   Tenseur3HH* res = &inverse;
   const Enum_type_resolution_matri methode = MethodeInversion();
   if (methode == CRAMER) {
-    const double det = Tenseur3BB::Det();
-    if (DeterminantNul(det, MaxiAbs(t, 6), 3)) ErreurDeterminant("Tenseur3BB::Inverse() \n");
-    const double q = 1. / det;
-    const double A11 = t[0], A22 = t[1], A33 = t[2], A21 = t[3], A32 = t[4], A31 = t[5];
-    res->t[0] = (A33 * A22 - A32 * A32) * q;
-    res->t[3] = (A32 * A31 - A33 * A21) * q;
-    res->t[5] = (A32 * A21 - A22 * A31) * q;
-    res->t[1] = (A33 * A11 - A31 * A31) * q;
-    res->t[4] = (A31 * A21 - A11 * A32) * q;
-    res->t[2] = (A22 * A11 - A21 * A21) * q;
+    if (!InverseSym3(t, res->t)) ErreurDeterminant("Tenseur3BB::Inverse() \n");
   } else if (methode == LU_EQUILIBRE) {
     for (int k = 0; k < 6; ++k) res->t[k] = t[k];
     Util::Inverse_mat3x3(res->bloc);

@@ -142,6 +142,33 @@ inline bool DeterminantNul(double det, double maxi, int n)
   return !(a > ConstMath::trespetit * echelle) || !std::isfinite(a);
 }
 
+// Determinant and inverse by cofactors of the symmetric 3D storage t into r (same
+// storage); false, r untouched, when DeterminantNul judges the tensor singular.
+inline bool InverseSym3(const double* t, double* r)
+{
+  const double A11 = t[0], A22 = t[1], A33 = t[2], A21 = t[3], A32 = t[4], A31 = t[5];
+  double det = 0.;
+  det += A11 * (A33 * A22 - A32 * A32);
+  det -= A21 * (A33 * A21 - A31 * A32);
+  det += A31 * (A32 * A21 - A22 * A31);
+  // the largest |t| without branches: a verdict as with MaxiAbs, a NaN or an infinity
+  // in t making det not finite
+  double maxi = std::fabs(t[0]);
+  for (int k = 1; k < 6; ++k) {
+    const double y = std::fabs(t[k]);
+    maxi = y > maxi ? y : maxi;
+  }
+  if (DeterminantNul(det, maxi, 3)) return false;
+  const double q = 1. / det;
+  r[0] = (A33 * A22 - A32 * A32) * q;
+  r[3] = (A32 * A31 - A33 * A21) * q;
+  r[5] = (A32 * A21 - A22 * A31) * q;
+  r[1] = (A33 * A11 - A31 * A31) * q;
+  r[4] = (A31 * A21 - A11 * A32) * q;
+  r[2] = (A22 * A11 - A21 * A21) * q;
+  return true;
+}
+
 // Symmetry test of a non-symmetric argument of dimension n (2 or 3), read through its
 // operator(): the pairs (2,1)/(1,2), (2,3)/(3,2), (3,1)/(1,3) are compared in this
 // order with diffpourcent at 1e-7 of the largest component; a tensor whose largest

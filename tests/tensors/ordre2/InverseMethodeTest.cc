@@ -264,6 +264,7 @@ Matrice Reguliere(int n, bool symetrique)
 std::vector<std::pair<const char*, Matrice>> Singulieres(int n)
 {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
   switch (n) {
     case 1: return {{"zero", {0.}}, {"NaN", {nan}}};
     case 2:
@@ -275,7 +276,10 @@ std::vector<std::pair<const char*, Matrice>> Singulieres(int n)
       return {{"rank 2", {1., 1., 0., 1., 1., 0., 0., 0., 1.}},
               {"determinant 1e-17 of the scale", {1., 0., 0., 0., 1., 0., 0., 0., 1e-17}},
               {"rows dependent up to round-off", {0.1, 0.2, 0.3, 0.2, 0.5, 0.7, 0.3, 0.7, 1.}},
-              {"NaN", {4., 1., 0.5, 1., nan, 2., 0.5, 2., 6.}}};
+              {"NaN", {4., 1., 0.5, 1., nan, 2., 0.5, 2., 6.}},
+              {"NaN as first component", {nan, 1., 0.5, 1., 5., 2., 0.5, 2., 6.}},
+              {"infinite component", {4., 1., inf, 1., 5., 2., inf, 2., 6.}},
+              {"negative zeros", {-0., -0., -0., -0., -0., -0., -0., -0., -0.}}};
   }
 }
 
