@@ -69,6 +69,29 @@ class BaseH
     CoordonneeH& c = v(i);
     return (c.CoordonneeH::Dimension() == d) ? c.Pointeur_coor() : nullptr;
   }
+  // Raw components of the three vectors at once when the base has three vectors of
+  // dimension 3 each, else false with p untouched (inline, one check of the table for the
+  // three); valid while the vectors keep their blocks.
+  bool Composantes3D(const double* p[3]) const
+  {
+    if (nb_vecteur != 3 || v.Taille() != 3) return false;
+    const CoordonneeH* c = &v(1);
+    if (c[0].CoordonneeH::Dimension() != 3 || c[1].CoordonneeH::Dimension() != 3 ||
+        c[2].CoordonneeH::Dimension() != 3)
+      return false;
+    p[0] = c[0].Pointeur_coor(); p[1] = c[1].Pointeur_coor(); p[2] = c[2].Pointeur_coor();
+    return true;
+  }
+  bool Composantes3D(double* p[3])
+  {
+    if (nb_vecteur != 3 || v.Taille() != 3) return false;
+    CoordonneeH* c = &v(1);
+    if (c[0].CoordonneeH::Dimension() != 3 || c[1].CoordonneeH::Dimension() != 3 ||
+        c[2].CoordonneeH::Dimension() != 3)
+      return false;
+    p[0] = c[0].Pointeur_coor(); p[1] = c[1].Pointeur_coor(); p[2] = c[2].Pointeur_coor();
+    return true;
+  }
   // Re-points view i to vector i for every i.
   void Meme_place_coordonnee();
 

@@ -154,16 +154,12 @@ void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
   if (nbvec == 3 && dim == 3)
   {
     // three vectors in 3D: plain copies when every vector has its 3 components
-    const double* b0 = b.Composantes(1, 3);
-    const double* b1 = b.Composantes(2, 3);
-    const double* b2 = b.Composantes(3, 3);
-    const double* h0 = h.Composantes(1, 3);
-    const double* h1 = h.Composantes(2, 3);
-    const double* h2 = h.Composantes(3, 3);
-    if (b0 && b1 && b2 && h0 && h1 && h2)
+    const double* pb[3];
+    const double* ph[3];
+    if (b.Composantes3D(pb) && h.Composantes3D(ph))
     {
-      Copie3Vecteurs(b0, b1, b2, gB);
-      Copie3Vecteurs(h0, h1, h2, gH);
+      Copie3Vecteurs(pb[0], pb[1], pb[2], gB);
+      Copie3Vecteurs(ph[0], ph[1], ph[2], gH);
       return;
     }
   }
@@ -189,15 +185,11 @@ bool Deformation::Stmet::Prend_bases_et_metriques_3D(const BaseB& b, const BaseH
   if (nbvec != 3 || dim != 3 || b.Dimension() != 3 || h.Dimension() != 3 || tBB.Dimension() != 3 ||
       tHH.Dimension() != 3)
     return false;
-  const double* b0 = b.Composantes(1, 3);
-  const double* b1 = b.Composantes(2, 3);
-  const double* b2 = b.Composantes(3, 3);
-  const double* h0 = h.Composantes(1, 3);
-  const double* h1 = h.Composantes(2, 3);
-  const double* h2 = h.Composantes(3, 3);
-  if (!(b0 && b1 && b2 && h0 && h1 && h2)) return false;
-  Copie3Vecteurs(b0, b1, b2, gB);
-  Copie3Vecteurs(h0, h1, h2, gH);
+  const double* pb[3];
+  const double* ph[3];
+  if (!b.Composantes3D(pb) || !h.Composantes3D(ph)) return false;
+  Copie3Vecteurs(pb[0], pb[1], pb[2], gB);
+  Copie3Vecteurs(ph[0], ph[1], ph[2], gH);
   Copie6(tBB.t, gBB);
   Copie6(tHH.t, gHH);
   return true;
@@ -206,7 +198,13 @@ bool Deformation::Stmet::Prend_bases_et_metriques_3D(const BaseB& b, const BaseH
 void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g)
 {
   Cree_gradients();
-  StockageTenseur::VersStockage(g, -nbvec, gradients.get());
+  double* t = gradients.get();
+  if (nbvec == 3 && g.Dimension() == -3)
+  {
+    Copie3Vecteurs(g.t, g.t + 3, g.t + 6, t);  // the three rows
+    return;
+  }
+  StockageTenseur::VersStockage(g, -nbvec, t);
 }
 void Deformation::Stmet::Prend_gradV(const TenseurBB& g)
 {
@@ -675,25 +673,26 @@ inline double QEquivalentSym3(const double* a, const double* g)
 }
 
 // QEquivalentSym3 of a and of b at once: a in the first lane of each pair, b in the
-// second, every operation of each lane that of the single computation.
+// second, every operation of each lane that of the single computation but the leading
+// zero terms, dropped: they only turn a -0 sum into +0, and the m only reach q through
+// products summed after m00 * m00, which is never -0, so q keeps every bit.
 inline void QEquivalentSym3Paire(const double* a, const double* b, const double* g, double& qa, double& qb)
 {
   const Paire a00 = {a[0], b[0]}, a11 = {a[1], b[1]}, a22 = {a[2], b[2]};
   const Paire a10 = {a[3], b[3]}, a21 = {a[4], b[4]}, a20 = {a[5], b[5]};
   const Paire g00 = {g[0], g[0]}, g11 = {g[1], g[1]}, g22 = {g[2], g[2]};
   const Paire g10 = {g[3], g[3]}, g21 = {g[4], g[4]}, g20 = {g[5], g[5]};
-  const Paire z = {0., 0.};
-  const Paire m00 = z + a00 * g00 + a10 * g10 + a20 * g20;
-  const Paire m01 = z + a00 * g10 + a10 * g11 + a20 * g21;
-  const Paire m02 = z + a00 * g20 + a10 * g21 + a20 * g22;
-  const Paire m10 = z + a10 * g00 + a11 * g10 + a21 * g20;
-  const Paire m11 = z + a10 * g10 + a11 * g11 + a21 * g21;
-  const Paire m12 = z + a10 * g20 + a11 * g21 + a21 * g22;
-  const Paire m20 = z + a20 * g00 + a21 * g10 + a22 * g20;
-  const Paire m21 = z + a20 * g10 + a21 * g11 + a22 * g21;
-  const Paire m22 = z + a20 * g20 + a21 * g21 + a22 * g22;
+  const Paire m00 = a00 * g00 + a10 * g10 + a20 * g20;
+  const Paire m01 = a00 * g10 + a10 * g11 + a20 * g21;
+  const Paire m02 = a00 * g20 + a10 * g21 + a20 * g22;
+  const Paire m10 = a10 * g00 + a11 * g10 + a21 * g20;
+  const Paire m11 = a10 * g10 + a11 * g11 + a21 * g21;
+  const Paire m12 = a10 * g20 + a11 * g21 + a21 * g22;
+  const Paire m20 = a20 * g00 + a21 * g10 + a22 * g20;
+  const Paire m21 = a20 * g10 + a21 * g11 + a22 * g21;
+  const Paire m22 = a20 * g20 + a21 * g21 + a22 * g22;
   const Paire tr = m00 + m11 + m22;
-  const Paire dd = z + m00 * m00 + m01 * m10 + m02 * m20 + m10 * m01 + m11 * m11 + m12 * m21
+  const Paire dd = m00 * m00 + m01 * m10 + m02 * m20 + m10 * m01 + m11 * m11 + m12 * m21
                    + m20 * m02 + m21 * m12 + m22 * m22;
   const Paire deux_tiers = {2. / 3., 2. / 3.}, trois = {3., 3.};
   const Paire q = deux_tiers * (dd - tr * tr / trois);

@@ -224,11 +224,7 @@ void BaseDeStockage(const double* v, int nbvec, int dim, Base* b, const char* op
 template <class Base>
 bool Vecteurs3D(Base* b, double* p[3])
 {
-  if (b == nullptr) return false;
-  p[0] = b->Composantes(1, 3);
-  p[1] = b->Composantes(2, 3);
-  p[2] = b->Composantes(3, 3);
-  return p[0] != nullptr && p[1] != nullptr && p[2] != nullptr;
+  return b != nullptr && b->Composantes3D(p);
 }
 
 // v (vector a at 3 a) into the three vectors p.
@@ -240,6 +236,14 @@ inline void Ecrit3Vecteurs(const double* v, double* const p[3])
     double* q = p[a];
     q[0] = x; q[1] = y; q[2] = z;
   }
+}
+
+// The nine components of a general 3D storage, all read before any is written.
+inline void Ecrit9(const double* v, double* t)
+{
+  double x[9];
+  for (int k = 0; k < 9; k++) x[k] = v[k];
+  for (int k = 0; k < 9; k++) t[k] = x[k];
 }
 
 inline void Ecrit6(const double* v, double* t)
@@ -311,6 +315,12 @@ void Met_abstraite::Recup_grandeur_0_t(const Composantes_stockees& c0, const Com
     StockageTenseur::DeStockage(nbvec_base, ct.gijHH, *gijHH_t);
   }
   // the point's own mean velocity gradient, not that of the last point computed
-  if (gradVmoy_t != nullptr && gradVmoyBB_t != nullptr) StockageTenseur::DeStockage(-nbvec_base, gradVmoy_t, *gradVmoyBB_t);
+  if (gradVmoy_t != nullptr && gradVmoyBB_t != nullptr)
+  {
+    if (nbvec_base == 3 && gradVmoyBB_t->Dimension() == -3)
+      Ecrit9(gradVmoy_t, gradVmoyBB_t->t);
+    else
+      StockageTenseur::DeStockage(-nbvec_base, gradVmoy_t, *gradVmoyBB_t);
+  }
   jacobien_t = ct.jacobien;
 }

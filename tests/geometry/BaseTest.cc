@@ -72,6 +72,32 @@ TEST(Base, ViewsFollowTheVectors)
   EXPECT_EQ(b.Coordo(1), Coordonnee(1., 0.));
 }
 
+// The block accessor gives the vectors' own storage, and only for three vectors of
+// dimension 3 each.
+TEST(Base, ThreeBlocksOnlyForThreeVectorsOf3D)
+{
+  BaseB b;
+  b.CoordoB(3)(2) = 4.;
+  const double* p[3] = {};
+  ASSERT_TRUE(static_cast<const BaseB&>(b).Composantes3D(p));
+  for (int i = 1; i <= 3; i++) EXPECT_EQ(p[i - 1], b.Composantes(i, 3));
+  EXPECT_EQ(p[2][1], 4.);
+  BaseH h(3, 3, 1.);
+  double* q[3] = {};
+  ASSERT_TRUE(h.Composantes3D(q));
+  q[1][2] = -2.;
+  EXPECT_EQ(h(2), CoordonneeH(1., 1., -2.));
+
+  // refused: two vectors, vectors of dimension 2, one vector changed to dimension 2
+  const double* rien[3] = {};
+  EXPECT_FALSE(BaseB(3, 2).Composantes3D(rien));
+  EXPECT_FALSE(BaseH(2).Composantes3D(rien));
+  BaseH k;
+  k.CoordoH(3).Change_dim(2);
+  EXPECT_FALSE(k.Composantes3D(q));
+  EXPECT_EQ(rien[0], nullptr);
+}
+
 // Copies must view their own vectors: destroy the source, then read the copy.
 TEST(Base, CopiesHoldTheirOwnStorage)
 {
