@@ -671,28 +671,39 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   const ExpliSansVariations sans_variations(*deformation, direct);
   const Enum_comp id_loi = loiComp->Id_comport();
   const bool via_umat = id_loi == LOI_VIA_UMAT || id_loi == LOI_VIA_UMAT_CP;
+  // the point tables hold every point of the loop: they are read from their first element,
+  // without an index check per access
+  const bool tables_pleines = nbint > 0 && tab_save_def.Taille() >= nbint && lesPtIntegMeca->NbPti() >= nbint &&
+                              tab_energ.Taille() >= nbint && tab_energ_t.Taille() >= nbint &&
+                              tab_save_loi.Taille() >= nbint;
+  Deformation::SaveDefResul* const* save_def_1 = tables_pleines ? &tab_save_def(1) : nullptr;
+  PtIntegMecaInterne* pti_1 = tables_pleines ? &(*lesPtIntegMeca)(1) : nullptr;
+  EnergieMeca* energ_1 = tables_pleines ? &tab_energ(1) : nullptr;
+  const EnergieMeca* energ_t_1 = tables_pleines ? &tab_energ_t(1) : nullptr;
+  Loi_comp_abstraite::SaveResul* const* save_loi_1 = tables_pleines ? &tab_save_loi(1) : nullptr;
 
   int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
   {
     deformation->ChangeNumInteg(i);
-    deformation->Mise_a_jour_data_specif(tab_save_def(i));
-    PtIntegMecaInterne& ptInteg = (*lesPtIntegMeca)(i);
+    deformation->Mise_a_jour_data_specif(tables_pleines ? save_def_1[i - 1] : tab_save_def(i));
+    PtIntegMecaInterne& ptInteg = tables_pleines ? pti_1[i - 1] : (*lesPtIntegMeca)(i);
     TenseurHH& sigHH = ptInteg.SigHH();
     const TenseurBB& DepsBB = ptInteg.DepsBB_const();
-    EnergieMeca& energ = tab_energ(i);
-    const EnergieMeca& energ_t = tab_energ_t(i);
+    EnergieMeca& energ = tables_pleines ? energ_1[i - 1] : tab_energ(i);
+    const EnergieMeca& energ_t = tables_pleines ? energ_t_1[i - 1] : tab_energ_t(i);
     CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(i) : nullptr;
     if (via_umat) Indique_pti_Umat(i);
     double jacobien = 0.;
     DeuxDoubles q;
     try
     {
+      Loi_comp_abstraite::SaveResul* save_loi = tables_pleines ? save_loi_1[i - 1] : tab_save_loi(i);
       if (atdt)
-        ex = loiComp->Cal_explicit_tdt(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+        ex = loiComp->Cal_explicit_tdt(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
                                        loiTP, dilatation != 0, energ, energ_t, premier);
       else
-        ex = loiComp->Cal_explicit_t(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+        ex = loiComp->Cal_explicit_t(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
                                      loiTP, dilatation != 0, energ, energ_t, premier)
                  .T_dans_tdt();
       ex_existe = true;
