@@ -48,6 +48,35 @@ inline void Copie_double(const double* a, double* a2)
   a2[3] = 2. * a[3]; a2[4] = 2. * a[4]; a2[5] = 2. * a[5];
 }
 
+// Two doubles side by side: the terms of two nodes, each lane with the scalar operations.
+typedef double Deux_noeuds __attribute__((vector_size(16)));
+
+// The term (sigma : d eps) p of one component i at one node (T = double) or two (T =
+// Deux_noeuds), from the shape derivatives d0, d1, d2 and the base components g0, g1, g2:
+// the operations of the scalar form, in its order.
+template <class T>
+inline T Terme_force(T d0, T d1, T d2, T g0, T g1, T g2, const T* sig, T p)
+{
+  const T e0 = d0 * g0;
+  const T e1 = d1 * g1;
+  const T e2 = d2 * g2;
+  const T e3 = (d1 * g0 + d0 * g1) * 0.5;
+  const T e4 = (d2 * g1 + d1 * g2) * 0.5;
+  const T e5 = (d2 * g0 + d0 * g2) * 0.5;
+  const T t3 = sig[3] * e3, t4 = sig[4] * e4, t5 = sig[5] * e5;
+  T s = T{};
+  s += sig[0] * e0;
+  s += t3;
+  s += t5;
+  s += t3;
+  s += sig[1] * e1;
+  s += t4;
+  s += t5;
+  s += t4;
+  s += sig[2] * e2;
+  return s * p;
+}
+
 // R(k) -= (sigma : d eps_k) p for the unknowns k = 3 r + i (from 0) of the nodes: with Almansi's
 // strain in 3D, d eps_ab = 1/2 (dphi(a, r) g_b^i + dphi(b, r) g_a^i). Each term is formed as the
 // metric's variations, the strain and the symmetric contraction form it, so the forces are
@@ -63,58 +92,51 @@ void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const
     const double* pa = giB.Composantes(a + 1, 3);
     for (int i = 0; i < 3; i++) g[a][i] = pa != nullptr ? pa[i] : giB(a + 1)(i + 1);
   }
-  // the nodes go by blocks: for one component i, the terms of the nodes of a block are
-  // independent and laid out side by side, so the loop below runs on packed operands, each
-  // lane with the operations of the scalar form in its order
-  constexpr int bloc = 8;
-  double d[3][bloc];
-  double f[bloc];
-  const bool lignes = dphi.Nb_ligne() >= 3 && dphi.Nb_colonne() >= nbne;
-  const double* l[3] = {nullptr, nullptr, nullptr};
-  if (lignes)
-  {
-    Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
-    for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
-  }
-  const double s0 = sig[0], s1 = sig[1], s2 = sig[2], s3 = sig[3], s4 = sig[4], s5 = sig[5];
   double* res = R.Pointeur_vect();
-  for (int r0 = 0; r0 < nbne; r0 += bloc)
+  if (dphi.Nb_ligne() < 3 || dphi.Nb_colonne() < nbne)
   {
-    const int n = nbne - r0 < bloc ? nbne - r0 : bloc;
-    const double* d0 = lignes ? l[0] + r0 : d[0];
-    const double* d1 = lignes ? l[1] + r0 : d[1];
-    const double* d2 = lignes ? l[2] + r0 : d[2];
-    if (!lignes)
-      for (int r = 0; r < n; r++)
-        for (int a = 0; a < 3; a++) d[a][r] = dphi(a + 1, r0 + r + 1);
-    for (int i = 0; i < 3; i++)
-    {
-      const double g0 = g[0][i], g1 = g[1][i], g2 = g[2][i];
-      for (int r = 0; r < n; r++)
-      {
-        const double e0 = d0[r] * g0;
-        const double e1 = d1[r] * g1;
-        const double e2 = d2[r] * g2;
-        const double e3 = (d1[r] * g0 + d0[r] * g1) * 0.5;
-        const double e4 = (d2[r] * g1 + d1[r] * g2) * 0.5;
-        const double e5 = (d2[r] * g0 + d0[r] * g2) * 0.5;
-        const double t3 = s3 * e3, t4 = s4 * e4, t5 = s5 * e5;
-        double s = 0.;
-        s += s0 * e0;
-        s += t3;
-        s += t5;
-        s += t3;
-        s += s1 * e1;
-        s += t4;
-        s += t5;
-        s += t4;
-        s += s2 * e2;
-        f[r] = s * p;
-      }
-      double* ri = res + 3 * r0 + i;
-      for (int r = 0; r < n; r++) ri[3 * r] -= f[r];
-    }
+    // no rows to read side by side: node by node
+    for (int r = 0; r < nbne; r++)
+      for (int i = 0; i < 3; i++)
+        res[3 * r + i] -=
+            Terme_force(dphi(1, r + 1), dphi(2, r + 1), dphi(3, r + 1), g[0][i], g[1][i], g[2][i], sig, p);
+    return;
   }
+  const double* l[3];
+  Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+  for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
+  // the nodes go by pairs, whose six unknowns are side by side in the residual
+  Deux_noeuds g2[3][3], sig2[6];
+  for (int a = 0; a < 3; a++)
+    for (int i = 0; i < 3; i++) g2[a][i] = Deux_noeuds{g[a][i], g[a][i]};
+  for (int k = 0; k < 6; k++) sig2[k] = Deux_noeuds{sig[k], sig[k]};
+  const Deux_noeuds p2 = {p, p};
+  int r = 0;
+  for (; r + 1 < nbne; r += 2)
+  {
+    Deux_noeuds d0, d1, d2;
+    std::memcpy(&d0, l[0] + r, sizeof d0);
+    std::memcpy(&d1, l[1] + r, sizeof d1);
+    std::memcpy(&d2, l[2] + r, sizeof d2);
+    const Deux_noeuds f0 = Terme_force(d0, d1, d2, g2[0][0], g2[1][0], g2[2][0], sig2, p2);
+    const Deux_noeuds f1 = Terme_force(d0, d1, d2, g2[0][1], g2[1][1], g2[2][1], sig2, p2);
+    const Deux_noeuds f2 = Terme_force(d0, d1, d2, g2[0][2], g2[1][2], g2[2][2], sig2, p2);
+    const Deux_noeuds a = {f0[0], f1[0]}, b = {f2[0], f0[1]}, c = {f1[1], f2[1]};
+    double* rr = res + 3 * r;
+    Deux_noeuds ra, rb, rc;
+    std::memcpy(&ra, rr, sizeof ra);
+    std::memcpy(&rb, rr + 2, sizeof rb);
+    std::memcpy(&rc, rr + 4, sizeof rc);
+    ra -= a;
+    rb -= b;
+    rc -= c;
+    std::memcpy(rr, &ra, sizeof ra);
+    std::memcpy(rr + 2, &rb, sizeof rb);
+    std::memcpy(rr + 4, &rc, sizeof rc);
+  }
+  if (r < nbne)
+    for (int i = 0; i < 3; i++)
+      res[3 * r + i] -= Terme_force(l[0][r], l[1][r], l[2][r], g[0][i], g[1][i], g[2][i], sig, p);
 }
 
 // The strain's explicit drivers without variations for the length of one element loop.
@@ -647,28 +669,41 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
                       (*lesPtIntegMeca)(1).SigHH_const().Dimension() == 3 &&
                       deformation->Sans_variations_possible(nddl);
   const ExpliSansVariations sans_variations(*deformation, direct);
+  const Enum_comp id_loi = loiComp->Id_comport();
+  const bool via_umat = id_loi == LOI_VIA_UMAT || id_loi == LOI_VIA_UMAT_CP;
+  // the point tables hold every point of the loop: they are read from their first element,
+  // without an index check per access
+  const bool tables_pleines = nbint > 0 && tab_save_def.Taille() >= nbint && lesPtIntegMeca->NbPti() >= nbint &&
+                              tab_energ.Taille() >= nbint && tab_energ_t.Taille() >= nbint &&
+                              tab_save_loi.Taille() >= nbint;
+  Deformation::SaveDefResul* const* save_def_1 = tables_pleines ? &tab_save_def(1) : nullptr;
+  PtIntegMecaInterne* pti_1 = tables_pleines ? &(*lesPtIntegMeca)(1) : nullptr;
+  EnergieMeca* energ_1 = tables_pleines ? &tab_energ(1) : nullptr;
+  const EnergieMeca* energ_t_1 = tables_pleines ? &tab_energ_t(1) : nullptr;
+  Loi_comp_abstraite::SaveResul* const* save_loi_1 = tables_pleines ? &tab_save_loi(1) : nullptr;
 
   int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
   {
     deformation->ChangeNumInteg(i);
-    deformation->Mise_a_jour_data_specif(tab_save_def(i));
-    PtIntegMecaInterne& ptInteg = (*lesPtIntegMeca)(i);
+    deformation->Mise_a_jour_data_specif(tables_pleines ? save_def_1[i - 1] : tab_save_def(i));
+    PtIntegMecaInterne& ptInteg = tables_pleines ? pti_1[i - 1] : (*lesPtIntegMeca)(i);
     TenseurHH& sigHH = ptInteg.SigHH();
     const TenseurBB& DepsBB = ptInteg.DepsBB_const();
-    EnergieMeca& energ = tab_energ(i);
-    const EnergieMeca& energ_t = tab_energ_t(i);
+    EnergieMeca& energ = tables_pleines ? energ_1[i - 1] : tab_energ(i);
+    const EnergieMeca& energ_t = tables_pleines ? energ_t_1[i - 1] : tab_energ_t(i);
     CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(i) : nullptr;
-    Indique_pti_Umat(i);
+    if (via_umat) Indique_pti_Umat(i);
     double jacobien = 0.;
     DeuxDoubles q;
     try
     {
+      Loi_comp_abstraite::SaveResul* save_loi = tables_pleines ? save_loi_1[i - 1] : tab_save_loi(i);
       if (atdt)
-        ex = loiComp->Cal_explicit_tdt(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+        ex = loiComp->Cal_explicit_tdt(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
                                        loiTP, dilatation != 0, energ, energ_t, premier);
       else
-        ex = loiComp->Cal_explicit_t(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+        ex = loiComp->Cal_explicit_t(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
                                      loiTP, dilatation != 0, energ, energ_t, premier)
                  .T_dans_tdt();
       ex_existe = true;

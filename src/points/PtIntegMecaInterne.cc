@@ -1,6 +1,7 @@
 #include "points/PtIntegMecaInterne.h"
 
 #include <cmath>
+#include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -336,11 +337,8 @@ void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHB& sigHB)
 
 void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHH& sigHH, const TenseurBB& gijBB)
 {
-  for (int k = 0; k < 6; ++k)
-  {
-    mixte.s[k] = sigHH.t[k];
-    mixte.g[k] = gijBB.t[k];
-  }
+  std::memcpy(mixte.s, sigHH.t, sizeof mixte.s);
+  std::memcpy(mixte.g, gijBB.t, sizeof mixte.g);
   mixte.a_former = mixte.produit = true;
 }
 
