@@ -123,19 +123,7 @@ double Contrainte3D(const double* e, const double* g, int cas, double lambda, do
   sigHH[3] = (m01[1][0] + m01[0][1]) * 0.5;
   sigHH[4] = (m01[2][1] + m2[1]) * 0.5;
   sigHH[5] = (m01[2][0] + m2[0]) * 0.5;
-  // the double contraction of two symmetric 3D tensors, in the order of the tensor form
-  const double* t = sigHH;
-  double x = 0.;
-  x += t[0] * e[0];
-  x += t[3] * e[3];
-  x += t[5] * e[5];
-  x += t[3] * e[3];
-  x += t[1] * e[1];
-  x += t[4] * e[4];
-  x += t[5] * e[5];
-  x += t[4] * e[4];
-  x += t[2] * e[2];
-  return x;
+  return Contraction_sym3(sigHH, e);
 }
 
 // Stress variations of the 3D law on stored components, per degree of freedom i:

@@ -12,4 +12,21 @@
 // reference to a temporary is invalid afterwards.
 void LibereTenseur();
 
+// a : b of two symmetric 3D tensors from their storage (11, 22, 33, 21, 32, 31), each
+// off-diagonal product added twice, in the order of the general contraction.
+inline double Contraction_sym3(const double* a, const double* b)
+{
+  double s = 0.;
+  s += a[0] * b[0];
+  s += a[3] * b[3];
+  s += a[5] * b[5];
+  s += a[3] * b[3];
+  s += a[1] * b[1];
+  s += a[4] * b[4];
+  s += a[5] * b[5];
+  s += a[4] * b[4];
+  s += a[2] * b[2];
+  return s;
+}
+
 #endif

@@ -63,19 +63,7 @@ class Tenseur3HH : public TenseurHH
   double operator&&(const TenseurBB& B) const override
   {
     if (B.Dimension() != 3) return Contraction_generale(B);
-    const double* a = t;
-    const double* b = B.t;
-    double s = 0.;
-    s += a[0] * b[0];
-    s += a[3] * b[3];
-    s += a[5] * b[5];
-    s += a[3] * b[3];
-    s += a[1] * b[1];
-    s += a[4] * b[4];
-    s += a[5] * b[5];
-    s += a[4] * b[4];
-    s += a[2] * b[2];
-    return s;
+    return Contraction_sym3(t, B.t);
   }
   bool operator==(const TenseurHH& B) const override;
   bool operator!=(const TenseurHH& B) const override;

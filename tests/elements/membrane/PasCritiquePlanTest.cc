@@ -91,7 +91,9 @@ TEST_P(PasCritiquePlan, BorneSousLaLimiteDeStabilite)
       // the 4-point rule of the cubic triangle (a negative weight) leaves its stiffness
       // indefinite; the other rules give a semi-definite one
       if (std::string(g.nom) != "TriaCub_cm4pti")
+      {
         EXPECT_GT(mini, -1e-9) << "stiffness not positive";
+      }
       const double ratio = borne / limite;
       std::printf("   %s nu %.2f %s %s: bound / (2 / omega_max) = %.4f\n", g.nom, nu,
                   cp ? "contraintes planes" : "deformations planes",
