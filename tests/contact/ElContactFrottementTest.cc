@@ -94,6 +94,30 @@ void ProjetteFrot(ElContact& el)
   el.Mtdt_() = P;
 }
 
+// A slave node of the face z = 1 of the unit master, moved to height z at t+dt, in an
+// element by penalty with Coulomb friction (tangential penalty pT), its contact started
+// (with the time running from 0 by steps of 1 when pas_unite).
+struct ContactFrotte
+{
+  ContactFrotte(double pT, double mu, double z, bool pas_unite)
+      : c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+          "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE " + std::to_string(pT)),
+        coulomb(mu), m((echelle_frot = 1., 1.), coulomb.loi), n(EsclaveFrot(Coordonnee(0.2, 0.1, 1.05)))
+  {
+    if (pas_unite) c.pa.Modif_temps(0., 1.);
+    n->Change_coord2(Coordonnee(0.2, 0.1, z));
+    if (m.face) el = std::make_unique<ElContact>(m.face.get(), n.get(), fct);
+    debute = el && el->Contact(true);
+  }
+  ControleFrot c;
+  Coulomb coulomb;
+  MaitreFrot m;
+  std::unique_ptr<Noeud> n;
+  ElContact::Fct_nD_contact fct;
+  std::unique_ptr<ElContact> el;
+  bool debute = false;
+};
+
 // Contact force of a slave node pressed into the master face of side 2 s by g s and moved
 // along x by d s from where the contact began.
 Coordonnee ForceCollee(double s, double g, double d, const std::string& parametres)
@@ -141,17 +165,9 @@ TEST(ElContactFrottement, ForceCollanteSuitLEchelleDuModele)
 TEST(ElContactFrottement, ContactNaissantRaideurCollante)
 {
   const double pT = 1e4;
-  ControleFrot c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
-                 "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
-  Coulomb coulomb(0.3);
-  echelle_frot = 1.;
-  MaitreFrot m(1., coulomb.loi);
-  ASSERT_TRUE(m.face);
-  auto n = EsclaveFrot(Coordonnee(0.2, 0.1, 1.05));
-  n->Change_coord2(Coordonnee(0.2, 0.1, 1.));
-  ElContact::Fct_nD_contact fct;
-  ElContact el(m.face.get(), n.get(), fct);
-  ASSERT_TRUE(el.Contact(true));
+  ContactFrotte k(pT, 0.3, 1., false);
+  ASSERT_TRUE(k.debute);
+  ElContact& el = *k.el;
   ProjetteFrot(el);
   const ElContact::ResRaid rr = el.SM_K_charge_contact();
   ASSERT_NE(rr.raid, nullptr);
@@ -174,18 +190,10 @@ TEST(ElContactFrottement, ContactNaissantRaideurCollante)
 TEST(ElContactFrottement, GlissementQuiTourneResteSurLeCone)
 {
   const double pT = 1e4, mu = 0.3;
-  ControleFrot c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
-                 "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
-  c.pa.Modif_temps(0., 1.);
-  Coulomb coulomb(mu);
-  echelle_frot = 1.;
-  MaitreFrot m(1., coulomb.loi);
-  ASSERT_TRUE(m.face);
-  auto n = EsclaveFrot(Coordonnee(0.2, 0.1, 1.05));
-  n->Change_coord2(Coordonnee(0.2, 0.1, 0.99));
-  ElContact::Fct_nD_contact fct;
-  ElContact el(m.face.get(), n.get(), fct);
-  ASSERT_TRUE(el.Contact(true));
+  ContactFrotte k(pT, mu, 0.99, true);
+  ASSERT_TRUE(k.debute);
+  ElContact& el = *k.el;
+  Noeud* n = k.n.get();
   el.TdtversT();
   struct Cas
   {
@@ -196,27 +204,27 @@ TEST(ElContactFrottement, GlissementQuiTourneResteSurLeCone)
   const Cas pas[] = {{1e-3, 0., false}, {1e-3, 1e-5, true}};
   // the anchor in the plane of the face (flat), where the contact began
   double ax = 0.2, ay = 0.1;
-  for (const Cas& k : pas)
+  for (const Cas& p : pas)
   {
-    if (k.essai_abandonne)
+    if (p.essai_abandonne)
     {
       n->Change_coord2(Coordonnee(0.2 - 1e-3, 0.1, 0.99));
       ProjetteFrot(el);
       el.SM_charge_contact();
       el.TversTdt();
     }
-    const double x = 0.2 + k.dx, y = 0.1 + k.dy;
+    const double x = 0.2 + p.dx, y = 0.1 + p.dy;
     n->Change_coord2(Coordonnee(x, y, 0.99));
     ProjetteFrot(el);
     el.SM_charge_contact();
     const double FN = std::abs(el.F_N_MAX());
     ASSERT_GT(FN, 0.);
-    EXPECT_NEAR(el.F_T_MAX(), mu * FN, 1e-9 * FN) << k.dy;
+    EXPECT_NEAR(el.F_T_MAX(), mu * FN, 1e-9 * FN) << p.dy;
     const Coordonnee& F = el.Force_contact();
     const double sx = x - ax, sy = y - ay, s = std::hypot(sx, sy);
-    ASSERT_GT(pT * s, mu * FN) << k.dy;  // beyond the sticking slip: it slides
-    EXPECT_NEAR(F(1), -mu * FN * sx / s, 1e-7 * FN) << k.dy;
-    EXPECT_NEAR(F(2), -mu * FN * sy / s, 1e-7 * FN) << k.dy;
+    ASSERT_GT(pT * s, mu * FN) << p.dy;  // beyond the sticking slip: it slides
+    EXPECT_NEAR(F(1), -mu * FN * sx / s, 1e-7 * FN) << p.dy;
+    EXPECT_NEAR(F(2), -mu * FN * sy / s, 1e-7 * FN) << p.dy;
     el.TdtversT();
     ax = x - mu * FN / pT * sx / s;
     ay = y - mu * FN / pT * sy / s;
@@ -228,18 +236,10 @@ TEST(ElContactFrottement, GlissementQuiTourneResteSurLeCone)
 TEST(ElContactFrottement, AncreDeplaceeDansLEnregistrement)
 {
   const double pT = 1e4, mu = 0.3;
-  ControleFrot c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
-                 "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE " + std::to_string(pT));
-  c.pa.Modif_temps(0., 1.);
-  Coulomb coulomb(mu);
-  echelle_frot = 1.;
-  MaitreFrot m(1., coulomb.loi);
-  ASSERT_TRUE(m.face);
-  auto n = EsclaveFrot(Coordonnee(0.2, 0.1, 1.05));
-  n->Change_coord2(Coordonnee(0.2, 0.1, 0.99));
-  ElContact::Fct_nD_contact fct;
-  ElContact el(m.face.get(), n.get(), fct);
-  ASSERT_TRUE(el.Contact(true));
+  ContactFrotte k(pT, mu, 0.99, true);
+  ASSERT_TRUE(k.debute);
+  ElContact& el = *k.el;
+  Noeud* n = k.n.get();
   el.TdtversT();
   const Vecteur phi_debut = el.Phi_theta_0();
   n->Change_coord2(Coordonnee(0.201, 0.1, 0.99));
@@ -253,7 +253,7 @@ TEST(ElContactFrottement, AncreDeplaceeDansLEnregistrement)
   std::stringstream enr;
   enr.precision(17);
   el.Ecri_base_info_ElContact(enr);
-  ElContact lu(m.face.get(), n.get(), fct);
+  ElContact lu(k.m.face.get(), n, k.fct);
   ASSERT_TRUE(lu.Contact(true));
   lu.Lec_base_info_ElContact(enr);
   ASSERT_EQ(lu.Phi_theta_0().Taille(), el.Phi_theta_0().Taille());
