@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "control/ParaAlgoControle.h"
+#include "containers/Double2.h"
 #include "elements/ElemMeca.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "enums/Enum_comp.h"
@@ -48,11 +49,9 @@ inline void Copie_double(const double* a, double* a2)
   a2[3] = 2. * a[3]; a2[4] = 2. * a[4]; a2[5] = 2. * a[5];
 }
 
-// Two doubles side by side: the terms of two nodes, each lane with the scalar operations.
-typedef double Deux_noeuds __attribute__((vector_size(16)));
 
 // The term (sigma : d eps) p of one component i at one node (T = double) or two (T =
-// Deux_noeuds), from the shape derivatives d0, d1, d2 and the base components g0, g1, g2:
+// Double2), from the shape derivatives d0, d1, d2 and the base components g0, g1, g2:
 // the operations of the scalar form, in its order.
 template <class T>
 inline T Terme_force(T d0, T d1, T d2, T g0, T g1, T g2, const T* sig, T p)
@@ -106,24 +105,24 @@ void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const
   Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
   for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
   // the nodes go by pairs, whose six unknowns are side by side in the residual
-  Deux_noeuds g2[3][3], sig2[6];
+  Double2 g2[3][3], sig2[6];
   for (int a = 0; a < 3; a++)
-    for (int i = 0; i < 3; i++) g2[a][i] = Deux_noeuds{g[a][i], g[a][i]};
-  for (int k = 0; k < 6; k++) sig2[k] = Deux_noeuds{sig[k], sig[k]};
-  const Deux_noeuds p2 = {p, p};
+    for (int i = 0; i < 3; i++) g2[a][i] = Double2{g[a][i], g[a][i]};
+  for (int k = 0; k < 6; k++) sig2[k] = Double2{sig[k], sig[k]};
+  const Double2 p2 = {p, p};
   int r = 0;
   for (; r + 1 < nbne; r += 2)
   {
-    Deux_noeuds d0, d1, d2;
+    Double2 d0, d1, d2;
     std::memcpy(&d0, l[0] + r, sizeof d0);
     std::memcpy(&d1, l[1] + r, sizeof d1);
     std::memcpy(&d2, l[2] + r, sizeof d2);
-    const Deux_noeuds f0 = Terme_force(d0, d1, d2, g2[0][0], g2[1][0], g2[2][0], sig2, p2);
-    const Deux_noeuds f1 = Terme_force(d0, d1, d2, g2[0][1], g2[1][1], g2[2][1], sig2, p2);
-    const Deux_noeuds f2 = Terme_force(d0, d1, d2, g2[0][2], g2[1][2], g2[2][2], sig2, p2);
-    const Deux_noeuds a = {f0[0], f1[0]}, b = {f2[0], f0[1]}, c = {f1[1], f2[1]};
+    const Double2 f0 = Terme_force(d0, d1, d2, g2[0][0], g2[1][0], g2[2][0], sig2, p2);
+    const Double2 f1 = Terme_force(d0, d1, d2, g2[0][1], g2[1][1], g2[2][1], sig2, p2);
+    const Double2 f2 = Terme_force(d0, d1, d2, g2[0][2], g2[1][2], g2[2][2], sig2, p2);
+    const Double2 a = {f0[0], f1[0]}, b = {f2[0], f0[1]}, c = {f1[1], f2[1]};
     double* rr = res + 3 * r;
-    Deux_noeuds ra, rb, rc;
+    Double2 ra, rb, rc;
     std::memcpy(&ra, rr, sizeof ra);
     std::memcpy(&rb, rr + 2, sizeof rb);
     std::memcpy(&rc, rr + 4, sizeof rc);

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "Resolin/Mat_pleine.h"
+#include "containers/Double2.h"
 #include "containers/Tableau2.h"
 #include "nodes/Noeud.h"
 #include "frame/ConstMath.h"
@@ -125,9 +126,6 @@ void VerifieBase(const Base& b, int dim, int nbvec, const char* op)
 }  // namespace
 
 namespace {
-// Two doubles operated on together, each lane as a scalar would be.
-using Paire = double __attribute__((vector_size(16)));
-
 // The nine components of three 3D vectors into v (vector a at 3 a); all read before any
 // is written.
 inline void Copie3Vecteurs(const double* p0, const double* p1, const double* p2, double* v)
@@ -678,24 +676,24 @@ inline double QEquivalentSym3(const double* a, const double* g)
 // products summed after m00 * m00, which is never -0, so q keeps every bit.
 inline void QEquivalentSym3Paire(const double* a, const double* b, const double* g, double& qa, double& qb)
 {
-  const Paire a00 = {a[0], b[0]}, a11 = {a[1], b[1]}, a22 = {a[2], b[2]};
-  const Paire a10 = {a[3], b[3]}, a21 = {a[4], b[4]}, a20 = {a[5], b[5]};
-  const Paire g00 = {g[0], g[0]}, g11 = {g[1], g[1]}, g22 = {g[2], g[2]};
-  const Paire g10 = {g[3], g[3]}, g21 = {g[4], g[4]}, g20 = {g[5], g[5]};
-  const Paire m00 = a00 * g00 + a10 * g10 + a20 * g20;
-  const Paire m01 = a00 * g10 + a10 * g11 + a20 * g21;
-  const Paire m02 = a00 * g20 + a10 * g21 + a20 * g22;
-  const Paire m10 = a10 * g00 + a11 * g10 + a21 * g20;
-  const Paire m11 = a10 * g10 + a11 * g11 + a21 * g21;
-  const Paire m12 = a10 * g20 + a11 * g21 + a21 * g22;
-  const Paire m20 = a20 * g00 + a21 * g10 + a22 * g20;
-  const Paire m21 = a20 * g10 + a21 * g11 + a22 * g21;
-  const Paire m22 = a20 * g20 + a21 * g21 + a22 * g22;
-  const Paire tr = m00 + m11 + m22;
-  const Paire dd = m00 * m00 + m01 * m10 + m02 * m20 + m10 * m01 + m11 * m11 + m12 * m21
+  const Double2 a00 = {a[0], b[0]}, a11 = {a[1], b[1]}, a22 = {a[2], b[2]};
+  const Double2 a10 = {a[3], b[3]}, a21 = {a[4], b[4]}, a20 = {a[5], b[5]};
+  const Double2 g00 = {g[0], g[0]}, g11 = {g[1], g[1]}, g22 = {g[2], g[2]};
+  const Double2 g10 = {g[3], g[3]}, g21 = {g[4], g[4]}, g20 = {g[5], g[5]};
+  const Double2 m00 = a00 * g00 + a10 * g10 + a20 * g20;
+  const Double2 m01 = a00 * g10 + a10 * g11 + a20 * g21;
+  const Double2 m02 = a00 * g20 + a10 * g21 + a20 * g22;
+  const Double2 m10 = a10 * g00 + a11 * g10 + a21 * g20;
+  const Double2 m11 = a10 * g10 + a11 * g11 + a21 * g21;
+  const Double2 m12 = a10 * g20 + a11 * g21 + a21 * g22;
+  const Double2 m20 = a20 * g00 + a21 * g10 + a22 * g20;
+  const Double2 m21 = a20 * g10 + a21 * g11 + a22 * g21;
+  const Double2 m22 = a20 * g20 + a21 * g21 + a22 * g22;
+  const Double2 tr = m00 + m11 + m22;
+  const Double2 dd = m00 * m00 + m01 * m10 + m02 * m20 + m10 * m01 + m11 * m11 + m12 * m21
                    + m20 * m02 + m21 * m12 + m22 * m22;
-  const Paire deux_tiers = {2. / 3., 2. / 3.}, trois = {3., 3.};
-  const Paire q = deux_tiers * (dd - tr * tr / trois);
+  const Double2 deux_tiers = {2. / 3., 2. / 3.}, trois = {3., 3.};
+  const Double2 q = deux_tiers * (dd - tr * tr / trois);
   qa = q[0];
   qb = q[1];
 }
@@ -1037,12 +1035,12 @@ void Deformation::Almansi_tdt(TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Te
     const double* g = gijBB_tdt.t;
     const double* g0 = gijBB_0.t;
     const double* gt = gijBB_t.t;
-    Paire e[3], de[3];
+    Double2 e[3], de[3];
     for (int k = 0; k < 3; k++)
     {
-      const Paire gk = {g[2 * k], g[2 * k + 1]};
-      const Paire g0k = {g0[2 * k], g0[2 * k + 1]};
-      const Paire gtk = {gt[2 * k], gt[2 * k + 1]};
+      const Double2 gk = {g[2 * k], g[2 * k + 1]};
+      const Double2 g0k = {g0[2 * k], g0[2 * k + 1]};
+      const Double2 gtk = {gt[2 * k], gt[2 * k + 1]};
       e[k] = (gk - g0k) * 0.5;
       de[k] = (gk - gtk) * 0.5;
     }
@@ -1051,7 +1049,7 @@ void Deformation::Almansi_tdt(TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Te
     double* D = DepsBB.t;
     for (int k = 0; k < 3; k++)
     {
-      const Paire Dk = de[k] / deltat;
+      const Double2 Dk = de[k] / deltat;
       eps[2 * k] = e[k][0]; eps[2 * k + 1] = e[k][1];
       delta[2 * k] = de[k][0]; delta[2 * k + 1] = de[k][1];
       D[2 * k] = Dk[0]; D[2 * k + 1] = Dk[1];

@@ -4,11 +4,11 @@
 #include "kinematics/Met_abstraite.h"
 
 #include <cmath>
-#include <cstring>
 #include <iostream>
 #include <typeinfo>
 
 #include "Resolin/Mat_pleine.h"
+#include "containers/Double2.h"
 #include "frame/Sortie.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
@@ -307,18 +307,6 @@ void Met_abstraite::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pleine&
 // ---------------------------------------------------------------------------- one time in one pass
 
 namespace {
-
-// Two lanes of IEEE operations, each lane the scalar operation of the plain loops.
-typedef double Double2 __attribute__((vector_size(16)));
-
-inline Double2 Charge2(const double* p)
-{
-  Double2 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-inline void Range2(double* p, Double2 v) { std::memcpy(p, &v, sizeof v); }
 
 // The base, the covariant and contravariant metrics, the Jacobian and the dual base of one
 // time, three vectors in 3D, with the operations and the order of Calcul_giB, Calcul_gijBB,

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "points/EnergieMeca.h"
+#include "containers/Double2.h"
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -49,25 +50,19 @@ void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
     for (int j = 0; j < 3; ++j) res.t[3 * i + j] = b * A.t[3 * i + j] + (i == j ? a : 0.);
 }
 
-// Two doubles handled together (columns 1 and 2 of a row); each lane gets the operations
-// of its component, so the results are those of the scalar forms.
-typedef double Deux_colonnes __attribute__((vector_size(16)));
-
-inline Deux_colonnes Repete(double x) { return Deux_colonnes{x, x}; }
-
 // Row i of the product A B, A given by the components a0, a1, a2 of its row, B by its
 // rows (b01[k], b2[k]) with b01 the first two columns: columns 1-2 in r01, 3 in r2, each
 // summed as ((0 + a0 b0j) + a1 b1j) + a2 b2j.
-inline void Ligne_produit3D(double a0, double a1, double a2, const Deux_colonnes* b01, const double* b2,
-                            Deux_colonnes& r01, double& r2)
+inline void Ligne_produit3D(double a0, double a1, double a2, const Double2* b01, const double* b2,
+                            Double2& r01, double& r2)
 {
-  const Deux_colonnes zero = {0., 0.};
-  r01 = ((zero + Repete(a0) * b01[0]) + Repete(a1) * b01[1]) + Repete(a2) * b01[2];
+  const Double2 zero = {0., 0.};
+  r01 = ((zero + Repete2(a0) * b01[0]) + Repete2(a1) * b01[1]) + Repete2(a2) * b01[2];
   r2 = ((0. + a0 * b2[0]) + a1 * b2[1]) + a2 * b2[2];
 }
 
 // Row i of a row-major 3x3 matrix from its two parts.
-inline void Ecrire_ligne3D(double* m, const Deux_colonnes& r01, double r2)
+inline void Ecrire_ligne3D(double* m, const Double2& r01, double r2)
 {
   m[0] = r01[0];
   m[1] = r01[1];
@@ -84,10 +79,10 @@ double Contrainte3D(const double* e, const double* g, int cas, double lambda, do
                     double* epsBH, double* sigBH, double* sigHH)
 {
   // rows of g (symmetric storage 11 22 33 12 23 13)
-  const Deux_colonnes g01[3] = {{g[0], g[3]}, {g[3], g[1]}, {g[5], g[4]}};
+  const Double2 g01[3] = {{g[0], g[3]}, {g[3], g[1]}, {g[5], g[4]}};
   const double g2[3] = {g[5], g[4], g[2]};
   // epsBH = eps g, by rows of eps
-  Deux_colonnes c01[3];
+  Double2 c01[3];
   double c2[3];
   Ligne_produit3D(e[0], e[3], e[5], g01, g2, c01[0], c2[0]);
   Ligne_produit3D(e[3], e[1], e[4], g01, g2, c01[1], c2[1]);
@@ -102,17 +97,17 @@ double Contrainte3D(const double* e, const double* g, int cas, double lambda, do
     default: a = K * Ieps; b = 0.; break;
   }
   // sigBH = b epsBH + a Id
-  Deux_colonnes s01[3];
+  Double2 s01[3];
   double s2[3];
-  const Deux_colonnes diag[3] = {{a, 0.}, {0., a}, {0., 0.}};
+  const Double2 diag[3] = {{a, 0.}, {0., a}, {0., 0.}};
   for (int i = 0; i < 3; ++i)
   {
-    s01[i] = Repete(b) * c01[i] + diag[i];
+    s01[i] = Repete2(b) * c01[i] + diag[i];
     s2[i] = b * c2[i] + (i == 2 ? a : 0.);
     Ecrire_ligne3D(sigBH + 3 * i, s01[i], s2[i]);
   }
   // m = g sigBH, by rows of g
-  Deux_colonnes m01[3];
+  Double2 m01[3];
   double m2[3];
   Ligne_produit3D(g[0], g[3], g[5], s01, s2, m01[0], m2[0]);
   Ligne_produit3D(g[3], g[1], g[4], s01, s2, m01[1], m2[1]);
