@@ -50,38 +50,10 @@ inline void Copie_double(const double* a, double* a2)
 }
 
 
-// The term (sigma : d eps) p of one component i at one node (T = double) or two (T =
-// Double2), from the shape derivatives d0, d1, d2 and the base components g0, g1, g2:
-// the operations of the scalar form, in its order.
-template <class T>
-inline T Terme_force(T d0, T d1, T d2, T g0, T g1, T g2, const T* sig, T p)
-{
-  const T e0 = d0 * g0;
-  const T e1 = d1 * g1;
-  const T e2 = d2 * g2;
-  const T e3 = (d1 * g0 + d0 * g1) * 0.5;
-  const T e4 = (d2 * g1 + d1 * g2) * 0.5;
-  const T e5 = (d2 * g0 + d0 * g2) * 0.5;
-  const T t3 = sig[3] * e3, t4 = sig[4] * e4, t5 = sig[5] * e5;
-  T s = T{};
-  s += sig[0] * e0;
-  s += t3;
-  s += t5;
-  s += t3;
-  s += sig[1] * e1;
-  s += t4;
-  s += t5;
-  s += t4;
-  s += sig[2] * e2;
-  return s * p;
-}
-
 // R(k) -= (sigma : d eps_k) p for the unknowns k = 3 r + i (from 0) of the nodes: with Almansi's
-// strain in 3D, d eps_ab = 1/2 (dphi(a, r) g_b^i + dphi(b, r) g_a^i). Each term is formed as the
-// metric's variations, the strain and the symmetric contraction form it, so the forces are
-// those of the general loop to the last bit: a diagonal term (x + x) / 2 is x itself (doubling
-// and halving are exact below the overflow threshold), and a product met twice in the
-// contraction is formed once.
+// strain in 3D, d eps_ab = 1/2 (dphi(a, r) g_b^i + dphi(b, r) g_a^i), so that, sigma being
+// symmetric, sigma : d eps_k = sum_a dphi(a, r) S(a, i) with S(a, i) = sigma^ab g_b^i, formed
+// once per point (with p) instead of the full contraction for each unknown.
 void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const BaseB& giB, int nbne, double p,
                                 Vecteur& R)
 {
@@ -91,51 +63,61 @@ void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const
     const double* pa = giB.Composantes(a + 1, 3);
     for (int i = 0; i < 3; i++) g[a][i] = pa != nullptr ? pa[i] : giB(a + 1)(i + 1);
   }
+  // sig: stored components (11, 22, 33, 12, 23, 13)
+  const double s[3][3] = {{sig[0], sig[3], sig[5]}, {sig[3], sig[1], sig[4]}, {sig[5], sig[4], sig[2]}};
+  double S[3][3];  // p sigma^ab g_b^i
+  for (int a = 0; a < 3; a++)
+    for (int i = 0; i < 3; i++) S[a][i] = p * (s[a][0] * g[0][i] + s[a][1] * g[1][i] + s[a][2] * g[2][i]);
   double* res = R.Pointeur_vect();
   if (dphi.Nb_ligne() < 3 || dphi.Nb_colonne() < nbne)
   {
     // no rows to read side by side: node by node
     for (int r = 0; r < nbne; r++)
-      for (int i = 0; i < 3; i++)
-        res[3 * r + i] -=
-            Terme_force(dphi(1, r + 1), dphi(2, r + 1), dphi(3, r + 1), g[0][i], g[1][i], g[2][i], sig, p);
+    {
+      const double d0 = dphi(1, r + 1), d1 = dphi(2, r + 1), d2 = dphi(3, r + 1);
+      for (int i = 0; i < 3; i++) res[3 * r + i] -= d0 * S[0][i] + d1 * S[1][i] + d2 * S[2][i];
+    }
     return;
   }
   const double* l[3];
   Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
   for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
-  // the nodes go by pairs, whose six unknowns are side by side in the residual
-  Double2 g2[3][3], sig2[6];
+  // the nodes go by pairs, whose six unknowns are side by side in the residual: (r, 0 1),
+  // (r, 2 | r + 1, 0), (r + 1, 1 2)
+  Double2 Sa[3], Sb[3], Sc[3];
   for (int a = 0; a < 3; a++)
-    for (int i = 0; i < 3; i++) g2[a][i] = Double2{g[a][i], g[a][i]};
-  for (int k = 0; k < 6; k++) sig2[k] = Double2{sig[k], sig[k]};
-  const Double2 p2 = {p, p};
+  {
+    Sa[a] = Double2{S[a][0], S[a][1]};
+    Sb[a] = Double2{S[a][2], S[a][0]};
+    Sc[a] = Double2{S[a][1], S[a][2]};
+  }
   int r = 0;
   for (; r + 1 < nbne; r += 2)
   {
-    Double2 d0, d1, d2;
-    std::memcpy(&d0, l[0] + r, sizeof d0);
-    std::memcpy(&d1, l[1] + r, sizeof d1);
-    std::memcpy(&d2, l[2] + r, sizeof d2);
-    const Double2 f0 = Terme_force(d0, d1, d2, g2[0][0], g2[1][0], g2[2][0], sig2, p2);
-    const Double2 f1 = Terme_force(d0, d1, d2, g2[0][1], g2[1][1], g2[2][1], sig2, p2);
-    const Double2 f2 = Terme_force(d0, d1, d2, g2[0][2], g2[1][2], g2[2][2], sig2, p2);
-    const Double2 a = {f0[0], f1[0]}, b = {f2[0], f0[1]}, c = {f1[1], f2[1]};
+    const Double2 d0 = Charge2(l[0] + r), d1 = Charge2(l[1] + r), d2 = Charge2(l[2] + r);
+    const Double2 a = Repete2(d0[0]) * Sa[0] + Repete2(d1[0]) * Sa[1] + Repete2(d2[0]) * Sa[2];
+    const Double2 b = d0 * Sb[0] + d1 * Sb[1] + d2 * Sb[2];
+    const Double2 c = Repete2(d0[1]) * Sc[0] + Repete2(d1[1]) * Sc[1] + Repete2(d2[1]) * Sc[2];
     double* rr = res + 3 * r;
-    Double2 ra, rb, rc;
-    std::memcpy(&ra, rr, sizeof ra);
-    std::memcpy(&rb, rr + 2, sizeof rb);
-    std::memcpy(&rc, rr + 4, sizeof rc);
-    ra -= a;
-    rb -= b;
-    rc -= c;
-    std::memcpy(rr, &ra, sizeof ra);
-    std::memcpy(rr + 2, &rb, sizeof rb);
-    std::memcpy(rr + 4, &rc, sizeof rc);
+    Range2(rr, Charge2(rr) - a);
+    Range2(rr + 2, Charge2(rr + 2) - b);
+    Range2(rr + 4, Charge2(rr + 4) - c);
   }
   if (r < nbne)
-    for (int i = 0; i < 3; i++)
-      res[3 * r + i] -= Terme_force(l[0][r], l[1][r], l[2][r], g[0][i], g[1][i], g[2][i], sig, p);
+  {
+    const double d0 = l[0][r], d1 = l[1][r], d2 = l[2][r];
+    for (int i = 0; i < 3; i++) res[3 * r + i] -= d0 * S[0][i] + d1 * S[1][i] + d2 * S[2][i];
+  }
+}
+
+// The common case of ElemMeca::Verif_jacobien, which it accepts without a word: a finite
+// positive Jacobian whose ratio to the initial one stays within maxi (no bound when maxi <= 1).
+inline bool Jacobien_admis(double J, double J0, double maxi)
+{
+  if (!(J > 0.) || !std::isfinite(J)) return false;
+  if (!(maxi > 1.0)) return true;
+  const double rapport = (J > J0) ? J / J0 : J0 / J;
+  return !(rapport > maxi);
 }
 
 // The strain's explicit drivers without variations for the length of one element loop.
@@ -655,6 +637,10 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   Init_Integ_vol_et_temps();
   Mise_a_jour_A_calculer_force_stab();
   const bool loi_nulle = Loi_rien(loiComp->Id_comport());
+  // the record of the metric at the point: the law's at t+dt (it lives in the kinematics
+  // until the next point), a copy for the record at t; copied at every point for the
+  // membrane stabilisation, which reads the last one after the loop
+  const Met_abstraite::Expli_t_tdt* ex_point = nullptr;
   Met_abstraite::Expli_t_tdt ex;
   bool ex_existe = false;
   // as in the implicit loop: the metric at 0 and t, once stored at every point, is restored
@@ -680,6 +666,9 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   EnergieMeca* energ_1 = tables_pleines ? &tab_energ(1) : nullptr;
   const EnergieMeca* energ_t_1 = tables_pleines ? &tab_energ_t(1) : nullptr;
   Loi_comp_abstraite::SaveResul* const* save_loi_1 = tables_pleines ? &tab_save_loi(1) : nullptr;
+  const double* poids_1 = poids.Taille() >= nbint ? poids.Pointeur_vect() : nullptr;
+  const double maxi_var_jacobien = pa.MaxiVarJacobien();
+  const bool avec_integrales = integ_vol_typeQuel.get() != nullptr || integ_vol_t_typeQuel.get() != nullptr;
 
   int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
@@ -699,19 +688,25 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
     {
       Loi_comp_abstraite::SaveResul* save_loi = tables_pleines ? save_loi_1[i - 1] : tab_save_loi(i);
       if (atdt)
-        ex = loiComp->Cal_explicit_tdt(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
-                                       loiTP, dilatation != 0, energ, energ_t, premier);
+      {
+        ex_point = &loiComp->Cal_explicit_tdt(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+                                              loiTP, dilatation != 0, energ, energ_t, premier);
+        if (pt_StabMembBiel != nullptr) ex = *ex_point;
+      }
       else
+      {
         ex = loiComp->Cal_explicit_t(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
                                      loiTP, dilatation != 0, energ, energ_t, premier)
                  .T_dans_tdt();
+        ex_point = &ex;
+      }
       ex_existe = true;
       if (bulk_viscosity != 0)
       {
         if (atdt)
-          q = ModifContrainteBulk(TEMPS_tdt, *ex.gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
+          q = ModifContrainteBulk(TEMPS_tdt, *ex_point->gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
         else
-          q = ModifContrainteBulk(TEMPS_t, *ex.gijHH_t, sigHH, DepsBB, *sig_bulkHH);
+          q = ModifContrainteBulk(TEMPS_t, *ex_point->gijHH_t, sigHH, DepsBB, *sig_bulkHH);
       }
     }
     catch (ErrNonConvergence_loiDeComportement& erreur)
@@ -726,15 +721,16 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
       throw Err_inconnue_ElemMeca();
     }
 
-    const double J0 = *ex.jacobien_0;
-    const BaseB* giB_fin = atdt ? ex.giB_tdt : ex.giB_t;
-    if (!Verif_jacobien(i, jacobien, J0, ex.giB_0, giB_fin, pa))
+    const double J0 = *ex_point->jacobien_0;
+    const BaseB* giB_fin = atdt ? ex_point->giB_tdt : ex_point->giB_t;
+    if (!Jacobien_admis(jacobien, J0, maxi_var_jacobien) &&
+        !Verif_jacobien(i, jacobien, J0, ex_point->giB_0, giB_fin, pa))
       ++ecartes;
     else
     {
-      const double w = poids(i);
+      const double w = poids_1 != nullptr ? poids_1[i - 1] : poids(i);
       const double p = jacobien * w;
-      Calcul_Integ_vol_et_temps(2, p, i);
+      if (avec_integrales) Calcul_Integ_vol_et_temps(2, p, i);
       energie_totale.Ajout_differenciee(energ, energ_t, p);
       volume += p;
       ptInteg.Volume_pti() = p;

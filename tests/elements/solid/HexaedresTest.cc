@@ -272,8 +272,10 @@ class HookeAvecVariations : public Hooke
   bool Explicite_sans_variations() const override { return false; }
 };
 
-// The explicit residual formed directly from the shape derivatives and the base has the
-// bits of the one the general loop forms, on every shape, at t+dt and at t.
+// The explicit residual formed directly from the shape derivatives and the base is the one
+// the general loop forms, on every shape, at t+dt and at t: the direct form contracts sigma
+// with the base once per point instead of with each strain variation, the same sum in
+// another order, so the two agree to a few units of the last bit of the largest force.
 TEST_P(ParGenre, ResiduExpliciteDirectEgalALaBoucleGenerale)
 {
   const M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
@@ -295,10 +297,10 @@ TEST_P(ParGenre, ResiduExpliciteDirectEgalALaBoucleGenerale)
         r[c] = a_tdt ? *e[c]->el->CalculResidu_tdt(e[c]->pa) : *e[c]->el->CalculResidu_t(e[c]->pa);
       }
       ASSERT_EQ(r[0].Taille(), r[1].Taille());
-      int differents = 0;
-      for (int k = 1; k <= r[0].Taille(); k++) differents += !(r[0](k) == r[1](k));
-      EXPECT_EQ(differents, 0);
-      EXPECT_GT(r[0].Norme(), 1.);
+      double maxi = 0.;
+      for (int k = 1; k <= r[1].Taille(); k++) maxi = std::max(maxi, std::fabs(r[1](k)));
+      EXPECT_GT(maxi, 1.);
+      for (int k = 1; k <= r[0].Taille(); k++) EXPECT_NEAR(r[0](k), r[1](k), 1e-14 * maxi) << k;
     }
 }
 
