@@ -57,57 +57,70 @@ inline void Copie_double(const double* a, double* a2)
 void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const BaseB& giB, int nbne, double p,
                                 Vecteur& R)
 {
-  double g[3][3];
-  for (int a = 0; a < 3; a++)
-  {
-    const double* pa = giB.Composantes(a + 1, 3);
-    for (int i = 0; i < 3; i++) g[a][i] = pa != nullptr ? pa[i] : giB(a + 1)(i + 1);
-  }
+  // the base vectors g_b: components 1 and 2 side by side, then component 3
+  Double2 g01[3];
+  double g2[3];
+  const double* pg[3];
+  if (giB.Composantes3D(pg))
+    for (int b = 0; b < 3; b++)
+    {
+      g01[b] = Charge2(pg[b]);
+      g2[b] = pg[b][2];
+    }
+  else
+    for (int b = 0; b < 3; b++)
+    {
+      g01[b] = Double2{giB(b + 1)(1), giB(b + 1)(2)};
+      g2[b] = giB(b + 1)(3);
+    }
   // sig: stored components (11, 22, 33, 12, 23, 13)
   const double s[3][3] = {{sig[0], sig[3], sig[5]}, {sig[3], sig[1], sig[4]}, {sig[5], sig[4], sig[2]}};
-  double S[3][3];  // p sigma^ab g_b^i
+  // S(a, i) p, each lane as the scalar p ((s_a0 g_0^i + s_a1 g_1^i) + s_a2 g_2^i)
+  const Double2 p2 = Repete2(p);
+  Double2 S01[3];
+  double S2[3];
   for (int a = 0; a < 3; a++)
-    for (int i = 0; i < 3; i++) S[a][i] = p * (s[a][0] * g[0][i] + s[a][1] * g[1][i] + s[a][2] * g[2][i]);
+  {
+    S01[a] = p2 * (Repete2(s[a][0]) * g01[0] + Repete2(s[a][1]) * g01[1] + Repete2(s[a][2]) * g01[2]);
+    S2[a] = p * (s[a][0] * g2[0] + s[a][1] * g2[1] + s[a][2] * g2[2]);
+  }
   double* res = R.Pointeur_vect();
+  // the three unknowns of one node from its shape derivatives d0, d1, d2
+  const auto un_noeud = [&](double* rr, double d0, double d1, double d2) {
+    Range2(rr, Charge2(rr) - (Repete2(d0) * S01[0] + Repete2(d1) * S01[1] + Repete2(d2) * S01[2]));
+    rr[2] -= d0 * S2[0] + d1 * S2[1] + d2 * S2[2];
+  };
   if (dphi.Nb_ligne() < 3 || dphi.Nb_colonne() < nbne)
   {
     // no rows to read side by side: node by node
-    for (int r = 0; r < nbne; r++)
-    {
-      const double d0 = dphi(1, r + 1), d1 = dphi(2, r + 1), d2 = dphi(3, r + 1);
-      for (int i = 0; i < 3; i++) res[3 * r + i] -= d0 * S[0][i] + d1 * S[1][i] + d2 * S[2][i];
-    }
+    for (int r = 0; r < nbne; r++) un_noeud(res + 3 * r, dphi(1, r + 1), dphi(2, r + 1), dphi(3, r + 1));
     return;
   }
   const double* l[3];
   Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
   for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
-  // the nodes go by pairs, whose six unknowns are side by side in the residual: (r, 0 1),
-  // (r, 2 | r + 1, 0), (r + 1, 1 2)
-  Double2 Sa[3], Sb[3], Sc[3];
+  // the nodes go by pairs r, r + 1, a lane each: the forces along i of the two, then their
+  // six unknowns, side by side in the residual
+  Double2 Sr[3][3];
   for (int a = 0; a < 3; a++)
   {
-    Sa[a] = Double2{S[a][0], S[a][1]};
-    Sb[a] = Double2{S[a][2], S[a][0]};
-    Sc[a] = Double2{S[a][1], S[a][2]};
+    Sr[a][0] = Repete2(S01[a][0]);
+    Sr[a][1] = Repete2(S01[a][1]);
+    Sr[a][2] = Repete2(S2[a]);
   }
   int r = 0;
   for (; r + 1 < nbne; r += 2)
   {
     const Double2 d0 = Charge2(l[0] + r), d1 = Charge2(l[1] + r), d2 = Charge2(l[2] + r);
-    const Double2 a = Repete2(d0[0]) * Sa[0] + Repete2(d1[0]) * Sa[1] + Repete2(d2[0]) * Sa[2];
-    const Double2 b = d0 * Sb[0] + d1 * Sb[1] + d2 * Sb[2];
-    const Double2 c = Repete2(d0[1]) * Sc[0] + Repete2(d1[1]) * Sc[1] + Repete2(d2[1]) * Sc[2];
+    const Double2 f0 = d0 * Sr[0][0] + d1 * Sr[1][0] + d2 * Sr[2][0];
+    const Double2 f1 = d0 * Sr[0][1] + d1 * Sr[1][1] + d2 * Sr[2][1];
+    const Double2 f2 = d0 * Sr[0][2] + d1 * Sr[1][2] + d2 * Sr[2][2];
     double* rr = res + 3 * r;
-    Range2(rr, Charge2(rr) - a);
-    Range2(rr + 2, Charge2(rr + 2) - b);
-    Range2(rr + 4, Charge2(rr + 4) - c);
+    Range2(rr, Charge2(rr) - Double2{f0[0], f1[0]});
+    Range2(rr + 2, Charge2(rr + 2) - Double2{f2[0], f0[1]});
+    Range2(rr + 4, Charge2(rr + 4) - Double2{f1[1], f2[1]});
   }
-  if (r < nbne)
-  {
-    const double d0 = l[0][r], d1 = l[1][r], d2 = l[2][r];
-    for (int i = 0; i < 3; i++) res[3 * r + i] -= d0 * S[0][i] + d1 * S[1][i] + d2 * S[2][i];
-  }
+  if (r < nbne) un_noeud(res + 3 * r, l[0][r], l[1][r], l[2][r]);
 }
 
 // The common case of ElemMeca::Verif_jacobien, which it accepts without a word: a finite
