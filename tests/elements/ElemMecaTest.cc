@@ -287,6 +287,8 @@ struct CasJacobien
   const char* message;   // expected in the output
 };
 
+// A negative or NaN Jacobian at one point, by CAS_JACOBIEN_NEGATIF, in the implicit and the
+// explicit loops: kept with a message, dropped, or refused.
 TEST(ElemMecaBoucles, JacobienNegatifOuNan)
 {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -297,22 +299,30 @@ TEST(ElemMecaBoucles, JacobienNegatifOuNan)
       {1, nan, 7., false, "attention on a trouve un jacobien infini ou nan !! = ("},
       {2, nan, 0., true, "attention on a trouve un jacobien infini ou nan !!"},
   };
-  for (const CasJacobien& c : cas)
-  {
-    SCOPED_TRACE(std::to_string(c.cas) + " " + std::to_string(c.facteur));
-    Essai e(Cube, Cisaillement);
-    std::unique_ptr<ParaAlgoControle> pa = Controle(c.cas, 0.);
-    ASSERT_EQ(pa->JabobienNegatif(), c.cas);
-    e.loi.facteur_jacobien[3] = c.facteur;
-    if (c.exception)
+  for (const bool implicite : {true, false})
+    for (const CasJacobien& c : cas)
     {
-      KV_EXPECT_EXCEPTION(e.el->Calcul_implicit(*pa), ErrJacobienNegatif_ElemMeca, c.message);
-      continue;
+      SCOPED_TRACE(std::string(implicite ? "implicite " : "explicite ") + std::to_string(c.cas) + " " +
+                   std::to_string(c.facteur));
+      Essai e(Cube, Cisaillement);
+      std::unique_ptr<ParaAlgoControle> pa = Controle(c.cas, 0.);
+      ASSERT_EQ(pa->JabobienNegatif(), c.cas);
+      e.loi.facteur_jacobien[3] = c.facteur;
+      const auto calcul = [&] {
+        if (implicite)
+          e.el->Calcul_implicit(*pa);
+        else
+          e.el->CalculResidu_tdt(*pa);
+      };
+      if (c.exception)
+      {
+        KV_EXPECT_EXCEPTION(calcul(), ErrJacobienNegatif_ElemMeca, c.message);
+        continue;
+      }
+      const std::string s = kvtest::CaptureCout(calcul);
+      EXPECT_NE(s.find(c.message), std::string::npos) << s;
+      EXPECT_NEAR(e.el->Volume(), c.volume / 8., 1e-12);
     }
-    const std::string s = kvtest::CaptureCout([&] { e.el->Calcul_implicit(*pa); });
-    EXPECT_NE(s.find(c.message), std::string::npos) << s;
-    EXPECT_NEAR(e.el->Volume(), c.volume / 8., 1e-12);
-  }
 }
 
 // The dropped points are counted by the element (the largest number of one evaluation,
@@ -363,6 +373,8 @@ TEST(ElemMecaBoucles, PointAbandonneNeContribuePas)
   EXPECT_EQ(e.el->Points()(3).Volume_pti_const(), 1e-300 * w3);
 }
 
+// The ratio of a point's Jacobian to its initial one beyond VAR_MAXI_JACOBIEN (either way)
+// stops the computation, in both loops; a bound of 1 or less is none.
 TEST(ElemMecaBoucles, VariationMaximaleDuJacobien)
 {
   struct
@@ -370,23 +382,31 @@ TEST(ElemMecaBoucles, VariationMaximaleDuJacobien)
     double maxi, facteur;
     bool exception;
   } cas[] = {{2., 1.9, false}, {2., 0.55, false}, {2., 2.5, true}, {2., 0.4, true}, {1., 2.5, false}};
-  for (const auto& c : cas)
-  {
-    SCOPED_TRACE(std::to_string(c.maxi) + " " + std::to_string(c.facteur));
-    Essai e(Cube, Cisaillement);
-    std::unique_ptr<ParaAlgoControle> pa = Controle(0, c.maxi);
-    ParaGlob::param->Change_niveau_impression(3);
-    e.loi.facteur_jacobien[5] = c.facteur;
-    if (c.exception)
-      KV_EXPECT_EXCEPTION(e.el->Calcul_implicit(*pa), ErrVarJacobienMini_ElemMeca,
-                          "\n ***  attention la variation maximal du jacobien est atteinte  !! *** \n ele= 1 nbi=  5");
-    else
+  for (const bool implicite : {true, false})
+    for (const auto& c : cas)
     {
-      kvtest::CaptureCout([&] { e.el->Calcul_implicit(*pa); });
-      EXPECT_NEAR(e.el->Volume(), (7. + c.facteur) / 8., 1e-12);
+      SCOPED_TRACE(std::string(implicite ? "implicite " : "explicite ") + std::to_string(c.maxi) + " " +
+                   std::to_string(c.facteur));
+      Essai e(Cube, Cisaillement);
+      std::unique_ptr<ParaAlgoControle> pa = Controle(0, c.maxi);
+      ParaGlob::param->Change_niveau_impression(3);
+      e.loi.facteur_jacobien[5] = c.facteur;
+      const auto calcul = [&] {
+        if (implicite)
+          e.el->Calcul_implicit(*pa);
+        else
+          e.el->CalculResidu_tdt(*pa);
+      };
+      if (c.exception)
+        KV_EXPECT_EXCEPTION(calcul(), ErrVarJacobienMini_ElemMeca,
+                            "\n ***  attention la variation maximal du jacobien est atteinte  !! *** \n ele= 1 nbi=  5");
+      else
+      {
+        kvtest::CaptureCout(calcul);
+        EXPECT_NEAR(e.el->Volume(), (7. + c.facteur) / 8., 1e-12);
+      }
+      ParaGlob::param->Change_niveau_impression(2);
     }
-    ParaGlob::param->Change_niveau_impression(2);
-  }
 }
 
 // Failures of the law at point 3: the non-convergence keeps its code, error exits pass
