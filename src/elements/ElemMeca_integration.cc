@@ -90,7 +90,8 @@ void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const
     Range2(rr, Charge2(rr) - (Repete2(d0) * S01[0] + Repete2(d1) * S01[1] + Repete2(d2) * S01[2]));
     rr[2] -= d0 * S2[0] + d1 * S2[1] + d2 * S2[2];
   };
-  if (dphi.Nb_ligne() < 3 || dphi.Nb_colonne() < nbne)
+  // (the matrix's own sizes and rows, without the virtual calls)
+  if (dphi.Mat_pleine::Nb_ligne() < 3 || dphi.Mat_pleine::Nb_colonne() < nbne)
   {
     // no rows to read side by side: node by node
     for (int r = 0; r < nbne; r++) un_noeud(res + 3 * r, dphi(1, r + 1), dphi(2, r + 1), dphi(3, r + 1));
@@ -98,7 +99,7 @@ void Forces_explicites_directes(const double* sig, const Mat_pleine& dphi, const
   }
   const double* l[3];
   Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
-  for (int a = 0; a < 3; a++) l[a] = m.Ligne_set(a + 1).Pointeur_vect();
+  for (int a = 0; a < 3; a++) l[a] = m(a + 1).Pointeur_vect();
   // the nodes go by pairs r, r + 1, a lane each: the forces along i of the two, then their
   // six unknowns, side by side in the residual
   Double2 Sr[3][3];
