@@ -651,9 +651,10 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   Init_Integ_vol_et_temps();
   Mise_a_jour_A_calculer_force_stab();
   const bool loi_nulle = Loi_rien(loiComp->Id_comport());
-  // the record of the metric at the point: the law's at t+dt (it lives in the kinematics
-  // until the next point), a copy for the record at t; copied at every point for the
-  // membrane stabilisation, which reads the last one after the loop
+  // the record of the metric at the point: the law's at t+dt, referenced (it lives in the
+  // kinematics until the next point) when only the Jacobian check and the forces read it;
+  // else a copy, as for the record at t (the membrane stabilisation reads the last one
+  // after the loop)
   const Met_abstraite::Expli_t_tdt* ex_point = nullptr;
   Met_abstraite::Expli_t_tdt ex;
   bool ex_existe = false;
@@ -705,7 +706,11 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
       {
         ex_point = &loiComp->Cal_explicit_tdt(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
                                               loiTP, dilatation != 0, energ, energ_t, premier);
-        if (pt_StabMembBiel != nullptr) ex = *ex_point;
+        if (pt_StabMembBiel != nullptr || bulk_viscosity != 0)
+        {
+          ex = *ex_point;
+          ex_point = &ex;
+        }
       }
       else
       {

@@ -399,7 +399,8 @@ TEST(ElemMecaBoucles, VariationMaximaleDuJacobien)
       };
       if (c.exception)
         KV_EXPECT_EXCEPTION(calcul(), ErrVarJacobienMini_ElemMeca,
-                            "\n ***  attention la variation maximal du jacobien est atteinte  !! *** \n ele= 1 nbi=  5");
+                            "\n ***  attention la variation maximal du jacobien est atteinte  !! *** "
+                            "\n ele= 1 nbi=  5");
       else
       {
         kvtest::CaptureCout(calcul);
