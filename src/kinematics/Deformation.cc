@@ -130,18 +130,24 @@ namespace {
 // is written.
 inline void Copie3Vecteurs(const double* p0, const double* p1, const double* p2, double* v)
 {
-  const double a0 = p0[0], a1 = p0[1], a2 = p0[2];
-  const double b0 = p1[0], b1 = p1[1], b2 = p1[2];
-  const double c0 = p2[0], c1 = p2[1], c2 = p2[2];
-  v[0] = a0; v[1] = a1; v[2] = a2;
-  v[3] = b0; v[4] = b1; v[5] = b2;
-  v[6] = c0; v[7] = c1; v[8] = c2;
+  const Double2 a01 = Charge2(p0), b01 = Charge2(p1), c01 = Charge2(p2);
+  const double a2 = p0[2], b2 = p1[2], c2 = p2[2];
+  Range2(v, a01); v[2] = a2;
+  Range2(v + 3, b01); v[5] = b2;
+  Range2(v + 6, c01); v[8] = c2;
+}
+// Nine consecutive components (a general 3D storage), all read before any is written.
+inline void Copie9(const double* a, double* t)
+{
+  const Double2 x01 = Charge2(a), x23 = Charge2(a + 2), x45 = Charge2(a + 4), x67 = Charge2(a + 6);
+  const double x8 = a[8];
+  Range2(t, x01); Range2(t + 2, x23); Range2(t + 4, x45); Range2(t + 6, x67); t[8] = x8;
 }
 // The six components of a symmetric 3D storage.
 inline void Copie6(const double* a, double* t)
 {
-  const double x0 = a[0], x1 = a[1], x2 = a[2], x3 = a[3], x4 = a[4], x5 = a[5];
-  t[0] = x0; t[1] = x1; t[2] = x2; t[3] = x3; t[4] = x4; t[5] = x5;
+  const Double2 x01 = Charge2(a), x23 = Charge2(a + 2), x45 = Charge2(a + 4);
+  Range2(t, x01); Range2(t + 2, x23); Range2(t + 4, x45);
 }
 }  // namespace
 
@@ -199,7 +205,7 @@ void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g)
   double* t = gradients.get();
   if (nbvec == 3 && g.Dimension() == -3)
   {
-    Copie3Vecteurs(g.t, g.t + 3, g.t + 6, t);  // the three rows
+    Copie9(g.t, t);  // the three rows
     return;
   }
   StockageTenseur::VersStockage(g, -nbvec, t);
@@ -210,7 +216,7 @@ void Deformation::Stmet::Prend_gradV(const TenseurBB& g)
   double* t = gradients.get() + 9;
   if (nbvec == 3 && g.Dimension() == -3)
   {
-    Copie3Vecteurs(g.t, g.t + 3, g.t + 6, t);  // the three rows
+    Copie9(g.t, t);  // the three rows
     return;
   }
   StockageTenseur::VersStockage(g, -nbvec, t);
@@ -674,10 +680,11 @@ inline double QEquivalentSym3(const double* a, const double* g)
 // second, every operation of each lane that of the single computation but the leading
 // zero terms, dropped: they only turn a -0 sum into +0, and the m only reach q through
 // products summed after m00 * m00, which is never -0, so q keeps every bit.
-inline void QEquivalentSym3Paire(const double* a, const double* b, const double* g, double& qa, double& qb)
+// The pairs are given: component k of a and of b in c[k], in the order of the storage.
+__attribute__((always_inline)) inline void QEquivalentSym3Paire(const Double2 (&c)[6], const double* g, double& qa,
+                                                                double& qb)
 {
-  const Double2 a00 = {a[0], b[0]}, a11 = {a[1], b[1]}, a22 = {a[2], b[2]};
-  const Double2 a10 = {a[3], b[3]}, a21 = {a[4], b[4]}, a20 = {a[5], b[5]};
+  const Double2 a00 = c[0], a11 = c[1], a22 = c[2], a10 = c[3], a21 = c[4], a20 = c[5];
   const Double2 g00 = {g[0], g[0]}, g11 = {g[1], g[1]}, g22 = {g[2], g[2]};
   const Double2 g10 = {g[3], g[3]}, g21 = {g[4], g[4]}, g20 = {g[5], g[5]};
   const Double2 m00 = a00 * g00 + a10 * g10 + a20 * g20;
@@ -696,6 +703,12 @@ inline void QEquivalentSym3Paire(const double* a, const double* b, const double*
   const Double2 q = deux_tiers * (dd - tr * tr / trois);
   qa = q[0];
   qb = q[1];
+}
+
+inline void QEquivalentSym3Paire(const double* a, const double* b, const double* g, double& qa, double& qb)
+{
+  const Double2 c[6] = {{a[0], b[0]}, {a[1], b[1]}, {a[2], b[2]}, {a[3], b[3]}, {a[4], b[4]}, {a[5], b[5]}};
+  QEquivalentSym3Paire(c, g, qa, qb);
 }
 
 // q = (2/3)(A.g && A.g - tr(A.g)^2/3), the square of the equivalent value, from the
@@ -744,6 +757,21 @@ double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
   return (q > 0.) ? std::sqrt(q) : 0.;
 }
 
+namespace {
+
+// The four equivalent strains from the squares of those of the increment and of the strain.
+inline void EquivalentsDepuis(const Tableau<double>& def_equi_t, double q_delta, double q_eps,
+                              Tableau<double>& def_equi)
+{
+  def_equi(4) = Racine(q_delta, "\n erreur calcul def equi: delta_def_equi2 est negatif (");
+  def_equi(1) = def_equi_t(1) + def_equi(4);
+  def_equi(2) = Racine(q_eps, "\n erreur calcul def equi: sqr(def_dual_mises est negatif) (");
+  // the largest is kept whatever the caller's table held
+  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
+}
+
+}  // namespace
+
 void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB& epsBB,
                               const TenseurBB& delta_epsBB, const TenseurHH& gijHH,
                               Tableau<double>& def_equi)
@@ -758,11 +786,7 @@ void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB
     q_delta = QEquivalent(delta_epsBB, gijHH);
     q_eps = QEquivalent(epsBB, gijHH);
   }
-  def_equi(4) = Racine(q_delta, "\n erreur calcul def equi: delta_def_equi2 est negatif (");
-  def_equi(1) = def_equi_t(1) + def_equi(4);
-  def_equi(2) = Racine(q_eps, "\n erreur calcul def equi: sqr(def_dual_mises est negatif) (");
-  // the largest is kept whatever the caller's table held
-  def_equi(3) = (def_equi(2) > def_equi_t(3)) ? def_equi(2) : def_equi_t(3);
+  EquivalentsDepuis(def_equi_t, q_delta, q_eps, def_equi);
 }
 
 void Deformation::Recup_0_t_sauvegarde()
@@ -819,21 +843,81 @@ void Deformation::Suite_implicit(const char* driver, bool cumulees, const Met_ab
   LibereTenseur();
 }
 
+namespace {
+typedef long long Entiers2 __attribute__((vector_size(16)));  // lane choices of a shuffle
+}  // namespace
+
+bool Deformation::Almansi_explicite_3D(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
+                                       TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                       TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  const TenseurBB& gijBB_0 = *ex.gijBB_0;
+  const TenseurBB& gijBB_t = *ex.gijBB_t;
+  const TenseurBB& gijBB_tdt = *ex.gijBB_tdt;
+  const TenseurHH& gijHH_tdt = *ex.gijHH_tdt;
+  if (epsBB.Dimension() != 3 || delta_epsBB.Dimension() != 3 || DepsBB.Dimension() != 3 ||
+      gijBB_0.Dimension() != 3 || gijBB_t.Dimension() != 3 || gijBB_tdt.Dimension() != 3 ||
+      gijHH_tdt.Dimension() != 3)
+    return false;
+  const double deltat = Deltat();
+  if (!(std::fabs(deltat) >= ConstMath::trespetit)) return false;
+  if (!premier_calcul) Recup_0_t_sauvegarde();
+  // the operations of Almansi_tdt and of Equivalents, the components kept in registers
+  const double* g = gijBB_tdt.t;
+  const double* g0 = gijBB_0.t;
+  const double* gt = gijBB_t.t;
+  Double2 e[3], de[3];
+  for (int k = 0; k < 3; k++)
+  {
+    const Double2 gk = {g[2 * k], g[2 * k + 1]};
+    const Double2 g0k = {g0[2 * k], g0[2 * k + 1]};
+    const Double2 gtk = {gt[2 * k], gt[2 * k + 1]};
+    e[k] = (gk - g0k) * 0.5;
+    de[k] = (gk - gtk) * 0.5;
+  }
+  double* eps = epsBB.t;
+  double* delta = delta_epsBB.t;
+  double* D = DepsBB.t;
+  for (int k = 0; k < 3; k++)
+  {
+    const Double2 Dk = de[k] / deltat;
+    Range2(eps + 2 * k, e[k]);
+    Range2(delta + 2 * k, de[k]);
+    Range2(D + 2 * k, Dk);
+  }
+  for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *(*ex.d_gijBB_tdt)(i));
+  // increment in the first lane, strain in the second
+  Double2 c[6];
+  for (int k = 0; k < 3; k++)
+  {
+    c[2 * k] = __builtin_shuffle(de[k], e[k], Entiers2{0, 2});
+    c[2 * k + 1] = __builtin_shuffle(de[k], e[k], Entiers2{1, 3});
+  }
+  double q_delta, q_eps;
+  QEquivalentSym3Paire(c, gijHH_tdt.t, q_delta, q_eps);
+  EquivalentsDepuis(def_equi_t, q_delta, q_eps, def_equi);
+  return true;
+}
+
 void Deformation::Suite_explicit_tdt(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
                                      TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                                      TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
 {
-  switch (type_deformation)
+  if (type_deformation != DEFORMATION_STANDART ||
+      !Almansi_explicite_3D(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul))
   {
-    case DEFORMATION_STANDART:
-      Cal_explicit_Almansi_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    case DEFORMATION_LOGARITHMIQUE:
-      Cal_explicit_logarithmique_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
-      break;
-    default: Mesure_non_traitee("Cal_explicit_tdt");
+    switch (type_deformation)
+    {
+      case DEFORMATION_STANDART:
+        Cal_explicit_Almansi_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+        break;
+      case DEFORMATION_LOGARITHMIQUE:
+        Cal_explicit_logarithmique_tdt(false, epsBB, d_epsBB, DepsBB, delta_epsBB, premier_calcul, ex);
+        break;
+      default: Mesure_non_traitee("Cal_explicit_tdt");
+    }
+    Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
   }
-  Equivalents(def_equi_t, epsBB, delta_epsBB, *ex.gijHH_tdt, def_equi);
   if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
   saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
   LibereTenseur();
