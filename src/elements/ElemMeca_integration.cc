@@ -682,6 +682,7 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   Loi_comp_abstraite::SaveResul* const* save_loi_1 = tables_pleines ? &tab_save_loi(1) : nullptr;
 
   int ecartes = 0;  // points dropped for their Jacobian
+  const Met_abstraite::Noeuds_tdt_figes noeuds_figes(atdt ? metrique : nullptr, tab_noeud);
   for (int i = 1; i <= nbint; i++)
   {
     deformation->ChangeNumInteg(i);
