@@ -686,6 +686,7 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   const bool avec_integrales = integ_vol_typeQuel.get() != nullptr || integ_vol_t_typeQuel.get() != nullptr;
 
   int ecartes = 0;  // points dropped for their Jacobian
+  const Met_abstraite::Noeuds_tdt_figes noeuds_figes(atdt ? metrique : nullptr, tab_noeud);
   for (int i = 1; i <= nbint; i++)
   {
     deformation->ChangeNumInteg(i);

@@ -512,6 +512,25 @@ class Met_abstraite
   // covariant metric as they were (the caller forms its forces from the shape derivatives).
   void Explicite_sans_variations(bool oui) { expli_sans_variations = oui; }
   bool Explicite_sans_variations() const { return expli_sans_variations; }
+
+  // For the life of one element's point loop: the coordinates at t+dt of the nodes of tab,
+  // read once into the metric's own buffer, serve the 3D base, metrics and point at t+dt
+  // computed on that same table (same operations, same results). The nodes must not move
+  // while it lives. Nothing is gathered, the nodes being read at each point as usual, for
+  // a null or derived metric, a metric of another dimension, while another gather of the
+  // metric runs, or when a node has no coordinates at t+dt of dimension 3.
+  class Noeuds_tdt_figes
+  {
+   public:
+    Noeuds_tdt_figes(Met_abstraite* met, const Tableau<Noeud*>& tab);
+    ~Noeuds_tdt_figes();
+    Noeuds_tdt_figes(const Noeuds_tdt_figes&) = delete;
+    Noeuds_tdt_figes& operator=(const Noeuds_tdt_figes&) = delete;
+    bool Actif() const { return met != nullptr; }
+
+   private:
+    Met_abstraite* met = nullptr;  // null when nothing was gathered
+  };
   virtual const Impli& Cal_implicit(const Tableau<Noeud*>& tabnoeud, bool gradV_instantane,
                                     const Mat_pleine& dphi, int nomb_noeud, const Vecteur& phi,
                                     bool premier_calcul, bool avec_D);
@@ -787,6 +806,12 @@ class Met_abstraite
 
   int posi_tab;                        // resume position of Existe and Existe_num
 
+  // Gather of Noeuds_tdt_figes (never copied): the nodes' table data, their count and
+  // their coordinates; the buffer keeps its size from one element to the next.
+  Noeud* const* noeuds_figes = nullptr;
+  int nb_figes = 0;
+  Vecteur x_tdt_figes;
+
   // Storage management.
   void Allocation();                   // creates the containers of tab_var
   void Deallocation();                 // releases everything, empties the layout
@@ -804,6 +829,14 @@ class Met_abstraite
   // written, in any other case.
   bool Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud);
   bool Point_tdt_3D(const Tableau<Noeud*>& tabnoeud, const Vecteur& phi, int nomb_noeud);
+  // Gathered coordinates at t+dt of the first n nodes of tab (node r from 0 at 3 r), null
+  // unless a Noeuds_tdt_figes of this metric on that table is alive.
+  const double* X_tdt_figes(const Tableau<Noeud*>& tab, int n) const
+  {
+    return (noeuds_figes != nullptr && n >= 1 && n <= nb_figes && tab.Taille() >= n && &tab(1) == noeuds_figes)
+               ? x_tdt_figes.Pointeur_vect()
+               : nullptr;
+  }
   // Checks a coordinate table against the node count n.
   void Verif_tables(const Tableau<Coordonnee>& X, int n, const char* operation) const;
   // Stops unless the first node carries V1 (velocity gradient asked by a driver).

@@ -20,6 +20,7 @@
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre2/TenseurOutils.h"
 
 namespace {
 
@@ -312,8 +313,8 @@ namespace {
 // time, three vectors in 3D, with the operations and the order of Calcul_giB, Calcul_gijBB,
 // Inverse_metrique, ProduitMixte and Calcul_giH. X(r) gives the three coordinates of node r
 // (from 0), null for a node to leave to the general loops. False, nothing written, when
-// the containers or the shape table do not fit.
-template <class G>
+// the containers or the shape table do not fit. With verifie false X(r) is never null.
+template <bool verifie, class G>
 bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, TenseurBB* gBB, TenseurHH* gHH,
                 double& jacobien)
 {
@@ -321,11 +322,9 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
   if (gB->NbVecteur() != 3 || gB->Dimension() != 3 || gH->NbVecteur() != 3 || gH->Dimension() != 3 ||
       gBB->Dimension() != 3 || gHH->Dimension() != 3)
     return false;
-  double* pb[3] = {gB->Composantes(1, 3), gB->Composantes(2, 3), gB->Composantes(3, 3)};
-  double* ph[3] = {gH->Composantes(1, 3), gH->Composantes(2, 3), gH->Composantes(3, 3)};
-  if (pb[0] == nullptr || pb[1] == nullptr || pb[2] == nullptr || ph[0] == nullptr || ph[1] == nullptr ||
-      ph[2] == nullptr)
-    return false;
+  double* pb[3];
+  double* ph[3];
+  if (!gB->Composantes3D(pb) || !gH->Composantes3D(ph)) return false;
   if (n < 1 || dphi.Mat_pleine::Nb_ligne() < 3 || dphi.Mat_pleine::Nb_colonne() < n) return false;
   Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
   const double* l0 = m.Mat_pleine::Ligne_set(1).Pointeur_vect();
@@ -338,7 +337,7 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
   for (int r = 0; r < n; r++)
   {
     const double* x = X(r);
-    if (x == nullptr) return false;  // nothing written yet
+    if (verifie && x == nullptr) return false;  // nothing written yet
     const Double2 x01 = Charge2(x);
     const double x2 = x[2];
     const double d0 = l0[r], d1 = l1[r], d2 = l2[r];
@@ -353,16 +352,22 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
   const double g10 = a1[0], g11 = a1[1], g12 = c1;
   const double g20 = a2[0], g21 = a2[1], g22 = c2;
 
-  // g_ab = g_a . g_b, symmetric storage 11 22 33 21 32 31
+  // g_ab = g_a . g_b (components summed from 0), symmetric storage 11 22 33 21 32 31, by
+  // pairs: (22, 33), (32, 31), (11, 21)
   double* tBB = gBB->t;
-  tBB[0] = g00 * g00 + g01 * g01 + g02 * g02;
-  tBB[3] = g10 * g00 + g11 * g01 + g12 * g02;
-  tBB[1] = g10 * g10 + g11 * g11 + g12 * g12;
-  tBB[5] = g20 * g00 + g21 * g01 + g22 * g02;
-  tBB[4] = g20 * g10 + g21 * g11 + g22 * g12;
-  tBB[2] = g20 * g20 + g21 * g21 + g22 * g22;
+  const Double2 u0 = {g10, g20}, u1 = {g11, g21}, u2 = {g12, g22};
+  Range2(tBB + 1, (u0 * u0 + u1 * u1) + u2 * u2);
+  Range2(tBB + 4, (Double2{g10, g00} * Double2{g20, g20} + Double2{g11, g01} * Double2{g21, g21}) +
+                      Double2{g12, g02} * Double2{g22, g22});
+  const Double2 v = (Double2{g00, g10} * Double2{g00, g00} + Double2{g01, g11} * Double2{g01, g01}) +
+                    Double2{g02, g12} * Double2{g02, g02};
+  tBB[0] = v[0];
+  tBB[3] = v[1];
 
-  static_cast<const Tenseur3BB&>(*gBB).Inverse_dans(static_cast<Tenseur3HH&>(*gHH));
+  // Tenseur3BB::Inverse_dans inlined for its usual method (others, and a singular tensor's
+  // stop, through it)
+  if (TenseurOutils::MethodeInversion() != CRAMER || !TenseurOutils::InverseSym3(tBB, gHH->t))
+    static_cast<const Tenseur3BB&>(*gBB).Inverse_dans(static_cast<Tenseur3HH&>(*gHH));
 
   jacobien = (g01 * g12 - g02 * g11) * g20 + (g02 * g10 - g00 * g12) * g21 + (g00 * g11 - g01 * g10) * g22;
 
@@ -383,13 +388,21 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
 
 bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
 {
+  if (temps != TEMPS_0 && temps != TEMPS_t)
+  {
+    // the nodes gathered for this table (a plain 3D metric: checked by the gather)
+    const double* X = X_tdt_figes(tab, n);
+    if (X != nullptr && dim_base == 3 && nbvec_base == 3)
+      return Metrique3D<false>([X](int r) -> const double* { return X + 3 * r; }, dphi, n, giB_tdt.get(),
+                               giH_tdt.get(), gijBB_tdt.get(), gijHH_tdt.get(), jacobien_tdt);
+  }
   if (dim_base != 3 || nbvec_base != 3 || typeid(*this) != typeid(Met_abstraite)) return false;
   if (n > tab.Taille() || n < 1) return false;
   Noeud* const* nds = &tab(1);
   switch (temps)
   {
     case TEMPS_0:
-      return Metrique3D(
+      return Metrique3D<true>(
           [nds](int r) -> const double* {
             const Noeud& nd = *nds[r];
             if (!nd.ExisteCoord0()) return nullptr;
@@ -400,7 +413,7 @@ bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, con
     case TEMPS_t:
     {
       double x[3];
-      return Metrique3D(
+      return Metrique3D<true>(
           [nds, &x](int r) -> const double* {
             const Noeud& nd = *nds[r];
             if (!nd.ExisteCoord1()) return nullptr;
@@ -410,7 +423,7 @@ bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, con
           dphi, n, giB_t.get(), giH_t.get(), gijBB_t.get(), gijHH_t.get(), jacobien_t);
     }
     default:
-      return Metrique3D(
+      return Metrique3D<true>(
           [nds](int r) -> const double* {
             const Coordonnee* x = nds[r]->Coord2();
             return (x == nullptr || x->Coordonnee::Dimension() < 3) ? nullptr : x->Pointeur_coor();
@@ -421,14 +434,29 @@ bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, con
 
 bool Met_abstraite::Point_tdt_3D(const Tableau<Noeud*>& tab, const Vecteur& phi, int n)
 {
-  if (typeid(*this) != typeid(Met_abstraite)) return false;
+  const double* X = X_tdt_figes(tab, n);  // a plain 3D metric when not null
+  if (X == nullptr && typeid(*this) != typeid(Met_abstraite)) return false;
   Coordonnee* M = Mtdt.get();
   if (M == nullptr || M->Dimension() != 3 || n < 1 || n > tab.Taille() || phi.Taille() < n) return false;
-  Noeud* const* nds = &tab(1);
   const double* ph = phi.Pointeur_vect();
   // M(i) = sum_r phi_r x_r(i), from 0 in node order
   Double2 s01 = {0., 0.};
   double s2 = 0.;
+  if (X != nullptr)
+  {
+    for (int r = 0; r < n; r++)
+    {
+      const double* px = X + 3 * r;
+      const double p = ph[r];
+      s01 += Double2{p, p} * Charge2(px);
+      s2 += p * px[2];
+    }
+    double* m = M->Pointeur_coor();
+    Range2(m, s01);
+    m[2] = s2;
+    return true;
+  }
+  Noeud* const* nds = &tab(1);
   for (int r = 0; r < n; r++)
   {
     const Coordonnee* x = nds[r]->Coord2();
@@ -442,6 +470,36 @@ bool Met_abstraite::Point_tdt_3D(const Tableau<Noeud*>& tab, const Vecteur& phi,
   Range2(m, s01);
   m[2] = s2;
   return true;
+}
+
+// ---------------------------------------------------------------------------- nodes gathered at t+dt
+
+Met_abstraite::Noeuds_tdt_figes::Noeuds_tdt_figes(Met_abstraite* m, const Tableau<Noeud*>& tab)
+{
+  if (m == nullptr || m->noeuds_figes != nullptr || m->dim_base != 3 || typeid(*m) != typeid(Met_abstraite))
+    return;
+  const int n = tab.Taille();
+  if (n < 1) return;
+  if (m->x_tdt_figes.Taille() < 3 * n) m->x_tdt_figes.Change_taille(3 * n);
+  double* x = m->x_tdt_figes.Pointeur_vect();
+  for (int r = 1; r <= n; r++)
+  {
+    const Noeud* nd = tab(r);
+    const Coordonnee* c = nd == nullptr ? nullptr : nd->Coord2();
+    if (c == nullptr || c->Coordonnee::Dimension() != 3) return;  // the nodes read as usual
+    const double* p = c->Pointeur_coor();
+    x[3 * (r - 1)] = p[0]; x[3 * (r - 1) + 1] = p[1]; x[3 * (r - 1) + 2] = p[2];
+  }
+  m->noeuds_figes = &tab(1);
+  m->nb_figes = n;
+  met = m;
+}
+
+Met_abstraite::Noeuds_tdt_figes::~Noeuds_tdt_figes()
+{
+  if (met == nullptr) return;
+  met->noeuds_figes = nullptr;
+  met->nb_figes = 0;
 }
 
 // ---------------------------------------------------------------------------- metric tensors

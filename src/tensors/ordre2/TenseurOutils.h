@@ -2,7 +2,7 @@
 #define TENSEUROUTILS_H
 
 // Inline helpers shared by the concrete second-order tensor classes (included by their
-// .cc files only). Component matrices are n x n arrays, row-major: m[(i-1)*n + (j-1)]
+// .cc files and by the metric's computations only). Component matrices are n x n arrays, row-major: m[(i-1)*n + (j-1)]
 // holds component (i,j).
 //
 // Storage orders: symmetric 1D 11; 2D 11, 22, 12; 3D 11, 22, 33, 21, 32, 31.
@@ -143,14 +143,20 @@ inline bool DeterminantNul(double det, double maxi, int n)
 }
 
 // Determinant and inverse by cofactors of the symmetric 3D storage t into r (same
-// storage); false, r untouched, when DeterminantNul judges the tensor singular.
-inline bool InverseSym3(const double* t, double* r)
+// storage); false, r untouched, when DeterminantNul judges the tensor singular. Inlined
+// everywhere (the metric inverts one tensor per point).
+__attribute__((always_inline)) inline bool InverseSym3(const double* t, double* r)
 {
   const double A11 = t[0], A22 = t[1], A33 = t[2], A21 = t[3], A32 = t[4], A31 = t[5];
+  // the cofactors of the first column, shared by the determinant and the inverse
+  // (a - b is -(b - a) exactly: det -= A21 (A33 A21 - A31 A32) is det += A21 c21)
+  const double c11 = A33 * A22 - A32 * A32;
+  const double c21 = A32 * A31 - A33 * A21;
+  const double c31 = A32 * A21 - A22 * A31;
   double det = 0.;
-  det += A11 * (A33 * A22 - A32 * A32);
-  det -= A21 * (A33 * A21 - A31 * A32);
-  det += A31 * (A32 * A21 - A22 * A31);
+  det += A11 * c11;
+  det += A21 * c21;
+  det += A31 * c31;
   // the largest |t| without branches: a verdict as with MaxiAbs, a NaN or an infinity
   // in t making det not finite
   double maxi = std::fabs(t[0]);
@@ -160,9 +166,9 @@ inline bool InverseSym3(const double* t, double* r)
   }
   if (DeterminantNul(det, maxi, 3)) return false;
   const double q = 1. / det;
-  r[0] = (A33 * A22 - A32 * A32) * q;
-  r[3] = (A32 * A31 - A33 * A21) * q;
-  r[5] = (A32 * A21 - A22 * A31) * q;
+  r[0] = c11 * q;
+  r[3] = c21 * q;
+  r[5] = c31 * q;
   r[1] = (A33 * A11 - A31 * A31) * q;
   r[4] = (A31 * A21 - A11 * A32) * q;
   r[2] = (A22 * A11 - A21 * A21) * q;
