@@ -203,7 +203,9 @@ bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& 
     {
       try
       {
-        for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
+        // computing the residuals adds or removes no element
+        const int nb_elements = lesMail->Nombre_element(i);
+        for (int j = 1; j <= nb_elements; ++j)
         {
           Element& e = lesMail->Element_LesMaille(i, j);
           const Vecteur* res = e.CalculResidu_tdt(pa);

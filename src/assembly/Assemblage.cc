@@ -122,6 +122,15 @@ void Assemblage::AssemSM(Vecteur& vglob, const Vecteur& vloc, const DdlElement& 
   const int ng = vglob.Taille(), nl = vloc.Taille();
   double* g = vglob.Pointeur_vect();
   const double* e = vloc.Pointeur_vect();
+  // the common case: every position found and within both vectors, checked once for the
+  // element; the adds are those of the checked traversal, in its order
+  Etendue et;
+  if (Positions_directes(ddl, noeuds, et) && (et.n == 0 || (et.pmin >= 1 && et.pmax <= ng && et.lmax <= nl)))
+  {
+    const std::pair<int, int>* p = positions.data();
+    for (int s = 0; s < et.n; ++s) g[p[s].second - 1] += e[p[s].first - 1];
+    return;
+  }
   Parcours(ddl, noeuds, nb_assemb.n, ligne_SM1, [&](int l, int P) {
     if (P < 1 || P > ng || l < 1 || l > nl)
       Ajout_verifie(vglob, vloc, P, l);
@@ -143,6 +152,73 @@ void Assemblage::Positions(const DdlElement& ddl, const Tableau<Noeud*>& noeuds,
 {
   positions.clear();
   Parcours(ddl, noeuds, nb_assemb.n, ligne, [&](int l, int P) { positions.emplace_back(l, P); });
+}
+
+bool Assemblage::Positions_directes(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, Etendue& et)
+{
+  // in service and a variable: one bit per status
+  constexpr unsigned participe = Ddl::masque_service & Ddl::masque_variable;
+  const int nbn = noeuds.Taille();
+  et = Etendue();
+  if (nbn == 0) return true;
+  if (ddl.NbNoeud() < nbn) return false;
+  Noeud* const* const tn = &noeuds(1);
+  const DdlNoeudElement* const td = &ddl(1);
+  const int cas = nb_assemb.n;
+  int n = 0, l = 0;
+  for (int i = 0; i < nbn; ++i)
+  {
+    const Noeud& noe = *tn[i];
+    const Tableau<Enum_ddl>& genres = td[i].noeuds_ddl;
+    const int nbd = genres.Taille();
+    if (nbd == 0) continue;
+    // the case's tables of the node, read even when none of its unknowns takes part (a
+    // case not recorded for it is left to the checked traversal)
+    int debut = 0;
+    const Tableau<int>* rangs = nullptr;
+    if (!noe.Positions_cas(cas, debut, rangs)) return false;
+    if (static_cast<size_t>(n + nbd) > positions.size()) positions.resize(static_cast<size_t>(n + nbd));
+    std::pair<int, int>* const p = positions.data();
+    const Tableau<int>& index = noe.Table_enum();
+    const Tableau<Ddl>& ddls = noe.Tab_ddl();
+    // a kind must be within both tables by kind
+    const unsigned n_cle = static_cast<unsigned>(std::min(index.Taille(), rangs->Taille()));
+    const unsigned n_ddls = static_cast<unsigned>(ddls.Taille());
+    const Enum_ddl* const g = &genres(1);
+    const int* const ix = Debut(index);
+    const int* const rg = Debut(*rangs);
+    const Ddl* const dl = Debut(ddls);
+    for (int j = 0; j < nbd; ++j)
+    {
+      const unsigned d = static_cast<unsigned>(g[j]) - 1u;
+      if (d >= n_cle) return false;
+      const unsigned k = static_cast<unsigned>(ix[d]);
+      if (k == 0) continue;
+      if (k > n_ddls) return false;
+      const unsigned s = static_cast<unsigned>(dl[k - 1].Retour_Fixe());
+      if (s > 15u) return false;
+      if (((participe >> s) & 1u) == 0) continue;
+      const int r = rg[d];
+      if (r == 0) return false;
+      p[n].first = l + j + 1;
+      p[n].second = debut + r;
+      ++n;
+    }
+    l += nbd;
+  }
+  if (n == 0) return true;
+  const std::pair<int, int>* const p = positions.data();
+  int pmin = p[0].second, pmax = p[0].second;
+  for (int s = 1; s < n; ++s)
+  {
+    pmin = std::min(pmin, p[s].second);
+    pmax = std::max(pmax, p[s].second);
+  }
+  et.n = n;
+  et.lmax = p[n - 1].first;
+  et.pmin = pmin;
+  et.pmax = pmax;
+  return true;
 }
 
 void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matloc, const DdlElement& ddl,

@@ -57,6 +57,17 @@ class Assemblage
  private:
   // Fills positions for the element (stops, with ligne, on an unknown without position).
   void Positions(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, const char* ligne);
+  // The extent of the positions gathered by Positions_directes.
+  struct Etendue
+  {
+    int n = 0;                 // number of taking part unknowns
+    int lmax = 0;              // largest local index among them
+    int pmin = 0, pmax = 0;    // smallest and largest global positions
+  };
+  // Fills positions(0..n-1) for the element without ever stopping: false when a look-up
+  // falls outside its table, a status is invalid or a taking part unknown has no position
+  // in the case (the checked traversal then stops with its message). positions only grows.
+  bool Positions_directes(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, Etendue& et);
   // AssembMatSym into a sparse storage by columns: the places of the element's entries are
   // found by one walk down each of its columns instead of a search per entry. False (and
   // nothing added) when the positions repeat or the storage's columns are not sorted.

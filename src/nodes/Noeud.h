@@ -191,6 +191,9 @@ class Noeud
   // The ranks of case c by kind (0 when not active), for a look-up of several kinds; stops
   // as Position_ddl does when c is not recorded.
   inline const Tableau<int>& Rangs_actifs(int c) const;
+  // The start and the ranks of case c together; false, without a message, when c is not
+  // recorded (Rangs_actifs says why).
+  inline bool Positions_cas(int c, int& debut, const Tableau<int>*& rangs) const;
   // Global position of e in case c, -1 when not active.
   int Pointeur_assemblage(Enum_ddl e, int c) const
   { const int r = Position_ddl(e, c); return r == -1 ? -1 : posiAssemb(c) + r; }
@@ -378,6 +381,16 @@ inline const Tableau<int>& Noeud::Rangs_actifs(int c) const
   const PosiTable& t = pos_var_actives(c);
   if (t == list_tab_posi_actif().end()) Noeud_ErreurCasNonEnregistre(c);
   return *t;
+}
+
+inline bool Noeud::Positions_cas(int c, int& debut, const Tableau<int>*& rangs) const
+{
+  if (c < 1 || c > pos_var_actives.Taille() || c > posiAssemb.Taille()) return false;
+  const PosiTable& t = pos_var_actives(c);
+  if (t == list_tab_posi_actif().end()) return false;
+  rangs = &*t;
+  debut = posiAssemb(c);
+  return true;
 }
 
 inline int Noeud::Position_ddl(Enum_ddl e, int c) const

@@ -249,6 +249,16 @@ TEST_F(AssemblageEssai, VectorsTooShortStopWithTheVectorsMessage)
   EXPECT_EQ(v(3), 5.);
 }
 
+// A position before the global vector's first entry stops the same way, at that entry.
+TEST_F(AssemblageEssai, PositionBeforeTheFirstEntryStopsWithTheVectorsMessage)
+{
+  Deux(2, -2);
+  Vecteur v(2, 0.), vl(2, 5.);
+  KV_EXPECT_STOP(assemb.AssemSM(v, vl, ddl, tab), "\nErreur : composante inexistante !\nVECTEUR::OPERATOR() (int ) \n");
+  EXPECT_EQ(v(2), 5.);
+  EXPECT_EQ(v(1), 0.);
+}
+
 // A temperature put in service after the case was numbered has no position in it: every
 // operation stops with its own line.
 TEST_F(AssemblageEssai, UnknownWithoutPositionStopsWithTheOperationsLine)
@@ -273,6 +283,69 @@ TEST_F(AssemblageEssai, UnknownWithoutPositionStopsWithTheOperationsLine)
   KV_EXPECT_STOP(assemb.AssembDiagonale(v, k, ddl, tab), tete + "Assemblage::AssembDiagonale( .... \n");
   KV_EXPECT_STOP(assemb.AssembDiagoMajorValPropre(v, k, ddl, tab),
                  tete + "Assemblage::AssembDiagoMajorValPropre ( \n");
+}
+
+// A change of an unknown's state or of a node's start between two passes: the assembler
+// that has already assembled the element adds exactly what a fresh assembler adds for
+// nodes built in the original state and changed the same way, and the expected entries.
+TEST_F(AssemblageEssai, ChangeOfStateBetweenPassesGivesTheFreshAssembly)
+{
+  using Changement = void (*)(Noeud&, Noeud&);
+  const struct
+  {
+    const char* nom;
+    Changement change;
+    double attendu[6];  // by global position
+  } cas[] = {
+      {"X2 of node 1 out of service", [](Noeud& a, Noeud&) { a.Met_hors_service(X2); }, {10., 0., 30., 40., 50., 60.}},
+      {"X3 of node 2 made a data", [](Noeud&, Noeud& b) { b.ChangeVariable_a_Donnee(Tableau<Enum_ddl>(1, X3)); },
+       {10., 20., 30., 40., 50., 0.}},
+      {"X1 of node 1 fixed", [](Noeud& a, Noeud&) { a.Change_fixe(X1, true); }, {10., 20., 30., 40., 50., 60.}},
+      {"X2 of node 2 out of service and back",
+       [](Noeud&, Noeud& b) {
+         b.Met_hors_service(X2);
+         b.Met_en_service(X2);
+       },
+       {10., 20., 30., 40., 50., 60.}},
+      {"every unknown of node 1 out of service", [](Noeud& a, Noeud&) { a.Met_hors_service(); },
+       {0., 0., 0., 40., 50., 60.}},
+      {"starts of the nodes swapped",
+       [](Noeud& a, Noeud& b) {
+         a.ChangePosiAssemb(3, 1);
+         b.ChangePosiAssemb(0, 1);
+       },
+       {40., 50., 60., 10., 20., 30.}},
+  };
+  const std::vector<Ddl> libres = {Ddl(X1, 0., LIBRE), Ddl(X2, 0., LIBRE), Ddl(X3, 0., LIBRE)};
+  ddl = Disposition({{X1, X2, X3}, {X1, X2, X3}});
+  Vecteur vloc(6);
+  for (int l = 1; l <= 6; ++l) vloc(l) = 10. * l;
+  for (const auto& c : cas)
+  {
+    // the assembler warmed on the original state, then the change, then a second pass
+    std::unique_ptr<Noeud> a = Noeud1(1, libres, 0), b = Noeud1(2, libres, 3);
+    Tableau<Noeud*> t(2);
+    t(1) = a.get();
+    t(2) = b.get();
+    Assemblage chaud{Nb_assemb(1)};
+    Vecteur v(6, 0.);
+    chaud.AssemSM(v, vloc, ddl, t);
+    ASSERT_EQ(v, vloc) << c.nom;
+    c.change(*a, *b);
+    v.Zero();
+    chaud.AssemSM(v, vloc, ddl, t);
+    // from scratch: new nodes, the same change, a new assembler
+    std::unique_ptr<Noeud> a2 = Noeud1(1, libres, 0), b2 = Noeud1(2, libres, 3);
+    c.change(*a2, *b2);
+    Tableau<Noeud*> t2(2);
+    t2(1) = a2.get();
+    t2(2) = b2.get();
+    Assemblage neuf{Nb_assemb(1)};
+    Vecteur v2(6, 0.);
+    neuf.AssemSM(v2, vloc, ddl, t2);
+    EXPECT_EQ(v, v2) << c.nom;
+    for (int P = 1; P <= 6; ++P) EXPECT_EQ(v(P), c.attendu[P - 1]) << c.nom << " " << P;
+  }
 }
 
 // The positions of a case are read only for the unknowns taking part: a node none of whose
