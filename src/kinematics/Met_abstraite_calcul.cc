@@ -373,14 +373,14 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
 
   // g^a = g^ab g_b, summed over b from 0
   const double* tHH = gHH->t;
-  const double h[3][3] = {{tHH[0], tHH[3], tHH[5]}, {tHH[3], tHH[1], tHH[4]}, {tHH[5], tHH[4], tHH[2]}};
-  for (int a = 0; a < 3; a++)
-  {
-    const double h0 = h[a][0], h1 = h[a][1], h2 = h[a][2];
-    const Double2 z = {0., 0.};
-    Range2(ph[a], ((z + Double2{h0, h0} * a0) + Double2{h1, h1} * a1) + Double2{h2, h2} * a2);
-    ph[a][2] = ((0. + h0 * c0) + h1 * c1) + h2 * c2;
-  }
+  const double h11 = tHH[0], h22 = tHH[1], h33 = tHH[2], h21 = tHH[3], h32 = tHH[4], h31 = tHH[5];
+  const Double2 z = {0., 0.};
+  Range2(ph[0], ((z + Double2{h11, h11} * a0) + Double2{h21, h21} * a1) + Double2{h31, h31} * a2);
+  ph[0][2] = ((0. + h11 * c0) + h21 * c1) + h31 * c2;
+  Range2(ph[1], ((z + Double2{h21, h21} * a0) + Double2{h22, h22} * a1) + Double2{h32, h32} * a2);
+  ph[1][2] = ((0. + h21 * c0) + h22 * c1) + h32 * c2;
+  Range2(ph[2], ((z + Double2{h31, h31} * a0) + Double2{h32, h32} * a1) + Double2{h33, h33} * a2);
+  ph[2][2] = ((0. + h31 * c0) + h32 * c1) + h33 * c2;
   return true;
 }
 
@@ -482,15 +482,15 @@ Met_abstraite::Noeuds_tdt_figes::Noeuds_tdt_figes(Met_abstraite* m, const Tablea
   if (n < 1) return;
   if (m->x_tdt_figes.Taille() < 3 * n) m->x_tdt_figes.Change_taille(3 * n);
   double* x = m->x_tdt_figes.Pointeur_vect();
-  for (int r = 1; r <= n; r++)
+  Noeud* const* nds = &tab(1);
+  for (int r = 0; r < n; r++, x += 3)
   {
-    const Noeud* nd = tab(r);
-    const Coordonnee* c = nd == nullptr ? nullptr : nd->Coord2();
+    const Coordonnee* c = nds[r] == nullptr ? nullptr : nds[r]->Coord2();
     if (c == nullptr || c->Coordonnee::Dimension() != 3) return;  // the nodes read as usual
     const double* p = c->Pointeur_coor();
-    x[3 * (r - 1)] = p[0]; x[3 * (r - 1) + 1] = p[1]; x[3 * (r - 1) + 2] = p[2];
+    x[0] = p[0]; x[1] = p[1]; x[2] = p[2];
   }
-  m->noeuds_figes = &tab(1);
+  m->noeuds_figes = nds;
   m->nb_figes = n;
   met = m;
 }
