@@ -384,6 +384,21 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
   return true;
 }
 
+// Sums of Point_tdt_3D on gathered coordinates (node r at X + 3 r); N > 0 is n known at
+// compile time.
+template <int N>
+void Point3D(const double* X, const double* ph, int n, Double2& s01, double& s2)
+{
+  if (N > 0) n = N;
+  for (int r = 0; r < n; r++)
+  {
+    const double* px = X + 3 * r;
+    const double p = ph[r];
+    s01 += Double2{p, p} * Charge2(px);
+    s2 += p * px[2];
+  }
+}
+
 }  // namespace
 
 bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, const Mat_pleine& dphi, int n)
@@ -444,13 +459,10 @@ bool Met_abstraite::Point_tdt_3D(const Tableau<Noeud*>& tab, const Vecteur& phi,
   double s2 = 0.;
   if (X != nullptr)
   {
-    for (int r = 0; r < n; r++)
-    {
-      const double* px = X + 3 * r;
-      const double p = ph[r];
-      s01 += Double2{p, p} * Charge2(px);
-      s2 += p * px[2];
-    }
+    if (n == 8)  // linear hexahedra
+      Point3D<8>(X, ph, n, s01, s2);
+    else
+      Point3D<0>(X, ph, n, s01, s2);
     double* m = M->Pointeur_coor();
     Range2(m, s01);
     m[2] = s2;
