@@ -13,9 +13,9 @@
 // long as the metric. A computation whose container is missing prints the quantity and
 // the operation and stops through Sortie(1).
 //
-// The node coordinates come from the nodes (Coord0, Coord1, Coord2). Coordinate-table
-// forms of the position, base and implicit computations are kept for callers that hold
-// their own tables.
+// The node coordinates come from the nodes (Coord0, Coord1, Coord2), or, at t+dt for the
+// life of a Noeuds_tdt_figes, from the copy it gathered. Coordinate-table forms of the
+// position, base and implicit computations are kept for callers that hold their own tables.
 
 #include <iosfwd>
 

@@ -373,15 +373,30 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
 
   // g^a = g^ab g_b, summed over b from 0
   const double* tHH = gHH->t;
-  const double h[3][3] = {{tHH[0], tHH[3], tHH[5]}, {tHH[3], tHH[1], tHH[4]}, {tHH[5], tHH[4], tHH[2]}};
-  for (int a = 0; a < 3; a++)
-  {
-    const double h0 = h[a][0], h1 = h[a][1], h2 = h[a][2];
-    const Double2 z = {0., 0.};
-    Range2(ph[a], ((z + Double2{h0, h0} * a0) + Double2{h1, h1} * a1) + Double2{h2, h2} * a2);
-    ph[a][2] = ((0. + h0 * c0) + h1 * c1) + h2 * c2;
-  }
+  const double h11 = tHH[0], h22 = tHH[1], h33 = tHH[2], h21 = tHH[3], h32 = tHH[4], h31 = tHH[5];
+  const Double2 z = {0., 0.};
+  Range2(ph[0], ((z + Double2{h11, h11} * a0) + Double2{h21, h21} * a1) + Double2{h31, h31} * a2);
+  ph[0][2] = ((0. + h11 * c0) + h21 * c1) + h31 * c2;
+  Range2(ph[1], ((z + Double2{h21, h21} * a0) + Double2{h22, h22} * a1) + Double2{h32, h32} * a2);
+  ph[1][2] = ((0. + h21 * c0) + h22 * c1) + h32 * c2;
+  Range2(ph[2], ((z + Double2{h31, h31} * a0) + Double2{h32, h32} * a1) + Double2{h33, h33} * a2);
+  ph[2][2] = ((0. + h31 * c0) + h32 * c1) + h33 * c2;
   return true;
+}
+
+// Sums of Point_tdt_3D on gathered coordinates (node r at X + 3 r); N > 0 is n known at
+// compile time.
+template <int N>
+void Point3D(const double* X, const double* ph, int n, Double2& s01, double& s2)
+{
+  if (N > 0) n = N;
+  for (int r = 0; r < n; r++)
+  {
+    const double* px = X + 3 * r;
+    const double p = ph[r];
+    s01 += Double2{p, p} * Charge2(px);
+    s2 += p * px[2];
+  }
 }
 
 }  // namespace
@@ -444,13 +459,10 @@ bool Met_abstraite::Point_tdt_3D(const Tableau<Noeud*>& tab, const Vecteur& phi,
   double s2 = 0.;
   if (X != nullptr)
   {
-    for (int r = 0; r < n; r++)
-    {
-      const double* px = X + 3 * r;
-      const double p = ph[r];
-      s01 += Double2{p, p} * Charge2(px);
-      s2 += p * px[2];
-    }
+    if (n == 8)  // linear hexahedra
+      Point3D<8>(X, ph, n, s01, s2);
+    else
+      Point3D<0>(X, ph, n, s01, s2);
     double* m = M->Pointeur_coor();
     Range2(m, s01);
     m[2] = s2;
@@ -482,15 +494,15 @@ Met_abstraite::Noeuds_tdt_figes::Noeuds_tdt_figes(Met_abstraite* m, const Tablea
   if (n < 1) return;
   if (m->x_tdt_figes.Taille() < 3 * n) m->x_tdt_figes.Change_taille(3 * n);
   double* x = m->x_tdt_figes.Pointeur_vect();
-  for (int r = 1; r <= n; r++)
+  Noeud* const* nds = &tab(1);
+  for (int r = 0; r < n; r++, x += 3)
   {
-    const Noeud* nd = tab(r);
-    const Coordonnee* c = nd == nullptr ? nullptr : nd->Coord2();
+    const Coordonnee* c = nds[r] == nullptr ? nullptr : nds[r]->Coord2();
     if (c == nullptr || c->Coordonnee::Dimension() != 3) return;  // the nodes read as usual
     const double* p = c->Pointeur_coor();
-    x[3 * (r - 1)] = p[0]; x[3 * (r - 1) + 1] = p[1]; x[3 * (r - 1) + 2] = p[2];
+    x[0] = p[0]; x[1] = p[1]; x[2] = p[2];
   }
-  m->noeuds_figes = &tab(1);
+  m->noeuds_figes = nds;
   m->nb_figes = n;
   met = m;
 }

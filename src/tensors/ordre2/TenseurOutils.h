@@ -158,12 +158,12 @@ __attribute__((always_inline)) inline bool InverseSym3(const double* t, double* 
   det += A21 * c21;
   det += A31 * c31;
   // the largest |t| without branches: a verdict as with MaxiAbs, a NaN or an infinity
-  // in t making det not finite
-  double maxi = std::fabs(t[0]);
-  for (int k = 1; k < 6; ++k) {
-    const double y = std::fabs(t[k]);
-    maxi = y > maxi ? y : maxi;
-  }
+  // in t making det not finite (written out: a loop here costs as much as the inverse)
+  const double y0 = std::fabs(A11), y1 = std::fabs(A22), y2 = std::fabs(A33);
+  const double y3 = std::fabs(A21), y4 = std::fabs(A32), y5 = std::fabs(A31);
+  const double m01 = y1 > y0 ? y1 : y0, m23 = y3 > y2 ? y3 : y2, m45 = y5 > y4 ? y5 : y4;
+  const double m03 = m23 > m01 ? m23 : m01;
+  const double maxi = m45 > m03 ? m45 : m03;
   if (DeterminantNul(det, maxi, 3)) return false;
   const double q = 1. / det;
   r[0] = c11 * q;
