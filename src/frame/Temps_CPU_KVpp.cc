@@ -63,23 +63,19 @@ bc::nanoseconds Maintenant_steady()
 // The time-stamp counter as a clock on the steady clock's scale. A reference pair of
 // readings (counter, steady clock) is taken at the first use; once 1 ms has gone by the
 // rate is known, and then each reading is the anchor's time plus the counter's advance
-// times the rate. Beyond `periode` ticks from the anchor the steady clock is read again:
+// times the rate. Beyond `periode_tsc` ticks from the anchor the steady clock is read again:
 // the rate is measured afresh from the reference pair (ever more precise) and the anchor
 // moves to that reading, never below what the old anchor could give, so that the values
 // never go back. Process-wide, for one thread, as the counters are.
+// The anchor itself, read inline by Maintenant(), is Temps_CPU_KVpp::ancre_tsc.
 struct HorlogeTsc
 {
-  static constexpr std::uint64_t periode = std::uint64_t(1) << 25;  // ~10 ms at 3 GHz
   static constexpr std::int64_t etalonnage_ns = 5000000;            // 5 ms
-  bool etalonnee = false;         // rate known, anchor set
   bool examinee = false;          // processor examined
   bool disponible = false;        // invariant counter present
   bool reference_prise = false;   // reference pair taken
   std::uint64_t tsc_reference = 0;  // reference pair: counter
   std::int64_t ns_reference = 0;    // and steady clock
-  std::uint64_t tsc_ancre = 0;      // anchor: counter
-  std::int64_t ns_ancre = 0;        // and the time given for it
-  double ns_par_tic = 0.;           // measured rate
 };
 HorlogeTsc horloge_tsc;
 
@@ -121,53 +117,6 @@ bool Paire_de_lectures(std::int64_t& s, std::uint64_t& t)
   return false;
 }
 
-// The reading that goes through the steady clock: before the rate is known, and at
-// each re-anchoring.
-std::int64_t Maintenant_lent()
-{
-  HorlogeTsc& h = horloge_tsc;
-  if (!h.examinee)
-  {
-    h.examinee = true;
-    h.disponible = Tsc_invariant();
-  }
-  if (!h.disponible) return Maintenant_steady().count();
-  std::int64_t s = 0;
-  std::uint64_t t = 0;
-  const bool paire = Paire_de_lectures(s, t);
-  if (!h.etalonnee)
-  {
-    // the steady clock itself until the rate is known
-    if (!paire) return s;
-    if (!h.reference_prise)
-    {
-      h.reference_prise = true;
-      h.tsc_reference = t;
-      h.ns_reference = s;
-    }
-    else if (s - h.ns_reference >= HorlogeTsc::etalonnage_ns && t > h.tsc_reference)
-    {
-      h.ns_par_tic = static_cast<double>(s - h.ns_reference) / static_cast<double>(t - h.tsc_reference);
-      h.tsc_ancre = t;
-      h.ns_ancre = s;
-      h.etalonnee = true;
-    }
-    return s;
-  }
-  // no value given from the old anchor exceeds its time plus one period
-  const std::int64_t plafond =
-      h.ns_ancre + static_cast<std::int64_t>(static_cast<double>(HorlogeTsc::periode) * h.ns_par_tic);
-  if (!paire)
-  {
-    // no anchoring this time: the steady clock, never below the old anchor's values
-    return s > plafond ? s : plafond;
-  }
-  if (t > h.tsc_reference && s > h.ns_reference)
-    h.ns_par_tic = static_cast<double>(s - h.ns_reference) / static_cast<double>(t - h.tsc_reference);
-  h.tsc_ancre = t;
-  h.ns_ancre = s > plafond ? s : plafond;
-  return h.ns_ancre;
-}
 #endif
 
 }  // namespace
@@ -230,17 +179,56 @@ Temps_CPU_KVpp& Temps_CPU_KVpp::operator-=(const Temps_CPU_KVpp& b)
   return *this;
 }
 
-bc::nanoseconds Temps_CPU_KVpp::Maintenant()
+Temps_CPU_KVpp::AncreTsc Temps_CPU_KVpp::ancre_tsc;
+
+// The reading that goes through the steady clock: before the rate is known, and at
+// each re-anchoring.
+bc::nanoseconds Temps_CPU_KVpp::Maintenant_hors_ancre()
 {
 #if KV_COMPTEUR_TSC
-  const HorlogeTsc& h = horloge_tsc;
-  if (h.etalonnee)
+  HorlogeTsc& h = horloge_tsc;
+  AncreTsc& a = ancre_tsc;
+  if (!h.examinee)
   {
-    const std::uint64_t d = __rdtsc() - h.tsc_ancre;
-    if (d < HorlogeTsc::periode)
-      return bc::nanoseconds(h.ns_ancre + static_cast<std::int64_t>(static_cast<double>(d) * h.ns_par_tic));
+    h.examinee = true;
+    h.disponible = Tsc_invariant();
   }
-  return bc::nanoseconds(Maintenant_lent());
+  if (!h.disponible) return Maintenant_steady();
+  std::int64_t s = 0;
+  std::uint64_t t = 0;
+  const bool paire = Paire_de_lectures(s, t);
+  if (!a.etalonnee)
+  {
+    // the steady clock itself until the rate is known
+    if (!paire) return bc::nanoseconds(s);
+    if (!h.reference_prise)
+    {
+      h.reference_prise = true;
+      h.tsc_reference = t;
+      h.ns_reference = s;
+    }
+    else if (s - h.ns_reference >= HorlogeTsc::etalonnage_ns && t > h.tsc_reference)
+    {
+      a.ns_par_tic = static_cast<double>(s - h.ns_reference) / static_cast<double>(t - h.tsc_reference);
+      a.tsc = t;
+      a.ns = s;
+      a.etalonnee = true;
+    }
+    return bc::nanoseconds(s);
+  }
+  // no value given from the old anchor exceeds its time plus one period
+  const std::int64_t plafond =
+      a.ns + static_cast<std::int64_t>(static_cast<double>(periode_tsc) * a.ns_par_tic);
+  if (!paire)
+  {
+    // no anchoring this time: the steady clock, never below the old anchor's values
+    return bc::nanoseconds(s > plafond ? s : plafond);
+  }
+  if (t > h.tsc_reference && s > h.ns_reference)
+    a.ns_par_tic = static_cast<double>(s - h.ns_reference) / static_cast<double>(t - h.tsc_reference);
+  a.tsc = t;
+  a.ns = s > plafond ? s : plafond;
+  return bc::nanoseconds(a.ns);
 #else
   return Maintenant_steady();
 #endif

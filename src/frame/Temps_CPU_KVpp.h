@@ -8,6 +8,7 @@
 // Temps_CPU_KVpp_3 accumulates the user, system and real times of the process.
 // Both print their values as D/HH:MM:SS.CC through display().
 
+#include <cstdint>
 #include <iosfwd>
 
 #include <boost/chrono/duration.hpp>
@@ -56,7 +57,20 @@ class Temps_CPU_KVpp
   // clock, the counter is read and converted with its rate measured on the steady clock (a
   // few cycles, no system call); the two clocks are brought together again every few
   // milliseconds.
-  static boost::chrono::nanoseconds Maintenant();
+  static boost::chrono::nanoseconds Maintenant()
+  {
+#if defined(__x86_64__) || defined(__i386__)
+    // within a period of the anchor: the counter's advance at the measured rate
+    const AncreTsc& a = ancre_tsc;
+    if (a.etalonnee)
+    {
+      const std::uint64_t d = __builtin_ia32_rdtsc() - a.tsc;
+      if (d < periode_tsc)
+        return boost::chrono::nanoseconds(a.ns + static_cast<std::int64_t>(static_cast<double>(d) * a.ns_par_tic));
+    }
+#endif
+    return Maintenant_hors_ancre();
+  }
   // True between a start and the following stop.
   bool Comptage_en_cours() const { return en_marche; }
   // Accumulated time in microseconds, truncated.
@@ -81,6 +95,21 @@ class Temps_CPU_KVpp
   friend std::istream& operator>>(std::istream& ent, Temps_CPU_KVpp& t);
 
  private:
+  // The anchor of the time-stamp counter on the steady clock, and the number of ticks
+  // after which the steady clock is read again.
+  struct AncreTsc
+  {
+    bool etalonnee = false;   // rate known, anchor set
+    std::uint64_t tsc = 0;    // anchor: counter
+    std::int64_t ns = 0;      // and the time given for it
+    double ns_par_tic = 0.;   // measured rate
+  };
+  static constexpr std::uint64_t periode_tsc = std::uint64_t(1) << 25;  // ~10 ms at 3 GHz
+  static AncreTsc ancre_tsc;
+  // A reading without the anchor (none yet, or too old): the steady clock, and the
+  // calibration or the re-anchoring of the counter.
+  static boost::chrono::nanoseconds Maintenant_hors_ancre();
+
   bool en_marche;                          // true between a start and a stop
   boost::chrono::nanoseconds temps_user;   // accumulated time of the completed intervals
   boost::chrono::nanoseconds deb_t_user;   // steady-clock time at the last start

@@ -337,9 +337,7 @@ void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHB& sigHB)
 
 void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHH& sigHH, const TenseurBB& gijBB)
 {
-  std::memcpy(mixte.s, sigHH.t, sizeof mixte.s);
-  std::memcpy(mixte.g, gijBB.t, sizeof mixte.g);
-  mixte.a_former = mixte.produit = true;
+  Sig_equi_depuis_sym3(sigHH.t, gijBB.t);
 }
 
 void PtIntegMecaInterne::Forme_sig_equi(MixteDiffere& m, Tableau<double>& sig)

@@ -17,6 +17,7 @@
 // invariant vector, until its status is lowered) or destroyed; once the tensors exist
 // they allocate nothing.
 
+#include <cstring>
 #include <iosfwd>
 
 #include "containers/PtrCopie.h"
@@ -117,6 +118,13 @@ class PtIntegMecaInterne
   // The same from the 3D stress sigma^ij and metric g_ij in symmetric storage: their mixed
   // product too is only formed when the stresses are read.
   void Sig_equi_depuis(const TenseurHH& sigHH, const TenseurBB& gijBB);
+  // The same from their six stored components (11 22 33 12 23 13).
+  void Sig_equi_depuis_sym3(const double* sigHH, const double* gijBB)
+  {
+    std::memcpy(mixte.s, sigHH, sizeof mixte.s);
+    std::memcpy(mixte.g, gijBB, sizeof mixte.g);
+    mixte.a_former = mixte.produit = true;
+  }
 
   // ---------------------------------------------------------------- positions, identity
   // Positions of the point at 0, t and t+dt (space dimension).

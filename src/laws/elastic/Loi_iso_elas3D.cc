@@ -51,43 +51,30 @@ void Combine(Tenseur3BH& res, double a, double b, const Tenseur3BH& A)
 }
 
 // Row i of the product A B, A given by the components a0, a1, a2 of its row, B by its
-// rows (b01[k], b2[k]) with b01 the first two columns: columns 1-2 in r01, 3 in r2, each
-// summed as ((0 + a0 b0j) + a1 b1j) + a2 b2j.
+// rows (b01[k], b2[k]) with b01 the first two columns: columns 1-2 in r01, 3 in r2.
 inline void Ligne_produit3D(double a0, double a1, double a2, const Double2* b01, const double* b2,
                             Double2& r01, double& r2)
 {
-  const Double2 zero = {0., 0.};
-  r01 = ((zero + Repete2(a0) * b01[0]) + Repete2(a1) * b01[1]) + Repete2(a2) * b01[2];
-  r2 = ((0. + a0 * b2[0]) + a1 * b2[1]) + a2 * b2[2];
+  r01 = (Repete2(a0) * b01[0] + Repete2(a1) * b01[1]) + Repete2(a2) * b01[2];
+  r2 = (a0 * b2[0] + a1 * b2[1]) + a2 * b2[2];
 }
 
-// Row i of a row-major 3x3 matrix from its two parts.
-inline void Ecrire_ligne3D(double* m, const Double2& r01, double r2)
-{
-  m[0] = r01[0];
-  m[1] = r01[1];
-  m[2] = r2;
-}
-
-// The stress of the law on stored components (symmetric 3D storage for eps, g and sig,
-// row-major for the mixed tensors): epsBH = epsBB gHH, sigBH = a Id + b epsBH with a, b
-// those of the case (0 complete, 1 deviatoric, 2 spherical), sigHH = gHH sigBH (the mean
-// of each off-diagonal pair), and the return value sigHH : epsBB. The operations and their
-// order are those of the tensor forms: the same results to the last bit without the
-// dispatch, the checks and the temporaries.
+// The stress of the law on stored components (symmetric 3D storage for eps, g and sig):
+// A = eps g (mixed, eps_ac g^cb), S = a Id + b A with a, b those of the case (0 complete,
+// 1 deviatoric, 2 spherical), sig^ab = g^ac S_c^b on the six stored components only (g S
+// is symmetric), and the return value sig : eps.
 double Contrainte3D(const double* e, const double* g, int cas, double lambda, double deux_mu, double K,
-                    double* epsBH, double* sigBH, double* sigHH)
+                    double* sigHH)
 {
   // rows of g (symmetric storage 11 22 33 12 23 13)
   const Double2 g01[3] = {{g[0], g[3]}, {g[3], g[1]}, {g[5], g[4]}};
   const double g2[3] = {g[5], g[4], g[2]};
-  // epsBH = eps g, by rows of eps
+  // A = eps g, by rows of eps
   Double2 c01[3];
   double c2[3];
   Ligne_produit3D(e[0], e[3], e[5], g01, g2, c01[0], c2[0]);
   Ligne_produit3D(e[3], e[1], e[4], g01, g2, c01[1], c2[1]);
   Ligne_produit3D(e[5], e[4], e[2], g01, g2, c01[2], c2[2]);
-  for (int i = 0; i < 3; ++i) Ecrire_ligne3D(epsBH + 3 * i, c01[i], c2[i]);
   const double Ieps = (c01[0][0] + c01[1][1]) + c2[2];
   double a = 0., b = 0.;
   switch (cas)
@@ -96,28 +83,21 @@ double Contrainte3D(const double* e, const double* g, int cas, double lambda, do
     case 1: a = -deux_mu * Ieps / 3.; b = deux_mu; break;
     default: a = K * Ieps; b = 0.; break;
   }
-  // sigBH = b epsBH + a Id
-  Double2 s01[3];
-  double s2[3];
-  const Double2 diag[3] = {{a, 0.}, {0., a}, {0., 0.}};
-  for (int i = 0; i < 3; ++i)
-  {
-    s01[i] = Repete2(b) * c01[i] + diag[i];
-    s2[i] = b * c2[i] + (i == 2 ? a : 0.);
-    Ecrire_ligne3D(sigBH + 3 * i, s01[i], s2[i]);
-  }
-  // m = g sigBH, by rows of g
-  Double2 m01[3];
-  double m2[3];
-  Ligne_produit3D(g[0], g[3], g[5], s01, s2, m01[0], m2[0]);
-  Ligne_produit3D(g[3], g[1], g[4], s01, s2, m01[1], m2[1]);
-  Ligne_produit3D(g[5], g[4], g[2], s01, s2, m01[2], m2[2]);
-  sigHH[0] = m01[0][0];
-  sigHH[1] = m01[1][1];
-  sigHH[2] = m2[2];
-  sigHH[3] = (m01[1][0] + m01[0][1]) * 0.5;
-  sigHH[4] = (m01[2][1] + m2[1]) * 0.5;
-  sigHH[5] = (m01[2][0] + m2[0]) * 0.5;
+  // S = b A + a Id
+  const Double2 bb = Repete2(b);
+  const Double2 s01[3] = {bb * c01[0] + Double2{a, 0.}, bb * c01[1] + Double2{0., a}, bb * c01[2]};
+  const double s2[3] = {b * c2[0], b * c2[1], b * c2[2] + a};
+  // rows 1 and 2 of g S (the first lane of row 2 is not needed), column 3 of row 3
+  Double2 m0, m1;
+  double m02, m12;
+  Ligne_produit3D(g[0], g[3], g[5], s01, s2, m0, m02);
+  Ligne_produit3D(g[3], g[1], g[4], s01, s2, m1, m12);
+  sigHH[0] = m0[0];
+  sigHH[1] = m1[1];
+  sigHH[2] = (g[5] * s2[0] + g[4] * s2[1]) + g[2] * s2[2];
+  sigHH[3] = m0[1];
+  sigHH[4] = m12;
+  sigHH[5] = m02;
   return Contraction_sym3(sigHH, e);
 }
 
@@ -337,11 +317,16 @@ void Loi_iso_elas3D::Lecture_base_info_loi(std::istream& ent, int cas, LesRefere
 
 // ------------------------------------------------------------------ computations
 
-Loi_iso_elas3D::Coefs Loi_iso_elas3D::Coefficients() const
+inline Loi_iso_elas3D::Coefs Loi_iso_elas3D::Coefficients() const
 {
   // the same bits give the same coefficients
   if (coefs_valides && std::memcmp(&E, &E_coefs, sizeof E) == 0 && std::memcmp(&nu, &nu_coefs, sizeof nu) == 0)
     return coefs;
+  return Nouveaux_coefficients();
+}
+
+Loi_iso_elas3D::Coefs Loi_iso_elas3D::Nouveaux_coefficients() const
+{
   coefs_valides = true;
   coefs.lambda = E * nu / ((1. + nu) * (1. - 2. * nu));
   coefs.deux_mu = E / (1. + nu);
@@ -393,9 +378,14 @@ void Loi_iso_elas3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl,
     Mise_a_jour_E_nu(nullptr, &ex, nullptr);
     c = Coefficients();
     energ.Inita(0.);
-    const double x =
-        Contrainte3D(epsBB_tdt.t, gijHH_tdt.t, cas_calcul, c.lambda, c.deux_mu, c.K, epsBH.t, sigBH.t, sigHH_tdt.t);
+    const double x = Contrainte3D(epsBB_tdt.t, gijHH_tdt.t, cas_calcul, c.lambda, c.deux_mu, c.K, sigHH_tdt.t);
     energ.ChangeEnergieElastique(0.5 * x);
+    // the mixed tensors only for the traces below
+    if (niveau > 4)
+    {
+      epsBB_tdt.Multiplie(epsBH, gijHH_tdt);
+      Contrainte_mixte(c, "\n Loi_iso_elas3D::Calcul_SigmaHH (.... ");
+    }
   }
   else
   {

@@ -92,13 +92,16 @@ class Loi_iso_elas3D : public Loi_iso_elas_commun
   };
   // Kept from one call to the next: recomputed only when E or nu changed.
   Coefs Coefficients() const;
+  // The coefficients of E and nu, kept with them.
+  Coefs Nouveaux_coefficients() const;
   // sigBH from epsBH by cas_calcul; ou names the computation in the message of a bad case.
   void Contrainte_mixte(const Coefs& c, const char* ou);
   // The 81 components of A, for the diagnostic prints.
   static void Affiche_composantes(std::ostream& sort, const TenseurHHHH& A);
 
   short cas_calcul = 0;  // 0 complete, 1 deviatoric, 2 spherical
-  // Work tensors of the stress and its variations (overwritten by every call).
+  // Work tensors of the mixed stress and its variations (the explicit stress forms them only
+  // for its traces).
   Tenseur3BH epsBH, sigBH, depsBH, dsigBH, travBH;
   Tenseur3HH travHH, epsHH;
   // E, nu and the coefficients of the last Coefficients().

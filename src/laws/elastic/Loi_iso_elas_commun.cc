@@ -681,8 +681,7 @@ double Loi_iso_elas_commun::Valeur_parametre_nD(Fonction_nD& f)
   return tab(1);
 }
 
-void Loi_iso_elas_commun::Mise_a_jour_E_nu(const Met_abstraite::Impli*, const Met_abstraite::Expli_t_tdt*,
-                                           const Met_abstraite::Umat_cont*)
+void Loi_iso_elas_commun::Evalue_E_nu()
 {
   if (E_temperature != nullptr)
   {
@@ -720,16 +719,5 @@ void Loi_iso_elas_commun::Mise_a_jour_E_nu(const Met_abstraite::Impli*, const Me
     Signature_pti_encours(std::cout);
     std::cout << "\n " << Nom_classe() << "::Mise_a_jour_E_nu(..." << std::endl;
     throw ErrNonConvergence_loiDeComportement();
-  }
-  // the exact type first: a derived record goes through the cast
-  SaveResul_iso_elas* rec = nullptr;
-  if (saveResul_en_cours != nullptr && typeid(*saveResul_en_cours) == typeid(SaveResul_iso_elas))
-    rec = static_cast<SaveResul_iso_elas*>(saveResul_en_cours);
-  else
-    rec = dynamic_cast<SaveResul_iso_elas*>(saveResul_en_cours);
-  if (rec != nullptr)
-  {
-    rec->E = E;
-    rec->nu = nu;
   }
 }

@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <typeinfo>
 
 #include "laws/framework/Loi_comp_abstraite.h"
 
@@ -151,8 +152,12 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   // record. A nu from a function outside the admissible range, or an E from a curve or a
   // function that is not strictly positive, throws ErrNonConvergence_loiDeComportement.
   // Exactly one of the records is given.
-  void Mise_a_jour_E_nu(const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
-                        const Met_abstraite::Umat_cont* ex_umat);
+  void Mise_a_jour_E_nu(const Met_abstraite::Impli*, const Met_abstraite::Expli_t_tdt*, const Met_abstraite::Umat_cont*)
+  {
+    // constant E and nu: only the record to write
+    if (E_temperature != nullptr || E_nD != nullptr || nu_nD != nullptr) Evalue_E_nu();
+    Enregistre_E_nu();
+  }
 
   double E = E_non_defini;              // constant, or last value from the curve or function
   double nu = nu_non_defini;            // constant, or last value from the function
@@ -172,6 +177,21 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
   double Valeur_defaut_nD(Fonction_nD& f, const char* texte, const char* operation) const;
 
  private:
+  // E and nu from their curve or functions, with the checks of Mise_a_jour_E_nu.
+  void Evalue_E_nu();
+  // E and nu into the current record, when it is one of this kind.
+  void Enregistre_E_nu()
+  {
+    SaveResul* s = saveResul_en_cours;
+    if (s == nullptr) return;
+    // the exact type first: a derived record goes through the cast
+    SaveResul_iso_elas* rec = typeid(*s) == typeid(SaveResul_iso_elas) ? static_cast<SaveResul_iso_elas*>(s)
+                                                                       : dynamic_cast<SaveResul_iso_elas*>(s);
+    if (rec == nullptr) return;
+    rec->E = E;
+    rec->nu = nu;
+  }
+
   // Work tables of Valeur_parametre_nD, sized on first use.
   Tableau<double> val_ddl_nD;
   Tableau<const TypeQuelconque*> tqi_nD;

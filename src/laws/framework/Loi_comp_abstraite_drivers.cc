@@ -83,6 +83,29 @@ void Copie_position(Coordonnee& m, const Coordonnee& p)
   for (int i = 0; i < n; ++i) c[i] = d[i];
 }
 
+// The stress invariants of the point; in symmetric 3D storage with no invariants asked,
+// only the stored components kept for the equivalent stresses, without the call.
+inline void Invariants_contraintes(Loi_comp_abstraite& loi, PtIntegMecaInterne& pt, const TenseurBB& gijBB,
+                                   const TenseurHH& gijHH)
+{
+  const TenseurHH& sigHH = pt.SigHH();
+  if (!pt.Statut_Invariants_contrainte() && std::abs(pt.EpsBB().Dimension()) == 3 && sigHH.Dimension() == 3 &&
+      gijBB.Dimension() == 3)
+  {
+    pt.Sig_equi_depuis_sym3(sigHH.t, gijBB.t);
+    return;
+  }
+  loi.CalculInvariants_contraintes(pt, gijBB, gijHH);
+}
+
+// The strain invariants of the point, only when it asks for them.
+inline void Invariants_cinematique(Loi_comp_abstraite& loi, PtIntegMecaInterne& pt, const TenseurBB& gijBB,
+                                   const TenseurHH& gijHH)
+{
+  if (pt.Statut_Invariants_deformation() || pt.Statut_Invariants_vitesseDeformation())
+    loi.CalculInvariants_cinematique(pt, gijBB, gijHH);
+}
+
 // Calls the law's stress operation, the one guarded call of a driver: ErrSortie,
 // ErrSortieFinale and the law's own non-convergence (with its code) pass unchanged, any
 // other failure becomes a non-convergence of the law.
@@ -311,7 +334,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
                                    *DepsBB_totale, *DepsBB_therm, pt.DepsBB(), &ex, nullptr, nullptr, true, true);
   }
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
-  CalculInvariants_cinematique(pt, *ex.gijBB_t, *ex.gijHH_t);
+  Invariants_cinematique(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, &ex, nullptr, nullptr, nullptr, nullptr);
 
   // the law
@@ -324,7 +347,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   });
   jacobien = *ex.jacobien_tdt;
   d_jacobien_tdt = *ex.d_jacobien_tdt;
-  CalculInvariants_contraintes(pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
+  Invariants_contraintes(*this, pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
 
   // reports
@@ -400,7 +423,7 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
                                    true, true);
   }
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
-  CalculInvariants_cinematique(pt, *ex.gijBB_t, *ex.gijHH_t);
+  Invariants_cinematique(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, nullptr, &ex, nullptr, nullptr, nullptr);
 
   Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_tdt != nullptr ? *ex.d_gijBB_tdt : Tableau_vide();
@@ -411,7 +434,7 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
                    pt.ModuleCisaillement(), ex);
   });
   jacobien = *ex.jacobien_tdt;
-  CalculInvariants_contraintes(pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
+  Invariants_contraintes(*this, pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
   return ex;
 }
@@ -467,7 +490,7 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
                                    nullptr, false, true);
   }
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_t);
-  CalculInvariants_cinematique(pt, *ex.gijBB_t, *ex.gijHH_t);
+  Invariants_cinematique(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_t, dTP, nullptr, &ex_tdt, nullptr, nullptr, nullptr);
 
   Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_t != nullptr ? *ex.d_gijBB_t : Tableau_vide();
@@ -477,7 +500,7 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
                    energ, energ_t, pt.ModuleCompressibilite(), pt.ModuleCisaillement(), ex_tdt);
   });
   jacobien = *ex.jacobien_t;
-  CalculInvariants_contraintes(pt, *ex.gijBB_t, *ex.gijHH_t);
+  Invariants_contraintes(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_t);
   return ex;
 }

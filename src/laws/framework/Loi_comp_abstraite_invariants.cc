@@ -51,7 +51,7 @@ void Loi_comp_abstraite::CalculInvariants_contraintes(PtIntegMecaInterne& ptInte
   // are read
   if (stockage_3D && !pt.Statut_Invariants_contrainte())
   {
-    pt.Sig_equi_depuis(sigHH, gijBB);
+    pt.Sig_equi_depuis_sym3(sigHH.t, gijBB.t);
     return;
   }
   // mixed stress sigma^i_j (a recycled tensor: no allocation once warm)

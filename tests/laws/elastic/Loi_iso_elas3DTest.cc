@@ -223,9 +223,10 @@ TEST(Loi_iso_elas3D, TangenteDifferencesFinies)
                                       " Loi_iso_elas3D::Calcul_SigmaHH\n");
 }
 
-// The stress of the explicit computation is, to the last bit, that of the implicit one
-// (whose products go through the tensor forms), for every case, and it does not need the
-// metric variations.
+// The stress of the explicit computation is that of the implicit one (whose products go
+// through the tensor forms), for every case, and it does not need the metric variations.
+// The explicit one forms g eps g on stored components in another order of operations:
+// the two agree to a few roundings of the largest term, not to the last bit.
 TEST(Loi_iso_elas3D, ContrainteExpliciteEgaleALImplicite)
 {
   for (int cas = 0; cas <= 2; ++cas)
@@ -240,16 +241,21 @@ TEST(Loi_iso_elas3D, ContrainteExpliciteEgaleALImplicite)
     p.d_gijBB.Change_taille(0);
     Tenseur3HH sig_sans;
     const Resultats rs = Sigma(*loi, p, sig_sans);
-    double maxi = 0.;
+    double maxi = 0., terme_energie = 0.;  // largest stress, sum of |sig^ij eps_ij| / 2
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j)
       {
-        EXPECT_EQ(sig(i, j), p.sigHH(i, j)) << "cas " << cas << " (" << i << "," << j << ")";
-        EXPECT_EQ(sig_sans(i, j), sig(i, j)) << "cas " << cas << " (" << i << "," << j << ")";
-        maxi = std::max(maxi, std::fabs(sig(i, j)));
+        maxi = std::max(maxi, std::fabs(p.sigHH(i, j)));
+        terme_energie += 0.5 * std::fabs(p.sigHH(i, j) * p.epsBB(i, j));
       }
     EXPECT_GT(maxi, 0.) << "cas " << cas;
-    EXPECT_EQ(r.energ.EnergieElastique(), ri.energ.EnergieElastique()) << "cas " << cas;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+      {
+        EXPECT_NEAR(sig(i, j), p.sigHH(i, j), 1e-14 * maxi) << "cas " << cas << " (" << i << "," << j << ")";
+        EXPECT_EQ(sig_sans(i, j), sig(i, j)) << "cas " << cas << " (" << i << "," << j << ")";
+      }
+    EXPECT_NEAR(r.energ.EnergieElastique(), ri.energ.EnergieElastique(), 1e-14 * terme_energie) << "cas " << cas;
     EXPECT_EQ(rs.energ.EnergieElastique(), r.energ.EnergieElastique()) << "cas " << cas;
   }
 }
@@ -909,6 +915,15 @@ TEST(Loi_iso_elas3D, TracesDeCalcul)
   EXPECT_NE(s1.find("\n  --- loi de comportement iso elas 3D  Calcul_SigmaHH  --- "), std::string::npos) << s1;
   EXPECT_NE(s1.find(" module_compressibilite= "), std::string::npos) << s1;
   EXPECT_NE(s1.find("\n Ieps = "), std::string::npos) << s1;
+  // the traces printed are those of the strain and stress of this point (6 digits)
+  const auto valeur_apres = [](const std::string& s, const std::string& cle) {
+    const size_t i = s.find(cle);
+    return i == std::string::npos ? std::nan("") : std::stod(s.substr(i + cle.size()));
+  };
+  const double Ieps = Contraction(p.gijHH, p.epsBB), Isig = Contraction(sig, p.gijBB);
+  ASSERT_GT(std::fabs(Ieps), 1e-6);
+  EXPECT_NEAR(valeur_apres(s1, "\n Ieps = "), Ieps, 1e-5 * std::fabs(Ieps)) << s1;
+  EXPECT_NEAR(valeur_apres(s1, " Isig= "), Isig, 1e-5 * std::fabs(Isig)) << s1;
   const std::string s2 = kvtest::CaptureCout([&] { DSigma(*loi, p); });
   EXPECT_NE(s2.find("\n  --- loi de comportement iso elas 3D  Calcul_DsigmaHH_tdt  --- "), std::string::npos);
   const std::string s3 = kvtest::CaptureCout([&] { DSigmaDeps(*loi, p, false, sig, D); });
