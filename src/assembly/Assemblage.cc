@@ -143,6 +143,16 @@ void Assemblage::AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc,
                          const Tableau<Noeud*>& noeuds)
 {
   const int nb = vglob.Taille();
+  Etendue et;
+  if (Positions_directes(ddl, noeuds, et))
+  {
+    for (int s = 0; s < et.n; ++s)
+    {
+      const int l = positions[static_cast<size_t>(s)].first, P = positions[static_cast<size_t>(s)].second;
+      for (int k = 1; k <= nb; ++k) vglob(k)(P) += (*vloc(k))(l);
+    }
+    return;
+  }
   Parcours(ddl, noeuds, nb_assemb.n, ligne_SMn, [&](int l, int P) {
     for (int k = 1; k <= nb; ++k) vglob(k)(P) += (*vloc(k))(l);
   });
@@ -150,6 +160,12 @@ void Assemblage::AssemSM(Tableau<Vecteur>& vglob, const Tableau<Vecteur*>& vloc,
 
 void Assemblage::Positions(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, const char* ligne)
 {
+  Etendue et;
+  if (Positions_directes(ddl, noeuds, et))
+  {
+    positions.resize(static_cast<size_t>(et.n));
+    return;
+  }
   positions.clear();
   Parcours(ddl, noeuds, nb_assemb.n, ligne, [&](int l, int P) { positions.emplace_back(l, P); });
 }

@@ -66,7 +66,8 @@ class Assemblage
   };
   // Fills positions(0..n-1) for the element without ever stopping: false when a look-up
   // falls outside its table, a status is invalid or a taking part unknown has no position
-  // in the case (the checked traversal then stops with its message). positions only grows.
+  // in the case (the checked traversal then stops with its message). positions may be left
+  // longer than n.
   bool Positions_directes(const DdlElement& ddl, const Tableau<Noeud*>& noeuds, Etendue& et);
   // AssembMatSym into a sparse storage by columns: the places of the element's entries are
   // found by one walk down each of its columns instead of a search per entry. False (and
