@@ -742,16 +742,22 @@ double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
   }
 }
 
-// Root of q; a negative q is taken as 0, with a message when it is not round-off.
-double Racine(double q, const char* debut)
+// The root of a q that is not positive or zero: 0, with a message when it is not round-off.
+__attribute__((noinline, cold)) double RacineNegatif(double q, const char* debut)
 {
-  if (q >= 0.) return std::sqrt(q);
   if (std::fabs(q) >= ConstMath::trespetit && ParaGlob::NiveauImpression() > 0)
   {
     std::cout << debut << q << ") la racine -> nan! " << " on met a 0, mais ce n'est pas normal !! ";
     if (ParaGlob::NiveauImpression() > 5) std::cout << "\n Deformation::Cal_implicit(.." << std::endl;
   }
   return 0.;
+}
+
+// Root of q; a negative q is taken as 0, with a message when it is not round-off.
+inline double Racine(double q, const char* debut)
+{
+  if (q >= 0.) return std::sqrt(q);
+  return RacineNegatif(q, debut);
 }
 
 } // namespace
