@@ -584,14 +584,19 @@ void Deformation::Affiche() const
   std::cout << std::flush;
 }
 
+namespace {
+// Out of line, so that the point selection keeps a short entry.
+__attribute__((noinline, cold)) void PointHorsDomaine(int ni, int n)
+{
+  std::cout << "\n erreur, point d'integration " << ni << " hors de 1.." << n
+            << "\n Deformation::ChangeNumInteg(..\n";
+  Sortie(1);
+}
+}  // namespace
+
 void Deformation::ChangeNumInteg(int ni)
 {
-  if (ni < 1 || ni > tabPhi->Taille())
-  {
-    std::cout << "\n erreur, point d'integration " << ni << " hors de 1.." << tabPhi->Taille()
-              << "\n Deformation::ChangeNumInteg(..\n";
-    Sortie(1);
-  }
+  if (ni < 1 || ni > tabPhi->Taille()) PointHorsDomaine(ni, tabPhi->Taille());
   numInteg_prec = numInteg;
   numInteg = ni;
 }
@@ -737,16 +742,22 @@ double QEquivalent(const TenseurBB& A, const TenseurHH& gijHH)
   }
 }
 
-// Root of q; a negative q is taken as 0, with a message when it is not round-off.
-double Racine(double q, const char* debut)
+// The root of a q that is not positive or zero: 0, with a message when it is not round-off.
+__attribute__((noinline, cold)) double RacineNegatif(double q, const char* debut)
 {
-  if (q >= 0.) return std::sqrt(q);
   if (std::fabs(q) >= ConstMath::trespetit && ParaGlob::NiveauImpression() > 0)
   {
     std::cout << debut << q << ") la racine -> nan! " << " on met a 0, mais ce n'est pas normal !! ";
     if (ParaGlob::NiveauImpression() > 5) std::cout << "\n Deformation::Cal_implicit(.." << std::endl;
   }
   return 0.;
+}
+
+// Root of q; a negative q is taken as 0, with a message when it is not round-off.
+inline double Racine(double q, const char* debut)
+{
+  if (q >= 0.) return std::sqrt(q);
+  return RacineNegatif(q, debut);
 }
 
 } // namespace
@@ -760,8 +771,8 @@ double Deformation::Equivalent(const TenseurBB& A, const TenseurHH& gijHH)
 namespace {
 
 // The four equivalent strains from the squares of those of the increment and of the strain.
-inline void EquivalentsDepuis(const Tableau<double>& def_equi_t, double q_delta, double q_eps,
-                              Tableau<double>& def_equi)
+__attribute__((always_inline)) inline void EquivalentsDepuis(const Tableau<double>& def_equi_t, double q_delta,
+                                                             double q_eps, Tableau<double>& def_equi)
 {
   def_equi(4) = Racine(q_delta, "\n erreur calcul def equi: delta_def_equi2 est negatif (");
   def_equi(1) = def_equi_t(1) + def_equi(4);
@@ -847,9 +858,10 @@ namespace {
 typedef long long Entiers2 __attribute__((vector_size(16)));  // lane choices of a shuffle
 }  // namespace
 
-bool Deformation::Almansi_explicite_3D(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
-                                       TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
-                                       TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+__attribute__((always_inline)) inline bool Deformation::Almansi_explicite_3D(
+    const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+    Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+    bool premier_calcul)
 {
   const TenseurBB& gijBB_0 = *ex.gijBB_0;
   const TenseurBB& gijBB_t = *ex.gijBB_t;
@@ -899,9 +911,10 @@ bool Deformation::Almansi_explicite_3D(const Met_abstraite::Expli_t_tdt& ex, con
   return true;
 }
 
-void Deformation::Suite_explicit_tdt(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
-                                     TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
-                                     TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+__attribute__((always_inline)) inline void Deformation::Suite_explicit_tdt_corps(
+    const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+    Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB,
+    bool premier_calcul)
 {
   if (type_deformation != DEFORMATION_STANDART ||
       !Almansi_explicite_3D(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul))
@@ -921,6 +934,13 @@ void Deformation::Suite_explicit_tdt(const Met_abstraite::Expli_t_tdt& ex, const
   if (premier_calcul) saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
   saveDefResul->MiseAJourGrandeurs_a_tdt(*metrique, DepsBB);
   LibereTenseur();
+}
+
+void Deformation::Suite_explicit_tdt(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
+                                     TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                     TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Suite_explicit_tdt_corps(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul);
 }
 
 void Deformation::Suite_explicit_t(const Met_abstraite::Expli& ex, const Tableau<double>& def_equi_t,
@@ -1014,8 +1034,8 @@ const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(
   const MetriqueSansVariations sans(*metrique, expli_sans_variations);
   const Met_abstraite::Expli_t_tdt& ex = metrique->Cal_explicit_tdt(
       *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul);
-  Suite_explicit_tdt(ex, def_equi_t, epsBB, expli_sans_variations ? Sans_variations_d_eps() : d_epsBB, def_equi,
-                     DepsBB, delta_epsBB, premier_calcul);
+  Suite_explicit_tdt_corps(ex, def_equi_t, epsBB, expli_sans_variations ? Sans_variations_d_eps() : d_epsBB,
+                           def_equi, DepsBB, delta_epsBB, premier_calcul);
   return ex;
 }
 

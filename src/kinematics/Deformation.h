@@ -504,11 +504,16 @@ class Deformation
   void Suite_explicit_tdt(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
                           TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                           TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul);
+  // Its body, inlined in this class's explicit driver (defined in Deformation.cc only).
+  inline void Suite_explicit_tdt_corps(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
+                                       TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                       TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul);
   // Its Almansi strain and equivalent strains in one pass, for symmetric 3D tensors and a
-  // time step that is not zero; false, nothing done, otherwise.
-  bool Almansi_explicite_3D(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
-                            TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
-                            TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul);
+  // time step that is not zero; false, nothing done, otherwise (defined in Deformation.cc
+  // only).
+  inline bool Almansi_explicite_3D(const Met_abstraite::Expli_t_tdt& ex, const Tableau<double>& def_equi_t,
+                                   TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
+                                   TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul);
   void Suite_explicit_t(const Met_abstraite::Expli& ex, const Tableau<double>& def_equi_t,
                         TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,
                         TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul);
