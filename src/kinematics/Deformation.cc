@@ -856,6 +856,30 @@ void Deformation::Suite_implicit(const char* driver, bool cumulees, const Met_ab
 
 namespace {
 typedef long long Entiers2 __attribute__((vector_size(16)));  // lane choices of a shuffle
+
+// Almansi's strain, its increment and its rate from the symmetric 3D storages of g_ij at
+// t+dt (g), 0 (g0) and t (gt), deltat not zero: written into eps, delta and D, and kept in
+// e and de by pairs of components.
+__attribute__((always_inline)) inline void Almansi_sym3(const double* g, const double* g0, const double* gt,
+                                                        double deltat, double* eps, double* delta, double* D,
+                                                        Double2 (&e)[3], Double2 (&de)[3])
+{
+  for (int k = 0; k < 3; k++)
+  {
+    const Double2 gk = {g[2 * k], g[2 * k + 1]};
+    const Double2 g0k = {g0[2 * k], g0[2 * k + 1]};
+    const Double2 gtk = {gt[2 * k], gt[2 * k + 1]};
+    e[k] = (gk - g0k) * 0.5;
+    de[k] = (gk - gtk) * 0.5;
+  }
+  for (int k = 0; k < 3; k++)
+  {
+    const Double2 Dk = de[k] / deltat;
+    Range2(eps + 2 * k, e[k]);
+    Range2(delta + 2 * k, de[k]);
+    Range2(D + 2 * k, Dk);
+  }
+}
 }  // namespace
 
 __attribute__((always_inline)) inline bool Deformation::Almansi_explicite_3D(
@@ -875,28 +899,8 @@ __attribute__((always_inline)) inline bool Deformation::Almansi_explicite_3D(
   if (!(std::fabs(deltat) >= ConstMath::trespetit)) return false;
   if (!premier_calcul) Recup_0_t_sauvegarde();
   // the operations of Almansi_tdt and of Equivalents, the components kept in registers
-  const double* g = gijBB_tdt.t;
-  const double* g0 = gijBB_0.t;
-  const double* gt = gijBB_t.t;
   Double2 e[3], de[3];
-  for (int k = 0; k < 3; k++)
-  {
-    const Double2 gk = {g[2 * k], g[2 * k + 1]};
-    const Double2 g0k = {g0[2 * k], g0[2 * k + 1]};
-    const Double2 gtk = {gt[2 * k], gt[2 * k + 1]};
-    e[k] = (gk - g0k) * 0.5;
-    de[k] = (gk - gtk) * 0.5;
-  }
-  double* eps = epsBB.t;
-  double* delta = delta_epsBB.t;
-  double* D = DepsBB.t;
-  for (int k = 0; k < 3; k++)
-  {
-    const Double2 Dk = de[k] / deltat;
-    Range2(eps + 2 * k, e[k]);
-    Range2(delta + 2 * k, de[k]);
-    Range2(D + 2 * k, Dk);
-  }
+  Almansi_sym3(gijBB_tdt.t, gijBB_0.t, gijBB_t.t, deltat, epsBB.t, delta_epsBB.t, DepsBB.t, e, de);
   for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *(*ex.d_gijBB_tdt)(i));
   // increment in the first lane, strain in the second
   Double2 c[6];
@@ -1136,28 +1140,8 @@ void Deformation::Almansi_tdt(TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB, Te
       std::fabs(deltat) >= ConstMath::trespetit)
   {
     // symmetric 3D: the six components read once, in registers
-    const double* g = gijBB_tdt.t;
-    const double* g0 = gijBB_0.t;
-    const double* gt = gijBB_t.t;
     Double2 e[3], de[3];
-    for (int k = 0; k < 3; k++)
-    {
-      const Double2 gk = {g[2 * k], g[2 * k + 1]};
-      const Double2 g0k = {g0[2 * k], g0[2 * k + 1]};
-      const Double2 gtk = {gt[2 * k], gt[2 * k + 1]};
-      e[k] = (gk - g0k) * 0.5;
-      de[k] = (gk - gtk) * 0.5;
-    }
-    double* eps = epsBB.t;
-    double* delta = delta_epsBB.t;
-    double* D = DepsBB.t;
-    for (int k = 0; k < 3; k++)
-    {
-      const Double2 Dk = de[k] / deltat;
-      eps[2 * k] = e[k][0]; eps[2 * k + 1] = e[k][1];
-      delta[2 * k] = de[k][0]; delta[2 * k + 1] = de[k][1];
-      D[2 * k] = Dk[0]; D[2 * k + 1] = Dk[1];
-    }
+    Almansi_sym3(gijBB_tdt.t, gijBB_0.t, gijBB_t.t, deltat, epsBB.t, delta_epsBB.t, DepsBB.t, e, de);
     for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *d_gijBB_tdt(i));
     return;
   }
