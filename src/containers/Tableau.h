@@ -208,9 +208,13 @@ Tableau<T>::~Tableau()
 template <class T>
 inline T& Tableau<T>::operator()(int i) const
 {
-  if (i <= 0 || i > nb_composantes)
-    TableauErreur::Indice(i, nb_composantes);
-  return composantes[i - 1];
+  // One unsigned test covers i < 1 and i > size (the size is never negative). Kept this
+  // small so that the compiler inlines it everywhere, also inside other small accessors.
+  const int n = nb_composantes;
+  const unsigned k = static_cast<unsigned>(i) - 1u;
+  if (k >= static_cast<unsigned>(n))
+    TableauErreur::Indice(i, n);
+  return composantes[k];
 }
 
 template <class T>

@@ -56,16 +56,17 @@ class BaseH
   const Coordonnee& Coordo(int i) const;
   // Raw components of vector i when i is a vector of this base and the vector has
   // dimension d, else null (inline, for the loops of the metric); valid while the vector
-  // keeps its block.
+  // keeps its block. i is tested as v(i) tests it (v holds nb_vecteur vectors), so that
+  // the compiler keeps a single test.
   const double* Composantes(int i, int d) const
   {
-    if (i < 1 || i > nb_vecteur) return nullptr;
+    if (static_cast<unsigned>(i) - 1u >= static_cast<unsigned>(v.Taille())) return nullptr;
     const CoordonneeH& c = v(i);
     return (c.CoordonneeH::Dimension() == d) ? c.Pointeur_coor() : nullptr;
   }
   double* Composantes(int i, int d)
   {
-    if (i < 1 || i > nb_vecteur) return nullptr;
+    if (static_cast<unsigned>(i) - 1u >= static_cast<unsigned>(v.Taille())) return nullptr;
     CoordonneeH& c = v(i);
     return (c.CoordonneeH::Dimension() == d) ? c.Pointeur_coor() : nullptr;
   }

@@ -213,24 +213,10 @@ Vecteur& Vecteur::operator=(const MV_Vector<double>& mv)
   return *this;
 }
 
-double& Vecteur::operator()(int i)
+void Vecteur::ComposanteInexistante()
 {
-  if (i < 1 || i > taille)
-  {
-    std::cout << "\nErreur : composante inexistante !\n" << "VECTEUR::OPERATOR() (int ) \n";
-    Sortie(1);
-  }
-  return v[i - 1];
-}
-
-double Vecteur::operator()(int i) const
-{
-  if (i < 1 || i > taille)
-  {
-    std::cout << "\nErreur : composante inexistante !\n" << "VECTEUR::OPERATOR() (int ) \n";
-    Sortie(1);
-  }
-  return v[i - 1];
+  std::cout << "\nErreur : composante inexistante !\n" << "VECTEUR::OPERATOR() (int ) \n";
+  Sortie(1);
 }
 
 Vecteur Vecteur::operator+(const Vecteur& a) const

@@ -60,8 +60,16 @@ class Vecteur
   const Vecteur& Vect() const { return *this; }
 
   // Component i, 1 <= i <= Taille(), else stop.
-  double& operator()(int i);
-  double operator()(int i) const;
+  double& operator()(int i)
+  {
+    if (HorsBornes(i)) ComposanteInexistante();
+    return v[i - 1];
+  }
+  double operator()(int i) const
+  {
+    if (HorsBornes(i)) ComposanteInexistante();
+    return v[i - 1];
+  }
 
   // Arithmetic; sizes must match where two vectors meet.
   Vecteur operator+(const Vecteur& a) const;
@@ -154,6 +162,10 @@ class Vecteur
   bool memoire = true;     // true: this vector owns v
 
   void Alloue(int n);      // new owned block of n zeros (no check of n)
+  // i < 1 or i > taille, in one unsigned test (taille is never negative).
+  bool HorsBornes(int i) const { return static_cast<unsigned>(i) - 1u >= static_cast<unsigned>(taille); }
+  // Cold path of operator(): prints its message and stops.
+  [[noreturn]] static void ComposanteInexistante();
 };
 
 // val * vector.

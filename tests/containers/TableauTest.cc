@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <list>
 #include <sstream>
 #include <string>
@@ -57,7 +58,8 @@ TEST(Tableau, AccessOutsideStopsWithIndexAndSize)
   t(1) = 10;  // writes through a const array
   EXPECT_EQ(t(1), 10);
   EXPECT_EQ(t(3), 3);
-  for (int i : {0, -1, 4})
+  // the extremes of int as well: the range test is done in unsigned arithmetic
+  for (int i : {0, -1, 4, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
   {
     const std::string attendu = "\nErreur : composante inexistante !, nb demande = " +
                                 std::to_string(i) +

@@ -67,6 +67,32 @@ TEST(Vecteur, ComponentAccessIsRangeTested)
   KV_EXPECT_STOP(a(3), "\nErreur : composante inexistante !\nVECTEUR::OPERATOR() (int ) \n");
 }
 
+TEST(Vecteur, EveryIndexOutsideStopsOnBothAccessors)
+{
+  Vecteur a = Fait({1., 2., 3.});
+  const Vecteur& c = a;
+  a(1) = 7.;
+  EXPECT_EQ(c(1), 7.);
+  EXPECT_EQ(c(3), 3.);
+  const char* message = "\nErreur : composante inexistante !\nVECTEUR::OPERATOR() (int ) \n";
+  // the range test is done in unsigned arithmetic: the extremes of int too
+  for (int i : {0, -1, 4, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+  {
+    SCOPED_TRACE(i);
+    KV_EXPECT_STOP(a(i), message);
+    KV_EXPECT_STOP(c(i), message);
+  }
+  Vecteur vide;
+  const Vecteur& cv = vide;
+  KV_EXPECT_STOP(vide(1), message);
+  KV_EXPECT_STOP(cv(1), message);
+  // a view is tested against its own size, not the storage behind it
+  double bloc[4] = {1., 2., 3., 4.};
+  Vecteur vue(2, bloc, false);
+  EXPECT_EQ(vue(2), 2.);
+  KV_EXPECT_STOP(vue(3), message);
+}
+
 TEST(Vecteur, KeepingResize)
 {
   struct Cas { int n; Vecteur attendu; };
