@@ -287,6 +287,15 @@ struct CasJacobien
   const char* message;   // expected in the output
 };
 
+// One evaluation of the element by the implicit or the explicit loop.
+void Calcule(Element& el, const ParaAlgoControle& pa, bool implicite)
+{
+  if (implicite)
+    el.Calcul_implicit(pa);
+  else
+    el.CalculResidu_tdt(pa);
+}
+
 // A negative or NaN Jacobian at one point, by CAS_JACOBIEN_NEGATIF, in the implicit and the
 // explicit loops: kept with a message, dropped, or refused.
 TEST(ElemMecaBoucles, JacobienNegatifOuNan)
@@ -308,12 +317,7 @@ TEST(ElemMecaBoucles, JacobienNegatifOuNan)
       std::unique_ptr<ParaAlgoControle> pa = Controle(c.cas, 0.);
       ASSERT_EQ(pa->JabobienNegatif(), c.cas);
       e.loi.facteur_jacobien[3] = c.facteur;
-      const auto calcul = [&] {
-        if (implicite)
-          e.el->Calcul_implicit(*pa);
-        else
-          e.el->CalculResidu_tdt(*pa);
-      };
+      const auto calcul = [&] { Calcule(*e.el, *pa, implicite); };
       if (c.exception)
       {
         KV_EXPECT_EXCEPTION(calcul(), ErrJacobienNegatif_ElemMeca, c.message);
@@ -391,12 +395,7 @@ TEST(ElemMecaBoucles, VariationMaximaleDuJacobien)
       std::unique_ptr<ParaAlgoControle> pa = Controle(0, c.maxi);
       ParaGlob::param->Change_niveau_impression(3);
       e.loi.facteur_jacobien[5] = c.facteur;
-      const auto calcul = [&] {
-        if (implicite)
-          e.el->Calcul_implicit(*pa);
-        else
-          e.el->CalculResidu_tdt(*pa);
-      };
+      const auto calcul = [&] { Calcule(*e.el, *pa, implicite); };
       if (c.exception)
         KV_EXPECT_EXCEPTION(calcul(), ErrVarJacobienMini_ElemMeca,
                             "\n ***  attention la variation maximal du jacobien est atteinte  !! *** "
