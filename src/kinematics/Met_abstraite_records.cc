@@ -298,13 +298,14 @@ void Met_abstraite::Recup_grandeur_0(const Composantes_stockees& c0)
 void Met_abstraite::Recup_grandeur_0_t(const Composantes_stockees& c0, const Composantes_stockees& ct,
                                        const double* gradVmoy_t)
 {
-  Cibles3D c_0, c_t;
-  if (nbvec_base == 3 && dim_base == 3 && c_0.Prend(giB_0.get(), giH_0.get(), gijBB_0.get(), gijHH_0.get()) &&
-      c_t.Prend(giB_t.get(), giH_t.get(), gijBB_t.get(), gijHH_t.get()))
+  // each time written as soon as its containers are found, so that no pointer is kept
+  // across the other time's checks (a fall back rewrites the same values)
+  Cibles3D c;
+  if (nbvec_base == 3 && dim_base == 3 && c.Prend(giB_0.get(), giH_0.get(), gijBB_0.get(), gijHH_0.get()) &&
+      (c.Ecrit(c0), c.Prend(giB_t.get(), giH_t.get(), gijBB_t.get(), gijHH_t.get())))
   {
-    c_0.Ecrit(c0);
     jacobien_0 = c0.jacobien;
-    c_t.Ecrit(ct);
+    c.Ecrit(ct);
   }
   else
   {

@@ -293,6 +293,28 @@ TEST_P(MetStockage, StoredComponentsWrittenBackExactly)
   EXPECT_EQ(*ex.jacobien_t, 3.5);
 }
 
+// A vector of the base at t that lost its third component: the values at 0 are written,
+// then the write-back of t stops and names the base.
+TEST(MetRecords, BaseAtTOfAnotherSizeStopsAfterTheValuesAt0)
+{
+  ParaGlob para(3);
+  MetOuverte met(3, 3, Disposition(4, 3), ListeComplete(), 4);
+  const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
+  ex.giB_t->CoordoB(2).Change_dim(2);
+  double b[9], h[9], g[6] = {3., 4., 5., 0.5, 0.25, 0.125};
+  for (int k = 0; k < 9; k++) { b[k] = 1. + 0.1 * k; h[k] = -2. + 0.07 * k; }
+  const Met_abstraite::Composantes_stockees c0{b, h, g, g, 2.5}, ct{h, b, g, g, 3.5};
+  KV_EXPECT_STOP(met.Recup_grandeur_0_t(c0, ct, nullptr), "la base de la metrique n'a pas 3 vecteurs");
+  for (int a = 1; a <= 3; a++)
+    for (int i = 1; i <= 3; i++)
+    {
+      EXPECT_EQ((*ex.giB_0)(a)(i), b[3 * (a - 1) + i - 1]) << a << i;
+      EXPECT_EQ((*ex.giH_0)(a)(i), h[3 * (a - 1) + i - 1]) << a << i;
+    }
+  EXPECT_EQ((*ex.gijHH_0)(3, 3), 5.);
+  EXPECT_EQ(*ex.jacobien_0, 2.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bases, MetStockage,
                          ::testing::Values(CasStockage{"trois_vecteurs", 3, 4}, CasStockage{"deux_vecteurs", 2, 3}),
                          [](const auto& info) { return std::string(info.param.nom); });
