@@ -319,8 +319,8 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
                 double& jacobien)
 {
   if (gB == nullptr || gH == nullptr || gBB == nullptr || gHH == nullptr) return false;
-  if (gB->NbVecteur() != 3 || gB->Dimension() != 3 || gH->NbVecteur() != 3 || gH->Dimension() != 3 ||
-      gBB->Dimension() != 3 || gHH->Dimension() != 3)
+  // the numbers of vectors are tested by Composantes3D
+  if (gB->Dimension() != 3 || gH->Dimension() != 3 || gBB->Dimension() != 3 || gHH->Dimension() != 3)
     return false;
   double* pb[3];
   double* ph[3];
