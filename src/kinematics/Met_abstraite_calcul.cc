@@ -319,8 +319,8 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
                 double& jacobien)
 {
   if (gB == nullptr || gH == nullptr || gBB == nullptr || gHH == nullptr) return false;
-  if (gB->NbVecteur() != 3 || gB->Dimension() != 3 || gH->NbVecteur() != 3 || gH->Dimension() != 3 ||
-      gBB->Dimension() != 3 || gHH->Dimension() != 3)
+  // the numbers of vectors are tested by Composantes3D
+  if (gB->Dimension() != 3 || gH->Dimension() != 3 || gBB->Dimension() != 3 || gHH->Dimension() != 3)
     return false;
   double* pb[3];
   double* ph[3];
@@ -384,6 +384,15 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
   return true;
 }
 
+// Metrique3D with the checks of every node, out of line: kept off the body of the
+// gathered path, whose base checks then stay inline.
+template <class G>
+[[gnu::noinline]] bool Metrique3D_verifie(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH,
+                                          TenseurBB* gBB, TenseurHH* gHH, double& jacobien)
+{
+  return Metrique3D<true>(X, dphi, n, gB, gH, gBB, gHH, jacobien);
+}
+
 // Sums of Point_tdt_3D on gathered coordinates (node r at X + 3 r); N > 0 is n known at
 // compile time.
 template <int N>
@@ -417,7 +426,7 @@ bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, con
   switch (temps)
   {
     case TEMPS_0:
-      return Metrique3D<true>(
+      return Metrique3D_verifie(
           [nds](int r) -> const double* {
             const Noeud& nd = *nds[r];
             if (!nd.ExisteCoord0()) return nullptr;
@@ -428,7 +437,7 @@ bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, con
     case TEMPS_t:
     {
       double x[3];
-      return Metrique3D<true>(
+      return Metrique3D_verifie(
           [nds, &x](int r) -> const double* {
             const Noeud& nd = *nds[r];
             if (!nd.ExisteCoord1()) return nullptr;
@@ -438,7 +447,7 @@ bool Met_abstraite::Metrique_3D(Enum_dure temps, const Tableau<Noeud*>& tab, con
           dphi, n, giB_t.get(), giH_t.get(), gijBB_t.get(), gijHH_t.get(), jacobien_t);
     }
     default:
-      return Metrique3D<true>(
+      return Metrique3D_verifie(
           [nds](int r) -> const double* {
             const Coordonnee* x = nds[r]->Coord2();
             return (x == nullptr || x->Coordonnee::Dimension() < 3) ? nullptr : x->Pointeur_coor();

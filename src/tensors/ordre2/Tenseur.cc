@@ -1,6 +1,6 @@
 #include "tensors/ordre2/Tenseur.h"
 
-void LibereTenseur()
+void LibereTenseur_chaines()
 {
   LesMaillonsHH::Libere();
   LesMaillonsBB::Libere();

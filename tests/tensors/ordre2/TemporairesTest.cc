@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "tensors/ordre2/Tenseur2BB.h"
 #include "tensors/ordre2/Tenseur2HH.h"
 #include "tensors/ordre2/Tenseur3BH.h"
+#include "tensors/ordre2/Tenseur3HB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre2/Tenseur_ns3HH.h"
 
@@ -94,6 +96,37 @@ TEST(Temporaires, AnAssignmentCopiesThenFreesTheChainOfItsVarianceOnly)
   EXPECT_TRUE(Etat::Lu() == avant);
   LibereTenseur();  // empty chains: nothing happens
   EXPECT_TRUE(Etat::Lu() == avant);
+}
+
+TEST(Temporaires, TheReleaseFreesTheOnlyNonEmptyChainWhicheverItIs)
+{
+  const Tenseur3HH hh(1., 2., 3., 0.5, 0., 0.);
+  const Tenseur2BB bb(1., 2., 3.);
+  const Tenseur3HB hb(1., 2., 3., 4., 5., 6., 7., 8., 9.);
+  const Tenseur3BH bh(1., 0., 0., 0., 1., 0., 0., 0., 1.);
+  struct Cas
+  {
+    const char* variance;
+    std::function<void()> cree;  // one temporary of that variance only
+    int (*nb)();
+  };
+  const Cas cas[] = {
+      {"HH", [&] { (void)(hh + hh); }, &LesMaillonsHH::NbMaillon},
+      {"BB", [&] { (void)(bb * 2.); }, &LesMaillonsBB::NbMaillon},
+      {"HB", [&] { (void)(hb * 2.); }, &LesMaillonsHB::NbMaillon},
+      {"BH", [&] { (void)(bh + bh); }, &LesMaillonsBH::NbMaillon},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.variance);
+    const Etat avant = Etat::Lu();
+    c.cree();
+    EXPECT_EQ(c.nb(), 1);
+    EXPECT_FALSE(Etat::Lu() == avant);
+    LibereTenseur();
+    EXPECT_EQ(c.nb(), 0);
+    EXPECT_TRUE(Etat::Lu() == avant);
+  }
 }
 
 TEST(Temporaires, AConstructorFromATemporaryFreesNothing)
