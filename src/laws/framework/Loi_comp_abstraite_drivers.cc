@@ -85,17 +85,23 @@ void Copie_position(Coordonnee& m, const Coordonnee& p)
 
 // The stress invariants of the point; in symmetric 3D storage with no invariants asked,
 // only the stored components kept for the equivalent stresses, without the call.
-inline void Invariants_contraintes(Loi_comp_abstraite& loi, PtIntegMecaInterne& pt, const TenseurBB& gijBB,
-                                   const TenseurHH& gijHH)
+// The same with the point's strain and stress already fetched.
+inline void Invariants_contraintes(Loi_comp_abstraite& loi, PtIntegMecaInterne& pt, const TenseurBB& epsBB,
+                                   const TenseurHH& sigHH, const TenseurBB& gijBB, const TenseurHH& gijHH)
 {
-  const TenseurHH& sigHH = pt.SigHH();
-  if (!pt.Statut_Invariants_contrainte() && std::abs(pt.EpsBB().Dimension()) == 3 && sigHH.Dimension() == 3 &&
+  if (!pt.Statut_Invariants_contrainte() && std::abs(epsBB.Dimension()) == 3 && sigHH.Dimension() == 3 &&
       gijBB.Dimension() == 3)
   {
     pt.Sig_equi_depuis_sym3(sigHH.t, gijBB.t);
     return;
   }
   loi.CalculInvariants_contraintes(pt, gijBB, gijHH);
+}
+inline void Invariants_contraintes(Loi_comp_abstraite& loi, PtIntegMecaInterne& pt, const TenseurBB& gijBB,
+                                   const TenseurHH& gijHH)
+{
+  const TenseurHH& sigHH = pt.SigHH();
+  Invariants_contraintes(loi, pt, pt.EpsBB(), sigHH, gijBB, gijHH);
 }
 
 // The strain invariants of the point, only when it asks for them.
@@ -157,9 +163,13 @@ class ChronosPoint
   ~ChronosPoint()
   {
     const boost::chrono::nanoseconds t = Temps_CPU_KVpp::Maintenant();
-    Lance_point();
-    c_metrique.Arret_du_comptage(t);
-    c_total_metrique.Arret_du_comptage(t);
+    // once the point's counters run, Fin_metrique() has stopped the metric's
+    if (!point_lance)
+    {
+      Lance_point();
+      c_metrique.Arret_du_comptage(t);
+      c_total_metrique.Arret_du_comptage(t);
+    }
     c_loi.Arret_du_comptage(t);
     c_point.Arret_du_comptage(t);
     c_total.Arret_du_comptage(t);
@@ -392,11 +402,16 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
                        temps_metrique_points);
   PointEnCours en_cours(*this, saveDon, def, ptIntegMeca, dilat);
   PtIntegMecaInterne& pt = ptIntegMeca;
+  // the point's tensors, fetched once (created together on first access, then kept)
+  TenseurBB& epsBB = pt.EpsBB();
+  TenseurBB& depsBB = pt.DepsBB();
+  TenseurBB& deltaEpsBB = pt.DeltaEpsBB();
+  TenseurHH& sigHH = pt.SigHH();
 
   const Met_abstraite::Expli_t_tdt* pex = nullptr;
   {
-    pex = &def.Cal_explicit_tdt(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(), pt.DepsBB(),
-                                pt.DeltaEpsBB(), premier_calcul);
+    pex = &def.Cal_explicit_tdt(pt.Deformation_equi_t(), epsBB, d_epsBB, pt.Deformation_equi(), depsBB, deltaEpsBB,
+                                premier_calcul);
     if (premier_calcul)
     {
       Copie_position(pt.M_0(), def.Position_0());
@@ -418,9 +433,8 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
     loiTP->Cal_donnees_thermiques(P_t, saveTP, def, P_t, TEMPS_tdt, dTP);
     Totaux_thermiques(pt);
     def.DeformationThermoMecanique(temperature_0, dTP.Dilatation(), *epsBB_totale, *epsBB_therm, temperature_tdt,
-                                   pt.EpsBB(), *delta_epsBB_totale, *delta_epsBB_therm, pt.DeltaEpsBB(),
-                                   temperature_t, *DepsBB_totale, *DepsBB_therm, pt.DepsBB(), nullptr, &ex, nullptr,
-                                   true, true);
+                                   epsBB, *delta_epsBB_totale, *delta_epsBB_therm, deltaEpsBB, temperature_t,
+                                   *DepsBB_totale, *DepsBB_therm, depsBB, nullptr, &ex, nullptr, true, true);
   }
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
   Invariants_cinematique(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
@@ -428,13 +442,12 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
 
   Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_tdt != nullptr ? *ex.d_gijBB_tdt : Tableau_vide();
   Appel_loi_protege([&]() {
-    Calcul_SigmaHH(pt.SigHH_t(), pt.DepsBB(), tab_ddl, *ex.gijBB_t, *ex.gijHH_t, *ex.giB_tdt, *ex.giH_tdt,
-                   pt.EpsBB(), pt.DeltaEpsBB(), *ex.gijBB_tdt, *ex.gijHH_tdt, d_gijBB, *ex.jacobien_0,
-                   *ex.jacobien_tdt, pt.SigHH(), energ, energ_t, pt.ModuleCompressibilite(),
-                   pt.ModuleCisaillement(), ex);
+    Calcul_SigmaHH(pt.SigHH_t(), depsBB, tab_ddl, *ex.gijBB_t, *ex.gijHH_t, *ex.giB_tdt, *ex.giH_tdt, epsBB,
+                   deltaEpsBB, *ex.gijBB_tdt, *ex.gijHH_tdt, d_gijBB, *ex.jacobien_0, *ex.jacobien_tdt, sigHH,
+                   energ, energ_t, pt.ModuleCompressibilite(), pt.ModuleCisaillement(), ex);
   });
   jacobien = *ex.jacobien_tdt;
-  Invariants_contraintes(*this, pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
+  Invariants_contraintes(*this, pt, epsBB, sigHH, *ex.gijBB_tdt, *ex.gijHH_tdt);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
   return ex;
 }
