@@ -23,19 +23,6 @@
 #include "tensors/ordre2/TenseurHB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
-namespace {
-
-// LibereTenseur, without the call when no temporary is registered (the usual case).
-inline void Libere_temporaires()
-{
-  if (LesMaillonsBB::maille != nullptr || LesMaillonsHH::maille != nullptr || LesMaillonsBH::maille != nullptr ||
-      LesMaillonsHB::maille != nullptr || LesMaillonsBB::nbmailBB != 0 || LesMaillonsHH::nbmailHH != 0 ||
-      LesMaillonsBH::nbmailBH != 0 || LesMaillonsHB::nbmailHB != 0)
-    LibereTenseur();
-}
-
-}  // namespace
-
 void Met_abstraite::Verif_ddl_vitesse(const Tableau<Noeud*>& tab, const char* ligne) const
 {
   if (!tab(1)->Existe_ici(V1))
@@ -70,7 +57,7 @@ const Met_abstraite::Expli& Met_abstraite::Cal_explicit_t(const Tableau<Noeud*>&
     Verif_ddl_vitesse(tab, "\n  Met_abstraite::Cal_explicit_t(...");
     Calcul_gradVBB_t(tab, dphi, n);
   }
-  Libere_temporaires();
+  LibereTenseur();
   return ex_expli;
 }
 
@@ -111,7 +98,7 @@ const Met_abstraite::Expli_t_tdt& Met_abstraite::Cal_explicit_tdt(
     Verif_ddl_vitesse(tab, "\n  Met_abstraite::Cal_explicit_tdt(...");
     Calcul_gradVBB_tdt(tab, dphi, n);
   }
-  Libere_temporaires();
+  LibereTenseur();
   return ex_expli_tdt;
 }
 
@@ -151,7 +138,7 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(const Tableau<Noeud*>& t
     Calcul_gradVBB_tdt(tab, dphi, n);
     DgradVBB_tdt(dphi);
   }
-  Libere_temporaires();
+  LibereTenseur();
   return ex_impli;
 }
 
@@ -176,7 +163,7 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(
       D_gijBB_tdt(); D_giH_tdt(); D_gijHH_tdt(); Djacobien_tdt();
     }
   }
-  Libere_temporaires();
+  LibereTenseur();
   return ex_impli;
 }
 
@@ -200,7 +187,7 @@ const Met_abstraite::Dynamiq& Met_abstraite::Cal_pourMatMass(const Tableau<Noeud
   Calcul_giB_0(tab, dphi, n, phi);
   Calcul_gijBB_0();
   Jacobien_0();
-  Libere_temporaires();
+  LibereTenseur();
   return ex_Dynamiq;
 }
 
@@ -213,7 +200,7 @@ const Met_abstraite::InfoImp& Met_abstraite::Cal_InfoImp(const Tableau<Noeud*>& 
   Calcul_giB_0(tab, dphi, n, phi); Calcul_giB_tdt(tab, dphi, n, phi);
   Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_gijBB_tdt(); Calcul_gijHH_tdt();
   Calcul_giH_0(); Calcul_giH_tdt();
-  Libere_temporaires();
+  LibereTenseur();
   return ex_InfoImp;
 }
 
@@ -224,7 +211,7 @@ const Met_abstraite::InfoExp_t& Met_abstraite::Cal_InfoExp_t(const Tableau<Noeud
   Calcul_giB_0(tab, dphi, n, phi); Calcul_giB_t(tab, dphi, n, phi);
   Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_gijBB_t(); Calcul_gijHH_t();
   Calcul_giH_0(); Calcul_giH_t();
-  Libere_temporaires();
+  LibereTenseur();
   return ex_InfoExp_t;
 }
 
@@ -236,7 +223,7 @@ const Met_abstraite::InfoExp_tdt& Met_abstraite::Cal_InfoExp_tdt(const Tableau<N
   Calcul_giB_0(tab, dphi, n, phi); Calcul_giB_tdt(tab, dphi, n, phi);
   Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_gijBB_tdt(); Calcul_gijHH_tdt();
   Calcul_giH_0(); Calcul_giH_tdt();
-  Libere_temporaires();
+  LibereTenseur();
   return ex_InfoExp_tdt;
 }
 
@@ -249,7 +236,7 @@ const Met_abstraite::Info0_t_tdt& Met_abstraite::Cal_Info0_t_tdt(const Tableau<N
   Calcul_gijBB_0(); Calcul_gijHH_0(); Calcul_gijBB_t(); Calcul_gijHH_t();
   Calcul_gijBB_tdt(); Calcul_gijHH_tdt();
   Calcul_giH_0(); Calcul_giH_t(); Calcul_giH_tdt();
-  Libere_temporaires();
+  LibereTenseur();
   return ex_Info0_t_tdt;
 }
 
