@@ -731,4 +731,34 @@ TEST(ElemMecaRequetes, ActivationDesInvariants)
   EXPECT_GT(std::fabs(e.el->Points()(1).SigInvar_const()(1)), 0.);
 }
 
+// Asked for after a first evaluation without them (their vectors then start at zero), the
+// invariants of the stress, the strain and its rate are formed by the explicit loop as by
+// the implicit one.
+TEST(ElemMecaRequetes, InvariantsDesDeuxBoucles)
+{
+  ParaAlgoControle pa;
+  Vecteur inv[2][3];
+  for (const bool implicite : {true, false})
+  {
+    SCOPED_TRACE(implicite ? "implicite" : "explicite");
+    Essai e(Cube, HomogeneCube);
+    PtIntegMecaInterne& pt = e.el->Points()(3);
+    Calcule(*e.el, pa, implicite);
+    e.el->ActivCalculInvariantsContraintes();
+    e.el->ActivCalculInvariantsDeformation();
+    e.el->ActivCalculInvariantsVitesseDeformation();
+    Calcule(*e.el, pa, implicite);
+    Vecteur* v = inv[implicite ? 0 : 1];
+    v[0] = pt.SigInvar_const();
+    v[1] = pt.EpsInvar_const();
+    v[2] = pt.DepsInvar();
+    for (int k = 0; k < 3; k++) ASSERT_EQ(v[k].Taille(), 3) << k;
+    EXPECT_GT(std::fabs(v[0](1)), 0.);
+    EXPECT_GT(std::fabs(v[1](1)), 0.);
+  }
+  for (int k = 0; k < 3; k++)
+    for (int j = 1; j <= 3; j++)
+      EXPECT_NEAR(inv[1][k](j), inv[0][k](j), 1e-12 * (1. + std::fabs(inv[0][k](j)))) << k << " " << j;
+}
+
 }  // namespace
