@@ -134,14 +134,23 @@ inline bool Jacobien_admis(double J, double J0, double maxi)
   return !(rapport > maxi);
 }
 
-// The strain's explicit drivers without variations for the length of one element loop.
-class ExpliSansVariations
+// The strain's explicit drivers without variations, and with the reduced restore of the
+// metric at 0 and t, for the length of one element loop.
+class ModesExplicites
 {
  public:
-  ExpliSansVariations(Deformation& d, bool oui) : def(d) { def.Explicite_sans_variations(oui); }
-  ~ExpliSansVariations() { def.Explicite_sans_variations(false); }
-  ExpliSansVariations(const ExpliSansVariations&) = delete;
-  ExpliSansVariations& operator=(const ExpliSansVariations&) = delete;
+  ModesExplicites(Deformation& d, bool sans_variations, bool restauration_reduite) : def(d)
+  {
+    def.Explicite_sans_variations(sans_variations);
+    def.Explicite_restauration_reduite(restauration_reduite);
+  }
+  ~ModesExplicites()
+  {
+    def.Explicite_sans_variations(false);
+    def.Explicite_restauration_reduite(false);
+  }
+  ModesExplicites(const ModesExplicites&) = delete;
+  ModesExplicites& operator=(const ModesExplicites&) = delete;
 
  private:
   Deformation& def;
@@ -668,7 +677,12 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
                       pt_StabMembBiel == nullptr && nbint > 0 && d_epsBB.Taille() == nddl &&
                       (*lesPtIntegMeca)(1).SigHH_const().Dimension() == 3 &&
                       deformation->Sans_variations_possible(nddl);
-  const ExpliSansVariations sans_variations(*deformation, direct);
+  // the law reads nothing of the metric at 0 and t but the Jacobian at 0, nor does the loop
+  // (out of the rejected Jacobian's report, which completes it first): the rest is restored
+  // once, after the last point, so that the metric ends as the full restores leave it
+  const bool restauration_reduite = direct && atdt && loiComp->Explicite_metrique_tdt_seule() &&
+                                    bulk_viscosity == 0 && type_stabHourglass == STABHOURGLASS_NON_DEFINIE;
+  const ModesExplicites modes(*deformation, direct, restauration_reduite);
   const Enum_comp id_loi = loiComp->Id_comport();
   const bool via_umat = id_loi == LOI_VIA_UMAT || id_loi == LOI_VIA_UMAT_CP;
   // the point tables hold every point of the loop: they are read from their first element,
@@ -731,11 +745,13 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
     }
     catch (ErrNonConvergence_loiDeComportement& erreur)
     {
+      deformation->Complete_metrique_0_t();  // the metric left whole, as after the loop
       Signale_erreur_loi(i, false);
       throw ErrNonConvergence_loiDeComportement(erreur.cas);
     }
     catch (...)
     {
+      deformation->Complete_metrique_0_t();
       RelanceSiSortie();
       Signale_erreur_loi(i, true);
       throw Err_inconnue_ElemMeca();
@@ -743,8 +759,14 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
 
     const double J0 = *ex_point->jacobien_0;
     const BaseB* giB_fin = atdt ? ex_point->giB_tdt : ex_point->giB_t;
-    if (!Jacobien_admis(jacobien, J0, maxi_var_jacobien) &&
-        !Verif_jacobien(i, jacobien, J0, ex_point->giB_0, giB_fin, pa))
+    bool admis = Jacobien_admis(jacobien, J0, maxi_var_jacobien);
+    if (!admis)
+    {
+      // the report reads the base at 0
+      deformation->Complete_metrique_0_t();
+      admis = Verif_jacobien(i, jacobien, J0, ex_point->giB_0, giB_fin, pa);
+    }
+    if (!admis)
       ++ecartes;
     else
     {
@@ -767,6 +789,7 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
     }
     if (bulk_viscosity != 0) sigHH -= *sig_bulkHH;
   }
+  if (restauration_reduite) deformation->Complete_metrique_0_t();
   if (premier_calcul_loi && avec_records) metrique_0_t_stockee = true;
 
   if (ecartes > 0) Compte_pti_ecartes(ecartes, nbint);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -199,27 +201,30 @@ bool Deformation::Stmet::Prend_bases_et_metriques_3D(const BaseB& b, const BaseH
   return true;
 }
 
-void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g)
+void Deformation::Stmet::Prend_gradVmoy(const TenseurBB& g) { Prend_gradient(g, 0); }
+void Deformation::Stmet::Prend_gradV(const TenseurBB& g) { Prend_gradient(g, 9); }
+
+void Deformation::Stmet::Prend_gradient(const TenseurBB& g, int debut)
 {
-  Cree_gradients();
-  double* t = gradients.get();
-  if (nbvec == 3 && g.Dimension() == -3)
+  double lus[9] = {};
+  const bool plein = nbvec == 3 && g.Dimension() == -3;  // the three rows as they are stored
+  if (!plein) StockageTenseur::VersStockage(g, -nbvec, lus);
+  const double* c = plein ? g.t : lus;
+  // zeros into a record without its gradient block leave it without, as the restart reader
+  // does: both read back as zeros (a +0. alone has no bit set, a signed zero is kept)
+  if (!gradients)
   {
-    Copie9(g.t, t);  // the three rows
-    return;
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 9; k++)
+    {
+      std::uint64_t b;
+      std::memcpy(&b, c + k, sizeof b);
+      bits |= b;
+    }
+    if (bits == 0) return;
   }
-  StockageTenseur::VersStockage(g, -nbvec, t);
-}
-void Deformation::Stmet::Prend_gradV(const TenseurBB& g)
-{
   Cree_gradients();
-  double* t = gradients.get() + 9;
-  if (nbvec == 3 && g.Dimension() == -3)
-  {
-    Copie9(g.t, t);  // the three rows
-    return;
-  }
-  StockageTenseur::VersStockage(g, -nbvec, t);
+  Copie9(c, gradients.get() + debut);
 }
 
 namespace {
@@ -531,6 +536,8 @@ Deformation& Deformation::operator=(const Deformation& a)
   type_deformation = a.type_deformation;
   numInteg = a.numInteg;
   saveDefResul = a.saveDefResul;
+  // the state of the shared metric's containers at 0 and t goes with it
+  metrique_0_t_partielle = a.metrique_0_t_partielle;
   // each object owns its mixed work tensor; the sizing state goes with the work data, so
   // that a sized object never keeps a state that no longer matches its tables
   B_BH = a.B_BH;
@@ -802,6 +809,7 @@ void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB
 
 void Deformation::Recup_0_t_sauvegarde()
 {
+  metrique_0_t_partielle = false;
   const Stmet& mt = saveDefResul->Meti_t();
   metrique->Recup_grandeur_0_t(Stockees(saveDefResul->Meti_00()), Stockees(mt), mt.GradVmoyBB_stocke());
 }
@@ -897,10 +905,28 @@ __attribute__((always_inline)) inline bool Deformation::Almansi_explicite_3D(
     return false;
   const double deltat = Deltat();
   if (!(std::fabs(deltat) >= ConstMath::trespetit)) return false;
-  if (!premier_calcul) Recup_0_t_sauvegarde();
+  const double* g0 = gijBB_0.t;
+  const double* gt = gijBB_t.t;
+  if (!premier_calcul)
+  {
+    const Stmet& m0 = saveDefResul->Meti_00();
+    const Stmet& mt = saveDefResul->Meti_t();
+    if (expli_restauration_reduite && m0.NbVecteur() == 3 && mt.NbVecteur() == 3)
+    {
+      // g_ij at 0 and t read where they are stored, in the storage order of the tensors
+      g0 = m0.GijBB_stocke();
+      gt = mt.GijBB_stocke();
+      metrique->Prend_jacobien_0(m0.Jacobien());
+      metrique_0_t_partielle = true;
+    }
+    else
+      Recup_0_t_sauvegarde();
+  }
+  else
+    metrique_0_t_partielle = false;
   // the operations of Almansi_tdt and of Equivalents, the components kept in registers
   Double2 e[3], de[3];
-  Almansi_sym3(gijBB_tdt.t, gijBB_0.t, gijBB_t.t, deltat, epsBB.t, delta_epsBB.t, DepsBB.t, e, de);
+  Almansi_sym3(gijBB_tdt.t, g0, gt, deltat, epsBB.t, delta_epsBB.t, DepsBB.t, e, de);
   for (int i = 1; i <= d_epsBB.Taille(); i++) StockageTenseur::Fois(*d_epsBB(i), 0.5, *(*ex.d_gijBB_tdt)(i));
   // increment in the first lane, strain in the second
   Double2 c[6];

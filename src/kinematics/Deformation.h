@@ -107,6 +107,8 @@ class Deformation
     double gB[9] = {}, gH[9] = {};            // bases, vector a at 3 a
     double gBB[6] = {}, gHH[6] = {};          // symmetric storage of dimension nbvec
     void Cree_gradients();                    // zero gradients, if not there yet
+    // g into the gradients from debut (0 or 9)
+    void Prend_gradient(const TenseurBB& g, int debut);
     static const double zeros[9];
     // gradVmoy at 0, gradV at 9, general storage of dimension nbvec; null while zero
     std::unique_ptr<double[]> gradients;
@@ -240,6 +242,17 @@ class Deformation
   // unknowns: Almansi strain, this class and a metric of the base class with three vectors
   // in 3D, whose variation for the unknown 3 (r - 1) + i is dphi(a, r) e_i.
   bool Sans_variations_possible(int nddl) const;
+  // While set, the explicit Almansi driver at t+dt restores of the point's saved metric at 0
+  // and t only the Jacobian at 0, reading g_ij at 0 and t from the record itself; the rest
+  // is restored by Complete_metrique_0_t(). To be set only for a law whose explicit stress
+  // reads nothing else of the metric at 0 and t.
+  void Explicite_restauration_reduite(bool oui) { expli_restauration_reduite = oui; }
+  // Restores the rest of the current point's metric at 0 and t after a reduced restore;
+  // nothing otherwise.
+  void Complete_metrique_0_t()
+  {
+    if (metrique_0_t_partielle) Recup_0_t_sauvegarde();
+  }
   // Shape derivatives of the current point.
   const Mat_pleine& Dphi_courant() const;
 
@@ -460,6 +473,8 @@ class Deformation
   Tableau<Tableau<TenseurBH*> >* d_projection_BH;
   int etat_dim_log;                         // 0 not sized, 1 without, 2 with variations
   bool expli_sans_variations = false;       // explicit drivers skip the variations
+  bool expli_restauration_reduite = false;  // explicit Almansi driver restores J0 only
+  bool metrique_0_t_partielle = false;      // the metric at 0 and t is not the point's yet
 
   static int nombre_d_instance_deformation; // live strain objects
 

@@ -469,6 +469,8 @@ class Met_abstraite
   const TenseurHH& GijHH_t() const { return *gijHH_t; }
   const TenseurHH& GijHH_tdt() const { return *gijHH_tdt; }
   double Jacobien_0_val() const { return jacobien_0; }
+  // The Jacobian at 0 alone, restored from a point's record.
+  void Prend_jacobien_0(double J0) { jacobien_0 = J0; }
   double Jacobien_t_val() const { return jacobien_t; }
   double Jacobien_tdt_val() const { return jacobien_tdt; }
   const TenseurBB& GradVBB_t() const { return *gradVBB_t; }

@@ -18,6 +18,7 @@
 #include "frame/ConstMath.h"
 #include "frame/UtilLecture.h"
 #include "geometry/BaseB.h"
+#include "laws/elastic/Loi_iso_elas3D.h"
 #include "laws/framework/Loi_rien3D.h"
 #include "nodes/Noeud.h"
 
@@ -759,6 +760,54 @@ TEST(ElemMecaRequetes, InvariantsDesDeuxBoucles)
   for (int k = 0; k < 3; k++)
     for (int j = 1; j <= 3; j++)
       EXPECT_NEAR(inv[1][k](j), inv[0][k](j), 1e-12 * (1. + std::fabs(inv[0][k](j)))) << k << " " << j;
+}
+
+// Hooke's law saying its explicit stress reads the whole metric at 0 and t: the explicit loop
+// then restores all of it at every point.
+class HookeMetriqueComplete : public Loi_iso_elas3D
+{
+ public:
+  HookeMetriqueComplete() : Loi_iso_elas3D(1000., 0.3) {}
+  bool Explicite_metrique_tdt_seule() const override { return false; }
+};
+
+// With Hooke's law the explicit loop restores of the metric at 0 and t only what the law
+// reads; the kinematic invariants, asked for, read the metric at t, so they are formed as by
+// the full restore, on a distorted body (whose metric at t differs from point to point).
+TEST(ElemMecaRequetes, InvariantsDeLaRestaurationReduite)
+{
+  ParaAlgoControle pa;
+  Loi_iso_elas3D reduite(1000., 0.3);
+  HookeMetriqueComplete complete;
+  ASSERT_TRUE(reduite.Explicite_metrique_tdt_seule());
+  Loi_comp_abstraite* lois[2] = {&reduite, &complete};
+  Vecteur inv[2][8][2];
+  for (int c = 0; c < 2; c++)
+  {
+    SCOPED_TRACE(c == 0 ? "reduite" : "complete");
+    std::unique_ptr<ParaGlob> para(ParaGlob::param ? nullptr : std::make_unique<ParaGlob>(3));
+    GeomHexalin ref(8);
+    mettest::Noeuds noeuds(mettest::Positions(ref, mettest::Distordu), mettest::Positions(ref, mettest::Distordu),
+                           mettest::Positions(ref, Mouvement));
+    HexaEssai el(noeuds.tab, lois[c]);
+    el.CalculResidu_tdt(pa);
+    el.ActivCalculInvariantsDeformation();
+    el.ActivCalculInvariantsVitesseDeformation();
+    el.CalculResidu_tdt(pa);
+    for (int i = 1; i <= 8; i++)
+    {
+      inv[c][i - 1][0] = el.Points()(i).EpsInvar_const();
+      inv[c][i - 1][1] = el.Points()(i).DepsInvar();
+    }
+  }
+  for (int i = 0; i < 8; i++)
+    for (int k = 0; k < 2; k++)
+    {
+      ASSERT_EQ(inv[0][i][k].Taille(), 3);
+      ASSERT_EQ(inv[1][i][k].Taille(), 3);
+      EXPECT_GT(std::fabs(inv[1][i][k](1)), 0.) << i << " " << k;
+      for (int j = 1; j <= 3; j++) EXPECT_EQ(inv[0][i][k](j), inv[1][i][k](j)) << i << " " << k << " " << j;
+    }
 }
 
 }  // namespace

@@ -147,15 +147,23 @@ std::unique_ptr<ElementHexaChaud> ConstruitHexa(const CasHexa& c)
 
 std::string NomHexa(const CasHexa& c) { return std::to_string(c.nbne) + " noeuds, " + Nom_type_deformation(c.type); }
 
-TEST(AllocationsParPoint, TheCountSeesTheFirstComputation)
+TEST(AllocationsParPoint, TheCountSeesTheLibrarysAllocations)
 {
-  // the replaced operator new is the one in use: a cold element allocates its storage
+  // the replaced operator new is the one the library uses: a record made by the strain
+  // object is counted, and so is the eigen work storage of the logarithmic measure, sized by
+  // the first computation of a cold element
   for (const CasHexa& c : cas_hexa)
   {
     std::unique_ptr<ElementHexaChaud> e = ConstruitHexa(c);
-    const long avant = nb_allocations;
+    long avant = nb_allocations;
+    std::unique_ptr<Deformation::SaveDefResul> record(e->def->New_et_Initialise());
+    const long apres_record = nb_allocations;
+    EXPECT_GT(apres_record, avant) << NomHexa(c);
+    if (c.type != DEFORMATION_LOGARITHMIQUE) continue;
+    avant = nb_allocations;
     e->Passe(EN_IMPLICITE, true);
-    EXPECT_GT(nb_allocations, avant) << NomHexa(c);
+    const long apres_calcul = nb_allocations;
+    EXPECT_GT(apres_calcul, avant) << NomHexa(c);
   }
 }
 

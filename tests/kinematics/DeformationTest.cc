@@ -431,6 +431,19 @@ TEST(Deformation, StoredVelocityGradientsAreOptionalButReadAndWrittenAsBefore)
   tz << zero;
   EXPECT_EQ(ts.str(), tz.str());
   EXPECT_EQ(sans.GradVBB(2, 3), 0.);
+  // zeros leave the record without its block (both read the shared zeros); a signed zero
+  // is a value, kept with its sign
+  EXPECT_EQ(zero.GradVBB_stocke(), sans.GradVBB_stocke());
+  EXPECT_EQ(zero.GradVmoyBB_stocke(), sans.GradVmoyBB_stocke());
+  {
+    std::unique_ptr<TenseurBB> signe(NevezTenseurBB(-3));
+    signe->Coor(1, 2) = -0.;
+    Deformation::Stmet m(3, 3);
+    m.Prend_gradV(*signe);
+    EXPECT_NE(m.GradVBB_stocke(), sans.GradVBB_stocke());
+    EXPECT_TRUE(std::signbit(m.GradVBB(1, 2)));
+    EXPECT_FALSE(std::signbit(m.GradVBB(2, 1)));
+  }
 
   for (int a = 1; a <= 3; a++)
     for (int b = 1; b <= 3; b++) g->Coor(a, b) = 10. * a + b;

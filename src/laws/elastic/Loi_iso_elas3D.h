@@ -33,6 +33,11 @@ class Loi_iso_elas3D : public Loi_iso_elas_commun
   void Affiche() const override;
   // the explicit stress is computed from the strain alone
   bool Explicite_sans_variations() const override { return true; }
+  // and, E and nu constant, from the metric at t+dt alone
+  bool Explicite_metrique_tdt_seule() const override
+  {
+    return E_temperature == nullptr && E_nD == nullptr && nu_nD == nullptr;
+  }
   // Restart record (law data in case 1 only, then the base's part).
   void Lecture_base_info_loi(std::istream& ent, int cas, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
                              LesFonctions_nD& lesFonctionsnD) override;

@@ -196,6 +196,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // True when the explicit stress reads neither the metric's variations nor the strain's,
   // so that the element may leave them out.
   virtual bool Explicite_sans_variations() const { return false; }
+  // True when the explicit stress at t+dt and the law's working quantities read, of the
+  // metric at 0 and t, at most the Jacobian at 0, so that the element may restore the
+  // point's metric at 0 and t only in part.
+  virtual bool Explicite_metrique_tdt_seule() const { return false; }
   // Stress at the end of an explicit step, kinematics at t.
   virtual const Met_abstraite::Expli& Cal_explicit_t(SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl,
                                                      PtIntegMecaInterne& ptIntegMeca, Tableau<TenseurBB*>& d_epsBB,

@@ -437,6 +437,8 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
                                    *DepsBB_totale, *DepsBB_therm, depsBB, nullptr, &ex, nullptr, true, true);
   }
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
+  // the kinematic invariants read the metric at t: all of it restored first
+  if (pt.Statut_Invariants_deformation() || pt.Statut_Invariants_vitesseDeformation()) def.Complete_metrique_0_t();
   Invariants_cinematique(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, nullptr, &ex, nullptr, nullptr, nullptr);
 

@@ -304,6 +304,65 @@ TEST_P(ParGenre, ResiduExpliciteDirectEgalALaBoucleGenerale)
     }
 }
 
+// The same Hooke law saying its explicit stress reads the whole metric at 0 and t: the
+// element then restores all of it at every point.
+class HookeMetriqueComplete : public Hooke
+{
+ public:
+  HookeMetriqueComplete() : Hooke(E_essai, nu_essai, DEFORMATION_STANDART) {}
+  bool Explicite_metrique_tdt_seule() const override { return false; }
+};
+
+// After a validated increment, an explicit evaluation that restores of the points' metric at 0
+// and t only what Hooke's law reads gives bit for bit the residual, the stresses, the strains
+// and their rates of one that restores all of it, on every shape.
+TEST_P(ParGenre, RestaurationReduiteEgaleALaRestaurationComplete)
+{
+  const M3 F1 = {{{1.02, 0.01, 0.0}, {0.0, 0.99, 0.01}, {0.0, 0.02, 1.01}}};
+  const M3 F2 = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
+  for (const Forme& f : formes) {
+    SCOPED_TRACE(f.nom);
+    HookeMetriqueComplete loi_complete;
+    Element1 reduite(GetParam(), f.initial), complete(GetParam(), f.initial);
+    ASSERT_TRUE(reduite.el && complete.el);
+    ASSERT_TRUE(reduite.loi.Explicite_metrique_tdt_seule());
+    complete.el->DefLoi(&loi_complete);
+    Vecteur r[2];
+    Element1* e[2] = {&reduite, &complete};
+    for (int c = 0; c < 2; c++) {
+      // a first increment validated, so that the metric at t is not that of 0
+      e[c]->Deforme(F1);
+      e[c]->el->CalculResidu_tdt(e[c]->pa);
+      e[c]->el->TdtversT();
+      for (auto& n : e[c]->noeuds) n->Change_coord1(*n->Coord2());
+      e[c]->Deforme(F2);
+      r[c] = *e[c]->el->CalculResidu_tdt(e[c]->pa);
+    }
+    ASSERT_EQ(r[0].Taille(), r[1].Taille());
+    EXPECT_GT(r[1].Norme(), 1.);
+    int differents = 0;
+    for (int k = 1; k <= r[0].Taille(); k++) differents += r[0](k) != r[1](k);
+    // the stress, the strain and its rate (which reads the metric at t) at every point
+    List_io<Ddl_enum_etendu> noms;
+    for (const Enum_ddl d : {SIG11, SIG22, SIG33, SIG12, SIG23, SIG13, EPS11, EPS22, EPS33, EPS12, EPS23, EPS13,
+                             DEPS11, DEPS22, DEPS33, DEPS12, DEPS23, DEPS13})
+      noms.push_back(Ddl_enum_etendu(d));
+    const int nbpti = reduite.el->ElementGeometrique_const().Nbi();
+    ASSERT_GT(nbpti, 0);
+    double maxi_deps = 0.;
+    for (int p = 1; p <= nbpti; p++) {
+      const Tableau<double> a = reduite.el->Valeur_a_diff_temps(true, TEMPS_tdt, noms, p);
+      const Tableau<double> b = complete.el->Valeur_a_diff_temps(true, TEMPS_tdt, noms, p);
+      ASSERT_EQ(a.Taille(), 18);
+      ASSERT_EQ(b.Taille(), 18);
+      for (int k = 1; k <= 18; k++) differents += a(k) != b(k);
+      for (int k = 13; k <= 18; k++) maxi_deps = std::max(maxi_deps, std::fabs(b(k)));
+    }
+    EXPECT_GT(maxi_deps, 0.);
+    EXPECT_EQ(differents, 0);
+  }
+}
+
 // Uniaxial stretch along X1: the forces of the nodes of the face X1 = 1 sum to the stress
 // times the face's current area (the residual holds minus the internal forces); on the
 // prism the sides contain the stretch direction, so they carry no force along it.
