@@ -103,16 +103,18 @@ class Deformation
 
    private:
     void Verifie(int a, int b, int na, int nb, const char* quoi) const;
+    // the sizes, the Jacobian and g_ij first: what a step that reads the record without
+    // restoring it takes, in one or two cache lines
     short dim = 0, nbvec = 0;
-    double gB[9] = {}, gH[9] = {};            // bases, vector a at 3 a
+    double jacobien = 0.;
     double gBB[6] = {}, gHH[6] = {};          // symmetric storage of dimension nbvec
+    double gB[9] = {}, gH[9] = {};            // bases, vector a at 3 a
     void Cree_gradients();                    // zero gradients, if not there yet
     // g into the gradients from debut (0 or 9)
     void Prend_gradient(const TenseurBB& g, int debut);
     static const double zeros[9];
     // gradVmoy at 0, gradV at 9, general storage of dimension nbvec; null while zero
     std::unique_ptr<double[]> gradients;
-    double jacobien = 0.;
   };
 
   // Saved strain data of one integration point, owned by the element.
