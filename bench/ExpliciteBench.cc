@@ -6,6 +6,9 @@
 // largest force as a counter). Counters: nanoseconds per element of each, their ratio, and
 // the heap allocations of one pass once warm (must be 0).
 //
+// Each pass of ours is followed by one of the plain loop; the fastest of each and their ratio
+// are counters too, steadier than the ratio of the sums on a shared machine.
+//
 // The whole step is timed the same way: the prediction of the positions and velocities in the
 // global vectors, their transfer to the nodes, the internal forces assembled into the global
 // vector, the accelerations through the lumped mass (a diagonal matrix, inverted once) and the
@@ -381,6 +384,29 @@ class Reference
   std::vector<double> Xg, Vg, Ag, Fg, inv_masse;  // global vectors of the whole step
 };
 
+double Secondes_depuis(std::chrono::steady_clock::time_point t0)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The fastest of ours and the fastest of the plain one, each run right after one of ours:
+// on a shared machine their ratio moves less than that of the sums.
+struct Plus_rapides
+{
+  double nous = 1e300, simple = 1e300;
+  void Prend(double t_nous, double t_simple)
+  {
+    nous = std::min(nous, t_nous);
+    simple = std::min(simple, t_simple);
+  }
+  void Compteurs(benchmark::State& etat, int n_elem) const
+  {
+    etat.counters["ns_par_element_plus_rapide"] = nous * 1e9 / n_elem;
+    etat.counters["ns_par_element_boucle_simple_plus_rapide"] = simple * 1e9 / n_elem;
+    etat.counters["rapport_plus_rapides"] = simple > 0. ? nous / simple : 0.;
+  }
+};
+
 bool Pret(benchmark::State& etat)
 {
   if (!Le_cube().ok)
@@ -429,13 +455,19 @@ void BM_PasseDesEffortsInternes(benchmark::State& etat)
   Vecteur Fref(c.n_ddl);
   long passes = 0;
   double t_passe = 0.;
+  Plus_rapides plus_rapides;
   for (auto _ : etat)
   {
     const auto t0 = std::chrono::steady_clock::now();
     c.Passe(F);
-    t_passe += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double d = Secondes_depuis(t0);
+    t_passe += d;
     benchmark::DoNotOptimize(F(1));
     ++passes;
+    const auto t1 = std::chrono::steady_clock::now();
+    ref.Calcule(Fref);
+    plus_rapides.Prend(d, Secondes_depuis(t1));
+    benchmark::DoNotOptimize(Fref(1));
   }
   const auto t0 = std::chrono::steady_clock::now();
   for (long i = 0; i < passes; ++i)
@@ -443,16 +475,17 @@ void BM_PasseDesEffortsInternes(benchmark::State& etat)
     ref.Calcule(Fref);
     benchmark::DoNotOptimize(Fref(1));
   }
-  const double t_ref = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double t_ref = Secondes_depuis(t0);
   const double par_elem = 1e9 / (static_cast<double>(passes) * c.n_elem);
   etat.counters["ns_par_element"] = t_passe * par_elem;
   etat.counters["ns_par_element_boucle_simple"] = t_ref * par_elem;
   etat.counters["rapport"] = t_ref > 0. ? t_passe / t_ref : 0.;
+  plus_rapides.Compteurs(etat, c.n_elem);
   etat.counters["ecart_relatif"] = ecart;
   etat.counters["allocations_par_passe"] = static_cast<double>(allocations);
   etat.counters["elements"] = c.n_elem;
 }
-BENCHMARK(BM_PasseDesEffortsInternes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PasseDesEffortsInternes)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // Largest gap between the accelerations (and the velocities) of the two whole steps, relative
 // to the largest of the plain step's.
@@ -495,13 +528,19 @@ void BM_PasExpliciteEntier(benchmark::State& etat)
   }
   long pas = 0;
   double t_pas = 0.;
+  Plus_rapides plus_rapides;
   for (auto _ : etat)
   {
     const auto t0 = std::chrono::steady_clock::now();
     c.Pas();
-    t_pas += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double d = Secondes_depuis(t0);
+    t_pas += d;
     benchmark::DoNotOptimize(c.A_tdt(1));
     ++pas;
+    const auto t1 = std::chrono::steady_clock::now();
+    ref.Pas();
+    plus_rapides.Prend(d, Secondes_depuis(t1));
+    benchmark::DoNotOptimize(ref.Acceleration()[0]);
   }
   const auto t0 = std::chrono::steady_clock::now();
   for (long i = 0; i < pas; ++i)
@@ -509,7 +548,7 @@ void BM_PasExpliciteEntier(benchmark::State& etat)
     ref.Pas();
     benchmark::DoNotOptimize(ref.Acceleration()[0]);
   }
-  const double t_ref = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double t_ref = Secondes_depuis(t0);
   const double par_elem = 1e9 / (static_cast<double>(pas) * c.n_elem);
   etat.counters["ns_par_element"] = t_pas * par_elem;
   etat.counters["ns_par_element_boucle_simple"] = t_ref * par_elem;
@@ -517,7 +556,8 @@ void BM_PasExpliciteEntier(benchmark::State& etat)
   etat.counters["ecart_relatif"] = ecart;
   etat.counters["allocations_par_pas"] = static_cast<double>(allocations);
   etat.counters["elements"] = c.n_elem;
+  plus_rapides.Compteurs(etat, c.n_elem);
 }
-BENCHMARK(BM_PasExpliciteEntier)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PasExpliciteEntier)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
