@@ -105,11 +105,15 @@ inline void Invariants_contraintes(Loi_comp_abstraite& loi, PtIntegMecaInterne& 
 }
 
 // The strain invariants of the point, only when it asks for them.
-inline void Invariants_cinematique(Loi_comp_abstraite& loi, PtIntegMecaInterne& pt, const TenseurBB& gijBB,
-                                   const TenseurHH& gijHH)
+// They read the metric at t: a reduced restore of the explicit step is completed first.
+inline void Invariants_cinematique(Loi_comp_abstraite& loi, Deformation& def, PtIntegMecaInterne& pt,
+                                   const TenseurBB& gijBB, const TenseurHH& gijHH)
 {
   if (pt.Statut_Invariants_deformation() || pt.Statut_Invariants_vitesseDeformation())
+  {
+    def.Complete_metrique_0_t();
     loi.CalculInvariants_cinematique(pt, gijBB, gijHH);
+  }
 }
 
 // Calls the law's stress operation, the one guarded call of a driver: ErrSortie,
@@ -344,7 +348,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
                                    *DepsBB_totale, *DepsBB_therm, pt.DepsBB(), &ex, nullptr, nullptr, true, true);
   }
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
-  Invariants_cinematique(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
+  Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, &ex, nullptr, nullptr, nullptr, nullptr);
 
   // the law
@@ -437,9 +441,7 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
                                    *DepsBB_totale, *DepsBB_therm, depsBB, nullptr, &ex, nullptr, true, true);
   }
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
-  // the kinematic invariants read the metric at t: all of it restored first
-  if (pt.Statut_Invariants_deformation() || pt.Statut_Invariants_vitesseDeformation()) def.Complete_metrique_0_t();
-  Invariants_cinematique(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
+  Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, nullptr, &ex, nullptr, nullptr, nullptr);
 
   Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_tdt != nullptr ? *ex.d_gijBB_tdt : Tableau_vide();
@@ -505,7 +507,7 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
                                    nullptr, false, true);
   }
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_t);
-  Invariants_cinematique(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
+  Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_t, dTP, nullptr, &ex_tdt, nullptr, nullptr, nullptr);
 
   Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_t != nullptr ? *ex.d_gijBB_t : Tableau_vide();
