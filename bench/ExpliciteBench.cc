@@ -9,6 +9,12 @@
 // Each pass of ours is followed by one of the plain loop; the fastest of each and their ratio
 // are counters too, steadier than the ratio of the sums on a shared machine.
 //
+// After it, the plain loop runs once more reading and writing, beside the forces, the state a
+// pass keeps at each point (strain, increment, rate, stress, the metric at t+dt with its two
+// bases, equivalent strains, position, energies...), packed point after point: its fastest
+// time and its ratio to the plain loop's tell what that state's memory traffic costs by
+// itself, laid out as densely as it can be.
+//
 // The whole step is timed the same way: the prediction of the positions and velocities in the
 // global vectors, their transfer to the nodes, the internal forces assembled into the global
 // vector, the accelerations through the lumped mass (a diagonal matrix, inverted once) and the
@@ -242,6 +248,7 @@ class Reference
       w[p - 1] = geo.Wi(p);
       for (int a = 0; a < 3; ++a)
         for (int r = 0; r < 8; ++r) dp[p - 1][a][r] = geo.TaDphi()(p)(a + 1, r + 1);
+      for (int r = 0; r < 8; ++r) phi[p - 1][r] = geo.TaPhi()(p)(r + 1);
     }
     // positions of the unknowns and the coordinates, gathered once
     const int ne = c.n_elem;
@@ -260,6 +267,28 @@ class Reference
           x[k] = (*t(r + 1)->Coord2())(i + 1);
         }
     }
+    // the state at t of every point: g_ij at 0 and t, the Jacobian at 0, the rest zero (the
+    // cube starts from its shape at 0, at rest)
+    etats.assign(static_cast<std::size_t>(nbi * ne), EtatPoint{});
+    for (int e = 0; e < ne; ++e)
+      for (int p = 0; p < nbi; ++p)
+      {
+        EtatPoint& q = etats[static_cast<std::size_t>(e * nbi + p)];
+        const double* Xe = &X[static_cast<std::size_t>(24 * e)];
+        double G[3][3] = {};
+        for (int a = 0; a < 3; a++)
+          for (int r = 0; r < 8; r++)
+            for (int i = 0; i < 3; i++) G[a][i] += dp[p][a][r] * Xe[3 * r + i];
+        static const int ia[6] = {0, 1, 2, 1, 2, 2}, ib[6] = {0, 1, 2, 0, 1, 0};
+        for (int k = 0; k < 6; k++)
+        {
+          double S = 0.;
+          for (int i = 0; i < 3; i++) S += G[ia[k]][i] * G[ib[k]][i];
+          q.g0[k] = q.gt[k] = S;
+        }
+        q.J0 = G[0][0] * (G[1][1] * G[2][2] - G[1][2] * G[2][1]) - G[0][1] * (G[1][0] * G[2][2] - G[1][2] * G[2][0]) +
+               G[0][2] * (G[1][0] * G[2][1] - G[1][1] * G[2][0]);
+      }
     const std::size_t n = static_cast<std::size_t>(c.n_ddl);
     Xg.assign(n, 0.);
     Vg.assign(n, 0.);
@@ -290,7 +319,7 @@ class Reference
       const int* pe = &pos[static_cast<std::size_t>(24 * e)];
       for (int k = 0; k < 24; ++k) xe[k] = Xg[pe[k] - 1];
       const double* Xe = &X[static_cast<std::size_t>(24 * e)];
-      for (int p = 0; p < nbi; ++p) Point(p, Xe, xe, R);
+      for (int p = 0; p < nbi; ++p) Point<false>(p, Xe, xe, R, nullptr);
       for (int k = 0; k < 24; ++k) F[pe[k] - 1] += R[k];
     }
     for (int k = 0; k < n; ++k)
@@ -302,7 +331,10 @@ class Reference
   const std::vector<double>& Acceleration() const { return Ag; }
   const std::vector<double>& Vitesse() const { return Vg; }
 
-  void Calcule(Vecteur& F) const
+  // The forces alone (avec_etat false), or with the state a pass keeps at each point read at t
+  // and written at t+dt, packed point after point.
+  template <bool avec_etat = false>
+  void Calcule(Vecteur& F)
   {
     F.Zero();
     for (int e = 0; e < cube.n_elem; ++e)
@@ -310,14 +342,28 @@ class Reference
       double R[24] = {};
       const double* Xe = &X[static_cast<std::size_t>(24 * e)];
       const double* xe = &x[static_cast<std::size_t>(24 * e)];
-      for (int p = 0; p < nbi; ++p) Point(p, Xe, xe, R);
+      for (int p = 0; p < nbi; ++p)
+        Point<avec_etat>(p, Xe, xe, R, avec_etat ? &etats[static_cast<std::size_t>(e * nbi + p)] : nullptr);
       const int* pe = &pos[static_cast<std::size_t>(24 * e)];
       for (int k = 0; k < 24; ++k) F(pe[k]) += R[k];
     }
   }
 
  private:
-  void Point(int p, const double* Xe, const double* xe, double R[24]) const
+  // What a pass reads at t and writes at t+dt at a point, beside the forces: g_ij at 0 and t,
+  // the Jacobian at 0, the stress, equivalent strains and energies at t; the strain, its
+  // increment and rate, the stress, the metric at t+dt (Jacobian, g_ij, g^ij, both bases),
+  // the copy of the rate, the equivalent strains, the position, the energies, the volume and
+  // the stress and metric kept for the equivalent stresses.
+  struct EtatPoint
+  {
+    double g0[6], gt[6], J0, sig_t[6], equi_t[4], energ_t[3];
+    double eps[6], delta[6], D[6], sig[6], J, gBB[6], gHH[6], gB[9], gH[9], D_copie[6], equi[4], m[3], energ[3],
+        volume, s[6], g[6];
+  };
+
+  template <bool avec_etat>
+  void Point(int p, const double* Xe, const double* xe, double R[24], EtatPoint* q) const
   {
     double g[3][3] = {}, G[3][3] = {};
     for (int a = 0; a < 3; a++)
@@ -363,6 +409,50 @@ class Reference
     double sig[3][3];
     for (int a = 0; a < 3; a++)
       for (int b = 0; b < 3; b++) sig[a][b] = lambda * tr * gHH[a][b] + 2. * mu * geg[a][b];
+    if (avec_etat)
+    {
+      static const int ia[6] = {0, 1, 2, 1, 2, 2}, ib[6] = {0, 1, 2, 0, 1, 0};
+      double de2 = 0., e2 = 0., w_el = 0.;
+      for (int k = 0; k < 6; k++)
+      {
+        const int a = ia[k], b = ib[k];
+        const double e_k = 0.5 * (gij[a][b] - q->g0[k]), d_k = 0.5 * (gij[a][b] - q->gt[k]);
+        const double m2 = k < 3 ? 1. : 2.;
+        q->eps[k] = e_k;
+        q->delta[k] = d_k;
+        q->D[k] = q->D_copie[k] = d_k / kDt;
+        q->sig[k] = sig[a][b];
+        q->gBB[k] = q->g[k] = gij[a][b];
+        q->gHH[k] = gHH[a][b];
+        q->s[k] = sig[a][b];
+        de2 += m2 * d_k * d_k;
+        e2 += m2 * e_k * e_k;
+        w_el += m2 * 0.5 * (q->sig_t[k] + sig[a][b]) * d_k;
+      }
+      q->J = J;
+      for (int a = 0; a < 3; a++)
+        for (int i = 0; i < 3; i++)
+        {
+          double h = 0.;
+          for (int b = 0; b < 3; b++) h += gHH[a][b] * g[b][i];
+          q->gB[3 * a + i] = g[a][i];
+          q->gH[3 * a + i] = h;
+        }
+      q->equi[3] = std::sqrt(de2);
+      q->equi[0] = q->equi_t[0] + q->equi[3];
+      q->equi[1] = std::sqrt(e2);
+      q->equi[2] = std::max(q->equi_t[2], q->equi[1]);
+      for (int i = 0; i < 3; i++)
+      {
+        double m = 0.;
+        for (int r = 0; r < 8; r++) m += phi[p][r] * xe[3 * r + i];
+        q->m[i] = m;
+      }
+      q->energ[0] = q->energ_t[0] + w_el;
+      q->energ[1] = q->energ_t[1];
+      q->energ[2] = q->energ_t[2];
+      q->volume = J * w[p];
+    }
     // delta eps_ab = 1/2 (dphi_a^r g_b^i + dphi_b^r g_a^i) for the unknown k = 3 r + i
     for (int r = 0; r < 8; r++)
       for (int i = 0; i < 3; i++)
@@ -379,6 +469,8 @@ class Reference
   int nbi = 0;
   double w[27] = {};
   double dp[27][3][8] = {};
+  double phi[27][8] = {};
+  std::vector<EtatPoint> etats;
   std::vector<int> pos;
   std::vector<double> X, x;
   std::vector<double> Xg, Vg, Ag, Fg, inv_masse;  // global vectors of the whole step
@@ -393,7 +485,7 @@ double Secondes_depuis(std::chrono::steady_clock::time_point t0)
 // on a shared machine their ratio moves less than that of the sums.
 struct Plus_rapides
 {
-  double nous = 1e300, simple = 1e300;
+  double nous = 1e300, simple = 1e300, avec_etat = 1e300;
   void Prend(double t_nous, double t_simple)
   {
     nous = std::min(nous, t_nous);
@@ -418,7 +510,7 @@ bool Pret(benchmark::State& etat)
 }
 
 // Largest gap between the pass and the plain loop, relative to the largest force.
-double Ecart(Cube& c, const Reference& ref)
+double Ecart(Cube& c, Reference& ref)
 {
   Vecteur F(c.n_ddl), Fref(c.n_ddl);
   Silence silence;
@@ -437,7 +529,7 @@ void BM_PasseDesEffortsInternes(benchmark::State& etat)
 {
   if (!Pret(etat)) return;
   Cube& c = Le_cube();
-  const Reference ref(c);
+  Reference ref(c);
   const double ecart = Ecart(c, ref);
   if (!(ecart < 1e-10))
   {
@@ -468,6 +560,10 @@ void BM_PasseDesEffortsInternes(benchmark::State& etat)
     ref.Calcule(Fref);
     plus_rapides.Prend(d, Secondes_depuis(t1));
     benchmark::DoNotOptimize(Fref(1));
+    const auto t2 = std::chrono::steady_clock::now();
+    ref.Calcule<true>(Fref);
+    plus_rapides.avec_etat = std::min(plus_rapides.avec_etat, Secondes_depuis(t2));
+    benchmark::DoNotOptimize(Fref(1));
   }
   const auto t0 = std::chrono::steady_clock::now();
   for (long i = 0; i < passes; ++i)
@@ -481,6 +577,11 @@ void BM_PasseDesEffortsInternes(benchmark::State& etat)
   etat.counters["ns_par_element_boucle_simple"] = t_ref * par_elem;
   etat.counters["rapport"] = t_ref > 0. ? t_passe / t_ref : 0.;
   plus_rapides.Compteurs(etat, c.n_elem);
+  // the plain loop that also keeps the points' state: what the memory traffic of that state
+  // costs on this machine with nothing else in the way
+  etat.counters["ns_par_element_boucle_avec_etat_plus_rapide"] = plus_rapides.avec_etat * 1e9 / c.n_elem;
+  etat.counters["rapport_boucle_avec_etat_plus_rapides"] =
+      plus_rapides.simple > 0. ? plus_rapides.avec_etat / plus_rapides.simple : 0.;
   etat.counters["ecart_relatif"] = ecart;
   etat.counters["allocations_par_passe"] = static_cast<double>(allocations);
   etat.counters["elements"] = c.n_elem;

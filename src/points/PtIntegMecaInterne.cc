@@ -196,11 +196,11 @@ PtIntegMecaInterne::PtIntegMecaInterne()
       volume_pti(-1.),
       def_equi_t(kNbDefEqui),
       def_equi(kNbDefEqui),
-      sig_equi_t(kNbSigEqui),
+      m_tdt(ParaGlob::Dimension()),
       sig_equi(kNbSigEqui),
+      sig_equi_t(kNbSigEqui),
       m_0(ParaGlob::Dimension()),
       m_t(ParaGlob::Dimension()),
-      m_tdt(ParaGlob::Dimension()),
       nb_mail(0),
       nb_ele(0),
       nb_pti(0)
@@ -326,7 +326,7 @@ void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHB& sigHB)
   const int d = sigHB.Dimension();
   if (d == 3)
   {
-    for (int k = 0; k < 9; ++k) mixte.c[k] = sigHB.t[k];
+    for (int k = 0; k < 9; ++k) mixte.v[k] = sigHB.t[k];
     mixte.a_former = true;
     mixte.produit = false;
     return;
@@ -345,14 +345,14 @@ void PtIntegMecaInterne::Forme_sig_equi(MixteDiffere& m, Tableau<double>& sig)
   if (m.produit)
   {
     double s[9], g[9];
-    TenseurOutils::LireSym(3, m.s, s);
-    TenseurOutils::LireSym(3, m.g, g);
-    TenseurOutils::Produit(3, s, g, m.c);
+    TenseurOutils::LireSym(3, m.v, s);
+    TenseurOutils::LireSym(3, m.v + 6, g);
+    TenseurOutils::Produit(3, s, g, m.v);  // s and g read out first: v takes the product
     m.produit = false;
   }
   // a recycled tensor: no allocation once warm
   std::unique_ptr<TenseurHB> a(NevezTenseurHB(3));
-  for (int k = 0; k < 9; ++k) a->t[k] = m.c[k];
+  for (int k = 0; k < 9; ++k) a->t[k] = m.v[k];
   m.a_former = false;
   Equivalentes(*a, 3, sig);
 }

@@ -121,8 +121,8 @@ class PtIntegMecaInterne
   // The same from their six stored components (11 22 33 12 23 13).
   void Sig_equi_depuis_sym3(const double* sigHH, const double* gijBB)
   {
-    std::memcpy(mixte.s, sigHH, sizeof mixte.s);
-    std::memcpy(mixte.g, gijBB, sizeof mixte.g);
+    std::memcpy(mixte.v, sigHH, 6 * sizeof(double));
+    std::memcpy(mixte.v + 6, gijBB, 6 * sizeof(double));
     mixte.a_former = mixte.produit = true;
   }
 
@@ -202,6 +202,8 @@ class PtIntegMecaInterne
  private:
   friend class LesPtIntegMecaInterne;  // links its pointer tables to the stresses
 
+  // What a point's computation reads or writes comes first, so that it shares as few cache
+  // lines as it can; the deferred state at t, the positions at 0 and t and the numbers follow.
   // The tensors, owned; absent (all five) while not yet needed or on a placeholder.
   mutable PtrCopie<TenseurBB, CopieTenseurBB> epsBB;       // strain at t+dt
   mutable PtrCopie<TenseurBB, CopieTenseurBB> depsBB;      // strain rate
@@ -212,28 +214,30 @@ class PtIntegMecaInterne
   double module_compressibilite;                   // equivalent bulk modulus
   double module_cisaillement;                      // equivalent shear modulus
   double volume_pti;                               // volume attached to the point
-  Tableau<double> def_equi_t;                      // equivalent strains at t (4)
-  Tableau<double> def_equi;                        // equivalent strains at t+dt (4)
-  // A 3D mixed stress whose equivalent stresses are still to be formed, or the stress and
-  // metric it is the product of.
-  struct MixteDiffere
-  {
-    double c[9] = {};        // components (i,j) at 3 (i-1) + (j-1)
-    double s[6] = {}, g[6] = {};  // stored components of sigma^ij and g_ij
-    bool a_former = false;   // true: the equivalent stresses are those of c
-    bool produit = false;    // true: c is the product of s and g, still to form
-  };
-  mutable Tableau<double> sig_equi_t;              // equivalent stresses at t (2)
-  mutable Tableau<double> sig_equi;                // equivalent stresses at t+dt (2)
-  mutable MixteDiffere mixte_t;                    // the one of sig_equi_t
-  mutable MixteDiffere mixte;                      // the one of sig_equi
-  Coordonnee m_0, m_t, m_tdt;                      // positions at 0, t, t+dt
-  int nb_mail, nb_ele, nb_pti;                     // identity of the point
   PtrCopie<Vecteur> epsInvar;                      // strain invariants; owned, optional
   PtrCopie<Vecteur> depsInvar;                     // strain-rate invariants; owned, optional
   PtrCopie<Vecteur> sigInvar;                      // stress invariants; owned, optional
   Temps_CPU_KVpp tpsMetrique;                      // CPU time of the metric
   Temps_CPU_KVpp tps_cpu_loi_comp;                 // CPU time of the law
+  Tableau<double> def_equi_t;                      // equivalent strains at t (4)
+  Tableau<double> def_equi;                        // equivalent strains at t+dt (4)
+  Coordonnee m_tdt;                                // position at t+dt
+  // A 3D mixed stress whose equivalent stresses are still to be formed, or the stress and
+  // metric it is the product of; one storage serves both, as only one of them is held.
+  struct MixteDiffere
+  {
+    // produit: the stored components of sigma^ij at 0 and those of g_ij at 6; otherwise the
+    // mixed components, (i,j) at 3 (i-1) + (j-1)
+    double v[12] = {};
+    bool a_former = false;   // true: the equivalent stresses are still to be formed
+    bool produit = false;    // true: v holds the stress and the metric, their product to form
+  };
+  mutable MixteDiffere mixte;                      // the one of sig_equi
+  mutable Tableau<double> sig_equi;                // equivalent stresses at t+dt (2)
+  mutable Tableau<double> sig_equi_t;              // equivalent stresses at t (2)
+  mutable MixteDiffere mixte_t;                    // the one of sig_equi_t
+  Coordonnee m_0, m_t;                             // positions at 0 and t
+  int nb_mail, nb_ele, nb_pti;                     // identity of the point
 
   // Cold paths: a missing tensor or invariant vector stops the run.
   [[noreturn]] static void TenseurAbsent(const char* acces);

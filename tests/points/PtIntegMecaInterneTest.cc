@@ -16,7 +16,9 @@
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/Tenseur1HB.h"
 #include "tensors/ordre2/Tenseur2HB.h"
+#include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HB.h"
+#include "tensors/ordre2/Tenseur3HH.h"
 
 namespace {
 
@@ -596,6 +598,39 @@ TEST_F(PtIntegMecaInterneTest, EquivalentsDeContrainteDifferesAuxDeuxTemps)
   q.Lecture_base_info(flux, 1);
   ExpectEquivalents(q.Sig_equi_const(), 7., 3., "relue t+dt");
   ExpectEquivalents(q.Sig_equi_t_const(), 7., 3., "relue t");
+}
+
+TEST_F(PtIntegMecaInterneTest, EquivalentsDeContrainteDuProduitDeLaContrainteEtDeLaMetrique)
+{
+  // a stress and a metric kept for their product give what their mixed product gives, read
+  // at once, carried to t, or replaced by a mixed stress and back
+  const Tenseur3HH sig(3., 0.5, -2., 0.7, -0.4, 0.25);
+  const Tenseur3BB g(1.2, 2., 0.9, 0.1, -0.2, 0.3);
+  const Tenseur3HB mixte(sig * g);
+  PtIntegMecaInterne attendu(3);
+  attendu.Sig_equi_depuis(mixte);
+  const Tableau<double> ref = attendu.Sig_equi_const();
+  ASSERT_EQ(ref.Taille(), 2);
+
+  PtIntegMecaInterne p(3);
+  p.Sig_equi_depuis(sig, g);
+  EXPECT_NEAR(p.Sig_equi_const()(1), ref(1), 1e-12);
+  EXPECT_NEAR(p.Sig_equi_const()(2), ref(2), 1e-12);
+
+  PtIntegMecaInterne q(3);
+  q.Sig_equi_depuis(sig, g);
+  q.TdtversT();
+  EXPECT_NEAR(q.Sig_equi_t_const()(1), ref(1), 1e-12);
+  EXPECT_NEAR(q.Sig_equi_t_const()(2), ref(2), 1e-12);
+
+  PtIntegMecaInterne r(3);
+  r.Sig_equi_depuis(sig, g);
+  r.Sig_equi_depuis(MixteB());
+  ExpectEquivalents(r.Sig_equi_const(), 4., 2., "mixte apres produit");
+  r.Sig_equi_depuis(MixteA());
+  r.Sig_equi_depuis(sig, g);
+  EXPECT_NEAR(r.Sig_equi_const()(1), ref(1), 1e-12);
+  EXPECT_NEAR(r.Sig_equi_const()(2), ref(2), 1e-12);
 }
 
 TEST_F(PtIntegMecaInterneTest, EquivalentsDeContrainteEnDimensionsUnEtDeux)
