@@ -509,17 +509,19 @@ bool Pret(benchmark::State& etat)
   return true;
 }
 
-// Largest gap between the pass and the plain loop, relative to the largest force.
+// Largest gap between the pass and the plain loop (with and without the points' state),
+// relative to the largest force.
 double Ecart(Cube& c, Reference& ref)
 {
-  Vecteur F(c.n_ddl), Fref(c.n_ddl);
+  Vecteur F(c.n_ddl), Fref(c.n_ddl), Fetat(c.n_ddl);
   Silence silence;
   c.Passe(F);
   ref.Calcule(Fref);
+  ref.Calcule<true>(Fetat);
   double ecart = 0., maxi = 0.;
   for (int k = 1; k <= c.n_ddl; ++k)
   {
-    ecart = std::max(ecart, std::fabs(F(k) - Fref(k)));
+    ecart = std::max({ecart, std::fabs(F(k) - Fref(k)), std::fabs(F(k) - Fetat(k))});
     maxi = std::max(maxi, std::fabs(Fref(k)));
   }
   return maxi > 0. ? ecart / maxi : 1.;
