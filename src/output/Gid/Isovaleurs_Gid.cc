@@ -50,14 +50,7 @@ void Isovaleurs_Gid::Init_liste_isovaleur(LesMaillages* lesMail_, LesContacts* l
   tabnoeud_evoluee = lesMail_->Les_type_de_TypeQuelconque_par_noeud(absolu);
   // the contact quantities at the nodes are offered on every mesh (none without contact)
   if (lesContacts != nullptr)
-  {
-    const List_io<TypeQuelconque> contact = lesContacts->ListeGrandeurs_particulieres(absolu);
-    for (int m = 1; m <= tabnoeud_evoluee.Taille(); ++m)
-      for (const TypeQuelconque& q : contact)
-        if (std::none_of(tabnoeud_evoluee(m).begin(), tabnoeud_evoluee(m).end(),
-                         [&q](const TypeQuelconque& x) { return x.EnuTypeQuelconque() == q.EnuTypeQuelconque(); }))
-          tabnoeud_evoluee(m).push_back(q);
-  }
+    Ajoute_grandeurs_contact(tabnoeud_evoluee, *lesContacts, absolu);
   tabelement_evoluee = lesMail_->Les_type_de_donnees_evolues_internes_par_element(absolu);
   tabelement_particulier = lesMail_->Les_type_de_donnees_particulieres_par_element(absolu);
   const int n = tabnoeud_type_ddl.Taille();
