@@ -189,11 +189,11 @@ void Algori::Sortie_temps_cpu(const LesCondLim& lesCondLim, const Charge& charge
     total = ConstMath::trespetit;
 
   sort << "\n==========================================================================";
-  sort << "\n        Korvel++ :  bilan temps cpu pour l'algorithme: " << Nom_TypeCalcul(TypeDeCalcul());
+  sort << "\n        Korvel++ :  bilan des temps pour l'algorithme: " << Nom_TypeCalcul(TypeDeCalcul());
   sort << "\n==========================================================================\n";
   ParaGlob::Sortie_Version(sort);
   sort << " (version avec le plus de verifications pendant le calcul et les I/O ) ";
-  sort << "\n \n ---------------  temps_locaux_cpu_en_milliseconde: ---------";
+  sort << "\n \n ---------------  temps_locaux_ecoules_en_milliseconde (horloge murale): ---------";
   const std::ios_base::fmtflags anciens = sort.flags();
   const std::streamsize ancienne_precision = sort.precision();
   sort << std::fixed << std::setprecision(2);

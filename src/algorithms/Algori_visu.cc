@@ -307,7 +307,8 @@ namespace
 // Stops the run on the .CVisu of the output during the calculation: its name, the line
 // (0: none) and the order (empty: a line that could not be read; absent: a keyword of the
 // file's frame missing).
-[[noreturn]] void Arret_CVisu(const std::string& fichier, int ligne, const std::string& ordre, bool absent = false)
+[[noreturn]] void Arret_CVisu(const std::string& fichier, int ligne, const std::string& ordre, bool absent = false,
+                              bool rejeu = false)
 {
   std::cout << "\n *** erreur dans le fichier de commande de visualisation " << fichier;
   if (ligne > 0)
@@ -318,8 +319,11 @@ namespace
     std::cout << ", ordre " << ordre << " : l'ordre ne peut pas etre lu";
   else if (ligne > 0)
     std::cout << " : la ligne ne peut pas etre lue";
-  std::cout << "\n la sortie au fil du calcul est demandee (FREQUENCE_SORTIE_FIL_DU_CALCUL) :"
-            << " le calcul s'arrete avant son premier increment " << std::endl;
+  if (rejeu)
+    std::cout << "\n le rejeu des increments sauvegardes (lectureCommandesVisu) ne peut pas se faire " << std::endl;
+  else
+    std::cout << "\n la sortie au fil du calcul est demandee (FREQUENCE_SORTIE_FIL_DU_CALCUL) :"
+              << " le calcul s'arrete avant son premier increment " << std::endl;
   Sortie(1);
 }
 }  // namespace
@@ -629,16 +633,23 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                  DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
                                  LesContacts* lesContacts, Resultats* resultats)
 {
+  UtilLecture& lec = *entreePrinc;
+  const std::string fichier = lec.Racine_visu() + ".CVisu";
+  // a replay asked for draws what its file says, or stops naming what it cannot read
   try
   {
-    UtilLecture& lec = *entreePrinc;
     lec.Ouverture_CommandeVisu("lecture");
+  }
+  catch (UtilLecture::ErrNouvelleDonneeCVisu&)
+  {
+    std::cout << "\n *** erreur: pas de fichier de commande de visualisation " << fichier << " lisible";
+    Arret_CVisu(fichier, 0, "", false, true);
+  }
+  lec.Efface_erreur_CVisu();
+  try
+  {
     if (!lec.PositionEtExisteCVisu(debut_CVisu))
-    {
-      std::cout << "\n erreur en lecture du fichier de commande, on ne trouve pas le mot clee de debut de fichier"
-                << " <debut_fichier_commande_visu>, le fichier est non valide";
-      return;
-    }
+      Arret_CVisu(fichier, 0, debut_CVisu, true, true);
     if (Affiche_si(0, 2))
       std::cout << "\n ========  lecture du fichier de commande de visualisation  ========\n";
     lec.Ouverture_base_info("lecture");
@@ -690,12 +701,10 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                     resultats, type, e, listeGrandeurs, liste_vecteurs_globaux, false);
     }
     if (!lec.PositionEtExisteCVisu(fin_CVisu))
-    {
-      std::cout << "\n erreur en lecture du fichier de commande, on ne trouve pas le mot clee de fin de fichier"
-                << " <fin_fichier_commande_visu>, le fichier est non valide";
-      return;
-    }
+      Arret_CVisu(fichier, 0, fin_CVisu, true, true);
     Lecture_blocs_CVisu("\n Algori::LectureCommandeVisu(..", false);
+    if (lec.Erreur_CVisu())
+      Arret_CVisu(fichier, lec.Ligne_erreur_CVisu(), lec.Ordre_erreur_CVisu(), false, true);
     if (Affiche_si(0, 2))
       std::cout << "\n ========  fin de la lecture du fichier de commande de visualisation  ========\n";
 
@@ -762,11 +771,10 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   catch (...)
   {
     RelanceSiSortie();
-    if (ParaGlob::NiveauImpression() >= 1)
-      std::cout << "\n **** warning: erreur inconnue en lecture du fichier commande Visu";
+    std::cout << "\n *** erreur inconnue en lecture du fichier de commande de visualisation " << fichier;
     if (Affiche_si(3, 2))
       std::cout << "\n Algori::LectureCommandeVisu(..";
-    std::cout << std::endl;
+    Arret_CVisu(fichier, lec.Num_ligne_CVisu(), "", false, true);
   }
 }
 

@@ -78,6 +78,28 @@ int Nb_entrees(const Reference& ref)
   return static_cast<const ReferenceNE&>(ref).Taille();
 }
 
+// A nodal load on a node that no element uses could not be applied: the run stops,
+// naming the node and the load record.
+void Verifie_noeuds_utilises(const ReferenceNE& ref, LesMaillages* lesMail, const char* genre)
+{
+  const int m = ref.Nbmaille();
+  const Tableau<const Tableau<List_io<Element*> >*>& indice = lesMail->Indice();
+  if (m < 1 || m > indice.Taille() || indice(m) == nullptr)
+    return;
+  const Tableau<List_io<Element*> >& ind = *indice(m);
+  for (int i = 1; i <= ref.Taille(); ++i)
+  {
+    const int n = ref.Numero(i);
+    if (n >= 1 && n <= ind.Taille() && !ind(n).empty())
+      continue;
+    std::cout << "\n ERREUR le chargement " << genre << " de la reference " << ref.Nom() << " (maillage "
+              << lesMail->NomMaillage(m) << ") porte sur le noeud " << n
+              << " qu'aucun element n'utilise : ce noeud n'a pas de degre de liberte, la charge ne peut pas"
+              << " etre appliquee" << lieu_init << std::endl;
+    Sortie(1);
+  }
+}
+
 const char* const surf_accent = " n'accepte pas de numero de surface/arête : ";
 const char* const surf_sans = " n'accepte pas de numero de surface/arete : ";
 const char* const arete = " n'accepte pas de numero d'arete : ";
@@ -153,6 +175,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
     const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
     if (ref.Indic() != 1)
       Refus_reference(ref, " ne correspond pas a des noeuds !!", nullptr, "\n cas des forces ponctuelles ");
+    Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "PONCTUELLE");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   noeuds  ", champ_lu, " vecteurs !!",
                     "\n cas des forces ponctuelles ");
@@ -308,6 +331,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
     if (ref.Indic() != 1)
       Refus_reference(ref, " ne correspond pas a des noeuds !!", nullptr,
                       "\n cas des torseurs de forces ponctuelles ");
+    Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "TORSEUR_PONCT");
     if (!bloc.Mise_en_place_des_fonction_nD(lesFonctions))
     {
       std::cout << "\n ERREUR d'association de fonction nD: pour la condition " << bloc

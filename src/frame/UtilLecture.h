@@ -139,6 +139,15 @@ class UtilLecture
   // when none is open): where the current record ends.
   const std::string& Nom_fichier_courant() const { return nom_fichier_courant; }
   int Numero_ligne_courante() const { return fichier_courant != nullptr ? fichier_courant->numero_ligne : 0; }
+  // Number of command files open, the main one included: it falls when an included file
+  // has been read to its end.
+  int Nb_fichiers_ouverts() const
+  {
+    int n = 0;
+    for (const PointFich* f = fichier_courant; f != nullptr; f = f->precedent)
+      ++n;
+    return n;
+  }
   // Prints a read-error report for the exception and the message.
   void ErreurLecture(const ErrNouvelleDonnee& e, const std::string& message);
   // Prints the current record and an end of line.

@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "boundary/Front.h"
 #include "containers/List_io.h"
@@ -398,8 +399,9 @@ class Maillage
   // node (3D only), and N_FRONT_t0 and N_FRONT_t, unit mean normal of the exterior Fronts
   // holding it (the boundary must have been built, CreeElemFront). A zero vector means no
   // normal at the node; a normal whose contributions cancel stays zero. Boundary nodes
-  // left without a normal get a warning. An element or Front that cannot give its normal
-  // stops the run.
+  // left without a normal get a warning: each named at t0, then once for the run with their
+  // count at the first update that finds them. An element or Front that cannot give its
+  // normal stops the run.
   // Attaches the four quantities to the nodes lacking them, computes NN_SURF_t0 and
   // N_FRONT_t0 on the initial configuration and copies N_FRONT_t0 into N_FRONT_t on the
   // boundary nodes.
@@ -605,6 +607,9 @@ class Maillage
   Tableau<List_io<Front*> > indice_NFr;                   // node i -> Fronts of listFrontiere holding it
   Tableau<Tableau<Front> > mitoyen_de_chaque_element;     // element i -> its boundaries with their neighbours
   std::list<Front> listFrontiere_ligne_3D;                // 3D: edges of the volume elements owning a face
+  bool sans_normale_dites = false;                        // the nodes without normal at t were reported
+  // The warning for the nodes without a normal (sorted numbers) at the updates, once.
+  void Dit_sans_normale(const std::vector<int>& sans_normale, const char* quand);
 
   // ---- interpolation conversions, sub-meshes, additions
   // Body of the two conversions: from LINEAIRE to QUADRATIQUE, or from QUADRATIQUE to

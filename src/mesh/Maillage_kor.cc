@@ -44,6 +44,44 @@ int LitNombreKor(UtilLecture* entree, const char* quoi, const char* rapport)
   return static_cast<int>(n);
 }
 
+// Where a mesh file is read: its name and depth among the open files, so that a count
+// larger than what it holds is told apart from the records that follow it.
+struct FichierKor
+{
+  std::string nom;
+  int profondeur;
+  int derniere_ligne;  // line of the last record read from it
+};
+
+// The next record of a count of `quoi` (nodes or elements) declared in the mesh file f; a
+// file that ends before is a read error naming the file, its last line, the count declared
+// and the count read.
+void EnregistrementKor(UtilLecture* entree, FichierKor& f, const std::string& maillage, const char* quoi,
+                       int declares, int lus)
+{
+  bool fin = false;
+  try
+  {
+    entree->NouvelleDonnee();
+  }
+  catch (UtilLecture::ErrNouvelleDonnee& e)
+  {
+    if (e.code != 1)
+      throw;
+    fin = true;
+  }
+  if (fin || entree->Nb_fichiers_ouverts() < f.profondeur)
+  {
+    std::cout << "\n *** erreur en lecture du maillage " << maillage << " : le fichier " << f.nom
+              << " se termine (derniere ligne lue : " << f.derniere_ligne << ") alors que " << declares << " "
+              << quoi << " sont declares et que " << lus << " seulement ont ete lus avant la fin du fichier"
+              << "\n LectureMaillage(...  " << std::endl;
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+  if (entree->Nb_fichiers_ouverts() == f.profondeur)
+    f.derniere_ligne = entree->Numero_ligne_courante();
+}
+
 // Message of an axisymmetric element j (of that kind) read in a space other than 3D.
 std::string Texte_axisymetrique_hors_3D(int j, const std::string& nom, Enum_geom geom, Enum_interpol interpol)
 {
@@ -144,13 +182,15 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
   if (niv > 7) std::cout << " lecture du nombre de noeud " << std::endl;
   const int nbn = LitNombreKor(entreePrinc, "de noeuds", "** lecture du nombre de noeuds **");
   if (niv > 7) std::cout << nbn << std::endl;
+  FichierKor fichier{entreePrinc->Nom_fichier_courant(), entreePrinc->Nb_fichiers_ouverts(),
+                     entreePrinc->Numero_ligne_courante()};
   {
     // The nodes are gathered first, so that a count that the file does not hold sizes
     // nothing: the reading stops at the end of the file.
     std::vector<std::unique_ptr<Noeud>> lus;
     for (int i = 1; i <= nbn; ++i)
     {
-      entreePrinc->NouvelleDonnee();
+      EnregistrementKor(entreePrinc, fichier, nomDuMaillage, "noeuds", nbn, i - 1);
       if (niv == 10) std::cout << "n:" << i << " " << std::flush;
       lus.emplace_back(new Noeud(i, dimension, idmail));
       lus.back()->Lecture(entreePrinc);
@@ -180,10 +220,12 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
     if (niv > 7) std::cout << " lecture du nombre d'element " << std::endl;
     nbe = LitNombreKor(entreePrinc, "d'elements", "** lecture du nombre d'elements **");
     if (niv > 7) std::cout << nbe << std::endl;
+    fichier = FichierKor{entreePrinc->Nom_fichier_courant(), entreePrinc->Nb_fichiers_ouverts(),
+                         entreePrinc->Numero_ligne_courante()};
     std::vector<std::unique_ptr<Element>> lus;
     for (int j = 1; j <= nbe; ++j)
     {
-      entreePrinc->NouvelleDonnee();
+      EnregistrementKor(entreePrinc, fichier, nomDuMaillage, "elements", nbe, j - 1);
       if (niv == 10) std::cout << "e:" << j << " " << std::flush;
       int num = 0;
       Enum_geom geom = RIEN_GEOM;

@@ -1,9 +1,11 @@
 // Nodal normals of a mesh: the mean normal of the surface elements and the mean normal of
 // the exterior boundary at each node, stored in the nodes as coordinate quantities.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <list>
+#include <vector>
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
@@ -27,8 +29,8 @@ const char* const lieu_surf_tdt = "\n Maillage::MiseAjourNormaleAuxNoeuds_de_tdt
 const char* const lieu_front = "\n Maillage::InitNormaleAuxNoeuds() \n";
 // Ends of the warning of a node without mean normal.
 const char* const a_t0 = " n'a pas de normale moyenne definie a t0";
-const char* const a_t = " n'a pas de normale moyenne definie a t ";
-const char* const a_t_depuis_tdt = " n'a pas de normale moyenne definie a t";
+const char* const a_t = " n'ont pas de normale moyenne definie a t ";
+const char* const a_t_depuis_tdt = " n'ont pas de normale moyenne definie a t";
 
 // How the contributions of the Fronts are combined.
 enum class Regle
@@ -102,16 +104,18 @@ bool Moyenne(Coordonnee& N, int nb)
   return false;
 }
 
-// The warning of a node left without a mean normal; quand: the time.
-void Avertit(const Noeud& noe, const char* quand)
+// Numbers of the nodes left without a mean normal, sorted, each once.
+void Uniques(std::vector<int>& nums)
 {
-  std::cout << "\n*** attention le noeud " << noe.Num_noeud() << " du maillage " << noe.Num_Mail() << quand;
+  std::sort(nums.begin(), nums.end());
+  nums.erase(std::unique(nums.begin(), nums.end()), nums.end());
 }
 
 // Mean normal at noe of the surface elements of `elements` (3D only) at temps, into N; n
-// is a work point of the problem's dimension. Contributions that cancel get the warning.
+// is a work point of the problem's dimension. A node whose contributions cancel is added
+// to sans_normale.
 void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_dure temps, const char* lieu,
-                     const char* quand, Coordonnee& N, Coordonnee& n)
+                     std::vector<int>& sans_normale, Coordonnee& N, Coordonnee& n)
 {
   N.Zero();
   int nb = 0;
@@ -131,7 +135,7 @@ void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_d
       ++nb;
     }
   if (!Moyenne(N, nb))
-    Avertit(noe, quand);
+    sans_normale.push_back(noe.Num_noeud());
 }
 
 // Mean normal at noe of the Fronts of `fronts` at temps, into N; (1) in dimension 1.
@@ -167,18 +171,17 @@ void Normale_frontiere(const List_io<Front*>& fronts, const Noeud& noe, Enum_dur
   Moyenne(N, nb);
 }
 
-// The warning for each node of each Front whose quantity id is zero (a node on several
-// Fronts is reported once per Front).
-void Avertit_sans_normale(std::list<Front>& fronts, const TypeQuelconque_enum_etendu& id, const char* quand)
+// Adds to sans_normale the nodes of the Fronts whose quantity id is zero.
+void Fronts_sans_normale(std::list<Front>& fronts, const TypeQuelconque_enum_etendu& id,
+                         std::vector<int>& sans_normale)
 {
   for (Front& fr : fronts)
   {
     const Tableau<Noeud*>& tn = fr.Eleme()->TabNoeud_const();
     for (int j = 1; j <= tn.Taille(); ++j)
       if (Valeur_const(*tn(j), id).Norme() == 0.)
-        Avertit(*tn(j), quand);
+        sans_normale.push_back(tn(j)->Num_noeud());
   }
-  std::cout << std::flush;
 }
 
 // The Fronts holding node number i (none beyond the index).
@@ -199,11 +202,12 @@ void Maillage::InitNormaleAuxNoeuds()
 
   Attache(tab_noeud, NN_SURF_t0, dim);
   Attache(tab_noeud, NN_SURF_t, dim);
+  std::vector<int> sans_normale;
   const Tableau<List_io<Element*> >& ind = Indice();
   for (int i = 1; i <= tab_noeud.Taille(); ++i)
   {
     Noeud& noe = *tab_noeud(i);
-    Normale_surface(ind(i), noe, TEMPS_0, lieu_surf, a_t0, N, n);
+    Normale_surface(ind(i), noe, TEMPS_0, lieu_surf, sans_normale, N, n);
     ValeurNormale(noe, surf_0, lieu_surf) = N;
   }
 
@@ -216,7 +220,13 @@ void Maillage::InitNormaleAuxNoeuds()
     Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, TEMPS_0, Regle::initiale, N, n);
     ValeurNormale(noe, front_0, lieu_front) = N;
   }
-  Avertit_sans_normale(listFrontiere, front_0, a_t0);
+  Fronts_sans_normale(listFrontiere, front_0, sans_normale);
+  // at t0 each node is named; the updates say it once for the run
+  Uniques(sans_normale);
+  for (int num : sans_normale)
+    std::cout << "\n*** attention le noeud " << num << " du maillage " << idmail << a_t0;
+  std::cout << std::flush;
+  sans_normale_dites = false;
   for (Front& fr : listFrontiere)
   {
     const Tableau<Noeud*>& tn = fr.Eleme()->TabNoeud_const();
@@ -227,10 +237,11 @@ void Maillage::InitNormaleAuxNoeuds()
 
 namespace {
 
-// The common body of the two updates.
-void Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& ind, const Tableau<List_io<Front*> >& ind_NFr,
-                 Enum_dure temps, const char* lieu_s, const char* quand)
+// The common body of the two updates; the nodes left without a normal, sorted.
+std::vector<int> Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& ind,
+                             const Tableau<List_io<Front*> >& ind_NFr, Enum_dure temps, const char* lieu_s)
 {
+  std::vector<int> sans_normale;
   const int dim = ParaGlob::Dimension();
   const TypeQuelconque_enum_etendu surf_t(NN_SURF_t), front_t(N_FRONT_t);
   Coordonnee N(dim), n(dim);
@@ -238,7 +249,7 @@ void Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& ind, const T
   for (int i = 1; i <= noeuds.Taille(); ++i)
   {
     Noeud& noe = *noeuds(i);
-    Normale_surface(ind(i), noe, temps, lieu_s, quand, N, n);
+    Normale_surface(ind(i), noe, temps, lieu_s, sans_normale, N, n);
     // At t, a problem of dimension 1 takes (1) as surface normal too.
     if (dim == 1 && temps == TEMPS_t)
       N(1) = 1.;
@@ -250,19 +261,35 @@ void Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& ind, const T
     Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, temps, Regle::alignee, N, n);
     ValeurNormale(noe, front_t, lieu_front) = N;
   }
-  Avertit_sans_normale(mail.ListFront(), front_t, quand);
+  Fronts_sans_normale(mail.ListFront(), front_t, sans_normale);
+  Uniques(sans_normale);
+  return sans_normale;
 }
 
 }  // namespace
 
+void Maillage::Dit_sans_normale(const std::vector<int>& sans_normale, const char* quand)
+{
+  if (sans_normale.empty() || sans_normale_dites)
+    return;
+  sans_normale_dites = true;
+  std::cout << "\n*** attention " << sans_normale.size() << " noeud(s) du maillage " << idmail << quand << " :";
+  const std::size_t nb_cites = 10;
+  for (std::size_t k = 0; k < sans_normale.size() && k < nb_cites; ++k)
+    std::cout << " " << sans_normale[k];
+  if (sans_normale.size() > nb_cites)
+    std::cout << " ...";
+  std::cout << " (dit une seule fois pour le calcul)" << std::flush;
+}
+
 void Maillage::MiseAjourNormaleAuxNoeuds_de_tdt_vers_T()
 {
   const Tableau<List_io<Element*> >& ind = Indice();
-  Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_tdt, lieu_surf_tdt, a_t_depuis_tdt);
+  Dit_sans_normale(Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_tdt, lieu_surf_tdt), a_t_depuis_tdt);
 }
 
 void Maillage::MiseAjourNormaleAuxNoeuds()
 {
   const Tableau<List_io<Element*> >& ind = Indice();
-  Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_t, lieu_surf, a_t);
+  Dit_sans_normale(Mise_a_jour(*this, ind, Indice_NFr(), TEMPS_t, lieu_surf), a_t);
 }

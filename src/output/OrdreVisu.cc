@@ -6,10 +6,13 @@
 #include <iostream>
 #include <sstream>
 
+#include "contact/LesContacts.h"
+#include "containers/Tableau.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "quantities/TypeQuelconque.h"
 
 std::list<std::string> OrdreVisu::list_nom_coordinate;
 std::list<std::list<Coordonnee> > OrdreVisu::list_coordinate;
@@ -91,6 +94,17 @@ void OrdreVisu::changeLibelle(const std::string& lib, const std::string& expli, 
   libelle = lib;
   explication = expli;
   commande = comm;
+}
+
+void OrdreVisu::Ajoute_grandeurs_contact(Tableau<List_io<TypeQuelconque> >& aux_noeuds, const LesContacts& contacts,
+                                         bool absolue)
+{
+  const List_io<TypeQuelconque> contact = contacts.ListeGrandeurs_particulieres(absolue);
+  for (int m = 1; m <= aux_noeuds.Taille(); ++m)
+    for (const TypeQuelconque& q : contact)
+      if (std::none_of(aux_noeuds(m).begin(), aux_noeuds(m).end(),
+                       [&q](const TypeQuelconque& x) { return x.EnuTypeQuelconque() == q.EnuTypeQuelconque(); }))
+        aux_noeuds(m).push_back(q);
 }
 
 void OrdreVisu::Propre_liste(std::list<int>& liste)

@@ -80,6 +80,10 @@ class OrdreVisu
   static void Propre_liste(std::list<int>& liste);
   // Empties the recorded coordinate sets (when there are any).
   static void Mise_zero_coordo();
+  // Adds to the node quantities of every mesh those the contact elements give at the nodes
+  // (none without contact), each once.
+  static void Ajoute_grandeurs_contact(Tableau<List_io<TypeQuelconque> >& aux_noeuds, const LesContacts& contacts,
+                                       bool absolue);
 
   // General line of a block: "actif <0 or 1>".
   void Lect_para_OrdreVisu_general(UtilLecture& entreePrinc);

@@ -310,7 +310,10 @@ void Resultats::SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferen
   if (paraGlob->TypeCalcul_principal(flambement_lineaire_en_implicite_non_dynamique, false))
     SortieFlamb();
   if (calcul_non_abouti)
+  {
+    Fin_si_elements_en_echec();
     return;
+  }
   SortieDeformee(lesMail, lesRef, paraGlob);
   bool remonte = false, erreur = false;
   auto flag = paraGlob->Avec_soustypeDeCalcul().begin();
@@ -327,6 +330,18 @@ void Resultats::SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferen
     SortieNoeudErreur(lesMail, lesRef, paraGlob);
     SortieElemErreur(lesMail, lesRef, paraGlob);
   }
+  Fin_si_elements_en_echec();
+}
+
+void Resultats::Fin_si_elements_en_echec()
+{
+  if (elements_en_echec == 0)
+    return;
+  std::cout << "\n *** resultats incomplets : les grandeurs aux points d'integration de " << elements_en_echec
+            << " element(s) n'ont pas pu etre calculees (voir le fichier .res), les autres resultats sont ecrits"
+            << std::endl;
+  elements_en_echec = 0;
+  Sortie(1);
 }
 
 namespace {
@@ -350,10 +365,7 @@ void Resultats::PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef)
     Tableau<std::string> defaut;
     for (int i = 1; i <= lesMail->NbMaillage(); ++i)
       for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
-      {
-        Banniere(sort, j, i);
-        lesMail->Element_LesMaille(i, j).AfficheVarDual(sort, defaut);
-      }
+        SortieElement(sort, lesMail, i, j, defaut);
   }
   else
   {
@@ -369,14 +381,44 @@ void Resultats::PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef)
         grandeurs(k - 1) = region.Nom(k);
       const int num_mail = refNE.Nbmaille();
       for (int k = 1; k <= refNE.Taille(); ++k)
-      {
-        Banniere(sort, refNE.Numero(k), num_mail);
-        lesMail->Element_LesMaille(num_mail, refNE.Numero(k)).AfficheVarDual(sort, grandeurs);
-      }
+        SortieElement(sort, lesMail, num_mail, refNE.Numero(k), grandeurs);
     }
   }
   sort << std::endl;
   Fermeture_verifiee(sort, nom);
+}
+
+void Resultats::SortieElement(std::ostream& sort, LesMaillages* lesMail, int num_mail, int num_elem,
+                              Tableau<std::string>& grandeurs)
+{
+  // the element's block is made aside, so that an element whose quantities cannot be
+  // computed leaves a line that says so instead of a block cut short
+  std::ostringstream bloc;
+  bloc.precision(sort.precision());
+  bloc.flags(sort.flags());
+  const EtatSortie etat;
+  bool echec = false;
+  try
+  {
+    Banniere(bloc, num_elem, num_mail);
+    lesMail->Element_LesMaille(num_mail, num_elem).AfficheVarDual(bloc, grandeurs);
+  }
+  catch (...)
+  {
+    RelanceSiSortie(false);
+    etat.Restaure();
+    echec = true;
+  }
+  if (!echec)
+  {
+    sort << bloc.str();
+    return;
+  }
+  ++elements_en_echec;
+  Banniere(sort, num_elem, num_mail);
+  sort << "\n *** erreur : les grandeurs aux points d'integration de cet element n'ont pas pu etre calculees";
+  std::cout << "\n *** erreur : les grandeurs aux points d'integration de l'element " << num_elem
+            << " du maillage " << num_mail << " n'ont pas pu etre calculees pour le fichier .res" << std::endl;
 }
 
 void Resultats::SortieNoeuds(LesMaillages* lesMail, LesReferences*)

@@ -61,6 +61,12 @@ class Resultats
   void SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                   LesContacts* lesContacts);
   void PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef);
+  // The block of one element in the .res; an element whose quantities cannot be computed
+  // is counted in elements_en_echec and named, and the others are written.
+  void SortieElement(std::ostream& sort, LesMaillages* lesMail, int num_mail, int num_elem,
+                     Tableau<std::string>& grandeurs);
+  // Once the files are written: a run with elements in failure stops on an error.
+  void Fin_si_elements_en_echec();
   void SortieNoeuds(LesMaillages* lesMail, LesReferences* lesRef);
   void SortieReactions(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim);
   void SortieContacts(LesContacts* lesContacts);
@@ -96,6 +102,7 @@ class Resultats
   bool fin_de_fichier_lue = false;              // the section ended on the end of the file
   LesValVecPropres valVecPropres;               // eigenpairs of a buckling calculation
   bool calcul_non_abouti = false;               // the calculation ended before its end of loading
+  int elements_en_echec = 0;                    // elements of the .res whose quantities failed
   double temps_etat = 0.;                       // time of the state then held
   int increment_etat = 0;                       // and its increment
 };

@@ -727,7 +727,7 @@ TEST_F(Passes, BilanTempsCpu)
   const std::string texte = RepertoireTemporaire::Lire("calc_temps.cpu");
 
   const std::string entete = "\n=========================================================================="
-                             "\n        Korvel++ :  bilan temps cpu pour l'algorithme: " +
+                             "\n        Korvel++ :  bilan des temps pour l'algorithme: " +
                              Nom_TypeCalcul(non_dynamique) +
                              "\n==========================================================================\n";
   EXPECT_EQ(texte.rfind(entete, 0), 0u) << texte;
@@ -742,7 +742,7 @@ TEST_F(Passes, BilanTempsCpu)
            " % )   " + std::to_string(ms);
   };
   std::string attendu = " (version avec le plus de verifications pendant le calcul et les I/O ) "
-                        "\n \n ---------------  temps_locaux_cpu_en_milliseconde: ---------"
+                        "\n \n ---------------  temps_locaux_ecoules_en_milliseconde (horloge murale): ---------"
                         "\n ---> tps_total_algo (" +
                         f("%6.2f", static_cast<double>(eq) / 1000.) + " )   ";
   attendu += ligne("\n tps_InitAlgo        ", "(", 0, 0) + ligne("\n tps_MiseAJourAlgo   ", "(", 0, 0) +

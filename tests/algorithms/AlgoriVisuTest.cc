@@ -396,13 +396,12 @@ TEST_F(VisuSansIncrement, ReplayWithoutIncrementOrWithoutStartKeyword)
     EXPECT_NE(capture.str().find("**** aucun increment enregistre a visualiser ! *****"), std::string::npos)
         << capture.str();
   }
+  // a file without its start keyword stops the replay, naming the file and the keyword
   RepertoireTemporaire::Ecrire("calc.CVisu", "  debut_visualisation_vrml\n  fin_visualisation_vrml\n" + fin_fichier);
-  kvtest::CoutCapture capture;
-  algo->LectureCommandeVisu(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            nullptr);
-  EXPECT_NE(capture.str().find("on ne trouve pas le mot clee de debut de fichier"), std::string::npos)
-      << capture.str();
-  EXPECT_EQ(capture.str().find("aucun increment"), std::string::npos);
+  KV_EXPECT_STOP(algo->LectureCommandeVisu(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr),
+                 "calc.CVisu, ordre debut_fichier_commande_visu : le mot cle est absent"
+                 "\n le rejeu des increments sauvegardes (lectureCommandesVisu) ne peut pas se faire");
 }
 
 }  // namespace

@@ -129,9 +129,10 @@ def cas(exe, ech, info, nom, NOEUDS, NNODE, POINTS, ORDRE, CODE):
         refs = [m for m in f.read().split() if m.startswith("N_")] + ["N_tout"]
     ech.verifie(sorted(r["nom"] for r in res["resultats"] if r["analyse"] == "ref_de_noeud")
                 == sorted(r + "_1_" for r in refs), "references de noeuds")
-    # a group at points and one on the nodes per drawn increment
+    # a group at points and one on the nodes per computed increment; none at step 0,
+    # whose state is gone when it is drawn
     pas = sorted(set(x["pas"] for x in res["groupes"]))
-    ech.verifie(pas == list(range(DERNIER + 1)), "pas des groupes %s" % pas)
+    ech.verifie(pas == list(range(1, DERNIER + 1)), "pas des groupes %s" % pas)
 
     # displacements: the deformed mesh and the nodal vector against the Gmsh view
     u = deplace_gmsh(os.path.join(rep, "poutre_Gmsh", "poutre_deplace_Gmsh.pos"))

@@ -1,7 +1,10 @@
 """A reader of the GiD post-processing files written by KVpp (GiD itself is not freely
 available): the mesh file <root>_Gid.msh (MESH headers, Coordinates and Elements blocks)
 and the result file <root>_Gid.res (GaussPoints, Result and ResultGroup blocks, range
-tables). Every count is checked against what the block announces: the nodes of each
+tables), after GiD's post-processing grammar: comments start with '#', every MESH has
+its Coordinates block (empty after the first of a mesh), every result group has its
+descriptions, ComponentNames lists as many names, separated by commas, as its result has
+components. Every count is checked against what the block announces: the nodes of each
 element, the values of each node and of each integration point (by the kinds of the
 descriptions), the points of each element of a set; a value that is no finite number is
 an error. lit_msh and lit_res return what they read and raise ErreurGid on the first
@@ -42,14 +45,23 @@ def entier(mot, ou):
 
 
 def sans_commentaire(ligne):
-    """The line without its comment ('#' or '//' outside quotes)."""
+    """The line without its comment ('#' outside quotes)."""
     dans = False
     for i, c in enumerate(ligne):
         if c == '"':
             dans = not dans
-        elif not dans and (c == "#" or ligne.startswith("//", i)):
+        elif not dans and c == "#":
             return ligne[:i]
     return ligne
+
+
+def noms_de_composantes(ligne, nb, ou):
+    """Checks a ComponentNames line: nb quoted names separated by commas."""
+    reste = ligne[len("ComponentNames"):].strip()
+    noms = re.findall(r'"[^"]*"', reste)
+    separateurs = re.sub(r'"[^"]*"', "", reste).split()
+    if len(noms) != nb or separateurs != [","] * (nb - 1):
+        raise ErreurGid("%s: ComponentNames %r: %d noms separes par des virgules attendus" % (ou, reste, nb))
 
 
 def mots(ligne):
@@ -82,13 +94,17 @@ def lit_msh(chemin):
                 raise ErreurGid("%s: MESH %s: %s a %d noeuds" % (chemin, nom, genre, nn))
             if dim not in (2, 3):
                 raise ErreurGid("%s: MESH %s: dimension %d" % (chemin, nom, dim))
-            courant = {"dimension": dim, "type": genre, "nnode": nn, "noeuds": {}, "elements": {}}
+            if courant is not None and not courant["coordonnees"]:
+                raise ErreurGid("%s: MESH sans bloc Coordinates avant %s" % (chemin, nom))
+            courant = {"dimension": dim, "type": genre, "nnode": nn, "noeuds": {}, "elements": {},
+                       "coordonnees": False}
             maillages[nom] = courant
             continue
         if courant is None:
             raise ErreurGid("%s: ligne %d hors d'un MESH: %r" % (chemin, i, brut))
         cle = l.lower()
         if cle == "coordinates":
+            courant["coordonnees"] = True
             while True:
                 if i >= len(lignes):
                     raise ErreurGid("%s: Coordinates sans end coordinates" % chemin)
@@ -125,6 +141,8 @@ def lit_msh(chemin):
                 courant["elements"][v[0]] = (v[1:-1], v[-1])
         else:
             raise ErreurGid("%s: ligne %d inattendue: %r" % (chemin, i, brut))
+    if courant is not None and not courant["coordonnees"]:
+        raise ErreurGid("%s: MESH sans bloc Coordinates" % chemin)
     for nom, mm in maillages.items():
         for e, (ns, _) in mm["elements"].items():
             for n in ns:
@@ -229,6 +247,7 @@ def lit_res(chemin, gauss_par_maillage=None):
                 if l2 == "Values":
                     break
                 if l2.startswith("ComponentNames"):
+                    noms_de_composantes(l2, NB_COMPOSANTES[r["type"]], "%s: Result %s" % (chemin, r["nom"]))
                     continue
                 if l2.startswith("ResultRangesTable"):
                     t = mots(l2)[1]
@@ -270,8 +289,12 @@ def lit_res(chemin, gauss_par_maillage=None):
                 elif d[0] == "ComponentNames":
                     if not g["descriptions"]:
                         raise ErreurGid("%s: ComponentNames sans description" % chemin)
+                    noms_de_composantes(l2, NB_COMPOSANTES[g["descriptions"][-1][1]],
+                                        "%s: ResultDescription %s" % (chemin, g["descriptions"][-1][0]))
                 else:
                     raise ErreurGid("%s: ResultGroup: ligne %r" % (chemin, l2))
+            if not g["descriptions"]:
+                raise ErreurGid("%s: ResultGroup %s %s sans ResultDescription" % (chemin, g["pas"], g["lieu"]))
             nc = sum(NB_COMPOSANTES[k] for _, k in g["descriptions"])
             vals, i = _valeurs(lignes, i, chemin)
             if g["lieu"] == "OnNodes":

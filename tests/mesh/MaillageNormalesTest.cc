@@ -375,12 +375,23 @@ TEST(MaillageNormales, FrontSansNormaleAvertissement)
   EXPECT_NE(sortie.find("\n*** attention le noeud 2 du maillage 1 n'a pas de normale moyenne definie a t0"),
             std::string::npos);
   ExpectProche(Normale(p.mail->Noeud_mail(1), N_FRONT_t0), Coordonnee(3), "node 1");
-  EXPECT_NE(kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds(); })
-                .find("*** attention le noeud 2 du maillage 1 n'a pas de normale moyenne definie a t "),
-            std::string::npos);
+  // the updates say it once for the run, with the count, however many increments follow
+  const std::string t = kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds(); });
+  EXPECT_NE(t.find("*** attention 2 noeud(s) du maillage 1 n'ont pas de normale moyenne definie a t  : 1 2 "
+                   "(dit une seule fois pour le calcul)"),
+            std::string::npos)
+      << t;
+  for (int incre = 0; incre < 3; ++incre)
+  {
+    EXPECT_EQ(kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); }), "");
+    EXPECT_EQ(kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds(); }), "");
+  }
+  // a new initialisation starts the run's warnings afresh
+  kvtest::CaptureCout([&] { p.mail->InitNormaleAuxNoeuds(); });
   const std::string tdt = kvtest::CaptureCout([&] { p.mail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); });
-  EXPECT_NE(tdt.find("*** attention le noeud 2 du maillage 1 n'a pas de normale moyenne definie a t"), std::string::npos);
-  EXPECT_EQ(tdt.find("definie a t "), std::string::npos);
+  EXPECT_NE(tdt.find("*** attention 2 noeud(s) du maillage 1 n'ont pas de normale moyenne definie a t : 1 2"),
+            std::string::npos)
+      << tdt;
 }
 
 TEST(MaillageNormales, PliDEpaisseurNulle)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "contact/LesContacts.h"
 #include "elements/Element.h"
 #include "enums/EnumElemTypeProblem.h"
 #include "enums/EnumTypeCalcul.h"
@@ -39,15 +40,17 @@ void Isovaleurs_Gid::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail_, 
   list_grandeurs_globales = globales;
 }
 
-void Isovaleurs_Gid::Init_liste_isovaleur(LesMaillages* lesMail_, LesContacts*, bool listes_faites)
+void Isovaleurs_Gid::Init_liste_isovaleur(LesMaillages* lesMail_, LesContacts* lesContacts, bool listes_faites)
 {
   if (listes_faites || lesMail_ == nullptr)
     return;
-  // the contact manager of this build publishes no quantity at the nodes
   tabnoeud_type_ddl = lesMail_->Les_type_de_ddl_par_noeud(absolu);
   tabelement_type_ddl = lesMail_->Les_type_de_ddl_par_element(absolu);
   tabnoeud_type_ddlEtendu = lesMail_->Les_type_de_ddl_etendu_par_noeud(absolu);
   tabnoeud_evoluee = lesMail_->Les_type_de_TypeQuelconque_par_noeud(absolu);
+  // the contact quantities at the nodes are offered on every mesh (none without contact)
+  if (lesContacts != nullptr)
+    Ajoute_grandeurs_contact(tabnoeud_evoluee, *lesContacts, absolu);
   tabelement_evoluee = lesMail_->Les_type_de_donnees_evolues_internes_par_element(absolu);
   tabelement_particulier = lesMail_->Les_type_de_donnees_particulieres_par_element(absolu);
   const int n = tabnoeud_type_ddl.Taille();

@@ -176,6 +176,7 @@ class Isovaleurs_Gid : public OrdreVisu
   List_io<Ddl_enum_etendu> glob_noeud_ddlEtendu_retenu;
   Tableau<List_io<bool> > present_noeud_ddlEtendu;
   List_io<TypeQuelconque> glob_noeud_evoluee_retenue;
+  List_io<TypeQuelconque> listeContact_retenu;  // contact quantities among the node ones
   Tableau<List_io<bool> > present_noeud_evoluee;
   List_io<Ddl_enum_etendu> glob_elem_ddl_retenu;
   Tableau<List_io<bool> > present_elem_ddl;

@@ -29,6 +29,14 @@ std::string MotIsoGid(UtilLecture& ent)
   return mot;
 }
 
+// A name that no quantity has is passed over with a warning; the others are kept.
+void InconnuIsoGid(const UtilLecture& ent, const char* genre, const std::string& nom)
+{
+  std::cout << "\n erreur en lecture du fichier .CVisu (ligne " << ent.Num_ligne_CVisu() << "), bloc "
+            << kDebutIsoGid << " : " << genre << " ( " << nom << " ) n'existe pas,"
+            << " on n'en tient pas compte, on garde les autres ";
+}
+
 // True when the record ends the manager's block or the file.
 bool FinEnglobanteIsoGid(const std::string& ligne)
 {
@@ -171,9 +179,9 @@ void Isovaleurs_Gid::LectureBloc(UtilLecture& ent)
           break;
         if (l == 0 || l == 1 || l == 3)
         {
-          if (!Ddl_enum_etendu::VerifExistence(nom))
-            throw ErrBlocIsoGid();
-          const Ddl_enum_etendu d(nom);
+          const bool existe = Ddl_enum_etendu::VerifExistence(nom);
+          if (!existe)
+            InconnuIsoGid(ent, "le ddl", nom);
           if (l == 0)
           {
             const std::string v = MotIsoGid(ent);
@@ -181,10 +189,16 @@ void Isovaleurs_Gid::LectureBloc(UtilLecture& ent)
             int iv = 0;
             if (!(sv >> iv))
               throw ErrBlocIsoGid();
-            tabnoeud_type_ddl_retenu(m).push_back(d);
+            if (!existe)
+              continue;
+            tabnoeud_type_ddl_retenu(m).push_back(Ddl_enum_etendu(nom));
             choix_var_ddl(m).push_back(iv != 0);
+            continue;
           }
-          else if (l == 1)
+          if (!existe)
+            continue;
+          const Ddl_enum_etendu d(nom);
+          if (l == 1)
           {
             List_io<Ddl_enum_etendu>& li = tabnoeud_type_ddlEtendu_retenu(m);
             if (std::find(li.begin(), li.end(), d) == li.end())
@@ -195,7 +209,10 @@ void Isovaleurs_Gid::LectureBloc(UtilLecture& ent)
           continue;
         }
         if (!TypeQuelconque_enum_etendu::VerifExistence(nom))
-          throw ErrBlocIsoGid();
+        {
+          InconnuIsoGid(ent, "la grandeur", nom);
+          continue;
+        }
         const TypeQuelconque_enum_etendu id = TypeQuelconque_enum_etendu::RecupTypeQuelconque_enum_etendu(nom);
         if (l == 2)
         {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "contact/LesContacts.h"
 #include "elements/Element.h"
 #include "enums/Enum_PiPoCo.h"
 #include "enums/Enum_dure.h"
@@ -91,17 +92,19 @@ std::vector<int> GroupesDdlGid(const List_io<Ddl_enum_etendu>& li, std::ostream*
   auto composante = [&](const Ddl_enum_etendu& d, int rang) {
     if (sort == nullptr)
       return;
+    // names after the first of a vector are separated by commas
+    const char* sep = (rang > 1) ? ", " : " ";
     if (!d.Nom_vide())
     {
-      *sort << " \"" << NomDdlGid(d) << "\" ";
+      *sort << sep << "\"" << NomDdlGid(d) << "\"";
       return;
     }
-    *sort << " \"" << Nom_ddl(d.Enum()) << "\"  ";
+    *sort << sep << "\"" << Nom_ddl(d.Enum()) << "\"";
     if (dim == 1)
-      *sort << " \"" << Nom_ddl(static_cast<Enum_ddl>(d.Enum() + 1)) << "\"  \""
-            << Nom_ddl(static_cast<Enum_ddl>(d.Enum() + 2)) << "\"  ";
+      *sort << ", \"" << Nom_ddl(static_cast<Enum_ddl>(d.Enum() + 1)) << "\", \""
+            << Nom_ddl(static_cast<Enum_ddl>(d.Enum() + 2)) << "\"";
     else if (dim == 2 && rang == 2)
-      *sort << " \"" << Nom_ddl(static_cast<Enum_ddl>(d.Enum() + 1)) << "\"  ";
+      *sort << ", \"" << Nom_ddl(static_cast<Enum_ddl>(d.Enum() + 1)) << "\"";
   };
   int c = 0;
   for (std::size_t k = 0; k < v.size(); ++k)
@@ -193,8 +196,8 @@ int Isovaleurs_Gid::Ordre_pt_Gid(Enum_geom g, int n, int l)
 }
 
 void Isovaleurs_Gid::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMaillages* lesMail_, bool, LesReferences*,
-                              LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
-                              UtilLecture& entreePrinc, EnumTypeIncre, int incre, bool,
+                              LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts* lesContacts,
+                              Resultats*, UtilLecture& entreePrinc, EnumTypeIncre, int incre, bool,
                               const std::map<std::string, const double*>&, const List_io<TypeQuelconque>&)
 {
   if (!actif || lesMail_ == nullptr || mailInitial == nullptr || entreePrinc.Sort_resultat_Gid() == nullptr)
@@ -209,11 +212,27 @@ void Isovaleurs_Gid::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMailla
     ExeOrdrePremierIncrement(tab_mail, lesMail_, flux);
     GlobalisationListSurTousLesMaillagesPourLesNoeuds();
     InitPremierIncrExecutionTransfertAuxNoeuds();
+    // the contact quantities among the chosen ones get their containers at the nodes
+    listeContact_retenu.clear();
+    if (lesContacts != nullptr)
+    {
+      lesContacts->List_reduite_aux_contact(glob_noeud_evoluee_retenue, listeContact_retenu);
+      for (TypeQuelconque& q : listeContact_retenu)
+        lesMail_->AjoutConteneurAuNoeud(q);
+    }
     sets_faits = true;
   }
-  if (&flux == &rien)
+  // at increment 0 the elements and nodes no longer hold the initial state (it is drawn
+  // with the first computed or read increment): no result group is written for it
+  if (&flux == &rien || incre == 0)
     return;
   EcritureAuxPtInteg(tab_mail, lesMail_, sort, incre);
+  // the contact quantities at the nodes as the contact elements give them now
+  if (!listeContact_retenu.empty() && lesContacts != nullptr)
+  {
+    lesMail_->Init_par_defaut_conteneurs(listeContact_retenu);
+    lesContacts->Mise_a_jour_Pour_Grandeur_particuliere(listeContact_retenu);
+  }
   EcritureAuxNoeuds(tab_mail, lesMail_, sort, incre);
 }
 
@@ -497,9 +516,8 @@ void Isovaleurs_Gid::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillage
   const int nbdig = ParaGlob::NbdigdoGR();
   sort << std::setprecision(nbdig);
   sort << "\n ResultGroup  \"calcul_mecanique\" " << incre << " OnNodes ";
-  std::vector<int> genre_a = GroupesDdlGid(glob_noeud_ddl_retenu, incre != 0 ? &sort : nullptr);
-  std::vector<int> genre_b = GroupesDdlGid(glob_noeud_ddlEtendu_retenu, incre != 0 ? &sort : nullptr);
-  if (incre != 0)
+  std::vector<int> genre_a = GroupesDdlGid(glob_noeud_ddl_retenu, &sort);
+  std::vector<int> genre_b = GroupesDdlGid(glob_noeud_ddlEtendu_retenu, &sort);
   {
     for (const TypeQuelconque& q : glob_noeud_evoluee_retenue)
       EnteteSortieIsovaleurs_G_Quelconque(sort, q, true);
@@ -552,8 +570,6 @@ void Isovaleurs_Gid::EcritureAuxNoeuds(const Tableau<int>& tab_mail, LesMaillage
     {
       const Noeud& no = lesMail_->Noeud_LesMaille(m, j);
       sort << "\n" << no.Num_noeud() + decal << " ";
-      if (incre == 0)
-        continue;
       // lists a and b: groups of dofs, vectors closed by their pads
       for (int liste = 0; liste < 2; ++liste)
       {

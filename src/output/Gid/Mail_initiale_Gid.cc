@@ -191,8 +191,8 @@ void Mail_initiale_Gid::SortieMaillages(const Tableau<int>& tab_mail, LesMaillag
     const int m = tab_mail(i);
     const std::string nom_mail = NomPourGid(lesMail->NomMaillage(m));
     const int dn = decal_noeud(m), de = decal_element(m);
-    p << "\n // =========================================" << "\n // |      definition du maillage initiale  |"
-      << "\n // =========================================";
+    p << "\n # =========================================" << "\n # |      definition du maillage initiale  |"
+      << "\n # =========================================";
     List_io<Element::Signature>& types = tab_types_element(m);
     types.clear();
     tab_noms_sous_maillages(m).clear();
@@ -232,6 +232,8 @@ void Mail_initiale_Gid::SortieMaillages(const Tableau<int>& tab_mail, LesMaillag
         }
         p << "\n end coordinates ";
       }
+      else  // GiD wants a Coordinates block in every MESH: the nodes are those of the first
+        p << "\n Coordinates \n end coordinates ";
       p << "\n  \n   # tous les element du maillage: " << nom_mail << " du meme type " << Nom_geom(sig.id_geom)
         << " " << Nom_interpol(sig.id_interpol) << "\n";
       p << "\n Elements ";

@@ -146,14 +146,7 @@ void Isovaleurs_Gmsh::Init_liste_isovaleur(LesMaillages* lesMail_, LesContacts* 
   tabnoeud_evoluee = lesMail_->Les_type_de_TypeQuelconque_par_noeud(absolue);
   // the contact quantities at the nodes are offered on every mesh (none without contact)
   if (lesContacts != nullptr)
-  {
-    const List_io<TypeQuelconque> contact = lesContacts->ListeGrandeurs_particulieres(absolue);
-    for (int m = 1; m <= tabnoeud_evoluee.Taille(); ++m)
-      for (const TypeQuelconque& q : contact)
-        if (std::none_of(tabnoeud_evoluee(m).begin(), tabnoeud_evoluee(m).end(),
-                         [&q](const TypeQuelconque& x) { return x.EnuTypeQuelconque() == q.EnuTypeQuelconque(); }))
-          tabnoeud_evoluee(m).push_back(q);
-  }
+    Ajoute_grandeurs_contact(tabnoeud_evoluee, *lesContacts, absolue);
   tabelement_evoluee = lesMail_->Les_type_de_donnees_evolues_internes_par_element(absolue);
   tabelement_typeParti = lesMail_->Les_type_de_donnees_particulieres_par_element(absolue);
   tab_ddlEtendu_transfert = Tableau<List_io<Ddl_enum_etendu> >(n);

@@ -295,7 +295,7 @@ TEST_F(IsovaleursGid2D, VecteurX1X2AuxNoeudsAvecTroisComposantes)
   Visu(OrdreVisu::DERNIER_INCRE, 1);
   const std::string res = Resultats();
   ExpectAttendu("vecteur_2D_aux_noeuds.res", res);
-  EXPECT_NE(res.find("\n ResultDescription \"Xi\" Vector \n  ComponentNames  \"X1\"   \"X2\"   \"X3\"  "),
+  EXPECT_NE(res.find("\n ResultDescription \"Xi\" Vector \n  ComponentNames  \"X1\", \"X2\", \"X3\"\n"),
             std::string::npos)
       << res;
   // node 3 at (1, 1) moves by (1, 1): two components and the pad of the third
