@@ -564,7 +564,18 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       tempo_specifique_algo.temps_fin = Variables_de_temps().temps_fin;
     }
     else if (cle == "MAXINCRE")
-      maxincre = val.Entier(cle, AuDela::jamais);
+    {
+      // without one increment a calculation would end at its start as if it had reached its end
+      const int n = val.Entier(cle, AuDela::jamais);
+      if (n < 1)
+      {
+        std::cout << "\n ** erreur en lecture de MAXINCRE : le nombre maximal d'increments doit etre "
+                     "au moins 1, valeur lue : "
+                  << n << " ";
+        val.Erreur();
+      }
+      maxincre = n;
+    }
     else if (cle == "MAX_ESSAI_INCRE")
     {
       max_essai_incre = val.Entier(cle, AuDela::jamais);

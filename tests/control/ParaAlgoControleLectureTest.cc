@@ -305,6 +305,9 @@ TEST_F(LectureControle, ReadingErrors)
       // a step that is not positive would never advance the time
       {"controle\nDELTAt -0.5", "le pas de temps doit etre strictement positif, valeur lue : -0.5"},
       {"controle\nDELTAt 0", "le pas de temps doit etre strictement positif, valeur lue : 0"},
+      // without one increment the calculation would end at its start as a success
+      {"controle\nMAXINCRE 0", "le nombre maximal d'increments doit etre au moins 1, valeur lue : 0"},
+      {"controle\nMAXINCRE -5", "le nombre maximal d'increments doit etre au moins 1, valeur lue : -5"},
       // a tolerance that is not positive can never be met
       {"controle\nPRECISION -1", "la precision de la convergence doit etre strictement positive, valeur lue : -1"},
       {"controle\nPRECISION 0", "la precision de la convergence doit etre strictement positive, valeur lue : 0"},

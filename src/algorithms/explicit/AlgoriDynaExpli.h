@@ -166,6 +166,7 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // A loop left before the final time by a failure: the message and the exit code.
   void Signale_echec(const Charge& charge);
   bool echec_assemblage = false;            // a force assembly failed in the last loop
+  bool etat_non_fini = false;               // that failure: a step whose state is not finite
 
  private:
   // The time loop of the historical variants; zero_initial: variant 2.

@@ -56,7 +56,8 @@ void AlgoriDynaExpli::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesRe
 void AlgoriDynaExpli::Signale_echec(const Charge& charge)
 {
   Marque_calcul_non_abouti();
-  std::cout << "\n *** calcul non abouti : les efforts d'un pas de temps n'ont pu etre calcules,"
+  std::cout << (etat_non_fini ? "\n *** calcul non abouti : l'etat d'un pas de temps n'est pas fini,"
+                              : "\n *** calcul non abouti : les efforts d'un pas de temps n'ont pu etre calcules,")
             << " la fin du chargement n'est pas atteinte *** "
             << "\n *** temps atteint : " << charge.Temps_courant() << " (TEMPSFIN " << pa.Tempsfin() << ") *** "
             << std::endl;
@@ -277,6 +278,7 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   const int contact_type = pa.ContactType();
   icharge++;
   compteur_passes = 0;
+  etat_non_fini = false;
   int validation = 1;
   int sortie = 0;
   bool premier_calcul = true;
@@ -401,6 +403,11 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     {
       vitesse_tdt(g.pointe(2)) = V_bloques(k);
       ++k;
+    }
+    if (!Etat_fini(lesMail, casG, X_tdt, vitesse_tdt, acceleration_tdt, charge->Temps_courant()))
+    {
+      echec_assemblage = etat_non_fini = true;
+      break;
     }
     if (compteur_passes != 0)
     {

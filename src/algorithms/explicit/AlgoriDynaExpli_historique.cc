@@ -65,6 +65,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
   bool avance_non_validee = false;
   int fin_chargement = 0;
   echec_assemblage = false;
+  etat_non_fini = false;
   const int n = X_t.Taille();
   if (vitesse_intermediaire.Taille() != n)
     vitesse_intermediaire.Change_taille(n);
@@ -260,6 +261,11 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
       }
     }
     Resout_accelerations(lesCondLim, lesContacts, casG, modif);
+    if (!Etat_fini(lesMail, casG, X_tdt, vitesse_tdt, acceleration_tdt, charge->Temps_courant()))
+    {
+      echec_assemblage = etat_non_fini = true;
+      break;
+    }
     if (!passe_zero)
     {
       Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);

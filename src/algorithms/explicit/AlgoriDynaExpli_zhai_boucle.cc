@@ -40,6 +40,7 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   bool avance_non_validee = false;
   int fin_chargement = 0;
   echec_assemblage = false;
+  etat_non_fini = false;
 
   while (true)
   {
@@ -123,6 +124,12 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     {
       // a failure as a static equilibrium ends the loop
       echec_assemblage = etat == PASSE_ECHEC;
+      arret = true;
+      break;
+    }
+    if (!Etat_fini(lesMail, casG, X_tdt, vitesse_tdt, acceleration_tdt, charge->Temps_courant()))
+    {
+      echec_assemblage = etat_non_fini = true;
       arret = true;
       break;
     }

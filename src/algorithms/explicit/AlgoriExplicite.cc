@@ -2,6 +2,7 @@
 
 #include "algorithms/explicit/AlgoriExplicite.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "contact/LesContacts.h"
+#include "enums/Enum_ddl.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -19,6 +21,7 @@
 #include "geometry/Vecteur.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
+#include "nodes/Ddl.h"
 
 bool AlgoriExplicite::Parametres_selon_mode(UtilLecture& entreePrinc)
 {
@@ -351,6 +354,33 @@ bool AlgoriExplicite::Forces_internes_pas(LesMaillages* lesMail, Assemblage& Ass
   if (phase_de_convergence == -5 || phase_de_convergence == -6)
     Conseil_pas_instable();
   return false;
+}
+
+bool AlgoriExplicite::Etat_fini(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X, const Vecteur& V,
+                                const Vecteur& G, double temps)
+{
+  // the accelerations first: a state goes wrong through them
+  const Vecteur* const vecteurs[] = {&G, &V, &X};
+  const char* const noms[] = {"acceleration", "vitesse", "position"};
+  for (int v = 0; v < 3; ++v)
+  {
+    const Vecteur& w = *vecteurs[v];
+    const int n = w.Taille();
+    for (int i = 1; i <= n; ++i)
+      if (!std::isfinite(w(i)))
+      {
+        int noeud = 0, maillage = 0;
+        const Enum_ddl e = lesMail->NoeudIndice(i, noeud, maillage, cas).Id_nom();
+        const int composante = 1 + static_cast<int>(e) - static_cast<int>(PremierDdlFamille(e));
+        std::cout << "\n *** erreur : l'etat calcule a t= " << temps << " n'est pas fini, " << noms[v] << " "
+                  << w(i) << " (composante " << composante << " du noeud " << noeud << " du maillage " << maillage
+                  << ") : le pas n'est pas retenu"
+                  << "\n     (une masse nulle ou negative, un effort infini ou un pas de temps au-dessus du pas "
+                  << "stable en sont les causes habituelles) " << std::endl;
+        return false;
+      }
+  }
+  return true;
 }
 
 void AlgoriExplicite::Fin_des_increments(Charge& charge, int fin_chargement, bool echec, bool valide)

@@ -112,6 +112,12 @@ class AlgoriExplicite : public Algori
   // stable one and how to lower it, the failure then going on as before.
   bool Forces_internes_pas(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin);
 
+  // True when every entry of the positions X, velocities V and accelerations G of a step
+  // (numbered by case cas) is finite; else prints the first one that is not, with its node,
+  // and the time temps reached, and returns false: the step is then a failed one.
+  static bool Etat_fini(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X, const Vecteur& V,
+                        const Vecteur& G, double temps);
+
   // True when increment icharge is shown; its banner then printed.
   bool Banniere_increment(const Charge& charge);
 

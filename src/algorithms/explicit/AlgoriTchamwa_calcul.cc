@@ -15,6 +15,8 @@
 #include "frame/ParaGlob.h"
 #include "frame/Util_chaines.h"
 #include "frame/VariablesTemps.h"
+#include "functions/courbes/Courbe1D.h"
+#include "functions/courbes/ErrCalculCourbe1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
@@ -237,14 +239,29 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     Valeurs_bloquees();
     const int n = X_t.Taille();
     if (phi_variable)
-      for (int i = 1; i <= n; ++i)
+    {
+      // a curve that cannot give its value fails the step, as a force that cannot be computed
+      try
       {
-        vitesse_tdt(i) = vitesse_t(i) + deltat * acceleration_t(i);
-        const double phi_modif =
-            typeCalEqui == 2 ? Phi_modifie(*phi, n_, std::fabs(moy_gamma_i(i)), valmin_, valmax_) : *phi;
-        const double phi_utilise = 1. + (phi_modif - 1.) * CGamma_pourVarPhi->Valeur(std::fabs(acceleration_t(i)));
-        X_tdt(i) = X_t(i) + deltat * vitesse_t(i) + phi_utilise * deltat2 * acceleration_t(i);
+        for (int i = 1; i <= n; ++i)
+        {
+          vitesse_tdt(i) = vitesse_t(i) + deltat * acceleration_t(i);
+          const double phi_modif =
+              typeCalEqui == 2 ? Phi_modifie(*phi, n_, std::fabs(moy_gamma_i(i)), valmin_, valmax_) : *phi;
+          const double phi_utilise =
+              1. + (phi_modif - 1.) * CGamma_pourVarPhi->Valeur(std::fabs(acceleration_t(i)));
+          X_tdt(i) = X_t(i) + deltat * vitesse_t(i) + phi_utilise * deltat2 * acceleration_t(i);
+        }
       }
+      catch (ErrCalculCourbe1D&)
+      {
+        std::cout << "\n *** erreur : la courbe de moderation de phi " << nom_CGamma_pourVarPhi
+                  << " n'a pu etre evaluee a t= " << charge->Temps_courant() << ", le pas n'est pas retenu "
+                  << std::endl;
+        echec = true;
+        break;
+      }
+    }
     else
       for (int i = 1; i <= n; ++i)
       {
@@ -385,6 +402,11 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesCondLim->EffMarque();
     if (avec_contact)
       lesContacts->EffMarque();
+    if (!Etat_fini(lesMail, casG, X_tdt, vitesse_tdt, acceleration_tdt, charge->Temps_courant()))
+    {
+      echec = true;
+      break;
+    }
 
     // 26-28: combined calculation, energies, kinetic damping
     Lecture_drapeaux_combiner(tb_combiner, validation, sortie_boucle);

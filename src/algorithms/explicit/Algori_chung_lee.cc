@@ -226,6 +226,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
   bool avance_non_validee = false;
   int fin_chargement = 0;
   echec_assemblage = false;
+  etat_non_fini = false;
 
   while (true)
   {
@@ -318,10 +319,21 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       acceleration_tdt(g.pointe(3)) = gamma_bloques(k);
       ++k;
     }
+    if (!Etat_fini(lesMail, casG, X_tdt, vitesse_tdt, acceleration_tdt, charge->Temps_courant()))
+    {
+      echec_assemblage = etat_non_fini = true;
+      break;
+    }
+    // Energies of the state at t, the start of the step: the forces just assembled are those
+    // of X_t and the forces at t those of the previous positions, so the work of the
+    // internal and external forces is taken over the previous increment (still in delta_X,
+    // zero at the first step and after a restart), between the two states where they were
+    // computed. Over this step's increment the trapezoid would pair the forces of X_t with
+    // those of the step before and the balance would drift without bound.
+    CalEnergieAffichage(1., vitesse_t, *matrice_masse_reference, delta_X, icharge, apres_reprise,
+                        acceleration_calculee, forces_viscosite_num);
     double max_delta_X = 0., max_var_delta_X = 0.;
     Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
-    CalEnergieAffichage(1., vitesse_t, *matrice_masse_reference, delta_X, icharge, apres_reprise, acceleration_tdt,
-                        forces_viscosite_num);
     const int relax = AmortissementCinetique(delta_X, 1., X_tdt, *matrice_masse_reference, icharge, vitesse_tdt);
     if (std::abs(relax) == 1)
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
