@@ -13,6 +13,7 @@ SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
     takes in one step).
 Each converges in at most 5 iterations, and each residual ratio above round-off is quadratic:
 r(k+1) <= 10 r(k)^2 once r(k) < 0.05 (a linear rate of 0.093 fails it by the third iteration).
+With nu = 0 plane stress takes as many iterations as plane strain (4; it took 13 at that rate).
 """
 import os
 import re
@@ -66,7 +67,7 @@ def noeuds(chemin):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    positions = {}
+    positions, iterations = {}, {}
     for nom, loi, mouvement in CAS:
         rep = kv.dossier("membrane_tangente")
         ecrit(rep, nom, loi, mouvement)
@@ -77,11 +78,15 @@ def main():
         r = [float(v) for v in re.findall(r"Norme Residu/Reaction --> (\S+)", sortie)]
         print("%-12s %d iterations: %s" % (nom, len(r), " ".join("%.3g" % v for v in r)))
         ech.verifie(0 < len(r) <= MAXI_ITERATIONS, "%s: %d iterations au lieu d'au plus %d" % (nom, len(r), MAXI_ITERATIONS))
+        iterations[nom] = len(r)
         for a, b in zip(r, r[1:]):
             if a < 0.05 and b > 1e-12:
                 ech.verifie(b <= 10. * a * a, "%s: convergence non quadratique, %.3g apres %.3g" % (nom, b, a))
         positions[nom] = noeuds(os.path.join(rep, nom + ".ddl"))
-    # with nu = 0 plane stress and plane strain are the same problem
+    # with nu = 0 plane stress and plane strain are the same problem, solved in as many iterations
+    ech.verifie(iterations.get("cp_nu0") == iterations.get("dp_nu0"),
+                "nu = 0: %s iterations en contraintes planes, %s en deformations planes"
+                % (iterations.get("cp_nu0"), iterations.get("dp_nu0")))
     a, b = positions.get("cp_nu0", {}), positions.get("dp_nu0", {})
     if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "noeuds lus: %s, %s" % (sorted(a), sorted(b))):
         ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n]))

@@ -3,7 +3,7 @@ law that fails, so that the step is cut; it never hands out a stress computed at
 transverse ratios of t.
 
 MOONEY_RIVLIN_3D (C10 0.145, C01 0.0167, K 100) stretched to l = 1.6 in one step, both ends
-prescribed, its transverse stresses driven to zero by NEWTON_LOCAL:
+prescribed, ITERATIONS 5, its transverse stresses driven to zero by NEWTON_LOCAL:
   - a POUT BIE1 bar with LOI_CONTRAINTES_PLANES_DOUBLE (the local Newton on b/b0, h/h0);
   - two membrane quadrangles with LOI_CONTRAINTES_PLANES (the Newton on h/h0), free to
     narrow in their plane, so in uniaxial stress too.
@@ -54,7 +54,7 @@ def uniaxial(lam):
 LOI = "    MOONEY_RIVLIN_3D\n      C01= %r  C10= %r  K= %r\n" % (C01, C10, K)
 SERRE = ("avec_parametres_de_reglage_\n      tolerance_residu_ 1.e-12 tolerance_residu_rel_ 0. "
          "nb_iteration_maxi_ 20\n    fin_parametres_reglage_Algo_Newton_")
-CONTROLE = "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
+CONTROLE = "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 5\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
 RESULTATS = "resultats\n  COPIE 0\n  POINTS_INTEGRATION E_ALL\n  Cauchy_global\n"
 
 
