@@ -354,6 +354,10 @@ class ElemMeca : public Element
   bool Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
                     Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                     const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle);
+  // Adds the point's variations of the Jacobian and of sigma^ij g_ij into the two sums
+  // (somme_d_jacobien, somme_d_trace_sig). Allocates nothing.
+  void Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,
+                              const Tableau<TenseurHH*>& d_sigHH, const Vecteur& d_jacobien, int nddl);
   // Counts an evaluation that dropped ecartes of its nbint points for their Jacobian; when
   // every point was dropped, reports the element and throws ErrJacobienNegatif_ElemMeca
   // (the step is refused). Allocates nothing.
@@ -853,6 +857,14 @@ class ElemMeca : public Element
   // strain record while premier_calcul_loi holds: the next loops of the increment restore
   // it instead of recomputing it. Cleared by a roll back.
   bool metrique_0_t_stockee = false;
+
+ protected:
+  // ---- implicit loop: sums over the points asked by a kind whose thickness follows the
+  // stress (membranes in plane stress). When both are set (not owned, sized nddl and zeroed
+  // by the kind), the loop adds at every point the variations of the Jacobian and of the
+  // stress trace sigma^ij g_ij per ddl; the kind resets them to null after the loop.
+  Vecteur* somme_d_jacobien = nullptr;
+  Vecteur* somme_d_trace_sig = nullptr;
 };
 
 #endif

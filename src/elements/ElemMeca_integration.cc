@@ -539,6 +539,8 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     }
     ex_dernier = ex;
     if (cald_Dvirtuelle) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
+    if (somme_d_jacobien != nullptr && somme_d_trace_sig != nullptr)
+      Somme_variations_trace(*ex, sigHH, d_sigHH, d_jacobien, nddl);
 
     DeuxDoubles q;
     if (bulk_viscosity != 0) q = ModifContrainteBulk(TEMPS_tdt, *ex->gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
@@ -642,6 +644,20 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
       Demande_affichage("\n apres stabilisation: Raideur et second membre locaux: ? (o/n) "))
     Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);
   return cald_Dvirtuelle;
+}
+
+void ElemMeca::Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,
+                                      const Tableau<TenseurHH*>& d_sigHH, const Vecteur& d_jacobien, int nddl)
+{
+  const TenseurBB& gijBB = *ex.gijBB_tdt;
+  const Tableau<TenseurBB*>& d_gijBB = *ex.d_gijBB_tdt;
+  Vecteur& dJ = *somme_d_jacobien;
+  Vecteur& dS = *somme_d_trace_sig;
+  for (int l = 1; l <= nddl; l++)
+  {
+    dJ(l) += d_jacobien(l);
+    dS(l) += (*d_sigHH(l) && gijBB) + (sigHH && *d_gijBB(l));
+  }
 }
 
 // ---------------------------------------------------------------- explicit loop

@@ -171,23 +171,12 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                             charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                             charge->MultCharge(), changement, 0, NU_DDL);
-    vglobex.Zero();
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->Loi_simplifie(pa.Init_comp_tangent_simple() >= 0);
-    // the loads once for the increment; the stiffness they add is erased by the first
-    // iteration, which zeroes the matrix
-    if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, assemb_sym, pa,
-                                                    lesCourbes1D, lesFonctionsnD))
-    {
-      Change_PhaseDeConvergence(-10);
-      increment_en_echec = true;
-      break;
-    }
-    const double max_vglobex = vglobex.Max_val_abs();
-    F_ext_tdt = vglobex;
 
     double max_correction = 0.;
     int compteur = 0;
+    bool echec_charge = false;
     for (; compteur <= pa.Iterations(); ++compteur)
     {
       Traite_signal_en_attente();  // polling point of each iteration
@@ -213,6 +202,19 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
         }
       const double max_vglobin = vglobin.Max_val_abs();
       F_int_tdt = vglobin;
+      // the loads at every iteration, on the current shape, as in statics: a follower
+      // pressure taken on the shape of the start of the increment would make the state
+      // reached, and so the buckling loads, depend on the number of increments
+      vglobex.Zero();
+      if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, assemb_sym, pa,
+                                                      lesCourbes1D, lesFonctionsnD))
+      {
+        Change_PhaseDeConvergence(-10);
+        echec_charge = true;
+        break;
+      }
+      const double max_vglobex = vglobex.Max_val_abs();
+      F_ext_tdt = vglobex;
       vglobaal += vglobex;
       vglobaal += vglobin;
 
@@ -285,6 +287,11 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       lesMail->PlusDelta_tdt(vglobaal, nb_casAssemb);
     }
 
+    if (echec_charge)
+    {
+      increment_en_echec = true;
+      break;
+    }
     increment_en_echec = !Pilotage_fin_iteration_implicite(compteur);
     if (!increment_en_echec)
     {

@@ -173,6 +173,11 @@ class DonnCom
   // True once one implicit loop of the kind ran to its end with the second strain
   // variations computed (they depend only on the shape functions): later loops reuse them.
   bool var2_epsBB_complet = false;
+  // Plane-stress tangent: sums over the points of the variations of the Jacobian and of the
+  // stress trace, then the thickness's variation, one entry per ddl (sized on first use).
+  Vecteur somme_d_jacobien;
+  Vecteur somme_d_trace_sig;
+  Vecteur d_epaisseur;
 };
 
 }  // namespace memb2d

@@ -341,6 +341,24 @@ Element::ResRaid ElemMemb2D::Calcul_implicit(const ParaAlgoControle& pa)
   }
   residu->Zero();
   raideur->Initialise(0.);
+  // in plane stress the thickness follows the stress: the loop sums what its variation needs
+  if (Epaisseur_suit_contraintes()) {
+    const int nddl = d.ddl_positions.NbDdl();
+    if (d.somme_d_jacobien.Taille() != nddl) {
+      d.somme_d_jacobien.Change_taille(nddl);
+      d.somme_d_trace_sig.Change_taille(nddl);
+      d.d_epaisseur.Change_taille(nddl);
+    }
+    d.somme_d_jacobien.Zero();
+    d.somme_d_trace_sig.Zero();
+    somme_d_jacobien = &d.somme_d_jacobien;
+    somme_d_trace_sig = &d.somme_d_trace_sig;
+  }
+  // the sums are the kind's: no later loop adds to them, whatever ends this one
+  struct FinSommes {
+    ElemMemb2D& e;
+    ~FinSommes() { e.somme_d_jacobien = e.somme_d_trace_sig = nullptr; }
+  } fin_sommes{*this};
   // the second strain variations depend only on the shape functions: they are computed
   // until one loop of the kind has reached every point (an interrupted loop leaves the
   // later points without them)
@@ -413,9 +431,10 @@ double ElemMemb2D::H_moy_commun(Enum_dure temps) const
   return s / n;
 }
 
-double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus)
+double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h)
 {
   refus = false;
+  if (d_h != nullptr) d_h->Zero();
   Tableau<Epai>& te = *Tab_epais();
   const int n = pt_nombres->nbi;
   if (!atdt) {
@@ -487,6 +506,15 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus)
   double h = ht;
   if (!refus) h = ht * (Jt / Jtdt) * A / (A - Stdt + St);
   for (int i = 1; i <= n; i++) te(i).epaisseur_tdt = h;
+  // d ln h = - d Jtdt / Jtdt + d Stdt / (A - Stdt + St), on the means over the points
+  if (d_h != nullptr && !refus) {
+    const memb2d::DonnCom& d = don_com();
+    const Vecteur& dJ = d.somme_d_jacobien;
+    const Vecteur& dS = d.somme_d_trace_sig;
+    const double cJ = -h / (n * Jtdt);
+    const double cS = h / (n * (A - Stdt + St));
+    for (int l = 1; l <= d_h->Taille(); l++) (*d_h)(l) = cJ * dJ(l) + cS * dS(l);
+  }
   // the points' own thickness estimate scales their volumes; a point whose modulus,
   // Jacobian or denominator is not positive takes the element's thickness
   for (int i = 1; i <= n; i++) {
@@ -503,15 +531,24 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus)
   return h;
 }
 
+bool ElemMemb2D::Epaisseur_suit_contraintes() const
+{
+  return Tab_epais_const() != nullptr && Avec_epaisseur() != 0 && loiComp != nullptr &&
+         !Loi_rien(loiComp->Id_comport()) && loiComp->Comportement_3D_CP_DP_1D() == COMP_CONTRAINTES_PLANES;
+}
+
 void ElemMemb2D::Etape_epaisseur(bool implicite)
 {
   if (Tab_epais() == nullptr || Avec_epaisseur() == 0) return;
   if (loiComp == nullptr || Loi_rien(loiComp->Id_comport())) return;
   double h = 0.;
+  Vecteur* d_h = nullptr;  // variation of the thickness per ddl, when it follows the stress
   switch (loiComp->Comportement_3D_CP_DP_1D()) {
     case COMP_CONTRAINTES_PLANES: {
       bool refus = false;
-      h = CalEpaisseur_commun(true, refus);
+      if (implicite) d_h = &don_com().d_epaisseur;
+      h = CalEpaisseur_commun(true, refus, d_h);
+      if (refus) d_h = nullptr;
       if (famille->triangle && !implicite && h < 0.)
         std::cout << "\n erreur*** on a trouve une epaisseur moyenne negative = " << h
                   << "\n TriaMemb::CalculResidu (.... \n";
@@ -527,8 +564,17 @@ void ElemMemb2D::Etape_epaisseur(bool implicite)
                << " non prevu pour le calcul le l'epaisseur avec l'element " << famille->element << " "
                << "\n " << famille->classe << (implicite ? "::Calcul_implicit" : "::CalculResidu") << " (.... \n");
   }
+  if (implicite && d_h != nullptr) {
+    // the residual is h R_surface: its tangent is h K_surface - R_surface (x) dh
+    const Vecteur& R = *residu;
+    Mat_pleine& K = *raideur;
+    const int nddl = R.Taille();
+    for (int k = 1; k <= nddl; k++)
+      for (int l = 1; l <= nddl; l++) K(k, l) = h * K(k, l) - R(k) * (*d_h)(l);
+  }
+  else if (implicite)
+    (*raideur) *= h;
   (*residu) *= h;
-  if (implicite) (*raideur) *= h;
   energie_totale *= h;
   E_Hourglass *= h;
   E_el_bulk *= h;

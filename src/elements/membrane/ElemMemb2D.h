@@ -224,13 +224,19 @@ class ElemMemb2D : public ElemMeca
   // element's thickness where a point's modulus, Jacobian or denominator is not positive).
   // refus tells whether the update was refused (thickness at t kept). Returns the new mean
   // thickness. With atdt false nothing is updated: the volumes take the thickness at t.
-  double CalEpaisseur_commun(bool atdt, bool& refus);
+  // With d_h (sized NbDdl), its variation per ddl from the sums the implicit loop made
+  // (zero when the update is refused), the mean compressibility held.
+  double CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h = nullptr);
   // Node box at a time enlarged by 0.5 h x extra + added of the active pre-localisation
   // parameters, h the mean thickness at t+dt (plane and membrane families).
   DeuxCoordonnees& Boite_epaisseur(Enum_dure temps);
   // Thickness step after the point loop of a residual (implicite false) or of an implicit
   // computation: the results scaled by the thickness the law's regime gives.
+  // In plane stress the implicit tangent also carries the thickness's variation:
+  // K = h K_surface - R_surface (x) dh.
   void Etape_epaisseur(bool implicite);
+  // True when the thickness follows the stress (a plane-stress law and thickness records).
+  bool Epaisseur_suit_contraintes() const;
   // The internal hourglass elements that have a thickness compute per unit thickness
   // (records of 1 at all their points): the element's thickness step then scales their
   // part with the rest of its results.

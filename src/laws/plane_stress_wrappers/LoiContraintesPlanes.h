@@ -262,6 +262,9 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   bool Resolution_newton(const char* message_initial, const char* prefixe_prec,
                          const Met_abstraite::Impli* ex_impli, const Met_abstraite::Expli_t_tdt* ex_expli,
                          const Met_abstraite::Umat_cont* ex_umat);
+  // A solve that did not converge: the point has no stress, the law fails
+  // (ErrNonConvergence_loiDeComportement), so that the caller cuts the step.
+  [[noreturn]] void Echec_newton_local();
 
   // Opening of the three entries: outputs reset, trace (titre first), 3D stress at t, the
   // inner law told its record, point and strain; returns the display level.

@@ -292,7 +292,9 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   void Accepte_racine(SaveCP2& save, double& module_compressibilite, double& module_cisaillement);
   // The 3D stress zero but its axial component, taken from sigHH_tdt.
   void Sigma_axiale_3D(const TenseurHH& sigHH_tdt);
-  void Affiche_ratios_finaux(const SaveCP2& save);
+  // A local Newton that did not converge: the point has no stress, the law fails
+  // (ErrNonConvergence_loiDeComportement), so that the caller cuts the step.
+  [[noreturn]] void Echec_newton_local();
 
   // ---- computation in a given base
   void Calcul2_dsigma_deps(TenseurHHHH& d_sigma_deps);

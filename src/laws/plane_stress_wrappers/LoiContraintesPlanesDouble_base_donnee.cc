@@ -455,7 +455,14 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool, const BaseB* ViB, cons
                   << residu_3D(2) << ", " << residu_3D(3) << fin_base_CP2;
       newton = false;
     }
-    if (newton)
+    if (!newton)
+    {
+      // the caller's base and strains are referred to for this call only
+      ViB_3D = nullptr;
+      ViH_3D = nullptr;
+      epsBB_tdt_cin = DepsBB_cin = delta_epsBB_cin = nullptr;
+      Echec_newton_local();
+    }
     {
       save.def_P = racine_3D;
       *save.eps_mecaBB = eps_BB_3D;
@@ -472,8 +479,6 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool, const BaseB* ViB, cons
   if (!newton)
   {
     sig_HH_3D.Inita(0.);
-    if (type_de_contrainte == NEWTON_LOCAL && Permet_affichage() > 3)
-      std::cout << "\n calcul direct sans Newton ";
     save.hsurh0 = h_entree;
     save.bsurb0 = b_entree;
     Cal_avec_perturbation2();
@@ -481,13 +486,6 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool, const BaseB* ViB, cons
     module_cisaillement = module_cisaillement_CP2;
     sigHH_tdt = sig_HH_3D;
     d_sigma_deps = d_sigma_deps_3D;
-    if (type_de_contrainte == NEWTON_LOCAL)
-    {
-      if (Permet_affichage() > 0)
-        std::cout << ": valeur final de  h/h_0(t+dt)= " << save.hsurh0 << " et de  b/b_0(t+dt)= " << save.bsurb0;
-      save.d_hsurh0.Zero();
-      save.d_bsurb0.Zero();
-    }
   }
   *save.l_sigoHH = sig_HH_3D;
   Calcul_invariants_et_def_cumul();

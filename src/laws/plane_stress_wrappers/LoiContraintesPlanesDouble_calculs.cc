@@ -277,9 +277,13 @@ void LoiContraintesPlanesDouble::Sigma_axiale_3D(const TenseurHH& sigHH_tdt)
   sig_HH_3D.Coor(1, 1) = sigHH_tdt(1, 1);
 }
 
-void LoiContraintesPlanesDouble::Affiche_ratios_finaux(const SaveCP2& save)
+void LoiContraintesPlanesDouble::Echec_newton_local()
 {
-  std::cout << "\n valeur final de  h/h_0(t+dt)= " << save.hsurh0 << " et de  b/b_0(t+dt)= " << save.bsurb0;
+  // the ratios of t would give the stress of another state: the point fails instead
+  if (Permet_affichage() > 0)
+    std::cout << "\n loi CP2: pas de contrainte sans convergence de la resolution locale, "
+              << "la loi est en echec " << fin_msg_CP2 << "Echec_newton_local()";
+  throw ErrNonConvergence_loiDeComportement();
 }
 
 void LoiContraintesPlanesDouble::Fin_calcul(SaveCP2& save, EnergieMeca& energ)
@@ -311,6 +315,8 @@ void LoiContraintesPlanesDouble::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& D
   {
     Sigma_axiale_3D(sigHH_tdt);
     newton = Resolution_newton(ENTREE_EXPLI, nullptr, &ex, nullptr);
+    if (!newton)
+      Echec_newton_local();
     if (newton)
     {
       Accepte_racine(save, module_compressibilite, module_cisaillement);
@@ -329,8 +335,6 @@ void LoiContraintesPlanesDouble::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& D
                                      d_gijBB_tdt_3D_P, jacobien_0_3D, jacobien_tdt_3D, sig_HH_3D, save.l_energ,
                                      save.l_energ_t, module_compressibilite, module_cisaillement, expli_3D);
     sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
-    if (type_de_contrainte == NEWTON_LOCAL && Permet_affichage() > 0)
-      Affiche_ratios_finaux(save);
   }
   Fin_calcul(save, energ);
   if (type_de_contrainte == PERTURBATION)
@@ -380,6 +384,8 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
     Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, &d_epsBB, delta_epsBB, jacobien_0, jacobien,
                                              &d_jacobien_tdt, jacobien_t);
     newton = Resolution_newton(ENTREE_IMPLI, &ex, nullptr, nullptr);
+    if (!newton)
+      Echec_newton_local();
     if (newton)
     {
       Accepte_racine(save, module_compressibilite, module_cisaillement);
@@ -409,13 +415,6 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
         save.l_energ_t, module_compressibilite, module_cisaillement, impli_3D);
     sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
     for (int i = 1; i <= d_sigHH.Taille(); ++i) d_sigHH(i)->Coor(1, 1) = d_sig_HH_3D(i)(1, 1);
-    if (type_de_contrainte == NEWTON_LOCAL)
-    {
-      if (Permet_affichage() > 0)
-        Affiche_ratios_finaux(save);
-      save.d_hsurh0.Zero();
-      save.d_bsurb0.Zero();
-    }
   }
   if (Permet_affichage() > 7)
     std::cout << "\nLoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt " << "\n sigma apres CP2: " << sig_HH_3D;
@@ -464,6 +463,8 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool en_base_orthonormee, Te
     Passage_deformation_volume_ordre1_vers_3(DepsBB, epsBB_tdt, nullptr, delta_epsBB, jacobien_0, jacobien, nullptr,
                                              jacobien_t);
     newton = Resolution_newton(ENTREE_UMAT, nullptr, nullptr, &ex);
+    if (!newton)
+      Echec_newton_local();
     if (newton)
     {
       Accepte_racine(save, module_compressibilite, module_cisaillement);
@@ -500,13 +501,6 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool en_base_orthonormee, Te
     sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
     d_sigma_deps.Inita(0.);
     d_sigma_deps.Change(1, 1, 1, 1, d_sigma_deps_3D(1, 1, 1, 1));
-    if (type_de_contrainte == NEWTON_LOCAL)
-    {
-      if (Permet_affichage() > 0)
-        Affiche_ratios_finaux(save);
-      save.d_hsurh0.Zero();
-      save.d_bsurb0.Zero();
-    }
   }
   Fin_calcul(save, energ);
   if (type_de_contrainte == PERTURBATION)

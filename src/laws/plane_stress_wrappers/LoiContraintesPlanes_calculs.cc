@@ -158,6 +158,8 @@ void LoiContraintesPlanes::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB,
       }
       Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
     }
+    else
+      Echec_newton_local();
   }
   if (direct)
   {
@@ -212,7 +214,6 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
   const double h_stocke = save.hsurh0;
 
   bool direct = true;
-  bool repli = false;
   if (type_de_contrainte == NEWTON_LOCAL)
   {
     Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
@@ -272,7 +273,7 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
       }
     }
     else
-      repli = true;
+      Echec_newton_local();
   }
   if (direct)
   {
@@ -291,11 +292,6 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
         d_gijHH_tdt_3D_P, jacobien_0_3D, jacobien_tdt_3D, d_jacobien_tdt_3D, sig_HH_3D, d_sig_HH_3D_P, save.l_energ,
         save.l_energ_t, K_sortie, G_sortie, *impli_3D);
     Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
-    if (repli)
-    {
-      if (niveau > 0) std::cout << "\n loi CP: valeur final de  h/h_0(t+dt)= " << save.hsurh0;
-      save.d_hsurh0.Zero();
-    }
     for (int i = 1; i <= nb_ddl; ++i) Bloc_plan_cp(*d_sigHH(i), d_sig_HH_3D(i));
   }
   *save.l_sigoHH = sig_HH_3D;
@@ -346,7 +342,6 @@ void LoiContraintesPlanes::Calcul_dsigma_deps(bool, TenseurHH& sigHH_t, TenseurB
   const double h_stocke = save.hsurh0;
 
   bool direct = true;
-  bool repli = false;
   if (type_de_contrainte == NEWTON_LOCAL)
   {
     Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
@@ -379,7 +374,7 @@ void LoiContraintesPlanes::Calcul_dsigma_deps(bool, TenseurHH& sigHH_t, TenseurB
       d_sigma_deps.Affectation_trans_dimension(d_sigma_deps_2D, true);
     }
     else
-      repli = true;
+      Echec_newton_local();
   }
   if (direct)
   {
@@ -395,7 +390,6 @@ void LoiContraintesPlanes::Calcul_dsigma_deps(bool, TenseurHH& sigHH_t, TenseurB
                                         jacobien_tdt_3D, sig_HH_3D, d_sigma_deps_3D, save.l_energ, save.l_energ_t,
                                         K_sortie, G_sortie, *umat_cont_3D);
     Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
-    if (repli && niveau > 0) std::cout << "\n loi CP: valeur final de  h/h_0(t+dt)= " << save.hsurh0;
     d_sigma_deps.Affectation_trans_dimension(d_sigma_deps_3D, true);
   }
   *save.l_sigoHH = sig_HH_3D;

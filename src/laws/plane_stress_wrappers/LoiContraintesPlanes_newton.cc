@@ -181,3 +181,12 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
   save.hsurh0 = h;
   return true;
 }
+
+void LoiContraintesPlanes::Echec_newton_local()
+{
+  // the ratio of t would give the stress of another state: the point fails instead
+  if (Permet_affichage() > 0)
+    std::cout << "\n loi CP: pas de contrainte sans convergence de la resolution locale, la loi est en echec "
+              << "\n LoiContraintesPlanes::Echec_newton_local()";
+  throw ErrNonConvergence_loiDeComportement();
+}

@@ -127,8 +127,12 @@ void Prandtl_Reuss_commun::Lecture_base_info_loi(std::istream& ent, int cas, Les
 void Prandtl_Reuss_commun::Avertissements(bool converge, double lambda, const char* ou) const
 {
   if (!converge)
+  {
+    // a return off the yield surface is not a stress of this law: the point fails
     std::cout << "\n attention non convergence sur la plasticité " << std::endl;
-  else if (lambda < 0.)
+    throw ErrNonConvergence_loiDeComportement();
+  }
+  if (lambda < 0.)
     std::cout << "\n *** erreur : lambda plastique négatif " << "\n " << Nom_classe() << "::" << ou << " (.. ";
 }
 

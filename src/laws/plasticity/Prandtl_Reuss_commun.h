@@ -85,7 +85,9 @@ class Prandtl_Reuss_commun : public Loi_comp_abstraite
   int Verifie_dsigma(int n, const TenseurBB& epsBB, const DdlElement& tab_ddl, const Tableau<TenseurBB*>& d_epsBB,
                      const Tableau<TenseurBB*>& d_gijBB_tdt, const Tableau<TenseurHH*>& d_gijHH_tdt,
                      const Tableau<TenseurHH*>& d_sigHH) const;
-  // The warnings of a return that did not converge or gave a negative multiplier.
+  // A return that did not converge is reported and fails the point
+  // (ErrNonConvergence_loiDeComportement, the step is then cut); a negative multiplier is
+  // reported.
   void Avertissements(bool converge, double lambda, const char* ou) const;
 
   double E = 0.;    // 0: not defined

@@ -98,43 +98,50 @@ TEST_P(ParGenreCalcul, PatchHomogeneEnEquilibre)
   }
 }
 
-// With a plane-strain law the thickness stays the initial one: the tangent is the
-// derivative of the residual (central differences), on a skew element moved off the
-// homogeneous state.
+// The tangent is the derivative of the residual (central differences), on a skew element
+// moved off the homogeneous state: with a plane-strain law, whose thickness stays the
+// initial one, and with a plane-stress law, whose thickness follows the area and the stress
+// trace (the tangent then carries the residual times the thickness's variation).
 TEST_P(ParGenreCalcul, TangenteDifferencesCentrees)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_D loi(membtest::E_essai, membtest::nu_essai);
-  Patch p(g, Coins_un(g.triangle), 0.05, loi);
-  p.Deforme(Deformation_essai());
-  std::vector<Coordonnee> x;
-  for (size_t k = 0; k < p.noeuds.size(); k++) {
-    Coordonnee c = *p.noeuds[k]->Coord2();
-    c(1) += 0.01 * std::sin(1. + k);
-    c(2) += 0.012 * std::cos(2. + k);
-    c(3) += 0.008 * std::sin(3. * k);
-    p.noeuds[k]->Change_coord2(c);
-    x.push_back(c);
-  }
-  ElemMemb2D& e = *p.elements[0];
-  const Mat_pleine K = *e.Calcul_implicit(p.pa).raid;
-  const int n = 3 * g.nbne();
-  double kmax = 0.;
-  for (int i = 1; i <= n; i++)
-    for (int j = 1; j <= n; j++) kmax = std::max(kmax, std::fabs(K(i, j)));
-  ASSERT_GT(kmax, 0.);
-  const double h = 1e-6;
-  for (int j = 1; j <= n; j++) {
-    const int k = p.connexion[0][(j - 1) / 3], c = (j - 1) % 3 + 1;
-    Coordonnee y = x[k];
-    y(c) += h;
-    p.noeuds[k]->Change_coord2(y);
-    const Vecteur Rp = *e.Calcul_implicit(p.pa).res;
-    y(c) -= 2 * h;
-    p.noeuds[k]->Change_coord2(y);
-    const Vecteur Rm = *e.Calcul_implicit(p.pa).res;
-    p.noeuds[k]->Change_coord2(x[k]);
-    for (int i = 1; i <= n; i++) EXPECT_NEAR(K(i, j), -(Rp(i) - Rm(i)) / (2 * h), 2e-6 * kmax) << i << " " << j;
+  Loi_iso_elas2D_D loi_dp(membtest::E_essai, membtest::nu_essai);
+  Loi_iso_elas2D_C loi_cp(membtest::E_essai, membtest::nu_essai);
+  for (Loi_comp_abstraite* loi : {static_cast<Loi_comp_abstraite*>(&loi_dp), static_cast<Loi_comp_abstraite*>(&loi_cp)}) {
+    const bool cp = loi == &loi_cp;
+    Patch p(g, Coins_un(g.triangle), 0.05, *loi);
+    p.Deforme(Deformation_essai());
+    std::vector<Coordonnee> x;
+    for (size_t k = 0; k < p.noeuds.size(); k++) {
+      Coordonnee c = *p.noeuds[k]->Coord2();
+      c(1) += 0.01 * std::sin(1. + k);
+      c(2) += 0.012 * std::cos(2. + k);
+      c(3) += 0.008 * std::sin(3. * k);
+      p.noeuds[k]->Change_coord2(c);
+      x.push_back(c);
+    }
+    ElemMemb2D& e = *p.elements[0];
+    const Mat_pleine K = *e.Calcul_implicit(p.pa).raid;
+    if (cp) EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.05);  // the thickness did follow
+    const int n = 3 * g.nbne();
+    double kmax = 0.;
+    for (int i = 1; i <= n; i++)
+      for (int j = 1; j <= n; j++) kmax = std::max(kmax, std::fabs(K(i, j)));
+    ASSERT_GT(kmax, 0.);
+    const double h = 1e-6;
+    for (int j = 1; j <= n; j++) {
+      const int k = p.connexion[0][(j - 1) / 3], c = (j - 1) % 3 + 1;
+      Coordonnee y = x[k];
+      y(c) += h;
+      p.noeuds[k]->Change_coord2(y);
+      const Vecteur Rp = *e.Calcul_implicit(p.pa).res;
+      y(c) -= 2 * h;
+      p.noeuds[k]->Change_coord2(y);
+      const Vecteur Rm = *e.Calcul_implicit(p.pa).res;
+      p.noeuds[k]->Change_coord2(x[k]);
+      for (int i = 1; i <= n; i++)
+        EXPECT_NEAR(K(i, j), -(Rp(i) - Rm(i)) / (2 * h), 2e-6 * kmax) << (cp ? "CP " : "DP ") << i << " " << j;
+    }
   }
 }
 

@@ -81,38 +81,45 @@ TEST_P(ParGenrePlan, PatchHomogeneEnEquilibre)
   }
 }
 
-// The tangent is the derivative of the residual (plane strain: the thickness is fixed).
+// The tangent is the derivative of the residual, in plane strain (the thickness is fixed)
+// and in plane stress (the thickness follows the area and the stress trace).
 TEST_P(ParGenrePlan, TangenteDifferencesCentrees)
 {
   const Genre& g = GetParam();
-  Loi_iso_elas2D_D loi(membtest::E_essai, membtest::nu_essai);
-  Patch p(g, Coins_un(g.triangle), 0.3, loi);
-  p.Deforme(Deformation_plane());
-  std::vector<Coordonnee> x;
-  for (size_t k = 0; k < p.noeuds.size(); k++) {
-    Coordonnee c = *p.noeuds[k]->Coord2();
-    c(1) += 0.01 * std::sin(1. + k);
-    c(2) += 0.012 * std::cos(2. + k);
-    p.noeuds[k]->Change_coord2(c);
-    x.push_back(c);
-  }
-  ElemMemb2D& e = *p.elements[0];
-  const Mat_pleine K = *e.Calcul_implicit(p.pa).raid;
-  const int n = 2 * g.nbne();
-  int a, b;
-  const double kmax = K.MaxiValAbs(a, b);
-  const double h = 1e-6;
-  for (int j = 1; j <= n; j++) {
-    const int k = p.connexion[0][(j - 1) / 2], c = (j - 1) % 2 + 1;
-    Coordonnee y = x[k];
-    y(c) += h;
-    p.noeuds[k]->Change_coord2(y);
-    const Vecteur Rp = *e.Calcul_implicit(p.pa).res;
-    y(c) -= 2 * h;
-    p.noeuds[k]->Change_coord2(y);
-    const Vecteur Rm = *e.Calcul_implicit(p.pa).res;
-    p.noeuds[k]->Change_coord2(x[k]);
-    for (int i = 1; i <= n; i++) EXPECT_NEAR(K(i, j), -(Rp(i) - Rm(i)) / (2 * h), 2e-6 * kmax) << i << " " << j;
+  Loi_iso_elas2D_D loi_dp(membtest::E_essai, membtest::nu_essai);
+  Loi_iso_elas2D_C loi_cp(membtest::E_essai, membtest::nu_essai);
+  for (Loi_comp_abstraite* loi : {static_cast<Loi_comp_abstraite*>(&loi_dp), static_cast<Loi_comp_abstraite*>(&loi_cp)}) {
+    const bool cp = loi == &loi_cp;
+    Patch p(g, Coins_un(g.triangle), 0.3, *loi);
+    p.Deforme(Deformation_plane());
+    std::vector<Coordonnee> x;
+    for (size_t k = 0; k < p.noeuds.size(); k++) {
+      Coordonnee c = *p.noeuds[k]->Coord2();
+      c(1) += 0.01 * std::sin(1. + k);
+      c(2) += 0.012 * std::cos(2. + k);
+      p.noeuds[k]->Change_coord2(c);
+      x.push_back(c);
+    }
+    ElemMemb2D& e = *p.elements[0];
+    const Mat_pleine K = *e.Calcul_implicit(p.pa).raid;
+    if (cp) EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.3);  // the thickness did follow
+    const int n = 2 * g.nbne();
+    int a, b;
+    const double kmax = K.MaxiValAbs(a, b);
+    const double h = 1e-6;
+    for (int j = 1; j <= n; j++) {
+      const int k = p.connexion[0][(j - 1) / 2], c = (j - 1) % 2 + 1;
+      Coordonnee y = x[k];
+      y(c) += h;
+      p.noeuds[k]->Change_coord2(y);
+      const Vecteur Rp = *e.Calcul_implicit(p.pa).res;
+      y(c) -= 2 * h;
+      p.noeuds[k]->Change_coord2(y);
+      const Vecteur Rm = *e.Calcul_implicit(p.pa).res;
+      p.noeuds[k]->Change_coord2(x[k]);
+      for (int i = 1; i <= n; i++)
+        EXPECT_NEAR(K(i, j), -(Rp(i) - Rm(i)) / (2 * h), 2e-6 * kmax) << (cp ? "CP " : "DP ") << i << " " << j;
+    }
   }
 }
 

@@ -239,14 +239,26 @@ TEST(LoiContraintesPlanesDouble, MaximumCumuleSansValeurDEssai)
   loi->IndiqueSaveResult(rec.get());
   double essai = 0.;
   {
-    // the cumulated strain at the clipped start, for comparison
+    // the cumulated strain at the clipped start, for comparison: a Newton allowed no
+    // iteration evaluates it there, then fails the point
     auto l = LoiCP2(" nb_iteration_maxi_ 0 nb_dichotomie_maxi_ 0 maxi_hsurh0_ 1.3 maxi_bsurb0_ 1.3", hooke_3D);
     std::unique_ptr<Loi_comp_abstraite::SaveResul> r(l->New_et_Initialise());
     Save& se = dynamic_cast<Save&>(*r);
     se.h_tsurh0 = se.b_tsurb0 = 5.;
     l->IndiqueSaveResult(r.get());
     BarreCP2 q(Direction(), Etiree(1.002));
-    kvtest::CaptureCout([&] { kvtest::DSigmaLoi(*l, q); });
+    bool echec = false;
+    kvtest::CaptureCout([&] {
+      try
+      {
+        kvtest::DSigmaLoi(*l, q);
+      }
+      catch (ErrNonConvergence_loiDeComportement&)
+      {
+        echec = true;
+      }
+    });
+    ASSERT_TRUE(echec);
     essai = se.def_cumulees(2);
   }
   kvtest::DSigmaLoi(*loi, p);
@@ -468,27 +480,42 @@ TEST(LoiContraintesPlanesDouble, CopieAvecFonctions)
   EXPECT_NEAR(p.Sigma_axiale(p.sigHH), E_cp2 * p.Almansi(), 1e-6 * E_cp2);
 }
 
-// A lower bound of b/b0 above the true ratio: the Newton fails, says so, and the point is
-// computed directly at the ratios brought into their bounds, without ratio variations.
-TEST(LoiContraintesPlanesDouble, EchecDuNewtonCalculDirect)
+// A lower bound of b/b0 above the true ratio: the Newton fails, says so, and each entry
+// fails as a law (the caller cuts its step) instead of returning the stress at the
+// ratios of t.
+TEST(LoiContraintesPlanesDouble, EchecDuNewtonEchecDeLaLoi)
 {
   const kvtest::Espace3 espace;
   auto loi = LoiCP2(" mini_bsurb0_ 1.01", hooke_3D);
-  BarreCP2 p(Direction(), Etiree(1.01));
-  std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
-  loi->IndiqueSaveResult(rec.get());
-  const std::string dit = kvtest::CaptureCout([&] { kvtest::DSigmaLoi(*loi, p); });
-  EXPECT_NE(dit.find("\n non convergence sur l'algo de la resolution de sig22_33(bsurb0,hsurh0)=(0,0) "),
-            std::string::npos)
-      << dit;
-  EXPECT_NE(dit.find("\n valeur final de  h/h_0(t+dt)= 1 et de  b/b_0(t+dt)= 1.01"), std::string::npos) << dit;
-  const Save& s = dynamic_cast<const Save&>(*rec);
-  EXPECT_EQ(s.bsurb0, 1.01);
-  EXPECT_EQ(s.hsurh0, 1.);
-  EXPECT_EQ(s.d_bsurb0.Max_val_abs(), 0.);
-  EXPECT_EQ(s.d_hsurh0.Max_val_abs(), 0.);
-  // the direct computation: the inner law at those ratios, not uniaxial
-  EXPECT_GT(std::fabs((*s.l_sigoHH)(2, 2)), 1.);
+  for (int entree = 0; entree < 3; ++entree)
+  {
+    BarreCP2 p(Direction(), Etiree(1.01));
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+    loi->IndiqueSaveResult(rec.get());
+    Tenseur1HH sig;
+    Tenseur1HHHH D;
+    bool echec = false;
+    const std::string dit = kvtest::CaptureCout([&] {
+      try
+      {
+        if (entree == 0)
+          kvtest::SigmaLoi(*loi, p, sig);
+        else if (entree == 1)
+          kvtest::DSigmaLoi(*loi, p);
+        else
+          kvtest::DSigmaDepsLoi(*loi, p, sig, D);
+      }
+      catch (ErrNonConvergence_loiDeComportement&)
+      {
+        echec = true;
+      }
+    });
+    EXPECT_TRUE(echec) << "entree " << entree;
+    EXPECT_NE(dit.find("\n non convergence sur l'algo de la resolution de sig22_33(bsurb0,hsurh0)=(0,0) "),
+              std::string::npos)
+        << dit;
+    EXPECT_EQ(dit.find("valeur final de"), std::string::npos) << dit;
+  }
 }
 
 // A system of two unknowns solved by the local Newton alone, for the solver's own count.

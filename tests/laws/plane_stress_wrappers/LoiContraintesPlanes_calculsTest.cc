@@ -1,7 +1,7 @@
 // Plane-stress wrapper at one point: over ISOELAS against ISOELAS2D_C (stress, sig33, the
 // condensed tangents, the thickness ratio of Hooke's plane stress), over a nonlinear 3D
 // law the condensed tangents against central differences, the condensation of a
-// softening tangent, the fall-back to a direct computation, the Newton indicators, the
+// softening tangent, the law's failure when the Newton fails, the Newton indicators, the
 // running maximum after a clipped trial ratio, and no allocation once warm.
 
 #include <gtest/gtest.h>
@@ -255,22 +255,42 @@ TEST(CalculsCP, CondensationDUnTangentAdoucissant)
   }
 }
 
-TEST(CalculsCP, NewtonImpossibleRetombeSurLeCalculDirect)
+// A lower bound of h/h0 above the root: the Newton fails, says so, and each entry fails as
+// a law (the caller cuts its step) instead of returning the stress at the stored ratio.
+TEST(CalculsCP, NewtonImpossibleEchecDeLaLoi)
 {
   TempsCP temps(1.);
   DonneesCP d(BlocNewton(interne_isoelas, " mini_hsurh0_ 2.\n"));
   auto loi = d.Loi();
-  auto save = Record(*loi);
-  PointMembrane p(G_plan, G_plan, Etire(0.001, 0., 0.));
-  EnergieMeca e;
-  double K = 0., G = 0.;
-  const std::string sortie = kvtest::CaptureCout([&] { Implicite(*loi, p, e, K, G); });
-  EXPECT_NE(sortie.find("\n loi CP: non convergence sur l'algo de la resolution de sig33(hsurh0)=0 "),
-            std::string::npos);
-  // the direct computation at the stored ratio, clipped to the lower bound
-  EXPECT_EQ(save->hsurh0, 2.);
-  EXPECT_NEAR(loi->eps_BB_3D(3, 3), 0.5 * (4. - 1.), 1e-14);
-  EXPECT_GT(std::fabs(loi->sig_HH_3D(3, 3)), 1.);
+  for (int entree = 0; entree < 3; ++entree)
+  {
+    auto save = Record(*loi);
+    PointMembrane p(G_plan, G_plan, Etire(0.001, 0., 0.));
+    Tenseur2HHHH D;
+    EnergieMeca e;
+    double K = 0., G = 0.;
+    bool echec = false;
+    const std::string sortie = kvtest::CaptureCout([&] {
+      try
+      {
+        if (entree == 0)
+          Explicite(*loi, p, e, K, G);
+        else if (entree == 1)
+          Implicite(*loi, p, e, K, G);
+        else
+          Tangente(*loi, p, D, e, K, G);
+      }
+      catch (ErrNonConvergence_loiDeComportement&)
+      {
+        echec = true;
+      }
+    });
+    EXPECT_TRUE(echec) << "entree " << entree;
+    EXPECT_NE(sortie.find("\n loi CP: non convergence sur l'algo de la resolution de sig33(hsurh0)=0 "),
+              std::string::npos)
+        << sortie;
+    EXPECT_EQ(sortie.find("valeur final de"), std::string::npos) << sortie;
+  }
 }
 
 TEST(CalculsCP, IndicateursSommesDeDeuxResolutions)

@@ -336,16 +336,26 @@ TEST(Prandtl_Reuss, LimitesDuRetour)
       }
     EXPECT_NEAR(std::sqrt(3. * j2), SY0, 1.e-9);
   }
-  // one pass: the warning, the trial stress, the history of t
+  // one pass: the warning, and the point fails (no stress off the yield surface), its
+  // history left at t
   {
     LoiAuPoint<Prandtl_Reuss> l;
     l.loi.Change_controle(1.e-9, 1);
     Point3D p;
     p.Eps({{{0.01, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
-    std::string s = kvtest::CaptureCout([&] { kvtest::SigmaLoi(l.loi, p, p.sigHH); });
+    bool echec = false;
+    std::string s = kvtest::CaptureCout([&] {
+      try
+      {
+        kvtest::SigmaLoi(l.loi, p, p.sigHH);
+      }
+      catch (ErrNonConvergence_loiDeComportement&)
+      {
+        echec = true;
+      }
+    });
+    EXPECT_TRUE(echec);
     EXPECT_NE(s.find("\n attention non convergence sur la plasticité "), std::string::npos) << s;
-    const double lambda = E_PR * NU_PR / ((1. + NU_PR) * (1. - 2. * NU_PR)), deux_G = E_PR / (1. + NU_PR);
-    EXPECT_NEAR(p.sigHH(1, 1), (lambda + deux_G) * 0.01, 1.e-9);
     auto& rec = dynamic_cast<Prandtl_Reuss::SaveResulPrandtl_Reuss&>(*l.rec);
     EXPECT_EQ(rec.epsilon_barre, 0.);
     EXPECT_EQ(rec.def_plasBB(1, 1), 0.);

@@ -1,0 +1,99 @@
+"""Membranes in plane stress: the thickness follows the stress (the element's update from the
+volume change and the bulk modulus), so the internal forces are h(q) R(q) and their tangent
+carries - R (x) dh/dq besides h K. With that term Newton converges quadratically, as in
+plane strain, where the thickness is fixed.
+
+Two membrane quadrangles [0, 1] x [0, 1], 0.1 thick, held along x = 0, moved along x = 1 by
+(ux, uy), every node held in z, one step, whole tangent (BANDE_NON_SYMETRIQUE_LAPACK, GAUSS,
+SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
+  - LOI_CONTRAINTES_PLANES over ISOELAS (E 1000, nu 0), whose control is
+    LOI_DEFORMATIONS_PLANES over the same law: with nu = 0 both give the same displacements;
+  - LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3), and ISOELAS2D_C (nu 0.3);
+  - LOI_CONTRAINTES_PLANES over MOONEY_RIVLIN_3D (a smaller motion, which its local Newton
+    takes in one step).
+Each converges in at most 5 iterations, and each residual ratio above round-off is quadratic:
+r(k+1) <= 10 r(k)^2 once r(k) < 0.05 (a linear rate of 0.093 fails it by the third iteration).
+With nu = 0 plane stress takes as many iterations as plane strain (4; it took 13 at that rate).
+"""
+import os
+import re
+
+import kvcases as kv
+
+COORDS = [(0.0, 0.0, 0.0), (0.5, 0.0, 0.0), (1.0, 0.0, 0.0), (0.0, 1.0, 0.0), (0.5, 1.0, 0.0), (1.0, 1.0, 0.0)]
+ELEMENTS = [[1, 2, 5, 4], [2, 3, 6, 5]]
+REFS = {"N_G": [1, 4], "N_D": [3, 6], "N_TOUS": [1, 2, 3, 4, 5, 6], "E_ALL": [1, 2]}
+NEWTON_CP = ("NEWTON_LOCAL avec_parametres_de_reglage_\n      nb_iteration_maxi_ 50 tolerance_residu_ 1.e-10 "
+             "tolerance_residu_rel_ 0.\n    fin_parametres_reglage_Algo_Newton_")
+MAXI_ITERATIONS = 5
+
+
+def cp(interne):
+    return "  MAT LOI_CONTRAINTES_PLANES\n    %s\n%s  fin_loi_contrainte_plane\n" % (NEWTON_CP, interne)
+
+
+ISOELAS_0 = "    ISOELAS\n      1000. 0.0\n"
+MOONEY = "    MOONEY_RIVLIN_3D\n      C01= 0.0167  C10= 0.145  K= 100\n"
+
+# name, law block, motion of the edge x = 1
+CAS = [
+    ("cp_nu0", cp(ISOELAS_0), (0.3, 0.1)),
+    ("dp_nu0", "  MAT LOI_DEFORMATIONS_PLANES\n" + ISOELAS_0 + "  fin_loi_deformation_plane\n", (0.3, 0.1)),
+    ("cp_nu03", cp("    ISOELAS\n      1000. 0.3\n"), (0.3, 0.1)),
+    ("isoelas2d_c", "  MAT ISOELAS2D_C\n      1000. 0.3\n", (0.3, 0.1)),
+    ("cp_mooney", cp(MOONEY), (0.05, 0.02)),
+]
+
+
+def ecrit(rep, racine, loi, mouvement):
+    maillage = kv.kor_lis(rep, racine, "PLAQUE", COORDS, ELEMENTS, "QUADRANGLE LINEAIRE", REFS)
+    texte = kv.commande(
+        maillage, ("  E_ALL MAT\n", loi), "  E_ALL 1.\nepaisseurs\n  E_ALL 0.1\n", "",
+        "  N_G UX UY\n  N_D 'UX= %r' 'UY= %r'\n  N_TOUS UZ\n" % mouvement,
+        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 25\n  PRECISION 1.e-12\n  SAUVEGARDE 0\n",
+        apres_controle="para_syteme_lineaire\n  TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK\n  TYPE_RESOLUTION GAUSS\n"
+                       "  SYMETRIE_MATRICE 0\n")
+    kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+
+
+def noeuds(chemin):
+    """{node: coordinates at t+dt} of a .ddl listing."""
+    with open(chemin) as f:
+        texte = f.read()
+    return {int(m.group(1)): [float(v) for v in m.group(2).split()]
+            for m in re.finditer(r"Numero  : \[ (\d+) \].*?Coord a t\+dt:\s*([^,]*),", texte, re.S)}
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    positions, iterations = {}, {}
+    for nom, loi, mouvement in CAS:
+        rep = kv.dossier("membrane_tangente")
+        ecrit(rep, nom, loi, mouvement)
+        code, sortie = kv.lance(exe, rep, nom)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+        ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+        ech.verifie(kv.increments(sortie) == [1], "%s: increments %s" % (nom, kv.increments(sortie)))
+        r = [float(v) for v in re.findall(r"Norme Residu/Reaction --> (\S+)", sortie)]
+        print("%-12s %d iterations: %s" % (nom, len(r), " ".join("%.3g" % v for v in r)))
+        ech.verifie(0 < len(r) <= MAXI_ITERATIONS, "%s: %d iterations au lieu d'au plus %d" % (nom, len(r), MAXI_ITERATIONS))
+        iterations[nom] = len(r)
+        for a, b in zip(r, r[1:]):
+            if a < 0.05 and b > 1e-12:
+                ech.verifie(b <= 10. * a * a, "%s: convergence non quadratique, %.3g apres %.3g" % (nom, b, a))
+        positions[nom] = noeuds(os.path.join(rep, nom + ".ddl"))
+    # with nu = 0 plane stress and plane strain are the same problem, solved in as many iterations
+    ech.verifie(iterations.get("cp_nu0") == iterations.get("dp_nu0"),
+                "nu = 0: %s iterations en contraintes planes, %s en deformations planes"
+                % (iterations.get("cp_nu0"), iterations.get("dp_nu0")))
+    a, b = positions.get("cp_nu0", {}), positions.get("dp_nu0", {})
+    if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "noeuds lus: %s, %s" % (sorted(a), sorted(b))):
+        ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n]))
+        ech.verifie(ecart <= 1e-12, "nu = 0: contraintes et deformations planes different de %.3g" % ecart)
+        print("nu = 0, ecart des positions CP / DP: %.3g" % ecart)
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
