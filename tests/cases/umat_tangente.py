@@ -44,7 +44,7 @@ def iterations(sortie):
 
 def par_tubes(exe, rep, loi, ec, nom):
     """The client over the pipes, served by another KVpp; (client code, client output)."""
-    reception, envoi = up.tubes(rep)
+    up.tubes(rep)
     up.serveur("GOMME", loi, rep, sauvegarde=False)
     serveur = subprocess.Popen([exe, "-f", "serveur"], cwd=rep, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT)
@@ -52,11 +52,7 @@ def par_tubes(exe, rep, loi, ec, nom):
         code, sortie = kv.lance(exe, rep, "cube", attente=600)
     except subprocess.TimeoutExpired:
         code, sortie = None, "(client timed out)"
-    if serveur.poll() is None:
-        try:
-            up.Partenaire(serveur, reception, envoi, attente=60).envoie(up.arret())
-        except up.Arret:
-            pass
+    # the server ends by itself once its client has ended
     try:
         sortie_s = serveur.communicate(timeout=120)[0].decode("utf-8", "replace")
     except subprocess.TimeoutExpired:
