@@ -580,7 +580,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       tempo_specifique_algo.temps_fin = Variables_de_temps().temps_fin;
     }
     else if (cle == "MAXINCRE")
-      maxincre = val.Entier(cle, AuDela::jamais);
+      maxincre = val.Compte(cle, 1, std::numeric_limits<int>::max(), AuDela::jamais);  // 0: no increment at all
     else if (cle == "MAX_ESSAI_INCRE")
     {
       max_essai_incre = val.Entier(cle, AuDela::jamais);

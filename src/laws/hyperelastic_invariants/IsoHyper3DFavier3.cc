@@ -163,8 +163,8 @@ void IsoHyper3DFavier3::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
         entreePrinc->MessageBuffer("**erreur en lecture**  " + std::string(noms_favier3[p]));
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
-      // the potential divides by Qor and by mur
-      if ((p == iQor || p == imur) && !(para[p] > 0.))
+      // the potential divides by Qor and by mur; K is the bulk modulus
+      if ((p == iK || p == iQor || p == imur) && !(para[p] > 0.))
       {
         std::cout << "\n erreur en lecture, le parametre " << noms_favier3[p]
                   << " de la loi ISOHYPER3DFAVIER3 doit etre strictement positif, valeur lue: " << para[p];

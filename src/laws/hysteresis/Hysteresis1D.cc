@@ -18,6 +18,7 @@
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur3BH.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ void Hysteresis1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       std::cout << "\n erreur en lecture du coefficient mu de lame ";
       Erreur_lecture_H1D();
     }
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", xmu, VerifCoefLoi::POSITIF_OU_NUL);
     apres_courbe = false;
   }
 
