@@ -50,8 +50,8 @@ void Lit_liste(UtilLecture& entree, LesReferences& lesRef, const char* motCle, c
   LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true);
 }
 
-// Check of one block on its record: a value given (not a
-// function) must be strictly positive, or positive or zero when zero_admis.
+// Check of one block on its record: a value given (not a function) must be strictly
+// positive, or positive or zero when zero_admis.
 template <bool zero_admis>
 void Verif_positif(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& entree, const char* quoi)
 {
@@ -71,8 +71,8 @@ bool Masse_necessaire()
   if (ParaGlob::param == nullptr)
     return false;
   const EnumTypeCalcul t = ParaGlob::param->TypeCalcul_maitre();
-  return t >= 1 && t <= nbmax_EnumTypeCalcul && Evolution_temporelle_du_calcul(t) == DYNAMIQUE && t != dynamique_relaxation_dynam &&
-         t != combiner;
+  return t >= 1 && t <= nbmax_EnumTypeCalcul && Evolution_temporelle_du_calcul(t) == DYNAMIQUE &&
+         t != dynamique_relaxation_dynam && t != combiner;
 }
 
 void Verif_masse_volumique(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& entree)
@@ -88,7 +88,10 @@ void Verif_masse_volumique(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& 
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
-void Verif_epaisseur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "epaisseurs"); }
+void Verif_epaisseur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e)
+{
+  Verif_positif<false>(b, e, "epaisseurs");
+}
 void Verif_largeur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "largeurs"); }
 void Verif_section(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "sections"); }
 

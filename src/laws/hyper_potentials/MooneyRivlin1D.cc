@@ -13,10 +13,10 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/hyper_potentials/LectureHyperW.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur.h"
-#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
-#include "laws/hyper_potentials/LectureHyperW.h"
 #include "laws/framework/VerifCoefLoi.h"
+#include "laws/hyper_potentials/LectureHyperW.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur3BH.h"
-#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 

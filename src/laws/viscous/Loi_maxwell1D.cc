@@ -17,10 +17,10 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/Tenseur.h"
-#include "laws/framework/VerifCoefLoi.h"
 
 static_assert(Loi_maxwell1D::non_defini == -ConstMath::trespetit, "mark of an unset E or mu");
 
