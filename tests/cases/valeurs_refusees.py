@@ -5,25 +5,30 @@ leaves no sanitizer report (no leak of what was read before the fault).
 Each folder of valeurs_refusees/ holds a small command file that shows one fault, and a
 few runs change one more value of it first:
   - the control block: NB_CHIFFRE_POUR_DOUBLE_ECRAN 2147483647 (run under a memory limit:
-    the first number printed at that precision would take gigabytes), ITERATIONS 0;
+    the first number printed at that precision would take gigabytes), ITERATIONS 0 or -3,
+    MAXINCRE 0;
   - a combined calculation whose save flag function returns 4294967296, beyond an int;
   - a Bonelli calculation whose parameters are read, then an include of a missing file;
-  - the element data: a negative section or thickness, a negative density, a density or a
-    section written abc, missing, or -inf, a density of 0 in a dynamic calculation;
+  - the element data: a negative section or thickness, a negative density (explicit and
+    implicit dynamics), a density or a section written abc, missing, or -inf, a density of
+    0 in a dynamic calculation;
   - the coefficients of the laws: a negative modulus (PRANDTL_REUSS1D, MAXWELL3D and its
-    viscosity, HYSTERESIS_BULK, HYSTERESIS_1D, HYSTERESIS_3D, TRELOAR, ISOHYPER3DFAVIER3,
-    the bulk modulus of MOONEY_RIVLIN_3D, C10 + C01 of MOONEY_RIVLIN_1D), a Poisson's ratio
-    written abc;
+    viscosity, HYSTERESIS_BULK, HYSTERESIS_1D, HYSTERESIS_3D, TRELOAR's two coefficients,
+    ISOHYPER3DFAVIER3, the bulk modulus of MOONEY_RIVLIN_3D, C10 + C01 of MOONEY_RIVLIN_1D),
+    a saturation Qzero of the hysteresis laws not positive, a Prager exponent np below 0, a
+    Favier threshold Qor of 0, a Poisson's ratio written abc;
 and, for most, the same file with the faulty value mended, a sound run that ends with
-exit code 0.
+exit code 0 and writes no value that is not a number (nan or inf) into its result files.
 """
 import os
+import re
 import shutil
 import subprocess
 
 import kvcases as kv
 
 ICI = os.path.join(kv.ICI, "valeurs_refusees")
+PAS_UN_NOMBRE = re.compile(r"(?i)\b(nan|inf)\b")
 
 BULK = ("  MOUSSE HYSTERESIS_BULK\n    np= 1. mu= -1000. Qzero= 200. avec_parametres_de_reglage_\n"
         "      type_de_resolution_ 2 erreurAbsolue_ 1.e-9 erreurRelative_ 1.e-11 tolerance_coincidence_ 1.e-12\n"
@@ -44,6 +49,8 @@ CAS = [
      ["la fonction nD f_valide retourne 4.29497e+09 qui n'a pas de partie entiere utilisable"],
      None, ("fct= 4294967296", "fct= 1")),
     ("bonelli_lecture_fuite", "calcul", [], ["absent.kor"], None, None),
+    ("iterations_zero", "barre", [("ITERATIONS 0", "ITERATIONS -3")],
+     ["erreur en lecture de ITERATIONS : la valeur -3 est hors des bornes admises (1 a 2147483647)"], 22, None),
     ("iterations_zero", "barre", [("ITERATIONS 0", "ITERATIONS 5\n  MAXINCRE 0")],
      ["erreur en lecture de MAXINCRE : la valeur 0 est hors des bornes admises (1 a 2147483647)"], 23, None),
     # element data
@@ -59,6 +66,9 @@ CAS = [
     ("masse_volumique_negative", "barre", [],
      ["erreur en lecture des masses volumiques : la valeur -7.8e-09 de la reference E_tout ne doit pas etre negative"],
      11, ("E_tout -7.8e-09", "E_tout 7.8e-09")),
+    ("masse_volumique_negative", "barre", [("dynamique_explicite", "dynamique_implicite")],
+     ["erreur en lecture des masses volumiques : la valeur -7.8e-09 de la reference E_tout ne doit pas etre negative"],
+     11, None),
     ("masse_volumique_illisible", "barre", [],
      ['erreur en lecture de la valeur de la reference E_BARRE : on attendait un nombre fini', 'mot lu : "abc"'],
      12, ("E_BARRE abc", "E_BARRE 7.8e-9")),
@@ -84,6 +94,10 @@ CAS = [
     ("prandtl_reuss_module_negatif", "barre",
      [(PRANDTL, "  ACIER HYSTERESIS_1D\n    np= 1 mu= -1000. Qzero= 200. " + REGLAGE)],
      ["erreur en lecture de la loi HYSTERESIS_1D : le coefficient mu= -1000 ne doit pas etre negatif"],
+     31, ("mu= -1000. Qzero= 200.", "mu= 100000. Qzero= 2000.")),
+    ("prandtl_reuss_module_negatif", "barre",
+     [(PRANDTL, "  ACIER HYSTERESIS_1D\n    np= 1 mu= 1000. Qzero= -200. " + REGLAGE)],
+     ["erreur en lecture de la loi HYSTERESIS_1D : le coefficient Qzero= -200 doit etre strictement positif"],
      31, None),
     ("maxwell_module_negatif", "bloc", [],
      ["erreur en lecture de la loi MAXWELL3D : le coefficient E= -1000 doit etre strictement positif"],
@@ -93,14 +107,28 @@ CAS = [
     ("hysteresis_bulk_mu_negatif", "cube", [],
      ["erreur en lecture de la loi HYSTERESIS_BULK : le coefficient mu= -1000 ne doit pas etre negatif"],
      95, ("mu= -1000.", "mu= 1000.")),
+    ("hysteresis_bulk_mu_negatif", "cube", [("mu= -1000.", "mu= 1000."), ("Qzero= 200.", "Qzero= 0.")],
+     ["erreur en lecture de la loi HYSTERESIS_BULK : le coefficient Qzero= 0 doit etre strictement positif"],
+     95, None),
+    ("hysteresis_bulk_mu_negatif", "cube", [("np= 1. mu= -1000.", "np= -1. mu= 1000.")],
+     ["erreur en lecture du parametre de prager np= -1 il doit etre superieur a 0"], 95, None),
     ("hysteresis_bulk_mu_negatif", "cube",
      [(BULK, "  MOUSSE HYSTERESIS_3D\n    np= 1. mu= -1000. Qzero= 200. " + REGLAGE)],
      ["erreur en lecture de la loi HYSTERESIS_3D : le coefficient mu= -1000 ne doit pas etre negatif"],
+     95, ("mu= -1000.", "mu= 1000.")),
+    ("hysteresis_bulk_mu_negatif", "cube",
+     [(BULK, "  MOUSSE HYSTERESIS_3D\n    np= 1. mu= 1000. Qzero= -200. " + REGLAGE)],
+     ["erreur en lecture de la loi HYSTERESIS_3D : le coefficient Qzero= -200 doit etre strictement positif"],
      95, None),
     ("hysteresis_bulk_mu_negatif", "cube", [(BULK, "  MOUSSE TRELOAR\n    -76.9 0.5\n")],
-     ["erreur en lecture de la loi TRELOAR : le coefficient K -76.9 ne doit pas etre negatif"], 95, None),
+     ["erreur en lecture de la loi TRELOAR : le coefficient K -76.9 ne doit pas etre negatif"], 95, ("-76.9", "76.9")),
+    ("hysteresis_bulk_mu_negatif", "cube", [(BULK, "  MOUSSE TRELOAR\n    76.9 -0.5\n")],
+     ["erreur en lecture de la loi TRELOAR : le coefficient C -0.5 ne doit pas etre negatif"], 95, None),
     ("hysteresis_bulk_mu_negatif", "cube", [(BULK, "  MOUSSE ISOHYPER3DFAVIER3\n    -160000. 150. 17000. 220.\n")],
-     ["de la loi ISOHYPER3DFAVIER3 doit etre strictement positif, valeur lue: -160000"], 95, None),
+     ["erreur en lecture de la loi ISOHYPER3DFAVIER3 : le coefficient K -160000 doit etre strictement positif"], 95,
+     ("-160000.", "160000.")),
+    ("hysteresis_bulk_mu_negatif", "cube", [(BULK, "  MOUSSE ISOHYPER3DFAVIER3\n    160000. 0. 17000. 220.\n")],
+     ["erreur en lecture de la loi ISOHYPER3DFAVIER3 : le coefficient Qor 0 doit etre strictement positif"], 95, None),
     ("hysteresis_bulk_mu_negatif", "cube",
      [(BULK, "  MOUSSE MOONEY_RIVLIN_3D\n    C01= 0.05  C10= 0.3  K= -1000\n")],
      ["erreur en lecture de la loi MOONEY_RIVLIN_3D : le coefficient K= -1000 doit etre strictement positif"],
@@ -154,6 +182,10 @@ def main():
         code, sortie = lance(rep, racine)
         ec.verifie(code == 0, "%s with %s: exit code %s, expected 0\n%s" % (nom, saine[1], code,
                                                                             kv.fin_de_sortie(sortie)))
+        for f in sorted(os.listdir(rep)):
+            if os.path.splitext(f)[1] not in (".info", ".kor", ".lis") and os.path.isfile(os.path.join(rep, f)):
+                ec.verifie(not PAS_UN_NOMBRE.search(open(os.path.join(rep, f), errors="replace").read()),
+                           "%s with %s: %s holds a value that is not a number" % (nom, saine[1], f))
     ec.fin()
 
 

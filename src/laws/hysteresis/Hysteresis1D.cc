@@ -186,6 +186,8 @@ void Hysteresis1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       std::cout << "\n erreur en lecture de la limite de saturation Qzero ";
       Erreur_lecture_H1D();
     }
+    // the flow divides by Qzero
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Qzero=", Qzero_, VerifCoefLoi::STRICTEMENT_POSITIF);
     apres_courbe = false;
   }
 

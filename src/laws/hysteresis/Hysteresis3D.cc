@@ -191,9 +191,12 @@ void Hysteresis3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
                 "\n erreur en lecture de la thermodependance de mu, on aurait du lire le mot cle mu_thermo_dependant_",
                 "**erreur3 Hysteresis3D::LectureDonneesParticulieres (...**"))
     VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", xmu, VerifCoefLoi::POSITIF_OU_NUL);
-  parametre("Qzero=", "Qzero_thermo_dependant_", fonction_Qzero_temperature, Qzero, "",
-            "\n erreur en lecture de la thermodependance de Qzero, on aurait du lire le mot cle Qzero_thermo_dependant_",
-            "**erreur4 Hysteresis3D::LectureDonneesParticulieres (...**");
+  // the flow divides by Qzero
+  if (parametre("Qzero=", "Qzero_thermo_dependant_", fonction_Qzero_temperature, Qzero, "",
+                "\n erreur en lecture de la thermodependance de Qzero, on aurait du lire le mot cle "
+                "Qzero_thermo_dependant_",
+                "**erreur4 Hysteresis3D::LectureDonneesParticulieres (...**"))
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Qzero=", Qzero, VerifCoefLoi::STRICTEMENT_POSITIF);
   // 4: the reference values
   xnp_lu = xnp;
   Qzero_lu = Qzero;

@@ -175,6 +175,9 @@ void Hysteresis_bulk::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
                 "\n erreur en lecture de la thermodependance de Qzero, on aurait du lire le mot cle "
                 "Qzero_thermo_dependant_",
                 "**erreur4 Hysteresis_bulk::LectureDonneesParticulieres (...**", "Qzero");
+  // the flow divides by Qzero
+  if (!sur_enreg_suivant)
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Qzero=", Qzero, VerifCoefLoi::STRICTEMENT_POSITIF);
 
   if (contient("avec_parametres_de_reglage_"))
   {
