@@ -80,7 +80,11 @@ CAS = [
      11, ("E_tout -inf", "E_tout 7.8e-09")),
     ("masse_volumique_nulle_tchamwa", "barre", [],
      ["erreur en lecture des masses volumiques : la valeur 0 de la reference E_tout est impossible dans un calcul "
-      "dynamique (dynamique_explicite_tchamwa)"], 24, None),
+      "dynamique (dynamique_explicite_tchamwa)"], 24, ("E_tout 0.", "E_tout 7.8e-09")),
+    ("masse_volumique_nulle_tchamwa", "barre",
+     [("_tchamwa\nPARA_TYPE_DE_CALCUL\n  phi= 1.05  typeCalEqui= 2  CGamma_pourVarPhi= zero\n", "\n")],
+     ["erreur en lecture des masses volumiques : la valeur 0 de la reference E_tout est impossible dans un calcul "
+      "dynamique (dynamique_explicite)"], 22, None),
     # coefficients of the laws
     ("prandtl_reuss_module_negatif", "barre", [],
      ["erreur en lecture de la loi PRANDTL_REUSS1D : le coefficient E= -210000 doit etre strictement positif"],
