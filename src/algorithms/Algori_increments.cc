@@ -3,7 +3,9 @@
 // solve, the closing of a converged increment and of the calculation, the commit of an
 // increment, the way back after a failed try, the flags of a chained calculation.
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "Resolin/Mat_abstraite.h"
@@ -311,12 +313,28 @@ void Algori::Banniere_increment_de_charge(const Charge& charge, double dt, bool 
               << "\n======================================================================";
 }
 
+namespace {
+
+// Integer part of the value of a flag function, checked before the conversion: a value
+// beyond the range of an int has none.
+int Drapeau_entier(Fonction_nD& f)
+{
+  const double v = (*f.Valeur_pour_variables_globales())(1);
+  KV_VERIF(std::isfinite(v) && std::fabs(v) < static_cast<double>(std::numeric_limits<int>::max()),
+           "\n *** erreur AlgoriCombine: la fonction nD " << f.NomFonction() << " retourne " << v
+                                                        << " qui n'a pas de partie entiere utilisable !! "
+                                                        << "\n Algori::Lecture_drapeaux_combiner(...");
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
 void Algori::Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie)
 {
   if (tb_combiner == nullptr)
     return;
   if (tb_combiner->Taille() >= 1 && (*tb_combiner)(1) != nullptr)
-    validation = static_cast<int>((*(*tb_combiner)(1)->Valeur_pour_variables_globales())(1));
+    validation = Drapeau_entier(*(*tb_combiner)(1));
   if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
-    sortie = static_cast<int>((*(*tb_combiner)(2)->Valeur_pour_variables_globales())(1));
+    sortie = Drapeau_entier(*(*tb_combiner)(2));
 }

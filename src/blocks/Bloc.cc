@@ -1,6 +1,8 @@
 #include "blocks/Bloc.h"
 
+#include <cmath>
 #include <iostream>
+#include <locale>
 #include <sstream>
 
 #include "frame/ParaGlob.h"
@@ -126,7 +128,20 @@ void BlocScal_ou_fctnD::Lecture(UtilLecture& entreePrinc)
     val.reset();
   }
   else
+  {
+    // a word that is missing or not a whole finite number would be taken as 0
+    std::istringstream flot(mot);
+    flot.imbue(std::locale::classic());
+    double x = 0.;
+    if (!(flot >> x) || flot.peek() != std::char_traits<char>::eof() || !std::isfinite(x))
+    {
+      std::cout << "\n erreur en lecture de la valeur de la reference " << nomref
+                << " : on attendait un nombre fini ou une_fonction_nD_ suivi d'un nom, mot lu : \"" << mot << "\" ";
+      entreePrinc.MessageBuffer("** lecture d'une valeur associee a une reference **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
     Prend_valeur(mot);
+  }
 }
 
 void BlocScal_ou_fctnD::Affiche() const

@@ -50,6 +50,59 @@ void Lit_liste(UtilLecture& entree, LesReferences& lesRef, const char* motCle, c
   LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true);
 }
 
+// Check of one block on its record: a value given (not a function) must be strictly
+// positive, or positive or zero when zero_admis.
+template <bool zero_admis>
+void Verif_positif(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& entree, const char* quoi)
+{
+  const double* v = b.Val();
+  if (v == nullptr || *v > 0. || (zero_admis && *v == 0.))
+    return;
+  std::cout << "\n erreur en lecture des " << quoi << " : la valeur " << *v << " de la reference " << b.NomRef()
+            << (zero_admis ? " ne doit pas etre negative " : " doit etre strictement positive ");
+  entree.MessageBuffer(std::string("** lecture des ") + quoi + " **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+// A dynamic calculation divides by the mass: a density of 0 is refused there (the dynamic
+// relaxation has a mass of its own, a combined calculation says it per sub-calculation).
+bool Masse_necessaire()
+{
+  if (ParaGlob::param == nullptr)
+    return false;
+  const EnumTypeCalcul t = ParaGlob::param->TypeCalcul_maitre();
+  return t >= 1 && t <= nbmax_EnumTypeCalcul && Evolution_temporelle_du_calcul(t) == DYNAMIQUE &&
+         t != dynamique_relaxation_dynam && t != combiner;
+}
+
+void Verif_masse_volumique(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& entree)
+{
+  Verif_positif<true>(b, entree, "masses volumiques");
+  const double* v = b.Val();
+  if (v == nullptr || *v != 0. || !Masse_necessaire())
+    return;
+  std::cout << "\n erreur en lecture des masses volumiques : la valeur 0 de la reference " << b.NomRef()
+            << " est impossible dans un calcul dynamique (" << Nom_TypeCalcul(ParaGlob::param->TypeCalcul_maitre())
+            << ") ";
+  entree.MessageBuffer("** lecture des masses volumiques **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+void Verif_epaisseur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e)
+{
+  Verif_positif<false>(b, e, "epaisseurs");
+}
+void Verif_largeur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "largeurs"); }
+void Verif_section(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "sections"); }
+
+template <class T>
+void Lit_liste_verifiee(UtilLecture& entree, LesReferences& lesRef, const char* motCle, const char* message,
+                        Tableau<T>& tab, void (*verif)(const T&, UtilLecture&))
+{
+  Tableau<std::string> aucun;
+  LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true, verif);
+}
+
 // Passes over the records up to one that holds a section keyword.
 void Jusqu_au_mot_cle(UtilLecture& entree)
 {
@@ -131,11 +184,12 @@ void DiversStockage::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
   // keyword the record holds, so the loop ends.
   while (Mot_lecture1(entreePrinc.ligne_filtree))
   {
-    Lit_liste(entreePrinc, lesRef, "epaisseurs", " lecture des epaisseurs ", tabEpaiss);
-    Lit_liste(entreePrinc, lesRef, "largeurs", " lecture des largeurs ", tabLargeurs);
-    Lit_liste(entreePrinc, lesRef, "sections", " lecture des sections ", tabSect);
+    Lit_liste_verifiee(entreePrinc, lesRef, "epaisseurs", " lecture des epaisseurs ", tabEpaiss, Verif_epaisseur);
+    Lit_liste_verifiee(entreePrinc, lesRef, "largeurs", " lecture des largeurs ", tabLargeurs, Verif_largeur);
+    Lit_liste_verifiee(entreePrinc, lesRef, "sections", " lecture des sections ", tabSect, Verif_section);
     Lit_liste(entreePrinc, lesRef, "variation_section", " lecture des sections ", tabVarSect);
-    Lit_liste(entreePrinc, lesRef, "masse_volumique", " lecture des masse_volumique ", tabMasseVolu);
+    Lit_liste_verifiee(entreePrinc, lesRef, "masse_volumique", " lecture des masse_volumique ", tabMasseVolu,
+                       Verif_masse_volumique);
     Lit_liste(entreePrinc, lesRef, "dilatation_thermique", " lecture des coefficients de dilatation thermique ",
               tabCoefDila);
     Lit_liste(entreePrinc, lesRef, "hourglass_gestion_", " lecture de la gestion des modes d'hourglass ",

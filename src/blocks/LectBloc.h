@@ -31,9 +31,11 @@ class LectBloc
   // appends them to tab in reading order; on return the current record is the one that
   // ended the list. An unknown reference prints its message, passes messageLecture to
   // MessageBuffer and throws UtilLecture::ErrNouvelleDonnee(-1); the end of the file
-  // throws it with code 1. In both cases tab is left as it was.
+  // throws it with code 1. In both cases tab is left as it was. verif, when given, checks
+  // each item on its own record (it stops the reading with its message when it refuses it).
   void Lecture(UtilLecture& entree, LesReferences& lesRef, std::string motCleBloc, std::string messageLecture,
-               Tableau<T>& tab, Tableau<std::string>& motsClesSupp, bool avecNouvelleDonnee)
+               Tableau<T>& tab, Tableau<std::string>& motsClesSupp, bool avecNouvelleDonnee,
+               void (*verif)(const T&, UtilLecture&) = nullptr)
   {
     MotCle motCle(motsClesSupp);
     if (entree.ligne_filtree.find(motCleBloc) == std::string::npos)
@@ -59,6 +61,8 @@ class LectBloc
         entree.MessageBuffer(messageLecture);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
+      if (verif != nullptr)
+        verif(item, entree);
       for (const T& avant : lus)
         if (Remarque(avant, item) && niveau > 0)
         {

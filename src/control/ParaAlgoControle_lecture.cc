@@ -129,6 +129,8 @@ std::string Texte(double v)
 
 const double kEntierMaxi = std::numeric_limits<int>::max();
 const double kEntierMini = std::numeric_limits<int>::min();
+// Largest count of significant digits of the reals written.
+constexpr int kChiffresMaxi = 30;
 
 // What a value above the largest int means for an integer parameter.
 enum class AuDela
@@ -199,6 +201,19 @@ class Valeurs
       Erreur();
     }
     return static_cast<int>(t);
+  }
+  // A count of the interval [mini, maxi]; under AuDela::jamais a value beyond the largest
+  // int is taken as that int, which maxi must then admit.
+  int Compte(const std::string& cle, int mini, int maxi, AuDela au_dela = AuDela::erreur)
+  {
+    const int n = Entier(cle, au_dela);
+    if (n < mini || n > maxi)
+    {
+      std::cout << "\n ** erreur en lecture de " << cle << " : la valeur " << n << " est hors des bornes admises ("
+                << mini << " a " << maxi << ") ";
+      Erreur();
+    }
+    return n;
   }
   bool OuiNon(const std::string& cle) { return Reel(cle) != 0.; }
   // An interval counted in increments, kept as a real: 0, negative or at least 1 (between 0
@@ -506,7 +521,8 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
     {
       const bool bonne = nb_iter_pour_bonne_convergence == 0.25 * iterations;
       const bool mauvaise = nb_iter_pour_mauvaise_convergence == 0.5 * iterations;
-      iterations = val.Entier(cle, AuDela::jamais);
+      // no iteration: no increment can converge
+      iterations = val.Compte(cle, 1, std::numeric_limits<int>::max(), AuDela::jamais);
       if (bonne)
         nb_iter_pour_bonne_convergence = static_cast<int>(0.25 * iterations);
       if (mauvaise)
@@ -564,18 +580,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       tempo_specifique_algo.temps_fin = Variables_de_temps().temps_fin;
     }
     else if (cle == "MAXINCRE")
-    {
-      // without one increment a calculation would end at its start as if it had reached its end
-      const int n = val.Entier(cle, AuDela::jamais);
-      if (n < 1)
-      {
-        std::cout << "\n ** erreur en lecture de MAXINCRE : le nombre maximal d'increments doit etre "
-                     "au moins 1, valeur lue : "
-                  << n << " ";
-        val.Erreur();
-      }
-      maxincre = n;
-    }
+      maxincre = val.Compte(cle, 1, std::numeric_limits<int>::max(), AuDela::jamais);  // 0: no increment at all
     else if (cle == "MAX_ESSAI_INCRE")
     {
       max_essai_incre = val.Entier(cle, AuDela::jamais);
@@ -839,12 +844,13 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
         cas_de_sortie_fil_calcul = 1;
       }
     }
+    // a double has 17 significant digits: beyond a few more, a precision only costs memory
     else if (cle == "NB_CHIFFRE_POUR_DOUBLE_CALCUL")
-      nb_diggit_double_calcul = val.Entier(cle);
+      nb_diggit_double_calcul = val.Compte(cle, 1, kChiffresMaxi);
     else if (cle == "NB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE")
-      nb_diggit_double_graphique = val.Entier(cle);
+      nb_diggit_double_graphique = val.Compte(cle, 1, kChiffresMaxi);
     else if (cle == "NB_CHIFFRE_POUR_DOUBLE_ECRAN")
-      nb_diggit_double_ecran = val.Entier(cle);
+      nb_diggit_double_ecran = val.Compte(cle, 1, kChiffresMaxi);
     else
       Inconnu(cle);
     entree.NouvelleDonnee();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 
 #include "frame/Handler_signal.h"
 
@@ -196,9 +197,10 @@ int Tube_nomme::Ouvrir(int drapeaux, Issue& issue)
   do
     fd = ::open(chemin.c_str(), drapeaux | O_NOFOLLOW | O_CLOEXEC);
   while (fd < 0 && errno == EINTR && !Signal_en_attente());
+  errno_ouverture = fd < 0 ? errno : 0;
   if (fd < 0)
   {
-    const int err = errno;
+    const int err = errno_ouverture;
     if (Tube_abandon_sur_signal(err))
     {
       issue = INTERROMPU;
@@ -225,6 +227,26 @@ int Tube_nomme::Ouvrir(int drapeaux, Issue& issue)
     return -1;
   }
   return fd;
+}
+
+bool Tube_nomme::Fermer_sans_ecrire(double attente)
+{
+  erreur.clear();
+  // a reader still on its way to its open is waited for, in short sleeps
+  const struct timespec pause = {0, 10000000};
+  for (double attendu = 0.;; attendu += 0.01)
+  {
+    Issue issue;
+    const int fd = Ouvrir(O_WRONLY | O_NONBLOCK, issue);
+    if (fd >= 0)
+    {
+      Tube_ferme(fd);
+      return true;
+    }
+    if (errno_ouverture != ENXIO || attendu >= attente || Signal_en_attente())
+      return false;
+    ::nanosleep(&pause, nullptr);
+  }
 }
 
 Tube_nomme::Issue Tube_nomme::Ecrire_enregistrement(const char* octets, std::size_t n)

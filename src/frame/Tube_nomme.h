@@ -73,6 +73,11 @@ class Tube_nomme
   Issue Ecrire_enregistrement(const char* octets, std::size_t n);
   // Opens for reading (waits for a writer), reads exactly n bytes, closes.
   Issue Lire_enregistrement(char* octets, std::size_t n);
+  // Tells the reader waiting at the pipe that nothing more will come: opens for writing
+  // without waiting and closes at once, so that the reader meets the end of file before a
+  // first byte. A reader not yet at its open is waited for up to `attente` seconds; false
+  // when none came (or the pipe is refused, reason in Erreur()).
+  bool Fermer_sans_ecrire(double attente);
   // The same, true only when the whole record has passed.
   bool Ecrire(const char* octets, std::size_t n) { return Ecrire_enregistrement(octets, n) == TRANSFERT_COMPLET; }
   bool Lire(char* octets, std::size_t n) { return Lire_enregistrement(octets, n) == TRANSFERT_COMPLET; }
@@ -105,6 +110,7 @@ class Tube_nomme
   Droits droits;       // rule of access for group and others
   Libelles libelles;   // wording of the messages
   std::string erreur;  // reason of the last failure
+  int errno_ouverture = 0;  // errno of the last failed open, 0 after a successful one
 };
 
 #endif

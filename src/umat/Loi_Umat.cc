@@ -151,6 +151,8 @@ Loi_Umat::Loi_Umat(const Loi_Umat& a)
 
 Loi_Umat::~Loi_Umat()
 {
+  // the client's end: a server waiting for its next request ends its service
+  umatAbaqus.Fin_des_requetes();
   delete eps_copie;
   delete deps_copie;
   delete sig_copie;

@@ -139,7 +139,7 @@ class Loi_Umat : public Loi_comp_abstraite
   // work tensors, allocated once
   Tenseur3BB eps3_abs, deps3_abs, D3_abs;
   Tenseur3HH sig3_abs;
-  Tenseur3HHHH C3;
+  Tenseur3HHHH C3_abs, C3;  // the convected tangent in the global frame, then in the natural base
   TenseurBB* eps_copie;   // inputs copied before the record is reset (dimension of the record)
   TenseurBB* deps_copie;
   TenseurHH* sig_copie;

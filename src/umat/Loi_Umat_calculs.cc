@@ -50,6 +50,55 @@ double Loi_umat_norme(const CoordonneeB& n)
   return std::sqrt(s);
 }
 
+// The convected tangent C (dsigma^ij / deps_kl of the natural components, both following
+// the material) from the tangent D of an orthonormal-frame computation, all in the
+// Cartesian frame of t+dt. D is taken at that frame held fixed, where a strain variation
+// moves the initial metric (g0 = I - 2 eps); moving the current metric instead is the same
+// state seen in coordinates changed by I + deps, hence
+//   C : deps = D : (deps - deps.eps - eps.deps) - (deps.sigma + sigma.deps).
+// Exact for a law whose stress follows the current strain (hyperelastic, ISOELAS).
+void Loi_umat_tangente_convectee(const TenseurHH& sig, const TenseurBB& eps, const TenseurHHHH& D, TenseurHHHH& C)
+{
+  double s[3][3], e[3][3];
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++)
+    {
+      s[i][j] = sig(i + 1, j + 1);
+      e[i][j] = eps(i + 1, j + 1);
+    }
+  for (int k = 0; k < 3; k++)
+    for (int l = 0; l <= k; l++)
+    {
+      // the unit symmetric variation of the pair (k, l), its image by the strain factor
+      // and the stress terms
+      double E[3][3] = {}, A[3][3], S[3][3];
+      E[k][l] = E[l][k] = 1.;
+      for (int m = 0; m < 3; m++)
+        for (int n = 0; n < 3; n++)
+        {
+          double a = E[m][n], b = 0.;
+          for (int p = 0; p < 3; p++)
+          {
+            a -= E[m][p] * e[p][n] + e[m][p] * E[p][n];
+            b += E[m][p] * s[p][n] + s[m][p] * E[p][n];
+          }
+          A[m][n] = a;
+          S[m][n] = b;
+        }
+      // C : E counts the pair (k, l) twice when k != l
+      const double poids = (k == l) ? 1. : 0.5;
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j <= i; j++)
+        {
+          double v = -S[i][j];
+          for (int m = 0; m < 3; m++)
+            for (int n = 0; n < 3; n++)
+              v += D(i + 1, j + 1, m + 1, n + 1) * A[m][n];
+          C.Change(i + 1, j + 1, k + 1, l + 1, poids * v);
+        }
+    }
+}
+
 }  // namespace
 
 void Loi_Umat::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, TenseurBB&, TenseurHH&, BaseB&, BaseH&,
@@ -118,9 +167,10 @@ void Loi_Umat::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlEle
   const Met_abstraite::Umat_cont& cont = met_umat_3D.Construction_Umat(ex);
   Calcul_dsigma_deps(true, sig3_abs, D3_abs, eps3_abs, deps3_abs, jacobien_0, jacobien, *umatAbaqus.sigma,
                      *umatAbaqus.d_sigma_deps, energ, energ_t, module_compressibilite, module_cisaillement, cont);
-  // back to the natural base at t+dt
+  // back to the natural base at t+dt, the tangent made the one of the natural components
   umatAbaqus.sigma->Baselocale(sigHH_tdt, giH_tdt);
-  static_cast<const Tenseur3HHHH*>(umatAbaqus.d_sigma_deps)->Baselocale(C3, giH_tdt);
+  Loi_umat_tangente_convectee(*umatAbaqus.sigma, eps3_abs, *umatAbaqus.d_sigma_deps, C3_abs);
+  C3_abs.Baselocale(C3, giH_tdt);
   // d_sigHH(r) = C : d_eps(r)
   for (int r = 1; r <= n; r++)
     C3.Contracte(*d_sigHH(r), *d_epsBB(r));

@@ -526,6 +526,7 @@ void UmatAbaqus::EcritureDonneesPourUmat(bool sans_transfert, int niveau)
     Copie_evolue_vers_base_PourUmat(niveau);
     const Tube_nomme::Issue issue =
         tube_reception.Ecrire_enregistrement(bloc + Cable::DEBUT_REQUETE, Cable::TAILLE_REQUETE);
+    requetes_envoyees = requetes_envoyees || issue == Tube_nomme::TRANSFERT_COMPLET;
     if (issue != Tube_nomme::TRANSFERT_COMPLET)
     {
       // the opening failed, or the write after it
@@ -540,6 +541,15 @@ void UmatAbaqus::EcritureDonneesPourUmat(bool sans_transfert, int niveau)
   }
   if (niveau > 5)
     std::cout << "\n KVpp-utilisation d'umat: fermeture du tube en ecriture" << std::endl;
+}
+
+void UmatAbaqus::Fin_des_requetes()
+{
+  if (!requetes_envoyees)
+    return;
+  requetes_envoyees = false;
+  // a server between its reply and its next open is waited for a little
+  tube_reception.Fermer_sans_ecrire(0.5);
 }
 
 void UmatAbaqus::LectureResultatUmat(bool sans_transfert, int niveau)

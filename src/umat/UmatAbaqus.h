@@ -140,6 +140,10 @@ class UmatAbaqus
   void EcritureDonneesPourUmat(bool sans_transfert, int niveau);
   // Client: reads the reply.
   void LectureResultatUmat(bool sans_transfert, int niveau);
+  // Client, at its end: when it has sent a request, opens the request pipe and closes it
+  // without writing, so that a server waiting for the next request ends its service.
+  // Never fails: with no server at the pipe nothing is done.
+  void Fin_des_requetes();
 
   // The four copies between the record and the block (called by the transfers; public
   // so that they can be checked without pipes).
@@ -215,6 +219,7 @@ class UmatAbaqus
   void Trace_contraintes(std::ostream& sort) const;
 
   int dim_tenseurs;  // min(space dimension, tensor dimension)
+  bool requetes_envoyees = false;  // a client request has passed (not copied)
   std::string nom_tube_envoi, nom_tube_reception;
   Tube_nomme tube_envoi, tube_reception;
   alignas(8) char bloc[Cable::TAILLE_BLOC];

@@ -623,3 +623,23 @@ TEST(Algori, DrapeauxDUnCalculEnchaine)
     EXPECT_EQ(sortie, c.sortie);
   }
 }
+
+// A flag beyond the range of an int (or not finite) stops the run before any conversion.
+TEST(Algori, DrapeauHorsDesEntiers)
+{
+  for (const char* expr : {"4294967296", "-4294967296", "2147483648"})
+  {
+    Fonction_expression_litterale_nD f("f_valide", Tableau<std::string>(), Tableau<Enum_GrandeurGlobale>(),
+                                       Tableau<std::string>(), expr);
+    for (int rang : {1, 2})
+    {
+      Tableau<Fonction_nD*> table(2, nullptr);
+      table(rang) = &f;
+      int validation = 7, sortie = 9;
+      KV_EXPECT_STOP(AlgoEssaiBase::Lecture_drapeaux_combiner(&table, validation, sortie),
+                     "la fonction nD f_valide retourne");
+      EXPECT_EQ(validation, 7) << expr;
+      EXPECT_EQ(sortie, 9) << expr;
+    }
+  }
+}

@@ -72,9 +72,12 @@ TEST_F(Blocs, ScalarBlocksFromRecords)
   EXPECT_EQ(f.Fct_nD(), nullptr);
   ASSERT_NE(f.Val(), nullptr);
   EXPECT_EQ(*f.Val(), 2.5);
-  // a word that is no number gives 0
-  f.Lecture(Suivant());
-  EXPECT_EQ(*f.Val(), 0.);
+  // a word that is no number is refused, named with the reference (it was once taken as 0)
+  UtilLecture& lecteur = Suivant();
+  const std::string sortie =
+      kvtest::CaptureCout([&] { EXPECT_THROW(f.Lecture(lecteur), UtilLecture::ErrNouvelleDonnee); });
+  EXPECT_NE(sortie.find("la reference E_tout : on attendait un nombre fini"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("mot lu : \"abc\""), std::string::npos) << sortie;
 }
 
 TEST_F(Blocs, GenericBlockWithFixedCountsOrUpToItsEndWord)

@@ -97,8 +97,8 @@ def main():
             rep, code, sortie = lance(exe, commande(schema, 1.0, maxincre=n))
             cas = "%s, MAXINCRE %d" % (nom, n)
             ech.verifie(code == 1, "%s: code %d au lieu de 1\n%s" % (cas, code, kv.fin_de_sortie(sortie)))
-            ech.verifie("erreur en lecture de MAXINCRE : le nombre maximal d'increments doit etre au moins 1, "
-                        "valeur lue : %d" % n in sortie, "%s: pas de refus a la lecture\n%s"
+            ech.verifie("erreur en lecture de MAXINCRE : la valeur %d est hors des bornes admises (1 a "
+                        % n in sortie, "%s: pas de refus a la lecture\n%s"
                         % (cas, kv.fin_de_sortie(sortie)))
             ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: un increment a ete calcule" % cas)
             ech.verifie(not glob.glob(os.path.join(rep, "b.res")) and not tables(rep),

@@ -2,8 +2,8 @@
 the material computed through a UMAT (LOI_VIA_UMAT), another KVpp serves it (calculation
 umat_abaqus) with ISOELAS, both in one private temporary folder holding the two named
 pipes. The served beam has the displacements of the same beam computed with ISOELAS
-directly, to 1e-10 of the largest, and both processes end with exit code 0 (the server on
-the stop request the test sends once the client has ended).
+directly, to 1e-10 of the largest, and both processes end with exit code 0 (the server by
+itself once the client has ended and closed its request pipe).
 """
 import os
 import shutil
@@ -35,7 +35,7 @@ def main():
     ec.verifie(code == 0, "direct ISOELAS: exit code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
     # the served run: the client's material UMAT1 names the server's ACIER
     rep = kv.dossier("umat_boucle")
-    reception, envoi = up.tubes(rep)
+    up.tubes(rep)
     up.serveur("ACIER", ISOELAS, rep, sauvegarde=False)
     poutre(rep, "  ACIER LOI_VIA_UMAT\n    nom_de_la_loi= ACIER categorie= CAT_MECANIQUE dim_loi= 3\n"
                 "    fin_loi_Umat\n")
@@ -45,11 +45,6 @@ def main():
         code_c, sortie_c = kv.lance(exe, rep, "poutre", attente=1200)
     except subprocess.TimeoutExpired:
         code_c, sortie_c = None, "(client timed out)"
-    if serveur.poll() is None:
-        try:
-            up.Partenaire(serveur, reception, envoi, attente=60).envoie(up.arret())
-        except up.Arret as e:
-            ec.verifie(False, "stop request: %s" % e)
     try:
         sortie_s = serveur.communicate(timeout=120)[0].decode("utf-8", "replace")
     except subprocess.TimeoutExpired:

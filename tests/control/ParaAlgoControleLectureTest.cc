@@ -306,8 +306,8 @@ TEST_F(LectureControle, ReadingErrors)
       {"controle\nDELTAt -0.5", "le pas de temps doit etre strictement positif, valeur lue : -0.5"},
       {"controle\nDELTAt 0", "le pas de temps doit etre strictement positif, valeur lue : 0"},
       // without one increment the calculation would end at its start as a success
-      {"controle\nMAXINCRE 0", "le nombre maximal d'increments doit etre au moins 1, valeur lue : 0"},
-      {"controle\nMAXINCRE -5", "le nombre maximal d'increments doit etre au moins 1, valeur lue : -5"},
+      {"controle\nMAXINCRE 0", "MAXINCRE : la valeur 0 est hors des bornes admises (1 a"},
+      {"controle\nMAXINCRE -5", "MAXINCRE : la valeur -5 est hors des bornes admises (1 a"},
       // a tolerance that is not positive can never be met
       {"controle\nPRECISION -1", "la precision de la convergence doit etre strictement positive, valeur lue : -1"},
       {"controle\nPRECISION 0", "la precision de la convergence doit etre strictement positive, valeur lue : 0"},
@@ -467,6 +467,46 @@ TEST_F(LectureControle, IntegersBeyondTheRangeOfInt)
   EXPECT_NE(sortie.find("erreur en lecture de NB_VECT_RESTART_S_SECONDAIRE_S_ : la valeur 1e+12 est hors des bornes"),
             std::string::npos)
       << sortie;
+}
+
+// Counts with a range of their own: ITERATIONS and MAXINCRE at least 1, the digit counts
+// from 1 to 30; the bounds themselves are taken.
+TEST_F(LectureControle, CompteursBornes)
+{
+  struct Cas { const char* texte; bool refuse; };
+  const Cas cas[] = {
+      {"controle\nITERATIONS 0", true},
+      {"controle\nITERATIONS -3", true},
+      {"controle\nITERATIONS 1", false},
+      {"controle\nMAXINCRE 0", true},
+      {"controle\nMAXINCRE -5", true},
+      {"controle\nMAXINCRE 1", false},
+      {"para_affichage\nNB_CHIFFRE_POUR_DOUBLE_ECRAN 2147483647", true},
+      {"para_affichage\nNB_CHIFFRE_POUR_DOUBLE_ECRAN 31", true},
+      {"para_affichage\nNB_CHIFFRE_POUR_DOUBLE_ECRAN 0", true},
+      {"para_affichage\nNB_CHIFFRE_POUR_DOUBLE_ECRAN 30", false},
+      {"para_affichage\nNB_CHIFFRE_POUR_DOUBLE_CALCUL 1", false},
+      {"para_affichage\nNB_CHIFFRE_POUR_DOUBLE_GRAPHIQUE 40", true},
+  };
+  for (const Cas& c : cas)
+  {
+    const std::string record = std::string(c.texte).substr(std::string(c.texte).find('\n') + 1);
+    const std::string cle = record.substr(0, record.find(' '));
+    const std::string valeur = record.substr(record.find(' ') + 1);
+    ParaAlgoControle r;
+    std::string sortie;
+    if (c.refuse)
+    {
+      EXPECT_EQ(CodeErreur(r, c.texte, sortie), -1) << c.texte;
+      EXPECT_NE(sortie.find("erreur en lecture de " + cle + " : la valeur " + valeur + " est hors des bornes admises"),
+                std::string::npos)
+          << sortie;
+    }
+    else
+    {
+      EXPECT_EQ(CodeErreur(r, c.texte, sortie), 0) << c.texte << sortie;
+    }
+  }
 }
 
 // An interval in increments beyond the largest int is never reached: only increment 0,

@@ -215,6 +215,43 @@ TEST(Tube_nomme, IssuesDeLaLecture)
   }
 }
 
+// Closing without writing: a reader waiting at the pipe, or coming within the wait, meets
+// the end of file before a first byte; with no reader the call gives up after its wait
+// instead of blocking; a path that is not an admitted pipe is refused.
+TEST(Tube_nomme, FermerSansEcrire)
+{
+  RepertoireTemporaire rep;
+  ASSERT_EQ(mkfifo("fin.FIFO", 0600), 0);
+  for (int retard_ms : {0, 200})
+  {
+    const pid_t fils = fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0)
+    {
+      alarm(10);
+      usleep(static_cast<useconds_t>(retard_ms) * 1000);
+      Tube_nomme lecteur("fin.FIFO", Tube_nomme::ECRITURE_PRIVEE, Tube_nomme::LIBELLES_ENREGISTREMENT);
+      char lu[16];
+      _exit(lecteur.Lire_enregistrement(lu, sizeof lu) == Tube_nomme::FIN_AVANT_DEBUT ? 0 : 3);
+    }
+    Tube_nomme tube("fin.FIFO", Tube_nomme::ECRITURE_PRIVEE, Tube_nomme::LIBELLES_ENREGISTREMENT);
+    EXPECT_TRUE(tube.Fermer_sans_ecrire(5.)) << retard_ms << " " << tube.Erreur();
+    int statut = 0;
+    waitpid(fils, &statut, 0);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << retard_ms;
+  }
+  Tube_nomme seul("fin.FIFO", Tube_nomme::ECRITURE_PRIVEE, Tube_nomme::LIBELLES_ENREGISTREMENT);
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_FALSE(seul.Fermer_sans_ecrire(0.2));
+  const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  EXPECT_GE(duree, 0.15);
+  EXPECT_LT(duree, 5.);
+  ASSERT_EQ(symlink("fin.FIFO", "lien.FIFO"), 0);
+  Tube_nomme lien("lien.FIFO", Tube_nomme::ECRITURE_PRIVEE, Tube_nomme::LIBELLES_ENREGISTREMENT);
+  EXPECT_FALSE(lien.Fermer_sans_ecrire(5.));
+  EXPECT_NE(lien.Erreur().find("lien.FIFO"), std::string::npos) << lien.Erreur();
+}
+
 // A pipe replaced by a symbolic link after its preparation is refused at the exchange.
 TEST(Tube_nomme, LienSymboliqueMisALaPlaceDuTube)
 {

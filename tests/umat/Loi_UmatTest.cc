@@ -11,6 +11,7 @@
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "BasesEssai.h"
+#include "PointHyperEssai.h"
 #include "frame/ParaGlob.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
@@ -230,5 +231,95 @@ TEST(Loi_Umat, LoiInterneDuRegistre)
       }
     EXPECT_NE(s_iso(1, 1), 0.);
     EXPECT_EQ(e1.EnergieElastique(), e2.EnergieElastique());
+  }
+}
+
+namespace {
+
+// The implicit stress and its variations through the law, the bases of the point taken
+// from its current state.
+void DSigmaUmat(Loi_comp_abstraite& loi, pointhyper::PointHyper& p)
+{
+  kvtest::BasesPoint bases(p);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  loi.Calcul_DsigmaHH_tdt(p.sigHH_t, p.DepsBB, p.ddl, bases.giB_t, p.gijBB_t, p.gijHH_t, bases.giB_tdt, p.d_giB,
+                          bases.giH_tdt, p.d_giH, p.epsBB, p.d_epsBB, p.delta_epsBB, p.gijBB, p.gijHH, p.d_gijBB,
+                          p.d_gijHH, p.jacobien_0, p.jacobien, p.d_jacobien, p.sigHH, p.d_sigHH, e, EnergieMeca(), K,
+                          G, p.ex);
+}
+
+}  // namespace
+
+// In the internal mode the variations of the stress with the degrees of freedom are the
+// internal law's own (its consistent tangent, with the terms of the moving frame), and
+// those of central differences of the stress.
+TEST(Loi_Umat, TangenteDeLaLoiInterne)
+{
+  ParaGlob para(3);
+  struct Cas { const char* loi; pointhyper::CheminH chemin; double t; };
+  const Cas cas[] = {{"ISOELAS\n 1000. 0.25", pointhyper::equibiaxial, 1.05},
+                     {"ISOELAS\n 1000. 0.25", pointhyper::cisaillement, 0.3},
+                     {"MOONEY_RIVLIN_3D\n C01= 0.05  C10= 0.3  K= 1000", pointhyper::equibiaxial, 1.05},
+                     {"MOONEY_RIVLIN_3D\n C01= 0.05  C10= 0.3  K= 1000", pointhyper::uniaxial, 1.3},
+                     {"MOONEY_RIVLIN_3D\n C01= 0.05  C10= 0.3  K= 1000", pointhyper::cisaillement, 0.4}};
+  for (const Cas& c : cas)
+  {
+    const std::string libelle = std::string(c.loi) + " " + pointhyper::NomChemin(c.chemin);
+    FichierCourbes f(std::string("choix_materiaux\nE_tout m\nmateriaux\nacier ") + c.loi +
+                     "\nm LOI_VIA_UMAT\n nom_de_la_loi= acier categorie= CAT_MECANIQUE dim_loi= 3\n"
+                     " utilisation_umat_interne\n fin_loi_Umat\nmasse_volumique\n");
+    LesReferences refs;
+    std::map<std::string, int> noms_maillages{{"cube", 1}};
+    refs.MiseAJourMap(noms_maillages);
+    refs.Ajout_reference(new ReferenceNE("E_tout", 1, 2));
+    LesCourbes1D courbes;
+    LesFonctions_nD fonctions(&courbes);
+    LesLoisDeComp lois;
+    const kvtest::ResultatArret r =
+        kvtest::ExecuteJusquArret([&] { lois.LecturelesLoisDeComp(*f.lecteur, refs, courbes, fonctions); });
+    ASSERT_FALSE(r.arrete) << r.sortie;
+    Loi_Umat& u = *lois.Liste_lois_umat()[0];
+    Loi_comp_abstraite& directe = *dynamic_cast<Loi_comp_abstraite*>(lois.PtLoi_abstraite("acier"));
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> save_u(u.New_et_Initialise()), save_d(directe.New_et_Initialise());
+
+    pointhyper::PointHyper p(pointhyper::G_biais, pointhyper::GradientH(c.chemin, c.t));
+    directe.IndiqueSaveResult(save_d.get());
+    pointhyper::DSigmaH(directe, p);
+    pointhyper::Mat3 s_directe = pointhyper::VersMat(p.sigHH), d_directe[9];
+    for (int k = 0; k < 9; k++)
+      d_directe[k] = pointhyper::VersMat(*p.d_sigHH(k + 1));
+
+    u.IndiqueSaveResult(save_u.get());
+    DSigmaUmat(u, p);
+    const double echelle_s = pointhyper::NormeMax(s_directe);
+    ASSERT_GT(echelle_s, 1e-3) << libelle;
+    EXPECT_LE(pointhyper::EcartMax(pointhyper::VersMat(p.sigHH), s_directe), 1e-10 * echelle_s) << libelle;
+    pointhyper::Mat3 d_umat[9];
+    double echelle = 0.;
+    for (int k = 0; k < 9; k++)
+    {
+      d_umat[k] = pointhyper::VersMat(*p.d_sigHH(k + 1));
+      echelle = std::max(echelle, pointhyper::NormeMax(d_directe[k]));
+    }
+    for (int k = 0; k < 9; k++)
+      EXPECT_LE(pointhyper::EcartMax(d_umat[k], d_directe[k]), 1e-9 * echelle) << libelle << " ddl " << k + 1;
+    // central differences of the stress through the law
+    const double h = 1e-6;
+    for (int k = 1; k <= 9; k++)
+    {
+      p.Bouge(k, h);
+      DSigmaUmat(u, p);
+      const pointhyper::Mat3 sp = pointhyper::VersMat(p.sigHH);
+      p.Bouge(k, -2. * h);
+      DSigmaUmat(u, p);
+      const pointhyper::Mat3 sm = pointhyper::VersMat(p.sigHH);
+      p.Bouge(k, h);
+      pointhyper::Mat3 dn;
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+          dn[i][j] = (sp[i][j] - sm[i][j]) / (2. * h);
+      EXPECT_LE(pointhyper::EcartMax(dn, d_umat[k - 1]), 1e-6 * echelle) << libelle << " ddl " << k;
+    }
   }
 }

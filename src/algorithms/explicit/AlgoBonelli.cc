@@ -40,7 +40,7 @@ AlgoBonelli::AlgoBonelli(const bool avec_typeDeCalcul, const std::list<EnumSousT
 
 AlgoBonelli::AlgoBonelli(const AlgoBonelli& algo)
     : AlgoriExplicite(algo), a_a(algo.a_a), b_b(algo.b_b), k_max(algo.k_max), omega_b(algo.omega_b), rho_b(algo.rho_b),
-      seg_temps(algo.seg_temps != nullptr ? new GeomSeg(*algo.seg_temps) : nullptr),
+      seg_temps(algo.seg_temps),
       nb_pt_int_t(algo.nb_pt_int_t), q_n(algo.q_n), p_n(algo.p_n), q_1(algo.q_1), q_2(algo.q_2), p_2(algo.p_2),
       F_n(algo.F_n), Fext_phi1(algo.Fext_phi1), Fext_phi2(algo.Fext_phi2), Fint_phi1(algo.Fint_phi1),
       Fint_phi2(algo.Fint_phi2), residu_q2(algo.residu_q2), residu_q1(algo.residu_q1),
@@ -56,8 +56,7 @@ AlgoBonelli::~AlgoBonelli()
 
 void AlgoBonelli::Libere()
 {
-  delete seg_temps;
-  seg_temps = nullptr;
+  seg_temps.Libere();
   delete mat_masse;
   delete mat_masse_sauve;
   mat_masse = mat_masse_sauve = nullptr;
@@ -167,9 +166,8 @@ void AlgoBonelli::Coefficients_lus(double b_lu)
 
 void AlgoBonelli::Nouveau_segment()
 {
-  delete seg_temps;
-  seg_temps = nullptr;
-  seg_temps = new GeomSeg(nb_pt_int_t, 2, PTI_GAUSS);
+  seg_temps.Libere();
+  seg_temps.Reset(new GeomSeg(nb_pt_int_t, 2, PTI_GAUSS));
 }
 
 // ------------------------------------------------------------------ command file

@@ -15,6 +15,7 @@
 
 #include "algorithms/explicit/AlgoriExplicite.h"
 #include "conditions/LesCondLim.h"
+#include "containers/PtrCopie.h"
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
 
@@ -103,7 +104,9 @@ class AlgoBonelli : public AlgoriExplicite
   int k_max = 2;               // correction passes per step, 1 to 3
   double omega_b = 2.171;      // stability factor
   double rho_b = 0.6;          // spectral radius asked for
-  GeomSeg* seg_temps = nullptr;  // owned: the segment in time, 2 nodes, nb_pt_int_t points
+  // owned: the segment in time, 2 nodes, nb_pt_int_t points; freed even when a later
+  // record makes the constructor fail
+  PtrCopie<GeomSeg> seg_temps;
   int nb_pt_int_t = 3;         // Gauss points in time
 
   // ---- time step: of the current evaluation, and of the whole step

@@ -13,6 +13,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/hyper_potentials/LectureHyperW.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -140,6 +141,9 @@ void MooneyRivlin1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     if (flot().fail() || !std::isfinite(C10))
       erreur_valeur("C10");
   }
+  // the initial shear modulus 2 (C10 + C01) must be positive
+  if (!C10_temperature && !C01_temperature)
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "C10+C01=", C10 + C01, VerifCoefLoi::STRICTEMENT_POSITIF);
   // the record is left: a keyword of the block or of the tail still on it would be lost
   for (const char* m :
        {"C01=", "C10=", "C01_thermo_dependant_", "C10_thermo_dependant_", "type_de_deformation", "permet_affichage_"})

@@ -22,6 +22,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/hyper_potentials/LectureHyperW.h"
 
 namespace {
@@ -163,6 +164,11 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                       "**erreur4 MooneyRivlin3D::LectureDonneesParticulieres (...**", C10, C10_temperature);
   Lecture_coefficient(entreePrinc, lesCourbes1D, "K=", "K_thermo_dependant_", "K", "erreur 5   ",
                       "**erreur6 MooneyRivlin3D::LectureDonneesParticulieres (...**", K, K_temperature);
+  // the initial shear modulus 2 (C10 + C01) and the bulk modulus must be positive
+  if (!C10_temperature && !C01_temperature)
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "C10+C01=", C10 + C01, VerifCoefLoi::STRICTEMENT_POSITIF);
+  if (!K_temperature)
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "K=", K, VerifCoefLoi::STRICTEMENT_POSITIF);
   if (!K_temperature)
     LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_K_mr);
 

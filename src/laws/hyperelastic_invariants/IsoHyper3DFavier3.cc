@@ -20,6 +20,7 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/TypeQuelconque.h"
 
@@ -163,14 +164,9 @@ void IsoHyper3DFavier3::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
         entreePrinc->MessageBuffer("**erreur en lecture**  " + std::string(noms_favier3[p]));
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
-      // the potential divides by Qor and by mur
-      if ((p == iQor || p == imur) && !(para[p] > 0.))
-      {
-        std::cout << "\n erreur en lecture, le parametre " << noms_favier3[p]
-                  << " de la loi ISOHYPER3DFAVIER3 doit etre strictement positif, valeur lue: " << para[p];
-        entreePrinc->MessageBuffer("**erreur en lecture**  " + std::string(noms_favier3[p]));
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
+      // the potential divides by Qor and by mur; K is the bulk modulus
+      if (p == iK || p == iQor || p == imur)
+        VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), noms_favier3[p], para[p], VerifCoefLoi::STRICTEMENT_POSITIF);
     }
   }
   avec_phase = false;

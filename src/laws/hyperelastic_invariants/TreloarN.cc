@@ -9,6 +9,7 @@
 #include "frame/GardePrecision.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 TreloarN::TreloarN() : Hyper3DN(TRELOAR, CAT_MECANIQUE) {}
 
@@ -23,6 +24,9 @@ void TreloarN::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1
     entreePrinc->MessageBuffer("**erreur en lecture des parametres de la loi TRELOAR**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  // the bulk modulus and the shear coefficient (one of them may be 0, not both: TestComplet)
+  VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "K", K, VerifCoefLoi::POSITIF_OU_NUL);
+  VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "C", C, VerifCoefLoi::POSITIF_OU_NUL);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

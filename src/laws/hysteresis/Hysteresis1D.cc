@@ -15,6 +15,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
 #include "tensors/ordre2/Tenseur3BH.h"
@@ -158,6 +159,7 @@ void Hysteresis1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       std::cout << "\n erreur en lecture du coefficient mu de lame ";
       Erreur_lecture_H1D();
     }
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", xmu, VerifCoefLoi::POSITIF_OU_NUL);
     apres_courbe = false;
   }
 
@@ -184,6 +186,8 @@ void Hysteresis1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       std::cout << "\n erreur en lecture de la limite de saturation Qzero ";
       Erreur_lecture_H1D();
     }
+    // the flow divides by Qzero
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Qzero=", Qzero_, VerifCoefLoi::STRICTEMENT_POSITIF);
     apres_courbe = false;
   }
 

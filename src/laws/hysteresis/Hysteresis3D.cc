@@ -12,6 +12,7 @@
 #include "frame/Util_chaines.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 // ------------------------------------------------------------------ construction
 
@@ -167,7 +168,7 @@ void Hysteresis3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       sur_record_suivant = true;
       return false;
     }
-    *entreePrinc->flot_donnee >> valeur;
+    valeur = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), cle, VerifCoefLoi::FINI);
     sur_record_suivant = false;
     return true;
   };
@@ -185,12 +186,17 @@ void Hysteresis3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
   }
-  parametre("mu=", "mu_thermo_dependant_", fonction_xmu_temperature, xmu, "\n erreur en lecture du coefficient mu de lame ",
-            "\n erreur en lecture de la thermodependance de mu, on aurait du lire le mot cle mu_thermo_dependant_",
-            "**erreur3 Hysteresis3D::LectureDonneesParticulieres (...**");
-  parametre("Qzero=", "Qzero_thermo_dependant_", fonction_Qzero_temperature, Qzero, "",
-            "\n erreur en lecture de la thermodependance de Qzero, on aurait du lire le mot cle Qzero_thermo_dependant_",
-            "**erreur4 Hysteresis3D::LectureDonneesParticulieres (...**");
+  if (parametre("mu=", "mu_thermo_dependant_", fonction_xmu_temperature, xmu,
+                "\n erreur en lecture du coefficient mu de lame ",
+                "\n erreur en lecture de la thermodependance de mu, on aurait du lire le mot cle mu_thermo_dependant_",
+                "**erreur3 Hysteresis3D::LectureDonneesParticulieres (...**"))
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", xmu, VerifCoefLoi::POSITIF_OU_NUL);
+  // the flow divides by Qzero
+  if (parametre("Qzero=", "Qzero_thermo_dependant_", fonction_Qzero_temperature, Qzero, "",
+                "\n erreur en lecture de la thermodependance de Qzero, on aurait du lire le mot cle "
+                "Qzero_thermo_dependant_",
+                "**erreur4 Hysteresis3D::LectureDonneesParticulieres (...**"))
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Qzero=", Qzero, VerifCoefLoi::STRICTEMENT_POSITIF);
   // 4: the reference values
   xnp_lu = xnp;
   Qzero_lu = Qzero;

@@ -16,6 +16,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -157,9 +158,10 @@ void Hysteresis_bulk::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
     Bulk_lieu_lecture();
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
-  parametre("mu_thermo_dependant_", xmu, xmu_temperature,
-            "\n erreur en lecture de la thermodependance de mu, on aurait du lire le mot cle mu_thermo_dependant_",
-            "**erreur3 Hysteresis_bulk::LectureDonneesParticulieres (...**", "mu");
+  if (!parametre("mu_thermo_dependant_", xmu, xmu_temperature,
+                 "\n erreur en lecture de la thermodependance de mu, on aurait du lire le mot cle mu_thermo_dependant_",
+                 "**erreur3 Hysteresis_bulk::LectureDonneesParticulieres (...**", "mu"))
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", xmu, VerifCoefLoi::POSITIF_OU_NUL);
   *(entreePrinc->flot_donnee) >> mot;
   if (mot != "Qzero=")
   {
@@ -173,6 +175,9 @@ void Hysteresis_bulk::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
                 "\n erreur en lecture de la thermodependance de Qzero, on aurait du lire le mot cle "
                 "Qzero_thermo_dependant_",
                 "**erreur4 Hysteresis_bulk::LectureDonneesParticulieres (...**", "Qzero");
+  // the flow divides by Qzero
+  if (!sur_enreg_suivant)
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Qzero=", Qzero, VerifCoefLoi::STRICTEMENT_POSITIF);
 
   if (contient("avec_parametres_de_reglage_"))
   {

@@ -12,6 +12,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur.h"
 
@@ -34,7 +35,10 @@ void Prandtl_Reuss_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc,
   if (!contient("nu="))
     erreur("\n erreur en lecture du coefficient de poisson ", " on attendait la chaine : nu= ");
   std::string mot;
-  *entreePrinc->flot_donnee >> mot >> E >> mot >> nu;
+  *entreePrinc->flot_donnee >> mot;
+  E = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), mot, VerifCoefLoi::STRICTEMENT_POSITIF);
+  *entreePrinc->flot_donnee >> mot;
+  nu = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), mot, VerifCoefLoi::FINI);  // its range: TestComplet
   entreePrinc->NouvelleDonnee();
   if (!contient("loi_ecrouissage"))
     erreur("\n erreur en lecture de la loi d'écrouissage ", " on attendait la chaine : loi_ecrouissage");

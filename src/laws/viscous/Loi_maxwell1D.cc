@@ -17,6 +17,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -116,6 +117,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
     flot() >> E;
     if (flot().fail())
       ErreurMaxwell1D(entreePrinc, "\n erreur en lecture du module d'young, on aurait du lire le mot E=", 1);
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "E=", E, VerifCoefLoi::STRICTEMENT_POSITIF);
   }
   flot() >> mot;
   if (mot != "mu=")
@@ -138,6 +140,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
     flot() >> mu;
     if (flot().fail())
       ErreurMaxwell1D(entreePrinc, "\n erreur en lecture de la viscosite, on aurait du lire le mot mu=", 3);
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", mu, VerifCoefLoi::POSITIF_OU_NUL);
   }
   type_derivee = -1;
   if (Contient(entreePrinc, "type_derivee"))

@@ -17,6 +17,7 @@
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "kinematics/Deformation.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "nodes/Noeud.h"
 
@@ -155,6 +156,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     flot() >> E;
     if (flot().fail())
       ErreurMaxwell(entreePrinc, "\n erreur en lecture du module d'young, on aurait du lire le mot E=", tag(1));
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "E=", E, VerifCoefLoi::STRICTEMENT_POSITIF);
   }
   // 2. nu
   flot() >> mot;
@@ -166,6 +168,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   flot() >> nu;
   if (flot().fail())
     ErreurMaxwell(entreePrinc, "\n erreur en lecture du coefficient de poisson, on aurait du lire le mot nu=", tag(3));
+  VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "nu=", nu, VerifCoefLoi::POISSON);
   // 3. mu or the crystallinity
   flot() >> mot;
   if (mot == "mu=")
@@ -193,6 +196,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                       "\n erreur en lecture de la viscosite, on aurait du lire le mot mu= ou depend_cristalinite_ "
                       " et on a lue: " + mot,
                       tag(4));
+      VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", mu, VerifCoefLoi::POSITIF_OU_NUL);
     }
     if (Contient(entreePrinc, "mu_p="))
     {
@@ -228,6 +232,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                             "\n la viscosite pour la trace de sigma doit se trouver apres celle pour la partie"
                             " deviatoire ",
                         tag(6));
+        VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu_p=", mu_p, VerifCoefLoi::POSITIF_OU_NUL);
       }
     }
   }

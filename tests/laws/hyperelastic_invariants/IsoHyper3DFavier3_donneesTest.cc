@@ -154,8 +154,9 @@ TEST(IsoHyper3DFavier3, LecturesRefusees)
     const char* message;
   };
   const Cas cas[] = {
-      {" 160000 150 0 220\n", "le parametre mur de la loi ISOHYPER3DFAVIER3 doit etre strictement positif"},
-      {" 160000 -150 17000 220\n", "le parametre Qor de la loi ISOHYPER3DFAVIER3 doit etre strictement positif"},
+      {" 160000 150 0 220\n", "loi ISOHYPER3DFAVIER3 : le coefficient mur 0 doit etre strictement positif"},
+      {" 160000 -150 17000 220\n", "loi ISOHYPER3DFAVIER3 : le coefficient Qor -150 doit etre strictement positif"},
+      {" -160000 150 17000 220\n", "loi ISOHYPER3DFAVIER3 : le coefficient K -160000 doit etre strictement positif"},
       {" 160000 150 17000\n", "erreur en lecture du parametre mu_inf"},
       {" 160000 150 mur_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= temps_courant\n"
        "  fct= 1, 2\n  fin_parametres_fonction_expression_litterale_\n 220\n",

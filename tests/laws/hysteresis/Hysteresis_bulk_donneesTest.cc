@@ -52,7 +52,7 @@ TEST(Hysteresis_bulk_donnees, Lecture)
   const double C = ConstMath::tresgrand;
   const Cas cas[] = {
       {" np= 1.5 mu= 1000. Qzero= 200.\n", 1.5, 1000., 200., 1, 4, 120, 1e-3, 1e-3},
-      {" np= np_thermo_dependant_ cT\n mu= 0. Qzero= -5.\n", C, 0., -5., 1, 4, 120, 1e-3, 1e-3},
+      {" np= np_thermo_dependant_ cT\n mu= 0. Qzero= 5.\n", C, 0., 5., 1, 4, 120, 1e-3, 1e-3},
       {" np= 1. mu= 1000. Qzero= Qzero_thermo_dependant_ cT\n", 1., 1000., C, 1, 4, 120, 1e-3, 1e-3},
       {" np= 1. mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1000. fin_coef\n Qzero= 200.\n", 1., C,
        200., 1, 4, 120, 1e-3, 1e-3},
@@ -113,6 +113,8 @@ TEST(Hysteresis_bulk_donnees, ErreursDeLecture)
       {" np= 1. mu= cT mu_thermo_dependant_\n", "on aurait du lire le mot cle mu_thermo_dependant_"},
       {" np= 1. mu= 1. Qzero= cT Qzero_thermo_dependant_\n", "on aurait du lire le mot cle Qzero_thermo_dependant_"},
       {" np= 0. mu= 1000. Qzero= 200.\n", "\n erreur en lecture du parametre de prager np= 0 il doit etre superieur a 0 ! "},
+      {" np= 1. mu= -1. Qzero= 200.\n", "le coefficient mu= -1 ne doit pas etre negatif"},
+      {" np= 1. mu= 1000. Qzero= -5.\n", "le coefficient Qzero= -5 doit etre strictement positif"},
       {" np= 1. m= 1000. Qzero= 200.\n", "\n erreur en lecture du coefficient mu de lame  on attendait la chaine : mu= "},
       {" np= 1. mu= 1000. Q= 200.\n", " on attendait la chaine : Qzero= "},
       {" np= 1. mu= 1000. Qzero= 200. avec_parametres_de_reglage_\n type_de_resolution_ 2\n materiaux\n",

@@ -1,0 +1,70 @@
+#include "laws/framework/VerifCoefLoi.h"
+
+#include <cmath>
+#include <iostream>
+#include <locale>
+#include <sstream>
+
+#include "frame/UtilLecture.h"
+
+namespace {
+
+bool Dans(double v, VerifCoefLoi::Domaine d)
+{
+  if (!std::isfinite(v))
+    return false;
+  switch (d)
+  {
+    case VerifCoefLoi::STRICTEMENT_POSITIF: return v > 0.;
+    case VerifCoefLoi::POSITIF_OU_NUL: return v >= 0.;
+    case VerifCoefLoi::POISSON: return v > -1. && v < 0.5;
+    case VerifCoefLoi::FINI: return true;
+  }
+  return false;
+}
+
+[[noreturn]] void Refus(UtilLecture& entree, Enum_comp loi, const std::string& nom)
+{
+  entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) + " : coefficient " + nom + " **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+}  // namespace
+
+const char* VerifCoefLoi::Texte(Domaine d)
+{
+  switch (d)
+  {
+    case STRICTEMENT_POSITIF: return "doit etre strictement positif";
+    case POSITIF_OU_NUL: return "ne doit pas etre negatif";
+    case POISSON: return "doit etre dans l'intervalle ]-1, 0.5[";
+    case FINI: return "doit etre un nombre fini";
+  }
+  return "";
+}
+
+void VerifCoefLoi::Verifie(UtilLecture& entree, Enum_comp loi, const std::string& nom, double v, Domaine d)
+{
+  if (Dans(v, d))
+    return;
+  std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : le coefficient " << nom << " " << v << " "
+            << Texte(d) << " ";
+  Refus(entree, loi, nom);
+}
+
+double VerifCoefLoi::Lit(UtilLecture& entree, Enum_comp loi, const std::string& nom, Domaine d)
+{
+  std::string mot;
+  *entree.flot_donnee >> mot;
+  std::istringstream flot(mot);
+  flot.imbue(std::locale::classic());
+  double v = 0.;
+  if (!(flot >> v) || flot.peek() != std::char_traits<char>::eof())
+  {
+    std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : on attendait un nombre pour le coefficient "
+              << nom << ", mot lu : \"" << mot << "\" ";
+    Refus(entree, loi, nom);
+  }
+  Verifie(entree, loi, nom, v, d);
+  return v;
+}

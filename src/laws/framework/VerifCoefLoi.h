@@ -1,0 +1,35 @@
+#ifndef VERIFCOEFLOI_H
+#define VERIFCOEFLOI_H
+
+// Checks at reading of the coefficients of a law: a coefficient that is not a finite
+// number, or that lies out of the range its law needs, stops the reading with a message
+// naming the law, the coefficient and its value, then the file and its line (the reader's
+// MessageBuffer), and throws UtilLecture::ErrNouvelleDonnee(-1).
+
+#include <string>
+
+#include "enums/Enum_comp.h"
+
+class UtilLecture;
+
+class VerifCoefLoi
+{
+ public:
+  // The range a coefficient needs.
+  enum Domaine
+  {
+    STRICTEMENT_POSITIF,  // > 0: a modulus, a viscosity, a bulk modulus
+    POSITIF_OU_NUL,       // >= 0
+    POISSON,              // ]-1, 0.5[: Poisson's ratio of an isotropic law
+    FINI                  // any finite value
+  };
+
+  // Checks the value v of the coefficient nom (as written, "E=" for instance).
+  static void Verifie(UtilLecture& entree, Enum_comp loi, const std::string& nom, double v, Domaine d);
+  // Reads the next word of the current record as the value of nom and checks it.
+  static double Lit(UtilLecture& entree, Enum_comp loi, const std::string& nom, Domaine d);
+  // The text of the range, as the messages give it.
+  static const char* Texte(Domaine d);
+};
+
+#endif
