@@ -187,6 +187,43 @@ void ElContact::Change_force(const Coordonnee& F)
   const Coordonnee normale = Normale_courante();
   F_N_max = F * normale;
   F_T_max = std::sqrt(std::max(0., F * F - F_N_max * F_N_max));
+  // the master nodes carry the opposite of the slave's force, shared as the point is on the face
+  const Vecteur& phi = elfront->Eleme()->Phi();
+  for (int r = 1; r <= tabForce_cont.Taille() && r <= phi.Taille(); r++)
+  {
+    tabForce_cont(r) = F;
+    tabForce_cont(r) *= -phi(r);
+  }
+}
+
+void ElContact::Force_par_conditions(const Coordonnee& R, const bool* libre)
+{
+  const Coordonnee normale = Normale_courante();
+  const int d = R.Dimension();
+  Coordonnee F(d);
+  if (cas_collant)
+  {
+    // one condition per free direction: each takes its component of the residual
+    for (int k = 1; k <= d; k++)
+      if (libre[k - 1])
+        F(k) = R(k);
+  }
+  else
+  {
+    // frictionless: the condition's reaction is along the normal; the free directions
+    // give its intensity, the others also carry the supports' reactions
+    double rn = 0., nn = 0.;
+    for (int k = 1; k <= d && k <= normale.Dimension(); k++)
+      if (libre[k - 1])
+      {
+        rn += R(k) * normale(k);
+        nn += normale(k) * normale(k);
+      }
+    if (nn > 0.)
+      for (int k = 1; k <= d && k <= normale.Dimension(); k++)
+        F(k) = rn / nn * normale(k);
+  }
+  Change_force(F);
 }
 
 namespace {

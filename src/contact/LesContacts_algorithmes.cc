@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
+#include "nodes/Condilineaire.h"
 #include "nodes/Noeud.h"
 #include "Resolin/Nb_assemb.h"
 
@@ -281,7 +282,24 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
     for (int c = 1; c <= dp; ++c) R(c) = -residu(p + c - 1);
     const bool cinematique = type == 1 || type == 3;
     if (cinematique)
-      E.Change_force(R);
+    {
+      // R also holds the reactions of the supports of S: the directions they hold are left
+      // out (a direction a contact condition eliminates is marked fixed, but free)
+      bool libre[3] = {false, false, false};
+      for (int c = 1; c <= dp && c <= 3; ++c)
+      {
+        const Enum_ddl e = static_cast<Enum_ddl>(X1 + c - 1);
+        libre[c - 1] = !S->Ddl_fixe(e);
+        if (!libre[c - 1])
+          for (const Condilineaire& cl : conditions_lineaires)
+            if (cl.Noe() == S && cl.Tab_Enum().Taille() > 0 && cl.Tab_Enum()(1) == e)
+            {
+              libre[c - 1] = true;
+              break;
+            }
+      }
+      E.Force_par_conditions(R, libre);
+    }
     if (niveau > 5)
     {
       if (cinematique)
@@ -309,12 +327,8 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
     const Tableau<Noeud*>& M = E.Elfront()->Eleme()->TabNoeud();
     const int m = M.Taille();
     if (cinematique)
-    {
-      Tableau<Coordonnee> F(m, Coordonnee(d));
       for (int j = 1; j <= m; ++j)
-      {
-        const int q = M(j)->Pointeur_assemblage(X1, n);
-        if (q == -1)
+        if (M(j)->Pointeur_assemblage(X1, n) == -1)
         {
           std::cout << "\n"
                     << "Erreur : ddl X1 "
@@ -323,12 +337,7 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
           tempsContact.Arret_du_comptage();
           Sortie(1);
         }
-        for (int c = 1; c <= dp; ++c) F(j)(c) = residu(q + c - 1);
-      }
-      reactions_contact(k) = ReactCont(S, R, M, F);
-    }
-    else
-      reactions_contact(k) = ReactCont(S, E.Force_exercee(), M, E.TabForce_cont());
+    reactions_contact(k) = ReactCont(S, E.Force_exercee(), M, E.TabForce_cont());
   }
   Forces_contact_maxi(affiche);
   Gap_contact_maxi(affiche);

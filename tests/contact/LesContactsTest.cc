@@ -817,8 +817,9 @@ TEST(LesContactsApresCalcul, ConditionsReactionsEtGrandeurs)
     lc.EffMarque();
     for (const Condilineaire& c : cl) EXPECT_FALSE(c.Noe()->Ddl_fixe(X3));
 
-    // reactions of a kinematic type: minus the residual at the slave node, the residual
-    // itself at the master nodes; the slave force becomes the element's contact force
+    // reactions of a kinematic type: the part along the normal of minus the residual at the
+    // slave node (a frictionless condition holds nothing else), shared on the master nodes
+    // by the shape functions at the contact point; it becomes the element's contact force
     int nmax = 0;
     for (int m = 1; m <= 2; ++m)
       for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, d.N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
@@ -842,10 +843,22 @@ TEST(LesContactsApresCalcul, ConditionsReactionsEtGrandeurs)
     for (int k = 1; k <= 4; ++k, ++el)
     {
       EXPECT_EQ(r(k).noeud_esclave, (*el)->Const_Esclave());
-      EXPECT_EQ(r(k).force_esclave, Coordonnee(-3., 1., -2.));
-      EXPECT_EQ((*el)->Force_contact(), Coordonnee(-3., 1., -2.));
+      const Coordonnee& F = r(k).force_esclave;
+      EXPECT_NEAR(F(1), 0., 1e-12);
+      EXPECT_NEAR(F(2), 0., 1e-12);
+      EXPECT_NEAR(F(3), -2., 1e-12);
+      EXPECT_EQ((*el)->Force_contact(), F);
+      EXPECT_NEAR((*el)->F_N_MAX() * (*el)->F_N_MAX(), 4., 1e-12);
+      EXPECT_NEAR((*el)->F_T_MAX(), 0., 1e-6);
       ASSERT_EQ(r(k).forces_maitres.Taille(), 4);
-      for (int j = 1; j <= 4; ++j) EXPECT_EQ(r(k).forces_maitres(j), Coordonnee(1., 0., 0.5));
+      Coordonnee somme(3);
+      for (int j = 1; j <= 4; ++j)
+      {
+        EXPECT_NEAR(r(k).forces_maitres(j)(1), 0., 1e-12);
+        EXPECT_NEAR(r(k).forces_maitres(j)(2), 0., 1e-12);
+        somme += r(k).forces_maitres(j);
+      }
+      EXPECT_NEAR(somme(3), 2., 1e-12);
     }
     // a pulling contact force: the separation is reported
     EXPECT_TRUE(decolle);
