@@ -140,6 +140,9 @@ class ElContact
   // Linear condition tying the slave node to the master nodes along the normal, for the
   // assembly case nb_assemb; types 1 and 3 mark the eliminated slave position fixed.
   Condilineaire ConditionLi(int nb_assemb);
+  // True when the node still presses on the face at the last computation: a penetration,
+  // or a force that pushes it out of the master.
+  bool Appuie() const;
   // Sets the contact force from outside (kinematic types); the master nodes get -phi F.
   void Change_force(const Coordonnee& F);
   // Kinematic types: the contact force from the residual R at the slave node (the force of

@@ -246,7 +246,21 @@ double Tolerance_bord(const ParaAlgoControle& pa, const ElFrontiere& B, double p
   return d > 0. ? std::max(prec, pa.Precision_pt_sur_front(d) / d) : prec;
 }
 
+// The margin of the search box of a face (a share of its size), as a tolerance on the
+// face's coordinates, at least prec.
+double Marge_bord(const ParaAlgoControle& pa, double prec)
+{
+  return std::max(prec, pa.Extra_boite_prelocalisation() - 1.);
+}
+
 }  // namespace
+
+bool ElContact::Appuie() const
+{
+  if (gap_tdt < 0.)
+    return true;
+  return force_appliquee && force_contact.Dimension() == N.Dimension() && N.Dimension() > 0 && force_contact * N > 0.;
+}
 
 int ElContact::Test_interne(Front* f, const char* libelle, int niveau)
 {
@@ -502,8 +516,9 @@ int ElContact::Actualisation()
           }
         }
       // No neighbour takes the node: past the face (an outer edge of the master) by less
-      // than the point's accuracy on the face, the node stays on it.
-      if (r == -1 && B->InSurf(Tolerance_bord(pa, *B, prec)))
+      // than the point's accuracy on the face, or, while it still presses on the face, by
+      // less than the margin the search gives the face's box, the node stays on it.
+      if (r == -1 && (B->InSurf(Tolerance_bord(pa, *B, prec)) || (Appuie() && B->InSurf(Marge_bord(pa, prec)))))
         r = kmax > 0 ? 1 : 0;
     }
   }

@@ -36,6 +36,15 @@ bool LesContacts::Actualisation(int choix)
     const bool perdu = r == 0 || (r < 0 && choix == 0 && !E.Collant());
     if (perdu)
     {
+      // a node released while it still presses on the master leaves a force out of the balance
+      if (niveau > 0 && E.Appuie())
+      {
+        std::cout << "\n *** attention, le noeud esclave " << E.Const_Esclave()->Num_noeud() << " du maillage "
+                  << E.Const_Esclave()->Num_Mail() << " perd son contact alors qu'il appuie encore sur la frontiere "
+                  << "maitre (gap= " << E.Gaptdt() << ", force= " << E.Force_contact()
+                  << "): il est sorti de la face ";
+        E.Affiche(1);
+      }
       if (niveau > 2)
       {
         std::cout << "\n"
