@@ -139,7 +139,9 @@ class ElContact
   bool Decol();
   // Linear condition tying the slave node to the master nodes along the normal, for the
   // assembly case nb_assemb; types 1 and 3 mark the eliminated slave position fixed.
-  Condilineaire ConditionLi(int nb_assemb);
+  // direction k > 0: the tie along axis k instead (a glued node has one per free axis),
+  // eliminating the slave's position k, which must be free.
+  Condilineaire ConditionLi(int nb_assemb, int direction = 0);
   // True when the node still presses on the face at the last computation: a penetration,
   // or a force that pushes it out of the master.
   bool Appuie() const;

@@ -86,7 +86,7 @@ bool ElContact::Decol()
   return relache;
 }
 
-Condilineaire ElContact::ConditionLi(int nb_assemb)
+Condilineaire ElContact::ConditionLi(int nb_assemb, int direction)
 {
   ElFrontiere* B = elfront->Eleme();
   const Tableau<Noeud*>& tn = B->TabNoeud();
@@ -102,7 +102,13 @@ Condilineaire ElContact::ConditionLi(int nb_assemb)
   Vecteur val(s, 0.);
   Tableau<Enum_ddl> t_enu(s);
   Tableau<Noeud*> t_noeud(seul_esclave ? 1 : n + 1);
-  const Coordonnee normale = Normale_courante();
+  // a tie in one direction: its unit vector takes the place of the normal
+  Coordonnee normale = Normale_courante();
+  if (direction > 0)
+  {
+    normale.Zero();
+    normale(direction) = 1.;
+  }
 
   const int rang = noeud->Position_ddl(X1, nb_assemb);
   if (rang == -1)

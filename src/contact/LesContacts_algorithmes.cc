@@ -240,9 +240,22 @@ std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
   tempsContact.Mise_en_route_du_comptage();
   Calcul_Nb_contact_actif();
   conditions_lineaires.clear();
+  const bool axi = ParaGlob::AxiSymetrie();
   for (ElContact& e : liste_contacts)
     if (e.Actif() != 0)
-      conditions_lineaires.push_front(e.ConditionLi(cas.n));
+    {
+      if (!e.Collant())
+      {
+        conditions_lineaires.push_front(e.ConditionLi(cas.n));
+        continue;
+      }
+      // a glued node is tied to the face in each direction that no support holds
+      Noeud* S = e.Esclave();
+      const int d = axi ? S->Coord2()->Dimension() - 1 : S->Coord2()->Dimension();
+      for (int k = 1; k <= d; ++k)
+        if (!S->Ddl_fixe(static_cast<Enum_ddl>(X1 + k - 1)))
+          conditions_lineaires.push_front(e.ConditionLi(cas.n, k));
+    }
   tempsContact.Arret_du_comptage();
   return conditions_lineaires;
 }
@@ -330,8 +343,9 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
       if (!cinematique && niveau > 7)
         E.Affiche(0);
     }
-    // an element that exerts nothing leaves the equilibrium as it is when released
-    if (E.Decol() && E.Force_appliquee())
+    // an element that exerts nothing leaves the equilibrium as it is when released; a glued
+    // one is never released
+    if (!E.Collant() && E.Decol() && E.Force_appliquee())
       decol = true;
     const Tableau<Noeud*>& M = E.Elfront()->Eleme()->TabNoeud();
     const int m = M.Taille();
