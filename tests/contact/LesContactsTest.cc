@@ -545,6 +545,50 @@ TEST(LesContactsSuivi, DecollementPuisEffacement)
   EXPECT_EQ(lc.Pas_de_temps_ideal(), 0.);
 }
 
+// Slave nodes carried sideways past the outer edge of the master face, far beyond the margin
+// of its search box, while they press on it: an ordinary contact loses them (and says so),
+// a glued one keeps them on the face extended; the nodes still above the face stay in both.
+TEST(LesContactsSuivi, NoeudColleGardeSonContactAuDelaDuBord)
+{
+  struct Cas
+  {
+    std::string zone;
+    int actifs;
+    bool signale;
+  };
+  for (const Cas& k : {Cas{"zone_contact", 2, true}, Cas{"glue_contact", 4, false}})
+  {
+    SCOPED_TRACE(k.zone);
+    Modele m;
+    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1. - 1e-6)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n",
+          {{"haut", "N_dessous 1 2 3 4\n"}, {"bas", "F_dessus 1 4\n"}});
+    FichierCourbes zones(k.zone + "\nnom_mail= haut N_dessous nom_mail= bas F_dessus\nresultats\nfin_du_fichier\n");
+    ControleManager ctl("CONTACT_TYPE 2");
+    ContactsOuverts lc;
+    kvtest::CaptureCout([&] { lc.Lecture_zone_contact(*zones.lecteur, m.c.refs); });
+    m.Initialise(lc);
+    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    for (ElContact* e : lc.LesElementsDeContact())
+    {
+      e->Gap_t() = -1e-6;
+      e->TversTdt();
+    }
+    lc.TdtversT();
+    // x: 0.25 -> 0.75 (still on the face), 0.75 -> 1.25 (a quarter of the face past its edge)
+    for (int n = 1; n <= 4; ++n)
+    {
+      Noeud& N = m.c.M().Noeud_LesMaille(1, n);
+      Coordonnee X = *N.Coord2();
+      X(1) += 0.5;
+      N.Change_coord2(X);
+    }
+    const std::string sortie = kvtest::CaptureCout([&] { lc.Actualisation(0); });
+    EXPECT_EQ(lc.Calcul_Nb_contact_actif(), k.actifs);
+    EXPECT_EQ(sortie.find("perd son contact alors qu'il appuie encore") != std::string::npos, k.signale) << sortie;
+  }
+}
+
 // Band widths: a slave node at position 10 and master nodes at 40 and 43, 3 degrees of
 // freedom each, give half 37, total 73 and cumulated 36; no element gives 1, 1 and 0.
 TEST(LesContactsStockage, LargeurDeBande)
