@@ -2,12 +2,13 @@
 slave, its 4 bottom nodes) pressed on a steel cube BAS (E = 210000, nu = 0.3, master, its top
 face) of the same width 10, one hexahedron each, rollers on x = 0 and y = 0, BAS held at its
 bottom, the top of HAUT moved down by 0.01 in two increments, frictionless penalty contact
-(factor 100). HAUT expands sideways three times more than BAS: three of its bottom corners
-end past the edges of the master face, by about 1.7e-3 (1.7e-4 of the face).
+(factor 100) or linear conditions. HAUT expands sideways three times more than BAS: three
+of its bottom corners end past the edges of the master face, by about 1.7e-3 (1.7e-4 of
+the face).
   - The nodes keep their contact (the default accuracy of the point on the face, and 0.01
-    given): the 4 slave nodes carry the load, their forces add up to the reaction of the
-    moved top to 1e-8, and none sinks into the master by more than the penalty's compliance
-    F / (f K S^2 / V).
+    given; and with linear conditions): the 4 slave nodes carry the load, their forces add
+    up to the reaction of the moved top to 1e-8, and none sinks into the master by more than
+    the penalty's compliance F / (f K S^2 / V) (1e-9 of the side with linear conditions).
   - HAUT moved sideways by 1 as well (while it is pressed): two nodes leave the face by a
     tenth of it; each loss of a node that still presses is reported."""
 import os
@@ -26,7 +27,7 @@ def cube(rep, racine, nom, z0):
     return cc.ecrit_maillage(rep, racine, nom, c, e, "HEXAEDRE LINEAIRE", r)
 
 
-def commande(rep, para_contact="", glisse=False):
+def commande(rep, para_contact="", glisse=False, type_contact=2):
     maillages = cube(rep, "haut", "HAUT", COTE) + cube(rep, "bas", "BAS", 0.0)
     blocages = "  nom_mail= BAS N_BAS UZ\n  nom_mail= BAS N_X0 UX\n  nom_mail= BAS N_Y0 UY\n"
     if glisse:
@@ -41,7 +42,7 @@ def commande(rep, para_contact="", glisse=False):
         "  nom_mail= HAUT E_TOUT 2.7e-9\n  nom_mail= BAS E_TOUT 7.8e-9\n",
         "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n", "", blocages,
         "  DELTAt 0.5\n  DELTAtMAXI 0.5\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n",
-        "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % FACT + para_contact)
+        "  CONTACT_TYPE %d\n  PENALISATION_PENETRATION %r\n" % (type_contact, FACT) + para_contact)
 
 
 def torseur_z(chemin, maillage, ref):
@@ -51,9 +52,9 @@ def torseur_z(chemin, maillage, ref):
     return float(m.group(3)) if m else None
 
 
-def lance(exe, ech, nom, para_contact="", glisse=False):
+def lance(exe, ech, nom, para_contact="", glisse=False, type_contact=2):
     rep = kv.dossier("contact_bord_de_face")
-    kv.ecrit(os.path.join(rep, "p.info"), commande(rep, para_contact, glisse))
+    kv.ecrit(os.path.join(rep, "p.info"), commande(rep, para_contact, glisse, type_contact))
     ok, sortie = cc.lance(exe, ech, rep, "p", nom)
     return (rep, sortie) if ok else (None, sortie)
 
@@ -81,16 +82,19 @@ def penetration(rep, esclaves):
 if __name__ == "__main__":
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for nom, para in (("precision par defaut", ""), ("precision 0.01", "  PRECISION_PT_SUR_FRONTIERE 0.01\n")):
-        rep, sortie = lance(exe, ech, nom, para)
+    for nom, para, type_contact in (("precision par defaut", "", 2),
+                                    ("precision 0.01", "  PRECISION_PT_SUR_FRONTIERE 0.01\n", 2),
+                                    ("conditions lineaires", "", 1)):
+        rep, sortie = lance(exe, ech, nom, para, type_contact=type_contact)
         if rep is None:
             continue
         esclaves, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
         charge = torseur_z(os.path.join(rep, "p.reac"), "HAUT", "N_HAUT")
         somme = sum(f[2] for _, _, f in esclaves)
-        pene = penetration(rep, [n for _, n, _ in esclaves])
-        # an inner corner node carries a quarter of the load on a master face of S^2 / V = COTE
-        compliance = charge / 4 / (FACT * K_ACIER * COTE)
+        pene = penetration(rep, [1, 2, 3, 4])
+        # an inner corner node carries a quarter of the load on a master face of S^2 / V = COTE;
+        # a linear condition puts the node on the face
+        compliance = charge / 4 / (FACT * K_ACIER * COTE) if type_contact == 2 else 1e-9 * COTE
         print("%s: %d noeuds en contact, somme %.10g, charge %s, penetration maxi %.3g (compliance %.3g)"
               % (nom, len(esclaves), somme, charge, pene, compliance))
         ech.verifie(len(esclaves) == 4, "%s: %d noeuds en contact au lieu de 4" % (nom, len(esclaves)))
