@@ -139,9 +139,19 @@ class ElContact
   bool Decol();
   // Linear condition tying the slave node to the master nodes along the normal, for the
   // assembly case nb_assemb; types 1 and 3 mark the eliminated slave position fixed.
-  Condilineaire ConditionLi(int nb_assemb);
-  // Sets the contact force from outside (kinematic types).
+  // direction k > 0: the tie along axis k instead (a glued node has one per free axis),
+  // eliminating the slave's position k, which must be free.
+  Condilineaire ConditionLi(int nb_assemb, int direction = 0);
+  // True when the node still presses on the face at the last computation: a penetration,
+  // or a force that pushes it out of the master.
+  bool Appuie() const;
+  // Sets the contact force from outside (kinematic types); the master nodes get -phi F.
   void Change_force(const Coordonnee& F);
+  // Kinematic types: the contact force from the residual R at the slave node (the force of
+  // everything but the body, supports and contact alike), libre[k - 1] false where a
+  // support holds direction k. A glued node takes the residual of its free directions, a
+  // frictionless one the intensity along the normal that its free directions give.
+  void Force_par_conditions(const Coordonnee& R, const bool* libre);
   // Time step proposed to an explicit scheme; 0 when none.
   double Pas_de_temps_ideal() const;
   // Restart record: the state at t and the boundaries; the reading is made into an element

@@ -237,7 +237,8 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     // default) has no attracting zone
     const bool t48 = (t >= 4 && t <= 8);
     const bool borne_infinie = std::abs(b) >= ConstMath::tresgrand;
-    if ((t123 && g > 0.) || (t48 && g > 0. && (g > std::abs(b) || borne_infinie)))
+    // a glued node is held whatever the sign of its gap
+    if (!cas_collant && ((t123 && g > 0.) || (t48 && g > 0. && (g > std::abs(b) || borne_infinie))))
     {
       force_contact = F_N;
       force_appliquee = false;

@@ -86,7 +86,7 @@ bool ElContact::Decol()
   return relache;
 }
 
-Condilineaire ElContact::ConditionLi(int nb_assemb)
+Condilineaire ElContact::ConditionLi(int nb_assemb, int direction)
 {
   ElFrontiere* B = elfront->Eleme();
   const Tableau<Noeud*>& tn = B->TabNoeud();
@@ -102,7 +102,13 @@ Condilineaire ElContact::ConditionLi(int nb_assemb)
   Vecteur val(s, 0.);
   Tableau<Enum_ddl> t_enu(s);
   Tableau<Noeud*> t_noeud(seul_esclave ? 1 : n + 1);
-  const Coordonnee normale = Normale_courante();
+  // a tie in one direction: its unit vector takes the place of the normal
+  Coordonnee normale = Normale_courante();
+  if (direction > 0)
+  {
+    normale.Zero();
+    normale(direction) = 1.;
+  }
 
   const int rang = noeud->Position_ddl(X1, nb_assemb);
   if (rang == -1)
@@ -187,6 +193,43 @@ void ElContact::Change_force(const Coordonnee& F)
   const Coordonnee normale = Normale_courante();
   F_N_max = F * normale;
   F_T_max = std::sqrt(std::max(0., F * F - F_N_max * F_N_max));
+  // the master nodes carry the opposite of the slave's force, shared as the point is on the face
+  const Vecteur& phi = elfront->Eleme()->Phi();
+  for (int r = 1; r <= tabForce_cont.Taille() && r <= phi.Taille(); r++)
+  {
+    tabForce_cont(r) = F;
+    tabForce_cont(r) *= -phi(r);
+  }
+}
+
+void ElContact::Force_par_conditions(const Coordonnee& R, const bool* libre)
+{
+  const Coordonnee normale = Normale_courante();
+  const int d = R.Dimension();
+  Coordonnee F(d);
+  if (cas_collant)
+  {
+    // one condition per free direction: each takes its component of the residual
+    for (int k = 1; k <= d; k++)
+      if (libre[k - 1])
+        F(k) = R(k);
+  }
+  else
+  {
+    // frictionless: the condition's reaction is along the normal; the free directions
+    // give its intensity, the others also carry the supports' reactions
+    double rn = 0., nn = 0.;
+    for (int k = 1; k <= d && k <= normale.Dimension(); k++)
+      if (libre[k - 1])
+      {
+        rn += R(k) * normale(k);
+        nn += normale(k) * normale(k);
+      }
+    if (nn > 0.)
+      for (int k = 1; k <= d && k <= normale.Dimension(); k++)
+        F(k) = rn / nn * normale(k);
+  }
+  Change_force(F);
 }
 
 namespace {
@@ -209,7 +252,21 @@ double Tolerance_bord(const ParaAlgoControle& pa, const ElFrontiere& B, double p
   return d > 0. ? std::max(prec, pa.Precision_pt_sur_front(d) / d) : prec;
 }
 
+// The margin of the search box of a face (a share of its size), as a tolerance on the
+// face's coordinates, at least prec.
+double Marge_bord(const ParaAlgoControle& pa, double prec)
+{
+  return std::max(prec, pa.Extra_boite_prelocalisation() - 1.);
+}
+
 }  // namespace
+
+bool ElContact::Appuie() const
+{
+  if (gap_tdt < 0.)
+    return true;
+  return force_appliquee && force_contact.Dimension() == N.Dimension() && N.Dimension() > 0 && force_contact * N > 0.;
+}
 
 int ElContact::Test_interne(Front* f, const char* libelle, int niveau)
 {
@@ -465,8 +522,9 @@ int ElContact::Actualisation()
           }
         }
       // No neighbour takes the node: past the face (an outer edge of the master) by less
-      // than the point's accuracy on the face, the node stays on it.
-      if (r == -1 && B->InSurf(Tolerance_bord(pa, *B, prec)))
+      // than the point's accuracy on the face, or, while it still presses on the face, by
+      // less than the margin the search gives the face's box, the node stays on it.
+      if (r == -1 && (B->InSurf(Tolerance_bord(pa, *B, prec)) || (Appuie() && B->InSurf(Marge_bord(pa, prec)))))
         r = kmax > 0 ? 1 : 0;
     }
   }

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
+#include "nodes/Condilineaire.h"
 #include "nodes/Noeud.h"
 #include "Resolin/Nb_assemb.h"
 
@@ -35,6 +36,15 @@ bool LesContacts::Actualisation(int choix)
     const bool perdu = r == 0 || (r < 0 && choix == 0 && !E.Collant());
     if (perdu)
     {
+      // a node released while it still presses on the master leaves a force out of the balance
+      if (niveau > 0 && E.Appuie())
+      {
+        std::cout << "\n *** attention, le noeud esclave " << E.Const_Esclave()->Num_noeud() << " du maillage "
+                  << E.Const_Esclave()->Num_Mail() << " perd son contact alors qu'il appuie encore sur la frontiere "
+                  << "maitre (gap= " << E.Gaptdt() << ", force= " << E.Force_contact()
+                  << "): il est sorti de la face ";
+        E.Affiche(1);
+      }
       if (niveau > 2)
       {
         std::cout << "\n"
@@ -230,9 +240,22 @@ std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
   tempsContact.Mise_en_route_du_comptage();
   Calcul_Nb_contact_actif();
   conditions_lineaires.clear();
+  const bool axi = ParaGlob::AxiSymetrie();
   for (ElContact& e : liste_contacts)
     if (e.Actif() != 0)
-      conditions_lineaires.push_front(e.ConditionLi(cas.n));
+    {
+      if (!e.Collant())
+      {
+        conditions_lineaires.push_front(e.ConditionLi(cas.n));
+        continue;
+      }
+      // a glued node is tied to the face in each direction that no support holds
+      Noeud* S = e.Esclave();
+      const int d = axi ? S->Coord2()->Dimension() - 1 : S->Coord2()->Dimension();
+      for (int k = 1; k <= d; ++k)
+        if (!S->Ddl_fixe(static_cast<Enum_ddl>(X1 + k - 1)))
+          conditions_lineaires.push_front(e.ConditionLi(cas.n, k));
+    }
   tempsContact.Arret_du_comptage();
   return conditions_lineaires;
 }
@@ -281,7 +304,24 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
     for (int c = 1; c <= dp; ++c) R(c) = -residu(p + c - 1);
     const bool cinematique = type == 1 || type == 3;
     if (cinematique)
-      E.Change_force(R);
+    {
+      // R also holds the reactions of the supports of S: the directions they hold are left
+      // out (a direction a contact condition eliminates is marked fixed, but free)
+      bool libre[3] = {false, false, false};
+      for (int c = 1; c <= dp && c <= 3; ++c)
+      {
+        const Enum_ddl e = static_cast<Enum_ddl>(X1 + c - 1);
+        libre[c - 1] = !S->Ddl_fixe(e);
+        if (!libre[c - 1])
+          for (const Condilineaire& cl : conditions_lineaires)
+            if (cl.Noe() == S && cl.Tab_Enum().Taille() > 0 && cl.Tab_Enum()(1) == e)
+            {
+              libre[c - 1] = true;
+              break;
+            }
+      }
+      E.Force_par_conditions(R, libre);
+    }
     if (niveau > 5)
     {
       if (cinematique)
@@ -303,18 +343,15 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
       if (!cinematique && niveau > 7)
         E.Affiche(0);
     }
-    // an element that exerts nothing leaves the equilibrium as it is when released
-    if (E.Decol() && E.Force_appliquee())
+    // an element that exerts nothing leaves the equilibrium as it is when released; a glued
+    // one is never released
+    if (!E.Collant() && E.Decol() && E.Force_appliquee())
       decol = true;
     const Tableau<Noeud*>& M = E.Elfront()->Eleme()->TabNoeud();
     const int m = M.Taille();
     if (cinematique)
-    {
-      Tableau<Coordonnee> F(m, Coordonnee(d));
       for (int j = 1; j <= m; ++j)
-      {
-        const int q = M(j)->Pointeur_assemblage(X1, n);
-        if (q == -1)
+        if (M(j)->Pointeur_assemblage(X1, n) == -1)
         {
           std::cout << "\n"
                     << "Erreur : ddl X1 "
@@ -323,12 +360,7 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
           tempsContact.Arret_du_comptage();
           Sortie(1);
         }
-        for (int c = 1; c <= dp; ++c) F(j)(c) = residu(q + c - 1);
-      }
-      reactions_contact(k) = ReactCont(S, R, M, F);
-    }
-    else
-      reactions_contact(k) = ReactCont(S, E.Force_exercee(), M, E.TabForce_cont());
+    reactions_contact(k) = ReactCont(S, E.Force_exercee(), M, E.TabForce_cont());
   }
   Forces_contact_maxi(affiche);
   Gap_contact_maxi(affiche);

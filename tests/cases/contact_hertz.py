@@ -4,21 +4,27 @@ onto a steel flat (PLAN, master, its top edges) by its top, moved down by delta;
 cylinders of radius and height 6 a; static calculation with contact (non_dyna_contact),
 penalty contact (CONTACT_TYPE 2, factor f = 10), in 3 increments. The top is moved
 rather than loaded: at the start the ball touches the flat at one node, which alone cannot
-carry a load. With E* = E / (2 (1 - nu^2)) and P the total contact force reached:
-    a = (3 P R / (4 E*))^(1/3),  p0 = 3 P / (2 pi a^2)
-within 5 % on a mesh of 20 elements across a. The contact zone is the row of nodes whose
-element exerts a force (FORCE_CONTACT of the Gmsh view); the nodal contact pressure is
-recovered on it from the nodal forces through the consistent matrix of the surface
-(F = M p, M_ij = 2 pi int N_i N_j r dr), the first free node carrying none; a is where it
-falls to zero: p^2 is linear in r^2 in Hertz's solution, so the last two loaded nodes give
-it, kept between the last loaded node and the first free one; p0 is the axis value of
-Hertz's profile fitted to the loaded nodes off the axis element and the edge node. The approach delta = a^2 / R holds for
-half-spaces only: the force-approach curve (the contact force over the three increments)
-is compared with the same case on a mesh twice as fine, within 2 %. The case written in
-m-N-Pa gives the same answers as in mm-N-MPa (relative 1e-6) in the same number of
-iterations (contact_hertz_unites runs the units check alone, on a coarse mesh)."""
+carry a load. With E* = E / (2 (1 - nu^2)) and P the total contact force reached, Hertz's
+solution is
+    a = (3 P R / (4 E*))^(1/3),  p0 = 3 P / (2 pi a^2),  p(r) = p0 (1 - r^2 / a^2)^(1/2)
+on a mesh of 20 elements across a. The contact zone is the row of nodes whose element exerts
+a force (FORCE_CONTACT of the Gmsh view); the nodal contact pressure is recovered on it from
+the nodal forces through the consistent matrix of the surface (F = M p, M_ij = 2 pi int N_i
+N_j r dr), the first free node carrying none. Checked:
+  - the total force P balances the reaction of the moved top (.reac) to 1e-6;
+  - the pressure at the inner nodes of the zone (off the axis node, whose ring has no area,
+    and out to 0.8 a, short of the edge, which falls within an element) follows Hertz's
+    profile for P within 1 % of p0 (a radius 5 % off would move it by 5 % at 0.8 a);
+  - p^2 is linear in r^2 in Hertz's solution: fitted over those nodes, it gives a and p0
+    within 2 % of Hertz's, and its force 2 pi a^2 p0 / 3 gives P within 3 %.
+The approach delta = a^2 / R holds for half-spaces only: the force-approach curve (the contact
+force over the three increments) is compared with the same case on a mesh twice as fine,
+within 2 %. The case written in m-N-Pa gives the same answers as in mm-N-MPa (relative 1e-6)
+in the same number of iterations (contact_hertz_unites runs the units check alone, on a
+coarse mesh)."""
 import math
 import os
+import re
 
 import contact_commun as cc
 import kvcases as kv
@@ -95,17 +101,26 @@ def calcul(exe, ech, nom, fin, echelle, para_contact=None):
         ech.verifie(False, "%s: zone de contact de %d noeuds" % (nom, k + 1))
         return None
     p = pression_nodale(r[:k + 1], f[:k + 1])
-    # p^2 linear in r^2 through the last two loaded nodes
-    x1, x2, y1, y2 = r[k - 1] ** 2, r[k] ** 2, p[k - 1] ** 2, p[k] ** 2
-    a = math.sqrt(x2 + y2 * (x2 - x1) / (y1 - y2)) if y1 > y2 else r[k]
-    a = min(max(a, r[k]), r[k + 1])
-    # the maximum pressure: Hertz's profile p = p0 (1 - r^2 / a^2)^(1/2) fitted to the
-    # loaded nodes off the axis element (its ring's area vanishes at the axis, the axis
-    # node stands for pi h^2 / 3 only and the recovery there carries the penalty's
-    # share of the axis) and off the edge node (the zone ends within its support)
-    s_ = [math.sqrt(max(0.0, 1 - (ri / a) ** 2)) for ri in r[2:k]]
-    p0 = sum(si * pi for si, pi in zip(s_, p[2:k])) / sum(si * si for si in s_)
-    return a, p0, courbe, cc.iterations(sortie), k, r[:k + 1], p
+    # p^2 = p0^2 (1 - r^2 / a^2) fitted over the inner nodes: off the axis node (its ring has
+    # no area and its recovery carries the penalty's share of the axis) and out to 0.8 of the
+    # zone, short of the edge node (the zone ends within its support)
+    interieurs = [(ri * ri, pi * pi) for ri, pi in zip(r[1:k], p[1:k]) if ri <= 0.8 * r[k]]
+    if len(interieurs) < 2:
+        ech.verifie(False, "%s: %d noeuds interieurs a la zone de contact" % (nom, len(interieurs)))
+        return None
+    mx = sum(x for x, _ in interieurs) / len(interieurs)
+    my = sum(y for _, y in interieurs) / len(interieurs)
+    pente = sum((x - mx) * (y - my) for x, y in interieurs) / sum((x - mx) ** 2 for x, _ in interieurs)
+    p0_carre = my - pente * mx
+    if pente >= 0 or p0_carre <= 0:
+        ech.verifie(False, "%s: pression qui ne decroit pas avec le rayon (pente %g)" % (nom, pente))
+        return None
+    p0 = math.sqrt(p0_carre)
+    a = math.sqrt(-p0_carre / pente)
+    with open(os.path.join(rep, "hertz.reac")) as fr:
+        m = re.search(r"nom_maillage BOULE nom_ref N_HAUT\s*\n\s*F=\s*\S+\s+(\S+)", fr.read())
+    reaction = float(m.group(1)) if m else None   # N in both unit systems
+    return a, p0, courbe, cc.iterations(sortie), k, r[:k + 1], p, reaction
 
 
 def pression_nodale(r, f):
@@ -142,12 +157,23 @@ def main():
     res = calcul(exe, ech, "mm", 1, 1.0)
     if res is None:
         ech.fin()
-    a, p0, courbe, iters, k, r, p = res
-    a_h, p0_h = cc.hertz(courbe[-1], R, E_ETOILE)
-    print("Hertz: P = %.5g N, a = %.5g (calcul %.5g, %d noeuds en contact), p0 = %.5g (calcul %.5g), "
-          "force-approche %s, iterations %s" % (courbe[-1], a_h, a, k + 1, p0_h, p0, courbe, iters))
-    ech.verifie(abs(a - a_h) <= 0.05 * a_h, "a = %.5g au lieu de %.5g" % (a, a_h))
-    ech.verifie(abs(p0 - p0_h) <= 0.05 * p0_h, "p0 = %.5g au lieu de %.5g" % (p0, p0_h))
+    a, p0, courbe, iters, k, r, p, reaction = res
+    P = courbe[-1]
+    a_h, p0_h = cc.hertz(P, R, E_ETOILE)
+    force_profil = 2 * math.pi * a * a * p0 / 3
+    print("Hertz: P = %.5g N (reaction %s), a = %.5g (profil %.5g, %d noeuds en contact), p0 = %.5g (profil %.5g), "
+          "force du profil %.5g, force-approche %s, iterations %s"
+          % (P, reaction, a_h, a, k + 1, p0_h, p0, force_profil, courbe, iters))
+    ech.verifie(reaction is not None and abs(P - reaction) <= 1e-6 * P,
+                "force de contact %.10g, reaction du haut %s" % (P, reaction))
+    ecarts = [(ri, (pi - p0_h * math.sqrt(1 - (ri / a_h) ** 2)) / p0_h)
+              for ri, pi in zip(r[1:k], p[1:k]) if ri <= 0.8 * r[k]]
+    pire = max(ecarts, key=lambda e: abs(e[1]))
+    print("profil: %d noeuds interieurs, ecart maxi %.3g p0 a r = %.4g" % (len(ecarts), pire[1], pire[0]))
+    ech.verifie(abs(pire[1]) <= 0.01, "pression %.3g p0 loin du profil de Hertz a r = %.4g" % (pire[1], pire[0]))
+    ech.verifie(abs(a - a_h) <= 0.02 * a_h, "a = %.5g (profil) au lieu de %.5g" % (a, a_h))
+    ech.verifie(abs(p0 - p0_h) <= 0.02 * p0_h, "p0 = %.5g (profil) au lieu de %.5g" % (p0, p0_h))
+    ech.verifie(abs(force_profil - P) <= 0.03 * P, "force du profil %.5g au lieu de %.5g" % (force_profil, P))
     ech.verifie(len(courbe) == NB_INCR, "force sur %d increments" % len(courbe))
     # the same in m-N-Pa (the results read back in mm and MPa)
     res_m = calcul(exe, ech, "m", 1, 1e-3)

@@ -128,24 +128,33 @@ TEST(ElContactSuivi, LeNoeudGardeSonDeplacementTangentiel)
 
 // A slave node past the border of a face with no neighbour (an outer edge of the master):
 // by less than the accuracy of a point on the boundary (relative to the face's size by
-// default, or the value read) it stays in contact on the face; farther it is out of it.
+// default, or the value read) it stays in contact on the face; while it still presses (a
+// penetration at the last computation), also within the margin of the face's search box
+// (0.05 of the face's coordinates by default, or the one PRECISION_BOITE_PRELOCALISATION
+// gives); farther it is out of it.
 TEST(ElContactSuivi, NoeudJusteAuDelaDuBordExterieur)
 {
   struct Cas
   {
     std::string controle;
     double dx;  // x - (1 + 0.2 y), the edge's x: negative inside the face
+    double gap;  // at the last computation
     int resultat;
   };
-  const Cas cas[] = {{"CONTACT_TYPE 2", -0.5, 1},
-                     {"CONTACT_TYPE 2", 5e-5, 1},
-                     {"CONTACT_TYPE 2", 1e-3, -1},
-                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-2", 2e-3, 1},
-                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-6", 5e-5, -1}};
+  const Cas cas[] = {{"CONTACT_TYPE 2", -0.5, 0., 1},
+                     {"CONTACT_TYPE 2", 5e-5, 0., 1},
+                     {"CONTACT_TYPE 2", 1e-3, 0., -1},
+                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-2", 2e-3, 0., 1},
+                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-6", 5e-5, 0., -1},
+                     {"CONTACT_TYPE 2", 1e-3, -1e-4, 1},
+                     {"CONTACT_TYPE 2", 0.03, -1e-4, 1},
+                     {"CONTACT_TYPE 2", 0.2, -1e-4, -1},
+                     {"CONTACT_TYPE 2", 0.03, 1e-4, -1},
+                     {"CONTACT_TYPE 2\nPRECISION_BOITE_PRELOCALISATION 1.0001", 1e-3, -1e-4, -1}};
   const double y = 0.1;
   for (const Cas& k : cas)
   {
-    SCOPED_TRACE(k.controle + ", beyond the edge by " + std::to_string(k.dx));
+    SCOPED_TRACE(k.controle + ", beyond the edge by " + std::to_string(k.dx) + ", gap " + std::to_string(k.gap));
     ControleSuivi c(k.controle);
     MaitreTrapeze m;
     ASSERT_TRUE(m.face);
@@ -157,13 +166,17 @@ TEST(ElContactSuivi, NoeudJusteAuDelaDuBordExterieur)
     ElContact el(m.face.get(), s.get(), fct, m.face.get(), 0);
     el.Mtdt_() = Xt;
     el.TdtversT();
+    el.Gap_t() = k.gap;
+    el.TversTdt();
     ASSERT_EQ(el.Actif(), 1);
     s->Change_coord2(Coordonnee(x, y, 0.999));
     EXPECT_EQ(el.Actualisation(), k.resultat);
-    // the contact point under the node in either case, the node left where it is
+    // the contact point under the node in either case (to the accuracy of a point on the
+    // face: 1e-4 of its diagonal, about 1.6), the node left where it is
     const Coordonnee M = el.Point_intersection();
     ASSERT_EQ(M.Dimension(), 3);
-    EXPECT_NEAR(M(1), x, 1e-6);
+    EXPECT_NEAR(M(1), x, 1.6e-4);
+    EXPECT_NEAR(M(2), y, 1.6e-4);
     EXPECT_NEAR(M(3), 1., 1e-9);
     EXPECT_NEAR((*s->Coord2() - Coordonnee(x, y, 0.999)).Norme(), 0., 1e-14);
   }

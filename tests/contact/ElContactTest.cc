@@ -759,6 +759,64 @@ TEST(ElContact, UnElementSepareNExerceRien)
   }
 }
 
+// A glued element is held whatever the sign of its gap: pulled off the face it is pulled
+// back by the penalty force, and moved along the face it is held by the tangential one.
+TEST(ElContact, UnElementCollePulleEtCisailleEstRetenu)
+{
+  struct Cas
+  {
+    double gap, glissement;
+  };
+  const Cas cas[] = {{0.01, 0.}, {-0.01, 0.}, {0.01, 0.002}};
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE("gap " + std::to_string(k.gap) + " glissement " + std::to_string(k.glissement));
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+               "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE 500");
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, nullptr, 1);
+    ASSERT_TRUE(el.Contact(true));
+    s->Change_coord2(Coordonnee(0.2 + k.glissement, 0.1, 1. + k.gap));
+    Projette(el);
+    el.SM_charge_contact();
+    EXPECT_TRUE(el.Force_appliquee());
+    EXPECT_NEAR(el.Force_exercee()(3), -1000. * k.gap, 1e-9);
+    EXPECT_NEAR(el.Force_exercee()(1), -500. * k.glissement, 1e-9);
+    EXPECT_NEAR(el.Force_exercee()(2), 0., 1e-9);
+  }
+}
+
+// A glued node is tied along each axis: the tie k eliminates the slave's position k
+// (coefficient 1) against the master nodes' positions k weighted by -phi.
+TEST(ElContact, ConditionsLineairesDUnNoeudColle)
+{
+  for (int k = 1; k <= 3; k++)
+  {
+    SCOPED_TRACE(k);
+    Controle c("CONTACT_TYPE 1");
+    const Coordonnee n(0., 0.6, -0.8);
+    Maitre m(Ref_tourne, 1, n);
+    ASSERT_TRUE(m.face);
+    auto s = Esclave(n * 1.01 + Coordonnee(0.1, 0., 0.));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, nullptr, 1);
+    Numerote(el);
+    Projette(el);
+    const Condilineaire cl = el.ConditionLi(1, k);
+    const Vecteur& phi = el.Elfront()->Eleme()->Phi();
+    ASSERT_EQ(cl.Tab_Enum().Taille(), 15);
+    EXPECT_EQ(cl.Tab_Enum()(1), static_cast<Enum_ddl>(X1 + k - 1));
+    EXPECT_EQ(cl.Iddl(), k);
+    EXPECT_TRUE(s->Ddl_fixe(static_cast<Enum_ddl>(X1 + k - 1)));
+    for (int l = 1; l <= 3; l++) EXPECT_EQ(cl.Val()(l), l == 1 ? 1. : 0.);
+    for (int mm = 1; mm <= 4; mm++)
+      for (int i = 1; i <= 3; i++)
+        EXPECT_NEAR(cl.Val()(3 + 3 * (mm - 1) + i), i == k ? -phi(mm) : 0., 1e-12);
+  }
+}
+
 // Regularised variants 4 and 8: with the default unbounded regularisation an open gap exerts
 // nothing and the element is released; with a bound, the attracting zone stops at the bound
 // (within it the pull is applied, and TYPE_DE_DECOLLEMENT 0 releases a pulling element).

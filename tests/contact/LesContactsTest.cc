@@ -545,6 +545,50 @@ TEST(LesContactsSuivi, DecollementPuisEffacement)
   EXPECT_EQ(lc.Pas_de_temps_ideal(), 0.);
 }
 
+// Slave nodes carried sideways past the outer edge of the master face, far beyond the margin
+// of its search box, while they press on it: an ordinary contact loses them (and says so),
+// a glued one keeps them on the face extended; the nodes still above the face stay in both.
+TEST(LesContactsSuivi, NoeudColleGardeSonContactAuDelaDuBord)
+{
+  struct Cas
+  {
+    std::string zone;
+    int actifs;
+    bool signale;
+  };
+  for (const Cas& k : {Cas{"zone_contact", 2, true}, Cas{"glue_contact", 4, false}})
+  {
+    SCOPED_TRACE(k.zone);
+    Modele m;
+    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1. - 1e-6)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n",
+          {{"haut", "N_dessous 1 2 3 4\n"}, {"bas", "F_dessus 1 4\n"}});
+    FichierCourbes zones(k.zone + "\nnom_mail= haut N_dessous nom_mail= bas F_dessus\nresultats\nfin_du_fichier\n");
+    ControleManager ctl("CONTACT_TYPE 2");
+    ContactsOuverts lc;
+    kvtest::CaptureCout([&] { lc.Lecture_zone_contact(*zones.lecteur, m.c.refs); });
+    m.Initialise(lc);
+    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    for (ElContact* e : lc.LesElementsDeContact())
+    {
+      e->Gap_t() = -1e-6;
+      e->TversTdt();
+    }
+    lc.TdtversT();
+    // x: 0.25 -> 0.75 (still on the face), 0.75 -> 1.25 (a quarter of the face past its edge)
+    for (int n = 1; n <= 4; ++n)
+    {
+      Noeud& N = m.c.M().Noeud_LesMaille(1, n);
+      Coordonnee X = *N.Coord2();
+      X(1) += 0.5;
+      N.Change_coord2(X);
+    }
+    const std::string sortie = kvtest::CaptureCout([&] { lc.Actualisation(0); });
+    EXPECT_EQ(lc.Calcul_Nb_contact_actif(), k.actifs);
+    EXPECT_EQ(sortie.find("perd son contact alors qu'il appuie encore") != std::string::npos, k.signale) << sortie;
+  }
+}
+
 // Band widths: a slave node at position 10 and master nodes at 40 and 43, 3 degrees of
 // freedom each, give half 37, total 73 and cumulated 36; no element gives 1, 1 and 0.
 TEST(LesContactsStockage, LargeurDeBande)
@@ -817,8 +861,9 @@ TEST(LesContactsApresCalcul, ConditionsReactionsEtGrandeurs)
     lc.EffMarque();
     for (const Condilineaire& c : cl) EXPECT_FALSE(c.Noe()->Ddl_fixe(X3));
 
-    // reactions of a kinematic type: minus the residual at the slave node, the residual
-    // itself at the master nodes; the slave force becomes the element's contact force
+    // reactions of a kinematic type: the part along the normal of minus the residual at the
+    // slave node (a frictionless condition holds nothing else), shared on the master nodes
+    // by the shape functions at the contact point; it becomes the element's contact force
     int nmax = 0;
     for (int m = 1; m <= 2; ++m)
       for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, d.N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
@@ -842,10 +887,22 @@ TEST(LesContactsApresCalcul, ConditionsReactionsEtGrandeurs)
     for (int k = 1; k <= 4; ++k, ++el)
     {
       EXPECT_EQ(r(k).noeud_esclave, (*el)->Const_Esclave());
-      EXPECT_EQ(r(k).force_esclave, Coordonnee(-3., 1., -2.));
-      EXPECT_EQ((*el)->Force_contact(), Coordonnee(-3., 1., -2.));
+      const Coordonnee& F = r(k).force_esclave;
+      EXPECT_NEAR(F(1), 0., 1e-12);
+      EXPECT_NEAR(F(2), 0., 1e-12);
+      EXPECT_NEAR(F(3), -2., 1e-12);
+      EXPECT_EQ((*el)->Force_contact(), F);
+      EXPECT_NEAR((*el)->F_N_MAX() * (*el)->F_N_MAX(), 4., 1e-12);
+      EXPECT_NEAR((*el)->F_T_MAX(), 0., 1e-6);
       ASSERT_EQ(r(k).forces_maitres.Taille(), 4);
-      for (int j = 1; j <= 4; ++j) EXPECT_EQ(r(k).forces_maitres(j), Coordonnee(1., 0., 0.5));
+      Coordonnee somme(3);
+      for (int j = 1; j <= 4; ++j)
+      {
+        EXPECT_NEAR(r(k).forces_maitres(j)(1), 0., 1e-12);
+        EXPECT_NEAR(r(k).forces_maitres(j)(2), 0., 1e-12);
+        somme += r(k).forces_maitres(j);
+      }
+      EXPECT_NEAR(somme(3), 2., 1e-12);
     }
     // a pulling contact force: the separation is reported
     EXPECT_TRUE(decolle);

@@ -597,7 +597,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   if (contact_type != 0)
   {
     bool decolle = false;
-    lesContacts->CalculReaction(vglobin, decolle, cas, aff_iteration);
+    lesContacts->CalculReaction(vglobaal, decolle, cas, aff_iteration);
   }
 
   // boundary and linear conditions

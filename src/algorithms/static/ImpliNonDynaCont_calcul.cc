@@ -282,7 +282,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       vglobaal += vglobin;
       bool contact_decolle = false;
       if (avec_contact)
-        lesContacts->CalculReaction(vglobin, contact_decolle, cas, affiche);
+        lesContacts->CalculReaction(vglobaal, contact_decolle, cas, affiche);
 
       lesCondLim->InitSauve(cas);
       lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, 0);
