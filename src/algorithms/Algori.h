@@ -449,7 +449,7 @@ class Algori
   double test_fraction_energie;             // decrease counted below this fraction of the peak
   int compteur_decroit_pourRelaxDyn;        // successive decreases; -2 frozen
   int compteur_entre_relax;                 // calls since the last relaxation
-  double coef_arret_pourRelaxDyn;           // freeze below this fraction of the largest peak
+  double coef_arret_pourRelaxDyn;           // freeze below this fraction of the largest peak (0: never)
   double coef_redemarrage_pourRelaxDyn;     // restart above this fraction of the largest peak
   double pic_E_cin_relax;                   // peak at the last relaxation
   double pic_E_cint_t;                      // running peak

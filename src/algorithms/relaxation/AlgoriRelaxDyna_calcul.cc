@@ -751,6 +751,17 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 
     if (compteur_demarrage >= 1 && !Pilotage_fin_iteration_implicite(compteur_iteration))
     {
+      // a frozen damping resets no velocity: the motion is no longer brought to rest
+      if (amortissement_cinetique && compteur_decroit_pourRelaxDyn == -2)
+      {
+        std::cout << "\n *** l'amortissement cinetique est gele";
+        if (!liste_iter_relax.empty())
+          std::cout << " depuis l'iteration " << liste_iter_relax.front();
+        std::cout << " (coef_arret_pourRelaxDyn_ " << coef_arret_pourRelaxDyn
+                  << ") : les vitesses ne sont plus remises a zero, l'equilibre statique n'est pas atteint ;"
+                  << " coef_arret_pourRelaxDyn_ 0. (la valeur par defaut) ne gele jamais l'amortissement "
+                  << std::endl;
+      }
       non_convergence = true;
       increment_en_echec = true;
       etat_contact = 0;
