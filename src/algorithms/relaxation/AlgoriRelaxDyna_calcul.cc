@@ -616,7 +616,10 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       lesCondLim->InitSauve(casG);
       lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
       bool change_repere = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
-      if (avec_contact && contact_type == 1 && compteur_demarrage > 0 && !change_repere && conditions_contact != nullptr)
+      // the kinematic contacts 1 and 3 differ by their tangent only, which the relaxation
+      // does not use: both tie the slave nodes by their linear conditions
+      if (avec_contact && (contact_type == 1 || contact_type == 3) && compteur_demarrage > 0 && !change_repere &&
+          conditions_contact != nullptr)
         change_repere = lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat);
       lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
       const bool solve_simple = !change_repere && !lesCondLim->ExisteCondiLimite();
