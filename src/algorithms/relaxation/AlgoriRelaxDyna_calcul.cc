@@ -541,17 +541,18 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
                                                 charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                                 charge->MultCharge(), cll_change, cas_combi_ddl, NU_DDL);
       }
+      bool nouveaux_contacts = false;
       if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
       {
         lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
         const double delta = delta_X.Max_val_abs();
         if (premier_passage)
         {
-          lesContacts->DefElemCont(delta);
+          nouveaux_contacts = lesContacts->DefElemCont(delta);
           premier_passage = false;
         }
         else if (!lesContacts->SuppressionDefinitiveElemInactif())
-          lesContacts->Nouveau(delta);
+          nouveaux_contacts = lesContacts->Nouveau(delta);
       }
       if (avec_contact && compteur_iteration != 0 && compteur_demarrage > 0)
       {
@@ -585,6 +586,9 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       const double max_ext = vglob_ext.Max_val_abs();
       const double max_int = vglob_int.Max_val_abs();
 
+      // the stiffness of the penalty contacts found enters the mass at once
+      if (nouveaux_contacts && contact_type != 1 && contact_type != 3)
+        recalcul_transition = true;
       // fictitious mass
       CalculEnContinuMatriceMasse(relax_vit, lesMail, *Ass_X, compteur_iteration, divStock, lesRef, X1,
                                   premier_passage, lesContacts, recalcul_transition, lesFonctionsnD);
@@ -686,7 +690,10 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
       {
         lesContacts->Actualisation(0);
-        lesContacts->RelachementNoeudcolle();
+        // a penalty element whose node has come off exerts nothing: it is kept, so that a node
+        // bouncing back through the face during the pseudo dynamics is still held
+        if (contact_type != 2)
+          lesContacts->RelachementNoeudcolle();
       }
       if (compteur_demarrage != -1)
       {
