@@ -14,7 +14,10 @@ the upper one the same less its starting gap in z; the contact forces of the sla
     the linear conditions as for type 1, the contact moving them onto the face;
   - type 2 with a penalty three times the default one (PENALISATION_PENETRATION 0.3),
     starting 1e-5 and 1e-2 above: the stiffness of the contacts that appear during the
-    increment enters the fictitious mass at once, or the pseudo dynamics is unstable.
+    increment enters the fictitious mass at once, or the pseudo dynamics is unstable;
+  - types 1 and 3 glued (glue_contact) and pulled apart by a pressure of -10: the slave nodes
+    in tension stay held, as in the static run (the relaxation releases the nodes that come
+    off for the kinematic types, never the glued ones).
 
 Tolerance: the residual left by the stop moves the nodes by about its ratio to the reactions
 times the displacements; 1e-6 of the largest displacement, far below the gap of 1e-5 (4 % of
@@ -40,14 +43,14 @@ def kor(nom, z0):
 LIS = " N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_BAS 1 2 3 4\n F_HAUT 1 4\n E_TOUT 1\n"
 
 
-def commande(type_calcul, type_contact, penalisation=None):
+def commande(type_calcul, type_contact, penalisation=None, colle=False):
     return ("TYPE_DE_CALCUL\n" + type_calcul + "< haut.kor\n< haut.lis\n< bas.kor\n< bas.lis\n"
             "domaine_esclave\n  1\n"
             "choix_materiaux\n  nom_mail= HAUT E_TOUT ACIER\n  nom_mail= BAS E_TOUT ACIER\n"
             "materiaux\n  ACIER ISOELAS\n    210000. 0.3\n"
             "masse_volumique\n  nom_mail= HAUT E_TOUT 7.8e-9\n  nom_mail= BAS E_TOUT 7.8e-9\n"
-            "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
-            "charges\n  nom_mail= HAUT F_HAUT PRESSION %r\n" % P
+            + ("glue_contact" if colle else "zone_contact") + "\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
+            "charges\n  nom_mail= HAUT F_HAUT PRESSION %r\n" % (-P if colle else P)
             + "blocages\n  nom_mail= BAS N_BAS UZ\n  nom_mail= HAUT N_X0 UX\n  nom_mail= BAS N_X0 UX\n"
             "  nom_mail= HAUT N_Y0 UY\n  nom_mail= BAS N_Y0 UY\n"
             + "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20000\n  PRECISION %r\n  SAUVEGARDE 0\n"
@@ -60,14 +63,14 @@ RELAXATION = ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxat
               "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
 
 
-def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None):
+def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, colle=False):
     """Displacements {(mesh, node): u} and the z sum of the slave contact forces, or None."""
     rep = kv.dossier("relaxation_contact_" + nom)
     kv.ecrit(os.path.join(rep, "haut.kor"), kor("HAUT", 1. + ecart))
     kv.ecrit(os.path.join(rep, "bas.kor"), kor("BAS", 0.))
     kv.ecrit(os.path.join(rep, "haut.lis"), LIS)
     kv.ecrit(os.path.join(rep, "bas.lis"), LIS)
-    kv.ecrit(os.path.join(rep, "c.info"), commande(type_calcul, type_contact, penalisation))
+    kv.ecrit(os.path.join(rep, "c.info"), commande(type_calcul, type_contact, penalisation, colle))
     code, sortie = kv.lance(exe, rep, "c", attente=1200)
     ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
     if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
@@ -84,13 +87,18 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     statiques = {}
-    for type_contact, ecart, penalisation in ((1, 0., None), (2, 0., None), (2, 1.e-5, None), (2, 1.e-2, None),
-                                              (3, 0., None), (2, 1.e-5, 0.3), (2, 1.e-2, 0.3)):
-        nom = "type%d_ecart%g" % (type_contact, ecart) + ("_penal%g" % penalisation if penalisation else "")
-        cle = (type_contact, penalisation)
+    # (contact type, starting gap, penalty factor or None for the default, glued in tension)
+    for type_contact, ecart, penalisation, colle in (
+            (1, 0., None, False), (2, 0., None, False), (2, 1.e-5, None, False), (2, 1.e-2, None, False),
+            (3, 0., None, False), (2, 1.e-5, 0.3, False), (2, 1.e-2, 0.3, False),
+            (1, 0., None, True), (3, 0., None, True)):
+        nom = ("type%d_ecart%g" % (type_contact, ecart) + ("_penal%g" % penalisation if penalisation else "")
+               + ("_colle" if colle else ""))
+        cle = (type_contact, penalisation, colle)
         if cle not in statiques:
-            statiques[cle] = calcul(exe, ech, "statique%d_%s" % cle, "non_dynamique\n", type_contact, 0., penalisation)
-        r = calcul(exe, ech, nom, RELAXATION, type_contact, ecart, penalisation)
+            statiques[cle] = calcul(exe, ech, "statique%d_%s_%s" % cle, "non_dynamique\n", type_contact, 0.,
+                                    penalisation, colle)
+        r = calcul(exe, ech, nom, RELAXATION, type_contact, ecart, penalisation, colle)
         if r is None or statiques[cle] is None:
             continue
         u, fz, sortie = r
