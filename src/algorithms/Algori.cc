@@ -79,11 +79,11 @@ Algori::Algori(EnumTypeCalcul type, const bool avec_typeCalcul, const std::list<
       taille_moyenne_glissante(1), vect_moyenne_glissante(), indice_moyenne_glissante(0),
       nb_val_moyenne_glissante(0), moyenne_glissante(ConstMath::tresgrand), moy_gliss_t(0.),
       test_fraction_energie(0.), compteur_decroit_pourRelaxDyn(0), compteur_entre_relax(0),
-      coef_arret_pourRelaxDyn(0.5), coef_redemarrage_pourRelaxDyn(0.05), pic_E_cin_relax(-1.), pic_E_cint_t(-1.),
+      coef_arret_pourRelaxDyn(0.), coef_redemarrage_pourRelaxDyn(0.05), pic_E_cin_relax(-1.), pic_E_cint_t(-1.),
       max_pic_E_cin(-1.), max_deltaX_pourRelaxDyn(0.1), nb_max_dX_OK_pourRelaxDyn(5), compteur_dX_ok(0),
       nb_deb_testfin_pourRelaxDyn(100), compteur_test_fin(0), nb_deb_test_amort_cinetique(1), nb_relaxations(0),
       amortissement_cinetique_au_noeud(0), nb_deb_test_amort_cinetique_noe(100), max_nb_decroit_pourRelaxDyn_noe(1),
-      coef_arret_pourRelaxDyn_noe(0.5), coef_redemarrage_pourRelaxDyn_noe(0.05), compteur_decroit_noe(),
+      coef_arret_pourRelaxDyn_noe(0.), coef_redemarrage_pourRelaxDyn_noe(0.05), compteur_decroit_noe(),
       nb_relax_noeud(0), type_calcul_visqu_critique(0), opt_cal_C_critique(-1), f_(0.9), ampli_visco(1.0),
       vglob_stat(nullptr), arret_a_equilibre_statique(0), lesTempsCpu(nb_temps_cpu, Coordonnee3())
 {

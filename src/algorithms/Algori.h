@@ -449,7 +449,7 @@ class Algori
   double test_fraction_energie;             // decrease counted below this fraction of the peak
   int compteur_decroit_pourRelaxDyn;        // successive decreases; -2 frozen
   int compteur_entre_relax;                 // calls since the last relaxation
-  double coef_arret_pourRelaxDyn;           // freeze below this fraction of the largest peak
+  double coef_arret_pourRelaxDyn;           // freeze below this fraction of the largest peak (0: never)
   double coef_redemarrage_pourRelaxDyn;     // restart above this fraction of the largest peak
   double pic_E_cin_relax;                   // peak at the last relaxation
   double pic_E_cint_t;                      // running peak
@@ -605,7 +605,7 @@ class Algori
   void Ajout_masses_ponctuelles(LesMaillages* lesMail, Assemblage& Ass, Mat_abstraite& mat_masse,
                                 const DiversStockage* divStock, LesReferences* lesRef, const Enum_ddl& N_ddl,
                                 LesFonctions_nD* lesFonctionsnD);
-  // Explicit dynamics with contact by linear conditions (CONTACT_TYPE 1): widens a band
+  // Explicit dynamics with contact by linear conditions (CONTACT_TYPE 1 or 3): widens a band
   // mass, or turns a diagonal one into the TYPE_MATRICE storage. Returns the new matrix
   // when the storage changed (mat_mass is then deleted), else null.
   Mat_abstraite* Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int nbddl, Mat_abstraite* mat_mass,

@@ -399,7 +399,7 @@ Mat_abstraite* Algori::Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int
                                                                              const Nb_assemb& nb_casAssemb,
                                                                              LesContacts* lescontacts)
 {
-  if (pa.ContactType() != 1) return nullptr;
+  if (pa.ContactType() != 1 && pa.ContactType() != 3) return nullptr;
   int c_demi = 0, c_total = 0, c_cumule = 0;
   bool contact_couple = false;
   if (lescontacts != nullptr) contact_couple = lescontacts->Largeur_Bande(c_demi, c_total, nb_casAssemb, c_cumule);

@@ -342,6 +342,7 @@ void InfoAmortissementCinetique(std::ostream& sort)
        << "\n  #  taille_moyenne_glissante_        nombre de valeurs de la moyenne glissante (1: aucune) "
        << "\n  #  test_fraction_energie_           fraction du pic en dessous de laquelle on compte "
        << "\n  #  coef_arret_pourRelaxDyn_         fraction du plus grand pic qui arrete l'amortissement "
+       << "\n  #       (0 par defaut: jamais; gele, l'amortissement ne mene plus a l'equilibre statique) "
        << "\n  #  coef_redemarrage_pourRelaxDyn_   fraction du plus grand pic qui le relance "
        << "\n  #  max_deltaX_pourRelaxDyn_         deplacement maxi pour le test de fin "
        << "\n  #  nb_max_dX_OK_pourRelaxDyn_       nombre de fois ou le deplacement doit etre sous le maxi "

@@ -32,6 +32,16 @@ namespace {
 // Dimension of the torsors: that of the problem, one less in axisymmetry.
 int DimTorseur() { return ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0); }
 
+// Component (1 to 3) of the force that a reaction of kind e carries, 0 for a kind that is
+// no force. The explicit schemes and the relaxation solve for the accelerations (or the
+// velocities): the reaction of a held node is then that of GAMMAi (or Vi), the force along i.
+int ComposanteForce(Enum_ddl e)
+{
+  const Enum_ddl f = PremierDdlFamille(e);
+  if (f != X1 && f != V1 && f != GAMMA1) return 0;
+  return e - f + 1;
+}
+
 std::string NomComposante(const std::string& nom, const char* genre, int c)
 {
   return "tors_" + nom + genre + std::to_string(c);
@@ -168,23 +178,23 @@ void LesCondLim::CalculTorseurReaction(TorseurReac& tr, const Noeud& noe, const 
 {
   const int d = DimTorseur();
   const double r = reac.ddl.Valeur();
-  const Enum_ddl e = reac.ddl.Id_nom();
+  const int c = ComposanteForce(reac.ddl.Id_nom());
   Coordonnee& R = tr.resultante;
   Coordonnee& M = tr.moment;
   switch (d)
   {
     case 1:
-      if (e == X1) R(1) += r;
+      if (c == 1) R(1) += r;
       break;
     case 2:
     {
       const double x = noe.Valeur_tdt(X1), y = noe.Valeur_tdt(X2);
-      if (e == X1)
+      if (c == 1)
       {
         R(1) += r;
         M(1) -= r * y;
       }
-      else if (e == X2)
+      else if (c == 2)
       {
         R(2) += r;
         M(1) += r * x;
@@ -194,19 +204,19 @@ void LesCondLim::CalculTorseurReaction(TorseurReac& tr, const Noeud& noe, const 
     case 3:
     {
       const double x = noe.Valeur_tdt(X1), y = noe.Valeur_tdt(X2), z = noe.Valeur_tdt(X3);
-      if (e == X1)
+      if (c == 1)
       {
         R(1) += r;
         M(2) += r * z;
         M(3) -= r * y;
       }
-      else if (e == X2)
+      else if (c == 2)
       {
         R(2) += r;
         M(1) -= r * z;
         M(3) += r * x;
       }
-      else if (e == X3)
+      else if (c == 3)
       {
         R(3) += r;
         M(1) += r * y;
@@ -286,11 +296,16 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
         const Enum_ddl en = dd.Id_nom();
         if (!dd.Service() || !noe.Existe_ici(en) || !noe.UneVariable(en)) continue;
         const Tableau<Enum_ddl> combi = MemeCombinaison(cas, en);
+        // of the kinds of one group that the case holds, the first is the force of the
+        // torsor: a position, else its velocity, else its acceleration
+        bool force_prise = false;
         for (int c = 1; c <= combi.Taille(); ++c)
         {
           const Enum_ddl f = combi(c);
           int p = noe.Pointeur_assemblage(f, n);
           if (p == -1 || !noe.En_service(f)) continue;
+          const bool force = !force_prise;
+          force_prise = true;
           auto it = releve_de_position.find(p);
           int index;
           if (it == releve_de_position.end())
@@ -307,7 +322,7 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
           }
           else
             index = it->second;
-          if (torseur != 0 && vus.insert(std::make_pair(torseur, p)).second)
+          if (force && torseur != 0 && vus.insert(std::make_pair(torseur, p)).second)
             apports.emplace_back(index, torseur);
         }
       }
@@ -502,23 +517,29 @@ void LesCondLim::Affiche_reaction(std::ostream& sort, const LesMaillages* lesMai
     for (int k = 1; k <= reaction.Taille(); ++k)
       if (reaction(k).numMail == im) du_maillage.push_back(reaction(k));
     std::stable_sort(du_maillage.begin(), du_maillage.end());
-    // per node with a position reaction: its number and its force
+    // per node with a force reaction: its number and its force, from the reactions of the
+    // positions, else of the velocities, else of the accelerations (as in the torsors)
     std::vector<std::pair<int, Coordonnee> > forces;
     for (std::size_t a = 0; a < du_maillage.size();)
     {
       std::size_t b = a;
-      Coordonnee f(3);
-      bool position = false;
+      Enum_ddl famille = NU_DDL;
       for (; b < du_maillage.size() && du_maillage[b].numNoeud == du_maillage[a].numNoeud; ++b)
       {
         const Enum_ddl e = du_maillage[b].ddl.Id_nom();
-        if (e == X1 || e == X2 || e == X3)
-        {
-          position = true;
-          f(e - X1 + 1) = du_maillage[b].ddl.Valeur();
-        }
+        if (ComposanteForce(e) != 0 && (famille == NU_DDL || PremierDdlFamille(e) < famille))
+          famille = PremierDdlFamille(e);
       }
-      if (position) forces.emplace_back(du_maillage[a].numNoeud, f);
+      if (famille != NU_DDL)
+      {
+        Coordonnee f(3);
+        for (std::size_t k = a; k < b; ++k)
+        {
+          const Enum_ddl e = du_maillage[k].ddl.Id_nom();
+          if (PremierDdlFamille(e) == famille) f(ComposanteForce(e)) = du_maillage[k].ddl.Valeur();
+        }
+        forces.emplace_back(du_maillage[a].numNoeud, f);
+      }
       a = b;
     }
     sort << "\n # pour information la ref des noeuds concernes\n "

@@ -73,6 +73,7 @@ class AlgoPilote : public Algori
   using Algori::arret_a_equilibre_statique;
   using Algori::compteur_decroit_noe;
   using Algori::compteur_decroit_pourRelaxDyn;
+  using Algori::coef_arret_pourRelaxDyn;
   using Algori::delta_X;
   using Algori::E_cin_t;
   using Algori::E_cin_tdt;
@@ -904,6 +905,7 @@ TEST(AlgoriAmortissementCinetique, RelaxesPastThePeakFreezesAndRestarts)
   Banc b;
   AlgoPilote& a = b.a();
   a.amortissement_cinetique = true;
+  a.coef_arret_pourRelaxDyn = 0.5;  // the freeze asked (it is off by default)
   a.InitialiseAmortissementCinetique();
   const MatDiag M = Masse(2, 1.);
   Vecteur V = Vec({1., 2.});
@@ -940,6 +942,33 @@ TEST(AlgoriAmortissementCinetique, RelaxesPastThePeakFreezesAndRestarts)
   EXPECT_EQ(a.pic_E_cint_t, 0.2);
   EXPECT_EQ(Pas(a, 0.19, V, M, 10), 1);
   EXPECT_EQ(a.nb_relaxations, 3);
+}
+
+// By default the damping never freezes: each peak, however small beside the largest one,
+// is reset, so that the motion comes to rest.
+TEST(AlgoriAmortissementCinetique, ByDefaultEveryPeakIsReset)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  a.amortissement_cinetique = true;
+  a.InitialiseAmortissementCinetique();
+  const MatDiag M = Masse(2, 1.);
+  Vecteur V = Vec({1., 2.});
+  EXPECT_EQ(Pas(a, 3., V, M, 2), 0);
+  EXPECT_EQ(Pas(a, 2., V, M, 3), 1);
+  int iteration = 4;
+  for (const double pic : {0.5, 1e-3, 1e-9})
+  {
+    V = Vec({1., 1.});
+    EXPECT_EQ(Pas(a, pic, V, M, iteration++), 0) << pic;
+    std::string s;
+    EXPECT_EQ(Pas(a, 0.5 * pic, V, M, iteration++, &s), 1) << pic;
+    EXPECT_EQ(V, Vec({0., 0.})) << pic;
+    EXPECT_EQ(a.compteur_decroit_pourRelaxDyn, 0) << pic;
+    EXPECT_EQ(s.find("relaxation_gelee"), std::string::npos) << s;
+  }
+  EXPECT_EQ(a.nb_relaxations, 4);
+  EXPECT_EQ(a.max_pic_E_cin, 3.);
 }
 
 TEST(AlgoriAmortissementCinetique, RelaxationHeldBackByTheSpacingHappensLater)

@@ -40,7 +40,10 @@ class LesCondLimReactions : public ::testing::Test
  protected:
   // Reads the bar and the blocked conditions, numbers case 1, sizes the torsors.
   // With nb_elements other than 2, the reference N_tout holds every node.
-  void Prepare(const std::vector<std::string>& conditions, bool dynamique = false, int nb_elements = 2)
+  // With seul other than NU_DDL, the case numbers only that family (the explicit schemes
+  // and the relaxation number the accelerations alone).
+  void Prepare(const std::vector<std::string>& conditions, bool dynamique = false, int nb_elements = 2,
+               Enum_ddl seul = NU_DDL)
   {
     RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", nb_elements, 0.));
     nb_noeuds = 4 * (nb_elements + 1);
@@ -71,6 +74,11 @@ class LesCondLimReactions : public ::testing::Test
     }
     c.mails->Travail_tdt();
     c.mails->TversTdt();
+    if (seul != NU_DDL)
+    {
+      c.mails->Inactive_ddl();
+      c.mails->Active_un_type_ddl_particulier(seul);
+    }
     cas = c.mails->InitNouveauCasAssemblage(1);
     c.mails->MiseAJourPointeurAssemblage(cas);
     cl.InitNombreCasAssemblage(1);
@@ -338,6 +346,46 @@ TEST_F(LesCondLimReactions, CombinationOneGivesReactionsOfEachKind)
     EXPECT_EQ(N(1).Valeur_tdt(Vers_enum_reac(genres[k])), 10. + k);
   }
   EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(1), 10.);
+}
+
+// A case of the accelerations alone, as the explicit schemes and the relaxation solve: the
+// reactions of GAMMA1..3 are the forces of the supports, in the torsor and in part 4.
+TEST_F(LesCondLimReactions, AccelerationsAloneGiveTheForces)
+{
+  Prepare({"N_x0 UX UY UZ"}, true, 2, GAMMA1);
+  ASSERT_EQ(c.mails->NbTotalDdlActifs(), 3 * nb_noeuds);
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 0.);
+  // node 1 at (0, 0, 0), 4 at (0, 1, 0), 7 at (0, 0, 1), 10 at (0, 1, 1)
+  double R[3] = {0., 0., 0.}, M[3] = {0., 0., 0.};
+  for (int n : {1, 4, 7, 10})
+    for (int d = 0; d < 3; ++d)
+    {
+      const double r = n + 0.5 * d - 3.;
+      residu(N(n).Pointeur_assemblage(static_cast<Enum_ddl>(GAMMA1 + d), cas.n)) = r;
+      double f[3] = {0., 0., 0.};
+      f[d] = r;
+      const Coordonnee x = X(n);
+      R[d] += r;
+      M[0] += x(2) * f[2] - x(3) * f[1];
+      M[1] += x(3) * f[0] - x(1) * f[2];
+      M[2] += x(1) * f[1] - x(2) * f[0];
+    }
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 1);
+  ASSERT_EQ(cl.Reactions().Taille(), 12);
+  EXPECT_EQ(cl.Reactions()(1).ddl.Id_nom(), GAMMA1);
+  const LesCondLim::TorseurReac& t = cl.Torseur_de_reaction(1);
+  for (int d = 0; d < 3; ++d)
+  {
+    EXPECT_DOUBLE_EQ(t.resultante(d + 1), R[d]) << d;
+    EXPECT_DOUBLE_EQ(t.moment(d + 1), M[d]) << d;
+  }
+  EXPECT_NE(R[0], 0.);
+  std::ostringstream s;
+  cl.Affiche_reaction(s, c.mails.get());
+  EXPECT_NE(s.str().find("# N_list_noe_en_react 1 4 7 10 \n\n # --- les (4) forces \n"
+                         "1   -2 -1.5 -1 \n4   1 1.5 2 \n7   4 4.5 5 \n10   7 7.5 8 \n"),
+            std::string::npos)
+      << s.str();
 }
 
 TEST_F(LesCondLimReactions, TorsorsNamesAndLists)

@@ -271,7 +271,8 @@ void AlgoriRelaxDyna::Amortissement_depuis_type()
     case 2: amortissement_visqueux_actif = true; break;
     default:
       KV_ARRET("\n typeCalRelaxation = " << typeCalRelaxation
-                                         << " cas non pris en compte dans AlgoriRelaxDyna::Lecture_Base_info_Parametre( ");
+                                         << " cas non pris en compte dans AlgoriRelaxDyna::Lecture_Base_info_Parametre( "
+                                         << "\n valeurs acceptees : 1, 2 ou 4 ");
   }
   Transfert_ParaGlob_AMOR_CINET_VISQUEUX();
 }
@@ -318,7 +319,13 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
   e.NouvelleDonnee();
 
   // first record: the kind, lambda, the mass and its options of recalculation
-  bool lu = RelaxLitEntier(e, "typeCalRelaxation=", 1, 1, 4, typeCalRelaxation);
+  // the values are not a range: 3 has no damping of its own
+  bool lu = RelaxLitEntier(e, "typeCalRelaxation=", 1, 0, 0, typeCalRelaxation);
+  KV_VERIF(typeCalRelaxation == 1 || typeCalRelaxation == 2 || typeCalRelaxation == 4,
+           "\n erreur en lecture du parametre typeCalRelaxation= , fichier "
+               << e.Nom_fichier_courant() << " ligne " << e.Numero_ligne_courante() << " : la valeur "
+               << typeCalRelaxation << " n'est pas prise en compte, valeurs acceptees : 1, 2 ou 4"
+               << "\n " << kRelaxLecture << "( ... ");
   if (RelaxLitReel(e, "lambda=", 0.605, 0., 0., lambda))
     lu = true;
   lambda_initial = lambda;

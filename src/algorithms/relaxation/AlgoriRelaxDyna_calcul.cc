@@ -541,17 +541,18 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
                                                 charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                                 charge->MultCharge(), cll_change, cas_combi_ddl, NU_DDL);
       }
+      bool nouveaux_contacts = false;
       if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
       {
         lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
         const double delta = delta_X.Max_val_abs();
         if (premier_passage)
         {
-          lesContacts->DefElemCont(delta);
+          nouveaux_contacts = lesContacts->DefElemCont(delta);
           premier_passage = false;
         }
         else if (!lesContacts->SuppressionDefinitiveElemInactif())
-          lesContacts->Nouveau(delta);
+          nouveaux_contacts = lesContacts->Nouveau(delta);
       }
       if (avec_contact && compteur_iteration != 0 && compteur_demarrage > 0)
       {
@@ -585,6 +586,9 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       const double max_ext = vglob_ext.Max_val_abs();
       const double max_int = vglob_int.Max_val_abs();
 
+      // the stiffness of the penalty contacts found enters the mass at once
+      if (nouveaux_contacts && contact_type != 1 && contact_type != 3)
+        recalcul_transition = true;
       // fictitious mass
       CalculEnContinuMatriceMasse(relax_vit, lesMail, *Ass_X, compteur_iteration, divStock, lesRef, X1,
                                   premier_passage, lesContacts, recalcul_transition, lesFonctionsnD);
@@ -616,7 +620,10 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       lesCondLim->InitSauve(casG);
       lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
       bool change_repere = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
-      if (avec_contact && contact_type == 1 && compteur_demarrage > 0 && !change_repere && conditions_contact != nullptr)
+      // the kinematic contacts 1 and 3 differ by their tangent only, which the relaxation
+      // does not use: both tie the slave nodes by their linear conditions
+      if (avec_contact && (contact_type == 1 || contact_type == 3) && compteur_demarrage > 0 && !change_repere &&
+          conditions_contact != nullptr)
         change_repere = lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat);
       lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
       const bool solve_simple = !change_repere && !lesCondLim->ExisteCondiLimite();
@@ -683,7 +690,10 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
       {
         lesContacts->Actualisation(0);
-        lesContacts->RelachementNoeudcolle();
+        // a penalty element whose node has come off exerts nothing: it is kept, so that a node
+        // bouncing back through the face during the pseudo dynamics is still held
+        if (contact_type != 2)
+          lesContacts->RelachementNoeudcolle();
       }
       if (compteur_demarrage != -1)
       {
@@ -751,6 +761,17 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 
     if (compteur_demarrage >= 1 && !Pilotage_fin_iteration_implicite(compteur_iteration))
     {
+      // a frozen damping resets no velocity: the motion is no longer brought to rest
+      if (amortissement_cinetique && compteur_decroit_pourRelaxDyn == -2)
+      {
+        std::cout << "\n *** l'amortissement cinetique est gele";
+        if (!liste_iter_relax.empty())
+          std::cout << " depuis l'iteration " << liste_iter_relax.front();
+        std::cout << " (coef_arret_pourRelaxDyn_ " << coef_arret_pourRelaxDyn
+                  << ") : les vitesses ne sont plus remises a zero, l'equilibre statique n'est pas atteint ;"
+                  << " coef_arret_pourRelaxDyn_ 0. (la valeur par defaut) ne gele jamais l'amortissement "
+                  << std::endl;
+      }
       non_convergence = true;
       increment_en_echec = true;
       etat_contact = 0;

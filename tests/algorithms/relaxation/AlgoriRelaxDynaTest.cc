@@ -360,8 +360,8 @@ TEST_F(Relaxation, ValeursRefusees)
     const char* message;
   };
   const Cas cas[] = {
-      {"typeCalRelaxation= 3", " cas non pris en compte dans AlgoriRelaxDyna::Lecture_Base_info_Parametre( "},
-      {"typeCalRelaxation= 5", "\n erreur en lecture du parametre typeCalRelaxation="},
+      {"typeCalRelaxation= 3", " : la valeur 3 n'est pas prise en compte, valeurs acceptees : 1, 2 ou 4"},
+      {"typeCalRelaxation= 5", " : la valeur 5 n'est pas prise en compte, valeurs acceptees : 1, 2 ou 4"},
       {"option_recalcul_mass= deux", "\n erreur en lecture de la valeur du parametre option_recalcul_mass= "},
       {"lambda= x", "\n erreur en lecture de la valeur du parametre lambda="},
       {"typeCalRelaxation= 1\n proportion_cinetique= 2.", "\n erreur en lecture du parametre proportion_cinetique="},

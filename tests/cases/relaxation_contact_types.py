@@ -1,0 +1,119 @@
+"""Dynamic relaxation of two unit cubes (one linear hexahedron each) pressed together by a
+pressure of 10 on the top of the upper one, HAUT (slave, its bottom nodes N_BAS) on BAS
+(master, its top face F_HAUT), held on x = 0 (UX), y = 0 (UY) and the lower cube on z = 0
+(UZ): the upper cube is held in z by the contact alone. For each contact type the relaxation
+(kinetic damping, static stop at 1e-8 of the reactions) ends at the answer of the static
+calculation of the same type with the cubes touching: the lower cube has its displacements,
+the upper one the same less its starting gap in z; the contact forces of the slave nodes
+(.cont) add up as in the static run.
+  - type 1 (linear conditions), cubes touching;
+  - type 2 (penalty), touching, and starting 1e-5 and 1e-2 above: the upper cube falls onto
+    the lower one during the pseudo dynamics; a slave node that bounces off keeps its
+    penalty element, which is still there when the node comes back through the face;
+  - type 3 (linear conditions, no tangent), touching: the relaxation ties the slave nodes by
+    the linear conditions as for type 1, the contact moving them onto the face;
+  - type 2 with a penalty three times the default one (PENALISATION_PENETRATION 0.3),
+    starting 1e-5 and 1e-2 above: the stiffness of the contacts that appear during the
+    increment enters the fictitious mass at once, or the pseudo dynamics is unstable;
+  - types 1 and 3 glued (glue_contact) and pulled apart by a pressure of -10: the slave nodes
+    in tension stay held, as in the static run (the relaxation releases the nodes that come
+    off for the kinematic types, never the glued ones).
+
+Tolerance: the residual left by the stop moves the nodes by about its ratio to the reactions
+times the displacements; 1e-6 of the largest displacement, far below the gap of 1e-5 (4 % of
+the displacement of the top), leaves room for the rounding of the positions of order 1."""
+import os
+import re
+
+import contact_commun as cc
+import kvcases as kv
+
+PRECISION = 1.e-8
+P = 10.0
+
+
+def kor(nom, z0):
+    noeuds = [(x, y, z0 + h) for h in (0., 1.) for (x, y) in ((0., 0.), (1., 0.), (1., 1.), (0., 1.))]
+    lignes = ["nom_maillage %s" % nom, "noeuds", "  8 NOEUDS"]
+    lignes += ["  %d %r %r %r" % (i, x, y, z) for i, (x, y, z) in enumerate(noeuds, 1)]
+    lignes += ["elements", "  1 ELEMENTS", "  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8", ""]
+    return "\n".join(lignes)
+
+
+LIS = " N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_BAS 1 2 3 4\n F_HAUT 1 4\n E_TOUT 1\n"
+
+
+def commande(type_calcul, type_contact, penalisation=None, colle=False):
+    return ("TYPE_DE_CALCUL\n" + type_calcul + "< haut.kor\n< haut.lis\n< bas.kor\n< bas.lis\n"
+            "domaine_esclave\n  1\n"
+            "choix_materiaux\n  nom_mail= HAUT E_TOUT ACIER\n  nom_mail= BAS E_TOUT ACIER\n"
+            "materiaux\n  ACIER ISOELAS\n    210000. 0.3\n"
+            "masse_volumique\n  nom_mail= HAUT E_TOUT 7.8e-9\n  nom_mail= BAS E_TOUT 7.8e-9\n"
+            + ("glue_contact" if colle else "zone_contact") + "\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
+            "charges\n  nom_mail= HAUT F_HAUT PRESSION %r\n" % (-P if colle else P)
+            + "blocages\n  nom_mail= BAS N_BAS UZ\n  nom_mail= HAUT N_X0 UX\n  nom_mail= BAS N_X0 UX\n"
+            "  nom_mail= HAUT N_Y0 UY\n  nom_mail= BAS N_Y0 UY\n"
+            + "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20000\n  PRECISION %r\n  SAUVEGARDE 0\n"
+            "para_contact\n  CONTACT_TYPE %d\n" % (PRECISION, type_contact)
+            + ("  PENALISATION_PENETRATION %r\n" % penalisation if penalisation is not None else "")
+            + "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+RELAXATION = ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1\n"
+              "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
+
+
+def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, colle=False):
+    """Displacements {(mesh, node): u} and the z sum of the slave contact forces, or None."""
+    rep = kv.dossier("relaxation_contact_" + nom)
+    kv.ecrit(os.path.join(rep, "haut.kor"), kor("HAUT", 1. + ecart))
+    kv.ecrit(os.path.join(rep, "bas.kor"), kor("BAS", 0.))
+    kv.ecrit(os.path.join(rep, "haut.lis"), LIS)
+    kv.ecrit(os.path.join(rep, "bas.lis"), LIS)
+    kv.ecrit(os.path.join(rep, "c.info"), commande(type_calcul, type_contact, penalisation, colle))
+    code, sortie = kv.lance(exe, rep, "c", attente=1200)
+    ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+    if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        return None
+    u = {}
+    for m in (1, 2):
+        for n, v in enumerate(kv.lit_dpl(os.path.join(rep, "c%d_dpl.points" % m)), 1):
+            u[(m, n)] = v
+    esclaves, _ = cc.lit_cont(os.path.join(rep, "c.cont"))
+    return u, sum(f[2][2] for f in esclaves), sortie
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    statiques = {}
+    # (contact type, starting gap, penalty factor or None for the default, glued in tension)
+    for type_contact, ecart, penalisation, colle in (
+            (1, 0., None, False), (2, 0., None, False), (2, 1.e-5, None, False), (2, 1.e-2, None, False),
+            (3, 0., None, False), (2, 1.e-5, 0.3, False), (2, 1.e-2, 0.3, False),
+            (1, 0., None, True), (3, 0., None, True)):
+        nom = ("type%d_ecart%g" % (type_contact, ecart) + ("_penal%g" % penalisation if penalisation else "")
+               + ("_colle" if colle else ""))
+        cle = (type_contact, penalisation, colle)
+        if cle not in statiques:
+            statiques[cle] = calcul(exe, ech, "statique%d_%s_%s" % cle, "non_dynamique\n", type_contact, 0.,
+                                    penalisation, colle)
+        r = calcul(exe, ech, nom, RELAXATION, type_contact, ecart, penalisation, colle)
+        if r is None or statiques[cle] is None:
+            continue
+        u, fz, sortie = r
+        u_stat, fz_stat, _ = statiques[cle]
+        haut = max(abs(v[2]) for v in u_stat.values())
+        # the upper cube started higher by the gap: it moved that much more in z
+        ecart_max = max(abs(u[k][c] - u_stat[k][c] + (ecart if (k[0] == 1 and c == 2) else 0.))
+                        for k in u for c in range(3))
+        print("%s: %s, ecart maxi %.3g au statique (deplacement du haut %.6g), forces de contact %.10g et %.10g"
+              % (nom, re.findall(r"convergence en \d+ iterations", sortie), ecart_max, haut, fz, fz_stat))
+        ech.verifie(ecart_max <= 1e-6 * haut, "%s: ecart %.3g au statique" % (nom, ecart_max))
+        ech.verifie(abs(fz - fz_stat) <= 1e-6 * abs(fz_stat) and abs(fz_stat) > 0.5 * P,
+                    "%s: forces de contact %.10g au lieu de %.10g" % (nom, fz, fz_stat))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
