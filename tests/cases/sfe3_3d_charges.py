@@ -2,10 +2,13 @@
 of freedom EPAIS (ISOELAS, thickness given by 'EPAIS= e' at the nodes):
   - one triangle (0,0,0), (1,0,0), (0,1,0), every vertex held, under PRESSION 1. on its face:
     as TRIANGLE SFE3 (ISOELAS2D_C, same thickness) it runs to its end and each vertex
-    carries p A / 3 = 1/6 along X3 (the reactions sum to p A = 0.5);
+    carries p A / 3 = 1/6 along X3, and the resultant of the supports is p A = 0.5 (to 1e-12;
+    the torseur takes the sign of the load);
   - the tension plate of plaque_sfe_traction in SFE3_3D, pulled along x = L by LINEIQUE on
     the edges of that side (force per unit length F / W): the exact u_x = sigma x / E,
-    u_y = -nu sigma y / E within 5e-6, and the displacements of the same plate in SFE3.
+    u_y = -nu sigma y / E within 5e-6, the supports of x = 0 carry F / W times the current
+    length of the loaded side (to 1e-9), and the displacements are those of the same plate
+    in SFE3.
 """
 import os
 import re
@@ -26,6 +29,13 @@ def reactions_x3(chemin):
     return r
 
 
+def resultante(chemin, ref):
+    """The resultant F of the supports ref in a .reac listing."""
+    with open(chemin) as f:
+        m = re.search(r"nom_ref %s\s+F= (\S+) (\S+) (\S+)" % ref, f.read())
+    return tuple(float(m.group(i)) for i in (1, 2, 3)) if m else None
+
+
 def triangle_sous_pression(exe, ech):
     rep = kv.dossier("sfe3_3d_pression")
     for f in os.listdir(ICI):
@@ -37,6 +47,10 @@ def triangle_sous_pression(exe, ech):
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (racine, sortie))
         if ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (racine, code, kv.fin_de_sortie(sortie))):
             res[racine] = reactions_x3(os.path.join(rep, racine + ".reac"))
+            F = resultante(os.path.join(rep, racine + ".reac"), "N_TOUT")
+            print("%s: resultante %s" % (racine, F))
+            ech.verifie(F is not None and all(abs(a - b) <= 1e-12 for a, b in zip(F, (0., 0., -0.5))),
+                        "%s: resultante %s au lieu de (0, 0, -p A) = (0, 0, -0.5)" % (racine, F))
     for racine, r in res.items():
         print("%s: reactions en X3 %s" % (racine, r))
         ech.verifie(sorted(r) == [1, 2, 3] and all(abs(v - 1. / 6.) <= 1e-5 for v in r.values()),
@@ -79,6 +93,11 @@ def plaque(exe, ech, interpolation, e, F):
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
     u = kv.lit_dpl(os.path.join(rep, "plaque1_dpl.points"))
+    # the force is per unit current length: the side x = L has narrowed by nu sigma W / E
+    cote = pt.W + u[pt.noeud(pt.NX, pt.NY) - 1][1] - u[pt.noeud(pt.NX, 0) - 1][1]
+    R = resultante(os.path.join(rep, "plaque.reac"), "N_GAUCHE")
+    ech.verifie(R is not None and abs(R[0] - F / pt.W * cote) <= 1e-9 * F,
+                "%s: resultante des appuis de x = 0 %s au lieu de (%r, 0, 0)" % (nom, R, F / pt.W * cote))
     sigma = F / (pt.W * e)
     echelle = sigma / pt.E * pt.L
     for n, ((x, y), ua) in enumerate(zip(coords, u), 1):
