@@ -48,16 +48,16 @@ std::string NomGenreSolide(const ::testing::TestParamInfo<GenreSolide>& info) { 
 // Initial positions from the reference coordinates: an affine image (plane faces) and the
 // same bent (no face plane).
 const M3 A_affine = {{{1.1, 0.2, -0.1}, {0.05, 0.9, 0.15}, {-0.1, 0.1, 1.2}}};
-Coordonnee Affine(const Coordonnee& p)
+Coordonnee Image_affine(const Coordonnee& p)
 {
   Coordonnee x(0.2, -0.3, 0.1);
   for (int i = 0; i < 3; i++)
     for (int j = 0; j < 3; j++) x(i + 1) += A_affine[i][j] * p(j + 1);
   return x;
 }
-Coordonnee Courbe(const Coordonnee& p)
+Coordonnee Image_courbee(const Coordonnee& p)
 {
-  Coordonnee x = Affine(p);
+  Coordonnee x = Image_affine(p);
   x(1) += 0.07 * p(2) * p(3) + 0.04 * p(1) * p(1);
   x(2) += -0.05 * p(1) * p(3);
   x(3) += 0.06 * p(1) * p(2) - 0.03 * p(2) * p(2);
@@ -209,7 +209,7 @@ using namespace chargesuiv_solides;
 // stiffness, on the body as it was and deformed.
 TEST_P(SurfSuiveuseParGenre, NormaleEgalePression)
 {
-  Solide1 e(GetParam(), Affine);
+  Solide1 e(GetParam(), Image_affine);
   ASSERT_TRUE(e.el);
   e.Deforme(F_essai);
   const double p = 10.;
@@ -236,7 +236,7 @@ TEST_P(SurfSuiveuseParGenre, NormaleEgalePression)
 // of fixed direction keeps its direction instead.
 TEST_P(SurfSuiveuseParGenre, TourneAvecLaFace)
 {
-  Solide1 e(GetParam(), Courbe);
+  Solide1 e(GetParam(), Image_courbee);
   ASSERT_TRUE(e.el);
   const Coordonnee axe = Coordonnee(1., 2., 2.) / 3.;
   const M3 R = Rotation(axe, 100. * M_PI / 180.);
@@ -267,7 +267,7 @@ TEST_P(SurfSuiveuseParGenre, TourneAvecLaFace)
 // minus the central differences of its residual.
 TEST_P(SurfSuiveuseParGenre, RaideurEgaleDifferencesFinies)
 {
-  Solide1 e(GetParam(), Courbe);
+  Solide1 e(GetParam(), Image_courbee);
   ASSERT_TRUE(e.el);
   e.Deforme(F_essai);
   const Coordonnee F0(0.3, -1.2, 0.7);
