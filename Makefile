@@ -1,6 +1,7 @@
 # Korvel++ top-level commands.
 #   make test   install what is missing, check the layers of src/, build with sanitizers,
-#               run every test
+#               run every test, then build the unit-test programs with the library
+#               optimised and no sanitizer (build-unitaires/) and run them
 #   make build  optimised build without sanitizers
 #   make run    optimised build, then the example examples/cantilever run in run/cantilever/
 JOBS ?= $(shell nproc)
@@ -16,11 +17,18 @@ build: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF
 	cmake --build build-release -j $(JOBS)
 
+# The unit tests run again in build-unitaires/: the library at -O1 without debug information,
+# the test code unoptimised, each folder compiled in one batch (the cheapest build whose
+# library is optimised).
 test: deps
 	./scripts/check-layers
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
 	cmake --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS) < /dev/null
+	cmake -S . -B build-unitaires -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
+	      -DKV_SANITIZE=OFF -DKV_UNITY_BATCH=1000
+	cmake --build build-unitaires -j $(JOBS) --target kv_tests_unitaires
+	cd build-unitaires && ctest -L unitaires --output-on-failure -j $(JOBS) < /dev/null
 
 # The example runs in a fresh folder holding a copy of its files, with no console input.
 run: build
@@ -38,4 +46,4 @@ run: build
 	@echo "  poutre.res (strains and stresses at the integration points), poutre.reac (reactions)."
 
 clean:
-	rm -rf build build-release run
+	rm -rf build build-release build-unitaires run

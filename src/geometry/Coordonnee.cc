@@ -210,11 +210,12 @@ void Coordonnee::Change_place(int n, double* t)
 }
 
 namespace {
-// Shared by the two Meme_place: makes p a view of the n reals at t.
+// Shared by the two Meme_place: makes p a view of the n reals at t. A block that comes
+// back at the address of the one p views may have another dimension: both must match.
 template <class C>
 void VueSur(C& p, short& dim, bool& memoire, double*& coor, int n, double* t)
 {
-  if (coor == t && t != nullptr) return;
+  if (coor == t && t != nullptr && dim == n) return;
   p.Libere();
   dim = static_cast<short>(n);
   if (n == 0)

@@ -54,6 +54,8 @@ class ChargeBarre : public ::testing::Test
     c.Lit("< barre.kor\n< barre.lis\nles_courbes_1D\nc2 COURBEPOLYNOMIALE\n debut_coef= 0. 2. fin_coef\n"
           "les_fonctions_nD\n"
           "f06 FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.6\nfin_parametres_fonction_expression_litterale_\n"
+          "f12 FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n  fct= 1., 2.\n"
+          "fin_parametres_fonction_expression_litterale_\n"
           "charges\n" +
           charges + "\ntypecharge\nTYPE1 1.\ncontrole\n" + controle + "\nresultats\nfin_du_fichier\n");
     kvtest::CaptureCout([&] {
@@ -491,11 +493,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasEchec{"MissingCurveImplicit", "N_x2 PONCTUELLE 0. -10. 0. COURBE_CHARGE: inconnue", true, "inconnue"},
         CasEchec{"MissingCurveExplicit", "N_x2 PONCTUELLE 0. -10. 0. COURBE_CHARGE: inconnue", false, "inconnue"},
-        // the hexahedra carry no follower surface force
-        CasEchec{"KindTheElementLacksImplicit", "F_x2 PRESSDIR 4. 0. 0.", true,
-                 "\n Erreur , fonction non défini pour l'élément \n"},
-        CasEchec{"KindTheElementLacksExplicit", "F_x2 PRESSDIR 4. 0. 0.", false,
-                 "\n Erreur , fonction non défini pour l'élément \n"}),
+        // a following surface force scaled by a function of two values, neither 1 nor 3
+        CasEchec{"FunctionOfWrongSizeImplicit", "F_x2 PRESSDIR 4. 0. 0. Fonction_nD_CHARGE: f12", true,
+                 " surfacique suiveuse: la dimension de la fct nD 2 devrait etre soit 1, soit 3"},
+        CasEchec{"FunctionOfWrongSizeExplicit", "F_x2 PRESSDIR 4. 0. 0. Fonction_nD_CHARGE: f12", false,
+                 " surfacique suiveuse: la dimension de la fct nD 2 devrait etre soit 1, soit 3"}),
     [](const ::testing::TestParamInfo<CasEchec>& i) { return std::string(i.param.nom); });
 
 // ---- checks of the initialisation ----------------------------------------------------

@@ -59,7 +59,7 @@ TEST(AllocationsElemMeca, BouclesSansAllocationUneFoisChaudes)
   ElemMeca::ChangeCoefsBulkViscosity(DeuxDoubles(0., 0.));
   // the counter sees an allocation
   const long avant = nb_allocations;
-  { std::unique_ptr<int> p(new int(1)); }
+  kvtest::Allocation_visible();
   EXPECT_GT(nb_allocations, avant);
 }
 

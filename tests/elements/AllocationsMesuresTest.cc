@@ -21,7 +21,7 @@ using kvtest::nb_allocations;
 namespace {
 
 // The smallest node distance, opened to the test.
-class ElementAretes : public ElementFactice
+class ElementAretesCompte : public ElementFactice
 {
  public:
   using ElementFactice::ElementFactice;
@@ -38,7 +38,7 @@ TEST(AllocationsMesures, BoiteEtDistancesSansAllocation)
   for (int i = 1; i <= 3; i++)
     ddl(i) = Ddl(static_cast<Enum_ddl>(X1 + i - 1));
   std::vector<std::unique_ptr<Noeud>> noeuds;
-  ElementAretes e(1, 1, LINEAIRE, HEXAEDRE, MECA_SOLIDE_DEFORMABLE, "");
+  ElementAretesCompte e(1, 1, LINEAIRE, HEXAEDRE, MECA_SOLIDE_DEFORMABLE, "");
   e.Tab_noeud().Change_taille(8);
   for (int k = 0; k < 8; k++)
   {

@@ -105,6 +105,27 @@ TEST(Coordonnee, ViewsOfCovariantPoints)
   KV_EXPECT_STOP(vue.Change_place(4, nullptr), "\n erreur la dimension n'est entre 0 et 3 : 4");
 }
 
+// A block at the address a view already points at, but of another dimension (a vector
+// given back the storage it freed): the view takes the new dimension, of either variance.
+TEST(Coordonnee, ViewOfTheSameBlockWithAnotherDimension)
+{
+  double bloc[3] = {1., 2., 3.};
+  CoordonneeB b3(3, &bloc[0]), b2(2, &bloc[0]);
+  CoordonneeH h1(1, &bloc[0]);
+  Coordonnee vue;
+  vue.Meme_place(b3);
+  ASSERT_EQ(vue.Dimension(), 3);
+  vue.Meme_place(b2);
+  EXPECT_EQ(vue.Dimension(), 2);
+  EXPECT_EQ(vue, Coordonnee(1., 2.));
+  vue.Meme_place(h1);
+  EXPECT_EQ(vue.Dimension(), 1);
+  vue.Meme_place(b3);
+  EXPECT_EQ(vue, Coordonnee(1., 2., 3.));
+  vue(3) = 7.;
+  EXPECT_EQ(bloc[2], 7.);
+}
+
 TEST(Coordonnee, ChangeCoordonnee)
 {
   Coordonnee p(1.);

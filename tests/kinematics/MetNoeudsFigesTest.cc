@@ -82,7 +82,7 @@ TEST(MetNoeudsFiges, GatheredCoordinatesGiveTheBitsOfTheNodes)
     SCOPED_TRACE(c.nom);
     std::unique_ptr<ElemGeomC0> el = Element(c);
     const int nbne = el->Nbne();
-    Noeuds nd(Positions(*el, Identite), Positions(*el, Identite), Positions(*el, Distordu));
+    Noeuds nd(Positions(*el, Identite), Positions(*el, Identite), Positions(*el, mettest::Distordu));
     Met_abstraite met(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
     Met_abstraite ref(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
     const Met_abstraite::Noeuds_tdt_figes figes(&met, nd.tab);
@@ -106,7 +106,7 @@ TEST(MetNoeudsFiges, EndOfTheGatherLeavesNoStaleCoordinates)
 {
   ParaGlob para(3);
   GeomHexalin el(8);
-  Noeuds nd(Positions(el, Identite), Positions(el, Identite), Positions(el, Distordu));
+  Noeuds nd(Positions(el, Identite), Positions(el, Identite), Positions(el, mettest::Distordu));
   Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
   Met_abstraite ref(3, 3, Disposition(8, 3), ListeComplete(), 8);
   Calcule(ref, nd.tab, el, 3);
@@ -134,7 +134,7 @@ TEST(MetNoeudsFiges, NodesReadAsUsualWhenNothingIsGatheredForTheTable)
 {
   ParaGlob para(3);
   GeomHexalin el(8);
-  Noeuds nd(Positions(el, Identite), Positions(el, Identite), Positions(el, Distordu));
+  Noeuds nd(Positions(el, Identite), Positions(el, Identite), Positions(el, mettest::Distordu));
   Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
   Met_abstraite ref(3, 3, Disposition(8, 3), ListeComplete(), 8);
 
@@ -177,7 +177,7 @@ TEST(MetNoeudsFiges, CopyOfTheMetricReadsTheNodes)
 {
   ParaGlob para(3);
   GeomHexalin el(8);
-  Noeuds nd(Positions(el, Identite), Positions(el, Identite), Positions(el, Distordu));
+  Noeuds nd(Positions(el, Identite), Positions(el, Identite), Positions(el, mettest::Distordu));
   Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
   const Met_abstraite::Noeuds_tdt_figes figes(&met, nd.tab);
   ASSERT_TRUE(figes.Actif());

@@ -69,12 +69,14 @@ SfeMembT::DonnComSfe::DonnComSfe(
     const GeomSeg& segEpaisMas_, int nbis, int nbie)
   : facette(facette_), segEpais(segEpais_), tab_ddl(tab_ddl_), tab_ddl_facette(tab_ddl_facette_),
     ordreDdl(ordreDdl_), met_sfe(met_sfe_), met_facette(met_facette_), tabTypeCL_defaut(tabTypeCL_defaut_),
-    vplan_defaut(vplan_defaut_), facetteS(facetteS_), segArete(segArete_), tab_ddl_sig(tab_ddl_sig_),
-    tab_Sig1(tab_Sig1_), resErr(resErr_), raidErr(raidErr_), facetteEr(facetteEr_), segEpaisEr(segEpaisEr_),
-    residu(residu_), raideur(raideur_), res_extN(res_extN_), raid_extN(raid_extN_), res_extA(res_extA_),
-    raid_extA(raid_extA_), res_extS(res_extS_), raid_extS(raid_extS_), matrice_masse(matrice_masse_),
-    facetteMas(facetteMas_), segEpaisMas(segEpaisMas_)
+    vplan_defaut(vplan_defaut_), facetteS(facetteS_), segArete(segArete_), tab_ddl_arete(segArete_.Nbne(), 3),
+    tab_ddl_sig(tab_ddl_sig_), tab_Sig1(tab_Sig1_), resErr(resErr_), raidErr(raidErr_), facetteEr(facetteEr_),
+    segEpaisEr(segEpaisEr_), residu(residu_), raideur(raideur_), res_extN(res_extN_), raid_extN(raid_extN_),
+    res_extA(res_extA_), raid_extA(raid_extA_), res_extS(res_extS_), raid_extS(raid_extS_),
+    matrice_masse(matrice_masse_), facetteMas(facetteMas_), segEpaisMas(segEpaisMas_)
 {
+  for (int j = 1; j <= segArete.Nbne(); j++)
+    for (int k = 1; k <= 3; k++) tab_ddl_arete.Change_Enum(j, k, Enum_ddl(X1 + k - 1));
   const int n = tab_ddl.NbDdl();
   const int dimt = met_sfe.Nbvec_des_bases();
   d_epsBB.Change_taille(n);
@@ -331,8 +333,11 @@ SfeMembT::DonnComSfe* SfeMembT::Def_DonneeCommune(bool epaisseur_nodale, ElemGeo
   // 9. load storage
   Tableau<Vecteur*> res_extN(nbne, new Vecteur(3));
   Tableau<Mat_pleine*> raid_extN(nbne, new Mat_pleine(3, 3, 0.));
-  Tableau<Vecteur*> res_extA(3, new Vecteur(3 * nb.nbneA));
-  Tableau<Mat_pleine*> raid_extA(3, new Mat_pleine(3 * nb.nbneA, 3 * nb.nbneA, 0.));
+  // an edge or the face in the layout of its boundary element: EPAIS after X1..X3 on each
+  // node when the thickness is nodal
+  const int nA = (epaisseur_nodale ? 4 : 3) * nb.nbneA;
+  Tableau<Vecteur*> res_extA(3, new Vecteur(nA));
+  Tableau<Mat_pleine*> raid_extA(3, new Mat_pleine(nA, nA, 0.));
   const int nS = 3 * nbne + (epaisseur_nodale ? nbne : 0);
   Tableau<Vecteur*> res_extS(1, new Vecteur(nS));
   Tableau<Mat_pleine*> raid_extS(1, new Mat_pleine(nS, nS, 0.));

@@ -149,6 +149,7 @@ class SfeMembT : public ElemMeca
     Tableau<Tableau2<TenseurBB*> > d2_epsBB;   // per point (nbis x nbie), n x n second variations
     ElemGeomC0* facetteS;                      // triangle of the surface loads
     GeomSeg segArete;                          // edge segment (line loads)
+    DdlElement tab_ddl_arete;                  // X1, X2, X3 of the nodes of an edge
     DdlElement tab_ddl_sig;                    // stress dof of each own node
     DdlElement tab_Sig1;                       // SIG11 alone on each own node
     Tableau<Vecteur*> resErr;                  // right-hand sides of the nodal recovery
@@ -447,6 +448,15 @@ class SfeMembT : public ElemMeca
   // element built, metric quantities declared once per kind on the metric the strain
   // computer uses, strain computer built when missing; returns the boundary element.
   ElFrontiere* Prepare_charge_sfe(bool face, int num, int usage);
+  // With a nodal thickness the boundary elements carry EPAIS after X1..X3 on each node,
+  // while the load integrators work on the positions alone, three per node. The table
+  // handed to them for boundary element fr (face 1 or an edge): fr's own, or the positions
+  // of its nodes.
+  DdlElement& Ddl_charge(ElFrontiere* fr, bool face);
+  // Spreads in place an integrator's result R (and K when not null), laid three per node,
+  // over the layout of fr's table, the thickness rows and columns zero; nothing to do when
+  // fr carries the positions only. Returns R.
+  Vecteur& Etale_charge(ElFrontiere* fr, Vecteur& R, Mat_pleine* K) const;
   // Position in tab_ddl before the degrees of freedom of node j.
   int Position_ddl_noeud(int j) const;
   // Thickness at the current point of D at t or t+dt: the record's, else the nodal EPAIS.

@@ -106,6 +106,37 @@ ElFrontiere* SfeMembT::Prepare_charge_sfe(bool face, int num, int usage)
   return fr;
 }
 
+DdlElement& SfeMembT::Ddl_charge(ElFrontiere* fr, bool face)
+{
+  DdlElement& ddl = fr->DdlElem();
+  if (ddl.NbDdl() == 3 * fr->TabNoeud().Taille()) return ddl;
+  return face ? DoCo().tab_ddl_facette : DoCo().tab_ddl_arete;
+}
+
+Vecteur& SfeMembT::Etale_charge(ElFrontiere* fr, Vecteur& R, Mat_pleine* K) const
+{
+  const DdlElement& ddl = fr->DdlElem();
+  const int nbn = ddl.NbNoeud();
+  const int n3 = 3 * nbn;
+  const int n = ddl.NbDdl();
+  if (n == n3) return R;
+  // from the last node down: an entry moves to a place at or after its own
+  auto etale = [&](auto&& valeur) {
+    int o = n;
+    for (int a = nbn; a >= 1; --a) {
+      o -= ddl.NbDdl(a);
+      for (int i = ddl.NbDdl(a); i > 3; --i) valeur(o + i) = 0.;
+      for (int i = 3; i >= 1; --i) valeur(o + i) = valeur(3 * (a - 1) + i);
+    }
+  };
+  etale([&](int r) -> double& { return R(r); });
+  if (K != nullptr) {
+    for (int c = 1; c <= n3; ++c) etale([&](int r) -> double& { return (*K)(r, c); });
+    for (int r = 1; r <= n; ++r) etale([&](int c) -> double& { return (*K)(r, c); });
+  }
+  return R;
+}
+
 // ---------------------------------------------------------------- force per unit area
 
 Vecteur SfeMembT::SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
@@ -114,7 +145,9 @@ Vecteur SfeMembT::SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* p
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
   // the face is integrated on its geometry at t+dt in both forms
-  return SM_charge_surf_E(fr->DdlElem(), 1, g.TaPhi(), nombre->nbne, g.TaWi(), force, pt_fonct, pa, true);
+  return Etale_charge(
+      fr, SM_charge_surf_E(Ddl_charge(fr, true), 1, g.TaPhi(), nombre->nbne, g.TaWi(), force, pt_fonct, pa, true),
+      nullptr);
 }
 
 Vecteur SfeMembT::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
@@ -134,7 +167,9 @@ Element::ResRaid SfeMembT::SMR_charge_surfacique_I(const Coordonnee& force, Fonc
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, 2);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SMR_charge_surf_I(fr->DdlElem(), 1, g.TaPhi(), nombre->nbne, g.TaWi(), force, pt_fonct, pa);
+  const ResRaid rr = SMR_charge_surf_I(Ddl_charge(fr, true), 1, g.TaPhi(), nombre->nbne, g.TaWi(), force, pt_fonct, pa);
+  Etale_charge(fr, *rr.res, rr.raid);
+  return rr;
 }
 
 // ---------------------------------------------------------------- pressure
@@ -144,7 +179,9 @@ Vecteur SfeMembT::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, i
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SM_charge_pres_E(fr->DdlElem(), 1, g.TaPhi(), nombre->nbne, g.TaWi(), pression, pt_fonct, pa, true);
+  return Etale_charge(
+      fr, SM_charge_pres_E(Ddl_charge(fr, true), 1, g.TaPhi(), nombre->nbne, g.TaWi(), pression, pt_fonct, pa, true),
+      nullptr);
 }
 
 Vecteur SfeMembT::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
@@ -164,7 +201,10 @@ Element::ResRaid SfeMembT::SMR_charge_pression_I(double pression, Fonction_nD* p
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, 2);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SMR_charge_pres_I(fr->DdlElem(), 1, g.TaPhi(), nombre->nbne, g.TaWi(), pression, pt_fonct, pa);
+  const ResRaid rr =
+      SMR_charge_pres_I(Ddl_charge(fr, true), 1, g.TaPhi(), nombre->nbne, g.TaWi(), pression, pt_fonct, pa);
+  Etale_charge(fr, *rr.res, rr.raid);
+  return rr;
 }
 
 // ---------------------------------------------------------------- unidirectional pressure
@@ -174,7 +214,9 @@ Vecteur SfeMembT::SM_charge_presUniDir_E(const Coordonnee& force, Fonction_nD* p
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SM_charge_surf_Suiv_E(fr->DdlElem(), 1, g.TaPhi(), nombre->nbne, g.TaWi(), force, pt_fonct, pa, atdt);
+  return Etale_charge(
+      fr, SM_charge_surf_Suiv_E(Ddl_charge(fr, true), 1, g.TaPhi(), nombre->nbne, g.TaWi(), force, pt_fonct, pa, atdt),
+      nullptr);
 }
 
 Vecteur SfeMembT::SM_charge_presUniDir_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
@@ -194,7 +236,10 @@ Element::ResRaid SfeMembT::SMR_charge_presUniDir_I(const Coordonnee& force, Fonc
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, 2);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SMR_charge_surf_Suiv_I(fr->DdlElem(), 1, g.TaPhi(), nombre->nbne, g.TaWi(), force, pt_fonct, pa);
+  const ResRaid rr =
+      SMR_charge_surf_Suiv_I(Ddl_charge(fr, true), 1, g.TaPhi(), nombre->nbne, g.TaWi(), force, pt_fonct, pa);
+  Etale_charge(fr, *rr.res, rr.raid);
+  return rr;
 }
 
 // ---------------------------------------------------------------- force per unit length
@@ -204,7 +249,10 @@ Vecteur SfeMembT::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_
 {
   ElFrontiere* fr = Prepare_charge_sfe(false, numArete, atdt ? 1 : 0);
   const GeomSeg& g = DoCo().segArete;
-  return SM_charge_line_E(fr->DdlElem(), numArete, g.TaPhi(), nombre->nbneA, g.TaWi(), force, pt_fonct, pa, true);
+  return Etale_charge(
+      fr,
+      SM_charge_line_E(Ddl_charge(fr, false), numArete, g.TaPhi(), nombre->nbneA, g.TaWi(), force, pt_fonct, pa, true),
+      nullptr);
 }
 
 Vecteur SfeMembT::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
@@ -224,7 +272,10 @@ Element::ResRaid SfeMembT::SMR_charge_lineique_I(const Coordonnee& force, Foncti
 {
   ElFrontiere* fr = Prepare_charge_sfe(false, numArete, 2);
   const GeomSeg& g = DoCo().segArete;
-  return SMR_charge_line_I(fr->DdlElem(), numArete, g.TaPhi(), nombre->nbneA, g.TaWi(), force, pt_fonct, pa);
+  const ResRaid rr =
+      SMR_charge_line_I(Ddl_charge(fr, false), numArete, g.TaPhi(), nombre->nbneA, g.TaWi(), force, pt_fonct, pa);
+  Etale_charge(fr, *rr.res, rr.raid);
+  return rr;
 }
 
 // ---------------------------------------------------------------- follower line load
@@ -235,8 +286,10 @@ Vecteur SfeMembT::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD
   ElFrontiere* fr = Prepare_charge_sfe(false, numArete, atdt ? 1 : 0);
   const GeomSeg& g = DoCo().segArete;
   // the integrator refuses a 3D space, which SFE elements require
-  return SM_charge_line_Suiv_E(fr->DdlElem(), numArete, g.TaPhi(), nombre->nbneA, g.TaWi(), force, pt_fonct, pa,
-                               true);
+  return Etale_charge(fr,
+                      SM_charge_line_Suiv_E(Ddl_charge(fr, false), numArete, g.TaPhi(), nombre->nbneA, g.TaWi(), force,
+                                            pt_fonct, pa, true),
+                      nullptr);
 }
 
 Vecteur SfeMembT::SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
@@ -256,7 +309,10 @@ Element::ResRaid SfeMembT::SMR_charge_lineique_Suiv_I(const Coordonnee& force, F
 {
   ElFrontiere* fr = Prepare_charge_sfe(false, numArete, 2);
   const GeomSeg& g = DoCo().segArete;
-  return SMR_charge_line_Suiv_I(fr->DdlElem(), numArete, g.TaPhi(), nombre->nbneA, g.TaWi(), force, pt_fonct, pa);
+  const ResRaid rr =
+      SMR_charge_line_Suiv_I(Ddl_charge(fr, false), numArete, g.TaPhi(), nombre->nbneA, g.TaWi(), force, pt_fonct, pa);
+  Etale_charge(fr, *rr.res, rr.raid);
+  return rr;
 }
 
 // ---------------------------------------------------------------- hydrostatic pressure
@@ -267,8 +323,10 @@ Vecteur SfeMembT::SM_charge_hydrostatique_E(const Coordonnee& dir_normale, doubl
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SM_charge_hydro_E(fr->DdlElem(), 1, g.TaPhi(), nombre->nbne, g.TaWi(), dir_normale, poidvol,
-                           point_surface, sans_limitation, pa, atdt);
+  return Etale_charge(fr,
+                      SM_charge_hydro_E(Ddl_charge(fr, true), 1, g.TaPhi(), nombre->nbne, g.TaWi(), dir_normale,
+                                        poidvol, point_surface, sans_limitation, pa, atdt),
+                      nullptr);
 }
 
 Vecteur SfeMembT::SM_charge_hydrostatique_E_t(const Coordonnee& dir_normale, double poidvol, int numFace,
@@ -291,8 +349,10 @@ Element::ResRaid SfeMembT::SMR_charge_hydrostatique_I(const Coordonnee& dir_norm
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, 2);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SMR_charge_hydro_I(fr->DdlElem(), 1, g.TaPhi(), nombre->nbne, g.TaWi(), dir_normale, poidvol,
-                            point_surface, sans_limitation, pa);
+  const ResRaid rr = SMR_charge_hydro_I(Ddl_charge(fr, true), 1, g.TaPhi(), nombre->nbne, g.TaWi(), dir_normale,
+                                        poidvol, point_surface, sans_limitation, pa);
+  Etale_charge(fr, *rr.res, rr.raid);
+  return rr;
 }
 
 // ---------------------------------------------------------------- hydrodynamic load
@@ -301,10 +361,11 @@ Vecteur SfeMembT::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double&
                                              int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
                                              const ParaAlgoControle& pa)
 {
-  Prepare_charge_sfe(true, numFace, atdt ? 1 : 0);
+  ElFrontiere* fr = Prepare_charge_sfe(true, numFace, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SM_charge_hydrodyn_E(poidvol, g.TaPhi(), nombre->nbne, frot_fluid, g.TaWi(), coef_aero_n, numFace,
-                              coef_mul, coef_aero_t, pa, atdt);
+  return Etale_charge(fr, SM_charge_hydrodyn_E(poidvol, g.TaPhi(), nombre->nbne, frot_fluid, g.TaWi(), coef_aero_n,
+                                               numFace, coef_mul, coef_aero_t, pa, atdt),
+                      nullptr);
 }
 
 Vecteur SfeMembT::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
@@ -327,8 +388,10 @@ Element::ResRaid SfeMembT::SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, con
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, numFace, 2);
   const ElemGeomC0& g = *DoCo().facetteS;
-  return SM_charge_hydrodyn_I(poidvol, g.TaPhi(), nombre->nbne, frot_fluid, g.TaWi(), fr->DdlElem(), coef_aero_n,
-                              numFace, coef_mul, coef_aero_t, pa);
+  const ResRaid rr = SM_charge_hydrodyn_I(poidvol, g.TaPhi(), nombre->nbne, frot_fluid, g.TaWi(), Ddl_charge(fr, true),
+                                          coef_aero_n, numFace, coef_mul, coef_aero_t, pa);
+  Etale_charge(fr, *rr.res, rr.raid);
+  return rr;
 }
 
 // ---------------------------------------------------------------- force per unit volume

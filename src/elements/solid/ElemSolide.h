@@ -125,6 +125,15 @@ class ElemSolide : public ElemMeca
                                    const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
                                 const ParaAlgoControle& pa) override;
+  // Force per unit area F0 given in the initial configuration that follows the face: its
+  // components on the initial face base and normal are put back on the current ones, its
+  // magnitude kept.
+  Vecteur SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                   const ParaAlgoControle& pa) override;
+  Vecteur SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                     const ParaAlgoControle& pa) override;
+  ResRaid SMR_charge_presUniDir_I(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                  const ParaAlgoControle& pa) override;
   Vecteur SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                  const ParaAlgoControle& pa) override;
   Vecteur SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,

@@ -144,6 +144,34 @@ Element::ResRaid ElemSolide::SMR_charge_pression_I(double pression, Fonction_nD*
                            pt_fonct, pa);
 }
 
+// ---------------------------------------------------------------- following surface force
+
+Vecteur ElemSolide::SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                            const ParaAlgoControle& pa)
+{
+  ElFrontiere* fr = Prepare_charge(true, numFace, 0);
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_surf_Suiv_E(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), presUniDir, pt_fonct, pa,
+                               false);
+}
+
+Vecteur ElemSolide::SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                              const ParaAlgoControle& pa)
+{
+  ElFrontiere* fr = Prepare_charge(true, numFace, 1);
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SM_charge_surf_Suiv_E(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), presUniDir, pt_fonct, pa,
+                               true);
+}
+
+Element::ResRaid ElemSolide::SMR_charge_presUniDir_I(const Coordonnee& presUniDir, Fonction_nD* pt_fonct,
+                                                    int numFace, const ParaAlgoControle& pa)
+{
+  ElFrontiere* fr = Prepare_charge(true, numFace, 2);
+  const ElemGeomC0& g = doCoMemb().Face(numFace);
+  return SMR_charge_surf_Suiv_I(fr->DdlElem(), numFace, g.TaPhi(), g.Nbne(), g.TaWi(), presUniDir, pt_fonct, pa);
+}
+
 // ---------------------------------------------------------------- force per unit length
 
 Vecteur ElemSolide::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,

@@ -4,15 +4,19 @@
 // q L. Also: the load function of a volume load scales it, the implicit volume load's
 // stiffness is minus the derivative of its residual, numbers of faces and edges.
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "Resolin/Mat_pleine.h"
+#include "boundary/ElFrontiere.h"
 #include "SfeElemEssai.h"
 #include "functions/fonctions_nD/Fonction_expression_litterale_nD.h"
 #include "geometry/Vecteur.h"
@@ -260,6 +264,180 @@ TEST(SfeCharges, ForceLineique)
   }
   // a second load on edge 1 gives the same result
   Expect_resultante(Somme3(p.el->SM_charge_lineique_E_t(q, nullptr, 1, p.pa)), 0., 2., 1., 1e-12, "edge 1 again");
+}
+
+// ---------------------------------------------------------------- nodal thickness
+
+// A face or edge load result laid out as its boundary element's degrees of freedom: the
+// entry of node a (of the boundary element), dof e; -1 when the node has no such dof.
+int Place_frontiere(const ElFrontiere& fr, int a, Enum_ddl e)
+{
+  const DdlElement& t = fr.DdlElem_const();
+  int pos = 0;
+  for (int b = 1; b <= t.NbNoeud(); ++b)
+    for (int i = 1; i <= t.NbDdl(b); ++i)
+    {
+      ++pos;
+      if (b == a && t(b, i) == e)
+        return pos;
+    }
+  return -1;
+}
+
+// The flat patch stretched, sheared and tilted.
+Coordonnee Bouge_plat(const Coordonnee& x)
+{
+  return Coordonnee(1.2 * x(1) + 0.1 * x(2), 0.9 * x(2), 0.2 * x(1) + 0.1 * x(2));
+}
+
+// Face and edge loads of a kind with the thickness at the nodes (TriaSfe3_3D) against the
+// same loads of TriaSfe3 on the same deformed patch: each node's force and each stiffness
+// term between positions are the same where the boundary element places them, the EPAIS
+// rows and columns are zero, and the results sum to the closed-form resultants.
+TEST(SfeCharges, EpaisseurNodaleCommeSfe3)
+{
+  Patch<TriaSfe3> a(Positions(3), 0.1);
+  Patch<TriaSfe3_3D> b(Positions(3), 0.1);
+  a.Deforme(Bouge_plat);
+  b.Deforme(Bouge_plat);
+  const Coordonnee f(1., -2., 0.5), N(0., 0., 1.), A(0., 0., 1.);
+  struct Cas
+  {
+    std::string nom;
+    int arete;  // 0: the face
+    std::function<Vecteur(Element&, const ParaAlgoControle&)> explicite;
+    std::function<Element::ResRaid(Element&, const ParaAlgoControle&)> implicite;
+  };
+  const std::vector<Cas> cas = {
+      {"pressure", 0,
+       [&](Element& e, const ParaAlgoControle& pa) { return e.SM_charge_pression_E_tdt(3., nullptr, 1, pa); },
+       [&](Element& e, const ParaAlgoControle& pa) { return e.SMR_charge_pression_I(3., nullptr, 1, pa); }},
+      {"surface force", 0,
+       [&](Element& e, const ParaAlgoControle& pa) { return e.SM_charge_surfacique_E_tdt(f, nullptr, 1, pa); },
+       [&](Element& e, const ParaAlgoControle& pa) { return e.SMR_charge_surfacique_I(f, nullptr, 1, pa); }},
+      {"following surface force", 0,
+       [&](Element& e, const ParaAlgoControle& pa) { return e.SM_charge_presUniDir_E_tdt(f, nullptr, 1, pa); },
+       [&](Element& e, const ParaAlgoControle& pa) { return e.SMR_charge_presUniDir_I(f, nullptr, 1, pa); }},
+      {"hydrostatic", 0,
+       [&](Element& e, const ParaAlgoControle& pa) {
+         return e.SM_charge_hydrostatique_E_tdt(N, 10., 1, A, pa, false);
+       },
+       [&](Element& e, const ParaAlgoControle& pa) {
+         return e.SMR_charge_hydrostatique_I(N, 10., 1, A, pa, false);
+       }},
+      {"line force, edge 2", 2,
+       [&](Element& e, const ParaAlgoControle& pa) { return e.SM_charge_lineique_E_tdt(f, nullptr, 2, pa); },
+       [&](Element& e, const ParaAlgoControle& pa) { return e.SMR_charge_lineique_I(f, nullptr, 2, pa); }},
+  };
+  const Enum_ddl X[3] = {X1, X2, X3};
+  for (const Cas& c : cas)
+  {
+    auto frontiere = [&](Element& e) -> const ElFrontiere& {
+      return c.arete == 0 ? *e.Frontiere_surfacique(1, false) : *e.Frontiere_lineique(c.arete, false);
+    };
+    for (bool implicite : {false, true})
+    {
+      const std::string quoi = c.nom + (implicite ? " implicit" : " explicit");
+      Vecteur Ra, Rb;
+      Mat_pleine Ka, Kb;
+      if (implicite)
+      {
+        const Element::ResRaid ra = c.implicite(*a.el, a.pa);
+        Ra = *ra.res;
+        Ka = *ra.raid;
+        const Element::ResRaid rb = c.implicite(*b.el, b.pa);
+        Rb = *rb.res;
+        Kb = *rb.raid;
+      }
+      else
+      {
+        Ra = c.explicite(*a.el, a.pa);
+        Rb = c.explicite(*b.el, b.pa);
+      }
+      const ElFrontiere& fa = frontiere(*a.el);
+      const ElFrontiere& fb = frontiere(*b.el);
+      const int nbn = fa.TabNoeud_const().Taille();
+      ASSERT_EQ(Ra.Taille(), fa.DdlElem_const().NbDdl()) << quoi;
+      ASSERT_EQ(Rb.Taille(), fb.DdlElem_const().NbDdl()) << quoi;
+      ASSERT_EQ(Rb.Taille(), 4 * nbn) << quoi;
+      double maxi = 0.;
+      for (int n = 1; n <= nbn; ++n)
+      {
+        EXPECT_EQ(Rb(Place_frontiere(fb, n, EPAIS)), 0.) << quoi << " node " << n;
+        for (int i = 0; i < 3; ++i)
+        {
+          const double va = Ra(Place_frontiere(fa, n, X[i]));
+          maxi = std::max(maxi, std::fabs(va));
+          EXPECT_NEAR(Rb(Place_frontiere(fb, n, X[i])), va, 1e-12) << quoi << " node " << n << " X" << i + 1;
+        }
+      }
+      EXPECT_GT(maxi, 0.) << quoi;
+      if (!implicite)
+        continue;
+      for (int n = 1; n <= nbn; ++n)
+        for (int m = 1; m <= nbn; ++m)
+        {
+          for (int i = 0; i < 3; ++i)
+          {
+            EXPECT_EQ(Kb(Place_frontiere(fb, n, EPAIS), Place_frontiere(fb, m, X[i])), 0.) << quoi;
+            EXPECT_EQ(Kb(Place_frontiere(fb, n, X[i]), Place_frontiere(fb, m, EPAIS)), 0.) << quoi;
+            for (int j = 0; j < 3; ++j)
+              EXPECT_NEAR(Kb(Place_frontiere(fb, n, X[i]), Place_frontiere(fb, m, X[j])),
+                          Ka(Place_frontiere(fa, n, X[i]), Place_frontiere(fa, m, X[j])), 1e-12)
+                  << quoi << " rows of node " << n << ", columns of node " << m;
+          }
+        }
+    }
+  }
+}
+
+// The pressure on a TriaSfe3_3D: its load stiffness, placed as its boundary element's
+// degrees of freedom, is minus the central differences of its residual (the EPAIS columns
+// included, which are zero); the resultant is -p times the area vector.
+TEST(SfeCharges, EpaisseurNodalePressionRaideur)
+{
+  Patch<TriaSfe3_3D> b(Positions(3), 0.1);
+  b.Deforme(Bouge_plat);
+  const double p = 3.;
+  auto calcul = [&] { return b.el->SMR_charge_pression_I(p, nullptr, 1, b.pa); };
+  const Mat_pleine K(*calcul().raid);
+  const ElFrontiere& fr = *b.el->Frontiere_surfacique(1, false);
+  const DdlElement& t = fr.DdlElem_const();
+  // area vector of the deformed own triangle: (x2 - x1) x (x3 - x1) / 2
+  const Coordonnee u = b.X(2) - b.X(1), v = b.X(3) - b.X(1);
+  const Coordonnee aire(0.5 * (u(2) * v(3) - u(3) * v(2)), 0.5 * (u(3) * v(1) - u(1) * v(3)),
+                        0.5 * (u(1) * v(2) - u(2) * v(1)));
+  Coordonnee somme(3);
+  const Vecteur R0(*calcul().res);
+  for (int n = 1; n <= 3; ++n)
+    for (int i = 1; i <= 3; ++i)
+      somme(i) += R0(Place_frontiere(fr, n, Enum_ddl(X1 + i - 1)));
+  Expect_resultante(somme, -p * aire(1), -p * aire(2), -p * aire(3), 1e-12, "resultant");
+  const double d = 1e-6;
+  int col = 0;
+  for (int n = 1; n <= t.NbNoeud(); ++n)
+    for (int i = 1; i <= t.NbDdl(n); ++i)
+    {
+      ++col;
+      Noeud& noe = *fr.TabNoeud_const()(n);
+      auto decale = [&](double h) {
+        if (t(n, i) == EPAIS)
+          noe.Change_val_tdt(EPAIS, noe.Valeur_tdt(EPAIS) + h);
+        else
+        {
+          Coordonnee x = *noe.Coord2();
+          x(t(n, i) - X1 + 1) += h;
+          noe.Change_coord2(x);
+        }
+      };
+      decale(d);
+      const Vecteur Rp(*calcul().res);
+      decale(-2. * d);
+      const Vecteur Rm(*calcul().res);
+      decale(d);
+      for (int r = 1; r <= K.Nb_ligne(); ++r)
+        EXPECT_NEAR(K(r, col), -(Rp(r) - Rm(r)) / (2 * d), 1e-7) << "row " << r << " col " << col;
+    }
 }
 
 TEST(SfeCharges, NumerosRefuses)

@@ -126,7 +126,7 @@ TEST(SfeConstruction, CountsLayoutAndSharedDataOfEveryKind)
     EXPECT_EQ(d.raideur.Nb_ligne(), t.NbDdl());
     EXPECT_EQ(d.matrice_masse.Nb_ligne(), 1);
     EXPECT_EQ(d.res_extS(1)->Taille(), 3 * g.nbne + (g.nodale ? g.nbne : 0));
-    EXPECT_EQ(d.res_extA(2)->Taille(), 3 * g.nbneA);
+    EXPECT_EQ(d.res_extA(2)->Taille(), (g.nodale ? 4 : 3) * g.nbneA);
     EXPECT_EQ(d.d2_epsBB.Taille(), g.nbis * g.nbie);
     EXPECT_EQ(d.tab_ddl_sig.NbDdl(), 6 * g.nbne);
     EXPECT_TRUE(el.CondLim_partagees());

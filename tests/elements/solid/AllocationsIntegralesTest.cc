@@ -85,7 +85,7 @@ TEST(AllocationsIntegrales, BouclesAvecIntegralesSansAllocationUneFoisChaudes)
   EXPECT_NE(vol(6).GrandeurNumOrdre(1), 0.);
   // the counter sees an allocation
   const long avant_new = nb_allocations;
-  { std::unique_ptr<int> p(new int(1)); }
+  kvtest::Allocation_visible();
   EXPECT_GT(nb_allocations, avant_new);
 }
 
