@@ -110,7 +110,8 @@ class LesContacts
   // Warns about slave nodes lying inside master elements before the first increment.
   virtual void Verification();
   // Creates the contact elements of the slave nodes in reach (boxes enlarged by twice
-  // dep_max); true when it created any.
+  // dep_max), and of those that lie inside an element carrying master boundaries (a node
+  // there that no boundary accepts stops the run); true when it created any.
   virtual bool DefElemCont(double dep_max);
   // Follows the active elements (0: a lost non-glued contact becomes inactive, 1: only a
   // contact whose test is 0); true when something changed, or when an element moved to a
@@ -290,6 +291,10 @@ class LesContacts
   bool Largeurs_couplages(int n, int& demi, int& total, int& cumule) const;
   // Whether the active elements couple nodes beyond the widths last given for some case.
   bool Hors_stockage() const;
+  // The slave nodes of no element that lie inside an element carrying master boundaries
+  // of their zone: each gets its element on the nearest such boundary that accepts it;
+  // one that none accepts stops the run, named with its element. True when any was made.
+  bool Recherche_noeuds_internes(int niveau);
   // Creation line of DefElemCont.
   void Ligne_creation(const ElContact& e, int c, int z) const;
 
