@@ -118,6 +118,11 @@ class LesContacts
   // neighbouring boundary couples nodes beyond the widths last given by
   // Largeur_Bande, so that the storage is sized again before the next assembly.
   virtual bool Actualisation(int choix);
+  // During the iterations of an increment: the free slave nodes that an iterate has
+  // brought inside an element carrying master boundaries of their zone get their elements
+  // (a gap closed by a prescribed displacement of another part of the body); true when any
+  // was made.
+  virtual bool Nouveau_dans_iterations();
   // After a converged increment: inactive elements re-tested, new contacts searched;
   // true when new elements were created.
   virtual bool Nouveau(double dep_max);
@@ -293,8 +298,9 @@ class LesContacts
   bool Hors_stockage() const;
   // The slave nodes of no element that lie inside an element carrying master boundaries
   // of their zone: each gets its element on the nearest such boundary that accepts it;
-  // one that none accepts stops the run, named with its element. True when any was made.
-  bool Recherche_noeuds_internes(int niveau);
+  // one that none accepts stops the run (with arret), named with its element. True when
+  // any was made.
+  bool Recherche_noeuds_internes(int niveau, bool arret);
   // Creation line of DefElemCont.
   void Ligne_creation(const ElContact& e, int c, int z) const;
 

@@ -291,7 +291,7 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
   return resultat;
 }
 
-bool LesContacts::Recherche_noeuds_internes(int niveau)
+bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
 {
   bool resultat = false;
   bool grilles_elements = false;
@@ -363,7 +363,7 @@ bool LesContacts::Recherche_noeuds_internes(int niveau)
           sans_contact.emplace_back(X, dedans);
       }
     }
-  if (!sans_contact.empty())
+  if (arret && !sans_contact.empty())
   {
     std::cout << "\n *** erreur : " << sans_contact.size()
               << " noeud(s) esclave(s) sont initialement a l'interieur d'un element maitre sans qu'aucune frontiere"
@@ -377,6 +377,22 @@ bool LesContacts::Recherche_noeuds_internes(int niveau)
     tempsContact.Arret_du_comptage();
     Sortie(1);
   }
+  return resultat;
+}
+
+bool LesContacts::Nouveau_dans_iterations()
+{
+  tempsContact.Mise_en_route_du_comptage();
+  const int niveau = Permet_affichage();
+  const bool resultat = Recherche_noeuds_internes(niveau, false);
+  if (resultat)
+  {
+    Synchronise();
+    if (niveau > 2)
+      std::cout << "\n contact: noeud(s) esclave(s) entre(s) dans le maitre pendant les iterations, "
+                << liste_contacts.size() << " elem contact ";
+  }
+  tempsContact.Arret_du_comptage();
   return resultat;
 }
 
@@ -408,7 +424,7 @@ bool LesContacts::DefElemCont(double d)
           resultat = true;
       }
     }
-  if (Recherche_noeuds_internes(niveau))
+  if (Recherche_noeuds_internes(niveau, true))
     resultat = true;
   Synchronise();
   if (niveau > 2)
