@@ -9,7 +9,8 @@ calculation, whatever the numbering of the nodes:
     at every increment (non_dyna_contact): exit 0, the same slave forces, whose sum is the
     pressure on the punch's top, widened by the lateral expansion (10.0002);
   - two blocks under a large pressure in penalty contact: the cut steps that follow the
-    crushing of the elements never assemble a contact element outside the band;
+    crushing of the elements never assemble a contact element outside the band, and the
+    run converges or ends with 'calcul non abouti';
   - dynamic relaxation with CONTACT_TYPE 1 of two unit cubes 1e-5 apart: the contact
     elements made during the iterations fit in the storage of the mass (none existed when it
     was first sized); the run either converges to the static answer (lower cube as the
@@ -83,6 +84,10 @@ def blocs_pression(exe, ech):
     code, sortie = kv.lance(exe, rep, "blocs")
     ech.verifie(not kv.rapport_sanitizer(sortie), "blocs: rapport du sanitizer\n%s" % sortie)
     ech.verifie(BANDE_HORS_BORNE not in sortie, "blocs: erreur d'indice de bande\n%s" % kv.fin_de_sortie(sortie))
+    # it converges, or ends on its cut steps saying so (an element crushed flat on the way
+    # fails its step, it does not stop the run)
+    ech.verifie(code == 0 or (code == 1 and "calcul non abouti" in sortie and "erreur (Sortie)" not in sortie),
+                "blocs: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
     print("%-16s code %d, %d increments essayes" % ("blocs", code, len(kv.increments(sortie))))
 
 
