@@ -607,11 +607,13 @@ class Algori
                                 LesFonctions_nD* lesFonctionsnD);
   // Explicit dynamics with contact by linear conditions (CONTACT_TYPE 1 or 3): widens a band
   // mass, or turns a diagonal one into the TYPE_MATRICE storage. Returns the new matrix
-  // when the storage changed (mat_mass is then deleted), else null.
+  // when the storage changed (mat_mass is then deleted), else null. With agrandir_seulement
+  // a band is only widened, when the contact couplings no longer fit in it.
   Mat_abstraite* Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int nbddl, Mat_abstraite* mat_mass,
                                                                        LesMaillages* lesMail, LesReferences* lesRef,
                                                                        const Nb_assemb& nb_casAssemb,
-                                                                       LesContacts* lescontacts);
+                                                                       LesContacts* lescontacts,
+                                                                       bool agrandir_seulement = false);
   // Numerical damping matrix [C] of the explicit schemes by the mode of
   // AMORTISSEMENT_VISCOSITE_ARTIFICIELLE. mat_C_pt may be null; on the first call it is
   // (re)made a copy of mat_masse. Returns it; the caller owns it.

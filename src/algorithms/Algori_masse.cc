@@ -397,7 +397,8 @@ Mat_abstraite* Algori::Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int
                                                                              LesMaillages* lesMail,
                                                                              LesReferences*,
                                                                              const Nb_assemb& nb_casAssemb,
-                                                                             LesContacts* lescontacts)
+                                                                             LesContacts* lescontacts,
+                                                                             bool agrandir_seulement)
 {
   if (pa.ContactType() != 1 && pa.ContactType() != 3) return nullptr;
   int c_demi = 0, c_total = 0, c_cumule = 0;
@@ -445,7 +446,7 @@ Mat_abstraite* Algori::Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int
           nouveau = std::max(std::min(nouveau, r), std::min(d, r));
         else
           nouveau = std::max(std::min(nouveau, 2 * r - 1), 1);
-        if (ancien < nouveau || nouveau < 0.95 * ancien)
+        if (ancien < nouveau || (nouveau < 0.95 * ancien && !agrandir_seulement))
         {
           if (Affiche_si(4, 4))
           {

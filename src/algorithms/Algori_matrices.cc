@@ -263,7 +263,11 @@ Tableau<Mat_abstraite*> Algori::Choix_matriciel(int nbddl, Tableau<Mat_abstraite
         int demi = 0, total = 0;
         Largeurs_bande_stockage(nbddl, enumatrice, lesMail, lesRef, nb_casAssemb, lesCondLim, contact_couple, c_demi,
                                 c_total, c_cumule, demi, total);
-        if (de_taille)
+        // a band is kept only at the width now asked (the total width of the non-symmetric
+        // LAPACK band may exceed the order)
+        const int largeur = enumatrice == BANDE_NON_SYMETRIQUE_LAPACK ? total : demi;
+        if (mat != nullptr && Meme_stockage(enumatrice, mat->Type_matrice()) && mat->Nb_ligne() == nbddl &&
+            mat->Nb_colonne() == largeur)
           mat->Initialise(0.);
         else if (enumatrice == BANDE_SYMETRIQUE)
         {

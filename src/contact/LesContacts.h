@@ -93,7 +93,8 @@ class LesContacts
   // Over the active elements with both sides deformable: largest half width (demi) and
   // total width (total) of their couplings in case cas, diagonal included, and the sum of
   // their widest couplings (cumule); true when there is any such element. Without
-  // elements: 1, 1, 0 and false.
+  // elements: 1, 1, 0 and false. The widths are kept as those the storage of case cas is
+  // sized with (see Actualisation).
   virtual bool Largeur_Bande(int& demi, int& total, const Nb_assemb& cas, int& cumule) const;
   // One linear coupling per contact element, active or not.
   virtual std::list<Condilineaire> ConnectionCLL() const;
@@ -109,11 +110,19 @@ class LesContacts
   // Warns about slave nodes lying inside master elements before the first increment.
   virtual void Verification();
   // Creates the contact elements of the slave nodes in reach (boxes enlarged by twice
-  // dep_max); true when it created any.
+  // dep_max), and of those that lie inside an element carrying master boundaries (a node
+  // there that no boundary accepts stops the run); true when it created any.
   virtual bool DefElemCont(double dep_max);
   // Follows the active elements (0: a lost non-glued contact becomes inactive, 1: only a
-  // contact whose test is 0); true when something changed.
+  // contact whose test is 0); true when something changed, or when an element moved to a
+  // neighbouring boundary couples nodes beyond the widths last given by
+  // Largeur_Bande, so that the storage is sized again before the next assembly.
   virtual bool Actualisation(int choix);
+  // During the iterations of an increment: the free slave nodes that an iterate has
+  // brought inside an element carrying master boundaries of their zone get their elements
+  // (a gap closed by a prescribed displacement of another part of the body); true when any
+  // was made.
+  virtual bool Nouveau_dans_iterations();
   // After a converged increment: inactive elements re-tested, new contacts searched;
   // true when new elements were created.
   virtual bool Nouveau(double dep_max);
@@ -249,6 +258,11 @@ class LesContacts
   int nb_maillages_maitres = 0;
   List_io<TypeQuelconque> grandeurs_sortie;
   std::vector<GrilleFrontieres> grilles;               // per zone, boxes of the master boundaries
+  struct Largeurs
+  {
+    int demi, total, cumule;
+  };
+  mutable std::map<int, Largeurs> largeurs_donnees;    // per assembly case, the last widths given
 
  private:
   // Reads a pass of contact blocks; smoothing values of the zones read appended to lissage.
@@ -278,6 +292,15 @@ class LesContacts
   // element's box with elements true), for queries widened by at most marge (by 0 in the
   // zones without glued nodes when elements is false).
   void Construction_grilles(bool elements, double marge);
+  // Widths of the couplings of the active elements in case n, as Largeur_Bande gives them.
+  bool Largeurs_couplages(int n, int& demi, int& total, int& cumule) const;
+  // Whether the active elements couple nodes beyond the widths last given for some case.
+  bool Hors_stockage() const;
+  // The slave nodes of no element that lie inside an element carrying master boundaries
+  // of their zone: each gets its element on the nearest such boundary that accepts it;
+  // one that none accepts stops the run (with arret), named with its element. True when
+  // any was made.
+  bool Recherche_noeuds_internes(int niveau, bool arret);
   // Creation line of DefElemCont.
   void Ligne_creation(const ElContact& e, int c, int z) const;
 

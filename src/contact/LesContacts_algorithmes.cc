@@ -18,6 +18,8 @@ bool LesContacts::Actualisation(int choix)
 {
   tempsContact.Mise_en_route_du_comptage();
   bool change = false;
+  // an element on a new boundary couples other nodes than those the storage was sized for
+  bool couplages_nouveaux = false;
   const int niveau = Permet_affichage();
   if (niveau > 4)
   {
@@ -32,6 +34,7 @@ bool LesContacts::Actualisation(int choix)
     if (E.Actif() == 0)
       continue;
     const int r = E.Actualisation();
+    couplages_nouveaux = couplages_nouveaux || r == 2;
     ElContact* D = r == 2 ? Element_contact_deja_present(it) : nullptr;
     const bool perdu = r == 0 || (r < 0 && choix == 0 && !E.Collant());
     if (perdu)
@@ -109,6 +112,12 @@ bool LesContacts::Actualisation(int choix)
     Calcul_Nb_contact_actif();
     std::cout << "\n"
               << " nb_contact_actif= " << nb_contact_actif << std::endl;
+  }
+  if (!change && couplages_nouveaux && Hors_stockage())
+  {
+    if (niveau > 2)
+      std::cout << "\n contact: nouvelle frontiere hors du stockage de la matrice, le stockage est revu ";
+    change = true;
   }
   tempsContact.Arret_du_comptage();
   return change;

@@ -196,6 +196,19 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
           Element& e = lesMail.Element_LesMaille(n, raf.NumeroElem(k));
           const int num = raf.NumeroFA(k);
           ElFrontiere* fr = ref.Indic() == 3 ? e.Frontiere_surfacique(num, false) : e.Frontiere_lineique(num, false);
+          // only the faces and edges on the outside of the mesh are boundaries
+          if (fr == nullptr)
+          {
+            std::cout << "\n *** erreur la reference de zone de contact " << zone.nom4;
+            if (nom_mail != nullptr)
+              std::cout << " du maillage " << zone.nom3;
+            std::cout << " designe " << (ref.Indic() == 3 ? "la face " : "l'arete ") << num << " de l'element "
+                      << raf.NumeroElem(k) << ", qui n'est pas une frontiere du maillage (" << (ref.Indic() == 3 ? "face" : "arete")
+                      << " interieure ou inexistante) : seules les frontieres exterieures peuvent etre maitres"
+                      << "\n LesContacts::Init_contact(..." << std::endl;
+            tempsContact.Arret_du_comptage();
+            Sortie(1);
+          }
           fronts_maitres(i)(z).push_back(Front(*fr, &e, num, 0));
           compteur[static_cast<std::size_t>(z - 1)]++;
         }

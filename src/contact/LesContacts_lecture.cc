@@ -59,15 +59,22 @@ bool Lit_reference(std::istream& flot, std::string& maillage, std::string& ref)
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
-// Stops when the reference does not exist (in the named mesh when one is named).
-void Verif_reference(const LesReferences& lesRef, const std::string& maillage, const std::string& ref)
+// Stops when the reference does not exist (in the named mesh when one is named): the
+// message names the file and the line of the zone, and the mesh searched.
+void Verif_reference(UtilLecture& entreePrinc, const LesReferences& lesRef, const std::string& maillage,
+                     const std::string& ref)
 {
   const bool existe = maillage.empty() ? lesRef.Existe(ref, nullptr) : lesRef.Existe(ref, &maillage);
   if (!existe)
   {
-    std::cout << "\n erreur le nom de reference de zone de contact : " << ref << " , n'existe pas !!"
-              << "\n LesContacts::Lecture_zone_contact(..";
-    throw UtilLecture::ErrNouvelleDonnee(-1);
+    std::cout << "\n erreur le nom de reference de zone de contact : " << ref << " , n'existe pas";
+    if (!maillage.empty())
+      std::cout << " dans le maillage " << maillage;
+    std::cout << " !!\n zone de contact lue dans le fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+              << entreePrinc.Numero_ligne_courante() << " : " << entreePrinc.ligne_filtree
+              << "\n LesContacts::Lecture_zone_contact(.." << std::endl;
+    // the message says all there is to know: no question about the data read
+    throw UtilLecture::ErrNouvelleDonnee(-2);
   }
 }
 }  // namespace
@@ -145,7 +152,7 @@ void LesContacts::Lecture_passe(UtilLecture& entreePrinc, const LesReferences& l
       Quatre_string_un_entier zone;
       if (!Lit_reference(*entreePrinc.flot_donnee, zone.nom1, zone.nom2))
         Erreur_lecture_zone(entreePrinc);
-      Verif_reference(lesRef, zone.nom1, zone.nom2);
+      Verif_reference(entreePrinc, lesRef, zone.nom1, zone.nom2);
       if (Fin_enreg(*entreePrinc.flot_donnee))
       {
         entreePrinc.NouvelleDonnee();
@@ -155,7 +162,7 @@ void LesContacts::Lecture_passe(UtilLecture& entreePrinc, const LesReferences& l
       }
       if (!Lit_reference(*entreePrinc.flot_donnee, zone.nom3, zone.nom4))
         Erreur_lecture_zone(entreePrinc);
-      Verif_reference(lesRef, zone.nom3, zone.nom4);
+      Verif_reference(entreePrinc, lesRef, zone.nom3, zone.nom4);
       zone.n = code;
       zones_lues.push_back(zone);
       lissage.push_back(lisse);

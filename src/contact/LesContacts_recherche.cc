@@ -4,14 +4,19 @@
 // whose candidates come in the order of the boundary lists; above comment level 6 every
 // boundary is visited, as its messages ask.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <list>
+#include <utility>
+#include <vector>
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
+#include "enums/Enum_geom.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "nodes/Noeud.h"
@@ -286,6 +291,111 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
   return resultat;
 }
 
+bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
+{
+  bool resultat = false;
+  bool grilles_elements = false;
+  const int nz = Nb_zones();
+  const int dim = ParaGlob::Dimension();
+  std::vector<std::pair<const Noeud*, const Element*> > sans_contact;
+  for (int k = 1; k <= nb_maillages_esclaves; ++k)
+    for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
+    {
+      const Tableau<Noeud*>& tn = noeuds_esclaves(k)(z);
+      for (int m = 1; m <= tn.Taille(); ++m)
+      {
+        Noeud* X = tn(m);
+        if (Liste_du_noeud(X) != nullptr)
+          continue;
+        if (!grilles_elements)
+        {
+          // the boxes of the elements that carry the boundaries, which hold such a node
+          Mise_a_jour_boite_encombrement_element_contenant_front();
+          Construction_grilles(true, 0.);
+          grilles_elements = true;
+        }
+        const Coordonnee P = *X->Coord2();
+        const std::vector<int>& candidats = grilles[static_cast<std::size_t>(z - 1)].Candidats(P, 0.);
+        const Element* dedans = nullptr;
+        ElContact* retenu = nullptr;
+        double d_retenu = 0.;
+        std::list<ElContact> essais;
+        for (int r : candidats)
+        {
+          Front& F = *grilles[static_cast<std::size_t>(z - 1)].Frontiere(r);
+          Element* el = F.PtEI();
+          if (Element_contient_noeud(el, X) || (dim == 3 && Type_geom_generique(el->Id_geometrie()) != VOLUME))
+            continue;
+          *num_noeud_courant = X->Num_noeud();
+          *num_element_courant = el->Num_elt_const();
+          // inside, or on the element's boundary (a corner of the slave side on a side face)
+          const int interne = el->Interne_tdt(P, nullptr);
+          if (interne < 1)
+            continue;
+          if (interne == 1)
+            dedans = el;
+          essais.emplace_back(&F, X, fonctions_pilotage, &F, code_collage(k)(z)(m));
+          ElContact& candidat = essais.back();
+          candidat.Num_zone_contact() = z;
+          candidat.Change_lissage_normale(lissage_zone.Taille() >= z ? lissage_zone(z) : 0);
+          if (!candidat.Contact(true))
+            continue;
+          // the nearest boundary of the elements that hold the node
+          const double d = (P - candidat.Point_intersection()).Norme();
+          if (retenu == nullptr || d < d_retenu)
+          {
+            retenu = &candidat;
+            d_retenu = d;
+          }
+        }
+        if (retenu != nullptr)
+        {
+          const Iter it = Insere(*retenu);
+          resultat = true;
+          if (niveau > 3)
+          {
+            std::cout << "\n noeud esclave initialement dans l'element maitre "
+                      << retenu->Elfront()->PtEI()->Num_elt_const() << " : ";
+            Ligne_creation(*it, code_collage(k)(z)(m), z);
+          }
+        }
+        else if (dedans != nullptr)
+          sans_contact.emplace_back(X, dedans);
+      }
+    }
+  if (arret && !sans_contact.empty())
+  {
+    std::cout << "\n *** erreur : " << sans_contact.size()
+              << " noeud(s) esclave(s) sont initialement a l'interieur d'un element maitre sans qu'aucune frontiere"
+              << " de contact ne les retienne :";
+    for (const auto& p : sans_contact)
+      std::cout << "\n   noeud " << p.first->Num_noeud() << " du maillage " << p.first->Num_Mail() << " dans l'element "
+                << p.second->Num_elt_const() << " du maillage " << Maillage_elem(const_cast<Element*>(p.second));
+    std::cout << "\n la penetration initiale depasse ce que la recherche accepte : corriger la position initiale,"
+              << " ou augmenter DISTANCE_MAXI_AU_PT_PROJETE ou AJOUT_EXTRA_BOITE_PRELOCALISATION (para_contact)"
+              << "\n LesContacts::DefElemCont(.." << std::endl;
+    tempsContact.Arret_du_comptage();
+    Sortie(1);
+  }
+  return resultat;
+}
+
+bool LesContacts::Nouveau_dans_iterations()
+{
+  tempsContact.Mise_en_route_du_comptage();
+  const int niveau = Permet_affichage();
+  const bool resultat = Recherche_noeuds_internes(niveau, false);
+  if (resultat)
+  {
+    Synchronise();
+    if (niveau > 2)
+      std::cout << "\n contact: noeud(s) esclave(s) entre(s) dans le maitre pendant les iterations, "
+                << liste_contacts.size() << " elem contact ";
+  }
+  tempsContact.Arret_du_comptage();
+  return resultat;
+}
+
 bool LesContacts::DefElemCont(double d)
 {
   tempsContact.Mise_en_route_du_comptage();
@@ -314,6 +424,8 @@ bool LesContacts::DefElemCont(double d)
           resultat = true;
       }
     }
+  if (Recherche_noeuds_internes(niveau, true))
+    resultat = true;
   Synchronise();
   if (niveau > 2)
   {

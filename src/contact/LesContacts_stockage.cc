@@ -9,10 +9,17 @@
 
 bool LesContacts::Largeur_Bande(int& demi, int& total, const Nb_assemb& cas, int& cumule) const
 {
+  const bool compte = Largeurs_couplages(cas.n, demi, total, cumule);
+  // the storage of the case is sized with these widths from now on
+  largeurs_donnees[cas.n] = Largeurs{demi, total, cumule};
+  return compte;
+}
+
+bool LesContacts::Largeurs_couplages(int n, int& demi, int& total, int& cumule) const
+{
   demi = 0;
   total = 0;
   cumule = 0;
-  const int n = cas.n;
   bool compte = false;
   for (const ElContact& E : liste_contacts)
   {
@@ -35,6 +42,18 @@ bool LesContacts::Largeur_Bande(int& demi, int& total, const Nb_assemb& cas, int
   total += 1;
   demi += 1;
   return compte;
+}
+
+bool LesContacts::Hors_stockage() const
+{
+  for (const auto& c : largeurs_donnees)
+  {
+    int demi = 0, total = 0, cumule = 0;
+    Largeurs_couplages(c.first, demi, total, cumule);
+    if (demi > c.second.demi || total > c.second.total || cumule > c.second.cumule)
+      return true;
+  }
+  return false;
 }
 
 std::list<Condilineaire> LesContacts::ConnectionCLL() const

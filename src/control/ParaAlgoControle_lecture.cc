@@ -927,12 +927,32 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "AJOUT_EXTRA_BOITE_PRELOCALISATION")
       ajout_extra_boite_prelocalisation = val.Reel(cle);
     else if (cle == "CONTACT_TYPE")
-      contact_type = val.Entier(cle);
+    {
+      // another code would make contact elements that carry nothing
+      const int t = val.Entier(cle);
+      if (t < 0 || t > 4)
+      {
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << t
+                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4 ";
+        val.Erreur();
+      }
+      contact_type = t;
+    }
     else if (cle == "FCT_ND_BASCUL_CONTACT_TYPE_4")
       fct_nD_bascul_contact_type_4 = nom_fonction(cle);
     else if (cle == "PENALISATION_PENETRATION")
+    {
       reel_ou_fonction(cle, "FCT_ND_PENALISATION_PENETRATION", false, penalisationPenetration,
                        fct_nD_penalisationPenetration);
+      // a factor that is not positive pulls the slave nodes into the master, or holds nothing
+      if (fct_nD_penalisationPenetration == "_" && !(penalisationPenetration > 0.))
+      {
+        std::cout << "\n ** erreur en lecture de PENALISATION_PENETRATION : le facteur de penalisation doit etre "
+                     "strictement positif, valeur lue : "
+                  << penalisationPenetration << " ";
+        val.Erreur();
+      }
+    }
     else if (cle == "TYPE_PENALISATION_PENETRATION")
       typePenalisationPenetration = val.Entier(cle);
     else if (cle == "PENETRATION_CONTACT_MAXI")

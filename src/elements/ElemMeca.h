@@ -775,6 +775,9 @@ class ElemMeca : public Element
   // thrown again, error exits pass unchanged, anything else is reported and becomes
   // Err_inconnue_ElemMeca.
   void Signale_erreur_loi(int i, bool inconnue) const;
+  // Point i whose metric has no inverse: reported with the element, thrown as a Jacobian
+  // failure (the step is cut).
+  [[noreturn]] void Signale_metrique_singuliere(int i) const;
   // Jacobian checks of point i; false when the point is to be dropped.
   bool Verif_jacobien(int i, double jacobien, double jacobien_0, const BaseB* giB_0, const BaseB* giB_tdt,
                       const ParaAlgoControle& pa) const;

@@ -24,6 +24,7 @@
 #include "frame/VariablesTemps.h"
 #include "geometry/BaseB.h"
 #include "geometry/Vecteur.h"
+#include "kinematics/ErrMetriqueSinguliere.h"
 #include "nodes/DdlElement.h"
 #include "nodes/Noeud.h"
 #include "Resolin/Mat_pleine.h"
@@ -370,6 +371,14 @@ TenseurBH& Mixte_travail(int n)
 
 // ---------------------------------------------------------------- shared pieces
 
+void ElemMeca::Signale_metrique_singuliere(int i) const
+{
+  if (ParaGlob::NiveauImpression() > 0)
+    std::cout << "\n l'element " << num_elt << " du maillage " << num_maillage << " est ecrase au point d'integration "
+              << i << " : il ne peut pas etre calcule dans cet etat" << std::endl;
+  throw ErrJacobienNegatif_ElemMeca();
+}
+
 void ElemMeca::Signale_erreur_loi(int i, bool inconnue) const
 {
   if (inconnue)
@@ -530,6 +539,10 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     {
       Signale_erreur_loi(i, false);
       throw ErrNonConvergence_loiDeComportement(erreur.cas);
+    }
+    catch (ErrMetriqueSinguliere&)
+    {
+      Signale_metrique_singuliere(i);
     }
     catch (...)
     {
@@ -765,6 +778,11 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
       Signale_erreur_loi(i, false);
       throw ErrNonConvergence_loiDeComportement(erreur.cas);
     }
+    catch (ErrMetriqueSinguliere&)
+    {
+      deformation->Complete_metrique_0_t();
+      Signale_metrique_singuliere(i);
+    }
     catch (...)
     {
       deformation->Complete_metrique_0_t();
@@ -848,6 +866,10 @@ void ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
     {
       Signale_erreur_loi(i, false);
       throw ErrNonConvergence_loiDeComportement(erreur.cas);
+    }
+    catch (ErrMetriqueSinguliere&)
+    {
+      Signale_metrique_singuliere(i);
     }
     catch (...)
     {

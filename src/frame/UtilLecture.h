@@ -29,7 +29,9 @@ class UtilLecture
     explicit ErrNouvelEnreg(int c) : code(c) {}
     int code;
   };
-  // Record failure seen by the readers: 1 end of the main file (all data read), -1 read error.
+  // Record failure seen by the readers: 1 end of the main file (all data read), -1 read error,
+  // -2 read error whose message already names the file, the line and what is wrong (the run
+  // stops without asking about the data read).
   class ErrNouvelleDonnee
   {
    public:

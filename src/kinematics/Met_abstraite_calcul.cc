@@ -9,11 +9,13 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "containers/Double2.h"
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/Util.h"
+#include "kinematics/ErrMetriqueSinguliere.h"
 #include "kinematics/Met_manque.h"
 #include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur3BB.h"
@@ -25,6 +27,16 @@
 namespace {
 
 using met_erreurs::Manque;
+
+// A point whose metric has no inverse (its element crushed flat, or not finite): the
+// element cannot be computed in this state, the pass fails and the step can be cut.
+[[noreturn, gnu::noinline]] void Metrique_singuliere()
+{
+  if (ParaGlob::NiveauImpression() > 0)
+    std::cout << "\n *** erreur : metrique singuliere (determinant de g_ij nul ou non fini),"
+              << " element ecrase en un point d'integration" << std::endl;
+  throw ErrMetriqueSinguliere();
+}
 
 // M(i) = sum_r phi_r X_r(i), X(r) giving node r's coordinates: on the raw components when
 // the sizes agree, else through the checked accessors; same order of the sums either way.
@@ -364,10 +376,11 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
   tBB[0] = v[0];
   tBB[3] = v[1];
 
-  // Tenseur3BB::Inverse_dans inlined for its usual method (others, and a singular tensor's
-  // stop, through it)
-  if (TenseurOutils::MethodeInversion() != CRAMER || !TenseurOutils::InverseSym3(tBB, gHH->t))
+  // Tenseur3BB::Inverse_dans inlined for its usual method (others through it)
+  if (TenseurOutils::MethodeInversion() != CRAMER)
     static_cast<const Tenseur3BB&>(*gBB).Inverse_dans(static_cast<Tenseur3HH&>(*gHH));
+  else if (!TenseurOutils::InverseSym3(tBB, gHH->t))
+    Metrique_singuliere();
 
   jacobien = (g01 * g12 - g02 * g11) * g20 + (g02 * g10 - g00 * g12) * g21 + (g00 * g11 - g01 * g10) * g22;
 

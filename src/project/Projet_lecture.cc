@@ -111,6 +111,12 @@ void Projet::Lecture()
       // the data were read completely: the same state as after "_fin_point_info_"
       paraGlob->ChangeEtatDeLaLecturePointInfo(0);
     }
+    else if (e.code == -2)
+    {
+      std::cout << "\n ===============================================\n";
+      tempsMiseEnDonnees.Arret_du_comptage();
+      Sortie(1);
+    }
     else
     {
       std::cout << "\n ===============================================\n";

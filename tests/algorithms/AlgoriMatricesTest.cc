@@ -354,6 +354,30 @@ TEST_F(StockageGlobal, SmallSystemClipsTheWidths)
   EXPECT_EQ(algo->tab_para_stockage(1).total, 9);
 }
 
+TEST_F(StockageGlobal, ABandWhoseWidthIsTheOrderIsWidenedForContact)
+{
+  // 209 unknowns: the elements' total width of the non-symmetric LAPACK band is the order
+  // itself; the contact couplings then ask 209 + 2 x 7, which the storage must hold
+  ContactsBande contacts;
+  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK\nTYPE_RESOLUTION GAUSS\n"
+                        "para_contact\nCONTACT_TYPE 1");
+  TableMatrices m;
+  algo->Choix_matriciel(209, m.t, c.mails.get(), &c.refs, cas, &cl, nullptr);
+  ASSERT_EQ(m.t(1)->Nb_colonne(), 209);
+  algo->Choix_matriciel(209, m.t, c.mails.get(), &c.refs, cas, &cl, &contacts);
+  EXPECT_EQ(m.t(1)->Nb_colonne(), 209 + 2 * 7);
+  m.t(1)->Initialise(0.);
+  // the coupling farthest from the diagonal that the new width covers
+  (*m.t(1))(1, 1 + 111) = 1.;
+  (*m.t(1))(1 + 111, 1) = 2.;
+  EXPECT_EQ((*m.t(1))(1, 1 + 111), 1.);
+  EXPECT_EQ((*m.t(1))(1 + 111, 1), 2.);
+  // the same storage asked again is kept
+  const Mat_abstraite* avant = m.t(1);
+  algo->Choix_matriciel(209, m.t, c.mails.get(), &c.refs, cas, &cl, &contacts);
+  EXPECT_EQ(m.t(1), avant);
+}
+
 TEST_F(StockageGlobal, ContactCouplingsWidenTheBand)
 {
   // a contact manager reporting couplings: half width 50, total 99, summed widening 7

@@ -189,7 +189,7 @@ TEST_F(ZonesContact, ErreursDeLecture)
       {"face inconnue", "zone_contact\n N_bas F_rien\n", inexistante + "F_rien , n'existe pas !!", ""},
       // F_bas exists in mesh 2 only
       {"reference d'un autre maillage", "zone_contact\n N_bas nom_mail= M1 F_bas\n",
-       inexistante + "F_bas , n'existe pas !!", ""},
+       inexistante + "F_bas , n'existe pas dans le maillage M1 !!", ""},
       {"nom de maillage sans reference", "zone_contact\n N_bas nom_mail= M2\n", illisible, ""},
       {"zone sans reference maitre", "zone_contact\n N_bas F_haut\n N_haut\nresultats_bis\n", illisible,
        "|N_bas||F_haut|0|0\n"},

@@ -318,6 +318,15 @@ TEST_F(LectureControle, ReadingErrors)
        "doit etre strictement superieur a 1, valeur lue : 1"},
       {"para_pilotage_equi_global\nFACT_DIM_EN_MAUVAISE_CONVERGENCE -2",
        "doit etre strictement superieur a 1, valeur lue : -2"},
+      // another contact type would make contact elements that carry nothing
+      {"para_contact\nCONTACT_TYPE 5", "type de contact inconnu, valeur lue : 5 , valeurs possibles : 0 (pas de "
+                                        "contact), 1, 2, 3 ou 4"},
+      {"para_contact\nCONTACT_TYPE -1", "type de contact inconnu, valeur lue : -1"},
+      // a penalty that is not positive pulls the slave nodes in, or holds nothing
+      {"para_contact\nPENALISATION_PENETRATION -0.2",
+       "le facteur de penalisation doit etre strictement positif, valeur lue : -0.2"},
+      {"para_contact\nPENALISATION_PENETRATION 0",
+       "le facteur de penalisation doit etre strictement positif, valeur lue : 0"},
   };
   for (const Cas& c : cas)
   {
@@ -819,7 +828,7 @@ TEST_F(LectureControle, ContactSectionValuesAndFunctions)
        "AJOUT_EXTRA_BOITE_PRELOCALISATION 0.5\n"
        "CONTACT_TYPE 4\n"
        "FCT_ND_BASCUL_CONTACT_TYPE_4 bascule\n"
-       "PENALISATION_PENETRATION -0.2\n"
+       "PENALISATION_PENETRATION 0.2\n"
        "TYPE_PENALISATION_PENETRATION 3\n"
        "PENETRATION_CONTACT_MAXI -0.2\n"
        "PENETRATION_BORNE_REGULARISATION FCT_ND_PENETRATION_BORNE_REGULARISATION f1\n"
@@ -846,7 +855,7 @@ TEST_F(LectureControle, ContactSectionValuesAndFunctions)
   EXPECT_EQ(p.Ajout_extra_boite_prelocalisation(), 0.5);
   EXPECT_EQ(p.ContactType(), 4);
   EXPECT_EQ(p.Fct_nD_bascul_contact_type_4(), "bascule");
-  EXPECT_EQ(p.PenalisationPenetrationContact(), -0.2);
+  EXPECT_EQ(p.PenalisationPenetrationContact(), 0.2);
   EXPECT_EQ(p.Fct_nD_penalisationPenetration(), "_");
   EXPECT_EQ(p.TypeCalculPenalisationPenetration(), 3);
   EXPECT_EQ(p.Penetration_contact_maxi(), 0.2);

@@ -8,8 +8,10 @@
 #include "MetOutilsTest.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
+#include "kinematics/ErrMetriqueSinguliere.h"
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexaQuad.h"
 #include "reference_elements/GeomHexalin.h"
@@ -255,6 +257,42 @@ TEST(MetDrivers, VelocityGradientWithoutVelocityDofStops)
                  "\n  Met_abstraite::Cal_explicit_t(...");
   KV_EXPECT_STOP(met.Cal_explicit_tdt(nd.tab, true, el.Dphi(1), 4, el.Phi(1), true),
                  "\n  Met_abstraite::Cal_explicit_tdt(...");
+}
+
+// A hexahedron crushed flat at t+dt has a point metric without inverse: its computation
+// fails with an exception that its element turns into a Jacobian failure (the step is
+// cut), and the run is not stopped.
+TEST(MetDrivers, CrushedElementFailsItsComputationWithoutStopping)
+{
+  ParaGlob para(3);
+  GeomHexalin el(8);
+  const Tableau<Coordonnee> X = Positions(el, Identite);
+  const Tableau<Coordonnee> plat = Positions(el, [](const Coordonnee& x) {
+    Coordonnee y = x;
+    y(3) = 0.;
+    return y;
+  });
+  Noeuds nd(X, X, plat);
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  const int appels = Nombre_appels_Sortie();
+  bool echec = false;
+  const std::string sortie = kvtest::CaptureCout([&] {
+    try
+    {
+      met.Cal_implicit(nd.tab, false, el.Dphi(1), 8, el.Phi(1), true, false);
+    }
+    catch (ErrMetriqueSinguliere&)
+    {
+      echec = true;
+    }
+  });
+  EXPECT_TRUE(echec);
+  EXPECT_NE(sortie.find("metrique singuliere"), std::string::npos) << sortie;
+  EXPECT_EQ(Nombre_appels_Sortie(), appels);
+  // the same element in one piece is computed
+  Noeuds entier(X, X, X);
+  const Met_abstraite::Impli& im = met.Cal_implicit(entier.tab, false, el.Dphi(1), 8, el.Phi(1), true, false);
+  EXPECT_NEAR(*im.jacobien_tdt, 1., 1e-14);
 }
 
 // A driver on a metric built without one of its quantities stops at that operation.

@@ -336,11 +336,12 @@ void AlgoriRelaxDyna::CalculEnContinuMatriceMasse(const int& relax_vit, LesMaill
     epsilon *= 0.5 * lambda;
   }
   bool recalcul = Recalcul_masse(opt, iteration, relax_vit, ncycle_calcul, epsilon, fac_epsilon, premier_passage);
-  // the linear conditions of a kinematic contact couple the rows of the mass
-  if ((pa.ContactType() == 1 || pa.ContactType() == 3) && iteration <= 1)
+  // the linear conditions of a kinematic contact need room in the storage of the mass:
+  // sized at the start, widened whenever elements that appear later do not fit
+  if (pa.ContactType() == 1 || pa.ContactType() == 3)
   {
     Mat_abstraite* nouvelle = Mise_a_jour_type_et_taille_matrice_masse_en_explicite(
-        delta_X.Taille(), mat_masse, lesMail, lesRef, ass.Nb_cas_assemb(), lesContacts);
+        delta_X.Taille(), mat_masse, lesMail, lesRef, ass.Nb_cas_assemb(), lesContacts, iteration > 1);
     if (nouvelle != nullptr)
     {
       mat_masse = nouvelle;

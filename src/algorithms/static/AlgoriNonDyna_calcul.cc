@@ -516,7 +516,12 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   if (contact_type != 0)
   {
-    if (lesContacts->Actualisation(1))
+    bool suivi = lesContacts->Actualisation(1);
+    // the first correction carries the prescribed displacements of the increment into the
+    // structure: the slave nodes it brought into the master get their elements now
+    if (compteur == 1 && lesContacts->Nouveau_dans_iterations())
+      suivi = true;
+    if (suivi)
     {
       bool changement = true;
       Gestion_stockage_et_renumerotation_avec_contact(premier_calcul, lesMail, changement, lesCondLim, lesRef,

@@ -243,6 +243,10 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       if (avec_contact && compteur != 0)
       {
         lesContacts->Actualisation(1);
+        // the slave nodes that the first correction, carrying the prescribed displacements,
+        // brought into the master get their elements now
+        if (compteur == 1)
+          lesContacts->Nouveau_dans_iterations();
         Mise_a_jour_Choix_matriciel_contact(matrices.tab, cas, lesContacts, 1, nullptr);
       }
       if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage,

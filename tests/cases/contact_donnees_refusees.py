@@ -1,0 +1,95 @@
+"""Contact data that cannot make a sound calculation are refused before any increment, with
+exit code 1 and a message that names what is wrong and where:
+
+  - a contact type outside 0 to 4 (its elements would carry nothing) and a penalty factor
+    that is not positive (it pulls the slave nodes into the master, or holds nothing): the
+    record, the value read, the file line and the accepted values;
+  - a master face reference naming a face inside the mesh: the reference, its mesh, the
+    element and the face;
+  - a contact zone naming a reference that the mesh does not have: the reference, the mesh
+    searched, the file and the line of the zone, and no question about the data read.
+The variants are made on two blocks in penalty contact under a small pressure, which run
+to their end as they are.
+"""
+import os
+import shutil
+
+import kvcases as kv
+
+BLOCS = os.path.join(kv.ICI, "contact_stockage_bande", "blocs")
+ABSENTE = os.path.join(kv.ICI, "contact_donnees_refusees", "reference_absente")
+# the fixture's blocks under a small pressure in place of its large one
+PETITE_PRESSION = ("blocs.info", "PRESSION 50000.", "PRESSION 10.0")
+LIGNE = " numero de la ligne  courante =    %d"
+TYPES = "valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4"
+PENALISATION = "le facteur de penalisation doit etre strictement positif"
+
+# name, (file, text, replacement) list, patterns of the output (None: the run ends normally)
+CAS = [
+    ("blocs sous une petite pression", [], None),
+    ("CONTACT_TYPE 99", [("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 99")],
+     ["erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : 99", TYPES, LIGNE % 35,
+      "CONTACT_TYPE 99"]),
+    ("CONTACT_TYPE -1", [("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE -1")],
+     ["erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : -1", TYPES, LIGNE % 35]),
+    ("PENALISATION_PENETRATION -100.", [("blocs.info", "PENALISATION_PENETRATION 100.0", "PENALISATION_PENETRATION -100.")],
+     ["erreur en lecture de PENALISATION_PENETRATION : " + PENALISATION + ", valeur lue : -100", LIGNE % 36,
+      "PENALISATION_PENETRATION -100."]),
+    ("PENALISATION_PENETRATION 0.", [("blocs.info", "PENALISATION_PENETRATION 100.0", "PENALISATION_PENETRATION 0.")],
+     ["erreur en lecture de PENALISATION_PENETRATION : " + PENALISATION + ", valeur lue : 0", LIGNE % 36]),
+    ("face interieure", [("bas.lis", "F_HAUT 5 4 ", "F_HAUT 5 1 ")],
+     ["erreur la reference de zone de contact F_HAUT du maillage BAS designe la face 1 de l'element 5, qui n'est "
+      "pas une frontiere du maillage"]),
+]
+
+
+def copie(source):
+    rep = kv.dossier("contact_refus")
+    for f in os.listdir(source):
+        shutil.copy(os.path.join(source, f), rep)
+        os.chmod(os.path.join(rep, f), 0o644)
+    return rep
+
+
+def verifie_refus(nom, code, sortie, motifs, ech):
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+    ech.verifie(code == 1, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+    ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: le calcul a commence" % nom)
+    for motif in motifs:
+        ech.verifie(motif in sortie, "%s: pas de '%s'\n%s" % (nom, motif, kv.fin_de_sortie(sortie, 60)))
+    print("%-34s code %d" % (nom, code))
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for nom, remplacements, motifs in CAS:
+        rep = copie(BLOCS)
+        for fichier, a, b in [PETITE_PRESSION] + remplacements:
+            chemin = os.path.join(rep, fichier)
+            with open(chemin) as f:
+                texte = f.read()
+            assert a in texte, a
+            kv.ecrit(chemin, texte.replace(a, b))
+        code, sortie = kv.lance(exe, rep, "blocs")
+        if motifs is None:
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+            ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+            print("%-34s code %d" % (nom, code))
+            continue
+        verifie_refus(nom, code, sortie, motifs, ech)
+
+    # the zone names F_DESSUS, which mesh BAS does not have (record at line 19)
+    rep = copie(ABSENTE)
+    code, sortie = kv.lance(exe, rep, "p")
+    nom = "reference absente"
+    verifie_refus(nom, code, sortie,
+                  ["erreur le nom de reference de zone de contact : F_DESSUS , n'existe pas dans le maillage BAS",
+                   "zone de contact lue dans le fichier p.info ligne 19 : nom_mail= HAUT N_BAS nom_mail= BAS F_DESSUS"],
+                  ech)
+    ech.verifie("voulez-vous sortir" not in sortie, "%s: question posee\n%s" % (nom, kv.fin_de_sortie(sortie)))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
