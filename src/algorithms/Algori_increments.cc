@@ -281,14 +281,14 @@ Vecteur* Algori::Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_
   return sol;
 }
 
-bool Algori::Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement) const
+bool Algori::Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement, bool echec) const
 {
   if (charge.Fin(icharge, true) == 2)
   {
     fin_chargement = 2;
     return true;
   }
-  if (charge.Fin(icharge, false) == 3)
+  if (charge.Fin(icharge, false) == 3 || (echec && charge.Essais_epuises()))
   {
     fin_chargement = 3;
     return true;

@@ -541,8 +541,11 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
            << suivi_echecs.Nb_echecs() << " en echec)";
       break;
     case ARRET_PAS_MINIMAL:
-      cout << "le pas de temps ne peut plus etre diminue (pas " << pa.Deltat() << ", DELTAtMINI " << pa.Deltatmini()
-           << ")";
+      cout << "le pas de temps ne peut plus etre diminue (pas " << pa.Deltat() << ", DELTAtMINI " << pa.Deltatmini();
+      if (pa.Deltatmini() <= 0.)
+        cout << ", pas plancher " << pa.Deltat_plancher() << " = " << ParaAlgoControle::Fraction_pas_plancher()
+             << " * TEMPSFIN";
+      cout << ")";
       break;
     case ARRET_SANS_PILOTAGE:
       cout << "increment en echec sans pilotage du pas de temps (TYPE_DE_PILOTAGE AUCUN_PILOTAGE)";
@@ -551,6 +554,13 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
       cout << "le preconditionnement du systeme lineaire est impossible sur la matrice du debut de l'increment, "
            << "une diminution du pas n'y changerait rien (TYPE_PRECONDITIONNEMENT "
            << Nom_preconditionnement(pa.Type_preconditionnement()) << ")";
+      break;
+    case ARRET_BUDGET_ITERATIF:
+      cout << "la resolution iterative du systeme lineaire n'a pas converge en NB_ITER_NONDIRECTE "
+           << pa.Nb_iter_nondirecte() << " iterations a la TOLERANCE " << pa.Tolerance()
+           << " (relative au second membre), une diminution du pas n'y changerait rien : augmentez "
+           << "NB_ITER_NONDIRECTE ou prenez une resolution directe (TYPE_RESOLUTION CHOLESKY avec un "
+           << "stockage bande)";
       break;
     default:
       cout << "increment non converge";
@@ -575,7 +585,7 @@ void Algori::Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_
     return;  // a stop the user asked for
   Cause_arret cause = ARRET_ECHEC_INCREMENT;
   if (echec && suivi_echecs.Dernier_echec_sans_remede())
-    cause = ARRET_PRECONDITIONNEMENT;
+    cause = suivi_echecs.Budget_iteratif_epuise() ? ARRET_BUDGET_ITERATIF : ARRET_PRECONDITIONNEMENT;
   else if (arret_pilotage)
     cause = (pa.TypeDePilotage() == AUCUN_PILOTAGE) ? ARRET_SANS_PILOTAGE : ARRET_PAS_MINIMAL;
   else if (fin == 2)
@@ -598,12 +608,30 @@ bool Algori::Resolution_convergee(const Mat_abstraite& mat, int k)
   return false;
 }
 
+void Algori::Conseil_apres_premier_echec(const Charge& charge) const
+{
+  if (suivi_echecs.Nb_echecs() != 1 || !pa.Symetrie_matrice() || !pa.Var_charge_externe() ||
+      !charge.Avec_chargement_suiveur() || ParaGlob::NiveauImpression() == 0)
+    return;
+  cout << "\n *** attention : un chargement suit la deformation (PRESSION, PRESSDIR, PHYDRO, P_HYDRODYNA ou "
+       << "LINEIC_SUIVEUSE), sa raideur n'est pas symetrique, or la raideur est assemblee par sa partie "
+       << "symetrique (SYMETRIE_MATRICE 1) : les iterations peuvent diverger (en traction notamment). "
+       << "\n     Prenez la tangente entiere, dans para_syteme_lineaire : TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, "
+       << "TYPE_RESOLUTION GAUSS, SYMETRIE_MATRICE 0 " << endl;
+}
+
 void Algori::Echec_des_resolutions(const Tableau<Mat_abstraite*>& tab, int compteur)
 {
-  if (compteur != 0)
-    return;
+  bool budget = tab.Taille() > 0;
+  bool preconditionnement = tab.Taille() > 0 && compteur == 0;
   for (int k = 1; k <= tab.Taille(); ++k)
-    if (tab(k) == nullptr || tab(k)->Code_retour_resolution() != Mat_abstraite::code_echec_preconditionneur)
-      return;
-  suivi_echecs.Echec_sans_remede();
+  {
+    const int code = tab(k) == nullptr ? 0 : tab(k)->Code_retour_resolution();
+    budget = budget && code == Mat_abstraite::code_budget_epuise;
+    preconditionnement = preconditionnement && code == Mat_abstraite::code_echec_preconditionneur;
+  }
+  if (preconditionnement)
+    suivi_echecs.Echec_sans_remede();
+  else if (budget)
+    suivi_echecs.Echec_budget_iteratif();
 }

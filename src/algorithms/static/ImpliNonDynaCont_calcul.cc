@@ -404,6 +404,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       // step control reduces, a failed re-analysis again with the same step, up to the
       // number of tries allowed for an increment, past which the increment has failed
       increment_en_echec = true;
+      Conseil_apres_premier_echec(*charge);
       lesMail->TversTdt();
       if (lesContacts != nullptr)
         lesContacts->TversTdt();
