@@ -731,7 +731,8 @@ class Algori
     ARRET_PAS_MINIMAL,          // the step can no longer be cut
     ARRET_SANS_PILOTAGE,        // a failure without step control
     ARRET_PRECONDITIONNEMENT,   // a preconditioner that breaks down whatever the step
-    ARRET_BUDGET_ITERATIF       // iterative solves that run out of their budget whatever the step
+    ARRET_BUDGET_ITERATIF,      // iterative solves that run out of their budget whatever the step
+    ARRET_CORRECTION_PERDUE     // a first correction lost in the rounding of the positions
   };
 
   // ---- chained calculations (combined algorithm)
@@ -909,6 +910,8 @@ class Algori
   // After a failed try (echec) the tries are counted even at the final time, which that try
   // did not reach.
   bool Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement, bool echec) const;
+  // Whether the correction sol, added to the positions X_tdt, leaves every one unchanged.
+  bool Correction_perdue(const Vecteur& sol) const;
   // Banner of increment icharge (load factor, time, step dt), that of a re-analysis of
   // the contact when reanalyse.
   void Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const;

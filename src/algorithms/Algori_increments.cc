@@ -281,6 +281,16 @@ Vecteur* Algori::Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_
   return sol;
 }
 
+bool Algori::Correction_perdue(const Vecteur& sol) const
+{
+  if (sol.Taille() != X_tdt.Taille())
+    return false;
+  for (int i = 1; i <= sol.Taille(); ++i)
+    if (X_tdt(i) + sol(i) != X_tdt(i))
+      return false;
+  return true;
+}
+
 bool Algori::Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement, bool echec) const
 {
   if (charge.Fin(icharge, true) == 2)

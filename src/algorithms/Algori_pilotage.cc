@@ -562,6 +562,10 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
            << "NB_ITER_NONDIRECTE ou prenez une resolution directe (TYPE_RESOLUTION CHOLESKY avec un "
            << "stockage bande)";
       break;
+    case ARRET_CORRECTION_PERDUE:
+      cout << "la premiere correction de l'increment ne change aucune position, elle se perd dans leurs "
+           << "arrondis : les charges sont trop faibles pour la raideur, une diminution du pas n'y changerait rien";
+      break;
     default:
       cout << "increment non converge";
       break;
@@ -585,7 +589,9 @@ void Algori::Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_
     return;  // a stop the user asked for
   Cause_arret cause = ARRET_ECHEC_INCREMENT;
   if (echec && suivi_echecs.Dernier_echec_sans_remede())
-    cause = suivi_echecs.Budget_iteratif_epuise() ? ARRET_BUDGET_ITERATIF : ARRET_PRECONDITIONNEMENT;
+    cause = suivi_echecs.Budget_iteratif_epuise()     ? ARRET_BUDGET_ITERATIF
+            : suivi_echecs.Phase_dernier_echec() == -3 ? ARRET_CORRECTION_PERDUE
+                                                       : ARRET_PRECONDITIONNEMENT;
   else if (arret_pilotage)
     cause = (pa.TypeDePilotage() == AUCUN_PILOTAGE) ? ARRET_SANS_PILOTAGE : ARRET_PAS_MINIMAL;
   else if (fin == 2)

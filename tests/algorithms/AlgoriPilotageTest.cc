@@ -504,7 +504,8 @@ TEST(AlgoriPilotage, EndOfTheIncrementsSaysWhyTheLoadingStoppedShort)
     bool arret_pilotage, echec, sortie_demandee;
     int echecs_phase_1;  // failed tries ran out of iterations at a norm of 3e-6
     int sans_remede;     // the last failed try is beyond the help of a smaller step: 1 its
-                         // preconditioner broke down, 2 the iterative budget ran out twice
+                         // preconditioner broke down, 2 the iterative budget ran out twice,
+                         // 3 its first correction moved no node (phase -3)
     std::vector<const char*> textes;  // printed, in order (none: not signalled)
   } cas[] = {
       {"fin du chargement", ctrl, 1, false, false, false, 0, 0, {}},
@@ -546,6 +547,10 @@ TEST(AlgoriPilotage, EndOfTheIncrementsSaysWhyTheLoadingStoppedShort)
         "a la TOLERANCE 1e-09 (relative au second membre), une diminution du pas n'y changerait rien : augmentez "
         "NB_ITER_NONDIRECTE ou prenez une resolution directe (TYPE_RESOLUTION CHOLESKY avec un stockage bande)",
         "dernier echec : resolution du systeme lineaire (phase -9), apres 2 essai(s) en echec consecutifs"}},
+      {"correction perdue", ctrl, 0, false, true, false, 0, 3,
+       {"cause : la premiere correction de l'increment ne change aucune position, elle se perd dans leurs "
+        "arrondis : les charges sont trop faibles pour la raideur, une diminution du pas n'y changerait rien",
+        "dernier echec : variation de ddl minimale atteinte (phase -3), apres 1 essai(s) en echec consecutifs"}},
   };
   for (const auto& c : cas)
   {
@@ -558,14 +563,14 @@ TEST(AlgoriPilotage, EndOfTheIncrementsSaysWhyTheLoadingStoppedShort)
       a.suivi_echecs.Norme_iteration(3e-6);
       a.suivi_echecs.Essai_en_echec(-1);
     }
-    for (int k = 0; k < (c.sans_remede == 2 ? SuiviEchecs::Nb_echecs_budget() : c.sans_remede); ++k)
+    for (int k = 0; k < (c.sans_remede == 2 ? SuiviEchecs::Nb_echecs_budget() : c.sans_remede > 0 ? 1 : 0); ++k)
     {
       a.suivi_echecs.Debut_essai();
-      if (c.sans_remede == 1)
-        a.suivi_echecs.Echec_sans_remede();
-      else
+      if (c.sans_remede == 2)
         a.suivi_echecs.Echec_budget_iteratif();
-      a.suivi_echecs.Essai_en_echec(-9);
+      else
+        a.suivi_echecs.Echec_sans_remede();
+      a.suivi_echecs.Essai_en_echec(c.sans_remede == 3 ? -3 : -9);
     }
     a.pa.ChangeSortieEquilibreGlobal(c.sortie_demandee);
     const std::string s = kvtest::CaptureCout(

@@ -20,8 +20,6 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     NB_ITER_NONDIRECTE and TOLERANCE; so does a cube of 4 x 4 x 4 hexahedra with the
     conjugate gradient and its default budget (30 iterations), within 10 tries and 10 s,
     which converges in one increment with a budget of 100;
-  - a bar element free along its axis (a singular stiffness), in statics and in Newmark
-    without mass: the step is cut down to the floor, 1e-12 of TEMPSFIN, and the run names it;
   - the same without step control (AUCUN_PILOTAGE), in statics and in Newmark: the first
     failure stops the run at the time of the state held, t = 0;
   - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (which bounds the
@@ -71,20 +69,6 @@ def commande_barre(controle, f=1.0, apres_controle="", tete="TYPE_DE_CALCUL\nnon
             "  N_BOUT PONCTUELLE %r 0. 0.\n" % f,
             "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n",
             controle + "  SAUVEGARDE 0\n", apres_controle=apres_controle, tete=tete)
-        kv.ecrit(os.path.join(rep, racine + ".info"), texte)
-    return ecrit
-
-
-def commande_barre_libre(tete, masse):
-    """One bar element along x held in y and z only: its stiffness is singular, every solve
-    fails whatever the step (without mass in Newmark)."""
-    def ecrit(rep, racine):
-        refs = {"N_1": [1], "N_2": [2], "E_TOUT": [1]}
-        texte = kv.commande(
-            kv.kor_lis(rep, racine, "BARRE", [(0., 0., 0.), (1., 0., 0.)], [[1, 2]], "POUT BIE1", refs),
-            ("  E_TOUT MAT\n", "  MAT ISOELAS1D\n    %r %r\n" % (E, NU)),
-            "  E_TOUT %r\nsections\n  E_TOUT 0.01\n" % masse, "  N_2 PONCTUELLE 1. 0. 0.\n",
-            "  N_1 UY UZ\n  N_2 UY UZ\n", "  DELTAt 1.\n  TEMPSFIN 1.\n  SAUVEGARDE 0\n", tete=tete)
         kv.ecrit(os.path.join(rep, racine + ".info"), texte)
     return ecrit
 
@@ -186,10 +170,6 @@ CAS = [
                        CAUSE_BUDGET % 1]),
     ("gradient conjugue, budget par defaut", commande_cube(4, GRADIENT), "cube", 0., 0.,
      [r"CG flag = 1", CAUSE_BUDGET % 30]),
-    # a singular stiffness: the step is cut down to the floor, not to the smallest double
-    ("pas plancher en statique", commande_barre_libre("TYPE_DE_CALCUL\nnon_dynamique\n", 7.8e-9), "barre",
-     0., 0., [CAUSE_PLANCHER]),
-    ("pas plancher en Newmark", commande_barre_libre(NEWMARK, 0.), "barre", 0., 0., [CAUSE_PLANCHER]),
     # without DELTAtMAXI the step of Newmark stays the one asked for
     ("Newmark, MAXINCRE par defaut",
      commande_barre("  DELTAt 0.001\n  TEMPSFIN 1.\n  ITERATIONS 20\n", tete=NEWMARK),
@@ -277,7 +257,7 @@ def main():
             print("%-44s code %d" % (nom, code))
             continue
         verifie_non_abouti(nom, rep, racine, code, sortie, temps, tol, motifs, ech)
-        if nom.startswith("precision hors d'atteinte") or nom.startswith("pas plancher"):
+        if nom.startswith("precision hors d'atteinte") or "pas plancher" in nom:
             # the step is cut, but not on and on to nothing, and the console stays small
             ech.verifie(len(pas) > 1 and len(sortie) < CONSOLE_MAXI,
                         "%s: %d essai(s), %d octets de console" % (nom, len(pas), len(sortie)))

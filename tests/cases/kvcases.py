@@ -77,14 +77,24 @@ def lance(exe, rep, racine, attente=600, args=None):
 FRACTION_PAS_PLANCHER = 1e-12
 
 
+# calculations whose step control cuts the step of a failed increment
+CALCULS_A_PAS_COUPE = ("non_dynamique", "non_dyna_contact", "NON_DYNA", "NON_DYNA_CONT", "dynamique_implicite",
+                       "DYNA_IMP", "dynamique_relaxation_dynam", "RELAX_DYNA",
+                       "flambement_lineaire_en_implicite_non_dynamique", "flamb_lineaire", "FLAMB_LINEAIRE")
+
+
 def verifie_plancher_des_pas(info, sortie):
-    """No increment banner of the output shows a step below the floor: DELTAtMINI where the
-    command file info gives it, else a fraction of its TEMPSFIN (its first values)."""
+    """No increment banner of the output of a calculation that cuts its step shows a step
+    below the floor: DELTAtMINI where the command file info gives it, else a fraction of its
+    TEMPSFIN (its first values). (The explicit schemes take the step of their own bounds.)"""
     pas = [float(v) for v in re.findall(r"^INCREMENT DE CHARGE : \d+ .* dt= (\S+)$", sortie, re.M)]
     if not pas or not os.path.exists(info):
         return
     with open(info, errors="replace") as f:
         texte = f.read()
+    m = re.search(r"^\s*TYPE_DE_CALCUL\s+(\S+)", texte, re.M)
+    if m is None or m.group(1) not in CALCULS_A_PAS_COUPE:
+        return
 
     def valeur(mot, defaut):
         m = re.search(r"^\s*%s\s+([-+0-9.eE]+)\s*$" % mot, texte, re.M)

@@ -721,6 +721,17 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     Change_PhaseDeConvergence(-9);
     return false;
   }
+  // a first correction that moves no node: the loads are lost in the rounding of the
+  // positions, every iteration would repeat it, and a smaller step only shrinks it
+  if (compteur == 0 && Correction_perdue(*sol))
+  {
+    if (ParaGlob::NiveauImpression() > 0)
+      std::cout << "\n la correction (maxi " << max_derniere_correction
+                << ") ne change aucune position : elle se perd dans leurs arrondis" << std::endl;
+    suivi_echecs.Echec_sans_remede();
+    Change_PhaseDeConvergence(-3);
+    return false;
+  }
   const int niv = ParaGlob::NiveauImpression();
   if (niv == 7 || niv == 8 || niv == 9 || permet_affichage > 6)
   {
