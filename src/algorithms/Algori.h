@@ -828,8 +828,9 @@ class Algori
  protected:
   // Marks the calculation as ended before its end of loading for cause, with the message
   // giving the cause and the time reached temps (that of the last converged increment);
-  // echec: the last increment tried did not converge.
-  void Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec);
+  // echec: the last increment tried did not converge; suiveur_symetrique: a load follows the
+  // deformation under the symmetric part of the tangent, the likely cause of a stalled norm.
+  void Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec, bool suiveur_symetrique = false);
   // End of the increment loop of an implicit calculation: unless the user asked to leave,
   // a loop left before the end of the loading is signalled with its cause. fin: the answer
   // of Charge::Fin that ended the loop (0: none); arret_pilotage: the step control found no
@@ -931,6 +932,8 @@ class Algori
   // tangent is assembled by its symmetric part, says that such a load needs the whole
   // tangent and names the settings that give it.
   void Conseil_apres_premier_echec(const Charge& charge) const;
+  // Whether a load follows the deformation while the tangent is assembled by its symmetric part.
+  bool Suiveur_sous_tangente_symetrique(const Charge& charge) const;
   SuiviEchecs suivi_echecs;  // failed tries and the norms they reached
   // Largest step that the step control may grow to (negative: DELTAtMAXI alone).
   double pas_maxi_pilote = -1.;

@@ -522,7 +522,7 @@ const char* Nature_echec(int phase)
 }
 }  // namespace
 
-void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec)
+void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec, bool suiveur_symetrique)
 {
   calcul_non_abouti = true;
   if (echec)
@@ -574,7 +574,13 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
     cout << "\n *** dernier echec : " << Nature_echec(suivi_echecs.Phase_dernier_echec()) << " (phase "
          << suivi_echecs.Phase_dernier_echec() << "), apres " << suivi_echecs.Nb_echecs_consecutifs()
          << " essai(s) en echec consecutifs";
-  if (suivi_echecs.Norme_bloquee())
+  if (suivi_echecs.Norme_bloquee() && suiveur_symetrique)
+    cout << "\n *** cause probable : un chargement suit la deformation et la raideur est assemblee par sa partie "
+         << "symetrique : malgre " << suivi_echecs.Nb_echecs_consecutifs()
+         << " reductions du pas, la norme de convergence ne descend pas sous " << suivi_echecs.Norme_mini_serie()
+         << ", prenez la tangente entiere (TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, TYPE_RESOLUTION GAUSS, "
+         << "SYMETRIE_MATRICE 0) ";
+  else if (suivi_echecs.Norme_bloquee())
     cout << "\n *** cause probable : la precision demandee est hors d'atteinte (PRECISION " << Precision_equilibre()
          << ") : malgre " << suivi_echecs.Nb_echecs_consecutifs()
          << " reductions du pas, la norme de convergence ne descend pas sous "
@@ -600,7 +606,7 @@ void Algori::Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_
     cause = ARRET_MAX_ESSAI_INCRE;
   else if (!echec)
     return;  // the end of the loading, or the caller's stop
-  Signale_calcul_non_abouti(cause, charge.Temps_courant(), echec);
+  Signale_calcul_non_abouti(cause, charge.Temps_courant(), echec, Suiveur_sous_tangente_symetrique(charge));
 }
 
 bool Algori::Resolution_convergee(const Mat_abstraite& mat, int k)
@@ -614,10 +620,14 @@ bool Algori::Resolution_convergee(const Mat_abstraite& mat, int k)
   return false;
 }
 
+bool Algori::Suiveur_sous_tangente_symetrique(const Charge& charge) const
+{
+  return pa.Symetrie_matrice() && pa.Var_charge_externe() && charge.Avec_chargement_suiveur();
+}
+
 void Algori::Conseil_apres_premier_echec(const Charge& charge) const
 {
-  if (suivi_echecs.Nb_echecs() != 1 || !pa.Symetrie_matrice() || !pa.Var_charge_externe() ||
-      !charge.Avec_chargement_suiveur() || ParaGlob::NiveauImpression() == 0)
+  if (suivi_echecs.Nb_echecs() != 1 || !Suiveur_sous_tangente_symetrique(charge) || ParaGlob::NiveauImpression() == 0)
     return;
   cout << "\n *** attention : un chargement suit la deformation (PRESSION, PRESSDIR, PHYDRO, P_HYDRODYNA ou "
        << "LINEIC_SUIVEUSE), sa raideur n'est pas symetrique, or la raideur est assemblee par sa partie "

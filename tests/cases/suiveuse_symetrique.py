@@ -2,9 +2,12 @@
 suiveuse_symetrique/) pulled at its free end by a follower pressure -1. With the default
 assembly by the symmetric part of the tangent (SYMETRIE_MATRICE 1) Newton diverges: the
 first failed try says that a load which follows the deformation needs the whole tangent,
-once, and names the settings that give it; with them (BANDE_NON_SYMETRIQUE_LAPACK, GAUSS,
+once, and names the settings that give it; with the default budget of tries the norm
+stalls over the cuts of the step, and the run ends naming that load and those settings as
+the likely cause (not a precision out of reach); with them (BANDE_NON_SYMETRIQUE_LAPACK, GAUSS,
 SYMETRIE_MATRICE 0) the whole load is reached, with no such warning."""
 import os
+import re
 import shutil
 
 import kvcases as kv
@@ -44,6 +47,16 @@ def main():
     ligne = sortie[p_avis:sortie.find("\n", sortie.find("\n", p_avis) + 1)] if p_avis >= 0 else ""
     ech.verifie(all(r in ligne for r in REGLAGES), "sym: reglages non nommes: %r" % ligne)
     print("sym      code %d, %d essais" % (code, sortie.count("INCREMENT DE CHARGE")))
+    kv.ecrit(os.path.join(rep, "sym_defaut.info"), commande("", 400))
+    code, sortie = kv.lance(exe, rep, "sym_defaut")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "sym_defaut: rapport du sanitizer\n%s" % sortie)
+    m = re.search(r"cause probable : un chargement suit la deformation et la raideur est assemblee par sa partie "
+                  r"symetrique : malgre \d+ reductions du pas, la norme de convergence ne descend pas sous \S+, "
+                  r"prenez la tangente entiere \(TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, TYPE_RESOLUTION GAUSS, "
+                  r"SYMETRIE_MATRICE 0\)", sortie)
+    ech.verifie(code == 1 and m is not None and "hors d'atteinte" not in sortie,
+                "sym_defaut: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
+    print("sym_defaut code %d, %d essais" % (code, sortie.count("INCREMENT DE CHARGE")))
     code, sortie = kv.lance(exe, rep, "entiere")
     ech.verifie(not kv.rapport_sanitizer(sortie), "entiere: rapport du sanitizer\n%s" % sortie)
     ech.verifie(code == 0 and "non abouti" not in sortie and AVIS not in sortie,
