@@ -301,8 +301,10 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (aff_incr)
       Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+    // (a start from no change at all is the converged state itself)
     depart_extrapole = !reprise_sans_extrapolation && (!premier_calcul || variation_reprise) &&
-                       delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt();
+                       delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt() &&
+                       delta_X_sur_dt.Max_val_abs() > 0.;
     reprise_sans_extrapolation = false;
     if (depart_extrapole)
     {
