@@ -724,8 +724,9 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     return false;
   }
   // a first correction that moves no node: the loads are lost in the rounding of the
-  // positions, every iteration would repeat it, and a smaller step only shrinks it
-  if (compteur == 0 && Correction_perdue(*sol))
+  // positions, every iteration would repeat it, and a smaller step only shrinks it (a
+  // correction of zero is a state the next pass judges: loads that the supports take)
+  if (compteur == 0 && max_derniere_correction > 0. && Correction_perdue(*sol))
   {
     if (ParaGlob::NiveauImpression() > 0)
       std::cout << "\n la correction (maxi " << max_derniere_correction
