@@ -36,6 +36,8 @@ class Mat_abstraite
   static constexpr int restart_defaut = 32;
   // Code of an iterative solve whose preconditioner broke down: nothing was solved.
   static constexpr int code_echec_preconditionneur = 8;
+  // Code of an iterative solve that spent its budget of iterations (NB_ITER_NONDIRECTE).
+  static constexpr int code_budget_epuise = 1;
 
   // Stores the three kinds.
   Mat_abstraite(Enum_matrice type_mat, Enum_type_resolution_matri type_resol,

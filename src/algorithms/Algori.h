@@ -410,6 +410,10 @@ class Algori
   int a_converge_iterMoins1;                // and at the previous one
   Tableau<double> max_var_residu;           // sliding history of residual norms
   int nb_cycle_residu_croissant;            // iterations whose residual did not fall
+  // largest force (reaction, external or internal) of the converged iterations so far: the
+  // force scale of the run, against which the norm Residu/Reaction judges vanishing
+  // reactions (not kept in the restart file: it starts again from the increment read)
+  double echelle_forces_convergees = 0.;
   Fonction_nD* fct_nD_norme;                // function defining the norm; not owned, may be null
   std::string nom_fct_nD_modulation_precision;  // name of the precision modulation function
   Fonction_nD* fct_nD_modulation_precision; // that function; not owned, may be null
@@ -728,7 +732,9 @@ class Algori
     ARRET_MAX_ESSAI_INCRE,      // the number of tries MAX_ESSAI_INCRE reached
     ARRET_PAS_MINIMAL,          // the step can no longer be cut
     ARRET_SANS_PILOTAGE,        // a failure without step control
-    ARRET_PRECONDITIONNEMENT    // a preconditioner that breaks down whatever the step
+    ARRET_PRECONDITIONNEMENT,   // a preconditioner that breaks down whatever the step
+    ARRET_BUDGET_ITERATIF,      // iterative solves that run out of their budget whatever the step
+    ARRET_CORRECTION_PERDUE     // a first correction lost in the rounding of the positions
   };
 
   // ---- chained calculations (combined algorithm)
@@ -824,8 +830,9 @@ class Algori
  protected:
   // Marks the calculation as ended before its end of loading for cause, with the message
   // giving the cause and the time reached temps (that of the last converged increment);
-  // echec: the last increment tried did not converge.
-  void Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec);
+  // echec: the last increment tried did not converge; suiveur_symetrique: a load follows the
+  // deformation under the symmetric part of the tangent, the likely cause of a stalled norm.
+  void Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec, bool suiveur_symetrique = false);
   // End of the increment loop of an implicit calculation: unless the user asked to leave,
   // a loop left before the end of the loading is signalled with its cause. fin: the answer
   // of Charge::Fin that ended the loop (0: none); arret_pilotage: the step control found no
@@ -903,7 +910,11 @@ class Algori
                                const Nb_assemb& cas, bool reperes_initiaux);
   // Before an increment: true when the loop of increments stops, the end of the loading
   // reached (fin_chargement 2 or 3, the answer of Charge::Fin) or the user asking to leave.
-  bool Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement) const;
+  // After a failed try (echec) the tries are counted even at the final time, which that try
+  // did not reach.
+  bool Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement, bool echec) const;
+  // Whether the correction sol, added to the positions X_tdt, leaves every one unchanged.
+  bool Correction_perdue(const Vecteur& sol) const;
   // Banner of increment icharge (load factor, time, step dt), that of a re-analysis of
   // the contact when reanalyse.
   void Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const;
@@ -916,8 +927,15 @@ class Algori
   bool Resolution_convergee(const Mat_abstraite& mat, int k);
   // Every matrix of tab failed to solve at iteration compteur: when their preconditioners
   // all broke down at the first iteration of a try (a matrix the step does not change), the
-  // failure is one that a smaller step cannot mend.
+  // failure is one that a smaller step cannot mend; when their iterative solves all spent
+  // their budget, the try is marked so (SuiviEchecs::Echec_budget_iteratif).
   void Echec_des_resolutions(const Tableau<Mat_abstraite*>& tab, int compteur);
+  // After the first failed try of the run: when a load follows the deformation and the
+  // tangent is assembled by its symmetric part, says that such a load needs the whole
+  // tangent and names the settings that give it.
+  void Conseil_apres_premier_echec(const Charge& charge) const;
+  // Whether a load follows the deformation while the tangent is assembled by its symmetric part.
+  bool Suiveur_sous_tangente_symetrique(const Charge& charge) const;
   SuiviEchecs suivi_echecs;  // failed tries and the norms they reached
   // Largest step that the step control may grow to (negative: DELTAtMAXI alone).
   double pas_maxi_pilote = -1.;

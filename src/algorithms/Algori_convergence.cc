@@ -22,6 +22,11 @@ namespace
 constexpr double kPetit = 1e-8;
 // Smallest force for which the norm "Residu/Reaction_et_Residu" becomes relative.
 constexpr double kForceMiniAdmise = 4.0;
+// Fraction of the force scale of the run below which the reactions no longer measure the
+// equilibrium (self-balanced loads, reactions passing through zero): the norm
+// Residu/Reaction then judges the residual against the scale itself, which its round-off
+// stays far below.
+constexpr double kFractionReactionNegligeable = 1e-2;
 
 // Stops a counter that may run before the run stops, so that the CPU report stays whole.
 void ArretComptageEnCours(Temps_CPU_KVpp& t)
@@ -123,7 +128,12 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   }
   else if (Contient(nom_norme, "Residu/Reaction"))
   {
-    laNorme = Relatif_a_l_echelle(maxResidu, maxReaction, Q3);
+    // the scale: the forces of this iteration and of the converged ones of the run
+    const double echelle = std::max(Q3, echelle_forces_convergees);
+    if (maxReaction > 0. && maxReaction >= kFractionReactionNegligeable * echelle)
+      laNorme = maxResidu / maxReaction;
+    else
+      laNorme = (echelle > 0.) ? maxResidu / echelle : maxResidu;
     message = "\n**** Norme Residu/Reaction --> ";
   }
   else if (Contient(nom_norme, "Residu/PVExterne"))
@@ -337,5 +347,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     }
 
   a_converge = verdict;
+  if (a_converge != 0 && std::isfinite(Q3))
+    echelle_forces_convergees = std::max(echelle_forces_convergees, Q3);
   return a_converge != 0;
 }

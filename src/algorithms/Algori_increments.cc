@@ -283,14 +283,24 @@ Vecteur* Algori::Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_
   return sol;
 }
 
-bool Algori::Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement) const
+bool Algori::Correction_perdue(const Vecteur& sol) const
+{
+  if (sol.Taille() != X_tdt.Taille())
+    return false;
+  for (int i = 1; i <= sol.Taille(); ++i)
+    if (X_tdt(i) + sol(i) != X_tdt(i))
+      return false;
+  return true;
+}
+
+bool Algori::Arret_en_fin_de_chargement(Charge& charge, int& fin_chargement, bool echec) const
 {
   if (charge.Fin(icharge, true) == 2)
   {
     fin_chargement = 2;
     return true;
   }
-  if (charge.Fin(icharge, false) == 3)
+  if (charge.Fin(icharge, false) == 3 || (echec && charge.Essais_epuises()))
   {
     fin_chargement = 3;
     return true;

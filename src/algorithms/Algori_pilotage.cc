@@ -522,7 +522,7 @@ const char* Nature_echec(int phase)
 }
 }  // namespace
 
-void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec)
+void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec, bool suiveur_symetrique)
 {
   calcul_non_abouti = true;
   if (echec)
@@ -541,8 +541,11 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
            << suivi_echecs.Nb_echecs() << " en echec)";
       break;
     case ARRET_PAS_MINIMAL:
-      cout << "le pas de temps ne peut plus etre diminue (pas " << pa.Deltat() << ", DELTAtMINI " << pa.Deltatmini()
-           << ")";
+      cout << "le pas de temps ne peut plus etre diminue (pas " << pa.Deltat() << ", DELTAtMINI " << pa.Deltatmini();
+      if (pa.Deltatmini() <= 0.)
+        cout << ", pas plancher " << pa.Deltat_plancher() << " = " << ParaAlgoControle::Fraction_pas_plancher()
+             << " * TEMPSFIN";
+      cout << ")";
       break;
     case ARRET_SANS_PILOTAGE:
       cout << "increment en echec sans pilotage du pas de temps (TYPE_DE_PILOTAGE AUCUN_PILOTAGE)";
@@ -552,6 +555,17 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
            << "une diminution du pas n'y changerait rien (TYPE_PRECONDITIONNEMENT "
            << Nom_preconditionnement(pa.Type_preconditionnement()) << ")";
       break;
+    case ARRET_BUDGET_ITERATIF:
+      cout << "la resolution iterative du systeme lineaire n'a pas converge en NB_ITER_NONDIRECTE "
+           << pa.Nb_iter_nondirecte() << " iterations a la TOLERANCE " << pa.Tolerance()
+           << " (relative au second membre), une diminution du pas n'y changerait rien : augmentez "
+           << "NB_ITER_NONDIRECTE ou prenez une resolution directe (TYPE_RESOLUTION CHOLESKY avec un "
+           << "stockage bande)";
+      break;
+    case ARRET_CORRECTION_PERDUE:
+      cout << "la premiere correction de l'increment ne change aucune position, elle se perd dans leurs "
+           << "arrondis : les charges sont trop faibles pour la raideur, une diminution du pas n'y changerait rien";
+      break;
     default:
       cout << "increment non converge";
       break;
@@ -560,7 +574,13 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
     cout << "\n *** dernier echec : " << Nature_echec(suivi_echecs.Phase_dernier_echec()) << " (phase "
          << suivi_echecs.Phase_dernier_echec() << "), apres " << suivi_echecs.Nb_echecs_consecutifs()
          << " essai(s) en echec consecutifs";
-  if (suivi_echecs.Norme_bloquee())
+  if (suivi_echecs.Norme_bloquee() && suiveur_symetrique)
+    cout << "\n *** cause probable : un chargement suit la deformation et la raideur est assemblee par sa partie "
+         << "symetrique : malgre " << suivi_echecs.Nb_echecs_consecutifs()
+         << " reductions du pas, la norme de convergence ne descend pas sous " << suivi_echecs.Norme_mini_serie()
+         << ", prenez la tangente entiere (TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, TYPE_RESOLUTION GAUSS, "
+         << "SYMETRIE_MATRICE 0) ";
+  else if (suivi_echecs.Norme_bloquee())
     cout << "\n *** cause probable : la precision demandee est hors d'atteinte (PRECISION " << Precision_equilibre()
          << ") : malgre " << suivi_echecs.Nb_echecs_consecutifs()
          << " reductions du pas, la norme de convergence ne descend pas sous "
@@ -575,7 +595,9 @@ void Algori::Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_
     return;  // a stop the user asked for
   Cause_arret cause = ARRET_ECHEC_INCREMENT;
   if (echec && suivi_echecs.Dernier_echec_sans_remede())
-    cause = ARRET_PRECONDITIONNEMENT;
+    cause = suivi_echecs.Budget_iteratif_epuise()     ? ARRET_BUDGET_ITERATIF
+            : suivi_echecs.Phase_dernier_echec() == -3 ? ARRET_CORRECTION_PERDUE
+                                                       : ARRET_PRECONDITIONNEMENT;
   else if (arret_pilotage)
     cause = (pa.TypeDePilotage() == AUCUN_PILOTAGE) ? ARRET_SANS_PILOTAGE : ARRET_PAS_MINIMAL;
   else if (fin == 2)
@@ -584,7 +606,7 @@ void Algori::Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_
     cause = ARRET_MAX_ESSAI_INCRE;
   else if (!echec)
     return;  // the end of the loading, or the caller's stop
-  Signale_calcul_non_abouti(cause, charge.Temps_courant(), echec);
+  Signale_calcul_non_abouti(cause, charge.Temps_courant(), echec, Suiveur_sous_tangente_symetrique(charge));
 }
 
 bool Algori::Resolution_convergee(const Mat_abstraite& mat, int k)
@@ -598,12 +620,34 @@ bool Algori::Resolution_convergee(const Mat_abstraite& mat, int k)
   return false;
 }
 
+bool Algori::Suiveur_sous_tangente_symetrique(const Charge& charge) const
+{
+  return pa.Symetrie_matrice() && pa.Var_charge_externe() && charge.Avec_chargement_suiveur();
+}
+
+void Algori::Conseil_apres_premier_echec(const Charge& charge) const
+{
+  if (suivi_echecs.Nb_echecs() != 1 || !Suiveur_sous_tangente_symetrique(charge) || ParaGlob::NiveauImpression() == 0)
+    return;
+  cout << "\n *** attention : un chargement suit la deformation (PRESSION, PRESSDIR, PHYDRO, P_HYDRODYNA ou "
+       << "LINEIC_SUIVEUSE), sa raideur n'est pas symetrique, or la raideur est assemblee par sa partie "
+       << "symetrique (SYMETRIE_MATRICE 1) : les iterations peuvent diverger (en traction notamment). "
+       << "\n     Prenez la tangente entiere, dans para_syteme_lineaire : TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, "
+       << "TYPE_RESOLUTION GAUSS, SYMETRIE_MATRICE 0 " << endl;
+}
+
 void Algori::Echec_des_resolutions(const Tableau<Mat_abstraite*>& tab, int compteur)
 {
-  if (compteur != 0)
-    return;
+  bool budget = tab.Taille() > 0;
+  bool preconditionnement = tab.Taille() > 0 && compteur == 0;
   for (int k = 1; k <= tab.Taille(); ++k)
-    if (tab(k) == nullptr || tab(k)->Code_retour_resolution() != Mat_abstraite::code_echec_preconditionneur)
-      return;
-  suivi_echecs.Echec_sans_remede();
+  {
+    const int code = tab(k) == nullptr ? 0 : tab(k)->Code_retour_resolution();
+    budget = budget && code == Mat_abstraite::code_budget_epuise;
+    preconditionnement = preconditionnement && code == Mat_abstraite::code_echec_preconditionneur;
+  }
+  if (preconditionnement)
+    suivi_echecs.Echec_sans_remede();
+  else if (budget)
+    suivi_echecs.Echec_budget_iteratif();
 }

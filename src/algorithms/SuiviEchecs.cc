@@ -6,6 +6,7 @@ void SuiviEchecs::Debut_essai()
 {
   norme_essai = -1.;
   sans_remede_essai = false;
+  budget_essai = false;
 }
 
 void SuiviEchecs::Norme_iteration(double norme)
@@ -24,6 +25,8 @@ void SuiviEchecs::Essai_converge()
   norme_premier = norme_serie = -1.;
   sans_remede_essai = false;
   sans_remede_dernier = false;
+  budget_essai = false;
+  nb_budget_consecutifs = 0;
 }
 
 void SuiviEchecs::Essai_en_echec(int phase)
@@ -34,6 +37,8 @@ void SuiviEchecs::Essai_en_echec(int phase)
   norme_dernier = norme_essai;
   sans_remede_dernier = sans_remede_essai;
   sans_remede_essai = false;
+  nb_budget_consecutifs = budget_essai ? nb_budget_consecutifs + 1 : 0;
+  budget_essai = false;
   if (phase == -1 && norme_essai >= 0.)
   {
     if (nb_consecutifs_phase_1 == 0)

@@ -19,6 +19,12 @@ class SuiviEchecs
   // The failure of the current try cannot be mended by a smaller step (a preconditioner
   // that breaks down on the matrix of the first iteration, which the step does not change).
   void Echec_sans_remede() { sans_remede_essai = true; }
+  // Every iterative solve of an iteration of the current try spent its budget of
+  // iterations. Its tolerance is relative to the right-hand side, so a smaller step
+  // rarely helps: Nb_echecs_budget() such tries in a row are held as beyond remedy (one
+  // cut is left to a tangent that the step changes).
+  void Echec_budget_iteratif() { budget_essai = true; }
+  static constexpr int Nb_echecs_budget() { return 2; }
 
   // Failed tries since the start of the calculation.
   int Nb_echecs() const { return nb_echecs; }
@@ -29,8 +35,11 @@ class SuiviEchecs
   // Smallest norm reached by the failed tries of the last series that ran out of
   // iterations (negative: none).
   double Norme_mini_serie() const { return norme_serie; }
-  // Whether the last failed try was marked as beyond the help of a smaller step.
-  bool Dernier_echec_sans_remede() const { return sans_remede_dernier; }
+  // Whether the last failed try is beyond the help of a smaller step (marked so, or the
+  // last of Nb_echecs_budget() tries in a row whose iterative solves ran out of budget).
+  bool Dernier_echec_sans_remede() const { return sans_remede_dernier || Budget_iteratif_epuise(); }
+  // Whether the last failures in a row include Nb_echecs_budget() out of iterative budget.
+  bool Budget_iteratif_epuise() const { return nb_budget_consecutifs >= Nb_echecs_budget(); }
   // True when the last three failures at least, since the last converged try, all ran out
   // of iterations (phase -1), the smallest norm they reached did not fall by a factor 10
   // from the first to the last of the series, and the series came below 1e-4 (the
@@ -57,6 +66,8 @@ class SuiviEchecs
   int nb_bloquee = 0;               // the last failures in a row after which the norm was stalled
   bool sans_remede_essai = false;   // the current try cannot be mended by a smaller step
   bool sans_remede_dernier = false; // nor the last failed one
+  bool budget_essai = false;        // the current try ran out of the iterative budget
+  int nb_budget_consecutifs = 0;    // the last failures in a row that did so
 };
 
 #endif

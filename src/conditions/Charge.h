@@ -59,7 +59,12 @@ class Charge
   // End of loading: 0 go on, 1 final time (or last curve point) reached, 2 too many
   // increments (icharge > MAXINCRE), 3 too many tries. With affichage the reason is printed.
   int Fin(const int& icharge, bool affichage);
-  // Divides the time step by facteur; false (step unchanged) when outside the bounds.
+  // Whether the tries made reach MAX_ESSAI_INCRE, whatever the time (Fin answers 1 first
+  // at the final time, even that of a try that failed).
+  bool Essais_epuises() const;
+  // Divides the time step by facteur; false (step unchanged) when the new step is outside
+  // the bounds, below the floor (ParaAlgoControle::Deltat_plancher) or lost in the rounding
+  // of the current time.
   bool Diminue_inc_charge(double facteur);
   // Multiplies the time step by facteur, held at the bound it passes.
   bool Augmente_inc_charge(double facteur);
@@ -116,6 +121,10 @@ class Charge
   Tableau<BlocCharge<BlocDdlLim<PTorseurPonct> > >& TabTorseurPonct() { return tabTorseurPonct; }
   Tableau<Tableau<Coordonnee> >& Tab_P_i_TorseurPonct() { return tab_P_i_TorseurPonct; }
   Tableau<Tableau<Coordonnee> >& Tab_F_i_TorseurPonct() { return tab_F_i_TorseurPonct; }
+
+  // Whether some load follows the deformation (PRESSION, PRESSDIR, PHYDRO, P_HYDRODYNA,
+  // LINEIC_SUIVEUSE): its stiffness is not symmetric.
+  bool Avec_chargement_suiveur() const;
 
   // ---- initialisation of the loads and external loads ------------------------------------
   // (types named "class X" here are only used through pointers and references)
@@ -207,7 +216,7 @@ class Charge
   void Sauve_etat();                             // saves time, multi, coeff and reste_depart
   bool Pas_vers(double& t_nouveau);              // time step of TYPE1 to TYPE4 (points 2-4)
   void Precedent_commun();                       // back to the saved state
-  int Fin_commun(const int& icharge, bool affichage, bool essai_large);
+  int Fin_commun(const int& icharge, bool affichage);
   void Verif_calendrier() const;                 // stops when the schedule is not started
   void Pas_type5(double x, double d, bool debut);  // checks and sets a TYPE5 step to time x
   void Lecture_type_illisible(const std::string& quoi);  // reading error of a number

@@ -91,10 +91,11 @@ bool Charge::Diminue_inc_charge(double facteur)
       std::cout << "\n TYPE5: pas de temps fige, pas de diminution permise ";
     return false;
   }
-  // a step lost in the rounding of the current time would only repeat the same state
+  // a step lost in the rounding of the current time would only repeat the same state, and
+  // one below the floor would only repeat the same failure
   const double dt = paAlgo->Deltat() / facteur;
   const double t = Temps_courant();
-  if (!(dt > 0.) || t + dt == t)
+  if (!(dt > 0.) || t + dt == t || dt < paAlgo->Deltat_plancher())
     return false;
   return paAlgo->Modif_Deltat(dt) == 0;
 }
@@ -112,6 +113,18 @@ bool Charge::Augmente_inc_charge(double facteur)
   if (paAlgo->Modif_Deltat(d) == 0)
     return true;
   return paAlgo->Modif_Detat_dans_borne(d);
+}
+
+bool Charge::Essais_epuises() const
+{
+  Verif_calendrier();
+  return compteur_essai_increment >= paAlgo->Max_essai_incre();
+}
+
+bool Charge::Avec_chargement_suiveur() const
+{
+  return tabPresUnif.Taille() > 0 || tabPresUniDir.Taille() > 0 || tabPHydro.Taille() > 0 ||
+         tabPHydrodyna.Taille() > 0 || tabFlineiqueSuiv.Taille() > 0;
 }
 
 double Charge::Temps_courant() const { return ParaAlgoControle::Variables_de_temps().TempsCourant(); }
@@ -170,7 +183,7 @@ void Charge::Precedent_commun()
   reste_depart = reste_depart_sauve;
 }
 
-int Charge::Fin_commun(const int& icharge, bool affichage, bool essai_large)
+int Charge::Fin_commun(const int& icharge, bool affichage)
 {
   const double t = ParaAlgoControle::Variables_de_temps().TempsCourant();
   const double t_fin = paAlgo->Tempsfin();
@@ -194,9 +207,8 @@ int Charge::Fin_commun(const int& icharge, bool affichage, bool essai_large)
                 << std::endl;
     return 2;
   }
-  const bool trop = essai_large ? compteur_essai_increment >= paAlgo->Max_essai_incre()
-                                : compteur_essai_increment > paAlgo->Max_essai_incre();
-  if (trop)
+  // MAX_ESSAI_INCRE bounds the tries made, failed ones included
+  if (compteur_essai_increment >= paAlgo->Max_essai_incre())
   {
     if (affichage)
       std::cout << "\n maximum d'essai d'increments fixes atteint : " << paAlgo->Max_essai_incre() << std::endl;
@@ -373,10 +385,10 @@ void Charge::Precedent7() { Non_implantee("double Charge::Precedent7()"); }
 
 // ---- end test ----------------------------------------------------------------------------
 
-int Charge::Fin1(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage, false); }
-int Charge::Fin2(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage, true); }
-int Charge::Fin3(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage, true); }
-int Charge::Fin4(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage, true); }
-int Charge::Fin5(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage, true); }
+int Charge::Fin1(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage); }
+int Charge::Fin2(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage); }
+int Charge::Fin3(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage); }
+int Charge::Fin4(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage); }
+int Charge::Fin5(const int& icharge, bool affichage) { return Fin_commun(icharge, affichage); }
 int Charge::Fin6(const int&, bool) { Non_implantee("int Charge::Fin6()"); }
 int Charge::Fin7(const int&, bool) { Non_implantee("int Charge::Fin7()"); }

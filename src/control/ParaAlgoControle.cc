@@ -230,6 +230,12 @@ int ParaAlgoControle::Modif_Deltat(double x)
   return reponse;
 }
 
+double ParaAlgoControle::Deltat_plancher() const
+{
+  const double mini = tempo_specifique_algo.increment_mini;
+  return mini > 0. ? mini : Fraction_pas_plancher() * std::fabs(tempo_specifique_algo.temps_fin);
+}
+
 bool ParaAlgoControle::Modif_Detat_dans_borne(double& dt)
 {
   bool change = false;

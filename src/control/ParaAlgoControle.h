@@ -99,6 +99,10 @@ class ParaAlgoControle
   double Deltatmaxi() const { return tempo_specifique_algo.increment_maxi; }  // maximum step
   double Deltatmini() const { return tempo_specifique_algo.increment_mini; }  // minimum step
   double Tempsfin() const { return tempo_specifique_algo.temps_fin; }         // final time
+  // Smallest step that a cut of the step may give: DELTAtMINI when set, else
+  // Fraction_pas_plancher() of TEMPSFIN.
+  double Deltat_plancher() const;
+  static constexpr double Fraction_pas_plancher() { return 1e-12; }
   double Prectemps() const { return tempo_specifique_algo.precision_temps; }  // time precision
   // Sets the current time, shared first, then own.
   void Modif_Temps(double t);

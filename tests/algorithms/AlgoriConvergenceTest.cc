@@ -41,6 +41,8 @@ class AlgoEssaiConv : public Algori
   ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*, \
       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*
   Algori* New_idem(const Algori*) const override { return nullptr; }
+  // Forgets the forces of the converged iterations so far (a new run).
+  void Nouveau_calcul() { echelle_forces_convergees = 0.; }
   void Execution(KV_MANAGERS) override {}
   void InitAlgorithme(KV_MANAGERS) override {}
   void MiseAJourAlgo(KV_MANAGERS) override {}
@@ -230,6 +232,7 @@ TEST_F(AlgoriConvergence, EveryNormAgainstHandValues)
   };
   for (const Cas& c : cas)
   {
+    algo->Nouveau_calcul();
     Controle(std::string("controle\nNORME ") + c.norme);
     algo->Energies(c.ecin, c.eint, c.eext);
     bool arret = true;
@@ -268,11 +271,47 @@ TEST_F(AlgoriConvergence, FirstPassWaitsForTheInternalForcesToAnswer)
   };
   for (const Cas& c : cas)
   {
+    algo->Nouveau_calcul();
     bool arret = true;
     EXPECT_EQ(Conv(1e-5, c.ext, c.in, c.reac, c.compteur, arret), c.converge)
         << "ext " << c.ext << " int " << c.in << " compteur " << c.compteur;
     EXPECT_FALSE(arret);
   }
+}
+
+// Reactions that pass through zero (a strain-driven cycle) or stay negligible: the norm
+// Residu/Reaction judges the residual against the forces of the run so far, not against
+// reactions of the size of its round-off.
+TEST_F(AlgoriConvergence, VanishingReactionsAreJudgedAgainstTheForcesOfTheRun)
+{
+  Controle("controle\nPRECISION 1e-10");
+  bool arret = false;
+  // a fresh run: no force but round-off, nothing to judge against but the reaction
+  EXPECT_FALSE(Conv(3e-8, 0., 3e-8, 2.9e-8, 1, arret));
+  EXPECT_NEAR(Globale(norme_de_convergence), 3e-8 / 2.9e-8, 1e-12);
+  // a converged iteration under reactions of 5000
+  EXPECT_TRUE(Conv(1e-8, 0., 5000., 5000., 1, arret));
+  const struct
+  {
+    double res, in, reac;
+    double norme;
+  } cas[] = {
+      {3e-8, 3e-8, 2.9e-8, 3e-8 / 5000.},  // the reactions through zero: over the scale of the run
+      {3e-8, 40., 49., 3e-8 / 5000.},      // under 1 % of it
+      {3e-8, 40., 60., 3e-8 / 60.},        // above: over the reactions
+      {3e-8, 8000., 1., 3e-8 / 8000.},     // a larger force of this iteration sets the scale
+  };
+  for (const auto& c : cas)
+  {
+    Conv(c.res, 0., c.in, c.reac, 1, arret);
+    EXPECT_NEAR(Globale(norme_de_convergence), c.norme, 1e-12 * c.norme) << c.reac;
+  }
+  // the scale is that of converged iterations only
+  algo->Nouveau_calcul();
+  EXPECT_FALSE(Conv(1., 0., 1e6, 1e6, 1, arret));
+  Conv(3e-8, 0., 3e-8, 2.9e-8, 1, arret);
+  EXPECT_NEAR(Globale(norme_de_convergence), 3e-8 / 2.9e-8, 1e-12);
+  EXPECT_FALSE(arret);
 }
 
 TEST_F(AlgoriConvergence, SmallForcesSetTheToleranceToTheSmallestAdmittedForce)

@@ -384,7 +384,8 @@ TEST_F(Calculs, LesIncrementsSuiventLeCalendrier)
 TEST_F(Calculs, UnIncrementQuiEchoueEstReprisAvecUnPasPlusPetit)
 {
   const double fx = 0.01;
-  Prepare(fx, "DELTAt 0.25\nTEMPSFIN 1.");
+  // each increment starts from the converged state: the failure is met by a cut
+  Prepare(fx, "DELTAt 0.25\nTEMPSFIN 1.\npara_pilotage_equi_global\nINIT_INCRE_AVEC_PAS_PREC 0.");
   loi.limite = 0.3;  // the law fails once in the second increment
   Execute();
   EXPECT_EQ(loi.echecs, 1);
@@ -403,6 +404,34 @@ TEST_F(Calculs, UnIncrementQuiEchoueEstReprisAvecUnPasPlusPetit)
   for (double v : ul) umax = std::max(umax, std::fabs(v));
   for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], ul[i], 1e-4 * umax) << "i=" << i;
 }
+// An increment started from the state extrapolated from the last change that fails: the
+// same step is tried again from the converged state before any cut.
+TEST_F(Calculs, UnDepartExtrapoleQuiEchoueEstReprisDeLEtatConverge)
+{
+  const double fx = 0.01;
+  Prepare(fx, "DELTAt 0.25\nTEMPSFIN 1.");
+  loi.limite = 0.3;  // the law fails once in the second increment
+  const int niveau = ParaGlob::NiveauImpression();
+  ParaGlob::param->Change_niveau_impression(2);
+  Execute();
+  ParaGlob::param->Change_niveau_impression(niveau);
+  EXPECT_EQ(loi.echecs, 1);
+  EXPECT_NE(sortie.find("depart extrapole de l'increment abandonne"), std::string::npos) << sortie;
+  const std::vector<std::pair<int, double> > h = Historique();
+  ASSERT_GE(h.size(), 4u);
+  for (int k = 0; k < 4; ++k)
+  {
+    EXPECT_EQ(h[k].first, k + 1);
+    EXPECT_NEAR(h[k].second, 0.25 * (k + 1), 1e-12);
+  }
+  EXPECT_EQ(algo->Num_increment(), 4);
+  const std::vector<double> u = Deplacement();
+  const std::vector<double> ul = SolutionLineaire(fx);
+  double umax = 0.;
+  for (double v : ul) umax = std::max(umax, std::fabs(v));
+  for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], ul[i], 1e-4 * umax) << "i=" << i;
+}
+
 TEST_F(Calculs, NewtonModifieNeRafraichitLaRaideurQueSelonSaPeriode)
 {
   // a load large enough for the geometric nonlinearity and a tight tolerance: several iterations

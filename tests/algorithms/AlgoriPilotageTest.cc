@@ -504,38 +504,54 @@ TEST(AlgoriPilotage, EndOfTheIncrementsSaysWhyTheLoadingStoppedShort)
     int fin;
     bool arret_pilotage, echec, sortie_demandee;
     int echecs_phase_1;  // failed tries ran out of iterations at a norm of 3e-6
-    bool sans_remede;    // the last failed try is beyond the help of a smaller step
+    int sans_remede;     // the last failed try is beyond the help of a smaller step: 1 its
+                         // preconditioner broke down, 2 the iterative budget ran out twice,
+                         // 3 its first correction moved no node (phase -3)
     std::vector<const char*> textes;  // printed, in order (none: not signalled)
   } cas[] = {
-      {"fin du chargement", ctrl, 1, false, false, false, 0, false, {}},
-      {"arret de l'appelant", ctrl, 0, false, false, false, 0, false, {}},
-      {"sortie demandee", ctrl, 3, false, true, true, 0, false, {}},
-      {"MAXINCRE", ctrl, 2, false, false, false, 0, false,
+      {"fin du chargement", ctrl, 1, false, false, false, 0, 0, {}},
+      {"arret de l'appelant", ctrl, 0, false, false, false, 0, 0, {}},
+      {"sortie demandee", ctrl, 3, false, true, true, 0, 0, {}},
+      {"MAXINCRE", ctrl, 2, false, false, false, 0, 0,
        {"\n *** calcul non abouti : la fin du chargement n'est pas atteinte *** ",
         "\n *** temps atteint : 1 (TEMPSFIN 100) , cause : nombre maximal d'increments atteint (MAXINCRE 400) *** "}},
-      {"essais, dernier increment converge", ctrl, 3, false, false, false, 2, false,
+      {"essais, dernier increment converge", ctrl, 3, false, false, false, 2, 0,
        {"la fin du chargement n'est pas atteinte",
         "cause : nombre maximal d'essais d'increment atteint (MAX_ESSAI_INCRE 400, dont 2 en echec)"}},
-      {"essais, dernier increment en echec", ctrl, 3, false, true, false, 1, false,
+      {"essais, dernier increment en echec", ctrl, 3, false, true, false, 1, 0,
        {"\n *** calcul non abouti : le calcul s'arrete sur un increment qui n'a pas converge, la fin du chargement "
         "n'est pas atteinte *** ",
         "(MAX_ESSAI_INCRE 400, dont 1 en echec)",
         "\n *** dernier echec : iterations d'equilibre non convergees (ITERATIONS atteint) (phase -1), apres 1 "
         "essai(s) en echec consecutifs"}},
-      {"pas minimal", ctrl + "\nDELTAtMINI 0.5", 0, true, true, false, 0, false,
+      {"pas minimal", ctrl + "\nDELTAtMINI 0.5", 0, true, true, false, 0, 0,
        {"cause : le pas de temps ne peut plus etre diminue (pas 1, DELTAtMINI 0.5)"}},
+      // without DELTAtMINI the floor is a fraction of TEMPSFIN (100)
+      {"pas plancher", ctrl, 0, true, true, false, 0, 0,
+       {"cause : le pas de temps ne peut plus etre diminue (pas 1, DELTAtMINI 0, pas plancher 1e-10 = 1e-12 * "
+        "TEMPSFIN)"}},
       {"sans pilotage", ctrl + "\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE AUCUN_PILOTAGE", 0, true, true,
-       false, 0, false, {"cause : increment en echec sans pilotage du pas de temps"}},
-      {"increment en echec", ctrl, 0, false, true, false, 0, false, {"cause : increment non converge"}},
-      {"precision hors d'atteinte", ctrl + "\nPRECISION 1e-13", 3, false, true, false, 3, false,
+       false, 0, 0, {"cause : increment en echec sans pilotage du pas de temps"}},
+      {"increment en echec", ctrl, 0, false, true, false, 0, 0, {"cause : increment non converge"}},
+      {"precision hors d'atteinte", ctrl + "\nPRECISION 1e-13", 3, false, true, false, 3, 0,
        {"dont 3 en echec",
         "\n *** cause probable : la precision demandee est hors d'atteinte (PRECISION 1e-13) : malgre 3 reductions "
         "du pas, la norme de convergence ne descend pas sous 3e-06 (limite des arrondis du residu), augmentez "
         "PRECISION  *** "}},
-      {"preconditionnement", ctrl, 3, false, true, false, 0, true,
+      {"preconditionnement", ctrl, 3, false, true, false, 0, 1,
        {"cause : le preconditionnement du systeme lineaire est impossible sur la matrice du debut de l'increment, "
         "une diminution du pas n'y changerait rien (TYPE_PRECONDITIONNEMENT DIAGONAL)",
         "dernier echec : resolution du systeme lineaire (phase -9)"}},
+      {"budget iteratif", ctrl + "\npara_syteme_lineaire\nNB_ITER_NONDIRECTE 40\nTOLERANCE 1e-9", 0, false, true,
+       false, 0, 2,
+       {"cause : la resolution iterative du systeme lineaire n'a pas converge en NB_ITER_NONDIRECTE 40 iterations "
+        "a la TOLERANCE 1e-09 (relative au second membre), une diminution du pas n'y changerait rien : augmentez "
+        "NB_ITER_NONDIRECTE ou prenez une resolution directe (TYPE_RESOLUTION CHOLESKY avec un stockage bande)",
+        "dernier echec : resolution du systeme lineaire (phase -9), apres 2 essai(s) en echec consecutifs"}},
+      {"correction perdue", ctrl, 0, false, true, false, 0, 3,
+       {"cause : la premiere correction de l'increment ne change aucune position, elle se perd dans leurs "
+        "arrondis : les charges sont trop faibles pour la raideur, une diminution du pas n'y changerait rien",
+        "dernier echec : variation de ddl minimale atteinte (phase -3), apres 1 essai(s) en echec consecutifs"}},
   };
   for (const auto& c : cas)
   {
@@ -548,11 +564,14 @@ TEST(AlgoriPilotage, EndOfTheIncrementsSaysWhyTheLoadingStoppedShort)
       a.suivi_echecs.Norme_iteration(3e-6);
       a.suivi_echecs.Essai_en_echec(-1);
     }
-    if (c.sans_remede)
+    for (int k = 0; k < (c.sans_remede == 2 ? SuiviEchecs::Nb_echecs_budget() : c.sans_remede > 0 ? 1 : 0); ++k)
     {
       a.suivi_echecs.Debut_essai();
-      a.suivi_echecs.Echec_sans_remede();
-      a.suivi_echecs.Essai_en_echec(-9);
+      if (c.sans_remede == 2)
+        a.suivi_echecs.Echec_budget_iteratif();
+      else
+        a.suivi_echecs.Echec_sans_remede();
+      a.suivi_echecs.Essai_en_echec(c.sans_remede == 3 ? -3 : -9);
     }
     a.pa.ChangeSortieEquilibreGlobal(c.sortie_demandee);
     const std::string s = kvtest::CaptureCout(
@@ -614,10 +633,60 @@ TEST(AlgoriPilotage, AnIterativeSolveThatDidNotConvergeIsAFailedSolve)
   {
     Tableau<Mat_abstraite*> tab(static_cast<int>(c.matrices.size()));
     for (int k = 1; k <= tab.Taille(); ++k) tab(k) = const_cast<Mat_abstraite*>(c.matrices[k - 1]);
+    a.suivi_echecs.Essai_converge();
     a.suivi_echecs.Debut_essai();
     a.Echec_des_resolutions(tab, c.compteur);
     a.suivi_echecs.Essai_en_echec(-9);
     EXPECT_EQ(a.suivi_echecs.Dernier_echec_sans_remede(), c.sans_remede) << c.matrices.size() << " " << c.compteur;
+  }
+}
+
+// Iterative solves that spend their budget: the tolerance is relative to the right-hand side,
+// so the second try in a row that does so (at a smaller step, at any iteration) ends the cuts.
+TEST(AlgoriPilotage, AnIterativeBudgetSpentTwiceInARowIsBeyondASmallerStep)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  const MatCode budget(Mat_abstraite::code_budget_epuise), casse(3), precond(Mat_abstraite::code_echec_preconditionneur);
+  // the tries of a series: the matrices that failed (none: the try failed otherwise, -1 for
+  // a converged try), the iteration; then whether the last one is beyond remedy
+  struct Essai
+  {
+    std::vector<const Mat_abstraite*> matrices;
+    int compteur;
+    int fin;
+  };
+  const struct
+  {
+    const char* nom;
+    std::vector<Essai> essais;
+    bool sans_remede, budget;
+  } cas[] = {
+      {"un seul", {{{&budget}, 0, -9}}, false, false},
+      {"deux de suite", {{{&budget}, 0, -9}, {{&budget}, 3, -9}}, true, true},
+      {"toutes les matrices", {{{&budget, &budget}, 1, -9}, {{&budget, &budget}, 0, -9}}, true, true},
+      {"une substitution d'un autre code", {{{&budget}, 0, -9}, {{&budget, &casse}, 0, -9}}, false, false},
+      {"un autre echec entre les deux", {{{&budget}, 0, -9}, {{}, 0, -1}, {{&budget}, 0, -9}}, false, false},
+      {"un essai converge entre les deux", {{{&budget}, 0, -9}, {{}, 0, 0}, {{&budget}, 0, -9}}, false, false},
+      {"preconditionnement puis budget", {{{&precond}, 0, -9}, {{&budget}, 0, -9}}, false, false},
+  };
+  for (const auto& c : cas)
+  {
+    a.suivi_echecs = SuiviEchecs();
+    for (const Essai& e : c.essais)
+    {
+      Tableau<Mat_abstraite*> tab(static_cast<int>(e.matrices.size()));
+      for (int k = 1; k <= tab.Taille(); ++k) tab(k) = const_cast<Mat_abstraite*>(e.matrices[k - 1]);
+      a.suivi_echecs.Debut_essai();
+      if (tab.Taille() > 0)
+        a.Echec_des_resolutions(tab, e.compteur);
+      if (e.fin == 0)
+        a.suivi_echecs.Essai_converge();
+      else
+        a.suivi_echecs.Essai_en_echec(e.fin);
+    }
+    EXPECT_EQ(a.suivi_echecs.Dernier_echec_sans_remede(), c.sans_remede) << c.nom;
+    EXPECT_EQ(a.suivi_echecs.Budget_iteratif_epuise(), c.budget) << c.nom;
   }
 }
 

@@ -6,24 +6,33 @@ earlier run, since it could not say which time it holds.
 The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unless said:
   - 1000 increments of 0.001 asked with the default MAXINCRE 400: stops at t = 0.4, in
     statics (the step held by DELTAtMAXI) and in Newmark (no DELTAtMAXI: the step stays);
-  - the budget of tries MAX_ESSAI_INCRE spent on a plate whose initial guesses are wild
-    (INIT_INCRE_AVEC_PAS_PREC 1e6), the last increment converged, at t = 0.31 of 1; and on a
-    plate under a huge nodal load, at a few 1e-12;
+  - the budget of tries MAX_ESSAI_INCRE 3 spent on steps of 0.1, the last increment
+    converged, at t = 0.3; and, on a plate under a huge nodal load whose increments only
+    converge at steps of about 1e-12, the floor of the step (below) ends the run at
+    a few 1e-12;
   - a PRECISION far below the round-off of the residual under small loads: the step is cut
     until DELTAtMINI, or until the tries run out, or, in statics and in Newmark, until the
     stall of the residual is established (about ten more cuts), and the precision is named
-    as the likely cause; the step never falls below 1e-20 of the first one;
+    as the likely cause;
   - an iterative solver with a budget of one iteration: every solve fails and no correction
-    reaches the nodes, which stay where they were;
+    reaches the nodes, which stay where they were; the tolerance being relative to the
+    right-hand side, the second try that spends the budget ends the run, which names
+    NB_ITER_NONDIRECTE and TOLERANCE; so does a cube of 4 x 4 x 4 hexahedra with the
+    conjugate gradient and its default budget (30 iterations), within 10 tries and 10 s,
+    which converges in one increment with a budget of 100;
   - the same without step control (AUCUN_PILOTAGE), in statics and in Newmark: the first
     failure stops the run at the time of the state held, t = 0;
-  - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (the default load
-    schedule stops once the tries exceed the budget);
-and, beside them, PRECISION -1 refused at reading, and a sound run that ends normally.
+  - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (which bounds the
+    tries made);
+and, beside them, PRECISION -1 refused at reading, a sound run that ends normally, and a
+plate whose increments start from wild extrapolations (INIT_INCRE_AVEC_PAS_PREC 1e6): each
+failed start is dropped for the converged state and the run ends normally.
+No step of any run falls below the floor.
 """
 import os
 import re
 import shutil
+import time
 
 import kvcases as kv
 
@@ -64,6 +73,27 @@ def commande_barre(controle, f=1.0, apres_controle="", tete="TYPE_DE_CALCUL\nnon
     return ecrit
 
 
+def commande_cube(n, apres_controle):
+    """A cube of n x n x n hexahedra held at z = 0, a force along z on its top nodes."""
+    def ecrit(rep, racine):
+        def num(i, j, k):
+            return 1 + i + (n + 1) * (j + (n + 1) * k)
+        coords = [(float(i), float(j), float(k)) for k in range(n + 1) for j in range(n + 1) for i in range(n + 1)]
+        elements = [[num(i, j, k), num(i + 1, j, k), num(i + 1, j + 1, k), num(i, j + 1, k),
+                     num(i, j, k + 1), num(i + 1, j, k + 1), num(i + 1, j + 1, k + 1), num(i, j + 1, k + 1)]
+                    for k in range(n) for j in range(n) for i in range(n)]
+        refs = {"N_BAS": [m for m, X in enumerate(coords, 1) if X[2] == 0.0],
+                "N_HAUT": [m for m, X in enumerate(coords, 1) if X[2] == n],
+                "E_TOUT": list(range(1, len(elements) + 1))}
+        texte = kv.commande(
+            kv.kor_lis(rep, racine, "CUBE", coords, elements, "HEXAEDRE LINEAIRE", refs),
+            ("  E_TOUT MAT\n", "  MAT ISOELAS\n    %r %r\n" % (E, NU)),
+            "  E_TOUT 7.8e-9\n", "  N_HAUT PONCTUELLE 0. 0. 10.\n", "  N_BAS UX UY UZ\n",
+            "  DELTAt 1.\n  TEMPSFIN 1.\n  PRECISION 1.e-6\n  SAUVEGARDE 0\n", apres_controle=apres_controle)
+        kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+    return ecrit
+
+
 def reproducteur(nom):
     def ecrit(rep, racine):
         for f in os.listdir(os.path.join(ICI, nom)):
@@ -74,23 +104,35 @@ def reproducteur(nom):
 
 CREUX = ("para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CONJUG_GRAD\n"
          "  TYPE_PRECONDITIONNEMENT DIAGONAL\n  NB_ITER_NONDIRECTE 1\n")
+# the conjugate gradient with its default budget (30 iterations, TOLERANCE 1e-7)
+GRADIENT = "para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CONJUG_GRAD\n"
+CAUSE_BUDGET = (r"cause : la resolution iterative du systeme lineaire n'a pas converge en NB_ITER_NONDIRECTE %d "
+                r"iterations a la TOLERANCE 1e-0?7 \(relative au second membre\), une diminution du pas n'y "
+                r"changerait rien : augmentez NB_ITER_NONDIRECTE ou prenez une resolution directe")
+CAUSE_PLANCHER = (r"cause : le pas de temps ne peut plus etre diminue \(pas \S+, DELTAtMINI 0, "
+                  r"pas plancher 1e-12 = 1e-12 \* TEMPSFIN\)")
+
 NEWMARK = "TYPE_DE_CALCUL\ndynamique_implicite\n"
 SANS_PILOTAGE = "para_pilotage_equi_global\n  TYPE_DE_PILOTAGE AUCUN_PILOTAGE\n"
 CAUSE_SANS_PILOTAGE = r"cause : increment en echec sans pilotage du pas de temps \(TYPE_DE_PILOTAGE AUCUN_PILOTAGE\)"
-# smallest step that a run stopped by a stalled residual may reach (the first being 1)
-PAS_PLANCHER = 1e-20
+# smallest step that a cut may give without DELTAtMINI: 1e-12 of TEMPSFIN (1 in every run)
+PAS_PLANCHER = 1e-12
+# console of a run whose step is cut down to the floor
+CONSOLE_MAXI = 1000000
+# tries (and seconds) that a run whose iterative solves spend their budget may take
+ESSAIS_BUDGET, SECONDES_BUDGET = 10, 10.
 
 # name, writer, root, reached time (None: a normal end), its tolerance, patterns of the output
 CAS = [
     ("MAXINCRE par defaut",
      commande_barre("  DELTAt 0.001\n  DELTAtMAXI 0.001\n  TEMPSFIN 1.\n  ITERATIONS 20\n"), "barre",
      0.4, 1e-9, [r"cause : nombre maximal d'increments atteint \(MAXINCRE 400\)"]),
-    ("essais epuises, dernier increment converge", reproducteur("essais_epuises_code_0"), "plaque",
-     0.31, 0.01, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 400"]),
-    # the time reached hangs on the path of the tries under a load that no step can carry: a
-    # few 1e-12, whose listings must say the same
-    ("essais epuises sous une charge enorme", reproducteur("essais_epuises_code_0_charge"), "plaque",
-     5e-12, 4e-12, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 400"]),
+    ("essais epuises, dernier increment converge",
+     commande_barre("  DELTAt 0.1\n  DELTAtMAXI 0.1\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAX_ESSAI_INCRE 3\n"), "barre",
+     0.3, 1e-9, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 3, dont 0 en echec\)"]),
+    # only steps of about 1e-12 converge: the floor ends the run long before the tries run out
+    ("charge enorme, pas plancher", reproducteur("essais_epuises_code_0_charge"), "plaque",
+     5e-12, 4e-12, [CAUSE_PLANCHER]),
     ("precision hors d'atteinte, pas minimal",
      commande_barre("  DELTAt 1.\n  DELTAtMINI 1.e-2\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5),
      "barre", 0., 0., [r"cause : le pas de temps ne peut plus etre diminue",
@@ -98,7 +140,7 @@ CAS = [
     ("precision hors d'atteinte, essais epuises",
      commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n  MAX_ESSAI_INCRE 8\n",
                     f=1e-5),
-     "barre", 0., 0., [r"MAX_ESSAI_INCRE 8, dont 9 en echec",
+     "barre", 0., 0., [r"MAX_ESSAI_INCRE 8, dont 8 en echec",
                        r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
     # the default budget of tries: the stall, once established, stops the cuts of the step
     ("precision hors d'atteinte, blocage etabli",
@@ -119,11 +161,15 @@ CAS = [
      commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
                     apres_controle=SANS_PILOTAGE, tete=NEWMARK),
      "barre", 0., 0., [CAUSE_SANS_PILOTAGE]),
+    # the tolerance of an iterative solve is relative to its right-hand side: a smaller step
+    # does not help, the second try that spends the budget ends the run
     ("solveur iteratif sans budget",
      commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAX_ESSAI_INCRE 10\n", apres_controle=CREUX),
      "barre", 0., 0., [r"resolution iterative du systeme lineaire non convergee \(code 1\) avec la matrice 1",
-                       r"dernier echec : resolution du systeme lineaire \(phase -9\)",
-                       r"MAX_ESSAI_INCRE 10"]),
+                       r"dernier echec : resolution du systeme lineaire \(phase -9\), apres 2 essai",
+                       CAUSE_BUDGET % 1]),
+    ("gradient conjugue, budget par defaut", commande_cube(4, GRADIENT), "cube", 0., 0.,
+     [r"CG flag = 1", CAUSE_BUDGET % 30]),
     # without DELTAtMAXI the step of Newmark stays the one asked for
     ("Newmark, MAXINCRE par defaut",
      commande_barre("  DELTAt 0.001\n  TEMPSFIN 1.\n  ITERATIONS 20\n", tete=NEWMARK),
@@ -134,8 +180,8 @@ CAS = [
     ("Newmark, essais epuises",
      commande_barre("  DELTAt 0.01\n  DELTAtMAXI 0.01\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAXINCRE 1000\n"
                     "  MAX_ESSAI_INCRE 15\n", tete=NEWMARK),
-     # the default load schedule (TYPE1) stops once the tries exceed the budget: 16 steps
-     "barre", 0.16, 1e-9, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 15"]),
+     # MAX_ESSAI_INCRE bounds the tries made: 15 steps
+     "barre", 0.15, 1e-9, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 15, dont 0 "]),
     ("calcul qui aboutit", commande_barre("  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 20\n"), "barre",
      None, 0., []),
 ]
@@ -193,8 +239,14 @@ def main():
         # files of an earlier run, which the calculation must not leave as its answer
         for ext in ("1_dpl.points", "1_cab.isoe"):
             kv.ecrit(os.path.join(rep, racine + ext), "1\n 0 0 0 0\n")
+        debut = time.monotonic()
         code, sortie = kv.lance(exe, rep, racine)
+        duree = time.monotonic() - debut
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+        # no cut takes the step below the floor
+        pas = [float(v) for v in re.findall(r"INCREMENT DE CHARGE : \d+ .* dt= (\S+)", sortie)]
+        if ech.verifie(len(pas) > 0, "%s: pas de pas de temps lu\n%s" % (nom, kv.fin_de_sortie(sortie))):
+            ech.verifie(min(pas) >= PAS_PLANCHER, "%s: pas minimal %g" % (nom, min(pas)))
         if temps is None:
             ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
             ech.verifie("non abouti" not in sortie, "%s: signale non abouti\n%s" % (nom, kv.fin_de_sortie(sortie)))
@@ -205,18 +257,43 @@ def main():
             print("%-44s code %d" % (nom, code))
             continue
         verifie_non_abouti(nom, rep, racine, code, sortie, temps, tol, motifs, ech)
-        if nom.startswith("precision hors d'atteinte"):
-            # the step is not cut on and on to nothing
-            pas = [float(v) for v in re.findall(r"INCREMENT DE CHARGE : \d+ .* dt= (\S+)", sortie)]
-            if ech.verifie(len(pas) > 1, "%s: pas de pas de temps lu\n%s" % (nom, kv.fin_de_sortie(sortie))):
-                ech.verifie(min(pas) > PAS_PLANCHER, "%s: pas minimal %g" % (nom, min(pas)))
-                print("%-44s pas minimal %g" % (nom, min(pas)))
+        if nom.startswith("precision hors d'atteinte") or "pas plancher" in nom:
+            # the step is cut, but not on and on to nothing, and the console stays small
+            ech.verifie(len(pas) > 1 and len(sortie) < CONSOLE_MAXI,
+                        "%s: %d essai(s), %d octets de console" % (nom, len(pas), len(sortie)))
+            print("%-44s pas minimal %g en %d essais" % (nom, min(pas), len(pas)))
+        if "budget" in nom:
+            ech.verifie(len(pas) <= ESSAIS_BUDGET and duree <= SECONDES_BUDGET,
+                        "%s: %d essais en %.1f s" % (nom, len(pas), duree))
+            print("%-44s %d essais en %.1f s" % (nom, len(pas), duree))
         if nom == "solveur iteratif sans budget":
             # no correction of a failed solve reached the nodes
             chemin = os.path.join(rep, racine + ".ddl")
             noeuds = lit_ddl(chemin) if os.path.exists(chemin) else []
             ech.verifie(len(noeuds) == 12 and all(a == b for a, b in noeuds),
                         "%s: noeuds deplaces %s" % (nom, [n for n in noeuds if n[0] != n[1]][:3]))
+
+    # the cube with a budget its solves can meet: one increment
+    rep = kv.dossier("non_abouti")
+    commande_cube(4, GRADIENT + "  NB_ITER_NONDIRECTE 100\n")(rep, "cube")
+    code, sortie = kv.lance(exe, rep, "cube")
+    nom = "gradient conjugue, budget suffisant"
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+    ech.verifie(code == 0 and "non abouti" not in sortie and "CG flag" not in sortie,
+                "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+    print("%-44s code %d, %d increment(s)" % (nom, code, sortie.count("INCREMENT DE CHARGE")))
+
+    # a plate whose increments start from wild extrapolations (INIT_INCRE_AVEC_PAS_PREC 1e6):
+    # each failed start is dropped for the converged state, and the run ends normally
+    rep = kv.dossier("non_abouti")
+    reproducteur("departs_extrapoles_extravagants")(rep, "plaque")
+    code, sortie = kv.lance(exe, rep, "plaque")
+    nom = "departs extrapoles extravagants"
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+    essais = sortie.count("INCREMENT DE CHARGE")
+    ech.verifie(code == 0 and "non abouti" not in sortie and "depart extrapole de l'increment abandonne" in sortie
+                and essais < 20, "%s: code %d, %d essais\n%s" % (nom, code, essais, kv.fin_de_sortie(sortie)))
+    print("%-44s code %d, %d essais" % (nom, code, essais))
 
     # PRECISION -1: refused at reading, before any increment
     rep = kv.dossier("non_abouti")

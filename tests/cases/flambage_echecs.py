@@ -6,8 +6,9 @@ exit 1, and write no eigenvalue (none of them 0):
   stiffness of the eigenvalue problem is singular;
 - iterative solve not converged: the sparse storage with a conjugate gradient given 3
   iterations, which never reaches its tolerance: under the load, each solve of the static
-  phase is reported as not converged, the static phase spends its tries and no eigenvalue
-  is sought; unloaded, the static phase has nothing to solve and the eigenvalue phase stops
+  phase is reported as not converged, the second try that spends the budget ends the static
+  phase (a smaller step would not help, the tolerance being relative), which names
+  NB_ITER_NONDIRECTE, and no eigenvalue is sought; unloaded, the static phase has nothing to solve and the eigenvalue phase stops
   on its first solve;
 - a static phase that does not reach its end of loading, by MAXINCRE or with its tries
   spent (a PRECISION out of reach): the calculation is "non abouti" with its cause, and no
@@ -35,7 +36,7 @@ CAS = [
     ("resolution iterative non convergee", ENC, CHARGE, CONTROLE + "  MAX_ESSAI_INCRE 5\n", GC,
      ["la resolution iterative du systeme lineaire n'a pas converge (code 1), increment 1 iteration 0",
       "calcul non abouti : le calcul s'arrete sur un increment qui n'a pas converge",
-      "cause : nombre maximal d'essais d'increment atteint (MAX_ESSAI_INCRE 5"],
+      "cause : la resolution iterative du systeme lineaire n'a pas converge en NB_ITER_NONDIRECTE 3 iterations"],
      False),
     ("resolution iterative non convergee, sans charge", ENC, "  F_BOUT PRESSION 0.\n", CONTROLE, GC,
      ["la resolution iterative du systeme lineaire n'a pas converge (code 1) dans le calcul des valeurs propres"],

@@ -62,11 +62,49 @@ def ecrit(chemin, texte, mode="w"):
 
 
 def lance(exe, rep, racine, attente=600, args=None):
-    """Runs KVpp -f racine in rep with no standard input; returns (code, output)."""
+    """Runs KVpp -f racine in rep with no standard input; returns (code, output). A step
+    printed below the floor of the step cuts stops the case (AssertionError)."""
     cmd = [exe, "-f", racine] if args is None else [exe] + args
     p = subprocess.run(cmd, cwd=rep, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                        stderr=subprocess.STDOUT, timeout=attente)
-    return p.returncode, p.stdout.decode("utf-8", "replace")
+    sortie = p.stdout.decode("utf-8", "replace")
+    if args is None:
+        verifie_plancher_des_pas(os.path.join(rep, racine + ".info"), sortie)
+    return p.returncode, sortie
+
+
+# fraction of TEMPSFIN below which no cut takes the step when DELTAtMINI is not given
+FRACTION_PAS_PLANCHER = 1e-12
+
+
+# calculations whose step control cuts the step of a failed increment
+CALCULS_A_PAS_COUPE = ("non_dynamique", "non_dyna_contact", "NON_DYNA", "NON_DYNA_CONT", "dynamique_implicite",
+                       "DYNA_IMP", "dynamique_relaxation_dynam", "RELAX_DYNA",
+                       "flambement_lineaire_en_implicite_non_dynamique", "flamb_lineaire", "FLAMB_LINEAIRE")
+
+
+def verifie_plancher_des_pas(info, sortie):
+    """No increment banner of the output of a calculation that cuts its step shows a step
+    below the floor: DELTAtMINI where the command file info gives it, else a fraction of its
+    TEMPSFIN (its first values). (The explicit schemes take the step of their own bounds.)"""
+    pas = [float(v) for v in re.findall(r"^INCREMENT DE CHARGE : \d+ .* dt= (\S+)$", sortie, re.M)]
+    if not pas or not os.path.exists(info):
+        return
+    with open(info, errors="replace") as f:
+        texte = f.read()
+    m = re.search(r"^\s*TYPE_DE_CALCUL\s+(\S+)", texte, re.M)
+    if m is None or m.group(1) not in CALCULS_A_PAS_COUPE:
+        return
+
+    def valeur(mot, defaut):
+        m = re.search(r"^\s*%s\s+([-+0-9.eE]+)\s*$" % mot, texte, re.M)
+        return float(m.group(1)) if m else defaut
+    mini = valeur("DELTAtMINI", 0.)
+    plancher = mini if mini > 0. else FRACTION_PAS_PLANCHER * abs(valeur("TEMPSFIN", 1.))
+    # (a rounding of the printed digits is not a step below the floor)
+    sous = [dt for dt in pas if dt < plancher * (1. - 1e-5)]
+    if sous:
+        raise AssertionError("%s: pas %g sous le plancher %g" % (info, min(sous), plancher))
 
 
 def rapport_sanitizer(sortie):

@@ -167,27 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1., 2., 2., 1., true, 0}, {2., 3., 1., 1., true, 1}}}),
     [](const ::testing::TestParamInfo<CasCalendrier>& i) { return std::string(i.param.nom); });
 
-// Step back, and the try counter seen through the end test (N_essai = 3, TYPE1 stops past it).
+// Step back, and the try counter seen through the end test (N_essai = 3: three tries).
 TEST(ChargeSchedule, StepBackRestoresStateAndCounterOnlyWhenAsked)
 {
   Calendrier cal("TYPE1 1.", "DELTAt 0.25\nTEMPSFIN 10\nMAX_ESSAI_INCRE 3");
   cal.Demarre();
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 2; ++i)
     cal.charge.Avance();
-  EXPECT_EQ(cal.Fin(), 0);  // counter 3
-  cal.charge.Avance();      // counter 4
+  EXPECT_EQ(cal.Fin(), 0);  // counter 2
+  cal.charge.Avance();      // counter 3
   EXPECT_EQ(cal.Fin(), 3);
   cal.charge.Precedant(false);
-  EXPECT_DOUBLE_EQ(cal.t(), 0.75);
-  EXPECT_DOUBLE_EQ(cal.charge.IntensiteCharge(), 0.75);
+  EXPECT_DOUBLE_EQ(cal.t(), 0.5);
+  EXPECT_DOUBLE_EQ(cal.charge.IntensiteCharge(), 0.5);
   EXPECT_DOUBLE_EQ(cal.charge.MultCharge(), 0.25);
   EXPECT_EQ(cal.Fin(), 3);  // the try is still counted
   cal.charge.Avance();
   cal.charge.Precedant(true);
-  EXPECT_DOUBLE_EQ(cal.t(), 0.75);
-  EXPECT_EQ(cal.Fin(), 3);  // counter 5 - 1
+  EXPECT_DOUBLE_EQ(cal.t(), 0.5);
+  EXPECT_EQ(cal.Fin(), 3);  // counter 4 - 1
   cal.charge.Precedant(true);
-  EXPECT_EQ(cal.Fin(), 0);  // counter 3
+  EXPECT_EQ(cal.Fin(), 0);  // counter 2
 }
 
 // A first step of TYPE3 that is stepped back is tried again from nothing: it gives the
@@ -227,7 +227,8 @@ TEST(ChargeSchedule, StepBackOfType5ReturnsToThePreviousPoint)
   EXPECT_DOUBLE_EQ(cal.t(), 3.);
 }
 
-// Number of the try at which the end test first answers 3, with MAX_ESSAI_INCRE 3.
+// Number of tries after which the end test first answers 3, with MAX_ESSAI_INCRE 3: the
+// budget bounds the tries made, whatever the schedule.
 struct CasEssais
 {
   std::string typecharge;
@@ -253,7 +254,7 @@ TEST_P(EndOnTries, AnswersThreeFromItsBound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Charge, EndOnTries,
-                         ::testing::Values(CasEssais{"TYPE1 1.", 4}, CasEssais{"TYPE2 1. 2.", 3}, CasEssais{"TYPE3", 3},
+                         ::testing::Values(CasEssais{"TYPE1 1.", 3}, CasEssais{"TYPE2 1. 2.", 3}, CasEssais{"TYPE3", 3},
                                            CasEssais{"TYPE4 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
                                                      " Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 1. 1.\n"
                                                      " Fin_des_coordonnees_des_points",
@@ -509,4 +510,53 @@ TEST(ChargeSchedule, DecreaseLostInTimeRoundingRefused)
   EXPECT_DOUBLE_EQ(cal.pa.Deltat(), 0.25);
   EXPECT_TRUE(cal.charge.Diminue_inc_charge(1.e10));
   EXPECT_DOUBLE_EQ(cal.pa.Deltat(), 0.25e-10);
+}
+
+// A cut of the step stops at the floor: DELTAtMINI where it is set, else a fraction of
+// TEMPSFIN, so that a failure is not retried at steps that no longer move the time.
+namespace
+{
+struct CasPlancher
+{
+  const char* nom;
+  std::string controle;
+  double facteur;
+  bool reponse;
+  double dt;  // step after the cut
+};
+
+class StepFloor : public ::testing::TestWithParam<CasPlancher>
+{
+};
+
+TEST_P(StepFloor, CutsStopAtTheFloor)
+{
+  const CasPlancher& c = GetParam();
+  Calendrier cal("TYPE1 1.", "DELTAt 0.25\nTEMPSFIN 2.\n" + c.controle);
+  cal.Demarre();
+  EXPECT_EQ(cal.charge.Diminue_inc_charge(c.facteur), c.reponse);
+  EXPECT_DOUBLE_EQ(cal.pa.Deltat(), c.dt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charge, StepFloor,
+    ::testing::Values(CasPlancher{"AboveFractionOfFinalTime", "", 1.e11, true, 0.25e-11},
+                      CasPlancher{"BelowFractionOfFinalTimeRefused", "", 2.e11, false, 0.25},
+                      CasPlancher{"DeltatMiniHoldsWhereSet", "DELTAtMINI 1.e-20", 1.e15, true, 0.25e-15},
+                      CasPlancher{"BelowDeltatMiniRefused", "DELTAtMINI 1.e-20", 1.e20, false, 0.25}),
+    [](const ::testing::TestParamInfo<CasPlancher>& i) { return std::string(i.param.nom); });
+}  // namespace
+
+// A try that fails at the final time: the end test answers the final time first, the
+// budget of tries is still spent.
+TEST(ChargeSchedule, TriesSpentEvenAtTheFinalTime)
+{
+  Calendrier cal("TYPE1 1.", "DELTAt 1.\nTEMPSFIN 1.\nMAX_ESSAI_INCRE 1");
+  cal.Demarre();
+  EXPECT_FALSE(cal.charge.Essais_epuises());
+  cal.charge.Avance();
+  EXPECT_EQ(cal.Fin(), 1);
+  EXPECT_TRUE(cal.charge.Essais_epuises());
+  cal.charge.Precedant(true);
+  EXPECT_FALSE(cal.charge.Essais_epuises());
 }

@@ -99,7 +99,8 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
   }
   // every element matrix is assembled as symmetric, whatever SYMETRIE_MATRICE says
   const Assemblage_matrice assemb_sym = &Assemblage::AssembMatSym;
-  charge->Avance();
+  // the step control of each increment advances the schedule: the first increment goes from
+  // the start to DELTAt, as in a static calculation
   icharge = 1;
   lesMail->CreeElemFront();
   lesMail->InitNormaleAuxNoeuds();
@@ -144,7 +145,7 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       if (charge->Fin(icharge, true) == 2)
         fin = 2;
       else
-        fin = charge->Fin(icharge, false) == 3 ? 3 : 0;
+        fin = (charge->Fin(icharge, false) == 3 || (increment_en_echec && charge->Essais_epuises())) ? 3 : 0;
     }
     if (fin != 0)
     {
@@ -253,6 +254,7 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
                     << mato->Code_retour_resolution() << "), increment " << icharge << " iteration " << compteur
                     << std::endl;
           Marque_calcul_non_abouti();
+          Echec_des_resolutions(tab_mato, compteur);
         }
         if (resolu && ParaGlob::NiveauImpression() > 9)
           vglobaal.Affichage_ecran(" affichage du vecteur solution (delta_ddl) ");
@@ -305,7 +307,12 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
     else
+    {
       lesMail->TversTdt();  // the step control of the next increment reacts to the phase
+      Conseil_apres_premier_echec(*charge);
+      if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
+        break;  // a smaller step would meet the same failure
+    }
   }
 
   // ---------------------------------------------------------------- end of the static phase

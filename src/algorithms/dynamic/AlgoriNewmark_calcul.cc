@@ -319,7 +319,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       fin_chargement = fin;
       break;
     }
-    if (Arret_en_fin_de_chargement(*charge, fin_chargement))
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec))
       break;
     bool cl_change = false;
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
@@ -433,6 +433,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       a_refaire = true;
       increment_en_echec = true;
+      Conseil_apres_premier_echec(*charge);
       etat_contact = 0;
       if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                        lesCondLim, lesContacts, resultats, -1, avec_contact))

@@ -256,6 +256,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const bool variation_reprise = brestart && Reprise_variation_precedente();
   // 0: no contact re-analysis; 1: redo after new contacts; 2: redone; 3: redo after a release
   int etat_contact = 0;
+  bool depart_extrapole = false;    // the try started from the state extrapolated from the last change
+  bool reprise_sans_extrapolation = false;  // the same step again, from the converged state
 
   do
   {
@@ -269,7 +271,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       fin_chargement = fin;
       break;
     }
-    if (Arret_en_fin_de_chargement(*charge, fin_chargement))
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec))
       break;
 
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
@@ -286,6 +288,12 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
     else
     {
+    if (reprise_sans_extrapolation)
+    {
+      // back to the start of the failed try, the step kept
+      charge->Precedant(false);
+      Change_PhaseDeConvergence(0);
+    }
     Pilotage_du_temps(charge, arret_pilotage);
     essai_en_cours = true;
     if (arret_pilotage)
@@ -293,8 +301,12 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (aff_incr)
       Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
-    if ((!premier_calcul || variation_reprise) && delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. &&
-        Pilotage_init_Xtdt())
+    // (a start from no change at all is the converged state itself)
+    depart_extrapole = !reprise_sans_extrapolation && (!premier_calcul || variation_reprise) &&
+                       delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt() &&
+                       delta_X_sur_dt.Max_val_abs() > 0.;
+    reprise_sans_extrapolation = false;
+    if (depart_extrapole)
     {
       delta_X = delta_X_sur_dt;
       delta_X *= pa.IniIncreAvecDeltaDdlPrec() * pa.Deltat();
@@ -359,6 +371,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       // the state of t+dt is reset from t, the next step control reduces the step
       a_refaire = true;
       increment_en_echec = true;
+      Conseil_apres_premier_echec(*charge);
       etat_contact = 0;
       if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                        lesCondLim, lesContacts, resultats, cas_combi_ddl, avec_contact))
@@ -376,6 +389,17 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       }
       if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
         break;  // a smaller step would meet the same failure
+      // a start extrapolated from the last change may be what failed (the loading turned
+      // back): the first failure after a converged increment tries the same step once more
+      // from the converged state before any cut
+      if (depart_extrapole && essai_en_cours && suivi_echecs.Nb_echecs_consecutifs() == 1 &&
+          !pa.EtatSortieEquilibreGlobal())
+      {
+        reprise_sans_extrapolation = true;
+        if (ParaGlob::NiveauImpression() > 1)
+          std::cout << "\n depart extrapole de l'increment abandonne : le meme pas repart de l'etat converge "
+                    << std::endl;
+      }
       continue;
     }
 
@@ -702,6 +726,18 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       std::cout << "\n resolution du systeme lineaire global (equilibre global) norme de delta_ddl infinie "
                 << max_derniere_correction;
     Change_PhaseDeConvergence(-9);
+    return false;
+  }
+  // a first correction that moves no node: the loads are lost in the rounding of the
+  // positions, every iteration would repeat it, and a smaller step only shrinks it (a
+  // correction of zero is a state the next pass judges: loads that the supports take)
+  if (compteur == 0 && max_derniere_correction > 0. && Correction_perdue(*sol))
+  {
+    if (ParaGlob::NiveauImpression() > 0)
+      std::cout << "\n la correction (maxi " << max_derniere_correction
+                << ") ne change aucune position : elle se perd dans leurs arrondis" << std::endl;
+    suivi_echecs.Echec_sans_remede();
+    Change_PhaseDeConvergence(-3);
     return false;
   }
   const int niv = ParaGlob::NiveauImpression();

@@ -157,7 +157,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     // a re-analysis redoes a step already chosen: only the counts of increments and tries
     // may stop it
     const int fin = charge->Fin(icharge, nouvel_increment);
-    if (nouvel_increment && fin != 0 && icharge != 1)
+    // (a try that failed at the final time did not reach it: its step is cut)
+    if (nouvel_increment && fin != 0 && icharge != 1 && !(increment_en_echec && fin == 1))
     {
       fin_chargement = fin;
       break;
@@ -167,7 +168,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       fin_chargement = 2;
       break;
     }
-    if (charge->Fin(icharge, false) == 3)
+    if (charge->Fin(icharge, false) == 3 || (increment_en_echec && charge->Essais_epuises()))
     {
       fin_chargement = 3;
       break;
@@ -408,6 +409,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       // step control reduces, a failed re-analysis again with the same step, up to the
       // number of tries allowed for an increment, past which the increment has failed
       increment_en_echec = true;
+      Conseil_apres_premier_echec(*charge);
       lesMail->TversTdt();
       if (lesContacts != nullptr)
         lesContacts->TversTdt();
