@@ -3,11 +3,12 @@
 on its head, ITERATIONS 5, PRECISION 1e-8.
 
 The static phase runs as the static calculation given the same controle block: its first
-increment goes from 0 to DELTAt (never a step of 0), fails in 5 iterations and is cut, and
-the increments and their times are those of non_dynamique, and the final displacements
-within 1 % of them (the buckling phase takes the pressure on the geometry of the start of
-each increment, the static one at each iteration); the first eigenvalue is then computed,
-within 1 % of the one the same column gives from steps of 0.5. With MAX_ESSAI_INCRE 1 the first try,
+increment goes from 0 to DELTAt (never a step of 0), fails in 5 iterations and is cut, a try
+that fails at TEMPSFIN is cut too, and the increments and their times are those of
+non_dynamique started from the converged state of each increment (INIT_INCRE_AVEC_PAS_PREC 0:
+the buckling phase does not extrapolate), and the final displacements the same to 1e-6; the
+first eigenvalue is then computed, within 1 % of the one the same column gives from steps of
+0.5. With MAX_ESSAI_INCRE 1 the first try,
 failed, is the only one: the run is "non abouti" at the time of the last converged state,
 0, which its listings hold."""
 import os
@@ -21,17 +22,18 @@ ICI = os.path.join(kv.ICI, "flambage_premier_pas")
 FLAMBAGE = ("TYPE_DE_CALCUL\nflambement_lineaire_en_implicite_non_dynamique\nPARA_TYPE_DE_CALCUL\n"
             "  methode_et_nbDeValeurPropre= 1 1\n")
 STATIQUE = "TYPE_DE_CALCUL\nnon_dynamique\n"
+SANS_EXTRAPOLATION = "para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
 
 
-def commande(tete, controle):
+def commande(tete, controle, pilotage=""):
     return (tete + "< col.kor\n< col.lis\nchoix_materiaux\n  E_COL ACIER\nmateriaux\n  ACIER ISOELAS\n"
             "    200000. 0.3\nmasse_volumique\n  E_COL 7.8e-9\ncharges\n  F_TETE PRESSION 3000.\n"
             "blocages\n  N_PIED UX UY UZ\ncontrole\n" + controle + "  ITERATIONS 5\n  PRECISION 1.e-8\n"
-            "  SAUVEGARDE 0\nresultats\n  COPIE 0\n_fin_point_info_\n")
+            "  SAUVEGARDE 0\n" + pilotage + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
-def lance(rep, racine, tete, controle):
-    kv.ecrit(os.path.join(rep, racine + ".info"), commande(tete, controle))
+def lance(rep, racine, tete, controle, pilotage=""):
+    kv.ecrit(os.path.join(rep, racine + ".info"), commande(tete, controle, pilotage))
     return kv.lance(kv.kvpp(), rep, racine)
 
 
@@ -62,11 +64,12 @@ def main():
         shutil.copy(os.path.join(ICI, f), rep)
         os.chmod(os.path.join(rep, f), 0o644)
     sorties = {}
-    for racine, tete, controle in (("f", FLAMBAGE, "  DELTAt 1.\n  TEMPSFIN 1.\n"),
-                                   ("statique", STATIQUE, "  DELTAt 1.\n  TEMPSFIN 1.\n"),
-                                   ("demi_pas", FLAMBAGE, "  DELTAt 0.5\n  TEMPSFIN 1.\n"),
-                                   ("un_essai", FLAMBAGE, "  DELTAt 1.\n  TEMPSFIN 1.\n  MAX_ESSAI_INCRE 1\n")):
-        code, sortie = lance(rep, racine, tete, controle)
+    for racine, tete, controle, pilotage in (
+            ("f", FLAMBAGE, "  DELTAt 1.\n  TEMPSFIN 1.\n", ""),
+            ("statique", STATIQUE, "  DELTAt 1.\n  TEMPSFIN 1.\n", SANS_EXTRAPOLATION),
+            ("demi_pas", FLAMBAGE, "  DELTAt 0.5\n  TEMPSFIN 1.\n", ""),
+            ("un_essai", FLAMBAGE, "  DELTAt 1.\n  TEMPSFIN 1.\n  MAX_ESSAI_INCRE 1\n", "")):
+        code, sortie = lance(rep, racine, tete, controle, pilotage)
         sorties[racine] = sortie
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (racine, sortie))
         attendu = 1 if racine == "un_essai" else 0
@@ -84,8 +87,7 @@ def main():
     u_f, u_s = deplacements(os.path.join(rep, "f.ddl")), deplacements(os.path.join(rep, "statique.ddl"))
     ecart = max((abs(a - b) for x, y in zip(u_f, u_s) for a, b in zip(x, y)), default=1.)
     uz = max((abs(x[2]) for x in u_s), default=0.)
-    # (the buckling phase takes the pressure on the geometry of the start of each increment)
-    ech.verifie(len(u_f) == 12 and len(u_s) == 12 and uz > 0. and ecart <= 1e-2 * uz,
+    ech.verifie(len(u_f) == 12 and len(u_s) == 12 and uz > 0. and ecart <= 1e-6 * uz,
                 "deplacements: ecart %g pour u_z %g" % (ecart, uz))
     # the eigenvalue at the state reached
     l_f = lit_flamb(os.path.join(rep, "f.flamb")) if os.path.exists(os.path.join(rep, "f.flamb")) else []

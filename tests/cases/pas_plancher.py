@@ -3,7 +3,8 @@
 - A bar element free along its axis (fixtures in pas_plancher/: held in y and z only, a
   force of 1 along x at node 2, DELTAt = TEMPSFIN = 1, MAXINCRE 5000), whose stiffness is
   singular: in non_dynamique every solve fails, so in the static calculation with contact
-  (non_dyna_contact, no contact zone) and in Newmark without mass, and in
+  (non_dyna_contact, no contact zone) and in Newmark with a density of 1e-200 (a mass
+  lost beside the stiffness at every step; a density of 0 is refused there), and in
   dynamic relaxation the bar drifts away and no increment reaches its equilibrium (there
   with DELTAt 0.5: a relaxation increment that fails at the final time ends the run). In
   all four the step is cut by sqrt(3) down to the floor, 1e-12 of TEMPSFIN: 51 tries (50
@@ -96,7 +97,7 @@ def main():
     for racine, texte, dt, nb, dernier in (
             ("statique", barre("TYPE_DE_CALCUL\nnon_dynamique\n", 7.8e-9), 1., 51, r"1\.18024e-12"),
             ("contact", barre("TYPE_DE_CALCUL\nnon_dyna_contact\n", 7.8e-9), 1., 51, r"1\.18024e-12"),
-            ("newmark", barre("TYPE_DE_CALCUL\ndynamique_implicite\n", 0.), 1., 51, r"1\.18024e-12"),
+            ("newmark", barre("TYPE_DE_CALCUL\ndynamique_implicite\n", 1e-200), 1., 51, r"1\.18024e-12"),
             ("relaxation", barre(RELAXATION, 7.8e-9, 0.5), 0.5, 50, r"1\.02211e-12")):
         kv.ecrit(os.path.join(rep, racine + ".info"), texte)
         code, sortie = kv.lance(exe, rep, racine)

@@ -139,19 +139,15 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
   // ---------------------------------------------------------------- static increments
   for (;;)
   {
-    int fin = charge->Fin(icharge, true);
-    if (fin == 0 || icharge == 1)
-    {
-      if (charge->Fin(icharge, true) == 2)
-        fin = 2;
-      else
-        fin = (charge->Fin(icharge, false) == 3 || (increment_en_echec && charge->Essais_epuises())) ? 3 : 0;
-    }
-    if (fin != 0)
+    // a try that failed at the final time is cut and tried again, as in statics
+    const int fin = charge->Fin(icharge, !increment_en_echec);
+    if (fin != 0 && !increment_en_echec && icharge != 1)
     {
       fin_chargement = fin;
       break;
     }
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec))
+      break;
     Traite_signal_en_attente();  // polling point between two increments
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
