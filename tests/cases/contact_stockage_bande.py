@@ -104,11 +104,7 @@ def relaxation(exe, ech):
     code, sortie = kv.lance(exe, rep, "relax")
     ech.verifie(not kv.rapport_sanitizer(sortie), "relax: rapport du sanitizer\n%s" % sortie)
     ech.verifie(BANDE_HORS_BORNE not in sortie, "relax: erreur d'indice de bande\n%s" % kv.fin_de_sortie(sortie))
-    if code != 0:
-        # a calculation that does not reach its end says so
-        ech.verifie(code == 1 and "calcul non abouti" in sortie,
-                    "relax: code %d sans 'calcul non abouti'\n%s" % (code, kv.fin_de_sortie(sortie)))
-        print("%-16s code %d, calcul non abouti" % ("relax", code))
+    if not ech.verifie(code == 0, "relax: code %d\n%s" % (code, kv.fin_de_sortie(sortie))):
         return
     statique, relax = positions(rep, "statique"), positions(rep, "relax")
     ech.verifie(len(statique) == len(relax) == 16, "relax: %d et %d noeuds" % (len(statique), len(relax)))

@@ -690,9 +690,10 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
       {
         lesContacts->Actualisation(0);
-        // a penalty element whose node has come off exerts nothing: it is kept, so that a node
-        // bouncing back through the face during the pseudo dynamics is still held
-        if (contact_type != 2)
+        // a penalty element whose node has come off exerts nothing, and a node tied by a linear
+        // condition is held on its face: both are kept, so that a node bouncing off during the
+        // pseudo dynamics is still held when it comes back
+        if (contact_type != 1 && contact_type != 2)
           lesContacts->RelachementNoeudcolle();
       }
       if (compteur_demarrage != -1)
