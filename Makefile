@@ -17,12 +17,12 @@ build: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF
 	cmake --build build-release -j $(JOBS)
 
-# The unit tests run again in build-unitaires/: the library at -O1 without debug information,
-# the test code unoptimised, each folder compiled in one batch (the cheapest build whose
-# library is optimised).
+# Both builds compile each folder in one batch, the cheapest build from cold (a change then
+# recompiles its whole folder). The unit tests run again in build-unitaires/: the library at
+# -O1 without debug information, the test code unoptimised.
 test: deps
 	./scripts/check-layers
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_UNITY_BATCH=1000
 	cmake --build build -j $(JOBS)
 	cd build && ctest --output-on-failure -j $(JOBS) < /dev/null
 	cmake -S . -B build-unitaires -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
