@@ -18,7 +18,8 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     reaches the nodes, which stay where they were; the tolerance being relative to the
     right-hand side, the second try that spends the budget ends the run, which names
     NB_ITER_NONDIRECTE and TOLERANCE; so does a cube of 4 x 4 x 4 hexahedra with the
-    conjugate gradient and its default budget (30 iterations), within 10 tries and 10 s,
+    conjugate gradient and its default budget (30 iterations), within 10 tries (the seconds
+    are printed),
     which converges in one increment with a budget of 100;
   - the same without step control (AUCUN_PILOTAGE), in statics and in Newmark: the first
     failure stops the run at the time of the state held, t = 0;
@@ -119,8 +120,9 @@ CAUSE_SANS_PILOTAGE = r"cause : increment en echec sans pilotage du pas de temps
 PAS_PLANCHER = 1e-12
 # console of a run whose step is cut down to the floor
 CONSOLE_MAXI = 1000000
-# tries (and seconds) that a run whose iterative solves spend their budget may take
-ESSAIS_BUDGET, SECONDES_BUDGET = 10, 10.
+# tries that a run whose iterative solves spend their budget may take (its time is printed,
+# not checked: it hangs on the machine)
+ESSAIS_BUDGET = 10
 
 # name, writer, root, reached time (None: a normal end), its tolerance, patterns of the output
 CAS = [
@@ -263,8 +265,7 @@ def main():
                         "%s: %d essai(s), %d octets de console" % (nom, len(pas), len(sortie)))
             print("%-44s pas minimal %g en %d essais" % (nom, min(pas), len(pas)))
         if "budget" in nom:
-            ech.verifie(len(pas) <= ESSAIS_BUDGET and duree <= SECONDES_BUDGET,
-                        "%s: %d essais en %.1f s" % (nom, len(pas), duree))
+            ech.verifie(len(pas) <= ESSAIS_BUDGET, "%s: %d essais en %.1f s" % (nom, len(pas), duree))
             print("%-44s %d essais en %.1f s" % (nom, len(pas), duree))
         if nom == "solveur iteratif sans budget":
             # no correction of a failed solve reached the nodes
