@@ -520,6 +520,10 @@ const char* Nature_echec(int phase)
     default: return "inconnue";
   }
 }
+
+// The settings that assemble the whole tangent, named wherever a follower load stalls.
+constexpr const char* kReglagesTangenteEntiere =
+    "TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, TYPE_RESOLUTION GAUSS, SYMETRIE_MATRICE 0";
 }  // namespace
 
 void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec, bool suiveur_symetrique)
@@ -578,8 +582,7 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
     cout << "\n *** cause probable : un chargement suit la deformation et la raideur est assemblee par sa partie "
          << "symetrique : malgre " << suivi_echecs.Nb_echecs_consecutifs()
          << " reductions du pas, la norme de convergence ne descend pas sous " << suivi_echecs.Norme_mini_serie()
-         << ", prenez la tangente entiere (TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, TYPE_RESOLUTION GAUSS, "
-         << "SYMETRIE_MATRICE 0) ";
+         << ", prenez la tangente entiere (" << kReglagesTangenteEntiere << ") ";
   else if (suivi_echecs.Norme_bloquee())
     cout << "\n *** cause probable : la precision demandee est hors d'atteinte (PRECISION " << Precision_equilibre()
          << ") : malgre " << suivi_echecs.Nb_echecs_consecutifs()
@@ -632,8 +635,8 @@ void Algori::Conseil_apres_premier_echec(const Charge& charge) const
   cout << "\n *** attention : un chargement suit la deformation (PRESSION, PRESSDIR, PHYDRO, P_HYDRODYNA ou "
        << "LINEIC_SUIVEUSE), sa raideur n'est pas symetrique, or la raideur est assemblee par sa partie "
        << "symetrique (SYMETRIE_MATRICE 1) : les iterations peuvent diverger (en traction notamment). "
-       << "\n     Prenez la tangente entiere, dans para_syteme_lineaire : TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, "
-       << "TYPE_RESOLUTION GAUSS, SYMETRIE_MATRICE 0 " << endl;
+       << "\n     Prenez la tangente entiere, dans para_syteme_lineaire : " << kReglagesTangenteEntiere << " "
+       << endl;
 }
 
 void Algori::Echec_des_resolutions(const Tableau<Mat_abstraite*>& tab, int compteur)
