@@ -81,7 +81,7 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   void RemplaceColonneSpe(int j, const Vecteur& v) override;
   void MetValColonne(int j, double a) override;
 
-  // CHOLESKY (lower triangle, positive definite) and GAUSS factorise, unless the
+  // CHOLESKY (upper triangle, positive definite) and GAUSS factorise, unless the
   // factors held are those of the same values; the other kinds go to the iterative
   // driver.
   Vecteur Resol_syst(const Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,

@@ -1,6 +1,7 @@
 #include "Resolin/Solveur_creux_direct.h"
 
 #include <cholmod.h>
+#include <omp.h>
 #include <umfpack.h>
 
 #include <cstring>
@@ -97,6 +98,9 @@ struct Solveur_creux_direct::Etat
   void Demarre()
   {
     if (c_demarre) return;
+    // the library's parallel loops ask for a fixed number of threads: no more than the
+    // cores the process may use and that are not busy
+    omp_set_dynamic(1);
     cholmod_start(&c);
     c.print = 0;
     c.error_handler = nullptr;
@@ -127,7 +131,7 @@ struct Solveur_creux_direct::Etat
     analyse = false;
     n = nnz = -1;
   }
-  // Header of the matrix as CHOLMOD reads it (lower triangle), nothing copied.
+  // Header of the matrix as CHOLMOD reads it (upper triangle), nothing copied.
   cholmod_sparse Entete(int ordre, const int* p, const int* i, const double* x) const
   {
     cholmod_sparse A;
@@ -137,7 +141,7 @@ struct Solveur_creux_direct::Etat
     A.p = const_cast<int*>(p);
     A.i = const_cast<int*>(i);
     A.x = const_cast<double*>(x);
-    A.stype = -1;
+    A.stype = 1;
     A.itype = CHOLMOD_INT;
     A.xtype = CHOLMOD_REAL;
     A.dtype = CHOLMOD_DOUBLE;

@@ -3,7 +3,7 @@
 
 // Direct solution of a square sparse system given by compressed columns (0-based rows,
 // strictly increasing in each column): a supernodal Cholesky factorisation with a
-// fill-reducing ordering (CHOLMOD; only the lower triangle is read) or an LU
+// fill-reducing ordering (CHOLMOD; only the upper triangle is read) or an LU
 // factorisation with pivoting (UMFPACK; the whole matrix).
 //
 // The symbolic analysis (ordering, elimination tree, supernodes) depends on the pattern
@@ -24,7 +24,7 @@ class Solveur_creux_direct
  public:
   enum Methode
   {
-    CHOLESKY_SUPERNODAL,  // symmetric positive definite, lower triangle
+    CHOLESKY_SUPERNODAL,  // symmetric positive definite, upper triangle
     LU_PIVOTAGE           // general
   };
 

@@ -54,7 +54,7 @@ const char* Refus_resolution(Enum_matrice m, Enum_type_resolution_matri r, bool 
   {
     case CREUSE_COMPRESSEE_COLONNE:
       if (r == CHOLESKY && !symetrique)
-        return "CHOLESKY n'utilise que le triangle inferieur alors que l'assemblage n'est pas symetrique "
+        return "CHOLESKY n'utilise que le triangle superieur alors que l'assemblage n'est pas symetrique "
                "(SYMETRIE_MATRICE 0) : prendre GAUSS";
       if (r != CHOLESKY && r != GAUSS && !iterative)
         return "ce stockage se resout par CHOLESKY, GAUSS ou par une methode iterative (CONJUG_GRAD, BI_CONJUG_STAB, ...)";
