@@ -253,12 +253,14 @@ void Algori::Reactions_a_zero(LesMaillages* lesMail)
 }
 
 Vecteur* Algori::Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_membre, LesCondLim* lesCondLim,
-                                     const Nb_assemb& cas, bool reperes_initiaux)
+                                     const Nb_assemb& cas, bool reperes_initiaux, bool deja_factorisee)
 {
   Vecteur* sol = nullptr;
   try
   {
-    sol = &mat.Resol_systID(second_membre, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+    sol = deja_factorisee
+              ? &mat.Simple_Resol_systID(second_membre, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart())
+              : &mat.Resol_systID(second_membre, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
     // an iterative solve that did not converge gives no correction
     if (!Resolution_convergee(mat, k))
       sol = nullptr;

@@ -81,6 +81,7 @@ class AlgoriNonDyna : public Algori
   Mat_abstraite* mato_NM = nullptr;    // first entry of tab_mato_NM
   Tableau<Mat_abstraite*> tab_mato;    // main matrix then substitutes (owned)
   Tableau<Mat_abstraite*> tab_mato_NM; // stored stiffness of modified Newton (owned)
+  int iteration_facteur_NM = -1;       // iteration whose factors modified Newton reuses (-1: none)
   Tableau<Tableau<Mat_abstraite*>*> tab_raideur_moyenne;  // ring of stiffnesses (owned)
   Assemblage_matrice fonct_assemblage = nullptr;  // symmetric or not, for the load assembly
   Vecteur* ls_delta = nullptr;         // line-search work vectors (owned)

@@ -511,7 +511,21 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   vglobaal.Zero();
   if (contact_type != 0)
     vcontact.Zero();
-  mato->Initialise(0.);
+  // modified Newton with a direct solve of one matrix: between two new stiffnesses the
+  // factors of the last one serve the solve; the matrix is left as it is and the loads
+  // and conditions write their matrix terms into mato_NM, not used
+  const bool newton_modifie =
+      deb_newton_modifie >= 0 && deb_newton_modifie <= compteur && compteur <= fin_newton_modifie;
+  const bool nouvelle_raideur_NM = newton_modifie && (compteur - deb_newton_modifie) % nb_iter_NM == 0;
+  const bool facteur_gardable = contact_type == 0 && tab_mato.Taille() == 1 && pa.Amort_visco_artificielle() == 0 &&
+                                !Resolution_iterative(mato->Type_resolution());
+  bool garde_facteur = newton_modifie && !nouvelle_raideur_NM && facteur_gardable && iteration_facteur_NM >= 0 &&
+                       iteration_facteur_NM < compteur;
+  if (!garde_facteur)
+  {
+    iteration_facteur_NM = -1;
+    mato->Initialise(0.);
+  }
   Transfert_ParaGlob_COMPTEUR_ITERATION_ALGO_GLOBAL(compteur);
   bool chang_statut = false;
   if (cL_a_chaque_iteration != 0)
@@ -558,12 +572,28 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     Gestion_stockage_et_renumerotation_sans_contact(lesContacts, false, lesMail, chang_statut, lesCondLim, lesRef,
                                                     tab_mato, cas, 0);
     mato = tab_mato(1);
+    if (garde_facteur)
+    {
+      // a new storage: the stiffness is made again
+      garde_facteur = false;
+      iteration_facteur_NM = -1;
+      mato->Initialise(0.);
+    }
   }
+  Mat_abstraite& mat_iter = garde_facteur ? *mato_NM : *mato;
+  if (garde_facteur)
+    mato_NM->Initialise(0.);
 
   // stiffness and internal forces
-  if (deb_newton_modifie >= 0 && deb_newton_modifie <= compteur && compteur <= fin_newton_modifie)
+  if (newton_modifie && facteur_gardable)
   {
-    if ((compteur - deb_newton_modifie) % nb_iter_NM == 0)
+    if (garde_facteur ? !SecondMembreEnerg(lesMail, *assembleur, vglobin)
+                      : !RaidSmEner(lesMail, *assembleur, vglobin, *mato))
+      return false;
+  }
+  else if (newton_modifie)
+  {
+    if (nouvelle_raideur_NM)
     {
       mato_NM->Initialise(0.);
       if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato))
@@ -609,7 +639,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     lesMail->Quelconque_glob_vers_local(X1, F_int_tdt, Force_gene_int_aux_noeuds(), cas);
 
   // external loads
-  if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
+  if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, mat_iter, fonct_assemblage, pa,
                                                   lesCourbes1D, lesFonctionsnD))
   {
     Change_PhaseDeConvergence(-10);
@@ -635,15 +665,15 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     conditions_contact = &lesContacts->ConditionLin(cas);
   lesCondLim->InitSauve(cas);
   lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, cas_combi_ddl);
-  lesCondLim->CoLinCHrepere_int(*mato, vglobaal, cas, vglob_stat);
+  lesCondLim->CoLinCHrepere_int(mat_iter, vglobaal, cas, vglob_stat);
   if (contact_type == 1)
-    lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *conditions_contact, cas, vglob_stat);
+    lesCondLim->CoLinCHrepere_ext(mat_iter, vglobaal, *conditions_contact, cas, vglob_stat);
   else if (contact_type == 3)
-    lesCondLim->CoLinUneOpe_ext(*mato, vglobaal, *conditions_contact, cas, vglob_stat);
+    lesCondLim->CoLinUneOpe_ext(mat_iter, vglobaal, *conditions_contact, cas, vglob_stat);
   lesCondLim->ReacApresCHrepere(vglobin, lesMail, lesRef, cas, cas_combi_ddl);
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, cas, cas_combi_ddl, vglob_stat);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, mat_iter, vglobaal, cas, cas_combi_ddl, vglob_stat);
   if (contact_type != 3)
-    lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
+    lesCondLim->CoLinBlocage(mat_iter, vglobaal, cas, vglob_stat);
   int inReaction = 0;
   const double maxReaction = lesCondLim->MaxEffort(inReaction, cas);
   if (compteur != 0 && aff_iteration)
@@ -707,11 +737,13 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
         tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
     }
     residu_global = vglobaal;
-    sol = Resolution_protegee(*tab_mato(k), k, vglobaal, lesCondLim, cas, contact_type != 3);
+    sol = Resolution_protegee(*tab_mato(k), k, vglobaal, lesCondLim, cas, contact_type != 3, garde_facteur);
     if (sol == nullptr && k < n && lue_seulement)
       tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
   }
   tempsResolSystemLineaire.Arret_du_comptage();
+  if (sol != nullptr && newton_modifie && facteur_gardable && !garde_facteur)
+    iteration_facteur_NM = compteur;
   if (sol == nullptr)
   {
     Echec_des_resolutions(tab_mato, compteur);
