@@ -277,8 +277,12 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
     cholmod_factorize(&A, e.L, &e.c);
     if (e.c.status == CHOLMOD_NOT_POSDEF)
     {
-      std::cout << "\n pb resolution CHOLESKY (stockage creux), le mineur principal d'ordre (" << e.L->minor + 1
-                << ") de la matrice est non defini positif"
+      // the order is that of the renumbered unknowns: the unknown of the failed pivot is named
+      const size_t k = e.L->minor;
+      const int* perm = static_cast<const int*>(e.L->Perm);
+      std::cout << "\n pb resolution CHOLESKY (stockage creux), le mineur principal d'ordre (" << k + 1
+                << ") de la matrice renumerotee est non defini positif (pivot de l'inconnue "
+                << (perm != nullptr && k < static_cast<size_t>(n) ? perm[k] + 1 : static_cast<int>(k) + 1) << ")"
                 << " la factorisation complete ne peut-etre effectuee, "
                 << " donc la solution ne peut-etre calculee "
                 << " \n Solveur_creux_direct::Numerique(..." << std::endl;

@@ -517,7 +517,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CreuseResolution,
                                            CasResolution{BI_CONJUG, ILU}, CasResolution{CONJUG_GRAD_SQUARE, ICP},
                                            CasResolution{GENE_MINI_RESIDUAL, ILU}, CasResolution{CHEBYSHEV, DIAGONAL},
                                            CasResolution{ITERATION_RICHARSON, DIAGONAL},
-                                           CasResolution{QUASI_MINI_RESIDUAL, ICP}),
+                                           CasResolution{QUASI_MINI_RESIDUAL, ICP}, CasResolution{CHOLESKY, DIAGONAL},
+                                           CasResolution{GAUSS, DIAGONAL}),
                          [](const ::testing::TestParamInfo<CasResolution>& i) {
                            return Nom_resolution(i.param.methode) + "_" + Nom_preconditionnement(i.param.precond);
                          });
@@ -588,10 +589,10 @@ TEST_F(CreuseGrille, UnsymmetricValuesOnASymmetricPatternSolveWithTheFullProduct
   }
 }
 
-TEST_F(CreuseGrille, DirectKindsStopInTheDriver)
+TEST_F(CreuseGrille, KindsWithoutASparseSolverStopInTheDriver)
 {
-  creuse.Change_Choix_resolution(CHOLESKY, DIAGONAL);
-  KV_EXPECT_STOP(creuse.Resol_syst(Essai(n)), "\nErreur : valeur incorrecte du type  de résolution !\n = CHOLESKY");
+  creuse.Change_Choix_resolution(CRAMER, DIAGONAL);
+  KV_EXPECT_STOP(creuse.Resol_syst(Essai(n)), "\nErreur : valeur incorrecte du type  de résolution !\n = CRAMER");
 }
 
 // ---------------------------------------------------------------- whole matrix

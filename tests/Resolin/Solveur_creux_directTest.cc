@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "KvTestSupport.h"
+#include "MatricesEssai.h"
+#include "Resolin/ErrResolve_system_lineaire.h"
+#include "Resolin/Mat_creuse_CompCol.h"
+#include "Resolin/Mat_pleine.h"
+#include "Resolin/Solveur_creux_direct.h"
+
+namespace creux_direct {
+
+// A chain of k nodes with 2 unknowns each, an "element" per pair of neighbours: a
+// symmetric positive definite matrix (diagonally dominant), optionally made
+// non-symmetric off the diagonal.
+struct Chaine
+{
+  explicit Chaine(int k) : noeuds(k), n(2 * k) {}
+  int noeuds, n;
+  Tableau<Tableau<int> > Listes() const
+  {
+    Tableau<Tableau<int> > l(noeuds - 1);
+    for (int e = 1; e < noeuds; ++e)
+    {
+      l(e).Change_taille(4);
+      for (int a = 1; a <= 4; ++a) l(e)(a) = 2 * (e - 1) + a;
+    }
+    return l;
+  }
+  void Remplit(Mat_abstraite& a, double asymetrie = 0.) const
+  {
+    for (int i = 1; i <= n; ++i)
+    {
+      a(i, i) = 10. + 0.1 * i;
+      for (int j = i + 1; j <= n; ++j)
+        if ((j + 1) / 2 - (i + 1) / 2 <= 1)  // unknowns of one node or of neighbours
+        {
+          const double v = -1. + 0.05 * std::sin(static_cast<double>(i * j));
+          a(i, j) = v * (1. + asymetrie);
+          a(j, i) = v;
+        }
+    }
+  }
+};
+
+double Residu(const Mat_abstraite& a, const Vecteur& x, const Vecteur& b)
+{
+  return EcartRelatif(a.Prod_mat_vec(x), b);
+}
+
+TEST(SolveurCreuxDirect, CholeskyAndGaussSolveLikeTheDenseMatrix)
+{
+  const Chaine ch(9);
+  for (double asym : {0., 0.3})
+    for (Enum_type_resolution_matri m : {CHOLESKY, GAUSS})
+    {
+      if (m == CHOLESKY && asym != 0.) continue;  // Cholesky reads one triangle only
+      Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+      Mat_pleine d(ch.n, ch.n, 0.);
+      ch.Remplit(a, asym);
+      ch.Remplit(d, asym);
+      a.Change_Choix_resolution(m, DIAGONAL);
+      const Vecteur b = Essai(ch.n);
+      Vecteur x = b, x2, y = b;
+      Tableau<Vecteur> t(2, b);
+      t(2) = Essai(ch.n, 0.7);
+      kvtest::CaptureCout([&] {
+        a.Resol_systID(x);
+        a.Resol_systID_2(b, x2);
+        a.Resol_systID(t);
+        a.Preparation_resol();
+        a.Simple_Resol_systID(y);
+      });
+      EXPECT_EQ(a.Code_retour_resolution(), 0);
+      for (const Vecteur* s : {&x, &x2, &t(1), &y}) EXPECT_LT(Residu(d, *s, b), 1e-13) << Nom_resolution(m);
+      EXPECT_LT(Residu(d, t(2), Essai(ch.n, 0.7)), 1e-13);
+    }
+}
+
+TEST(SolveurCreuxDirect, CholeskyReadsTheUpperTriangle)
+{
+  // whatever the lower triangle holds, Cholesky solves the symmetric matrix of the upper one
+  const Chaine ch(6);
+  Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+  Mat_pleine d(ch.n, ch.n, 0.);
+  ch.Remplit(a, 0.4);
+  ch.Remplit(d, 0.4);
+  for (int i = 1; i <= ch.n; ++i)
+    for (int j = 1; j < i; ++j) d(i, j) = d(j, i);
+  a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
+  const Vecteur b = Essai(ch.n);
+  Vecteur x = b;
+  kvtest::CaptureCout([&] { a.Resol_systID(x); });
+  EXPECT_LT(Residu(d, x, b), 1e-13);
+}
+
+TEST(SolveurCreuxDirect, NotPositiveDefiniteIsRefusedByCholeskyAndSolvedByGauss)
+{
+  const Chaine ch(5);
+  Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+  Mat_pleine d(ch.n, ch.n, 0.);
+  ch.Remplit(a);
+  ch.Remplit(d);
+  a(4, 4) = d(4, 4) = -3.;  // indefinite, not singular
+  a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
+  Vecteur x = Essai(ch.n);
+  KV_EXPECT_EXCEPTION(a.Resol_systID(x), ErrResolve_system_lineaire,
+                      "de la matrice renumerotee est non defini positif (pivot de l'inconnue 4)");
+  a.Change_Choix_resolution(GAUSS, DIAGONAL);
+  x = Essai(ch.n);
+  kvtest::CaptureCout([&] { a.Resol_systID(x); });
+  EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13);
+  // a singular matrix is refused by Gauss too
+  a.MetValLigne(3, 0.);
+  x = Essai(ch.n);
+  KV_EXPECT_EXCEPTION(a.Resol_systID(x), ErrResolve_system_lineaire, "pb resolution GAUSS (stockage creux)");
+  // no factors are left from a failed factorisation
+  KV_EXPECT_STOP(a.Simple_Resol_systID(x), "n'a pas ete preparee (Preparation_resol)");
+}
+
+TEST(SolveurCreuxDirect, FactorsAreKeptWhileTheMatrixDoesNotChange)
+{
+  const Chaine ch(11);
+  Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+  a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
+  const Solveur_creux_direct::Bilan& bilan = Solveur_creux_direct::Bilan_processus();
+  const long an0 = bilan.analyses, f0 = bilan.factorisations;
+  auto resout = [&] {
+    Vecteur x = Essai(ch.n);
+    kvtest::CaptureCout([&] { a.Resol_systID(x); });
+    return x;
+  };
+  ch.Remplit(a);
+  const Vecteur x1 = resout();
+  EXPECT_EQ(bilan.analyses - an0, 1);
+  EXPECT_EQ(bilan.factorisations - f0, 1);
+  // the same values assembled again: the factors serve
+  a.Initialise(0.);
+  ch.Remplit(a);
+  EXPECT_EQ(resout(), x1);
+  EXPECT_EQ(bilan.factorisations - f0, 1);
+  // one value changes by one unit in the last place: a new numeric factorisation only
+  a(3, 3) = std::nextafter(a(3, 3), 100.);
+  resout();
+  EXPECT_EQ(bilan.analyses - an0, 1);
+  EXPECT_EQ(bilan.factorisations - f0, 2);
+  // the same pattern made again: the analysis is kept
+  a.Change_taille(ch.n, ch.n, ch.Listes());
+  ch.Remplit(a);
+  EXPECT_EQ(resout(), x1);
+  EXPECT_EQ(bilan.analyses - an0, 1);
+  EXPECT_EQ(bilan.factorisations - f0, 3);
+  // another pattern: a new analysis
+  Tableau<Tableau<int> > l = ch.Listes();
+  l.Change_taille(l.Taille() + 1);
+  l(l.Taille()) = Tableau<int>(2);
+  l(l.Taille())(1) = 1;
+  l(l.Taille())(2) = ch.n;
+  a.Change_taille(ch.n, ch.n, l);
+  ch.Remplit(a);
+  EXPECT_LT(EcartRelatif(resout(), x1), 1e-14);
+  EXPECT_EQ(bilan.analyses - an0, 2);
+}
+
+TEST(SolveurCreuxDirect, TheAnalysisOfAMatrixGivenUpServesTheNextOfTheSamePattern)
+{
+  const Chaine ch(13);
+  const Solveur_creux_direct::Bilan& bilan = Solveur_creux_direct::Bilan_processus();
+  const long an0 = bilan.analyses;
+  Vecteur premiere;
+  for (int fois = 0; fois < 2; ++fois)
+  {
+    Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+    a.Change_Choix_resolution(GAUSS, DIAGONAL);
+    ch.Remplit(a, 0.2 * fois);
+    Vecteur x = Essai(ch.n);
+    kvtest::CaptureCout([&] { a.Resol_systID(x); });
+    Mat_pleine d(ch.n, ch.n, 0.);
+    ch.Remplit(d, 0.2 * fois);
+    EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13);
+  }
+  EXPECT_EQ(bilan.analyses - an0, 1);
+  // a matrix alive keeps its own: two at once have two analyses
+  Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes()), b(ch.n, ch.n, ch.Listes());
+  for (Mat_creuse_CompCol* m : {&a, &b})
+  {
+    m->Change_Choix_resolution(GAUSS, DIAGONAL);
+    ch.Remplit(*m);
+    kvtest::CaptureCout([&] { m->Preparation_resol(); });
+  }
+  EXPECT_EQ(bilan.analyses - an0, 2);
+  Vecteur x = Essai(ch.n), y = Essai(ch.n);
+  a.Simple_Resol_systID(x);
+  b.Simple_Resol_systID(y);
+  EXPECT_EQ(x, y);
+}
+
+TEST(SolveurCreuxDirect, AnExtensiblePatternTakesTheEntriesWrittenOutsideIt)
+{
+  const Chaine ch(6);
+  Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+  Mat_pleine d(ch.n, ch.n, 0.);
+  a.Motif_extensible(true);
+  const int nnz = a.NumNonzeros();
+  EXPECT_FALSE(a.Exista(0, ch.n - 1));
+  EXPECT_TRUE(a.Existe(1, ch.n));
+  EXPECT_FALSE(a.Existe(1, ch.n + 1));
+  auto remplit = [&](Mat_abstraite& m) {
+    ch.Remplit(m);
+    m(1, ch.n) += 0.5;  // a coupling outside the lists, one side only
+    m(ch.n, 1) += 0.5;
+    m(2, ch.n - 1) = 0.25;
+    m(ch.n - 1, 2) = 0.25;
+  };
+  remplit(a);
+  remplit(d);
+  // read before it joins: entry, row, column
+  const Mat_creuse_CompCol& lue = a;
+  EXPECT_EQ(lue(1, ch.n), 0.5);
+  EXPECT_EQ(a.Ligne(1)(ch.n), 0.5);
+  EXPECT_EQ(a.Colonne(ch.n)(1), 0.5);
+  EXPECT_EQ(a.Nb_extensions_motif(), 0);
+  // a copy holds them too
+  Mat_creuse_CompCol copie(a);
+  EXPECT_EQ(copie.NumNonzeros(), nnz + 4);
+  EXPECT_EQ(copie(ch.n - 1, 2), 0.25);
+  for (Enum_type_resolution_matri m : {CHOLESKY, GAUSS})
+  {
+    a.Change_Choix_resolution(m, DIAGONAL);
+    Vecteur x = Essai(ch.n);
+    kvtest::CaptureCout([&] { a.Resol_systID(x); });
+    EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13) << Nom_resolution(m);
+  }
+  EXPECT_EQ(a.Nb_extensions_motif(), 1);
+  EXPECT_EQ(a.NumNonzeros(), nnz + 4);
+  EXPECT_EQ(a.Prod_mat_vec(Essai(ch.n)), d.Prod_mat_vec(Essai(ch.n)));
+  // assembled again in the grown pattern: nothing more joins
+  a.Initialise(0.);
+  remplit(a);
+  Vecteur x = Essai(ch.n);
+  kvtest::CaptureCout([&] { a.Resol_systID(x); });
+  EXPECT_EQ(a.Nb_extensions_motif(), 1);
+  // one entry alone joins with its mirror; the product of the iterative solvers sees it
+  a(3, ch.n) = 0.125;
+  EXPECT_EQ(a.Prod_mat_vec(Essai(ch.n))(3), [&] {
+    d(3, ch.n) = 0.125;
+    return d.Prod_mat_vec(Essai(ch.n))(3);
+  }());
+  EXPECT_EQ(a.NumNonzeros(), nnz + 6);
+  EXPECT_TRUE(a.Exista(ch.n - 1, 2));
+  EXPECT_EQ(a(ch.n, 3), 0.);
+  EXPECT_EQ(a.Nb_extensions_motif(), 2);
+}
+
+TEST(SolveurCreuxDirect, SolvesWithoutPreparationStop)
+{
+  const Chaine ch(3);
+  Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+  ch.Remplit(a);
+  a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
+  Vecteur x = Essai(ch.n);
+  KV_EXPECT_STOP(a.Simple_Resol_systID(x), "n'a pas ete preparee (Preparation_resol)");
+  Vecteur court(ch.n - 1);
+  kvtest::CaptureCout([&] { a.Preparation_resol(); });
+  KV_EXPECT_STOP(a.Simple_Resol_systID(court), "second membre de taille 5 pour une matrice creuse d'ordre 6");
+}
+
+}  // namespace creux_direct
