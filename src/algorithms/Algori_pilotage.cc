@@ -523,7 +523,7 @@ const char* Nature_echec(int phase)
 
 // The settings that assemble the whole tangent, named wherever a follower load stalls.
 constexpr const char* kReglagesTangenteEntiere =
-    "TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, TYPE_RESOLUTION GAUSS, SYMETRIE_MATRICE 0";
+    "TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE, TYPE_RESOLUTION GAUSS, SYMETRIE_MATRICE 0";
 }  // namespace
 
 void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec, bool suiveur_symetrique)

@@ -4,8 +4,9 @@ assembly by the symmetric part of the tangent (SYMETRIE_MATRICE 1) Newton diverg
 first failed try says that a load which follows the deformation needs the whole tangent,
 once, and names the settings that give it; with the default budget of tries the norm
 stalls over the cuts of the step, and the run ends naming that load and those settings as
-the likely cause (not a precision out of reach); with them (BANDE_NON_SYMETRIQUE_LAPACK, GAUSS,
-SYMETRIE_MATRICE 0) the whole load is reached, with no such warning."""
+the likely cause (not a precision out of reach); with them (CREUSE_COMPRESSEE_COLONNE, GAUSS,
+SYMETRIE_MATRICE 0) the whole load is reached, with no such warning, as with the non-symmetric
+LAPACK band."""
 import os
 import re
 import shutil
@@ -13,10 +14,11 @@ import shutil
 import kvcases as kv
 
 ICI = os.path.join(kv.ICI, "suiveuse_symetrique")
-TANGENTE_ENTIERE = ("para_syteme_lineaire\n  TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK\n  SYMETRIE_MATRICE 0\n"
+TANGENTE_ENTIERE = ("para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  SYMETRIE_MATRICE 0\n"
                     "  TYPE_RESOLUTION GAUSS\n")
+BANDE_ENTIERE = TANGENTE_ENTIERE.replace("CREUSE_COMPRESSEE_COLONNE", "BANDE_NON_SYMETRIQUE_LAPACK")
 AVIS = "attention : un chargement suit la deformation"
-REGLAGES = ("TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK", "TYPE_RESOLUTION GAUSS", "SYMETRIE_MATRICE 0")
+REGLAGES = ("TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE", "TYPE_RESOLUTION GAUSS", "SYMETRIE_MATRICE 0")
 
 
 def commande(apres_controle, essais):
@@ -52,7 +54,7 @@ def main():
     ech.verifie(not kv.rapport_sanitizer(sortie), "sym_defaut: rapport du sanitizer\n%s" % sortie)
     m = re.search(r"cause probable : un chargement suit la deformation et la raideur est assemblee par sa partie "
                   r"symetrique : malgre \d+ reductions du pas, la norme de convergence ne descend pas sous \S+, "
-                  r"prenez la tangente entiere \(TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK, TYPE_RESOLUTION GAUSS, "
+                  r"prenez la tangente entiere \(TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE, TYPE_RESOLUTION GAUSS, "
                   r"SYMETRIE_MATRICE 0\)", sortie)
     ech.verifie(code == 1 and m is not None and "hors d'atteinte" not in sortie,
                 "sym_defaut: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
@@ -63,6 +65,12 @@ def main():
                 "entiere: code %d\n%s" % (code, kv.fin_de_sortie(sortie)))
     ech.verifie(">>>> temps fin (1) atteint" in sortie, "entiere: charge entiere non atteinte")
     print("entiere  code %d, %d increments" % (code, sortie.count("INCREMENT DE CHARGE")))
+    # the non-symmetric LAPACK band takes the same path
+    kv.ecrit(os.path.join(rep, "bande.info"), commande(BANDE_ENTIERE, 400))
+    code_b, sortie_b = kv.lance(exe, rep, "bande")
+    normes = lambda t: re.findall(r"Norme [^\n]*--> (\S+)", t)
+    ech.verifie(code_b == 0 and len(normes(sortie_b)) == len(normes(sortie)),
+                "bande: code %d, %d iterations contre %d" % (code_b, len(normes(sortie_b)), len(normes(sortie))))
     ech.fin()
 
 
