@@ -85,14 +85,22 @@ struct Solveur_creux_direct::Etat
   void* numerique_lu = nullptr;
   double controle[UMFPACK_CONTROL];
   mutable double info[UMFPACK_INFO];
-  mutable std::vector<int> Wi;
+  // the pattern in the library's 64-bit integers (its 32-bit form is bounded in memory)
+  std::vector<SuiteSparse_long> p64, i64;
+  mutable std::vector<SuiteSparse_long> Wi;
   mutable std::vector<double> W, B;
   // the matrix, for the solves (read only when iterative refinement is asked: never)
   const int* colptr = nullptr;
   const int* rowind = nullptr;
   const double* val = nullptr;
 
-  Etat() { umfpack_di_defaults(controle); controle[UMFPACK_IRSTEP] = 0; }
+  Etat()
+  {
+    umfpack_dl_defaults(controle);
+    controle[UMFPACK_IRSTEP] = 0;
+    // nested dissection: the minimum-degree ordering fills far more on 3D meshes
+    controle[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
+  }
   ~Etat() { Libere(); }
 
   void Demarre()
@@ -110,14 +118,16 @@ struct Solveur_creux_direct::Etat
   void Libere_numerique()
   {
     numerique = false;
-    if (numerique_lu != nullptr) umfpack_di_free_numeric(&numerique_lu);
+    if (numerique_lu != nullptr) umfpack_dl_free_numeric(&numerique_lu);
     numerique_lu = nullptr;
   }
   void Libere()
   {
     Libere_numerique();
-    if (symbolique != nullptr) umfpack_di_free_symbolic(&symbolique);
+    if (symbolique != nullptr) umfpack_dl_free_symbolic(&symbolique);
     symbolique = nullptr;
+    std::vector<SuiteSparse_long>().swap(p64);
+    std::vector<SuiteSparse_long>().swap(i64);
     if (c_demarre)
     {
       if (L != nullptr) cholmod_free_factor(&L, &c);
@@ -241,7 +251,10 @@ void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, co
   }
   else
   {
-    const int statut = umfpack_di_symbolic(n, n, colptr, rowind, val, &e.symbolique, e.controle, e.info);
+    e.p64.assign(colptr, colptr + n + 1);
+    e.i64.assign(rowind, rowind + e.nnz);
+    const SuiteSparse_long statut =
+        umfpack_dl_symbolic(n, n, e.p64.data(), e.i64.data(), val, &e.symbolique, e.controle, e.info);
     if (statut != UMFPACK_OK)
     {
       std::cout << "\n *** erreur: l'analyse symbolique de la matrice creuse (" << n << " inconnues, " << e.nnz
@@ -299,7 +312,8 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
   }
   else
   {
-    const int statut = umfpack_di_numeric(colptr, rowind, val, e.symbolique, &e.numerique_lu, e.controle, e.info);
+    const SuiteSparse_long statut =
+        umfpack_dl_numeric(e.p64.data(), e.i64.data(), val, e.symbolique, &e.numerique_lu, e.controle, e.info);
     if (statut == UMFPACK_WARNING_singular_matrix)
     {
       std::cout << "\n pb resolution GAUSS (stockage creux), la matrice est singuliere (un pivot est exactement nul) "
@@ -360,8 +374,8 @@ void Solveur_creux_direct::Resout(double* x, int nrhs) const
   {
     double* xr = x + static_cast<size_t>(r) * n;
     std::memcpy(e.B.data(), xr, sizeof(double) * n);
-    const int statut = umfpack_di_wsolve(UMFPACK_A, e.colptr, e.rowind, e.val, xr, e.B.data(), e.numerique_lu,
-                                         e.controle, e.info, e.Wi.data(), e.W.data());
+    const SuiteSparse_long statut = umfpack_dl_wsolve(UMFPACK_A, e.p64.data(), e.i64.data(), e.val, xr, e.B.data(),
+                                                      e.numerique_lu, e.controle, e.info, e.Wi.data(), e.W.data());
     if (statut != UMFPACK_OK)
     {
       std::cout << "\n *** erreur: la resolution par les facteurs LU creux a echoue (UMFPACK, statut " << statut

@@ -265,7 +265,7 @@ void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matlo
   }
 }
 
-bool Assemblage::AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc)
+bool Assemblage::Places_creuses(const Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc)
 {
   const int n = static_cast<int>(positions.size());
   triees.assign(positions.begin(), positions.end());
@@ -292,6 +292,37 @@ bool Assemblage::AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstrait
     if (l > pleine->Nb_ligne() || l > pleine->Nb_colonne()) pleine = nullptr;
     else lignes_loc[s] = const_cast<Mat_pleine*>(pleine)->Ligne_set(l).Pointeur_vect();
   }
+  if (pleine == nullptr) lignes_loc.assign(static_cast<size_t>(n), nullptr);
+  return true;
+}
+
+bool Assemblage::AssembCreuseNonSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc)
+{
+  if (!Places_creuses(matglob, matloc)) return false;
+  const int n = static_cast<int>(triees.size());
+  const bool pleine = n > 0 && lignes_loc[0] != nullptr;
+  for (int s = 0; s < n; ++s)
+  {
+    const int l = triees[s].first, P = triees[s].second;
+    for (int t = 0; t < n; ++t)
+    {
+      const int m = triees[t].first;
+      const double v = pleine ? lignes_loc[s][m - 1] : matloc(l, m);
+      if (v == 0.) continue;
+      const int pq = places[static_cast<size_t>(t) * n + s];
+      // an entry off the pattern: the storage's own access (which stops, or extends an
+      // extensible pattern)
+      (pq >= 0 ? matglob.val(pq) : matglob(P, triees[t].second)) += v;
+    }
+  }
+  return true;
+}
+
+bool Assemblage::AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc)
+{
+  if (!Places_creuses(matglob, matloc)) return false;
+  const int n = static_cast<int>(triees.size());
+  const bool pleine = n > 0 && lignes_loc[0] != nullptr;
   // each global entry gets one term per element, as in the general loop
   for (int s = 0; s < n; ++s)
   {
@@ -320,6 +351,8 @@ void Assemblage::AssembMatnonSym(Mat_abstraite& matglob, const Mat_abstraite& ma
                                  const Tableau<Noeud*>& noeuds)
 {
   Positions(ddl, noeuds, ligne_nonsym);
+  if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(&matglob))
+    if (AssembCreuseNonSym(*creuse, matloc)) return;
   for (const std::pair<int, int>& a : positions)
     for (const std::pair<int, int>& b : positions)
     {

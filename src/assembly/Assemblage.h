@@ -73,6 +73,11 @@ class Assemblage
   // found by one walk down each of its columns instead of a search per entry. False (and
   // nothing added) when the positions repeat or the storage's columns are not sorted.
   bool AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc);
+  // The same for AssembMatnonSym.
+  bool AssembCreuseNonSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc);
+  // The work tables of both for the element's positions; false as above. lignes_loc holds
+  // null pointers unless matloc is a dense matrix of at least the local indices met.
+  bool Places_creuses(const Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc);
 
   Nb_assemb nb_assemb;  // the case, fixed at construction
   // (local index, global position) of the taking part unknowns of the element being assembled

@@ -16,6 +16,7 @@
 #include "RepertoireTemporaire.h"
 #include "Resolin/MatBand.h"
 #include "Resolin/MatDiag.h"
+#include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/Mat_pleine.h"
 #include "algorithms/Algori.h"
 #include "assembly/Assemblage.h"
@@ -217,13 +218,16 @@ TEST_F(StockageGlobal, RefusedKinds)
     KV_EXPECT_STOP(Choix(m), "Erreur de type d'assemblage, le type de matrice choisit est symetrique alors que "
                              "l'assemblage n'est pas symetrique !! \n Algori::Choix_matriciel(..)");
   }
+  // the sparse kind takes linear conditions: its pattern grows with their couplings
   LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nSYMETRIE_MATRICE 1\n"
                         "TYPE_RESOLUTION CONJUG_GRAD");
   Lineaire(lien_A_B);
   {
     TableMatrices m;
-    KV_EXPECT_STOP(Choix(m), "\n*** Erreur de choix de matrice de masse, il y a des conditions lineaires intiales, ce "
-                             "qui conduit   a intervenir sur le stockage.");
+    Choix(m);
+    Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(m.t(1));
+    ASSERT_NE(creuse, nullptr);
+    EXPECT_TRUE(creuse->Motif_extensible());
   }
 }
 
@@ -247,9 +251,12 @@ TEST_F(StockageGlobal, MethodsTheKindCannotTake)
        "CARREE_LAPACK de la matrice 1 ne peut pas etre resolu par CHOLESKY : ce stockage se resout par GAUSS"},
       {"TYPE_MATRICE RECTANGLE_LAPACK\nTYPE_RESOLUTION SYMETRISATION_PUIS_CHOLESKY",
        "RECTANGLE_LAPACK de la matrice 1 ne peut pas etre resolu par SYMETRISATION_PUIS_CHOLESKY"},
-      {"TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION CHOLESKY",
-       "CREUSE_COMPRESSEE_COLONNE de la matrice 1 ne peut pas etre resolu par CHOLESKY : ce stockage ne se resout "
-       "que par une methode iterative"},
+      {"TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION CHOLESKY\nSYMETRIE_MATRICE 0",
+       "CREUSE_COMPRESSEE_COLONNE de la matrice 1 ne peut pas etre resolu par CHOLESKY : CHOLESKY n'utilise que le "
+       "triangle superieur alors que l'assemblage n'est pas symetrique (SYMETRIE_MATRICE 0) : prendre GAUSS"},
+      {"TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION SYMETRISATION_PUIS_CHOLESKY",
+       "CREUSE_COMPRESSEE_COLONNE de la matrice 1 ne peut pas etre resolu par SYMETRISATION_PUIS_CHOLESKY : ce "
+       "stockage se resout par CHOLESKY, GAUSS ou par une methode iterative"},
       {"TYPE_MATRICE CARREE\nTYPE_RESOLUTION CHOLESKY\nSYMETRIE_MATRICE 0",
        "CARREE de la matrice 1 ne peut pas etre resolu par CHOLESKY : CHOLESKY n'utilise que le triangle inferieur"},
       {"TYPE_MATRICE CARREE\nTYPE_RESOLUTION CRAMER", "CARREE de la matrice 1 ne peut pas etre resolu par CRAMER"},
@@ -409,10 +416,18 @@ TEST_F(StockageGlobal, ContactCouplingsWidenTheBand)
   LitControle(algo->pa, "para_contact\nCONTACT_TYPE 2");
   algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, &contacts, 0, nullptr);
   EXPECT_EQ(m.t(1)->Nb_colonne(), std::min(120 + w, n));
-  // the sparse kind refuses contact
-  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION CONJUG_GRAD");
+  // the sparse kind takes contact: its pattern grows with the contact elements, and a
+  // contact update leaves it as it is
+  LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\nTYPE_RESOLUTION CHOLESKY");
   TableMatrices ms;
-  KV_EXPECT_STOP(Choix(ms, &contacts), "\n *** cas avec contact non actuellement traite \n Algori::Choix_matriciel(... ) \n");
+  Choix(ms, &contacts);
+  Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(ms.t(1));
+  ASSERT_NE(creuse, nullptr);
+  EXPECT_TRUE(creuse->Motif_extensible());
+  const int nnz = creuse->NumNonzeros();
+  algo->Mise_a_jour_Choix_matriciel_contact(ms.t, cas, &contacts, 0, nullptr);
+  EXPECT_EQ(ms.t(1), creuse);
+  EXPECT_EQ(creuse->NumNonzeros(), nnz);
 }
 
 TEST_F(StockageGlobal, SecondaryKindsAndTheirSolvers)
