@@ -764,8 +764,6 @@ class Algori
 
   // ---- global matrices, mass matrices, numerical viscosity
   // Stops the phase counters that may run before a stop of the storage choices.
-  // Advises the sparse direct solve once when the default band takes more than 200 MB.
-  void Conseil_stockage_creux(double octets);
   void Arret_phases_stockage();
   // Record {cas, demi, total} of tab_para_stockage, the table grown to the case.
   void Enregistre_para_stockage(const Nb_assemb& cas, int demi, int total);
@@ -830,6 +828,10 @@ class Algori
   bool cvisu_lu_avant_calcul = false;   // the orders of the output during the calculation are read
 
  protected:
+  // Advises the sparse direct solve, once, when a band of that many bytes exceeds 200 MB and
+  // the storage was not chosen in the command file.
+  void Conseil_stockage_creux(double octets);
+  bool conseil_creux_dit = false;
   // Marks the calculation as ended before its end of loading for cause, with the message
   // giving the cause and the time reached temps (that of the last converged increment);
   // echec: the last increment tried did not converge; suiveur_symetrique: a load follows the

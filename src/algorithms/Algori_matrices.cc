@@ -109,10 +109,8 @@ const char* Refus_preconditionnement(Enum_matrice m, Enum_type_resolution_matri 
 
 void Algori::Conseil_stockage_creux(double octets)
 {
-  // the default band of a large 3D mesh: said once per run, when nothing was chosen
-  static bool dit = false;
-  if (dit || pa.Type_matrice_lu() || octets <= 200e6 || ParaGlob::NiveauImpression() < 1) return;
-  dit = true;
+  if (conseil_creux_dit || pa.Type_matrice_lu() || octets <= 200e6 || ParaGlob::NiveauImpression() < 1) return;
+  conseil_creux_dit = true;
   std::cout << "\n *** remarque : le stockage en bande de la matrice de raideur occupe "
             << static_cast<long>(octets / 1e6 + 0.5) << " Mo ; la resolution directe creuse est bien plus rapide "
             << "et plus econome pour un tel maillage, dans para_syteme_lineaire :"

@@ -60,6 +60,7 @@ class AlgoMatrices : public Algori
   using Algori::F_int_t;
   using Algori::F_int_tdt;
   using Algori::ampli_visco;
+  using Algori::Conseil_stockage_creux;
   using Algori::delta_X;
   using Algori::f_;
   using Algori::opt_cal_C_critique;
@@ -428,6 +429,23 @@ TEST_F(StockageGlobal, ContactCouplingsWidenTheBand)
   algo->Mise_a_jour_Choix_matriciel_contact(ms.t, cas, &contacts, 0, nullptr);
   EXPECT_EQ(ms.t(1), creuse);
   EXPECT_EQ(creuse->NumNonzeros(), nnz);
+}
+
+TEST_F(StockageGlobal, ALargeDefaultBandAdvisesTheSparseDirectSolveOnce)
+{
+  const std::string conseil = "remarque : le stockage en bande de la matrice de raideur occupe 201 Mo";
+  // at most 200 MB: nothing
+  EXPECT_EQ(kvtest::CaptureCout([&] { algo->Conseil_stockage_creux(200e6); }), "");
+  const std::string dit = kvtest::CaptureCout([&] { algo->Conseil_stockage_creux(201e6); });
+  EXPECT_NE(dit.find(conseil), std::string::npos) << dit;
+  EXPECT_NE(dit.find("\n     TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n     TYPE_RESOLUTION CHOLESKY"), std::string::npos)
+      << dit;
+  // once
+  EXPECT_EQ(kvtest::CaptureCout([&] { algo->Conseil_stockage_creux(1e9); }), "");
+  // never when the storage was chosen
+  auto autre = std::make_unique<AlgoMatrices>(*c.lec);
+  LitControle(autre->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE");
+  EXPECT_EQ(kvtest::CaptureCout([&] { autre->Conseil_stockage_creux(1e9); }), "");
 }
 
 TEST_F(StockageGlobal, SecondaryKindsAndTheirSolvers)
