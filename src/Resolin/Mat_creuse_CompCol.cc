@@ -8,6 +8,8 @@
 
 #include "Resolin/Copie_vecteurs.h"
 #include "Resolin/MatDiag.h"
+#include "Resolin/Solveur_creux_direct.h"
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
 namespace {
@@ -46,11 +48,14 @@ Mat_creuse_CompCol::Mat_creuse_CompCol(int M, int N, const Tableau<Tableau<int> 
 }
 
 Mat_creuse_CompCol::Mat_creuse_CompCol(const Mat_creuse_CompCol& m)
-    : Mat_abstraite(m), CompCol_Mat_double(m), index_()
+    : Mat_abstraite(m),
+      CompCol_Mat_double((m.Integre_hors_motif(), static_cast<const CompCol_Mat_double&>(m))),
+      index_(),
+      extensible_(m.extensible_)
 {
 }
 
-Mat_creuse_CompCol::~Mat_creuse_CompCol() {}
+Mat_creuse_CompCol::~Mat_creuse_CompCol() { Solveur_creux_direct::Garde(std::move(direct_)); }
 
 void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<Tableau<int> >& connectivites)
 {
@@ -116,6 +121,7 @@ void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<Tableau<int> 
     std::sort(lignes.begin() + static_cast<std::ptrdiff_t>(premier), lignes.end());
     debut[c] = static_cast<int>(lignes.size());
   }
+  hors_motif_.clear();
   newsize(M, N, static_cast<int>(lignes.size()));
   for (int c = 0; c <= N; ++c) colptr_(c) = debut[c];
   for (size_t k = 0; k < lignes.size(); ++k) rowind_(static_cast<int>(k)) = lignes[k] - 1;
@@ -140,14 +146,21 @@ void Mat_creuse_CompCol::Change_taille(int M, int N, const Tableau<int>& pointeu
               << " Tableau<int> pointeur_colonne, )" << std::endl;
     Sortie(1);
   }
+  hors_motif_.clear();
   newsize(M, N, nnz);
   for (int k = 0; k <= N; ++k) col_ptr(k) = pointeur_colonne(k + 1);
 }
 
-void Mat_creuse_CompCol::Libere() { newsize(0, 0, 0); }
+void Mat_creuse_CompCol::Libere()
+{
+  hors_motif_.clear();
+  direct_.reset();
+  newsize(0, 0, 0);
+}
 
 void Mat_creuse_CompCol::Initialise(double a)
 {
+  Integre_hors_motif();
   for (int k = 0; k < nz_; ++k) val(k) = a;
 }
 
@@ -207,6 +220,8 @@ Vecteur Mat_creuse_CompCol::Ligne(int i) const
   int debut, fin;
   Bornes_ligne(i, debut, fin);
   for (int e = debut; e < fin; ++e) r(index_.colonne[e] + 1) = val_(index_.place[e]);
+  for (const auto& e : hors_motif_)
+    if (e.first.second == i - 1) r(e.first.first + 1) = e.second;
   return r;
 }
 
@@ -214,11 +229,15 @@ Vecteur Mat_creuse_CompCol::Colonne(int j) const
 {
   Vecteur r(dim_[0]);
   for (int k = col_ptr(j - 1); k < col_ptr(j); ++k) r(row_ind(k) + 1) = val(k);
+  for (auto e = hors_motif_.lower_bound(std::make_pair(j - 1, 0)); e != hors_motif_.end() && e->first.first == j - 1;
+       ++e)
+    r(e->first.second + 1) = e->second;
   return r;
 }
 
 Vecteur Mat_creuse_CompCol::ColonneSpe(int j) const
 {
+  Integre_hors_motif();
   const int debut = col_ptr(j - 1), fin = col_ptr(j);
   Vecteur r(fin - debut);
   for (int k = debut; k < fin; ++k) r(k - debut + 1) = val(k);
@@ -227,6 +246,7 @@ Vecteur Mat_creuse_CompCol::ColonneSpe(int j) const
 
 Vecteur Mat_creuse_CompCol::LigneSpe(int i) const
 {
+  Integre_hors_motif();
   int debut, fin;
   Bornes_ligne(i, debut, fin);
   Vecteur r(fin - debut);
@@ -236,6 +256,7 @@ Vecteur Mat_creuse_CompCol::LigneSpe(int i) const
 
 void Mat_creuse_CompCol::RemplaceLigneSpe(int i, const Vecteur& v)
 {
+  Integre_hors_motif();
   int debut, fin;
   Bornes_ligne(i, debut, fin);
   if (v.Taille() != fin - debut)
@@ -247,6 +268,7 @@ void Mat_creuse_CompCol::RemplaceLigneSpe(int i, const Vecteur& v)
 
 void Mat_creuse_CompCol::RemplaceColonneSpe(int j, const Vecteur& v)
 {
+  Integre_hors_motif();
   const int debut = colptr_(j - 1), fin = colptr_(j);
   if (v.Taille() != fin - debut)
     std::cout << "\nerreur d affectation pour le vecteur"
@@ -257,6 +279,7 @@ void Mat_creuse_CompCol::RemplaceColonneSpe(int j, const Vecteur& v)
 
 void Mat_creuse_CompCol::MetValLigne(int i, double a)
 {
+  Integre_hors_motif();
   int debut, fin;
   Bornes_ligne(i, debut, fin);
   for (int e = debut; e < fin; ++e) val_(index_.place[e]) = a;
@@ -264,6 +287,7 @@ void Mat_creuse_CompCol::MetValLigne(int i, double a)
 
 void Mat_creuse_CompCol::MetValColonne(int j, double a)
 {
+  Integre_hors_motif();
   for (int k = colptr_(j - 1); k < colptr_(j); ++k) val(k) = a;
 }
 
@@ -287,12 +311,16 @@ Mat_abstraite& Mat_creuse_CompCol::operator=(const Mat_abstraite& b)
 
 Mat_creuse_CompCol& Mat_creuse_CompCol::operator=(const Mat_creuse_CompCol& b)
 {
-  if (&b != this) CompCol_Mat_double::operator=(b);
+  if (&b == this) return *this;
+  b.Integre_hors_motif();
+  hors_motif_.clear();
+  CompCol_Mat_double::operator=(b);
   return *this;
 }
 
 void Mat_creuse_CompCol::Transfert_vers_mat(Mat_abstraite& b)
 {
+  Integre_hors_motif();
   b.Initialise(0.);
   for (int c = 0; c < dim_[1]; ++c)
     for (int k = colptr_(c); k < colptr_(c + 1); ++k) b(rowind_(k) + 1, c + 1) = val(k);
@@ -300,6 +328,8 @@ void Mat_creuse_CompCol::Transfert_vers_mat(Mat_abstraite& b)
 
 bool Mat_creuse_CompCol::Meme_topologie(const Mat_creuse_CompCol& b) const
 {
+  Integre_hors_motif();
+  b.Integre_hors_motif();
   if (b.dim_[0] != dim_[0] || b.dim_[1] != dim_[1] || b.nz_ != nz_) return false;
   for (int c = 0; c <= dim_[1]; ++c)
     if (b.col_ptr(c) != col_ptr(c)) return false;
@@ -346,6 +376,7 @@ void Mat_creuse_CompCol::operator-=(const Mat_abstraite& b)
 
 void Mat_creuse_CompCol::operator*=(const double a)
 {
+  Integre_hors_motif();
   for (int k = 0; k < nz_; ++k) val(k) *= a;
 }
 
@@ -410,16 +441,71 @@ bool Mat_creuse_CompCol::Prepare_produit_sym() const
   return true;
 }
 
+void Mat_creuse_CompCol::Factorise_directe()
+{
+  Integre_hors_motif();
+  const int n = dim_[1];
+  if (dim_[0] != n)
+  {
+    std::cout << "\n erreur: resolution directe d'une matrice creuse non carree " << dim_[0] << " * " << n
+              << "\n Mat_creuse_CompCol::Factorise_directe()" << std::endl;
+    Sortie(1);
+  }
+  // the factorisations want the rows of each column strictly increasing
+  for (int c = 0; c < n; ++c)
+    for (int k = colptr_(c) + 1; k < colptr_(c + 1); ++k)
+      if (rowind_(k) <= rowind_(k - 1))
+      {
+        std::cout << "\n erreur: resolution directe d'une matrice creuse dont la colonne " << c + 1
+                  << " n'a pas ses lignes croissantes\n Mat_creuse_CompCol::Factorise_directe()" << std::endl;
+        Sortie(1);
+      }
+  if (direct_ == nullptr) direct_.reset(new Solveur_creux_direct);
+  direct_->Factorise(type_resolution == CHOLESKY ? Solveur_creux_direct::CHOLESKY_SUPERNODAL
+                                                 : Solveur_creux_direct::LU_PIVOTAGE,
+                     n, colptr_.Pointeur_vect(), rowind_.Pointeur_vect(), val_.Pointeur_vect(), version_motif_);
+}
+
+void Mat_creuse_CompCol::Verifie_factorise(const char* methode) const
+{
+  if (direct_ != nullptr && direct_->Factorise_pret(dim_[1])) return;
+  std::cout << "\n erreur: la matrice creuse n'a pas ete preparee (Preparation_resol) avant la resolution"
+            << "\n " << methode << std::endl;
+  Sortie(1);
+}
+
+void Mat_creuse_CompCol::Preparation_resol()
+{
+  if (Directe()) Factorise_directe();
+}
+
+namespace {
+
+void Taille_second_membre(const Vecteur& b, int n, const char* methode)
+{
+  if (b.Taille() == n) return;
+  std::cout << "\n erreur: second membre de taille " << b.Taille() << " pour une matrice creuse d'ordre " << n
+            << "\n " << methode << std::endl;
+  Sortie(1);
+}
+
+}  // namespace
+
 Vecteur Mat_creuse_CompCol::Resol_syst(const Vecteur& b, const double& tol, int maxit, int restart)
 {
   Vecteur x = Copie(b);
-  const PendantResolution sym(*this);
-  Resolution_syst(b, x, tol, maxit, restart);
-  return x;
+  return Resol_systID(x, tol, maxit, restart);
 }
 
 Vecteur& Mat_creuse_CompCol::Resol_systID(Vecteur& b, const double& tol, int maxit, int restart)
 {
+  if (Directe())
+  {
+    Factorise_directe();
+    code_retour_resolution = 0;
+    return Simple_Resol_systID(b, tol, maxit, restart);
+  }
+  Integre_hors_motif();
   Vecteur x = Copie(b);
   const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
@@ -431,13 +517,18 @@ Tableau<Vecteur> Mat_creuse_CompCol::Resol_syst(const Tableau<Vecteur>& b, const
                                                 int restart)
 {
   Tableau<Vecteur> x = Copie(b);
-  const PendantResolution sym(*this);
-  Resolution_syst(b, x, tol, maxit, restart);
-  return x;
+  return Resol_systID(x, tol, maxit, restart);
 }
 
 Tableau<Vecteur>& Mat_creuse_CompCol::Resol_systID(Tableau<Vecteur>& b, const double& tol, int maxit, int restart)
 {
+  if (Directe())
+  {
+    Factorise_directe();
+    code_retour_resolution = 0;
+    return Simple_Resol_systID(b, tol, maxit, restart);
+  }
+  Integre_hors_motif();
   Tableau<Vecteur> x = Copie(b);
   const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
@@ -448,6 +539,13 @@ Tableau<Vecteur>& Mat_creuse_CompCol::Resol_systID(Tableau<Vecteur>& b, const do
 Vecteur& Mat_creuse_CompCol::Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol, int maxit,
                                             int restart)
 {
+  if (Directe())
+  {
+    Factorise_directe();
+    code_retour_resolution = 0;
+    return Simple_Resol_systID_2(b, x, tol, maxit, restart);
+  }
+  Integre_hors_motif();
   const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   return x;
@@ -456,13 +554,19 @@ Vecteur& Mat_creuse_CompCol::Resol_systID_2(const Vecteur& b, Vecteur& x, const 
 Vecteur Mat_creuse_CompCol::Simple_Resol_syst(const Vecteur& b, const double& tol, int maxit, int restart) const
 {
   Vecteur x = Copie(b);
-  const PendantResolution sym(*this);
-  Resolution_syst(b, x, tol, maxit, restart);
-  return x;
+  return Simple_Resol_systID(x, tol, maxit, restart);
 }
 
 Vecteur& Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b, const double& tol, int maxit, int restart) const
 {
+  if (Directe())
+  {
+    Verifie_factorise("Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b,...");
+    Taille_second_membre(b, dim_[1], "Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b,...");
+    direct_->Resout(b.Pointeur_vect(), 1);
+    return b;
+  }
+  Integre_hors_motif();
   Vecteur x = Copie(b);
   const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
@@ -474,14 +578,18 @@ Tableau<Vecteur> Mat_creuse_CompCol::Simple_Resol_syst(const Tableau<Vecteur>& b
                                                        int restart) const
 {
   Tableau<Vecteur> x = Copie(b);
-  const PendantResolution sym(*this);
-  Resolution_syst(b, x, tol, maxit, restart);
-  return x;
+  return Simple_Resol_systID(x, tol, maxit, restart);
 }
 
 Tableau<Vecteur>& Mat_creuse_CompCol::Simple_Resol_systID(Tableau<Vecteur>& b, const double& tol, int maxit,
                                                           int restart) const
 {
+  if (Directe())
+  {
+    for (int k = 1; k <= b.Taille(); ++k) Simple_Resol_systID(b(k), tol, maxit, restart);
+    return b;
+  }
+  Integre_hors_motif();
   Tableau<Vecteur> x = Copie(b);
   const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
@@ -492,15 +600,96 @@ Tableau<Vecteur>& Mat_creuse_CompCol::Simple_Resol_systID(Tableau<Vecteur>& b, c
 Vecteur& Mat_creuse_CompCol::Simple_Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol, int maxit,
                                                    int restart) const
 {
+  if (Directe())
+  {
+    Taille_second_membre(b, dim_[1], "Mat_creuse_CompCol::Simple_Resol_systID_2(...");
+    if (&x != &b)
+    {
+      if (x.Taille() != b.Taille()) x.Change_taille(b.Taille());
+      x = b;
+    }
+    return Simple_Resol_systID(x, tol, maxit, restart);
+  }
+  Integre_hors_motif();
   const PendantResolution sym(*this);
   Resolution_syst(b, x, tol, maxit, restart);
   return x;
+}
+
+// ---------------------------------------------------------------- extensible pattern
+
+double& Mat_creuse_CompCol::Entree_etendue(int i, int j)
+{
+  if (i < 1 || j < 1 || i > dim_[0] || j > dim_[1]) return set(i - 1, j - 1);  // the kit's stop
+  if (Exista(i - 1, j - 1)) return set(i - 1, j - 1);
+  return hors_motif_[std::make_pair(j - 1, i - 1)];
+}
+
+double Mat_creuse_CompCol::Valeur_etendue(int i, int j) const
+{
+  if (i >= 1 && j >= 1 && i <= dim_[0] && j <= dim_[1] && !Exista(i - 1, j - 1))
+  {
+    const auto e = hors_motif_.find(std::make_pair(j - 1, i - 1));
+    return e == hors_motif_.end() ? 0. : e->second;
+  }
+  return CompCol_Mat_double::operator()(i - 1, j - 1);
+}
+
+void Mat_creuse_CompCol::Integre_hors_motif() const
+{
+  if (hors_motif_.empty()) return;
+  Mat_creuse_CompCol& m = const_cast<Mat_creuse_CompCol&>(*this);
+  // the mirrors not stored yet join with 0 (the pattern stays symmetric)
+  std::vector<std::pair<int, int> > miroirs;
+  for (const auto& e : hors_motif_)
+  {
+    const int c = e.first.first, r = e.first.second;
+    if (r < dim_[1] && c < dim_[0] && !Exista(c, r) && hors_motif_.count(std::make_pair(r, c)) == 0)
+      miroirs.emplace_back(r, c);
+  }
+  for (const auto& x : miroirs) hors_motif_.emplace(x, 0.);
+  const int M = dim_[0], N = dim_[1];
+  const int ajout = static_cast<int>(hors_motif_.size());
+  std::vector<int> debut(static_cast<size_t>(N) + 1, 0), lignes;
+  std::vector<double> valeurs;
+  lignes.reserve(static_cast<size_t>(nz_) + ajout);
+  valeurs.reserve(static_cast<size_t>(nz_) + ajout);
+  auto e = hors_motif_.begin();
+  std::vector<std::pair<int, double> > colonne;
+  for (int c = 0; c < N; ++c)
+  {
+    colonne.clear();
+    for (int k = colptr_(c); k < colptr_(c + 1); ++k) colonne.emplace_back(rowind_(k), val_(k));
+    for (; e != hors_motif_.end() && e->first.first == c; ++e) colonne.emplace_back(e->first.second, e->second);
+    std::sort(colonne.begin(), colonne.end(),
+              [](const std::pair<int, double>& a, const std::pair<int, double>& b) { return a.first < b.first; });
+    for (const auto& x : colonne)
+    {
+      lignes.push_back(x.first);
+      valeurs.push_back(x.second);
+    }
+    debut[c + 1] = static_cast<int>(lignes.size());
+  }
+  hors_motif_.clear();
+  m.newsize(M, N, static_cast<int>(lignes.size()));
+  for (int c = 0; c <= N; ++c) m.colptr_(c) = debut[c];
+  for (size_t k = 0; k < lignes.size(); ++k)
+  {
+    m.rowind_(static_cast<int>(k)) = lignes[k];
+    m.val_(static_cast<int>(k)) = valeurs[k];
+  }
+  ++m.version_motif_;
+  ++m.nb_extensions_;
+  if (ParaGlob::NiveauImpression() >= 3)
+    std::cout << "\n stockage creux: " << ajout << " termes ajoutes au motif (" << nz_ << " termes en tout)"
+              << std::endl;
 }
 
 // ---------------------------------------------------------------- products
 
 void Mat_creuse_CompCol::Produit(const double* x, double* y) const
 {
+  Integre_hors_motif();
   if (produit_sym_)
   {
     Produit_sym(x, y);
@@ -553,6 +742,7 @@ void Mat_creuse_CompCol::Produit_sym(const double* x, double* y) const
 
 void Mat_creuse_CompCol::Produit_trans(const double* x, double* y) const
 {
+  Integre_hors_motif();
   for (int c = 0; c < dim_[1]; ++c)
   {
     double s = 0.;
@@ -622,6 +812,7 @@ Vecteur& Mat_creuse_CompCol::Prod_vec_mat(const Vecteur& v, Vecteur& r) const
 
 double Mat_creuse_CompCol::Prod_Ligne_vec(int i, const Vecteur& v) const
 {
+  Integre_hors_motif();
   if (v.Taille() != dim_[1])
   {
     std::cout << " \n erreur la taille du vecteur = " << v.Taille() << " n est pas correcte "
@@ -638,6 +829,7 @@ double Mat_creuse_CompCol::Prod_Ligne_vec(int i, const Vecteur& v) const
 
 double Mat_creuse_CompCol::Prod_vec_col(int j, const Vecteur& v) const
 {
+  Integre_hors_motif();
   if (v.Taille() != dim_[0])
   {
     std::cout << " \n erreur la taille du vecteur = " << v.Taille() << " n est pas correcte "
@@ -652,6 +844,7 @@ double Mat_creuse_CompCol::Prod_vec_col(int j, const Vecteur& v) const
 
 double Mat_creuse_CompCol::vectT_mat_vec(const Vecteur& u, const Vecteur& w) const
 {
+  Integre_hors_motif();
   if (u.Taille() != dim_[0])
   {
     std::cout << "erreur de taille, la dimension de (vec1)^T= " << u.Taille() << " n'a pas la même dimension"
@@ -674,11 +867,13 @@ double Mat_creuse_CompCol::vectT_mat_vec(const Vecteur& u, const Vecteur& w) con
 
 MV_Vector<double> Mat_creuse_CompCol::trans_mult(const MV_Vector<double>& x) const
 {
+  Integre_hors_motif();
   return CompCol_Mat_double::trans_mult(x);
 }
 
 MV_Vector<double> Mat_creuse_CompCol::operator*(const MV_Vector<double>& x) const
 {
+  Integre_hors_motif();
   return CompCol_Mat_double::operator*(x);
 }
 
@@ -686,6 +881,7 @@ MV_Vector<double> Mat_creuse_CompCol::operator*(const MV_Vector<double>& x) cons
 
 void Mat_creuse_CompCol::Affiche() const
 {
+  Integre_hors_motif();
   Entete(dim_[0], dim_[1]);
   std::cout << std::setprecision(7);
   for (int i = 1; i <= dim_[0]; ++i)
@@ -696,6 +892,7 @@ void Mat_creuse_CompCol::Affiche() const
 
 std::ostream& Mat_creuse_CompCol::Affiche1(int i1, int i2, int di, int j1, int j2, int dj) const
 {
+  Integre_hors_motif();
   di = (di > 0) ? di : 1;
   dj = (dj > 0) ? dj : 1;
   Entete(dim_[0], dim_[1]);
@@ -714,6 +911,7 @@ std::ostream& Mat_creuse_CompCol::Affiche1(int i1, int i2, int di, int j1, int j
 
 std::ostream& Mat_creuse_CompCol::Affiche2(int i1, int i2, int di, int j1, int j2, int dj, int nd) const
 {
+  Integre_hors_motif();
   di = (di > 0) ? di : 1;
   dj = (dj > 0) ? dj : 1;
   Entete(dim_[0], dim_[1]);
@@ -742,6 +940,7 @@ std::ostream& Mat_creuse_CompCol::Affiche2(int i1, int i2, int di, int j1, int j
 
 std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m)
 {
+  m.Integre_hors_motif();
   s << "Mat_creuse_CompCol " << m.dim_[0] << " " << m.dim_[1] << " " << m.nz_ << " " << m.base();
   s << "\n données " << m.val_ << "\n indices_ligne " << m.rowind_ << "\n indices_colonnes " << m.colptr_;
   return s;

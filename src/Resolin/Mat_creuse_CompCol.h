@@ -4,17 +4,26 @@
 // Sparse matrix by compressed columns (kit base, 0-based inside, 1-based through the
 // matrix interface): only the entries of a fixed pattern are stored. The pattern is
 // built once from connectivity lists (the degrees of freedom of each element), so that
-// every pair of one list is present. No direct solver: every system goes to the
-// iterative driver. Misuse stops the run through Sortie(1); the kit's own checks print
-// their English messages on the error stream.
+// every pair of one list is present. CHOLESKY and GAUSS solve by a sparse factorisation
+// (Solveur_creux_direct), kept while the matrix does not change; the other kinds go to
+// the iterative driver. Misuse stops the run through Sortie(1); the kit's own checks
+// print their English messages on the error stream.
+//
+// A pattern may be made extensible: a write outside it is then kept aside and joins the
+// pattern (with its mirror) before the next operation that reads the storage.
 
 #include <iosfwd>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "Resolin/Mat_abstraite.h"
 #include "Resolin/sparse/CompCol_Mat_double.h"
 #include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
+
+class Solveur_creux_direct;
 
 class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
 {
@@ -44,11 +53,19 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   int Nb_ligne() const override { return dim_[0]; }
   int Nb_colonne() const override { return dim_[1]; }
   int Symetrie() const override { return 0; }
-  // Stored entry (i, j); outside the pattern the kit stops.
-  double& operator()(int i, int j) override { return set(i - 1, j - 1); }
-  bool Existe(int i, int j) const override { return Exista(i - 1, j - 1); }
+  // Stored entry (i, j); outside the pattern the kit stops, unless the pattern is
+  // extensible.
+  double& operator()(int i, int j) override { return extensible_ ? Entree_etendue(i, j) : set(i - 1, j - 1); }
+  // In the pattern; every entry within the dimensions when the pattern is extensible.
+  bool Existe(int i, int j) const override
+  {
+    return extensible_ ? (i >= 1 && j >= 1 && i <= dim_[0] && j <= dim_[1]) : Exista(i - 1, j - 1);
+  }
   // 0 outside the pattern; beyond the dimensions the kit stops.
-  double operator()(int i, int j) const override { return CompCol_Mat_double::operator()(i - 1, j - 1); }
+  double operator()(int i, int j) const override
+  {
+    return hors_motif_.empty() ? CompCol_Mat_double::operator()(i - 1, j - 1) : Valeur_etendue(i, j);
+  }
   Vecteur& Ligne_set(int i) override;
   // Row i, N components, 0 where not stored.
   Vecteur Ligne(int i) const override;
@@ -64,7 +81,9 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   void RemplaceColonneSpe(int j, const Vecteur& v) override;
   void MetValColonne(int j, double a) override;
 
-  // Every kind goes to the iterative driver (which refuses the direct ones).
+  // CHOLESKY (lower triangle, positive definite) and GAUSS factorise, unless the
+  // factors held are those of the same values; the other kinds go to the iterative
+  // driver.
   Vecteur Resol_syst(const Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
                      int restart = restart_defaut) override;
   Vecteur& Resol_systID(Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
@@ -76,7 +95,8 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // From b into x, x being the first guess.
   Vecteur& Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol = tol_defaut,
                           int maxit = maxit_defaut, int restart = restart_defaut) override;
-  void Preparation_resol() override {}
+  // Factors for the Simple_ solves (CHOLESKY, GAUSS); nothing for the iterative kinds.
+  void Preparation_resol() override;
   Vecteur Simple_Resol_syst(const Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
                             int restart = restart_defaut) const override;
   Vecteur& Simple_Resol_systID(Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
@@ -113,6 +133,12 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   void Change_taille(int M, int N, const Tableau<int>& pointeur_colonne, int nnz);
   Mat_creuse_CompCol& operator=(const Mat_creuse_CompCol& b);
 
+  // Writes outside the pattern extend it (off: they stop the run).
+  void Motif_extensible(bool oui) { extensible_ = oui; }
+  bool Motif_extensible() const { return extensible_; }
+  // Number of extensions of the pattern so far.
+  int Nb_extensions_motif() const { return nb_extensions_; }
+
   // "Mat_creuse_CompCol " M " " N " " nnz " " base, then the three arrays as kit vectors.
   friend std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m);
   // Reads that form; the storage takes the sizes read before the arrays, and a pattern
@@ -143,6 +169,21 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   void Produit_trans(const double* x, double* y) const;  // y = A^T x
 
   mutable IndexLignes index_;  // cache derived from the pattern (never copied)
+
+  // Entries written outside an extensible pattern, by (column, row), 0-based.
+  double& Entree_etendue(int i, int j);
+  double Valeur_etendue(int i, int j) const;
+  // They join the pattern, with their mirrors (a new pattern).
+  void Integre_hors_motif() const;
+  bool extensible_ = false;
+  int nb_extensions_ = 0;
+  mutable std::map<std::pair<int, int>, double> hors_motif_;
+
+  // Direct solve: factors of the matrix (never copied).
+  bool Directe() const { return type_resolution == CHOLESKY || type_resolution == GAUSS; }
+  void Factorise_directe();
+  void Verifie_factorise(const char* methode) const;
+  std::unique_ptr<Solveur_creux_direct> direct_;
 
   // During a solve, a matrix whose pattern and values are symmetric multiplies through its
   // lower triangle only (half the reading), with the sums of the full product in their

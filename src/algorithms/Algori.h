@@ -764,6 +764,8 @@ class Algori
 
   // ---- global matrices, mass matrices, numerical viscosity
   // Stops the phase counters that may run before a stop of the storage choices.
+  // Advises the sparse direct solve once when the default band takes more than 200 MB.
+  void Conseil_stockage_creux(double octets);
   void Arret_phases_stockage();
   // Record {cas, demi, total} of tab_para_stockage, the table grown to the case.
   void Enregistre_para_stockage(const Nb_assemb& cas, int demi, int total);

@@ -86,8 +86,10 @@ Mat_abstraite* Algori::Nouvelle_matrice_masse(int nbddl, Mat_abstraite* mat_mass
     {
       Tableau<Tableau<int> > connexion;
       lesMail->Table_connexion(connexion, cas);
-      if (mat_mass == nullptr) return new Mat_creuse_CompCol(nbddl, nbddl, connexion);
-      static_cast<Mat_creuse_CompCol*>(mat_mass)->Change_taille(nbddl, nbddl, connexion);
+      if (mat_mass == nullptr) mat_mass = new Mat_creuse_CompCol(nbddl, nbddl, connexion);
+      else static_cast<Mat_creuse_CompCol*>(mat_mass)->Change_taille(nbddl, nbddl, connexion);
+      // the couplings of linear conditions and contact join the pattern when assembled
+      static_cast<Mat_creuse_CompCol*>(mat_mass)->Motif_extensible(true);
       return mat_mass;
     }
     default:
@@ -153,14 +155,6 @@ Mat_abstraite* Algori::Choix_matrice_masse(int nbddl, Mat_abstraite* mat_mass, L
     {
       delete mat_mass;
       mat_mass = nullptr;
-      if (pa.Type_Matrice() == CREUSE_COMPRESSEE_COLONNE)
-      {
-        Arret_phases_stockage();
-        KV_ARRET("\n*** Erreur de choix de matrice de masse, il y a des conditions lineaires intiales,"
-                 << " qui vont changer le stockage a l'execution. Or le cas CREUSE_COMPRESSEE_COLONNE ne "
-                 << " prend pas en compte pour l'instant ce cas de changement   !! \n"
-                 << (Affiche_si(4, 4) ? " Algori::Choix_matrice_masse(..)" : ""));
-      }
     }
     mat_mass = Nouvelle_matrice_masse(nbddl, mat_mass, demi, total, lesMail, nb_casAssemb);
     if (Affiche_si(2, 2))
@@ -176,15 +170,6 @@ Mat_abstraite* Algori::Choix_matrice_masse(int nbddl, Mat_abstraite* mat_mass, L
     // consistent mass: the stiffness' storage and widths (elements and linear conditions)
     const Enum_matrice enumatrice = pa.Type_Matrice();
     int demi = 0, total = 0;
-    if (enumatrice == CREUSE_COMPRESSEE_COLONNE && cond_lin)
-    {
-      Arret_phases_stockage();
-      KV_ARRET("\n*** Erreur de choix de matrice de masse, il y a des conditions lineaires intiales, ce qui conduit "
-               << "  a intervenir sur le stockage. Or le cas CREUSE_COMPRESSEE_COLONNE ne prend pas en compte pour "
-                  "l'instant "
-               << " la presence de conditions limites  !! \n"
-               << (Affiche_si(4, 4) ? " Algori::Choix_matrice_masse(..)" : ""));
-    }
     if (enumatrice == BANDE_SYMETRIQUE || enumatrice == BANDE_SYMETRIQUE_LAPACK ||
         enumatrice == BANDE_NON_SYMETRIQUE_LAPACK)
     {
@@ -463,9 +448,7 @@ Mat_abstraite* Algori::Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int
         break;
       }
       case CREUSE_COMPRESSEE_COLONNE:
-        Arret_phases_stockage();
-        KV_ARRET("\n *** cas avec contact non actuellement traite "
-                 << "\n Algori::Mise_a_jour_type_et_taille_matrice_masse_en_explicite(... ) \n");
+        break;  // the pattern grows by itself with the contact elements
       default:
         Arret_phases_stockage();
         KV_ARRET("\nErreur : valeur incorrecte ou non implante du type  de matrice retenue, type  !\n"
@@ -490,14 +473,6 @@ Mat_abstraite* Algori::Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int
     if (Affiche_si(1, 1))
       std::cout << "\n augmentation de la largeur de bande pour les conditions de contact (en ddl) " << c_cumule
                 << " new_lb: " << total << " ";
-    if (pa.Type_Matrice() == CREUSE_COMPRESSEE_COLONNE)
-    {
-      Arret_phases_stockage();
-      KV_ARRET("\n*** Erreur de choix de matrice de masse, il y a des conditions lineaires intiales,"
-               << " qui vont changer le stockage a l'execution. Or le cas CREUSE_COMPRESSEE_COLONNE ne "
-               << " prend pas en compte pour l'instant ce cas de changement   !! \n"
-               << (Affiche_si(1, 1) ? " Algori::Mise_a_jour_type_et_taille_matrice_masse_en_explicite(..)" : ""));
-    }
     delete mat_mass;
     mat_mass = Nouvelle_matrice_masse(nbddl, nullptr, demi, total, lesMail, nb_casAssemb);
     if (Affiche_si(2, 2))

@@ -53,7 +53,11 @@ const char* Refus_resolution(Enum_matrice m, Enum_type_resolution_matri r, bool 
   switch (m)
   {
     case CREUSE_COMPRESSEE_COLONNE:
-      if (!iterative) return "ce stockage ne se resout que par une methode iterative (CONJUG_GRAD, BI_CONJUG_STAB, ...)";
+      if (r == CHOLESKY && !symetrique)
+        return "CHOLESKY n'utilise que le triangle inferieur alors que l'assemblage n'est pas symetrique "
+               "(SYMETRIE_MATRICE 0) : prendre GAUSS";
+      if (r != CHOLESKY && r != GAUSS && !iterative)
+        return "ce stockage se resout par CHOLESKY, GAUSS ou par une methode iterative (CONJUG_GRAD, BI_CONJUG_STAB, ...)";
       return nullptr;
     case CARREE_SYMETRIQUE_LAPACK:
       if (r != CHOLESKY && r != GAUSS) return "ce stockage ne se resout que par CHOLESKY";
@@ -102,6 +106,19 @@ const char* Refus_preconditionnement(Enum_matrice m, Enum_type_resolution_matri 
 }
 
 }  // namespace
+
+void Algori::Conseil_stockage_creux(double octets)
+{
+  // the default band of a large 3D mesh: said once per run, when nothing was chosen
+  static bool dit = false;
+  if (dit || pa.Type_matrice_lu() || octets <= 200e6 || ParaGlob::NiveauImpression() < 1) return;
+  dit = true;
+  std::cout << "\n *** remarque : le stockage en bande de la matrice de raideur occupe "
+            << static_cast<long>(octets / 1e6 + 0.5) << " Mo ; la resolution directe creuse est bien plus rapide "
+            << "et plus econome pour un tel maillage, dans para_syteme_lineaire :"
+            << "\n     TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE"
+            << "\n     TYPE_RESOLUTION CHOLESKY" << std::endl;
+}
 
 void Algori::Arret_phases_stockage()
 {
@@ -266,6 +283,7 @@ Tableau<Mat_abstraite*> Algori::Choix_matriciel(int nbddl, Tableau<Mat_abstraite
         // a band is kept only at the width now asked (the total width of the non-symmetric
         // LAPACK band may exceed the order)
         const int largeur = enumatrice == BANDE_NON_SYMETRIQUE_LAPACK ? total : demi;
+        Conseil_stockage_creux(static_cast<double>(largeur) * nbddl * sizeof(double));
         if (mat != nullptr && Meme_stockage(enumatrice, mat->Type_matrice()) && mat->Nb_ligne() == nbddl &&
             mat->Nb_colonne() == largeur)
           mat->Initialise(0.);
@@ -289,21 +307,8 @@ Tableau<Mat_abstraite*> Algori::Choix_matriciel(int nbddl, Tableau<Mat_abstraite
       }
       case CREUSE_COMPRESSEE_COLONNE:
       {
-        if (lescontacts != nullptr)
-        {
-          Arret_phases_stockage();
-          KV_ARRET("\n *** cas avec contact non actuellement traite "
-                   << "\n Algori::Choix_matriciel(... ) \n");
-        }
-        if (lesCondLim != nullptr && lesCondLim->ExisteCondiLimite())
-        {
-          Arret_phases_stockage();
-          KV_ARRET("\n*** Erreur de choix de matrice de masse, il y a des conditions lineaires intiales, ce qui conduit "
-                   << "  a intervenir sur le stockage. Or le cas CREUSE_COMPRESSEE_COLONNE ne prend pas en compte pour "
-                      "l'instant "
-                   << " la presence de conditions limites  !! \n"
-                   << (Affiche_si(4, 4) ? "\n Algori::Choix_matriciel(... ) \n" : ""));
-        }
+        // the couplings of the linear conditions and of the contact elements join the
+        // pattern when they are first assembled
         if (!de_taille)
         {
           Tableau<Tableau<int> > connexion;
@@ -311,6 +316,7 @@ Tableau<Mat_abstraite*> Algori::Choix_matriciel(int nbddl, Tableau<Mat_abstraite
           remplace(new Mat_creuse_CompCol(nbddl, nbddl, connexion));
           mat->Change_Choix_resolution(resol, precond);
         }
+        static_cast<Mat_creuse_CompCol*>(mat)->Motif_extensible(true);
         break;
       }
       default:
@@ -434,9 +440,7 @@ void Algori::Mise_a_jour_Choix_matriciel_contact(Tableau<Mat_abstraite*>& tab_ma
         break;
       }
       case CREUSE_COMPRESSEE_COLONNE:
-        Arret_phases_stockage();
-        KV_ARRET("\n *** cas avec contact non actuellement traite "
-                 << "\n Algori::Mise_a_jour_Choix_matriciel_contact(... ) \n");
+        break;  // the pattern grows by itself with the contact elements
       default:
         Arret_phases_stockage();
         KV_ARRET("\nErreur : valeur incorrecte ou non implante du type  de matrice retenue, type  !\n"
@@ -484,6 +488,14 @@ bool Algori::Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul
   if (renum)
   {
     lescontacts->Mise_a_jour_indice(lesMail->Indice());
+    // a sparse pattern follows the new positions of the unknowns: rebuilt from the meshes
+    for (int j = 1; j <= tab_mato.Taille(); j++)
+      if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(tab_mato(j)))
+      {
+        Tableau<Tableau<int> > connexion;
+        lesMail->Table_connexion(connexion, nb_casAssemb);
+        creuse->Change_taille(creuse->Nb_ligne(), creuse->Nb_colonne(), connexion);
+      }
     Mise_a_jour_Choix_matriciel_contact(tab_mato, nb_casAssemb, lescontacts, niveau_substitution,
                                         &nouvelles_largeurs);
   }

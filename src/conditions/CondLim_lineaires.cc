@@ -99,6 +99,7 @@ bool StockagePrevu(Enum_matrice t)
   {
     case CARREE: case CARREE_SYMETRIQUE: case BANDE_SYMETRIQUE: case BANDE_NON_SYMETRIQUE: case CARREE_LAPACK:
     case CARREE_SYMETRIQUE_LAPACK: case BANDE_SYMETRIQUE_LAPACK: case BANDE_NON_SYMETRIQUE_LAPACK:
+    case CREUSE_COMPRESSEE_COLONNE:
       return true;
     default:
       return false;

@@ -139,6 +139,7 @@ class ParaAlgoControle
   bool DeltatOuDeltatmaxDependantTempsCritique() const;
   // DELTAtMAXI given in the command file, in any of its forms.
   bool Deltatmaxi_lu() const { return deltatmaxi_lu; }
+  bool Type_matrice_lu() const { return type_matrice_lu; }  // TYPE_MATRICE given in the command file
 
   // ---- section para_syteme_lineaire -----------------------------------------------------------
 
@@ -308,6 +309,7 @@ class ParaAlgoControle
   bool typeDFC_pas_critique_deltatmaxi;  // DELTAtMAXI DFC flag
   bool typeDFC_pas_critique_deltatmini;  // DELTAtMINI DFC flag
   bool deltatmaxi_lu = false;            // DELTAtMAXI given in the command file
+  bool type_matrice_lu = false;          // TYPE_MATRICE given in the command file
   int maxincre;                          // MAXINCRE
   int max_essai_incre;                   // MAX_ESSAI_INCRE
   int restart;                           // RESTART

@@ -641,7 +641,10 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
     if (!MotDeSection(1, cle))
       Inconnu(cle);
     else if (cle == "TYPE_MATRICE")
+    {
       *entree.flot_donnee >> type_matrice;
+      type_matrice_lu = true;
+    }
     else if (cle == "SYMETRIE_MATRICE")
       symetrie_matrice = val.OuiNon(cle);
     else if (cle == "TYPE_RESOLUTION")

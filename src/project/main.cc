@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "Resolin/Solveur_creux_direct.h"
 #include "algorithms/Algori.h"
 #include "frame/Banniere.h"
 #include "frame/Handler_signal.h"
@@ -167,6 +168,11 @@ int main(int argc, char** argv)
             projet->SortieDesResultats();
             projet->Visualisation_interactive();
           } while (projet->Lecture_secondaire());
+          const Solveur_creux_direct::Bilan& bilan = Solveur_creux_direct::Bilan_processus();
+          if (bilan.analyses > 0 && ParaGlob::NiveauImpression() >= 2)
+            std::cout << "\n solveur creux direct : " << bilan.analyses << " analyse(s) symbolique(s), "
+                      << bilan.factorisations << " factorisation(s), " << bilan.resolutions << " resolution(s)"
+                      << std::endl;
         }
         projet->EntreePrinc()->Fermeture_base_info();
         projet->FermetureFichiersVisualisation();

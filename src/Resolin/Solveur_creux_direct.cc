@@ -1,0 +1,364 @@
+#include "Resolin/Solveur_creux_direct.h"
+
+#include <cholmod.h>
+#include <umfpack.h>
+
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "Resolin/ErrResolve_system_lineaire.h"
+#include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
+
+namespace {
+
+// Two independent 64-bit digests of an array: equal values give equal digests; a
+// change is missed only if both lanes collide.
+struct Empreinte
+{
+  std::uint64_t a = 0x9E3779B97F4A7C15ULL, b = 0xC2B2AE3D27D4EB4FULL;
+  void Ajoute(std::uint64_t w)
+  {
+    a = (a ^ w) * 0x100000001B3ULL;
+    a ^= a >> 29;
+    b += w * 0xFF51AFD7ED558CCDULL;
+    b = ((b << 31) | (b >> 33)) * 0xC4CEB9FE1A85EC53ULL;
+  }
+  bool operator==(const Empreinte& e) const { return a == e.a && b == e.b; }
+};
+
+Empreinte Empreinte_valeurs(const double* v, int nb)
+{
+  Empreinte e;
+  e.Ajoute(static_cast<std::uint64_t>(nb));
+  for (int k = 0; k < nb; ++k)
+  {
+    std::uint64_t w;
+    std::memcpy(&w, v + k, sizeof w);
+    e.Ajoute(w);
+  }
+  return e;
+}
+
+std::uint64_t Empreinte_motif(int n, const int* colptr, const int* rowind)
+{
+  Empreinte e;
+  e.Ajoute(static_cast<std::uint64_t>(n));
+  for (int c = 0; c <= n; ++c) e.Ajoute(static_cast<std::uint64_t>(colptr[c]));
+  for (int k = 0; k < colptr[n]; ++k) e.Ajoute(static_cast<std::uint64_t>(rowind[k]));
+  return e.a ^ (e.b * 0x9E3779B97F4A7C15ULL);
+}
+
+Solveur_creux_direct::Bilan bilan;
+std::unique_ptr<Solveur_creux_direct> garde;
+
+const char* Nom(Solveur_creux_direct::Methode m)
+{
+  return m == Solveur_creux_direct::CHOLESKY_SUPERNODAL ? "CHOLESKY" : "GAUSS";
+}
+
+}  // namespace
+
+struct Solveur_creux_direct::Etat
+{
+  Methode methode = CHOLESKY_SUPERNODAL;
+  int n = -1;
+  int nnz = -1;
+  std::uint64_t motif = 0;   // digest of the analysed pattern
+  unsigned long version = 0; // owner's number of that pattern
+  bool analyse = false;
+  bool numerique = false;    // factors of valeurs are held
+  Empreinte valeurs;
+
+  // CHOLMOD
+  cholmod_common c;
+  bool c_demarre = false;
+  cholmod_factor* L = nullptr;
+  mutable cholmod_dense* X = nullptr;
+  mutable cholmod_dense* Y = nullptr;
+  mutable cholmod_dense* E = nullptr;
+
+  // UMFPACK
+  void* symbolique = nullptr;
+  void* numerique_lu = nullptr;
+  double controle[UMFPACK_CONTROL];
+  mutable double info[UMFPACK_INFO];
+  mutable std::vector<int> Wi;
+  mutable std::vector<double> W, B;
+  // the matrix, for the solves (read only when iterative refinement is asked: never)
+  const int* colptr = nullptr;
+  const int* rowind = nullptr;
+  const double* val = nullptr;
+
+  Etat() { umfpack_di_defaults(controle); controle[UMFPACK_IRSTEP] = 0; }
+  ~Etat() { Libere(); }
+
+  void Demarre()
+  {
+    if (c_demarre) return;
+    cholmod_start(&c);
+    c.print = 0;
+    c.error_handler = nullptr;
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c_demarre = true;
+  }
+  void Libere_numerique()
+  {
+    numerique = false;
+    if (numerique_lu != nullptr) umfpack_di_free_numeric(&numerique_lu);
+    numerique_lu = nullptr;
+  }
+  void Libere()
+  {
+    Libere_numerique();
+    if (symbolique != nullptr) umfpack_di_free_symbolic(&symbolique);
+    symbolique = nullptr;
+    if (c_demarre)
+    {
+      if (L != nullptr) cholmod_free_factor(&L, &c);
+      if (X != nullptr) cholmod_free_dense(&X, &c);
+      if (Y != nullptr) cholmod_free_dense(&Y, &c);
+      if (E != nullptr) cholmod_free_dense(&E, &c);
+      cholmod_finish(&c);
+      c_demarre = false;
+    }
+    L = nullptr;
+    analyse = false;
+    n = nnz = -1;
+  }
+  // Header of the matrix as CHOLMOD reads it (lower triangle), nothing copied.
+  cholmod_sparse Entete(int ordre, const int* p, const int* i, const double* x) const
+  {
+    cholmod_sparse A;
+    std::memset(&A, 0, sizeof A);
+    A.nrow = A.ncol = static_cast<size_t>(ordre);
+    A.nzmax = static_cast<size_t>(p[ordre]);
+    A.p = const_cast<int*>(p);
+    A.i = const_cast<int*>(i);
+    A.x = const_cast<double*>(x);
+    A.stype = -1;
+    A.itype = CHOLMOD_INT;
+    A.xtype = CHOLMOD_REAL;
+    A.dtype = CHOLMOD_DOUBLE;
+    A.sorted = 1;
+    A.packed = 1;
+    return A;
+  }
+};
+
+Solveur_creux_direct::Solveur_creux_direct() : etat_(new Etat) {}
+
+Solveur_creux_direct::~Solveur_creux_direct() = default;
+
+const Solveur_creux_direct::Bilan& Solveur_creux_direct::Bilan_processus() { return bilan; }
+
+void Solveur_creux_direct::Garde(std::unique_ptr<Solveur_creux_direct> s)
+{
+  if (s == nullptr || !s->etat_->analyse) return;
+  s->Libere_numerique();
+  garde = std::move(s);
+}
+
+bool Solveur_creux_direct::Reprend_garde(Methode methode, int n, std::uint64_t motif)
+{
+  if (garde == nullptr) return false;
+  Etat& g = *garde->etat_;
+  const bool meme = g.analyse && g.methode == methode && g.n == n && g.motif == motif;
+  if (meme) std::swap(etat_, garde->etat_);
+  garde.reset();  // the analysis of another pattern is given up before a new one
+  return meme;
+}
+
+void Solveur_creux_direct::Libere() { etat_->Libere(); }
+
+void Solveur_creux_direct::Libere_numerique()
+{
+  Etat& e = *etat_;
+  e.Libere_numerique();
+  // a supernodal Cholesky factor keeps its symbolic part only
+  if (e.L != nullptr && e.L->xtype != CHOLMOD_PATTERN)
+    cholmod_change_factor(CHOLMOD_PATTERN, false, e.L->is_super, false, false, e.L, &e.c);
+}
+
+bool Solveur_creux_direct::Factorise_pret(int n) const { return etat_->numerique && etat_->n == n; }
+
+void Solveur_creux_direct::Factorise(Methode methode, int n, const int* colptr, const int* rowind, const double* val,
+                                     unsigned long version)
+{
+  Etat& e = *etat_;
+  const int nnz = colptr[n];
+  if (!e.analyse || e.methode != methode || e.n != n || e.nnz != nnz || e.version != version)
+  {
+    const std::uint64_t motif = Empreinte_motif(n, colptr, rowind);
+    if (!(e.analyse && e.methode == methode && e.n == n && e.nnz == nnz && e.motif == motif))
+    {
+      if (!Reprend_garde(methode, n, motif))
+      {
+        Libere();
+        Analyse(methode, n, colptr, rowind, val);
+      }
+      etat_->motif = motif;
+    }
+    etat_->version = version;
+  }
+  Etat& f = *etat_;
+  const Empreinte valeurs = Empreinte_valeurs(val, nnz);
+  if (f.numerique && f.valeurs == valeurs)
+  {
+    f.colptr = colptr;
+    f.rowind = rowind;
+    f.val = val;
+    return;
+  }
+  Numerique(n, colptr, rowind, val);
+  f.valeurs = valeurs;
+}
+
+void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, const int* rowind, const double* val)
+{
+  Etat& e = *etat_;
+  e.methode = methode;
+  e.n = n;
+  e.nnz = colptr[n];
+  if (methode == CHOLESKY_SUPERNODAL)
+  {
+    e.Demarre();
+    cholmod_sparse A = e.Entete(n, colptr, rowind, val);
+    e.L = cholmod_analyze(&A, &e.c);
+    if (e.L == nullptr || e.c.status < CHOLMOD_OK)
+    {
+      std::cout << "\n *** erreur: l'analyse symbolique de la matrice creuse (" << n << " inconnues, " << e.nnz
+                << " termes) n'a pu etre faite (CHOLMOD, statut " << e.c.status
+                << (e.c.status == CHOLMOD_OUT_OF_MEMORY ? " : memoire insuffisante" : "") << ")"
+                << "\n Solveur_creux_direct::Analyse(..." << std::endl;
+      Sortie(1);
+    }
+  }
+  else
+  {
+    const int statut = umfpack_di_symbolic(n, n, colptr, rowind, val, &e.symbolique, e.controle, e.info);
+    if (statut != UMFPACK_OK)
+    {
+      std::cout << "\n *** erreur: l'analyse symbolique de la matrice creuse (" << n << " inconnues, " << e.nnz
+                << " termes) n'a pu etre faite (UMFPACK, statut " << statut
+                << (statut == UMFPACK_ERROR_out_of_memory ? " : memoire insuffisante" : "") << ")"
+                << "\n Solveur_creux_direct::Analyse(..." << std::endl;
+      Sortie(1);
+    }
+  }
+  e.analyse = true;
+  ++bilan.analyses;
+  if (ParaGlob::NiveauImpression() >= 3)
+  {
+    std::cout << "\n analyse symbolique de la matrice creuse (" << Nom(methode) << ") : " << n << " inconnues, "
+              << e.nnz << " termes";
+    if (methode == CHOLESKY_SUPERNODAL)
+      std::cout << ", facteur " << static_cast<double>(e.c.lnz) << " termes, " << e.c.fl << " flop";
+    std::cout << std::endl;
+  }
+}
+
+void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind, const double* val)
+{
+  Etat& e = *etat_;
+  e.Libere_numerique();
+  e.colptr = colptr;
+  e.rowind = rowind;
+  e.val = val;
+  ++bilan.factorisations;
+  if (e.methode == CHOLESKY_SUPERNODAL)
+  {
+    cholmod_sparse A = e.Entete(n, colptr, rowind, val);
+    cholmod_factorize(&A, e.L, &e.c);
+    if (e.c.status == CHOLMOD_NOT_POSDEF)
+    {
+      std::cout << "\n pb resolution CHOLESKY (stockage creux), le mineur principal d'ordre (" << e.L->minor + 1
+                << ") de la matrice est non defini positif"
+                << " la factorisation complete ne peut-etre effectuee, "
+                << " donc la solution ne peut-etre calculee "
+                << " \n Solveur_creux_direct::Numerique(..." << std::endl;
+      throw ErrResolve_system_lineaire(1);
+    }
+    if (e.c.status < CHOLMOD_OK)
+    {
+      std::cout << "\n *** erreur: la factorisation de la matrice creuse (" << n
+                << " inconnues) n'a pu etre faite (CHOLMOD, statut " << e.c.status
+                << (e.c.status == CHOLMOD_OUT_OF_MEMORY ? " : memoire insuffisante" : "") << ")"
+                << "\n Solveur_creux_direct::Numerique(..." << std::endl;
+      Sortie(1);
+    }
+  }
+  else
+  {
+    const int statut = umfpack_di_numeric(colptr, rowind, val, e.symbolique, &e.numerique_lu, e.controle, e.info);
+    if (statut == UMFPACK_WARNING_singular_matrix)
+    {
+      std::cout << "\n pb resolution GAUSS (stockage creux), la matrice est singuliere (un pivot est exactement nul) "
+                << " donc la solution ne peut-etre calculee "
+                << " \n Solveur_creux_direct::Numerique(..." << std::endl;
+      e.Libere_numerique();
+      throw ErrResolve_system_lineaire(1);
+    }
+    if (statut != UMFPACK_OK)
+    {
+      std::cout << "\n *** erreur: la factorisation de la matrice creuse (" << n
+                << " inconnues) n'a pu etre faite (UMFPACK, statut " << statut
+                << (statut == UMFPACK_ERROR_out_of_memory ? " : memoire insuffisante" : "") << ")"
+                << "\n Solveur_creux_direct::Numerique(..." << std::endl;
+      Sortie(1);
+    }
+  }
+  e.numerique = true;
+}
+
+void Solveur_creux_direct::Resout(double* x, int nrhs) const
+{
+  Etat& e = *etat_;
+  if (!e.numerique)
+  {
+    std::cout << "\n *** erreur: resolution demandee sans factorisation de la matrice creuse"
+              << "\n Solveur_creux_direct::Resout(..." << std::endl;
+    Sortie(1);
+  }
+  const int n = e.n;
+  if (n == 0 || nrhs <= 0) return;
+  bilan.resolutions += nrhs;
+  if (e.methode == CHOLESKY_SUPERNODAL)
+  {
+    cholmod_dense B;
+    std::memset(&B, 0, sizeof B);
+    B.nrow = static_cast<size_t>(n);
+    B.ncol = static_cast<size_t>(nrhs);
+    B.nzmax = B.nrow * B.ncol;
+    B.d = B.nrow;
+    B.x = x;
+    B.xtype = CHOLMOD_REAL;
+    B.dtype = CHOLMOD_DOUBLE;
+    cholmod_common& c = const_cast<cholmod_common&>(e.c);
+    if (!cholmod_solve2(CHOLMOD_A, e.L, &B, nullptr, &e.X, nullptr, &e.Y, &e.E, &c) || e.X == nullptr)
+    {
+      std::cout << "\n *** erreur: la resolution par le facteur de Cholesky creux a echoue (CHOLMOD, statut "
+                << c.status << ")\n Solveur_creux_direct::Resout(..." << std::endl;
+      Sortie(1);
+    }
+    std::memcpy(x, e.X->x, sizeof(double) * B.nzmax);
+    return;
+  }
+  e.Wi.resize(static_cast<size_t>(n));
+  e.W.resize(static_cast<size_t>(5) * n);
+  e.B.resize(static_cast<size_t>(n));
+  for (int r = 0; r < nrhs; ++r)
+  {
+    double* xr = x + static_cast<size_t>(r) * n;
+    std::memcpy(e.B.data(), xr, sizeof(double) * n);
+    const int statut = umfpack_di_wsolve(UMFPACK_A, e.colptr, e.rowind, e.val, xr, e.B.data(), e.numerique_lu,
+                                         e.controle, e.info, e.Wi.data(), e.W.data());
+    if (statut != UMFPACK_OK)
+    {
+      std::cout << "\n *** erreur: la resolution par les facteurs LU creux a echoue (UMFPACK, statut " << statut
+                << ")\n Solveur_creux_direct::Resout(..." << std::endl;
+      Sortie(1);
+    }
+  }
+}

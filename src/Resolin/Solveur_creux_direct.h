@@ -1,0 +1,72 @@
+#ifndef SOLVEUR_CREUX_DIRECT_H
+#define SOLVEUR_CREUX_DIRECT_H
+
+// Direct solution of a square sparse system given by compressed columns (0-based rows,
+// strictly increasing in each column): a supernodal Cholesky factorisation with a
+// fill-reducing ordering (CHOLMOD; only the lower triangle is read) or an LU
+// factorisation with pivoting (UMFPACK; the whole matrix).
+//
+// The symbolic analysis (ordering, elimination tree, supernodes) depends on the pattern
+// only: it is done once per pattern and kept while the pattern stays the same; only the
+// numeric factorisation is redone when the values change, and not even that when the
+// values are those already factorised. A solver given up by its matrix keeps its analysis
+// for the next matrix of the same pattern (one is kept per process).
+//
+// A matrix that is not positive definite (Cholesky) or singular (LU) is reported and
+// throws ErrResolve_system_lineaire; a failure of the library itself (memory) stops the
+// run through Sortie(1).
+
+#include <cstdint>
+#include <memory>
+
+class Solveur_creux_direct
+{
+ public:
+  enum Methode
+  {
+    CHOLESKY_SUPERNODAL,  // symmetric positive definite, lower triangle
+    LU_PIVOTAGE           // general
+  };
+
+  // Counts of the process (every solver together).
+  struct Bilan
+  {
+    long analyses = 0;        // symbolic analyses
+    long factorisations = 0;  // numeric factorisations
+    long resolutions = 0;     // right-hand sides solved
+  };
+
+  Solveur_creux_direct();
+  ~Solveur_creux_direct();
+  Solveur_creux_direct(const Solveur_creux_direct&) = delete;
+  Solveur_creux_direct& operator=(const Solveur_creux_direct&) = delete;
+
+  // Factors of the n x n matrix (colptr: n + 1 starts, rowind and val: colptr[n]
+  // entries) for the method; version: the owner's number of its pattern (a new number
+  // makes the pattern be compared again).
+  void Factorise(Methode methode, int n, const int* colptr, const int* rowind, const double* val,
+                 unsigned long version);
+  // True when factors of an n x n matrix are held.
+  bool Factorise_pret(int n) const;
+  // x (n values per right-hand side, nrhs of them one after the other) replaced by the
+  // solution with the factors held; none held stops the run.
+  void Resout(double* x, int nrhs) const;
+  // Releases factors and analysis.
+  void Libere();
+
+  // The solver of a matrix that is given up: its analysis is kept for a later matrix of
+  // the same pattern (the previous one kept is released).
+  static void Garde(std::unique_ptr<Solveur_creux_direct> s);
+  static const Bilan& Bilan_processus();
+
+ private:
+  struct Etat;
+  void Analyse(Methode methode, int n, const int* colptr, const int* rowind, const double* val);
+  void Numerique(int n, const int* colptr, const int* rowind, const double* val);
+  void Libere_numerique();
+  bool Reprend_garde(Methode methode, int n, std::uint64_t motif);
+
+  std::unique_ptr<Etat> etat_;
+};
+
+#endif
