@@ -10,7 +10,10 @@ Measured per run: CPU time (user + system of the child), peak memory (maximum re
 set), Newton iterations, factorisations (as the program reports them) and the vertical
 displacement of the centre of the top face. The table gives the ratios to ccx (median of
 its runs at that n) and, between two n, the growth exponents of time and memory against
-the number of unknowns.
+the number of unknowns. Under finite strain the two programs' elastic laws differ: KVpp's
+ISOELAS is Hooke's law between the Almansi strain and the Cauchy stress, ccx' *ELASTIC under
+NLGEOM between the Green-Lagrange strain and the second Piola-Kirchhoff stress; their
+displacements part by some 3 times the strain (1.4e-3 at the default load, --charge 1).
 
 Usage: bench/cube.py [--kvpp build-release/KVpp] [--n 10 20 30] [--solveurs bande creux_icp ...]
                      [--charge 1] [--ccx ccx] [--coeur 3] [--garde]

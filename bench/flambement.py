@@ -10,9 +10,9 @@ the nodal forces of a uniform traction, dead in both programs):
          (the section keeps its Poisson contraction);
   col30  the same column with 30 hexahedra.
 The first factor is the critical force. Printed per run: CPU time (user + system), peak
-memory, the first two factors; then the ratios to ccx, the relative difference of the first
-factor between KVpp's storages (they solve the same problem: unchanged to about 1e-8) and
-between KVpp and ccx, and Euler's force of the clamped-free column, pi^2 E I / (4 L^2).
+memory, the first two factors; then the ratios to ccx, the largest relative difference of
+the factors between KVpp's storages (they solve the same problem: unchanged to about 1e-8)
+and between KVpp and ccx, and Euler's force of the clamped-free column, pi^2 E I / (4 L^2).
 
 Node order of the 20-node hexahedron: corners 1-8 and the middles of the bottom edges 9-12
 alike; KVpp then lists the middles of the vertical edges (13-16) and of the top edges
@@ -177,6 +177,11 @@ def mesure_ccx(ccx, cas, coeur, garde):
     return Mesure(code, cpu, memoire, facteurs, texte)
 
 
+def ecart(a, b):
+    """Largest relative difference of the factors found by both."""
+    return "%.2e" % max(abs(x / y - 1) for x, y in zip(a, b))
+
+
 def fin(rep, garde):
     if garde:
         print("   dossier: " + rep)
@@ -232,8 +237,8 @@ def main():
             print("%-6s %5d %-6s %8.2f %6s %7.1f %6s %14.8g %14.8g %10s %10s" % (
                 cas, ddl, nom, r.cpu, "%.2f" % (r.cpu / ref.cpu) if ref else "-", r.memoire,
                 "%.2f" % (r.memoire / ref.memoire) if ref else "-", f[0], f[1],
-                "%.2e" % abs(f[0] / ref.facteurs[0] - 1) if ref and nom != "ccx" else "-",
-                "%.2e" % abs(f[0] / premier.facteurs[0] - 1) if nom != "ccx" and premier.facteurs else "-"))
+                ecart(r.facteurs, ref.facteurs) if ref and nom != "ccx" else "-",
+                ecart(r.facteurs, premier.facteurs) if nom != "ccx" and premier.facteurs else "-"))
         print("%-6s %5s Euler %.8g" % ("", "", euler(cas) / FORCE))
 
 
