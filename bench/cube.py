@@ -23,6 +23,7 @@ import argparse
 import math
 import os
 import re
+import resource
 import shutil
 import statistics
 import subprocess
@@ -155,17 +156,29 @@ def deck_ccx(rep, n, charge):
         f.write("*NODE PRINT, NSET=NCENTRE\nU\n*END STEP\n")
 
 
+# The peak resident set of a child counts the image of the process it was forked from (this
+# script, some 10 to 14 MB); GNU time forks it from its own small image and reports its peak.
+TEMPS_GNU = "/usr/bin/time" if os.access("/usr/bin/time", os.X_OK) else None
+
+
 def lance(argv, rep, coeur):
     """Runs argv in rep on one core, one thread; returns (exit code, cpu s, peak memory MiB, output)."""
     env = dict(os.environ, OMP_NUM_THREADS="1", OPENBLAS_NUM_THREADS="1", CCX_NPROC_EQUATION_SOLVER="1",
                CCX_NPROC_STIFFNESS="1", CCX_NPROC_RESULTS="1")
+    pic = os.path.join(rep, "pic_memoire.txt")
+    if TEMPS_GNU:
+        argv = [TEMPS_GNU, "-f", "%M", "-o", pic] + argv
     with open(os.path.join(rep, "sortie.txt"), "wb") as sortie:
         p = subprocess.Popen(argv, cwd=rep, stdin=subprocess.DEVNULL, stdout=sortie, stderr=subprocess.STDOUT,
                              env=env, preexec_fn=lambda: os.sched_setaffinity(0, {coeur}))
         _, statut, usage = os.wait4(p.pid, 0)
     with open(os.path.join(rep, "sortie.txt"), "rb") as f:
         texte = f.read().decode("utf-8", "replace")
-    return os.waitstatus_to_exitcode(statut), usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0, texte
+    memoire = usage.ru_maxrss / 1024.0
+    if TEMPS_GNU:
+        with open(pic) as f:
+            memoire = int(f.read().split()[-1]) / 1024.0       # after "Command exited with ..." if any
+    return os.waitstatus_to_exitcode(statut), usage.ru_utime + usage.ru_stime, memoire, texte
 
 
 class Mesure:
@@ -226,6 +239,10 @@ def fin(rep, garde):
         shutil.rmtree(rep, True)
 
 
+def memoire_script():
+    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024.0
+
+
 def rapport(a, b, format_):
     return format_ % (a / b) if a is not None and b else "-"
 
@@ -253,6 +270,8 @@ def main():
     ccx = shutil.which(args.ccx)
     if ccx is None:
         print("note: %s not found, the cube is run by KVpp alone" % args.ccx)
+    if TEMPS_GNU is None:
+        print("note: without /usr/bin/time a peak memory counts the %.0f MB of this script" % memoire_script())
 
     print("cube, traction %g on the top, core %d" % (TRACTION * args.charge, args.coeur))
     resultats = {}          # (n, name) -> [Mesure]

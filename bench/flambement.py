@@ -34,7 +34,7 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.path.dirname(ICI)
 sys.path.insert(0, os.path.join(SOURCES, "examples", "cantilever"))
 import genere_maillage  # noqa: E402
-from cube import lance, cause  # noqa: E402
+from cube import TEMPS_GNU, cause, lance, memoire_script  # noqa: E402
 
 E, NU = 210000.0, 0.3
 FORCE = 1.0
@@ -204,6 +204,8 @@ def main():
     ccx = shutil.which(args.ccx)
     if ccx is None:
         print("note: %s not found, the beams are run by KVpp alone" % args.ccx)
+    if TEMPS_GNU is None:
+        print("note: without /usr/bin/time a peak memory counts the %.0f MB of this script" % memoire_script())
 
     print("linear buckling, core %d" % args.coeur)
     resultats = {}
