@@ -312,10 +312,13 @@ def main():
         if ref:
             cpus = sorted(r.cpu for r in resultats[(n, "ccx")] if r.code == 0)
             print("%4s %7s ccx: median of %d runs, from %.2f to %.2f s" % ("", "", len(cpus), cpus[0], cpus[-1]))
-        uz = [r.uz for _, r in lignes if r and r.code == 0 and r.uz is not None]
-        if uz:
-            print("%4s %7s strain of the top centre: nominal %.3g, logarithmic %.3g" % (
-                "", "", max(abs(u) for u in uz), max(abs(math.log(1 + u)) for u in uz)))
+        # the side is 1: the top-centre displacement is the mean strain along the height
+        for programme, uz in (("KVpp", [r.uz for nom, r in lignes if nom != "ccx" and r.code == 0 and r.uz]),
+                              ("ccx", [ref.uz] if ref and ref.uz else [])):
+            if uz:
+                u = max(uz, key=abs)
+                print("%4s %7s %s strain reached: nominal %.3g, logarithmic %.3g" % (
+                    "", "", programme, abs(u), abs(math.log(1 + u))))
 
     ns = list(args.n)
     if len(ns) > 1:
