@@ -332,6 +332,10 @@ def main():
                 print("  %-22s n %d -> %d: cpu %s, memory %s" % (nom, n1, n2, exposant(n1, r1.cpu, n2, r2.cpu),
                                                               exposant(n1, r1.memoire, n2, r2.memoire)))
 
+    echecs = sorted("%s %s" % (k[0], k[1]) for k, runs in resultats.items() if any(r.code != 0 for r in runs))
+    if echecs:
+        sys.exit("runs that did not end normally: " + ", ".join(echecs))
+
 
 if __name__ == "__main__":
     main()

@@ -243,6 +243,10 @@ def main():
                 ecart(r.facteurs, premier.facteurs) if nom != "ccx" and premier.facteurs else "-"))
         print("%-6s %5s Euler %.8g" % ("", "", euler(cas) / FORCE))
 
+    echecs = sorted("%s %s" % (k[0], k[1]) for k, runs in resultats.items() if any(r.code != 0 for r in runs))
+    if echecs:
+        sys.exit("runs that did not end normally: " + ", ".join(echecs))
+
 
 if __name__ == "__main__":
     main()
