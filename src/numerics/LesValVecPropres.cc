@@ -1,11 +1,15 @@
 #include "numerics/LesValVecPropres.h"
 
+#include <ios>
+#include <limits>
 #include <ostream>
 
 #include "geometry/Vecteur.h"
 
 void LesValVecPropres::Affiche(std::ostream& sort) const
 {
+  // every digit of the values and components: a reading gives back the same doubles
+  const std::streamsize precision = sort.precision(std::numeric_limits<double>::max_digits10);
   sort << "\n        -> valeurs et vecteurs propres associés \n";
   const int nb = tab.Taille();
   for (int i = 1;; ++i)
@@ -23,4 +27,5 @@ void LesValVecPropres::Affiche(std::ostream& sort) const
       sort << vp.Pv()(j) << "  ";
     sort << "}\n" << std::endl;
   }
+  sort.precision(precision);
 }

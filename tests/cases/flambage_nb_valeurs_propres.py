@@ -9,7 +9,7 @@ runs the calculation:
 - without the block the reading stops naming it: exit 1;
 - more modes than degrees of freedom: the run says it seeks at most 384, finds fewer
   (KG vanishes on the displacements constant along the column), writes those it found,
-  sorted, none of them 0, the first ones equal to those of a run that asks for 2, says how
+  sorted, none of them 0, the first ones equal to those of a run that asks for 2 (to 1e-10), says how
   many it found, and exits 1 in bounded time;
 - 2 modes: exit 0, two modes."""
 import os
@@ -97,7 +97,10 @@ def main():
         ech.verifie(all(x > 0. for x in v), "%s: valeur nulle ou negative ecrite" % nom)
         ech.verifie(all(a <= b for a, b in zip(v, v[1:])), "%s: modes non tries" % nom)
         if reference is not None and v:
-            ech.verifie(v[:2] == reference, "%s: premiers modes %s au lieu de %s" % (nom, v[:2], reference))
+            # the .flamb holds every digit: the subspaces of 2 and of 384 vectors settle each value
+            # to the iteration's tolerance (1e-12), not to the last bit
+            egaux = len(v) >= 2 and all(abs(a - b) <= 1e-10 * abs(b) for a, b in zip(v[:2], reference))
+            ech.verifie(egaux, "%s: premiers modes %s au lieu de %s" % (nom, v[:2], reference))
     ech.fin()
 
 

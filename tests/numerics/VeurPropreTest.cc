@@ -139,4 +139,25 @@ TEST(LesValVecPropres, ListingOfTheBucklingReport)
   EXPECT_EQ(affectee.Tab().Taille(), 2);
 }
 
+TEST(LesValVecPropres, AfficheKeepsEveryDigit)
+{
+  Tableau<VeurPropre> tab(1);
+  tab(1) = VeurPropre(1. / 3., Vec3(2. / 3., -0.1, 1.e-300));
+  std::ostringstream s;
+  s.precision(3);
+  LesValVecPropres(tab).Affiche(s);
+  std::istringstream lu(s.str().substr(s.str().find("nb 1 = ") + 7));
+  double valeur = 0.;
+  lu >> valeur;
+  EXPECT_EQ(valeur, 1. / 3.);
+  std::istringstream composantes(s.str().substr(s.str().find('{') + 1));
+  double c[3] = {0., 0., 0.};
+  composantes >> c[0] >> c[1] >> c[2];
+  EXPECT_EQ(c[0], 2. / 3.);
+  EXPECT_EQ(c[1], -0.1);
+  EXPECT_EQ(c[2], 1.e-300);
+  // the stream's own precision is given back
+  EXPECT_EQ(s.precision(), 3);
+}
+
 }  // namespace
