@@ -269,7 +269,7 @@ def main():
     kvpp = os.path.abspath(args.kvpp)  # the runs happen in their own folders
     ccx = shutil.which(args.ccx)
     if ccx is None:
-        print("note: %s not found, the cube is run by KVpp alone" % args.ccx)
+        print("note: %s not found (scripts/install-deps --bench installs it), the cube is run by KVpp alone" % args.ccx)
     if TEMPS_GNU is None:
         print("note: without /usr/bin/time a peak memory counts the %.0f MB of this script" % memoire_script())
 
