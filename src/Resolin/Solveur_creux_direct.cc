@@ -89,9 +89,7 @@ struct Solveur_creux_direct::Etat
   std::vector<SuiteSparse_long> p64, i64;
   mutable std::vector<SuiteSparse_long> Wi;
   mutable std::vector<double> W, B;
-  // the matrix, for the solves (read only when iterative refinement is asked: never)
-  const int* colptr = nullptr;
-  const int* rowind = nullptr;
+  // the values, for the solves (read only when iterative refinement is asked: never)
   const double* val = nullptr;
 
   Etat()
@@ -220,8 +218,6 @@ void Solveur_creux_direct::Factorise(Methode methode, int n, const int* colptr, 
   const Empreinte valeurs = Empreinte_valeurs(val, nnz);
   if (f.numerique && f.valeurs == valeurs)
   {
-    f.colptr = colptr;
-    f.rowind = rowind;
     f.val = val;
     return;
   }
@@ -280,8 +276,6 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
 {
   Etat& e = *etat_;
   e.Libere_numerique();
-  e.colptr = colptr;
-  e.rowind = rowind;
   e.val = val;
   ++bilan.factorisations;
   if (e.methode == CHOLESKY_SUPERNODAL)
