@@ -1,6 +1,7 @@
 """Shared pieces of the cases of the sparse direct solve: the storages and methods of the
 linear solve as para_syteme_lineaire records, small 3D problems (a block held by a linear
 condition, two blocks in contact), runs and comparisons of their displacements."""
+import math
 import os
 import re
 
@@ -75,6 +76,31 @@ def blocs_contact(rep, racine, para, controle, type_contact, tete="", type_calcu
         autres="para_syteme_lineaire\n" + para + autres, tete=tete)
     kv.ecrit(os.path.join(rep, racine + ".info"), texte)
     return 2
+
+
+# the column of flambage_colonne: 20-node hexahedra, clamped at x = 0, compressed on x = L;
+# Euler's critical load of the clamped-free column, as a pressure on its end (about 103)
+COLONNE_L, COLONNE_B, COLONNE_H, COLONNE_E = 20.0, 1.0, 2.0, 200000.0
+COLONNE_PCR = (math.pi ** 2 * COLONNE_E * COLONNE_H * COLONNE_B ** 3 / 12 / (4 * COLONNE_L ** 2)
+               / (COLONNE_B * COLONNE_H))
+
+
+def colonne(rep, racine, para, controle, pression, tete="TYPE_DE_CALCUL\nnon_dynamique\n", nx=10, suiveuse=True):
+    """The column compressed by the pressure given on its end (with suiveuse False, a
+    traction of that value along -x that keeps its direction). Writes racine.info; returns
+    the number of meshes."""
+    coords, elements, refs = kv.genere_maillage.poutre(COLONNE_L, COLONNE_B, COLONNE_H, nx, 1, 1, True)
+    base = refs["N_ENC"]
+    refs["N_ENC_Y"] = [n for n in base if abs(coords[n - 1][1] - COLONNE_B / 2) < 1e-9]
+    refs["N_ENC_Z"] = [n for n in base if abs(coords[n - 1][2] - COLONNE_H / 2) < 1e-9]
+    refs["N_ENC_X"] = [n for n in base if n not in refs["N_ENC_Y"] + refs["N_ENC_Z"]]
+    maillage = kv.kor_lis(rep, racine, "COLONNE", coords, elements, "HEXAEDRE QUADRATIQUE _cm27pti", refs)
+    texte = kv.commande(
+        maillage, ("  E_POUTRE ACIER\n", "  ACIER ISOELAS\n    %r %r\n" % (COLONNE_E, NU)), "  E_POUTRE %r\n" % RHO,
+        "  F_BOUT PRESSION %r\n" % pression if suiveuse else "  F_BOUT UNIFORME %r 0. 0.\n" % -pression, "  N_ENC_X UX\n  N_ENC_Y UX UY\n  N_ENC_Z UX UZ\n", controle,
+        apres_controle="para_syteme_lineaire\n" + para, tete=tete)
+    kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+    return 1
 
 
 def deplacements(rep, racine, nb):
