@@ -1,7 +1,11 @@
 """Dynamic relaxation of the block of creux_direct_solveurs without its linear condition, the
-mass (MASSE_CONSISTANTE) in the sparse storage solved by the sparse Cholesky: the run starts
-its first increment as with the band, and the sparse Cholesky is never given the mass
-before it is computed (no 'non defini positif' at the start, no stop on an error)."""
+mass (MASSE_CONSISTANTE) in the sparse storage solved by the sparse Cholesky: the mass is
+zeroed and prepared for the solve before the first iteration computes it; the sparse
+Cholesky is not given it then (no 'non defini positif', no stop on an error at the start):
+the run goes through the same increments and iterations as with the band (200 iterations
+allowed) and ends with the same exit code."""
+import re
+
 import creux_direct_commun as cd
 import creux_direct_dynamique as dy
 import kvcases as kv
@@ -10,16 +14,19 @@ import kvcases as kv
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    rep = kv.dossier("creux_relaxation_masse")
-    cd.bloc_condition(rep, "c", cd.CREUX_CHOLESKY + dy.MASSE, dy.RELAXATION[1].replace("20000", "200"),
-                      type_calcul=dy.RELAXATION[0], condition=False, suiveuse=False)
-    code, sortie = kv.lance(exe, rep, "c")
-    ech.verifie(not kv.rapport_sanitizer(sortie), "rapport du sanitizer\n" + sortie)
-    print("code %d, increments %s" % (code, kv.increments(sortie)))
-    ech.verifie("non defini positif" not in sortie, "la masse est factorisee avant d'etre calculee\n%s"
-                % kv.fin_de_sortie(sortie))
-    ech.verifie(kv.increments(sortie)[:1] == [1], "l'increment 1 n'est pas commence\n%s" % kv.fin_de_sortie(sortie))
-    ech.verifie("erreur  detectee" not in sortie, "arret sur une erreur\n%s" % kv.fin_de_sortie(sortie))
+    fins = {}
+    for nom, para in (("bande", cd.BANDE), ("creux", cd.CREUX_CHOLESKY)):
+        rep = kv.dossier("creux_relaxation_masse_" + nom)
+        cd.bloc_condition(rep, "c", para + dy.MASSE, dy.RELAXATION[1].replace("20000", "200"),
+                          type_calcul=dy.RELAXATION[0], condition=False, suiveuse=False)
+        code, sortie = kv.lance(exe, rep, "c")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+        ech.verifie("non defini positif" not in sortie and "erreur  detectee" not in sortie,
+                    "%s: arret sur la factorisation de la masse\n%s" % (nom, kv.fin_de_sortie(sortie)))
+        fins[nom] = (code, kv.increments(sortie), len(re.findall(r"Norme Residu/Reaction", sortie)), cd.bilan(sortie))
+        print("%-6s code %d, increments %s, %d iterations, bilan %s" % ((nom,) + fins[nom]))
+    ech.verifie(fins["creux"][:3] == fins["bande"][:3], "creux: %s au lieu de %s" % (fins["creux"][:3], fins["bande"][:3]))
+    ech.verifie(fins["creux"][1][:1] == [1], "creux: l'increment 1 n'est pas commence")
     ech.fin()
 
 
