@@ -464,10 +464,12 @@ void Mat_creuse_CompCol::Factorise_directe()
   direct_->Factorise(type_resolution == CHOLESKY ? Solveur_creux_direct::CHOLESKY_SUPERNODAL
                                                  : Solveur_creux_direct::LU_PIVOTAGE,
                      n, colptr_.Pointeur_vect(), rowind_.Pointeur_vect(), val_.Pointeur_vect(), version_motif_);
+  factorisation_demandee_ = false;
 }
 
 void Mat_creuse_CompCol::Verifie_factorise(const char* methode) const
 {
+  if (factorisation_demandee_) const_cast<Mat_creuse_CompCol&>(*this).Factorise_directe();
   if (direct_ != nullptr && direct_->Factorise_pret(dim_[1])) return;
   std::cout << "\n erreur: la matrice creuse n'a pas ete preparee (Preparation_resol) avant la resolution"
             << "\n " << methode << std::endl;
@@ -476,7 +478,7 @@ void Mat_creuse_CompCol::Verifie_factorise(const char* methode) const
 
 void Mat_creuse_CompCol::Preparation_resol()
 {
-  if (Directe()) Factorise_directe();
+  if (Directe()) factorisation_demandee_ = true;
 }
 
 namespace {

@@ -95,7 +95,9 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // From b into x, x being the first guess.
   Vecteur& Resol_systID_2(const Vecteur& b, Vecteur& x, const double& tol = tol_defaut,
                           int maxit = maxit_defaut, int restart = restart_defaut) override;
-  // Factors for the Simple_ solves (CHOLESKY, GAUSS); nothing for the iterative kinds.
+  // Factors for the Simple_ solves (CHOLESKY, GAUSS), made at the first of them from the
+  // values then held: a matrix prepared before its values are computed is not factorised,
+  // and a failure is that of the solve; nothing for the iterative kinds.
   void Preparation_resol() override;
   Vecteur Simple_Resol_syst(const Vecteur& b, const double& tol = tol_defaut, int maxit = maxit_defaut,
                             int restart = restart_defaut) const override;
@@ -182,8 +184,10 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // Direct solve: factors of the matrix (never copied).
   bool Directe() const { return type_resolution == CHOLESKY || type_resolution == GAUSS; }
   void Factorise_directe();
+  // Makes the factors asked by Preparation_resol; stops the run when none are held.
   void Verifie_factorise(const char* methode) const;
   std::unique_ptr<Solveur_creux_direct> direct_;
+  mutable bool factorisation_demandee_ = false;  // by Preparation_resol, not made yet
 
   // During a solve, a matrix whose pattern and values are symmetric multiplies through its
   // lower triangle only (half the reading), with the sums of the full product in their

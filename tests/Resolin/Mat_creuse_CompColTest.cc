@@ -10,6 +10,7 @@
 
 #include "KvTestSupport.h"
 #include "MatricesEssai.h"
+#include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/MatBand.h"
 #include "Resolin/MatDiag.h"
 #include "Resolin/MatLapack.h"
@@ -593,6 +594,37 @@ TEST_F(CreuseGrille, KindsWithoutASparseSolverStopInTheDriver)
 {
   creuse.Change_Choix_resolution(CRAMER, DIAGONAL);
   KV_EXPECT_STOP(creuse.Resol_syst(Essai(n)), "\nErreur : valeur incorrecte du type  de résolution !\n = CRAMER");
+}
+
+// A matrix prepared before its values are computed (a mass zeroed, then assembled) is
+// factorised at the solve, from the values then held.
+TEST(Mat_creuse_CompCol, PreparedBeforeItsValuesFactorisesAtTheSolve)
+{
+  for (Enum_type_resolution_matri methode : {CHOLESKY, GAUSS})
+  {
+    Mat_creuse_CompCol a(n, n, Elements());
+    a.Change_Choix_resolution(methode, DIAGONAL);
+    a.Initialise(0.);
+    a.Preparation_resol();
+    Remplit(a);
+    Mat_pleine dense(n, n, 0.);
+    Remplit(dense);
+    Vecteur x = Essai(n);
+    a.Simple_Resol_systID(x);
+    EXPECT_LT(EcartRelatif(dense.Prod_mat_vec(x), Essai(n)), 1e-13) << Nom_resolution(methode);
+  }
+}
+
+// The failure of a prepared factorisation is that of the solve.
+TEST(Mat_creuse_CompCol, PreparedMatrixNotDefiniteFailsAtTheSolve)
+{
+  Mat_creuse_CompCol a(n, n, Elements());
+  a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
+  Remplit(a);
+  a(5, 5) = -1.;
+  a.Preparation_resol();
+  Vecteur x = Essai(n);
+  KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(x), ErrResolve_system_lineaire, "non defini positif");
 }
 
 // ---------------------------------------------------------------- whole matrix
