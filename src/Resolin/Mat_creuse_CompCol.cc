@@ -467,13 +467,11 @@ void Mat_creuse_CompCol::Factorise_directe()
   factorisation_demandee_ = false;
 }
 
-void Mat_creuse_CompCol::Verifie_factorise(const char* methode) const
+void Mat_creuse_CompCol::Factorise_si_besoin() const
 {
-  if (factorisation_demandee_) const_cast<Mat_creuse_CompCol&>(*this).Factorise_directe();
-  if (direct_ != nullptr && direct_->Factorise_pret(dim_[1])) return;
-  std::cout << "\n erreur: la matrice creuse n'a pas ete preparee (Preparation_resol) avant la resolution"
-            << "\n " << methode << std::endl;
-  Sortie(1);
+  // asked by Preparation_resol, or never made: the values held now are factorised
+  if (factorisation_demandee_ || direct_ == nullptr || !direct_->Factorise_pret(dim_[1]))
+    const_cast<Mat_creuse_CompCol&>(*this).Factorise_directe();
 }
 
 void Mat_creuse_CompCol::Preparation_resol()
@@ -563,7 +561,7 @@ Vecteur& Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b, const double& tol, 
 {
   if (Directe())
   {
-    Verifie_factorise("Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b,...");
+    Factorise_si_besoin();
     Taille_second_membre(b, dim_[1], "Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b,...");
     direct_->Resout(b.Pointeur_vect(), 1);
     return b;

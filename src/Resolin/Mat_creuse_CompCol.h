@@ -184,8 +184,9 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // Direct solve: factors of the matrix (never copied).
   bool Directe() const { return type_resolution == CHOLESKY || type_resolution == GAUSS; }
   void Factorise_directe();
-  // Makes the factors asked by Preparation_resol; stops the run when none are held.
-  void Verifie_factorise(const char* methode) const;
+  // Makes the factors asked by Preparation_resol, or those of the values held when none
+  // are (a Simple_ solve of a matrix never prepared).
+  void Factorise_si_besoin() const;
   std::unique_ptr<Solveur_creux_direct> direct_;
   mutable bool factorisation_demandee_ = false;  // by Preparation_resol, not made yet
 

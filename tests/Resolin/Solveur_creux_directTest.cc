@@ -117,8 +117,8 @@ TEST(SolveurCreuxDirect, NotPositiveDefiniteIsRefusedByCholeskyAndSolvedByGauss)
   a.MetValLigne(3, 0.);
   x = Essai(ch.n);
   KV_EXPECT_EXCEPTION(a.Resol_systID(x), ErrResolve_system_lineaire, "pb resolution GAUSS (stockage creux)");
-  // no factors are left from a failed factorisation
-  KV_EXPECT_STOP(a.Simple_Resol_systID(x), "n'a pas ete preparee (Preparation_resol)");
+  // no factors are left from a failed factorisation: a substitution tries again, and fails
+  KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(x), ErrResolve_system_lineaire, "pb resolution GAUSS (stockage creux)");
 }
 
 TEST(SolveurCreuxDirect, FactorsAreKeptWhileTheMatrixDoesNotChange)
@@ -191,10 +191,10 @@ TEST(SolveurCreuxDirect, TheAnalysisOfAMatrixGivenUpServesTheNextOfTheSamePatter
     ch.Remplit(*m);
     kvtest::CaptureCout([&] { m->Preparation_resol(); });
   }
-  EXPECT_EQ(bilan.analyses - an0, 2);
   Vecteur x = Essai(ch.n), y = Essai(ch.n);
   a.Simple_Resol_systID(x);
   b.Simple_Resol_systID(y);
+  EXPECT_EQ(bilan.analyses - an0, 2);
   EXPECT_EQ(x, y);
 }
 
@@ -255,16 +255,23 @@ TEST(SolveurCreuxDirect, AnExtensiblePatternTakesTheEntriesWrittenOutsideIt)
   EXPECT_EQ(a.Nb_extensions_motif(), 2);
 }
 
-TEST(SolveurCreuxDirect, SolvesWithoutPreparationStop)
+TEST(SolveurCreuxDirect, ASubstitutionWithoutPreparationFactorisesTheValuesHeld)
 {
   const Chaine ch(3);
   Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+  Mat_pleine d(ch.n, ch.n, 0.);
   ch.Remplit(a);
+  ch.Remplit(d);
   a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
   Vecteur x = Essai(ch.n);
-  KV_EXPECT_STOP(a.Simple_Resol_systID(x), "n'a pas ete preparee (Preparation_resol)");
+  kvtest::CaptureCout([&] { a.Simple_Resol_systID(x); });
+  EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13);
+  // the factors held serve the next substitutions, whatever the values became
+  a(1, 1) = 50.;
+  Vecteur y = Essai(ch.n);
+  a.Simple_Resol_systID(y);
+  EXPECT_EQ(x, y);
   Vecteur court(ch.n - 1);
-  kvtest::CaptureCout([&] { a.Preparation_resol(); });
   KV_EXPECT_STOP(a.Simple_Resol_systID(court), "second membre de taille 5 pour une matrice creuse d'ordre 6");
 }
 

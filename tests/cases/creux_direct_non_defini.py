@@ -17,7 +17,7 @@ import creux_direct_commun as cd
 import kvcases as kv
 
 CHOLESKY = re.compile(r"pb resolution CHOLESKY \(stockage creux\), le mineur principal d'ordre \((\d+)\) de la "
-                      r"matrice est non defini positif")
+                      r"matrice renumerotee est non defini positif \(pivot de l'inconnue \d+\)")
 FIN = ("calcul non abouti", "dernier echec : resolution du systeme lineaire (phase -9)")
 CHARGE = 3 * cd.COLONNE_PCR
 
