@@ -9,7 +9,10 @@ against the program's band with Cholesky: the displacements agree to 1e-10 of th
   - dynamic relaxation (kinetic damping, stop at the static equilibrium) of the block held
     by its linear condition, the fictitious mass in the sparse storage: the mass is made at
     the start pass and at the first iteration of the increment, and each one is factorised
-    once for the hundreds of solves of the relaxation."""
+    once for the hundreds of solves of the relaxation;
+  - explicit dynamics (central differences, 20 steps of 2e-8) of the block held by its linear
+    condition with the consistent mass: the mass with the condition is factorised before
+    the first step's substitution, and its factors serve the steps after."""
 import os
 
 import creux_direct_commun as cd
@@ -19,6 +22,7 @@ MASSE = "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_CONSISTANTE\n"
 NEWMARK = ("dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  beta_et_gamma= 0.25 0.5",
            "  DELTAt 2.e-7\n  TEMPSFIN 4.e-6\n  ITERATIONS 20\n  NORME Residu/PVExterne\n  PRECISION 1.e-9\n"
            "  SAUVEGARDE 0\n")
+EXPLICITE = ("dynamique_explicite", "  DELTAt 2.e-8\n  TEMPSFIN 4.e-7\n  SAUVEGARDE 0\n")
 RELAXATION = ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1\n  ARRET_A_EQUILIBRE_STATIQUE_ 1",
               "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20000\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n")
 
@@ -27,6 +31,7 @@ PROBLEMES = [
     ("newmark", NEWMARK, False),
     ("newmark_condition", NEWMARK, True),
     ("relaxation_condition", RELAXATION, True),
+    ("explicite_condition", EXPLICITE, True),
 ]
 
 
@@ -62,6 +67,8 @@ def main():
             continue
         if calcul_ is NEWMARK:
             ech.verifie(len(inc) == 20 and b[1] == b[2] >= 20, "%s: %d pas, bilan %s" % (probleme, len(inc), b))
+        elif calcul_ is EXPLICITE:
+            ech.verifie(len(inc) == 20 and b[1] <= 2 and b[2] >= 20, "%s: %d pas, bilan %s" % (probleme, len(inc), b))
         else:
             # the mass of the start pass, then that of the increment
             ech.verifie(b[1] == 2 and b[2] > 100, "%s: bilan %s" % (probleme, b))
