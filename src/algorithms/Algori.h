@@ -909,10 +909,11 @@ class Algori
   static void Reactions_a_zero(LesMaillages* lesMail);
   // The linear system of matrix k of the table solved for second_membre, exceptions other
   // than the final stop caught: the correction (printed from print level 10, taken back to
-  // the initial frames of case cas when reperes_initiaux), or null when the solve failed;
-  // deja_factorisee: the matrix holds the factors to use (substitution only).
+  // the initial frames of case cas when reperes_initiaux), or null when the solve failed.
+  // substitution: 0, a solve; 1, the matrix prepared (Preparation_resol) then substituted,
+  // its factors kept for later substitutions; 2, substituted with the factors it holds.
   Vecteur* Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_membre, LesCondLim* lesCondLim,
-                               const Nb_assemb& cas, bool reperes_initiaux, bool deja_factorisee = false);
+                               const Nb_assemb& cas, bool reperes_initiaux, int substitution = 0);
   // Before an increment: true when the loop of increments stops, the end of the loading
   // reached (fin_chargement 2 or 3, the answer of Charge::Fin) or the user asking to leave.
   // After a failed try (echec) the tries are counted even at the final time, which that try

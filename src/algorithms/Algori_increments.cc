@@ -253,12 +253,14 @@ void Algori::Reactions_a_zero(LesMaillages* lesMail)
 }
 
 Vecteur* Algori::Resolution_protegee(Mat_abstraite& mat, int k, Vecteur& second_membre, LesCondLim* lesCondLim,
-                                     const Nb_assemb& cas, bool reperes_initiaux, bool deja_factorisee)
+                                     const Nb_assemb& cas, bool reperes_initiaux, int substitution)
 {
   Vecteur* sol = nullptr;
   try
   {
-    sol = deja_factorisee
+    if (substitution == 1)
+      mat.Preparation_resol();
+    sol = substitution != 0
               ? &mat.Simple_Resol_systID(second_membre, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart())
               : &mat.Resol_systID(second_membre, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
     // an iterative solve that did not converge gives no correction

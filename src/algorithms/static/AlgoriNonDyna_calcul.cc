@@ -737,7 +737,9 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
         tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
     }
     residu_global = vglobaal;
-    sol = Resolution_protegee(*tab_mato(k), k, vglobaal, lesCondLim, cas, contact_type != 3, garde_facteur);
+    // modified Newton: the factors of a new stiffness are made to be kept
+    const int substitution = garde_facteur ? 2 : (newton_modifie && facteur_gardable ? 1 : 0);
+    sol = Resolution_protegee(*tab_mato(k), k, vglobaal, lesCondLim, cas, contact_type != 3, substitution);
     if (sol == nullptr && k < n && lue_seulement)
       tab_mato(k)->Transfert_vers_mat(*tab_mato(k + 1));
   }
