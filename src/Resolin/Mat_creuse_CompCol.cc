@@ -452,14 +452,13 @@ void Mat_creuse_CompCol::Factorise_directe()
     Sortie(1);
   }
   // the factorisations want the rows of each column strictly increasing
-  for (int c = 0; c < n; ++c)
-    for (int k = colptr_(c) + 1; k < colptr_(c + 1); ++k)
-      if (rowind_(k) <= rowind_(k - 1))
-      {
-        std::cout << "\n erreur: resolution directe d'une matrice creuse dont la colonne " << c + 1
-                  << " n'a pas ses lignes croissantes\n Mat_creuse_CompCol::Factorise_directe()" << std::endl;
-        Sortie(1);
-      }
+  if (!Colonnes_triees())
+  {
+    std::cout << "\n erreur: resolution directe d'une matrice creuse dont les colonnes n'ont pas leurs lignes "
+                 "croissantes\n Mat_creuse_CompCol::Factorise_directe()"
+              << std::endl;
+    Sortie(1);
+  }
   if (direct_ == nullptr) direct_.reset(new Solveur_creux_direct);
   direct_->Factorise(type_resolution == CHOLESKY ? Solveur_creux_direct::CHOLESKY_SUPERNODAL
                                                  : Solveur_creux_direct::LU_PIVOTAGE,

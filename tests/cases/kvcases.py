@@ -22,6 +22,29 @@ import genere_maillage  # noqa: E402  (the example's mesh generator, one version
 SANITIZER = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:")
 
 
+# A block of one 8-node hexahedron, side 10, its node references on the faces x = 0, y = 0,
+# z = 0 and x = 10 (the mesh section of a command file; E_BLOC and the rest follow it).
+BLOC_HEXAEDRE = """nom_maillage BLOC
+noeuds
+  8 NOEUDS
+  1  0.  0.  0.
+  2 10.  0.  0.
+  3 10. 10.  0.
+  4  0. 10.  0.
+  5  0.  0. 10.
+  6 10.  0. 10.
+  7 10. 10. 10.
+  8  0. 10. 10.
+elements
+  1 ELEMENTS
+  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
+ N_X0 1 4 5 8
+ N_Y0 1 2 5 6
+ N_Z0 1 2 3 4
+ N_XL 2 3 6 7
+"""
+
+
 def kvpp():
     if len(sys.argv) < 2:
         sys.exit("usage: %s <KVpp>" % sys.argv[0])

@@ -40,25 +40,7 @@ def barre(tete, masse, dt=1.):
 
 CUBE = """TYPE_DE_CALCUL
 non_dynamique
-nom_maillage BLOC
-noeuds
-  8 NOEUDS
-  1  0.  0.  0.
-  2 10.  0.  0.
-  3 10. 10.  0.
-  4  0. 10.  0.
-  5  0.  0. 10.
-  6 10.  0. 10.
-  7 10. 10. 10.
-  8  0. 10. 10.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
- N_X0 1 4 5 8
- N_Y0 1 2 5 6
- N_Z0 1 2 3 4
- N_XL 2 3 6 7
- E_BLOC 1
+""" + kv.BLOC_HEXAEDRE + """ E_BLOC 1
 choix_materiaux
   E_BLOC ACIER
 materiaux

@@ -15,25 +15,7 @@ import re
 import kvcases as kv
 
 E, NU, L = 210000.0, 0.3, 10.0
-MAILLAGE = """nom_maillage BLOC
-noeuds
-  8 NOEUDS
-  1  0.  0.  0.
-  2 10.  0.  0.
-  3 10. 10.  0.
-  4  0. 10.  0.
-  5  0.  0. 10.
-  6 10.  0. 10.
-  7 10. 10. 10.
-  8  0. 10. 10.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
- N_X0 1 4 5 8
- N_Y0 1 2 5 6
- N_Z0 1 2 3 4
- N_XL 2 3 6 7
- N_1 1
+MAILLAGE = kv.BLOC_HEXAEDRE + """ N_1 1
  N_2 2
  N_4 4
  E_BLOC 1

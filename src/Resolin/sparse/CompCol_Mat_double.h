@@ -64,6 +64,13 @@ class CompCol_Mat_double
   // (-1 for a row not stored), by one walk down the column. False, with places left
   // unset, when some column of the pattern does not hold strictly increasing rows.
   bool Places_colonne(int j, const int* lignes, int n, int* places) const;
+  // True when every column of the pattern holds strictly increasing rows (found once per
+  // pattern).
+  bool Colonnes_triees() const
+  {
+    Verifie_tri();
+    return colonnes_triees_;
+  }
 
   // A x (x of N components), A^T x (x of M components), as new vectors.
   MV_Vector<double> operator*(const MV_Vector<double>& x) const;
