@@ -236,6 +236,11 @@ class ElemMeca : public Element
   int Nb_evaluations_pti_ecartes() const { return nb_eval_pti_ecartes; }
 
   // ------------------------------------------------------------ bulk viscosity (class-wide)
+  // Whether the implicit loop may form the residual and tangent with the dense kernel when
+  // the law and the kinematics allow it (on by default; off gives the general loop, to
+  // compare the two).
+  static void Noyau_dense(bool oui) { noyau_dense = oui; }
+  static bool Noyau_dense() { return noyau_dense; }
   static bool Bulk_visco_actif() { return bulk_viscosity != 0; }
   static void ActiveBulkViscosity(int mode) { bulk_viscosity = mode; }
   static void ChangeCoefsBulkViscosity(const DeuxDoubles& c)
@@ -354,6 +359,11 @@ class ElemMeca : public Element
   bool Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
                     Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                     const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle);
+  // Whether the implicit loop can go by the dense kernel for nddl unknowns: a law whose
+  // tangent goes through the metric, Almansi's strain in 3D with three unknowns per node, no
+  // thermal dilatation, no stabilisation reading the variations. That loop computes no
+  // second variation of the strain (it needs none) and says so by its return.
+  bool Noyau_dense_possible(int nddl) const;
   // Adds the point's variations of the Jacobian and of sigma^ij g_ij into the two sums
   // (somme_d_jacobien, somme_d_trace_sig). Allocates nothing.
   void Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,
@@ -441,6 +451,7 @@ class ElemMeca : public Element
   Mat_pleine* raid_hourglass_transitoire = nullptr;  // stored hourglass stiffness; owned
 
   // ------------------------------------------------------------ class-wide data
+  static bool noyau_dense;       // see Noyau_dense
   static int bulk_viscosity;     // 0 off, 1 in compression only, 2 always
   static double c_traceBulk;     // linear coefficient
   static double c_carreBulk;     // quadratic coefficient

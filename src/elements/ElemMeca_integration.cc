@@ -25,6 +25,8 @@
 #include "geometry/BaseB.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/ErrMetriqueSinguliere.h"
+#include "laws/framework/VariationsMetrique.h"
+#include "elements/NoyauImpliciteDense.h"
 #include "nodes/DdlElement.h"
 #include "nodes/Noeud.h"
 #include "Resolin/Mat_pleine.h"
@@ -359,6 +361,13 @@ Vecteur& D_jacobien_travail(int nddl)
   return d_jacobien;
 }
 
+// The six variations of the metric handed to the law by the dense kernel, kept between calls.
+VariationsMetrique& Variations_metrique_travail()
+{
+  static VariationsMetrique six;
+  return six;
+}
+
 // Mixed work tensor of dimension n (1 to 3), created on first use, never freed.
 TenseurBH& Mixte_travail(int n)
 {
@@ -493,6 +502,15 @@ void ElemMeca::Affiche_raideur_residu(const char* entete, bool avec_raideur) con
 
 // ---------------------------------------------------------------- implicit loop
 
+bool ElemMeca::noyau_dense = true;
+
+bool ElemMeca::Noyau_dense_possible(int nddl) const
+{
+  return noyau_dense && somme_d_jacobien == nullptr && pt_StabMembBiel == nullptr &&
+         dilatation == 0 && loiComp != nullptr && loiComp->Tangente_par_metrique() && deformation != nullptr &&
+         nddl % 3 == 0 && NoyauImpliciteDense::Prend(nddl / 3) && deformation->Sans_variations_possible(nddl);
+}
+
 bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
                             Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                             const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle)
@@ -516,6 +534,16 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
   const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
   const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
 
+  // a law whose tangent goes through the metric, in 3D with Almansi's strain: the law answers
+  // for the six variations of the metric and the dense kernel forms the element's terms
+  // (the kernel needs no second variation of the strain: none is computed, whatever asked)
+  const bool par_metrique = !loi_nulle && Noyau_dense_possible(nddl) && R.Taille() == nddl &&
+                            K.Nb_ligne() == nddl && K.Nb_colonne() == nddl;
+  VariationsMetrique* six = par_metrique ? &Variations_metrique_travail() : nullptr;
+  double* lignes_K[3 * NoyauImpliciteDense::nbne_max];
+  if (par_metrique)
+    for (int k = 0; k < nddl; k++) lignes_K[k] = K(k + 1).Pointeur_vect();
+
   int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
   {
@@ -532,8 +560,13 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     const Met_abstraite::Impli* ex = nullptr;
     try
     {
-      ex = &loiComp->Cal_implicit(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, d_jacobien,
-                                  d_sigHH, pa, saveTP, loiTP, dilatation != 0, energ, energ_t, premier);
+      if (six != nullptr)
+        ex = &loiComp->Cal_implicit_metrique(tab_save_loi(i), *deformation, ptInteg, *six, jacobien, saveTP, loiTP,
+                                             false, energ, energ_t, premier);
+      else
+        ex = &loiComp->Cal_implicit(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien,
+                                    d_jacobien, d_sigHH, pa, saveTP, loiTP, dilatation != 0, energ, energ_t,
+                                    premier);
     }
     catch (ErrNonConvergence_loiDeComportement& erreur)
     {
@@ -551,7 +584,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
       throw Err_inconnue_ElemMeca();
     }
     ex_dernier = ex;
-    if (cald_Dvirtuelle) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
+    if (cald_Dvirtuelle && six == nullptr) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
     if (somme_d_jacobien != nullptr && somme_d_trace_sig != nullptr)
       Somme_variations_trace(*ex, sigHH, d_sigHH, d_jacobien, nddl);
 
@@ -575,7 +608,19 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         P_el_bulk += p * q.deux;
         const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
         const double wJ = w * jacobien;
-        if (Contributions_3D(sigHH, d_epsBB, d_sigHH, nddl, K))
+        if (six != nullptr)
+        {
+          const Mat_pleine& dphi = deformation->Dphi_courant();
+          Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+          const double* lignes_dphi[3] = {m(1).Pointeur_vect(), m(2).Pointeur_vect(), m(3).Pointeur_vect()};
+          const double* g[3];
+          ex->giB_tdt->Composantes3D(g);
+          const double* dsig_dg[6];
+          for (int c = 0; c < 6; c++) dsig_dg[c] = six->Contrainte(c);
+          NoyauImpliciteDense::Point(nddl / 3, lignes_dphi, g, sigHH.t, dsig_dg, w, jacobien, R.Pointeur_vect(),
+                                     lignes_K);
+        }
+        else if (Contributions_3D(sigHH, d_epsBB, d_sigHH, nddl, K))
         {
           // residual and tangent on the stored components: sigma and the stress variations
           // are copied once per point with their off-diagonal terms doubled
@@ -656,7 +701,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
   if ((type_stabHourglass != STABHOURGLASS_NON_DEFINIE || pt_StabMembBiel != nullptr) &&
       Demande_affichage("\n apres stabilisation: Raideur et second membre locaux: ? (o/n) "))
     Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);
-  return cald_Dvirtuelle;
+  return cald_Dvirtuelle && six == nullptr;
 }
 
 void ElemMeca::Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,

@@ -1047,6 +1047,18 @@ Tableau<TenseurBB*>& Sans_variations_d_eps()
 
 }  // namespace
 
+const Met_abstraite::Impli& Deformation::Cal_implicit_sans_variations(
+    const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<double>& def_equi, TenseurBB& DepsBB,
+    TenseurBB& delta_epsBB, bool premier_calcul)
+{
+  Verif_saveDefResul("Cal_implicit");
+  const Met_abstraite::Impli& ex = metrique->Cal_implicit(
+      *tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg), premier_calcul, false);
+  Suite_implicit("Cal_implicit", true, ex, def_equi_t, epsBB, Sans_variations_d_eps(), def_equi, DepsBB,
+                 delta_epsBB, premier_calcul);
+  return ex;
+}
+
 bool Deformation::Sans_variations_possible(int nddl) const
 {
   return typeid(*this) == typeid(Deformation) && metrique != nullptr && typeid(*metrique) == typeid(Met_abstraite) &&

@@ -222,6 +222,13 @@ class Deformation
                                            TenseurBB& DepsBB, TenseurBB& delta_epsBB,
                                            bool premier_calcul);
 
+  // The implicit driver without the variations of the metric: d_epsBB is not written, the
+  // metric's variation records keep their last values. To be called only when
+  // Sans_variations_possible(nddl) holds, by a caller that forms the variations itself.
+  const Met_abstraite::Impli& Cal_implicit_sans_variations(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
+                                                           Tableau<double>& def_equi, TenseurBB& DepsBB,
+                                                           TenseurBB& delta_epsBB, bool premier_calcul);
+
   // Explicit drivers at t and at t+dt, same arguments (no variations are written).
   virtual const Met_abstraite::Expli& Cal_explicit_t(const Tableau<double>& def_equi_t, TenseurBB& epsBB,
                                              Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi,

@@ -702,7 +702,9 @@ TEST(LesContactsReprise, EnregistrementAbimeRefuse)
     {remplace("phi_theta_0= Vecteur  taille= 4", "phi_theta_0= Vecteur  taille= 4000000"), "taille lue"},
     {remplace("F_facette= Tableau :taille= 4", "F_facette= Tableau :taille= 99999999"), "taille lue"},
     {remplace("Mtdt= Coordonnee  dim= 3", "Mtdt= Coordonnee  dim= 70000"), "taille lue"},
-    {bon.substr(0, bon.size() / 2), "erreur dans la lecture"},
+    // cut after a keyword past the middle, where a number is awaited
+    {bon.substr(0, bon.find("EnergieMeca_e_d_v", bon.size() / 2) + std::string("EnergieMeca_e_d_v ").size()),
+     "erreur dans la lecture"},
   };
   ControleManager ctl("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
   for (const Cas& c : cas)

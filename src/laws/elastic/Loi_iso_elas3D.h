@@ -33,6 +33,7 @@ class Loi_iso_elas3D : public Loi_iso_elas_commun
   void Affiche() const override;
   // the explicit stress is computed from the strain alone
   bool Explicite_sans_variations() const override { return true; }
+  bool Tangente_par_metrique() const override { return true; }
   // and, E and nu constant, from the metric at t+dt alone
   bool Explicite_metrique_tdt_seule() const override
   {

@@ -45,6 +45,7 @@ class TenseurHHHH;
 class ThermoDonnee;
 class UmatAbaqus;
 class Vecteur;
+class VariationsMetrique;
 
 // A law failed to compute at a point (recoverable: the algorithm reduces its step).
 class ErrNonConvergence_loiDeComportement
@@ -225,6 +226,20 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                                                    CompThermoPhysiqueAbstraite* loiTP, bool dilatation,
                                                    EnergieMeca& energ, const EnergieMeca& energ_t,
                                                    bool premier_calcul);
+  // True when the stress variations of Calcul_DsigmaHH_tdt depend on a degree of freedom
+  // only through the variations of the strain, of the metric at t+dt (both variances) and of
+  // the Jacobian, linearly, and read neither the base variations nor the number of degrees
+  // of freedom beyond the tables' sizes; base: false.
+  virtual bool Tangente_par_metrique() const { return false; }
+  // Cal_implicit for such a law in symmetric 3D storage with Almansi's strain: the metric is
+  // computed without its variations and the law answers for the six unit variations of the
+  // metric, in six.d_sigHH; the caller combines them with the metric's variations.
+  const Met_abstraite::Impli& Cal_implicit_metrique(SaveResul* saveDon, Deformation& def,
+                                                    PtIntegMecaInterne& ptIntegMeca, VariationsMetrique& six,
+                                                    double& jacobien, CompThermoPhysiqueAbstraite::SaveResul* saveTP,
+                                                    CompThermoPhysiqueAbstraite* loiTP, bool dilatation,
+                                                    EnergieMeca& energ, const EnergieMeca& energ_t,
+                                                    bool premier_calcul);
   // As Cal_implicit for linear buckling (no display checks, zero thermal increment).
   virtual void Cal_flamb_lin(SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl,
                              PtIntegMecaInterne& ptIntegMeca, Tableau<TenseurBB*>& d_epsBB, double& jacobien,
@@ -418,7 +433,7 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                                                        CompThermoPhysiqueAbstraite::SaveResul* saveTP,
                                                        CompThermoPhysiqueAbstraite* loiTP, bool dilatation,
                                                        EnergieMeca& energ, const EnergieMeca& energ_t,
-                                                       bool premier_calcul);
+                                                       bool premier_calcul, VariationsMetrique* six = nullptr);
   // Sets the point being computed for the life of a driver call, cleared on every exit.
   class PointEnCours;
   // For a composite law: hands its internal law this law's temperatures at 0, t and t+dt,

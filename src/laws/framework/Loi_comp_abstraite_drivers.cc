@@ -17,6 +17,7 @@
 #include "kinematics/Deformation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/framework/Loi_comp_abstraite_point.h"
+#include "laws/framework/VariationsMetrique.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -288,11 +289,21 @@ void Loi_comp_abstraite::Cal_flamb_lin(SaveResul* saveDon, Deformation& def, Ddl
                            saveTP, loiTP, dilat, energ, energ_t, premier_calcul);
 }
 
+const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_metrique(
+    SaveResul* saveDon, Deformation& def, PtIntegMecaInterne& ptIntegMeca, VariationsMetrique& six,
+    double& jacobien, CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP, bool dilat,
+    EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
+{
+  return Cal_implicit_ou_flambage(false, saveDon, def, six.tab_ddl, ptIntegMeca, six.d_epsBB, jacobien,
+                                  six.d_jacobien, six.d_sigHH, saveTP, loiTP, dilat, energ, energ_t,
+                                  premier_calcul, &six);
+}
+
 const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     bool flambage, SaveResul* saveDon, Deformation& def, DdlElement& tab_ddl, PtIntegMecaInterne& ptIntegMeca,
     Tableau<TenseurBB*>& d_epsBB, double& jacobien, Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH,
     CompThermoPhysiqueAbstraite::SaveResul* saveTP, CompThermoPhysiqueAbstraite* loiTP, bool dilat,
-    EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul)
+    EnergieMeca& energ, const EnergieMeca& energ_t, bool premier_calcul, VariationsMetrique* six)
 {
   ChronosPoint chronos(ptIntegMeca.Tps_cpu_loi_comp(), temps_cpu_loi, ptIntegMeca.TpsMetrique(), temps_lois_points,
                        temps_metrique_points);
@@ -305,10 +316,14 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   const Met_abstraite::Impli* pex = nullptr;
   bool anomalie = false;
   {
-    pex = flambage ? &def.Cal_flambe_lin(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
-                                         pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul)
-                   : &def.Cal_implicit(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
-                                       pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul);
+    if (six != nullptr)
+      pex = &def.Cal_implicit_sans_variations(pt.Deformation_equi_t(), pt.EpsBB(), pt.Deformation_equi(),
+                                              pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul);
+    else
+      pex = flambage ? &def.Cal_flambe_lin(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
+                                           pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul)
+                     : &def.Cal_implicit(pt.Deformation_equi_t(), pt.EpsBB(), d_epsBB, pt.Deformation_equi(),
+                                         pt.DepsBB(), pt.DeltaEpsBB(), premier_calcul);
     const Met_abstraite::Impli& ex = *pex;
     if (niveau > 2)
     {
@@ -329,6 +344,19 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     chronos.Fin_metrique();
   }
   const Met_abstraite::Impli& ex = *pex;
+  // with the six variations of the metric, the law reads them in place of the point's
+  Met_abstraite::Impli ex_six;
+  if (six != nullptr)
+  {
+    six->Prepare(ex.gijHH_tdt->t, *ex.jacobien_tdt);
+    ex_six = ex;
+    ex_six.d_giB_tdt = &six->d_giB;
+    ex_six.d_giH_tdt = &six->d_giH;
+    ex_six.d_gijBB_tdt = &six->d_gijBB;
+    ex_six.d_gijHH_tdt = &six->d_gijHH;
+    ex_six.d_jacobien_tdt = &six->d_jacobien;
+  }
+  const Met_abstraite::Impli& ex_loi = six != nullptr ? ex_six : ex;
 
   // temperatures and thermal split
   if (thermo_dependant || dilatation) Temperatures_du_point(def, true);
@@ -354,13 +382,13 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   // the law
   Appel_loi_protege([&]() {
     Calcul_DsigmaHH_tdt(pt.SigHH_t(), pt.DepsBB(), tab_ddl, *ex.giB_t, *ex.gijBB_t, *ex.gijHH_t, *ex.giB_tdt,
-                        *ex.d_giB_tdt, *ex.giH_tdt, *ex.d_giH_tdt, pt.EpsBB(), d_epsBB, pt.DeltaEpsBB(),
-                        *ex.gijBB_tdt, *ex.gijHH_tdt, *ex.d_gijBB_tdt, *ex.d_gijHH_tdt, *ex.jacobien_0,
-                        *ex.jacobien_tdt, *ex.d_jacobien_tdt, pt.SigHH(), d_sigHH, energ, energ_t,
-                        pt.ModuleCompressibilite(), pt.ModuleCisaillement(), ex);
+                        *ex_loi.d_giB_tdt, *ex.giH_tdt, *ex_loi.d_giH_tdt, pt.EpsBB(), d_epsBB, pt.DeltaEpsBB(),
+                        *ex.gijBB_tdt, *ex.gijHH_tdt, *ex_loi.d_gijBB_tdt, *ex_loi.d_gijHH_tdt, *ex.jacobien_0,
+                        *ex.jacobien_tdt, *ex_loi.d_jacobien_tdt, pt.SigHH(), d_sigHH, energ, energ_t,
+                        pt.ModuleCompressibilite(), pt.ModuleCisaillement(), ex_loi);
   });
   jacobien = *ex.jacobien_tdt;
-  d_jacobien_tdt = *ex.d_jacobien_tdt;
+  if (six == nullptr) d_jacobien_tdt = *ex.d_jacobien_tdt;
   Invariants_contraintes(*this, pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "BoucleImpliciteGenerale.h"
 #include "KvTestSupport.h"
 #include "PentaEssai.h"
 
@@ -27,6 +28,8 @@ class PentaApresUnEchec : public ::testing::TestWithParam<CasPenta>
 
 TEST_P(PentaApresUnEchec, LaTangenteResteExacte)
 {
+  // the loop that uses the second variations (the dense kernel needs none)
+  const kvtest::BoucleImpliciteGenerale generale;
   const pentatest::M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
   pentatest::Element1 e(pentatest::Genre_nom(GetParam().genre), pentatest::Courbe, GetParam().type);
   ASSERT_TRUE(e.el);

@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "HexaEssai.h"
+#include "BoucleImpliciteGenerale.h"
 #include "KvTestSupport.h"
 
 namespace {
@@ -28,6 +29,8 @@ class ApresUnEchec : public ::testing::TestWithParam<CasHexa>
 
 TEST_P(ApresUnEchec, LaTangenteResteExacte)
 {
+  // the loop that uses the second variations (the dense kernel needs none)
+  const kvtest::BoucleImpliciteGenerale generale;
   const hexatest::M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
   hexatest::RepartDeZero(GetParam().genre);
   hexatest::Element1 e(hexatest::Genres()[GetParam().genre], hexatest::Distordu, GetParam().type);

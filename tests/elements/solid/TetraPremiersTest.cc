@@ -10,6 +10,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "BoucleImpliciteGenerale.h"
 #include "KvTestSupport.h"
 #include "TetraEssai.h"
 
@@ -28,6 +29,8 @@ class TetraApresUnEchec : public ::testing::TestWithParam<CasTetra>
 
 TEST_P(TetraApresUnEchec, LaTangenteResteExacte)
 {
+  // the loop that uses the second variations (the dense kernel needs none)
+  const kvtest::BoucleImpliciteGenerale generale;
   const tetratest::M3 F = {{{1.08, 0.05, 0.02}, {-0.03, 0.95, 0.04}, {0.01, 0.06, 1.03}}};
   const tetratest::Genre& g = tetratest::Genres()[GetParam().genre];
   tetratest::Element1 e(g, tetratest::Distordu, GetParam().type);

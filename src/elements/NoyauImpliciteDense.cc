@@ -1,0 +1,129 @@
+#include "elements/NoyauImpliciteDense.h"
+
+namespace {
+
+// Stored place of (a, b) in a symmetric 3D storage.
+constexpr int place[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+
+inline void Vect3(const double* u, const double* v, double* w)
+{
+  w[0] = u[1] * v[2] - u[2] * v[1];
+  w[1] = u[2] * v[0] - u[0] * v[2];
+  w[2] = u[0] * v[1] - u[1] * v[0];
+}
+
+// The terms of the point for N nodes (N = 0: nbne given at run time).
+// With A(r) = dphi(., r) and the unknown (r, i):
+//   d eps_ab = (A_a g_b^i + A_b g_a^i) / 2,   dJ = A . (g x g)_i (cofactors),
+//   d sigma^c = sum_m T^c_m dg_m,             sigma : d2 eps = delta_ij sigma^ab A_a(r) A_b(s).
+// The tangent's column (s, j) is X^ab = J w d sigma^ab + w dJ sigma^ab; its entry in the row
+// (r, i) is X : d eps = sum_a A_a(r) Y_a^i with Y_a^i = X^ab g_b^i (X symmetric), and X, Y are
+// linear in A(s): Y_a^i(s, j) = sum_e A_e(s) P_ae^ij, P formed once per point.
+template <int N>
+void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3], const double* sig,
+             const double* const T[6], double w, double J, double* R, double* const* K)
+{
+  const int nbne = N > 0 ? N : nbne_dyn;
+  const int nddl = 3 * nbne;
+  const double p = J * w;
+  const double wJ = w * J;
+
+  // residual: d eps_k as the metric's variation gives it, then the contraction
+  for (int r = 0; r < nbne; r++)
+  {
+    const double A[3] = {dphi[0][r], dphi[1][r], dphi[2][r]};
+    for (int i = 0; i < 3; i++)
+    {
+      double d[6];
+      for (int a = 0; a < 3; a++)
+        for (int b = 0; b <= a; b++) d[place[a][b]] = 0.5 * (A[a] * g[b][i] + A[b] * g[a][i]);
+      double s = 0.;
+      s += sig[0] * d[0];
+      s += sig[3] * d[3];
+      s += sig[5] * d[5];
+      s += sig[3] * d[3];
+      s += sig[1] * d[1];
+      s += sig[4] * d[4];
+      s += sig[5] * d[5];
+      s += sig[4] * d[4];
+      s += sig[2] * d[2];
+      R[3 * r + i] -= s * p;
+    }
+  }
+
+  // cofactors: dJ for (s, j) is sum_a A_a(s) cof[a][j]
+  double cof[3][3];
+  Vect3(g[1], g[2], cof[0]);
+  Vect3(g[2], g[0], cof[1]);
+  Vect3(g[0], g[1], cof[2]);
+  // Q[c][e][j]: X^c(s, j) = sum_e A_e(s) Q[c][e][j]; the metric's variation for (s, j) is
+  // dg_ab = A_a g_b^j + A_b g_a^j, so that T dg = sum_e A_e sum_b Tf[c][e][b] g_b^j with
+  // Tf the column of (e, b), twice that of (e, e) on the diagonal
+  double Q[6][3][3];
+  for (int c = 0; c < 6; c++)
+    for (int e = 0; e < 3; e++)
+      for (int j = 0; j < 3; j++)
+      {
+        double z = 0.;
+        for (int b = 0; b < 3; b++)
+        {
+          const double tf = b == e ? 2. * T[place[e][b]][c] : T[place[e][b]][c];
+          z += tf * g[b][j];
+        }
+        Q[c][e][j] = wJ * z + w * sig[c] * cof[e][j];
+      }
+  // P[a][e][i][j] = sum_b Q[(a, b)][e][j] g_b^i, and the geometric term on i = j
+  double P[3][3][3][3];
+  for (int a = 0; a < 3; a++)
+    for (int e = 0; e < 3; e++)
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+        {
+          double z = 0.;
+          for (int b = 0; b < 3; b++) z += Q[place[a][b]][e][j] * g[b][i];
+          if (i == j) z += wJ * sig[place[a][e]];
+          P[a][e][i][j] = z;
+        }
+  // Y[a][i][(s, j)]
+  constexpr int M = N > 0 ? 3 * N : 3 * NoyauImpliciteDense::nbne_max;
+  double Y[3][3][M];
+  for (int s = 0; s < nbne; s++)
+  {
+    const double A0 = dphi[0][s], A1 = dphi[1][s], A2 = dphi[2][s];
+    for (int a = 0; a < 3; a++)
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+          Y[a][i][3 * s + j] = A0 * P[a][0][i][j] + A1 * P[a][1][i][j] + A2 * P[a][2][i][j];
+  }
+  // K(r, i; .) += sum_a A_a(r) Y[a][i][.]
+  for (int r = 0; r < nbne; r++)
+  {
+    const double A0 = dphi[0][r], A1 = dphi[1][r], A2 = dphi[2][r];
+    for (int i = 0; i < 3; i++)
+    {
+      double* __restrict k = K[3 * r + i];
+      const double* __restrict y0 = Y[0][i];
+      const double* __restrict y1 = Y[1][i];
+      const double* __restrict y2 = Y[2][i];
+      for (int l = 0; l < nddl; l++) k[l] += A0 * y0[l] + A1 * y1[l] + A2 * y2[l];
+    }
+  }
+}
+
+}  // namespace
+
+void NoyauImpliciteDense::Point(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
+                                const double* const dsig_dg[6], double w, double J, double* R, double* const* K)
+{
+  switch (nbne)
+  {
+    case 4: Point_N<4>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 6: Point_N<6>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 8: Point_N<8>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 10: Point_N<10>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 15: Point_N<15>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 20: Point_N<20>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 27: Point_N<27>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    default: Point_N<0>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+  }
+}

@@ -1,0 +1,26 @@
+#ifndef NOYAUIMPLICITEDENSE_H
+#define NOYAUIMPLICITEDENSE_H
+
+// Residual and tangent of one integration point of an element of nbne nodes with three
+// unknowns each (3D, Almansi's strain), from the shape derivatives, the base at t+dt, the
+// stress and the law's tangent with respect to the metric, on arrays of fixed size for the
+// usual kinds of element.
+class NoyauImpliciteDense
+{
+ public:
+  // Whether the kernel takes elements of nbne nodes.
+  static bool Prend(int nbne) { return nbne >= 1 && nbne <= nbne_max; }
+
+  // Adds the point's terms to R (3 nbne) and to the rows K[k] (3 nbne each):
+  // - R(k) -= (sigma : d eps_k) p, p = J w, in the order of the tensors' contraction;
+  // - K(k, l) += J w (d sigma_l : d eps_k + sigma : d2 eps_kl) + w dJ_l (sigma : d eps_k).
+  // dphi[a] are the derivatives of the nbne shape functions along the coordinate a, g[a] the
+  // base vector a at t+dt, sig the stress (stored components 11, 22, 33, 12, 23, 13) and
+  // dsig_dg[m] the variation of the stress for the unit variation m of g_ij (same order).
+  static void Point(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
+                    const double* const dsig_dg[6], double w, double J, double* R, double* const* K);
+
+  static constexpr int nbne_max = 27;
+};
+
+#endif
