@@ -3,7 +3,9 @@
 // arrays (no tensor classes, no metric, no law object). The counters give the heap
 // allocations per integration point once warm (must be 0) and the largest gap between the
 // two results, relative to the largest term; the plain loop is also timed on as many
-// evaluations after the element's (CPU times), and the ratio of the two times is shown.
+// evaluations after the element's (CPU times), and the ratio of the two times is shown; so is
+// the elements' general loop, where the law answers for every unknown instead of the six
+// variations of the metric.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 
 #include "NombreAllocations.h"
 #include "HexaEssai.h"
+#include "elements/ElemMeca.h"
 
 namespace {
 
@@ -224,6 +227,18 @@ void Element_hexa(benchmark::State& state, int genre)
   const double ns_reference = (Cpu_ns() - debut) / double(appels);
   state.counters["reference_ns"] = ns_reference;
   state.counters["rapport_reference"] = ns_element / ns_reference;
+  // the general loop of the elements (the law answers for every unknown) on as many
+  // evaluations, beside the dense kernel
+  ElemMeca::Noyau_dense(false);
+  const double debut_general = Cpu_ns();
+  for (long i = 0; i < appels; i++) {
+    rr = e.el->Calcul_implicit(e.pa);
+    benchmark::DoNotOptimize(rr.raid);
+  }
+  const double ns_general = (Cpu_ns() - debut_general) / double(appels);
+  ElemMeca::Noyau_dense(true);
+  state.counters["boucle_generale_ns"] = ns_general;
+  state.counters["rapport_boucle_generale"] = ns_element / ns_general;
 }
 
 void Reference_hexa(benchmark::State& state, int genre)
