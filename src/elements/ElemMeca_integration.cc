@@ -361,11 +361,12 @@ Vecteur& D_jacobien_travail(int nddl)
   return d_jacobien;
 }
 
-// The six variations of the metric handed to the law by the dense kernel, kept between calls.
+// The six variations of the metric handed to the law by the dense kernel, created on first
+// use, never freed (as the other work tensors: the tensors' pools may be gone at exit).
 VariationsMetrique& Variations_metrique_travail()
 {
-  static VariationsMetrique six;
-  return six;
+  static VariationsMetrique* six = new VariationsMetrique;
+  return *six;
 }
 
 // Mixed work tensor of dimension n (1 to 3), created on first use, never freed.
