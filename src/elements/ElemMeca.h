@@ -43,6 +43,7 @@ class ElFrontiere;
 class Fonction_nD;
 class LesChargeExtSurElement;
 class LesPtIntegMecaInterne;
+class VariationsMetrique;
 class LoiAbstraiteGeneral;
 class Mat_pleine;
 class Noeud;
@@ -360,10 +361,18 @@ class ElemMeca : public Element
                     Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                     const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle);
   // Whether the implicit loop can go by the dense kernel for nddl unknowns: a law whose
-  // tangent goes through the metric, Almansi's strain in 3D with three unknowns per node, no
-  // thermal dilatation, no stabilisation reading the variations. That loop computes no
+  // tangent goes through the metric, Almansi's strain in 3D with three unknowns per node or
+  // in a plane with two, no thermal dilatation, no stabilisation reading the variations, no
+  // sums of the thickness's variation out of a plane. That loop computes no
   // second variation of the strain (it needs none) and says so by its return.
   bool Noyau_dense_possible(int nddl) const;
+  // The dense kernel's terms of a point of a plane element (from the law's answers to the
+  // three variations of the metric) into the residual and the rows of the tangent, and the
+  // sums of Somme_variations_trace. Allocate nothing.
+  void Point_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& trois,
+                  double w, double jacobien, int nddl, double* const* lignes_K);
+  void Sommes_trace_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& trois,
+                         int nddl);
   // Adds the point's variations of the Jacobian and of sigma^ij g_ij into the two sums
   // (somme_d_jacobien, somme_d_trace_sig). Allocates nothing.
   void Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,

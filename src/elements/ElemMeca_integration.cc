@@ -22,6 +22,7 @@
 #include "frame/Sortie.h"
 #include "frame/Util_chaines.h"
 #include "frame/VariablesTemps.h"
+#include "frame/Verif.h"
 #include "geometry/BaseB.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/ErrMetriqueSinguliere.h"
@@ -361,12 +362,14 @@ Vecteur& D_jacobien_travail(int nddl)
   return d_jacobien;
 }
 
-// The six variations of the metric handed to the law by the dense kernel, created on first
-// use, never freed (as the other work tensors: the tensors' pools may be gone at exit).
-VariationsMetrique& Variations_metrique_travail()
+// The unit variations of a metric of dimension dim (2 or 3) handed to the law by the dense
+// kernel, created on first use, never freed (as the other work tensors: the tensors' pools
+// may be gone at exit).
+VariationsMetrique& Variations_metrique_travail(int dim)
 {
-  static VariationsMetrique* six = new VariationsMetrique;
-  return *six;
+  static VariationsMetrique* six = new VariationsMetrique(3);
+  static VariationsMetrique* trois = new VariationsMetrique(2);
+  return dim == 2 ? *trois : *six;
 }
 
 // Mixed work tensor of dimension n (1 to 3), created on first use, never freed.
@@ -507,9 +510,12 @@ bool ElemMeca::noyau_dense = true;
 
 bool ElemMeca::Noyau_dense_possible(int nddl) const
 {
-  return noyau_dense && somme_d_jacobien == nullptr && pt_StabMembBiel == nullptr &&
-         dilatation == 0 && loiComp != nullptr && loiComp->Tangente_par_metrique() && deformation != nullptr &&
-         nddl % 3 == 0 && NoyauImpliciteDense::Prend(nddl / 3) && deformation->Sans_variations_possible(nddl);
+  if (!(noyau_dense && pt_StabMembBiel == nullptr && dilatation == 0 && loiComp != nullptr &&
+        loiComp->Tangente_par_metrique() && deformation != nullptr && deformation->Sans_variations_possible(nddl)))
+    return false;
+  // the plane kernel also gives the sums of the thickness's variation
+  const int dim = deformation->Dim_base_metrique();
+  return (somme_d_jacobien == nullptr || dim == 2) && NoyauImpliciteDense::Prend(nddl / dim);
 }
 
 bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
@@ -535,12 +541,14 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
   const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
   const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
 
-  // a law whose tangent goes through the metric, in 3D with Almansi's strain: the law answers
-  // for the six variations of the metric and the dense kernel forms the element's terms
+  // a law whose tangent goes through the metric, in 3D or in a plane with Almansi's strain:
+  // the law answers for the six (three) variations of the metric and the dense kernel forms
+  // the element's terms
   // (the kernel needs no second variation of the strain: none is computed, whatever asked)
   const bool par_metrique = !loi_nulle && Noyau_dense_possible(nddl) && R.Taille() == nddl &&
                             K.Nb_ligne() == nddl && K.Nb_colonne() == nddl;
-  VariationsMetrique* six = par_metrique ? &Variations_metrique_travail() : nullptr;
+  const bool plan = par_metrique && deformation->Dim_base_metrique() == 2;
+  VariationsMetrique* six = par_metrique ? &Variations_metrique_travail(plan ? 2 : 3) : nullptr;
   double* lignes_K[3 * NoyauImpliciteDense::nbne_max];
   if (par_metrique)
     for (int k = 0; k < nddl; k++) lignes_K[k] = K(k + 1).Pointeur_vect();
@@ -587,7 +595,12 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     ex_dernier = ex;
     if (cald_Dvirtuelle && six == nullptr) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
     if (somme_d_jacobien != nullptr && somme_d_trace_sig != nullptr)
-      Somme_variations_trace(*ex, sigHH, d_sigHH, d_jacobien, nddl);
+    {
+      if (plan)
+        Sommes_trace_plan(*ex, sigHH, *six, nddl);
+      else
+        Somme_variations_trace(*ex, sigHH, d_sigHH, d_jacobien, nddl);
+    }
 
     DeuxDoubles q;
     if (bulk_viscosity != 0) q = ModifContrainteBulk(TEMPS_tdt, *ex->gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
@@ -609,7 +622,9 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         P_el_bulk += p * q.deux;
         const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
         const double wJ = w * jacobien;
-        if (six != nullptr)
+        if (plan)
+          Point_plan(*ex, sigHH, *six, w, jacobien, nddl, lignes_K);
+        else if (six != nullptr)
         {
           const Mat_pleine& dphi = deformation->Dphi_courant();
           Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
@@ -703,6 +718,43 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
       Demande_affichage("\n apres stabilisation: Raideur et second membre locaux: ? (o/n) "))
     Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);
   return cald_Dvirtuelle && six == nullptr;
+}
+
+namespace {
+
+// Rows of the current shape derivatives and the base at t+dt of a plane metric.
+void Plan_point(const Deformation& def, const Met_abstraite::Impli& ex, const double* dphi[2], const double* g[2])
+{
+  Mat_pleine& m = const_cast<Mat_pleine&>(def.Dphi_courant());  // row views, only read
+  dphi[0] = m(1).Pointeur_vect();
+  dphi[1] = m(2).Pointeur_vect();
+  g[0] = ex.giB_tdt->Composantes(1, 2);
+  g[1] = ex.giB_tdt->Composantes(2, 2);
+  if (g[0] == nullptr || g[1] == nullptr) KV_ARRET("\n erreur: base a t+dt non plane\n ElemMeca::Cal_implicit");
+}
+
+}  // namespace
+
+void ElemMeca::Point_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& trois,
+                          double w, double jacobien, int nddl, double* const* lignes_K)
+{
+  const double* dphi[2];
+  const double* g[2];
+  Plan_point(*deformation, ex, dphi, g);
+  const double* dsig_dg[3] = {trois.Contrainte(0), trois.Contrainte(1), trois.Contrainte(2)};
+  NoyauImpliciteDense::Point_plan(nddl / 2, dphi, g, sigHH.t, dsig_dg, w, jacobien, residu->Pointeur_vect(),
+                                  lignes_K);
+}
+
+void ElemMeca::Sommes_trace_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,
+                                 const VariationsMetrique& trois, int nddl)
+{
+  const double* dphi[2];
+  const double* g[2];
+  Plan_point(*deformation, ex, dphi, g);
+  const double* dsig_dg[3] = {trois.Contrainte(0), trois.Contrainte(1), trois.Contrainte(2)};
+  NoyauImpliciteDense::Sommes_trace_plan(nddl / 2, dphi, g, ex.gijBB_tdt->t, sigHH.t, dsig_dg,
+                                         somme_d_jacobien->Pointeur_vect(), somme_d_trace_sig->Pointeur_vect());
 }
 
 void ElemMeca::Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,

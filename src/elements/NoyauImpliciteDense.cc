@@ -110,6 +110,91 @@ void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3]
   }
 }
 
+// Stored place of (a, b) in a symmetric 2D storage.
+constexpr int place2[2][2] = {{0, 2}, {2, 1}};
+
+// Cofactors of the plane Jacobian J = g_1^1 g_2^2 - g_1^2 g_2^1: dJ for (s, j) is
+// sum_a A_a(s) cof[a][j].
+inline void Cofacteurs_plan(const double* const g[2], double cof[2][2])
+{
+  cof[0][0] = g[1][1];
+  cof[0][1] = -g[1][0];
+  cof[1][0] = -g[0][1];
+  cof[1][1] = g[0][0];
+}
+
+// The plane counterpart of Point_N, two unknowns per node.
+template <int N>
+void Point_plan_N(int nbne_dyn, const double* const dphi[2], const double* const g[2], const double* sig,
+                  const double* const T[3], double w, double J, double* R, double* const* K)
+{
+  const int nbne = N > 0 ? N : nbne_dyn;
+  const int nddl = 2 * nbne;
+  const double p = J * w;
+  const double wJ = w * J;
+
+  // residual: the strain's variation, then the contraction of two symmetric 2D tensors
+  for (int r = 0; r < nbne; r++)
+  {
+    const double A[2] = {dphi[0][r], dphi[1][r]};
+    for (int i = 0; i < 2; i++)
+    {
+      double d[3];
+      for (int a = 0; a < 2; a++)
+        for (int b = 0; b <= a; b++) d[place2[a][b]] = 0.5 * (A[a] * g[b][i] + A[b] * g[a][i]);
+      const double s = sig[0] * d[0] + sig[1] * d[1] + sig[2] * d[2] + sig[2] * d[2];
+      R[2 * r + i] -= s * p;
+    }
+  }
+
+  double cof[2][2];
+  Cofacteurs_plan(g, cof);
+  double Q[3][2][2];
+  for (int c = 0; c < 3; c++)
+    for (int e = 0; e < 2; e++)
+      for (int j = 0; j < 2; j++)
+      {
+        double z = 0.;
+        for (int b = 0; b < 2; b++)
+        {
+          const double tf = b == e ? 2. * T[place2[e][b]][c] : T[place2[e][b]][c];
+          z += tf * g[b][j];
+        }
+        Q[c][e][j] = wJ * z + w * sig[c] * cof[e][j];
+      }
+  double P[2][2][2][2];
+  for (int a = 0; a < 2; a++)
+    for (int e = 0; e < 2; e++)
+      for (int i = 0; i < 2; i++)
+        for (int j = 0; j < 2; j++)
+        {
+          double z = 0.;
+          for (int b = 0; b < 2; b++) z += Q[place2[a][b]][e][j] * g[b][i];
+          if (i == j) z += wJ * sig[place2[a][e]];
+          P[a][e][i][j] = z;
+        }
+  constexpr int M = N > 0 ? 2 * N : 2 * NoyauImpliciteDense::nbne_max;
+  double Y[2][2][M];
+  for (int s = 0; s < nbne; s++)
+  {
+    const double A0 = dphi[0][s], A1 = dphi[1][s];
+    for (int a = 0; a < 2; a++)
+      for (int i = 0; i < 2; i++)
+        for (int j = 0; j < 2; j++) Y[a][i][2 * s + j] = A0 * P[a][0][i][j] + A1 * P[a][1][i][j];
+  }
+  for (int r = 0; r < nbne; r++)
+  {
+    const double A0 = dphi[0][r], A1 = dphi[1][r];
+    for (int i = 0; i < 2; i++)
+    {
+      double* __restrict k = K[2 * r + i];
+      const double* __restrict y0 = Y[0][i];
+      const double* __restrict y1 = Y[1][i];
+      for (int l = 0; l < nddl; l++) k[l] += A0 * y0[l] + A1 * y1[l];
+    }
+  }
+}
+
 }  // namespace
 
 void NoyauImpliciteDense::Point(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
@@ -125,5 +210,51 @@ void NoyauImpliciteDense::Point(int nbne, const double* const dphi[3], const dou
     case 20: Point_N<20>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
     case 27: Point_N<27>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
     default: Point_N<0>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+  }
+}
+
+void NoyauImpliciteDense::Point_plan(int nbne, const double* const dphi[2], const double* const g[2],
+                                     const double* sig, const double* const dsig_dg[3], double w, double J,
+                                     double* R, double* const* K)
+{
+  switch (nbne)
+  {
+    case 3: Point_plan_N<3>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 4: Point_plan_N<4>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 6: Point_plan_N<6>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 8: Point_plan_N<8>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    case 9: Point_plan_N<9>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+    default: Point_plan_N<0>(nbne, dphi, g, sig, dsig_dg, w, J, R, K); break;
+  }
+}
+
+void NoyauImpliciteDense::Sommes_trace_plan(int nbne, const double* const dphi[2], const double* const g[2],
+                                            const double* gBB, const double* sig, const double* const T[3],
+                                            double* dJ, double* dS)
+{
+  // d(sigma^ij g_ij) = (d sigma : g) + (sigma : dg) = sum_m u_m dg_m over the stored
+  // components, with u_m = T_m : g + sigma_m, twice sigma_m off the diagonal
+  double u[3];
+  for (int m = 0; m < 3; m++)
+    u[m] = T[m][0] * gBB[0] + T[m][1] * gBB[1] + 2. * T[m][2] * gBB[2] + (m == 2 ? 2. * sig[m] : sig[m]);
+  // dg_m for (s, j) is A_e g_b^j + A_b g_e^j: sum_m u_m dg_m = sum_e A_e Z[e][j]
+  double Z[2][2];
+  for (int e = 0; e < 2; e++)
+    for (int j = 0; j < 2; j++)
+    {
+      double z = 0.;
+      for (int b = 0; b < 2; b++) z += (b == e ? 2. * u[place2[e][b]] : u[place2[e][b]]) * g[b][j];
+      Z[e][j] = z;
+    }
+  double cof[2][2];
+  Cofacteurs_plan(g, cof);
+  for (int s = 0; s < nbne; s++)
+  {
+    const double A0 = dphi[0][s], A1 = dphi[1][s];
+    for (int j = 0; j < 2; j++)
+    {
+      dJ[2 * s + j] += A0 * cof[0][j] + A1 * cof[1][j];
+      dS[2 * s + j] += A0 * Z[0][j] + A1 * Z[1][j];
+    }
   }
 }

@@ -2,7 +2,7 @@
 #define NOYAUIMPLICITEDENSE_H
 
 // Residual and tangent of one integration point of an element of nbne nodes with three
-// unknowns each (3D, Almansi's strain), from the shape derivatives, the base at t+dt, the
+// unknowns each (3D, Almansi's strain) or two (plane, Point_plan), from the shape derivatives, the base at t+dt, the
 // stress and the law's tangent with respect to the metric, on arrays of fixed size for the
 // usual kinds of element.
 class NoyauImpliciteDense
@@ -19,6 +19,17 @@ class NoyauImpliciteDense
   // dsig_dg[m] the variation of the stress for the unit variation m of g_ij (same order).
   static void Point(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
                     const double* const dsig_dg[6], double w, double J, double* R, double* const* K);
+
+  // The same for an element of nbne nodes with two unknowns each in a plane (2D, Almansi's
+  // strain): dphi[a] and g[a] for a = 1, 2 (g[a] of two components), sig in the stored
+  // components 11, 22, 12, dsig_dg[m] for the three unit variations of g_ij (same order).
+  static void Point_plan(int nbne, const double* const dphi[2], const double* const g[2], const double* sig,
+                         const double* const dsig_dg[3], double w, double J, double* R, double* const* K);
+  // Adds, for every unknown l of such a plane element, the variation of the Jacobian into
+  // dJ[l] and that of sigma^ij g_ij into dS[l], gBB being g_ij (11, 22, 12).
+  static void Sommes_trace_plan(int nbne, const double* const dphi[2], const double* const g[2],
+                                const double* gBB, const double* sig, const double* const dsig_dg[3], double* dJ,
+                                double* dS);
 
   static constexpr int nbne_max = 27;
 };

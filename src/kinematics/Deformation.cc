@@ -1061,9 +1061,11 @@ const Met_abstraite::Impli& Deformation::Cal_implicit_sans_variations(
 
 bool Deformation::Sans_variations_possible(int nddl) const
 {
-  return typeid(*this) == typeid(Deformation) && metrique != nullptr && typeid(*metrique) == typeid(Met_abstraite) &&
-         type_deformation == DEFORMATION_STANDART && metrique->Dim_base() == 3 && metrique->Nbvec_base() == 3 &&
-         nddl == 3 * nbNoeud;
+  if (typeid(*this) != typeid(Deformation) || metrique == nullptr || typeid(*metrique) != typeid(Met_abstraite) ||
+      type_deformation != DEFORMATION_STANDART)
+    return false;
+  const int dim = metrique->Dim_base();
+  return (dim == 3 || dim == 2) && metrique->Nbvec_base() == dim && nddl == dim * nbNoeud;
 }
 
 const Mat_pleine& Deformation::Dphi_courant() const { return (*tabDphi)(numInteg); }

@@ -248,9 +248,12 @@ class Deformation
   // To be set only when Sans_variations_possible(nddl) holds.
   void Explicite_sans_variations(bool oui) { expli_sans_variations = oui; }
   // Whether the explicit drivers can leave out the variations for an element of nddl
-  // unknowns: Almansi strain, this class and a metric of the base class with three vectors
-  // in 3D, whose variation for the unknown 3 (r - 1) + i is dphi(a, r) e_i.
+  // unknowns: Almansi strain, this class and a metric of the base class with as many
+  // vectors as the space has dimensions (2 or 3), whose variation for the unknown
+  // dim (r - 1) + i is dphi(a, r) e_i.
   bool Sans_variations_possible(int nddl) const;
+  // Dimension of the vectors of the shared metric's base (0 without a metric).
+  int Dim_base_metrique() const { return metrique != nullptr ? metrique->Dim_base() : 0; }
   // While set, the explicit Almansi driver at t+dt restores of the point's saved metric at 0
   // and t only the Jacobian at 0, reading g_ij at 0 and t from the record itself; the rest
   // is restored by Complete_metrique_0_t(). To be set only for a law whose explicit stress

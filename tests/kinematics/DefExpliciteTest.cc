@@ -447,9 +447,9 @@ TEST(DefExplicite, DriversWithoutVariationsGiveTheSameStrainAndLeaveDepsUntouche
   }
 }
 
-// The variations may be left out only for Almansi's strain on the base metric with three
-// vectors in 3D and three unknowns per node.
-TEST(DefExplicite, VariationsCanBeLeftOutOnlyForAlmansiInThreeDimensions)
+// The variations may be left out only for Almansi's strain on the base metric with as many
+// vectors as the space has dimensions and one unknown per node and dimension.
+TEST(DefExplicite, VariationsCanBeLeftOutOnlyForAlmansiWithOneUnknownPerDimension)
 {
   struct Cas
   {

@@ -48,6 +48,8 @@ class Loi_iso_elas2D_D : public Loi_iso_elas_commun
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Loi_iso_elas2D_D(*this); }
   // the explicit stress is computed from the strain alone
   bool Explicite_sans_variations() const override { return true; }
+  // the stress variations read only those of the strain and of the contravariant metric
+  bool Tangente_par_metrique() const override { return true; }
 
   // Stress at t+dt (explicit routes).
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,

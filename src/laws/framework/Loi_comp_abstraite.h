@@ -231,9 +231,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // the Jacobian, linearly, and read neither the base variations nor the number of degrees
   // of freedom beyond the tables' sizes; base: false.
   virtual bool Tangente_par_metrique() const { return false; }
-  // Cal_implicit for such a law in symmetric 3D storage with Almansi's strain: the metric is
-  // computed without its variations and the law answers for the six unit variations of the
-  // metric, in six.d_sigHH; the caller combines them with the metric's variations.
+  // Cal_implicit for such a law in symmetric storage (3D or 2D) with Almansi's strain: the
+  // metric is computed without its variations and the law answers for the unit variations
+  // of the metric (six in 3D, three in 2D), in six.d_sigHH; the caller combines them with
+  // the metric's variations.
   const Met_abstraite::Impli& Cal_implicit_metrique(SaveResul* saveDon, Deformation& def,
                                                     PtIntegMecaInterne& ptIntegMeca, VariationsMetrique& six,
                                                     double& jacobien, CompThermoPhysiqueAbstraite::SaveResul* saveTP,

@@ -344,7 +344,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     chronos.Fin_metrique();
   }
   const Met_abstraite::Impli& ex = *pex;
-  // with the six variations of the metric, the law reads them in place of the point's
+  // with the unit variations of the metric, the law reads them in place of the point's
   Met_abstraite::Impli ex_six;
   if (six != nullptr)
   {

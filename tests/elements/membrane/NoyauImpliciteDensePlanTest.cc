@@ -1,0 +1,171 @@
+// The dense kernel of the implicit loop for the plane elements in a 2D space, against the
+// general loop: the same residual to the last bit, the same tangent to round-off, for every
+// triangle and quadrangle kind, in plane strain and in plane stress (where the thickness
+// follows the stress and its variation enters the tangent), on a skew element under a
+// large, non-homogeneous deformation; and the kernel's tangent against central differences.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "BoucleImpliciteGenerale.h"
+#include "MembEssai.h"
+#include "laws/elastic/Loi_iso_elas2D_C.h"
+#include "laws/elastic/Loi_iso_elas2D_D.h"
+#include "tensors/ordre2/TenseurBB.h"
+
+namespace {
+
+using namespace membtest;
+
+// A stretch with shear and rotation, then every node moved on its own.
+void Deformation_essai(Patch& p)
+{
+  Transfo T;
+  T.F = {{{1.12, 0.09, 0.}, {-0.07, 0.91, 0.}, {0., 0., 1.}}};
+  T.c = {0.02, -0.01, 0.};
+  p.Deforme(T);
+  for (size_t k = 0; k < p.noeuds.size(); k++)
+  {
+    Coordonnee c = *p.noeuds[k]->Coord2();
+    c(1) += 0.02 * std::sin(1. + 3. * k);
+    c(2) += 0.017 * std::cos(2. + k);
+    p.noeuds[k]->Change_coord2(c);
+  }
+}
+
+struct Resultat
+{
+  Vecteur R;
+  Mat_pleine K;
+};
+
+Resultat Calcule(ElemMemb2D& e, const ParaAlgoControle& pa, bool dense)
+{
+  if (dense)
+  {
+    const Element::ResRaid rr = e.Calcul_implicit(pa);
+    return {*rr.res, *rr.raid};
+  }
+  const kvtest::BoucleImpliciteGenerale generale;
+  const Element::ResRaid rr = e.Calcul_implicit(pa);
+  return {*rr.res, *rr.raid};
+}
+
+struct Cas
+{
+  const Genre* genre;
+  bool contraintes_planes;
+};
+
+std::vector<Cas> Tous_les_cas()
+{
+  std::vector<Cas> c;
+  for (const Genre& g : Genres())
+    for (bool cp : {false, true}) c.push_back({&g, cp});
+  return c;
+}
+
+std::string Nom(const ::testing::TestParamInfo<Cas>& i)
+{
+  return std::string(i.param.genre->nom) + (i.param.contraintes_planes ? "_CP" : "_DP");
+}
+
+class NoyauDensePlan : public ::testing::TestWithParam<Cas>
+{
+ protected:
+  void SetUp() override
+  {
+    Dimension(2);
+    Prototypes();
+  }
+  Loi_iso_elas2D_D loi_dp{E_essai, nu_essai};
+  Loi_iso_elas2D_C loi_cp{E_essai, nu_essai};
+};
+
+TEST_P(NoyauDensePlan, MemeResiduMemeTangenteQueLaBoucleGenerale)
+{
+  const Cas& c = GetParam();
+  const Genre& g = *c.genre;
+  Patch p(g, Coins_un(g.triangle), 0.3,
+          c.contraintes_planes ? static_cast<LoiAbstraiteGeneral&>(loi_cp) : loi_dp);
+  Deformation_essai(p);
+  ElemMemb2D& e = *p.elements[0];
+  // the first computation stores the metric at 0 and t: both loops then start alike
+  Calcule(e, p.pa, false);
+  const Resultat general = Calcule(e, p.pa, false);
+  // the dense loop leaves the points' strain variations as they were
+  TenseurBB& d_eps1 = *e.don_com().var_epsBB(1);
+  d_eps1.t[0] = 7.;
+  const Resultat dense = Calcule(e, p.pa, true);
+  EXPECT_EQ(d_eps1.t[0], 7.);
+  if (c.contraintes_planes) EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.3);  // the thickness did follow
+  const int n = general.R.Taille();
+  ASSERT_EQ(n, 2 * g.nbne());
+  ASSERT_EQ(dense.R.Taille(), n);
+  double maxi = 0., ecart = 0.;
+  for (int k = 1; k <= n; k++)
+  {
+    EXPECT_EQ(dense.R(k), general.R(k)) << "ddl " << k;
+    for (int l = 1; l <= n; l++)
+    {
+      maxi = std::max(maxi, std::fabs(general.K(k, l)));
+      ecart = std::max(ecart, std::fabs(dense.K(k, l) - general.K(k, l)));
+    }
+  }
+  ASSERT_GT(maxi, 0.);
+  EXPECT_LT(ecart / maxi, 1e-13);
+  // the stress of the points is the law's, whichever loop
+  EXPECT_GT(std::fabs(e.Pt_integ_meca()(1).SigHH_const()(1, 1)), 1.);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plan2D, NoyauDensePlan, ::testing::ValuesIn(Tous_les_cas()), Nom);
+
+// The kernel's tangent is the derivative of its residual (the thickness following the
+// stress in plane stress): a quadratic quadrangle and a cubic triangle.
+TEST(NoyauDensePlanTangente, EgaleLesDifferencesCentreesDuResidu)
+{
+  Dimension(2);
+  Prototypes();
+  for (const char* nom : {"QuadQCom", "TriaCub"})
+    for (bool cp : {false, true})
+    {
+      SCOPED_TRACE(std::string(nom) + (cp ? " CP" : " DP"));
+      Loi_iso_elas2D_D loi_dp(E_essai, nu_essai);
+      Loi_iso_elas2D_C loi_cp(E_essai, nu_essai);
+      const Genre& g = G(nom);
+      Patch p(g, Coins_un(g.triangle), 0.3, cp ? static_cast<LoiAbstraiteGeneral&>(loi_cp) : loi_dp);
+      Deformation_essai(p);
+      ElemMemb2D& e = *p.elements[0];
+      const Mat_pleine K = *e.Calcul_implicit(p.pa).raid;
+      const int n = 2 * g.nbne();
+      const double h = 1e-6;
+      double ecart = 0., maxi = 0.;
+      for (int l = 1; l <= n; l++)
+      {
+        Noeud& nd = *p.noeuds[p.connexion[0][(l - 1) / 2]];
+        const int c = (l - 1) % 2 + 1;
+        const Coordonnee x = *nd.Coord2();
+        Coordonnee y = x;
+        y(c) += h;
+        nd.Change_coord2(y);
+        const Vecteur Rp = *e.Calcul_implicit(p.pa).res;
+        y(c) = x(c) - h;
+        nd.Change_coord2(y);
+        const Vecteur Rm = *e.Calcul_implicit(p.pa).res;
+        nd.Change_coord2(x);
+        for (int k = 1; k <= n; k++)
+        {
+          const double df = -(Rp(k) - Rm(k)) / (2. * h);  // residual = minus internal forces
+          ecart = std::max(ecart, std::fabs(df - K(k, l)));
+          maxi = std::max(maxi, std::fabs(K(k, l)));
+        }
+      }
+      ASSERT_GT(maxi, 0.);
+      EXPECT_LT(ecart / maxi, 1e-6);
+    }
+}
+
+}  // namespace
