@@ -16,7 +16,7 @@
 #include "laws/elastic/Loi_iso_elas2D_D.h"
 #include "tensors/ordre2/TenseurBB.h"
 
-namespace {
+namespace noyau_dense_plan {
 
 using namespace membtest;
 
@@ -81,8 +81,8 @@ class NoyauDensePlan : public ::testing::TestWithParam<Cas>
     Dimension(2);
     Prototypes();
   }
-  Loi_iso_elas2D_D loi_dp{E_essai, nu_essai};
-  Loi_iso_elas2D_C loi_cp{E_essai, nu_essai};
+  Loi_iso_elas2D_D loi_dp{membtest::E_essai, membtest::nu_essai};
+  Loi_iso_elas2D_C loi_cp{membtest::E_essai, membtest::nu_essai};
 };
 
 TEST_P(NoyauDensePlan, MemeResiduMemeTangenteQueLaBoucleGenerale)
@@ -133,8 +133,8 @@ TEST(NoyauDensePlanTangente, EgaleLesDifferencesCentreesDuResidu)
     for (bool cp : {false, true})
     {
       SCOPED_TRACE(std::string(nom) + (cp ? " CP" : " DP"));
-      Loi_iso_elas2D_D loi_dp(E_essai, nu_essai);
-      Loi_iso_elas2D_C loi_cp(E_essai, nu_essai);
+      Loi_iso_elas2D_D loi_dp(membtest::E_essai, membtest::nu_essai);
+      Loi_iso_elas2D_C loi_cp(membtest::E_essai, membtest::nu_essai);
       const Genre& g = G(nom);
       Patch p(g, Coins_un(g.triangle), 0.3, cp ? static_cast<LoiAbstraiteGeneral&>(loi_cp) : loi_dp);
       Deformation_essai(p);
@@ -168,4 +168,4 @@ TEST(NoyauDensePlanTangente, EgaleLesDifferencesCentreesDuResidu)
     }
 }
 
-}  // namespace
+}  // namespace noyau_dense_plan
