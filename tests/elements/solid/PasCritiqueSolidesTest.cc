@@ -18,6 +18,7 @@
 #include "HexaEssai.h"
 #include "PentaEssai.h"
 #include "PulsationMaxEssai.h"
+#include "SolideEssai.h"
 #include "TetraEssai.h"
 #include "blocks/Bloc.h"
 #include "elements/solid/ElemSolide.h"
