@@ -15,12 +15,14 @@
 
 #include "BoucleImpliciteGenerale.h"
 #include "FichierCourbes.h"
-#include "HexaEssai.h"
+#include "HexaLoiEssai.h"
 #include "KvTestSupport.h"
-#include "blocks/Bloc.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/composed/LoiAdditiveEnSigma.h"
+#include "laws/composed/LoiDesMelangesEnSigma.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/orthotropic/Projection_anisotrope_3D.h"
 #include "nodes/LesReferences.h"
 #include "nodes/ReferenceNE.h"
 
@@ -55,67 +57,6 @@ struct LoiLue
   LesCourbes1D courbes;
   LesFonctions_nD fonctions{&courbes};
   LesLoisDeComp lois;
-};
-
-// One hexahedron of kind g on nodes of its own, with the law given.
-struct ElementLoi
-{
-  std::vector<std::unique_ptr<Noeud>> noeuds;
-  std::unique_ptr<HexaMemb> el;
-  ParaAlgoControle pa;
-  Tableau<Coordonnee> X0;
-
-  ElementLoi(const Genre& g, Loi_comp_abstraite& loi, LesFonctions_nD& fonctions)
-  {
-    Prototypes();
-    Element* e = Element::Choix_element(1, 1, HEXAEDRE, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante);
-    el.reset(dynamic_cast<HexaMemb*>(e));
-    if (el == nullptr) {
-      delete e;
-      return;
-    }
-    const Tableau<Coordonnee>& ref = el->ElementGeometrique_const().PtelemRef();
-    X0.Change_taille(ref.Taille());
-    for (int r = 1; r <= ref.Taille(); r++) {
-      X0(r) = Distordu(ref(r));
-      Tableau<Ddl> ddl(3);
-      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X0(r)(i), LIBRE);
-      noeuds.push_back(std::make_unique<Noeud>(r, X0(r), X0(r), X0(r), ddl, 1));
-      el->Tab_noeud()(r) = noeuds.back().get();
-    }
-    el->ConstTabDdl();
-    el->DefLoi(&loi);
-    // the frame "repere1" of the orthotropic laws at every point
-    BlocGen bloc(5, 0);
-    const char* noms[5] = {"repere_anisotropie_", "repere1", "orthonorme_", "par_fonction_nD_", "f6"};
-    for (int i = 0; i < 5; i++) bloc.Change_nom(i + 1, noms[i]);
-    el->Mise_a_jour_repere_anisotropie(bloc, &fonctions);
-  }
-  ~ElementLoi() { el.reset(); }
-
-  // Positions at t+dt: s times the stretch with shear and rotation of the test, applied to
-  // X0, then a few nodes moved on their own.
-  void Deforme(double s)
-  {
-    const double F[3][3] = {{1.12, 0.08, -0.05}, {-0.06, 0.93, 0.11}, {0.04, -0.07, 1.05}};
-    const int n = X0.Taille();
-    for (int r = 1; r <= n; r++) {
-      Coordonnee x(3);
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++) {
-          const double Fij = (i == j ? 1. : 0.) + s * (F[i][j] - (i == j ? 1. : 0.));
-          x(i + 1) += Fij * X0(r)(j + 1);
-        }
-      if (r % 3 == 1) x(1 + r % 3) += s * 0.013 * r / n;
-      noeuds[r - 1]->Change_coord2(x);
-    }
-  }
-  // The increment is accepted: t takes the values of t+dt.
-  void Accepte()
-  {
-    for (auto& n : noeuds) n->TdtversT();
-    el->TdtversT();
-  }
 };
 
 struct Resultat
@@ -159,7 +100,8 @@ const Cas cas_lois[] = {
                                                " Q0s_phi= COURBEPOLYNOMIALE\n debut_coef= 2. -1. fin_coef\n"
                                                " fin_parametres_avec_phase_\n", false},
     {"IsoHyperBulk3", "ISOHYPERBULK3", " 160000\n", false},
-    {"IsoHyperBulk_gene", "ISOHYPERBULK_GENE", " omega_V= COURBEPOLYNOMIALE\n debut_coef= 0. 0. 1000. fin_coef\n", false},
+    {"IsoHyperBulk_gene", "ISOHYPERBULK_GENE", " omega_V= COURBEPOLYNOMIALE\n debut_coef= 0. 0. 1000. fin_coef\n",
+     false},
     {"TreloarN", "TRELOAR", " 160000. 150.\n", false},
     // hyperelastic potentials
     {"MooneyRivlin3D", "MOONEY_RIVLIN_3D", " C01= 0.0167 C10= 0.145 K= 100.\n", false},
@@ -214,13 +156,13 @@ class LoisNoyauDense : public ::testing::TestWithParam<Cas>
 TEST_P(LoisNoyauDense, MemeResiduMemeTangenteQueLaBoucleGenerale)
 {
   const Cas& c = GetParam();
-  const LoiLue lue(c.mot_cle, c.bloc);
+  LoiLue lue(c.mot_cle, c.bloc);
   Loi_comp_abstraite* loi = lue.Loi();
   ASSERT_NE(loi, nullptr);
   EXPECT_TRUE(loi->Tangente_par_metrique());
   for (int g : {0, 4}) {  // Hexa, HexaQ
     SCOPED_TRACE(Genres()[g].nom);
-    ElementLoi e(Genres()[g], *loi, const_cast<LesFonctions_nD&>(lue.fonctions));
+    ElementLoi e(Genres()[g], *loi, &lue.fonctions);
     ASSERT_NE(e.el, nullptr);
     e.pa.Modif_temps(0.1, 0.1);
     if (c.historique) {
@@ -254,5 +196,37 @@ TEST_P(LoisNoyauDense, MemeResiduMemeTangenteQueLaBoucleGenerale)
 
 INSTANTIATE_TEST_SUITE_P(Lois, LoisNoyauDense, ::testing::ValuesIn(cas_lois),
                          [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
+
+// A composite law with a part whose tangent does not go through the metric keeps the
+// general loop.
+TEST(LoisNoyauDenseComposees, UnePartieHorsMetriqueSuffitPourRefuser)
+{
+  Dimension3();
+  const Cas cas[] = {
+      {"additive", "LOI_ADDITIVE_EN_SIGMA", " ISOELAS\n 1000. 0.3\n LOI_RIEN3D\n fin_liste_lois_elementaires\n", false},
+      {"melange", "LOI_DES_MELANGES_EN_SIGMA",
+       " grandeur_proportion= def_equivalente type_melange= 2 valeur_aux_noeuds= 0\n"
+       " ISOELAS\n 1000. 0.3\n LOI_RIEN3D\n fin_liste_lois_elementaires\n", false},
+      {"projection", "PROJECTION_ANISOTROPE_3D",
+       " TYPE_PROJ_ANISO_ PROJ_ORTHO\n A1= 2 A2= 1 A3= 0.5 B12= 1 B13= 0.25 B23= 1\n"
+       " nom_repere_associe_ repere1\n LOI_RIEN3D\n fin_loi_interne\n fin_loi_projection_anisotrope\n", false},
+  };
+  for (const Cas& c : cas) {
+    LoiLue lue(c.mot_cle, c.bloc);
+    Loi_comp_abstraite* loi = lue.Loi();
+    ASSERT_NE(loi, nullptr) << c.nom;
+    // both parts read, the first one flagged
+    std::vector<const Loi_comp_abstraite*> parties;
+    if (auto* a = dynamic_cast<LoiAdditiveEnSigma*>(loi))
+      parties.assign(a->Lois_internes().begin(), a->Lois_internes().end());
+    if (auto* m = dynamic_cast<LoiDesMelangesEnSigma*>(loi)) parties = {m->Loi_interne1(), m->Loi_interne2()};
+    if (auto* p = dynamic_cast<Projection_anisotrope_3D*>(loi)) parties = {p->Loi_interne()};
+    ASSERT_FALSE(parties.empty()) << c.nom;
+    for (const Loi_comp_abstraite* l : parties) ASSERT_NE(l, nullptr) << c.nom;
+    EXPECT_EQ(parties.back()->Id_comport(), LOI_RIEN3D) << c.nom;
+    if (parties.size() == 2) EXPECT_TRUE(parties.front()->Tangente_par_metrique()) << c.nom;
+    EXPECT_FALSE(loi->Tangente_par_metrique()) << c.nom;
+  }
+}
 
 }  // namespace loisdense
