@@ -1,5 +1,5 @@
 // The laws whose tangent goes through the metric, each in a distorted hexahedron under a
-// large stretch with shear and rotation: the dense kernel of the implicit loop gives the
+// large stretch with shear and rotation, then a compression: the dense kernel of the implicit loop gives the
 // residual of the general loop to the last bit and its tangent to round-off. A law with a
 // history (plasticity, hysteresis, viscosity) is compared on a second increment, after a
 // first one accepted.
@@ -160,37 +160,40 @@ TEST_P(LoisNoyauDense, MemeResiduMemeTangenteQueLaBoucleGenerale)
   Loi_comp_abstraite* loi = lue.Loi();
   ASSERT_NE(loi, nullptr);
   EXPECT_TRUE(loi->Tangente_par_metrique());
-  for (int g : {0, 4}) {  // Hexa, HexaQ
-    SCOPED_TRACE(Genres()[g].nom);
-    ElementLoi e(Genres()[g], *loi, &lue.fonctions);
-    ASSERT_NE(e.el, nullptr);
-    e.pa.Modif_temps(0.1, 0.1);
-    if (c.historique) {
-      e.Deforme(0.5);
-      Calcule(e, false);
-      Calcule(e, false);
-      e.Accepte();
-      e.pa.Modif_temps(0.2, 0.1);
-    }
-    e.Deforme(1.);
-    // the first computation stores the metric at 0 and t: both loops then start alike
-    Calcule(e, false);
-    const Resultat general = Calcule(e, false);
-    const Resultat dense = Calcule(e, true);
-    const int n = general.R.Taille();
-    ASSERT_EQ(dense.R.Taille(), n);
-    double maxi = 0., ecart = 0., rmax = 0.;
-    for (int k = 1; k <= n; k++) {
-      EXPECT_EQ(dense.R(k), general.R(k)) << "ddl " << k;
-      rmax = std::max(rmax, std::fabs(general.R(k)));
-      for (int l = 1; l <= n; l++) {
-        maxi = std::max(maxi, std::fabs(general.K(k, l)));
-        ecart = std::max(ecart, std::fabs(dense.K(k, l) - general.K(k, l)));
+  // the stretch with shear and rotation, and a compression with the opposite shear
+  for (const double s : {1., -0.8}) {
+    for (int g : {0, 4}) {  // Hexa, HexaQ
+      SCOPED_TRACE(std::string(Genres()[g].nom) + (s > 0. ? " etirement" : " compression"));
+      ElementLoi e(Genres()[g], *loi, &lue.fonctions);
+      ASSERT_NE(e.el, nullptr);
+      e.pa.Modif_temps(0.1, 0.1);
+      if (c.historique) {
+        e.Deforme(0.5 * s);
+        Calcule(e, false);
+        Calcule(e, false);
+        e.Accepte();
+        e.pa.Modif_temps(0.2, 0.1);
       }
+      e.Deforme(s);
+      // the first computation stores the metric at 0 and t: both loops then start alike
+      Calcule(e, false);
+      const Resultat general = Calcule(e, false);
+      const Resultat dense = Calcule(e, true);
+      const int n = general.R.Taille();
+      ASSERT_EQ(dense.R.Taille(), n);
+      double maxi = 0., ecart = 0., rmax = 0.;
+      for (int k = 1; k <= n; k++) {
+        EXPECT_EQ(dense.R(k), general.R(k)) << "ddl " << k;
+        rmax = std::max(rmax, std::fabs(general.R(k)));
+        for (int l = 1; l <= n; l++) {
+          maxi = std::max(maxi, std::fabs(general.K(k, l)));
+          ecart = std::max(ecart, std::fabs(dense.K(k, l) - general.K(k, l)));
+        }
+      }
+      EXPECT_GT(rmax, 0.);
+      ASSERT_GT(maxi, 0.);
+      EXPECT_LT(ecart / maxi, 1e-12) << ecart / maxi;
     }
-    EXPECT_GT(rmax, 0.);
-    ASSERT_GT(maxi, 0.);
-    EXPECT_LT(ecart / maxi, 1e-12) << ecart / maxi;
   }
 }
 
