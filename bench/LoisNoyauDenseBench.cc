@@ -3,7 +3,8 @@
 // metric: the dense kernel of the implicit loop (the law answers for the six variations
 // of the metric) against the general loop (the law answers for every degree of freedom).
 // Counters: the general loop's time per pass (CPU, as many passes) and its ratio to the
-// dense kernel's; the largest gap between the two tangents relative to the largest term.
+// dense kernel's; the largest gap between the two tangents relative to the largest term;
+// the heap allocations per integration point of the dense kernel once warm.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 
 #include "BoucleImpliciteGenerale.h"
 #include "HexaLoiEssai.h"
+#include "NombreAllocations.h"
 #include "functions/courbes/CourbePolyLineaire1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
@@ -123,6 +125,7 @@ void Passe(benchmark::State& state, Loi_comp_abstraite* (*choix)(Lois&), int gen
     }
   state.counters["ecart_tangentes"] = ecart / maxi;
   long appels = 0;
+  const long avant = kvtest::nb_allocations;
   const double debut_dense = Cpu_ns();
   for (auto _ : state) {
     rr = e.el->Calcul_implicit(e.pa);
@@ -130,6 +133,8 @@ void Passe(benchmark::State& state, Loi_comp_abstraite* (*choix)(Lois&), int gen
     appels++;
   }
   const double ns_dense = (Cpu_ns() - debut_dense) / double(appels);
+  state.counters["allocations_par_point"] =
+      double(kvtest::nb_allocations - avant) / double(appels * Genres()[genre].nbi);
   const kvtest::BoucleImpliciteGenerale generale;
   const double debut = Cpu_ns();
   for (long i = 0; i < appels; i++) {
