@@ -89,6 +89,8 @@ std::ostream& operator<<(std::ostream& o, const Cas& c) { return o << c.nom; }
 const Cas cas_lois[] = {
     // elastic
     {"Hypo_hooke3D", "HYPO_ELAS3D", " Kc= 3000. mu= 2000. type_derivee 0\nfin_loi_HYPO_ELAS3D\n", true},
+    {"Hypo_hooke3D_derivee_moyenne", "HYPO_ELAS3D", " Kc= 3000. mu= 2000. type_derivee -1\nfin_loi_HYPO_ELAS3D\n",
+     true},
     {"Iso_elas_expo3D", "ISO_ELAS_ESPO3D",
      " E= 2000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n", false},
     // hyperelastic, invariants of the strain
@@ -123,7 +125,12 @@ const Cas cas_lois[] = {
     {"Loi_newton3D", "NEWTON3D", " mu= 2. xn= 0.5 Deps0= 0.003\nfin_coeff_NEWTON3D\n", true},
     {"Loi_maxwell3D", "MAXWELL3D", " E= 1000. nu= 0.25 mu= 400. mu_p= 300. type_derivee 0\nfin_coeff_MAXWELL3D\n",
      true},
+    {"Loi_maxwell3D_derivee_1", "MAXWELL3D", " E= 1000. nu= 0.25 mu= 400. type_derivee 1\nfin_coeff_MAXWELL3D\n",
+     true},
     {"Hysteresis3D", "HYSTERESIS_3D", " np= 1.5 mu= 1000. Qzero= 20.\n", true},
+    {"Hysteresis3D_phase", "HYSTERESIS_3D",
+     " np= 1.5 mu= 1000. Qzero= 20. avec_phaseDeltaSig\n xnp_phase= COURBEPOLYNOMIALE\n debut_coef= 1. 0.1 fin_coef\n"
+     " avec_defEquivalente\n Qzero_defEqui= COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n", true},
     {"Hysteresis_bulk", "HYSTERESIS_BULK", " np= 1. mu= 1000. Qzero= 20.\n", true},
     // orthotropic, in the frame carried by the material
     {"Loi_ortho_elas3D", "ORTHOELA3D",
