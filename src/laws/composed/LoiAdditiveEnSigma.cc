@@ -323,6 +323,13 @@ bool LoiAdditiveEnSigma::Compressibilite_equivalente_connue() const
   return !lois_internes.empty();
 }
 
+bool LoiAdditiveEnSigma::Tangente_par_metrique() const
+{
+  for (const Loi_comp_abstraite* l : lois_internes)
+    if (!l->Tangente_par_metrique()) return false;
+  return !lois_internes.empty();
+}
+
 double LoiAdditiveEnSigma::HsurH0(SaveResul*) const
 {
   std::cout << "\n LoiAdditiveEnSigma::HsurH0(.. , methode non implante pour l'instant ";

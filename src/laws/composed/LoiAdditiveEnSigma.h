@@ -101,6 +101,8 @@ class LoiAdditiveEnSigma : public Loi_comp_abstraite
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   bool Compressibilite_equivalente_connue() const override;
+  // true when every internal law's tangent goes through the metric
+  bool Tangente_par_metrique() const override;
   // Not available: prints why and stops the run.
   double HsurH0(SaveResul* saveResul) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new LoiAdditiveEnSigma(*this); }

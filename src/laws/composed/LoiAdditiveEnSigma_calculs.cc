@@ -256,9 +256,13 @@ void LoiAdditiveEnSigma::Calcul_DsigmaHH_tdt(
   const int n = d_sigHH.Taille();
   if (d_sigHH_cumul.Taille() != n)
   {
-    for (int k = n + 1; k <= d_sigHH_cumul.Taille(); ++k)
+    // the tensors kept are kept, those beyond n freed, the new ones made below
+    const int ancien = d_sigHH_cumul.Taille();
+    for (int k = n + 1; k <= ancien; ++k)
       delete d_sigHH_cumul(k);
-    d_sigHH_cumul.Change_taille(n, nullptr);
+    d_sigHH_cumul.Change_taille(n);
+    for (int k = ancien + 1; k <= n; ++k)
+      d_sigHH_cumul(k) = nullptr;
   }
   for (int k = 1; k <= n; ++k)
   {

@@ -337,6 +337,12 @@ bool LoiDesMelangesEnSigma::Compressibilite_equivalente_connue() const
          lois_internes2->Compressibilite_equivalente_connue();
 }
 
+bool LoiDesMelangesEnSigma::Tangente_par_metrique() const
+{
+  return lois_internes1 != nullptr && lois_internes2 != nullptr && lois_internes1->Tangente_par_metrique() &&
+         lois_internes2->Tangente_par_metrique();
+}
+
 double LoiDesMelangesEnSigma::HsurH0(SaveResul*) const
 {
   KV_ARRET("\n LoiDesMelangesEnSigma::HsurH0(.. , methode non implante pour l'instant ");

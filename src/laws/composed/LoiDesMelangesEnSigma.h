@@ -114,6 +114,8 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   double Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   bool Compressibilite_equivalente_connue() const override;
+  // true when both internal laws' tangents go through the metric
+  bool Tangente_par_metrique() const override;
   // Not available: stops the run.
   double HsurH0(SaveResul* saveResul) const override;
   // The mixture's quantities first, then those of law 1 and law 2.

@@ -181,9 +181,13 @@ void LoiDesMelangesEnSigma::Melange(Operation op, TenseurHH& sigHH_t, TenseurHH&
     const int n = d_sigHH->Taille();
     if (d_sigHH_cumul.Taille() != n)
     {
-      for (int j = n + 1; j <= d_sigHH_cumul.Taille(); ++j)
+      // the tensors kept are kept, those beyond n freed, the new ones made below
+      const int ancien = d_sigHH_cumul.Taille();
+      for (int j = n + 1; j <= ancien; ++j)
         delete d_sigHH_cumul(j);
-      d_sigHH_cumul.Change_taille(n, nullptr);
+      d_sigHH_cumul.Change_taille(n);
+      for (int j = ancien + 1; j <= n; ++j)
+        d_sigHH_cumul(j) = nullptr;
     }
     for (int j = 1; j <= n; ++j)
     {

@@ -41,6 +41,8 @@ class Hypo_hooke3D : public Hypo_hooke_commun
   Hypo_hooke3D();
   Hypo_hooke3D(const Hypo_hooke3D& a) = default;
   ~Hypo_hooke3D() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   // Reads the block up to "fin_loi_HYPO_ELAS3D" and the common tail records after it.
   void LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,

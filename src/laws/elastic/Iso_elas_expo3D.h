@@ -22,6 +22,8 @@ class Iso_elas_expo3D : public Loi_comp_abstraite
   // Copies E, nu and the curve (a curve defined in place is cloned); fresh work tensors.
   Iso_elas_expo3D(const Iso_elas_expo3D& a);
   ~Iso_elas_expo3D() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   // Reads "E= <E> nu= <nu>", then on the next record "f_coefficient <curve name or
   // kind ...>", then the common tail records.

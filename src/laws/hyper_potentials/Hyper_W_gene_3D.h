@@ -96,6 +96,8 @@ class Hyper_W_gene_3D : public Loi_comp_abstraite
   Hyper_W_gene_3D(const Hyper_W_gene_3D& a);
   Hyper_W_gene_3D& operator=(const Hyper_W_gene_3D&) = delete;
   ~Hyper_W_gene_3D() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   // ------------------------------------------------------------ outputs
   // Keeps, of the requested identifiers, POTENTIEL and PARA_LOI_TYPE_MOONEY (each once,

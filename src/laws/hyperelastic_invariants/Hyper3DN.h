@@ -21,6 +21,8 @@ class Hyper3DN : public HyperDN3
   Hyper3DN(const std::string& nom, Enum_categorie_loi_comp id_categorie);
   Hyper3DN(const Hyper3DN& a) = default;
   ~Hyper3DN() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   // No thickness ratio in 3D: ConstMath::tresgrand.
   double HsurH0(SaveResul*) const override;

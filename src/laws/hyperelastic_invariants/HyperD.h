@@ -113,6 +113,8 @@ class HyperD : public Loi_comp_abstraite
   HyperD(const HyperD& a);
   HyperD& operator=(const HyperD&) = delete;
   ~HyperD() override;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   // ------------------------------------------------------------ per-point record, outputs
   // A SaveResulHyperD holding its records, given the containers of the requested outputs.

@@ -86,6 +86,8 @@ class Hysteresis3D : public Loi_comp_abstraite
   // fresh solvers configured as the original's.
   Hysteresis3D(const Hysteresis3D& a);
   ~Hysteresis3D() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   // ---------------------------------------------------------------- reading, display
   void LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,

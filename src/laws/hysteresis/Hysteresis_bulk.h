@@ -93,6 +93,8 @@ class Hysteresis_bulk : public Loi_comp_abstraite
   Hysteresis_bulk(const Hysteresis_bulk& a);
   Hysteresis_bulk& operator=(const Hysteresis_bulk&) = delete;
   ~Hysteresis_bulk() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   // ---- reading, printing, restart
   void LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,

@@ -39,6 +39,8 @@ class Hypo_ortho3D_entrainee : public Loi_comp_abstraite
   Hypo_ortho3D_entrainee& operator=(const Hypo_ortho3D_entrainee&) = delete;
   // Deletes the inline functions.
   ~Hypo_ortho3D_entrainee() override;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   SaveResul* New_et_Initialise() override { return new SaveResulHypo_ortho3D_entrainee; }
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Hypo_ortho3D_entrainee(*this); }

@@ -41,6 +41,8 @@ class Loi_ortho_elas3D : public Loi_comp_abstraite
   Loi_ortho_elas3D& operator=(const Loi_ortho_elas3D&) = delete;
   // Deletes the inline functions.
   ~Loi_ortho_elas3D() override;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   SaveResul* New_et_Initialise() override { return new SaveResulLoi_ortho_elas3D; }
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Loi_ortho_elas3D(*this); }

@@ -53,6 +53,11 @@ class Projection_anisotrope_3D : public Loi_comp_abstraite
   Projection_anisotrope_3D& operator=(const Projection_anisotrope_3D&) = delete;
   // Deletes the inline functions.
   ~Projection_anisotrope_3D() override;
+  // as the internal law, whose variations are carried through the metric's alone
+  bool Tangente_par_metrique() const override
+  {
+    return loi_interne.get() != nullptr && loi_interne->Tangente_par_metrique();
+  }
 
   // A record holding a copy of the internal law's record; no internal law stops the run.
   SaveResul* New_et_Initialise() override;

@@ -19,6 +19,8 @@ class Prandtl_Reuss : public Prandtl_Reuss_commun
   Prandtl_Reuss();
   Prandtl_Reuss(const Prandtl_Reuss& a) = default;
   ~Prandtl_Reuss() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   SaveResul* New_et_Initialise() override { return new SaveResulPrandtl_Reuss("\n SaveResulPrandtl_Reuss: "); }
   // No thickness ratio in 3D: ConstMath::tresgrand.

@@ -36,6 +36,8 @@ class Loi_maxwell3D : public Maxwell_commun
   Loi_maxwell3D();
   Loi_maxwell3D(const Loi_maxwell3D& a) = default;
   ~Loi_maxwell3D() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   SaveResul* New_et_Initialise() override { return new SaveResulLoi_maxwell3D(); }
   // No thickness in 3D: ConstMath::tresgrand.

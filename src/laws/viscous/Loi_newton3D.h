@@ -13,6 +13,8 @@ class Loi_newton3D : public Loi_newton_commun
   Loi_newton3D() : Loi_newton_commun(NEWTON3D, 3) {}
   Loi_newton3D(const Loi_newton3D& a) = default;
   ~Loi_newton3D() override = default;
+  // the stress variations go through those of the strain, the metric and the Jacobian
+  bool Tangente_par_metrique() const override { return true; }
 
   // No thickness ratio in 3D: ConstMath::tresgrand.
   double HsurH0(SaveResul*) const override;
