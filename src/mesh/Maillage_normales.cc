@@ -244,7 +244,10 @@ std::vector<int> Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& 
   std::vector<int> sans_normale;
   const int dim = ParaGlob::Dimension();
   const TypeQuelconque_enum_etendu surf_t(NN_SURF_t), front_t(N_FRONT_t);
-  Coordonnee N(dim), n(dim);
+  // work points kept from call to call: the update runs at every step
+  static Coordonnee N, n;
+  N.Change_dim(dim);
+  n.Change_dim(dim);
   const Tableau<Noeud*>& noeuds = mail.Tab_noeud();
   for (int i = 1; i <= noeuds.Taille(); ++i)
   {
