@@ -16,6 +16,12 @@ of their steps. Reported per run: CPU time (user + system of the child) and peak
 The step is a fixed 0.3 of the shortest edge over the dilatational wave speed for both.
 KVpp's own timers (its _temps.cpu file) are printed for the long runs.
 
+The heap allocations of a whole step of KVpp (the pass, the loads, the blocked unknowns and
+their reactions, the normals, the commit) are counted on a small column (4 x 4 x 20, its top
+loaded) run with 20 and with 40 steps: a malloc counter, compiled by the script with cc and
+preloaded, gives each run's total, and their difference over 20 is the count per step
+(skipped without cc).
+
 Every run is pinned to one core with one thread; the programs alternate (KVpp, ccx, KVpp, ...).
 
 Usage: bench/explicite.py [--kvpp build-release/KVpp] [--cube 40] [--colonne 10 200]
@@ -225,6 +231,54 @@ def compteurs(temps):
     return r
 
 
+# Counts the calls of malloc of the process (operator new goes through it); the total is
+# written to standard error at exit.
+COMPTEUR_C = r"""
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+extern void *__libc_malloc(size_t);
+static unsigned long nb = 0;
+void *malloc(size_t s) { nb++; return __libc_malloc(s); }
+__attribute__((destructor)) static void fin(void)
+{
+  char b[64];
+  int l = snprintf(b, sizeof b, "\nKV_NB_MALLOC %lu\n", nb);
+  if (write(2, b, (size_t)l) != l) _exit(3);
+}
+"""
+
+
+def allocations_par_pas(kvpp, coeur, garde):
+    """Heap allocations of one step of KVpp once warm, None without a C compiler."""
+    cc = shutil.which("cc") or shutil.which("gcc")
+    if cc is None:
+        return None
+    rep = tempfile.mkdtemp(prefix="kv_explicite_alloc_")
+    source, lib = os.path.join(rep, "compteur.c"), os.path.join(rep, "compteur.so")
+    with open(source, "w") as f:
+        f.write(COMPTEUR_C)
+    if subprocess.run([cc, "-O2", "-shared", "-fPIC", "-o", lib, source]).returncode != 0:
+        fin(rep, garde)
+        return None
+    totaux = []
+    g = Grille(4, 4, 20, 0.25)
+    for pas in (20, 40):
+        d = os.path.join(rep, "pas%d" % pas)
+        os.mkdir(d)
+        ecrit_kvpp(d, g, pas)
+        env = dict(os.environ, LD_PRELOAD=lib)
+        p = subprocess.run([kvpp, "-f", "bloc"], cwd=d, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, env=env, preexec_fn=lambda: os.sched_setaffinity(0, {coeur}))
+        m = re.findall(rb"KV_NB_MALLOC (\d+)", p.stdout)
+        if p.returncode != 0 or not m:
+            fin(rep, garde)
+            return None
+        totaux.append(int(m[-1]))
+    fin(rep, garde)
+    return (totaux[1] - totaux[0]) / 20.0
+
+
 def rapport(a, b):
     return "%.2f" % (a / b) if a is not None and b else "-"
 
@@ -258,6 +312,11 @@ def main():
 
     echecs = []
     print("explicit central differences, core %d" % args.coeur)
+    a = allocations_par_pas(kvpp, args.coeur, args.garde)
+    if a is None:
+        print("heap allocations per step: not counted (no C compiler, or the small run failed)")
+    else:
+        print("heap allocations per step once warm (4 x 4 x 20 column, 16 loaded faces): %g" % a)
     for nom, g, (p1, p2) in cas:
         ne = g.nb_elements()
         print("\n%s: %d x %d x %d hexahedra (%d), dt %.4g, %d and %d steps" % (nom, g.nx, g.ny, g.nz, ne, g.pas(),
