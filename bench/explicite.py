@@ -24,7 +24,7 @@ preloaded, gives each run's total, and their difference over 20 is the count per
 
 Every run is pinned to one core with one thread; the programs alternate (KVpp, ccx, KVpp, ...).
 
-Usage: bench/explicite.py [--kvpp build-release/KVpp] [--cube 40] [--colonne 10 200]
+Usage: bench/explicite.py [--kvpp build-release/KVpp] [--kvpp-avant other/KVpp] [--cube 40] [--colonne 10 200]
                           [--pas-cube 2 6] [--pas-colonne 20 200] [--ccx ccx] [--coeur 3]
                           [--repetitions 1] [--seulement cube|colonne] [--garde]
 Build the optimised program first (make build). Runs in temporary folders.
@@ -291,6 +291,7 @@ def main():
     ap.add_argument("--pas-cube", type=int, nargs=2, default=[2, 6])
     ap.add_argument("--pas-colonne", type=int, nargs=2, default=[20, 200])
     ap.add_argument("--ccx", default="ccx", help="CalculiX executable (skipped when not found)")
+    ap.add_argument("--kvpp-avant", help="another KVpp (an earlier build) run alternately beside, as 'avant'")
     ap.add_argument("--coeur", type=int, default=max(os.sched_getaffinity(0)), help="the core of every run")
     ap.add_argument("--repetitions", type=int, default=1, help="runs of each (the median is kept)")
     ap.add_argument("--seulement", choices=["cube", "colonne"])
@@ -299,6 +300,7 @@ def main():
     if not os.access(args.kvpp, os.X_OK):
         sys.exit("KVpp not found at %s: run `make build` first, or give --kvpp" % args.kvpp)
     kvpp = os.path.abspath(args.kvpp)
+    avant = os.path.abspath(args.kvpp_avant) if args.kvpp_avant else None
     ccx = shutil.which(args.ccx)
     if ccx is None:
         print("note: %s not found, KVpp runs alone" % args.ccx)
@@ -312,17 +314,20 @@ def main():
 
     echecs = []
     print("explicit central differences, core %d" % args.coeur)
-    a = allocations_par_pas(kvpp, args.coeur, args.garde)
-    if a is None:
-        print("heap allocations per step: not counted (no C compiler, or the small run failed)")
-    else:
-        print("heap allocations per step once warm (4 x 4 x 20 column, 16 loaded faces): %g" % a)
+    for nom, exe in [("avant", avant)] * (avant is not None) + [("KVpp", kvpp)]:
+        a = allocations_par_pas(exe, args.coeur, args.garde)
+        if a is None:
+            print("%s: heap allocations per step not counted (no C compiler, or the small run failed)" % nom)
+        else:
+            print("%s: heap allocations per step once warm (4 x 4 x 20 column, 16 loaded faces): %g" % (nom, a))
     for nom, g, (p1, p2) in cas:
         ne = g.nb_elements()
         print("\n%s: %d x %d x %d hexahedra (%d), dt %.4g, %d and %d steps" % (nom, g.nx, g.ny, g.nz, ne, g.pas(),
                                                                               p1, p2))
         res = {}
         programmes = [("KVpp", lambda p: mesure_kvpp(kvpp, g, p, args.coeur, args.garde))]
+        if avant:
+            programmes.insert(0, ("avant", lambda p: mesure_kvpp(avant, g, p, args.coeur, args.garde)))
         if ccx:
             programmes.append(("ccx", lambda p: mesure_ccx(ccx, g, p, args.coeur, args.garde)))
         for _ in range(args.repetitions):
@@ -355,10 +360,10 @@ def main():
             print("  %-5s %14.2f %10s %12.2f %8.2f %10.1f %8s" % (
                 prog, us, rapport(us, ref and ref[0]) if prog != "ccx" else "-", prep, cpu, mo,
                 rapport(mo, ref and ref[3]) if prog != "ccx" else "-"))
-        if "KVpp" in chiffres:
-            t = compteurs(chiffres["KVpp"][4].temps)
+        for prog in ("avant", "KVpp"):
+            t = compteurs(chiffres[prog][4].temps) if prog in chiffres else None
             if t:
-                print("  KVpp timers over %d steps: %s" % (p2, ", ".join(
+                print("  %s timers over %d steps: %s" % (prog, p2, ", ".join(
                     "%s %.1f%% (%.0f ms)" % (k, v[0], v[1]) for k, v in t.items()
                     if k in ("tps_CalEquilibre", "tps_SmLoc", "tps_lois_comp", "tps_metrique_KSM", "tps_chargement",
                              "tps_CL", "tps_CLL", "tempsCalMasse", "tps_ResSystLineaire", "tps_InitAlgo"))))
