@@ -356,6 +356,8 @@ def main():
             chiffres[prog] = (par_pas * 1e6 / ne, a[0] - p1 * par_pas, b[0], b[1], b[2])
         print("  %-5s %14s %10s %12s %8s %10s %8s" % ("", "us/elem/step", "/ccx", "set-up (s)", "cpu (s)", "Mo", "/ccx"))
         ref = chiffres.get("ccx")
+        if ref and nom == "cube":
+            print("  (bench_explicite on this cube: KV_CCX_US_PAR_ELEMENT=%.2f KV_COTE=%d)" % (ref[0], g.nx))
         for prog, (us, prep, cpu, mo, _) in chiffres.items():
             print("  %-5s %14.2f %10s %12.2f %8.2f %10.1f %8s" % (
                 prog, us, rapport(us, ref and ref[0]) if prog != "ccx" else "-", prep, cpu, mo,
