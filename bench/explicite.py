@@ -8,7 +8,7 @@ Two meshes, written by the script:
     a downward traction on the top face;
   - the column: a x a x h elements (default 10 x 10 x 200, 20,000 elements) of side 1/a,
     bottom fixed, a traction on the top.
-Each mesh runs twice with each program: with a few steps and with more (default cube 2 and 12,
+Each mesh runs twice with each program: with a few steps and with more (default cube 2 and 22,
 column 20 and 200); the set-up (reading, mass, first pass, end) is what the short run costs
 beyond its steps, and the cost of a step is the difference of the two runs over the difference
 of their steps. Reported per run: CPU time (user + system of the child) and peak memory
@@ -25,7 +25,7 @@ preloaded, gives each run's total, and their difference over 20 is the count per
 Every run is pinned to one core with one thread; the programs alternate (KVpp, ccx, KVpp, ...).
 
 Usage: bench/explicite.py [--kvpp build-release/KVpp] [--kvpp-avant other/KVpp] [--cube 40] [--colonne 10 200]
-                          [--pas-cube 2 12] [--pas-colonne 20 200] [--ccx ccx] [--coeur 3]
+                          [--pas-cube 2 22] [--pas-colonne 20 200] [--ccx ccx] [--coeur 3]
                           [--repetitions 1] [--seulement cube|colonne] [--garde]
 Build the optimised program first (make build). Runs in temporary folders.
 """
@@ -288,7 +288,7 @@ def main():
     ap.add_argument("--kvpp", default=os.path.join(SOURCES, "build-release", "KVpp"))
     ap.add_argument("--cube", type=int, default=40)
     ap.add_argument("--colonne", type=int, nargs=2, default=[10, 200], metavar=("COTE", "HAUTEUR"))
-    ap.add_argument("--pas-cube", type=int, nargs=2, default=[2, 12])
+    ap.add_argument("--pas-cube", type=int, nargs=2, default=[2, 22])
     ap.add_argument("--pas-colonne", type=int, nargs=2, default=[20, 200])
     ap.add_argument("--ccx", default="ccx", help="CalculiX executable (skipped when not found)")
     ap.add_argument("--kvpp-avant", help="another KVpp (an earlier build) run alternately beside, as 'avant'")
