@@ -20,6 +20,10 @@
 // vector, the accelerations through the lumped mass (a diagonal matrix, inverted once) and the
 // corrected velocities; the plain step does the same on fixed arrays (positions gathered per
 // element from the global vector), and the accelerations of both are checked equal first.
+//
+// With KV_CCX_US_PAR_ELEMENT set to CalculiX's microseconds per element and step on this
+// cube (bench/explicite.py prints it), the whole step's fastest time is also given as a
+// ratio to it (rapport_ccx), beside its ratio to the plain step.
 
 #include <unistd.h>
 
@@ -499,6 +503,14 @@ struct Plus_rapides
   }
 };
 
+// CalculiX's nanoseconds per element and step from KV_CCX_US_PAR_ELEMENT, 0 when not given.
+double Ns_ccx()
+{
+  const char* v = std::getenv("KV_CCX_US_PAR_ELEMENT");
+  const double us = v != nullptr ? std::atof(v) : 0.;
+  return us > 0. ? 1e3 * us : 0.;
+}
+
 bool Pret(benchmark::State& etat)
 {
   if (!Le_cube().ok)
@@ -660,6 +672,8 @@ void BM_PasExpliciteEntier(benchmark::State& etat)
   etat.counters["allocations_par_pas"] = static_cast<double>(allocations);
   etat.counters["elements"] = c.n_elem;
   plus_rapides.Compteurs(etat, c.n_elem);
+  if (Ns_ccx() > 0.)
+    etat.counters["rapport_ccx"] = etat.counters["ns_par_element_plus_rapide"] / Ns_ccx();
 }
 BENCHMARK(BM_PasExpliciteEntier)->Unit(benchmark::kMillisecond)->Iterations(15);
 

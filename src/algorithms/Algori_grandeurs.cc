@@ -120,10 +120,17 @@ void Algori::Passage_aux_noeuds_grandeur_globale_particuliere(const TypeQuelconq
 
 void Algori::Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail)
 {
+  // the two quantities built once per dimension: the transfer runs at every step
   const int dim = ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
-  const Grandeur_coordonnee g(Coordonnee{dim});
-  const TypeQuelconque f_int(FORCE_GENE_INT_t, X1, g);
-  const TypeQuelconque f_ext(FORCE_GENE_EXT_t, X1, g);
+  static int dim_faite = -1;
+  static TypeQuelconque f_int, f_ext;
+  if (dim != dim_faite)
+  {
+    const Grandeur_coordonnee g(Coordonnee{dim});
+    f_int = TypeQuelconque(FORCE_GENE_INT_t, X1, g);
+    f_ext = TypeQuelconque(FORCE_GENE_EXT_t, X1, g);
+    dim_faite = dim;
+  }
   const Nb_assemb cas = assemblage_principal->Nb_cas_assemb();
   if (!forces_t_de_reprise.empty())
   {

@@ -144,7 +144,10 @@ int ElFrontiere::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonn
   }
   ElemGeomC0& elem = ElementGeometrique();
   const Coordonnee& xi = elem.PtelemRef()(i);
-  const Vecteur phi = elem.Phi_point(xi);  // copy: the next evaluation overwrites the buffer
+  // a copy, the next evaluation overwriting the buffer; kept from call to call, so that the
+  // normals of every step allocate nothing
+  static Vecteur phi;
+  phi = elem.Phi_point(xi);
   const Mat_pleine& dphi = elem.Dphi_point(xi);
   Met_abstraite* met = Metrique();
   N.Change_dim(dim);

@@ -182,7 +182,10 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
     const bool axi = ParaGlob::AxiSymetrie();
     const int dima = axi ? dim - 1 : dim;
     const double t = Temps_courant();
-    Coordonnee F(dim);
+    // the work point kept from call to call: the loads are computed at every step
+    static Coordonnee F;
+    F.Change_dim(dim);
+    F.Zero();
 
     // Multiplier of a block: its curve times its scale, its scale with a function, else
     // the load factor.

@@ -25,7 +25,13 @@ void CondLim::Val_imposee_Mat(Mat_abstraite& mat, Vecteur& sm, int i, double val
 
 void CondLim::Val_imposee_Sm(Vecteur& sm, int i, double val, Vecteur* vec2)
 {
-  sauveSM.emplace_back(i, sm(i));
+  if (libresSM.empty())
+    sauveSM.emplace_back(i, sm(i));
+  else
+  {
+    sauveSM.splice(sauveSM.end(), libresSM, libresSM.begin());
+    sauveSM.back() = ImpSM(i, sm(i));
+  }
   sm(i) = val;
   if (vec2 != nullptr) (*vec2)(i) = val;
 }

@@ -95,7 +95,7 @@ class CondLim
   // Empties the saved right-hand-side values and matrix rows.
   void EffaceSauvegarde()
   {
-    sauveSM.clear();
+    libresSM.splice(libresSM.end(), sauveSM);
     sauveRaid.clear();
   }
   // Empties the linear conditions.
@@ -137,6 +137,7 @@ class CondLim
 
  private:
   List_io<ImpSM> sauveSM;             // in order of imposition
+  List_io<ImpSM> libresSM;            // emptied entries of sauveSM, reused by the next impositions
   List_io<ImpRaid> sauveRaid;         // in order of imposition
   List_io<lineaires> sauveLineaires;  // most recent first
 };

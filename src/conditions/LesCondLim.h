@@ -12,9 +12,11 @@
 // right-hand-side value (the reaction) and the row and column were saved in the record
 // of the case.
 
+#include <array>
 #include <iosfwd>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "conditions/CondLim.h"
 #include "nodes/Condilineaire.h"
@@ -325,6 +327,16 @@ class LesCondLim
   Tableau<CondLim> tabCondLim;               // entry n: imposition record of case n
   Temps_CPU_KVpp tempsCL;                    // blocked degrees of freedom
   Temps_CPU_KVpp tempsCLL;                   // linear conditions
+  // Work buffers of Reactions_blocages, kept from call to call so that a step allocates
+  // nothing once they have grown: the reactions found, per global position 1 + its index in
+  // them (0: none), and the (torsor, position, index) contributions in the order found.
+  std::vector<ReactStoc> releves;
+  std::vector<int> positions_releves;  // global position of each reaction found
+  std::vector<int> releve_de_position;
+  std::vector<std::array<int, 3> > apports;
+  std::vector<std::array<int, 3> > apports_tries;  // the same sorted, for the repeats
+  std::vector<char> apport_repete;                 // per contribution: a repeat of an earlier one
+  std::vector<char> eliminee_travail;  // CoLinCHrepere_int: per global position, eliminated by a relation
 
   // What the imposition does at one global position.
   enum class Imposition { MatEtSm, SmSeul, DeuxMat };

@@ -41,7 +41,7 @@ void LesCondLim::Parcours_blocages(LesMaillages* lesMail, LesReferences* lesRef,
         if (noe.Existe_ici(X1) && PremierDdlFamille(d.Id_nom()) == UX) d.Change_nom(UxyzXi(d.Id_nom()));
         const Enum_ddl en = d.Id_nom();
         if (!d.Service() || !noe.Existe_ici(en) || !noe.UneVariable(en)) continue;
-        const Tableau<Enum_ddl> combi = MemeCombinaison(cas_combi, en);
+        const Tableau<Enum_ddl>& combi = MemeCombinaison(cas_combi, en);
         for (int c = 1; c <= combi.Taille(); ++c)
         {
           const Enum_ddl e = combi(c);

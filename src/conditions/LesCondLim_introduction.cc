@@ -319,7 +319,7 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
 void LesCondLim::Init_appart_groupe(bool une_variable, Enum_ddl e, bool fixe, Noeud& noeud, int cas, bool choix)
 {
   if (!Dans_combinaison(cas, e)) return;
-  const Tableau<Enum_ddl> groupe = MemeCombinaison(cas, e);
+  const Tableau<Enum_ddl>& groupe = MemeCombinaison(cas, e);
   for (int i = 1; i <= groupe.Taille(); ++i)
   {
     const Enum_ddl f = groupe(i);
@@ -349,7 +349,7 @@ void Fixe_groupe(Enum_ddl e, Noeud& noeud, int cas, bool fixer)
     noeud.Change_fixe(e, fixer);
     return;
   }
-  const Tableau<Enum_ddl> groupe = MemeCombinaison(cas, e);
+  const Tableau<Enum_ddl>& groupe = MemeCombinaison(cas, e);
   for (int i = 1; i <= groupe.Taille(); ++i)
     if (noeud.Existe_ici(groupe(i))) noeud.Change_fixe(groupe(i), fixer);
 }
@@ -388,7 +388,7 @@ void LesCondLim::Verif_surcharge_blocage(const LesMaillages* lesMail, const LesR
       {
         Enum_ddl d = cond.ElemLim_const(j).Id_nom();
         if (Deplacement_sur_positions(d, noe)) d = UxyzXi(d);
-        const Tableau<Enum_ddl> groupe = MemeCombinaison(Dans_combinaison(cas, d) ? cas : 0, d);
+        const Tableau<Enum_ddl>& groupe = MemeCombinaison(Dans_combinaison(cas, d) ? cas : 0, d);
         for (int g = 1; g <= groupe.Taille(); ++g)
         {
           const Enum_ddl f = groupe(g);
@@ -418,7 +418,7 @@ Tableau<Ddl>& LesCondLim::Ddl_associe(Ddl& d, Noeud& noeud, Tableau<Ddl>& t, int
   if (Deplacement_sur_positions(d.Id_nom(), noeud)) d.Change_nom(UxyzXi(d.Id_nom()));
   if (Dans_combinaison(cas, d.Id_nom()))
   {
-    const Tableau<Enum_ddl> groupe = MemeCombinaison(cas, d.Id_nom());
+    const Tableau<Enum_ddl>& groupe = MemeCombinaison(cas, d.Id_nom());
     KV_VERIF(t.Taille() >= groupe.Taille(), "\n erreur: tableau de ddl trop petit: " << t.Taille() << " < "
                                                 << groupe.Taille() << "\n LesCondLim::Ddl_associe(... "
                                                 << std::endl);
@@ -476,7 +476,7 @@ std::list<LesCondLim::Gene_asso> LesCondLim::Tableau_indice(const LesMaillages* 
         }
         else if (cas == 1)
         {
-          const Tableau<Enum_ddl> groupe = MemeCombinaison(cas, e);
+          const Tableau<Enum_ddl>& groupe = MemeCombinaison(cas, e);
           Tableau<int> p(3);
           for (int g = 1; g <= 3; ++g) p(g) = noe.Pointeur_assemblage(groupe(g), t_cas(g).n);
           liste.push_back(Gene_asso(e, p));

@@ -293,8 +293,9 @@ bool LesCondLim::CoLinCHrepere_int(Mat_abstraite& mat, Vecteur& sm, const Nb_ass
 {
   CondLim& record = tabCondLim(cas.n);
   bool applique = false;
-  // the positions the relations eliminate
-  std::vector<char> eliminee(mat.Nb_ligne() + 1, 0);
+  // the positions the relations eliminate, in a buffer kept from step to step
+  std::vector<char>& eliminee = eliminee_travail;
+  eliminee.assign(static_cast<std::size_t>(mat.Nb_ligne()) + 1, 0);
   for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)
   {
     Tableau<Condilineaire>& relations = tab_CLinApplique(i);

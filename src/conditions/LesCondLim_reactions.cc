@@ -270,10 +270,9 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
                                     const Nb_assemb& nbAss, int cas)
 {
   const int n = nbAss.n;
-  std::vector<ReactStoc> releves;
-  std::unordered_map<int, int> releve_de_position;  // global position -> index in releves
-  std::set<std::pair<int, int> > vus;               // (torsor, position) already counted
-  std::vector<std::pair<int, int> > apports;        // (index in releves, torsor)
+  releves.clear();
+  positions_releves.clear();
+  apports.clear();
   const int nb_bloq = tabBloq.Taille();
   for (int i = 1; i <= nb_bloq; ++i)
   {
@@ -295,7 +294,7 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
         if (noe.Existe_ici(X1) && PremierDdlFamille(dd.Id_nom()) == UX) dd.Change_nom(UxyzXi(dd.Id_nom()));
         const Enum_ddl en = dd.Id_nom();
         if (!dd.Service() || !noe.Existe_ici(en) || !noe.UneVariable(en)) continue;
-        const Tableau<Enum_ddl> combi = MemeCombinaison(cas, en);
+        const Tableau<Enum_ddl>& combi = MemeCombinaison(cas, en);
         // of the kinds of one group that the case holds, the first is the force of the
         // torsor: a position, else its velocity, else its acceleration
         bool force_prise = false;
@@ -306,9 +305,10 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
           if (p == -1 || !noe.En_service(f)) continue;
           const bool force = !force_prise;
           force_prise = true;
-          auto it = releve_de_position.find(p);
-          int index;
-          if (it == releve_de_position.end())
+          if (static_cast<std::size_t>(p) >= releve_de_position.size())
+            releve_de_position.resize(static_cast<std::size_t>(p) + 1, 0);
+          int& place = releve_de_position[static_cast<std::size_t>(p)];
+          if (place == 0)
           {
             ReactStoc r;
             r.numMail = ref.Nbmaille();
@@ -316,18 +316,24 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
             // each member of the group is its own reaction
             r.ddl = Ddl(f, residu != nullptr ? (*residu)(p) : tabCondLim(n).ValReact(p), dd.Retour_Fixe());
             r.casAss = n;
-            index = static_cast<int>(releves.size());
             releves.push_back(r);
-            releve_de_position.emplace(p, index);
+            positions_releves.push_back(p);
+            place = static_cast<int>(releves.size());
           }
-          else
-            index = it->second;
-          if (force && torseur != 0 && vus.insert(std::make_pair(torseur, p)).second)
-            apports.emplace_back(index, torseur);
+          if (force && torseur != 0)
+            apports.push_back({torseur, p, place - 1});
         }
       }
     }
   }
+  // each (torsor, position) counts once, at its first occurrence
+  apports_tries.assign(apports.begin(), apports.end());
+  for (std::size_t k = 0; k < apports_tries.size(); ++k) apports_tries[k][2] = static_cast<int>(k);
+  std::sort(apports_tries.begin(), apports_tries.end());
+  apport_repete.assign(apports.size(), 0);
+  for (std::size_t k = 1; k < apports_tries.size(); ++k)
+    if (apports_tries[k][0] == apports_tries[k - 1][0] && apports_tries[k][1] == apports_tries[k - 1][1])
+      apport_repete[static_cast<std::size_t>(apports_tries[k][2])] = 1;
 
   for (int t = 1; t <= tab_torseurReac.Taille(); ++t)
     if (tab_torseurReac(t).existe) tab_torseurReac(t).Zero_init_torseur();
@@ -339,11 +345,14 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
     Noeud& noe = lesMail->Noeud_LesMaille(releves[k].numMail, releves[k].numNoeud);
     Reaction_au_noeud(noe, releves[k]);
   }
-  for (const std::pair<int, int>& a : apports)
+  for (std::size_t k = 0; k < apports.size(); ++k)
   {
-    const ReactStoc& r = releves[static_cast<std::size_t>(a.first)];
-    CalculTorseurReaction(tab_torseurReac(a.second), lesMail->Noeud_LesMaille(r.numMail, r.numNoeud), r);
+    if (apport_repete[k] != 0) continue;
+    const ReactStoc& r = releves[static_cast<std::size_t>(apports[k][2])];
+    CalculTorseurReaction(tab_torseurReac(apports[k][0]), lesMail->Noeud_LesMaille(r.numMail, r.numNoeud), r);
   }
+  // the positions met are cleared for the next call
+  for (int p : positions_releves) releve_de_position[static_cast<std::size_t>(p)] = 0;
   Publie_torseurs(1, tab_nom_tors_bloq);
 }
 

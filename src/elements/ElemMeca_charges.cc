@@ -230,7 +230,9 @@ Vecteur& ElemMeca::SM_charge_surf_E(DdlElement&, int num, const Tableau<Vecteur>
   charges.LesEffortsDirFixe_Change_taille(Nb_faces(ElementGeometrique()));
   Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesEffortsDirFixe(), num, D.Phi1_Taille());
   const int m = Nb_composantes(force);
-  Coordonnee F(force.Dimension());
+  // the work point over the stack: no allocation of its own at each step
+  double f_val[3] = {0., 0., 0.};
+  Coordonnee F(force.Dimension(), static_cast<double*>(f_val));
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
@@ -275,7 +277,9 @@ Vecteur& ElemMeca::SM_charge_line_E(DdlElement&, int num, const Tableau<Vecteur>
   charges.LesLineique_Change_taille(Nb_aretes(ElementGeometrique()));
   Tableau<Coordonnee>& enreg = Liste_forces(*charges.LesLineique(), num, D.Phi1_Taille());
   const int m = Nb_composantes(force);
-  Coordonnee F(force.Dimension());
+  // the work point over the stack: no allocation of its own at each step
+  double f_val[3] = {0., 0., 0.};
+  Coordonnee F(force.Dimension(), static_cast<double*>(f_val));
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {

@@ -273,12 +273,25 @@ Tableau<Enum_ddl> Combinaison(int cas)
   return t;
 }
 
-Tableau<Enum_ddl> MemeCombinaison(int cas, Enum_ddl a)
+const Tableau<Enum_ddl>& MemeCombinaison(int cas, Enum_ddl a)
 {
+  // one table per case and dof, built on first use: the conditions ask at every step
+  static Tableau<Tableau<Enum_ddl> > tables[2] = {Tableau<Tableau<Enum_ddl> >(nb_ddl + 1),
+                                                  Tableau<Tableau<Enum_ddl> >(nb_ddl + 1)};
   if (cas == 0)
   {
-    Tableau<Enum_ddl> t(1);
-    t(1) = a;
+    if (!ValideDdl(a))
+    {
+      static Tableau<Enum_ddl> seul(1);
+      seul(1) = a;
+      return seul;
+    }
+    Tableau<Enum_ddl>& t = tables[0](a + 1);
+    if (t.Taille() == 0)
+    {
+      t.Change_taille(1);
+      t(1) = a;
+    }
     return t;
   }
   if (cas != 1)
@@ -293,11 +306,15 @@ Tableau<Enum_ddl> MemeCombinaison(int cas, Enum_ddl a)
               << "\n Tableau <Enum_ddl> MemeCombinaison(int cas,Enum_ddl a) \n";
     Sortie(1);
   }
-  const int k = a - PremierDdlFamille(a) + 1;
-  Tableau<Enum_ddl> t(3);
-  t(1) = static_cast<Enum_ddl>(X1 + k - 1);
-  t(2) = static_cast<Enum_ddl>(V1 + k - 1);
-  t(3) = static_cast<Enum_ddl>(GAMMA1 + k - 1);
+  Tableau<Enum_ddl>& t = tables[1](a + 1);
+  if (t.Taille() == 0)
+  {
+    const int k = a - PremierDdlFamille(a) + 1;
+    t.Change_taille(3);
+    t(1) = static_cast<Enum_ddl>(X1 + k - 1);
+    t(2) = static_cast<Enum_ddl>(V1 + k - 1);
+    t(3) = static_cast<Enum_ddl>(GAMMA1 + k - 1);
+  }
   return t;
 }
 

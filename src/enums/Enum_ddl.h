@@ -76,8 +76,9 @@ EnumTypeQuelconque Equi_Enum_ddl_en_enu_quelconque(Enum_ddl a);
 // Combination cas (0: none, 1: position, velocity and acceleration) in the dimension of
 // the problem.
 Tableau<Enum_ddl> Combinaison(int cas);
-// Members of the combination cas that go with a (for cas 1: Xk, Vk, GAMMAk).
-Tableau<Enum_ddl> MemeCombinaison(int cas, Enum_ddl a);
+// Members of the combination cas that go with a (for cas 1: Xk, Vk, GAMMAk); a table built
+// on first use, valid for the run.
+const Tableau<Enum_ddl>& MemeCombinaison(int cas, Enum_ddl a);
 // True when a takes part in the combination cas.
 bool Dans_combinaison(int cas, Enum_ddl a);
 

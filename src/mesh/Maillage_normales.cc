@@ -113,13 +113,14 @@ void Uniques(std::vector<int>& nums)
 
 // Mean normal at noe of the surface elements of `elements` (3D only) at temps, into N; n
 // is a work point of the problem's dimension. A node whose contributions cancel is added
-// to sans_normale.
+// to sans_normale. Without avec_surfaces (the mesh holds no surface element) the elements
+// are not visited: the mean is zero.
 void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_dure temps, const char* lieu,
-                     std::vector<int>& sans_normale, Coordonnee& N, Coordonnee& n)
+                     std::vector<int>& sans_normale, Coordonnee& N, Coordonnee& n, bool avec_surfaces = true)
 {
   N.Zero();
   int nb = 0;
-  if (ParaGlob::Dimension() == 3)
+  if (ParaGlob::Dimension() == 3 && avec_surfaces)
     for (Element* el : elements)
     {
       if (Type_geom_generique(el->Id_geometrie()) != SURFACE)
@@ -244,12 +245,20 @@ std::vector<int> Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& 
   std::vector<int> sans_normale;
   const int dim = ParaGlob::Dimension();
   const TypeQuelconque_enum_etendu surf_t(NN_SURF_t), front_t(N_FRONT_t);
-  Coordonnee N(dim), n(dim);
+  // work points kept from call to call: the update runs at every step
+  static Coordonnee N, n;
+  N.Change_dim(dim);
+  n.Change_dim(dim);
+  // a mesh of volumes has no surface element: one look at its elements spares visiting
+  // those of every node at every step
+  bool avec_surfaces = false;
+  for (int j = 1; !avec_surfaces && j <= mail.Nombre_element(); ++j)
+    avec_surfaces = Type_geom_generique(mail.Element_mail(j).Id_geometrie()) == SURFACE;
   const Tableau<Noeud*>& noeuds = mail.Tab_noeud();
   for (int i = 1; i <= noeuds.Taille(); ++i)
   {
     Noeud& noe = *noeuds(i);
-    Normale_surface(ind(i), noe, temps, lieu_s, sans_normale, N, n);
+    Normale_surface(ind(i), noe, temps, lieu_s, sans_normale, N, n, avec_surfaces);
     // At t, a problem of dimension 1 takes (1) as surface normal too.
     if (dim == 1 && temps == TEMPS_t)
       N(1) = 1.;

@@ -13,6 +13,7 @@
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 #include "LesMaillagesLu.h"
+#include "NombreAllocations.h"
 #include "RepertoireTemporaire.h"
 #include "Resolin/Mat_pleine.h"
 #include "conditions/LesCondLim.h"
@@ -239,6 +240,35 @@ TEST_F(LesCondLimReactions, TorsorOfTheHeldFaceBalancesTheLoads)
   cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 0);
   EXPECT_FALSE(N(1).Ddl_sous_ou_sur_fixe(R_X1));
   EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(1), avant.resultante(1));
+}
+
+TEST_F(LesCondLimReactions, ImpositionAndReactionsOfAStepAllocateNothingOnceWarm)
+{
+  // what an explicit step does with its blocked unknowns (the accelerations numbered, the
+  // position-velocity-acceleration combination), a node held by two torsors
+  Prepare({"N_x0 UX UY UZ", "N_x0 UX", "N_un UX"}, true, 2, GAMMA1);
+  Vecteur f(c.mails->NbTotalDdlActifs(), 0.);
+  f(N(1).Pointeur_assemblage(GAMMA1, cas.n)) = 10.;
+  f(N(4).Pointeur_assemblage(GAMMA2, cas.n)) = -3.;
+  Vecteur sm(f), residu(f);
+  const auto pas = [&] {
+    cl.InitSauve(cas);
+    sm = f;
+    cl.ImposeConLimtdt(c.mails.get(), &c.refs, sm, cas, 1, nullptr);
+    residu = f;
+    cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, 1);
+    int position = 0;
+    cl.MaxEffort(position, cas);
+    cl.EffMarque();
+  };
+  EXPECT_EQ(kvtest::AllocationsAChaud(pas), 0);
+  // each held unknown is still counted once per torsor
+  ASSERT_EQ(cl.NbTorseurs(), 2);
+  EXPECT_EQ(cl.Reactions().Taille(), 12);
+  EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(1), 10.);
+  EXPECT_EQ(cl.Torseur_de_reaction(1).resultante(2), -3.);
+  EXPECT_EQ(cl.Torseur_de_reaction(2).resultante(1), 10.);
+  EXPECT_EQ(cl.Torseur_de_reaction(2).resultante(2), 0.);
 }
 
 TEST_F(LesCondLimReactions, TorsorOfAReferenceAgainstHandValues)

@@ -16,6 +16,7 @@
 #include "ElementFactice.h"
 #include "KvTestSupport.h"
 #include "MaillageLu.h"
+#include "NombreAllocations.h"
 #include "boundary/FrontPointF.h"
 #include "boundary/FrontSurface.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
@@ -149,6 +150,20 @@ TEST(MaillageNormales, CubeTourneMisesAJourAtEtAtdt)
     const Coordonnee attendue = Normale_attendue(noe.Coord0(), Cube::cote);
     ExpectProche(Normale(noe, N_FRONT_t), Tourne(attendue, a2), "tdt, node " + std::to_string(i));
   }
+}
+
+TEST(MaillageNormales, MiseAJourDUnPasSansAllocation)
+{
+  // run at every step of an explicit calculation: once warm, the update allocates nothing
+  Cube c;
+  c.Tourne_t_tdt(0.3, -1.1);
+  kvtest::CaptureCout([&] { c.m.InitNormaleAuxNoeuds(); });
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { c.m.MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); }), 0);
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { c.m.MiseAjourNormaleAuxNoeuds(); }), 0);
+  // and still gives the normals of t+dt
+  const Coordonnee attendue = Normale_attendue(c.m.Noeud_mail(1).Coord0(), Cube::cote);
+  c.m.MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
+  ExpectProche(Normale(c.m.Noeud_mail(1), N_FRONT_t), Tourne(attendue, -1.1), "node 1");
 }
 
 TEST(MaillageNormales, InitDeuxFoisNAttachePasDeuxFois)
