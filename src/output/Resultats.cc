@@ -18,6 +18,7 @@
 #include "elements/Element.h"
 #include "enums/EnumSousTypeCalcul.h"
 #include "enums/EnumTypeCalcul.h"
+#include "frame/FichierSortie.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -356,7 +357,7 @@ void Banniere(std::ostream& sort, int num_elem, int num_mail)
 
 void Resultats::PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef)
 {
-  std::ofstream sort;
+  FichierSortie sort;
   const std::string nom = NomFichier(".res");
   Ouvre(sort, nom, "PointsDintegration");
   Entete_etat(sort);
@@ -394,6 +395,7 @@ void Resultats::SortieElement(std::ostream& sort, LesMaillages* lesMail, int num
   // the element's block is made aside, so that an element whose quantities cannot be
   // computed leaves a line that says so instead of a block cut short
   std::ostringstream bloc;
+  bloc.imbue(sort.getloc());
   bloc.precision(sort.precision());
   bloc.flags(sort.flags());
   const EtatSortie etat;
@@ -423,7 +425,7 @@ void Resultats::SortieElement(std::ostream& sort, LesMaillages* lesMail, int num
 
 void Resultats::SortieNoeuds(LesMaillages* lesMail, LesReferences*)
 {
-  std::ofstream sort;
+  FichierSortie sort;
   const std::string nom = NomFichier(".ddl");
   Ouvre(sort, nom, "SortieNoeuds");
   Entete_etat(sort);
@@ -436,7 +438,7 @@ void Resultats::SortieNoeuds(LesMaillages* lesMail, LesReferences*)
 
 void Resultats::SortieReactions(LesMaillages* lesMail, LesReferences*, LesCondLim* lesCondLim)
 {
-  std::ofstream sort;
+  FichierSortie sort;
   const std::string nom = NomFichier(".reac");
   Ouvre(sort, nom, "SortieReactions");
   Entete_etat(sort);
@@ -447,7 +449,7 @@ void Resultats::SortieReactions(LesMaillages* lesMail, LesReferences*, LesCondLi
 
 void Resultats::SortieContacts(LesContacts* lesContacts)
 {
-  std::ofstream sort;
+  FichierSortie sort;
   const std::string nom = NomFichier(".cont");
   Ouvre(sort, nom, "SortieContacts");
   Entete_etat(sort);
@@ -460,7 +462,7 @@ void Resultats::SortieContacts(LesContacts* lesContacts)
 void Resultats::SortieFlamb()
 {
   const std::string nom = NomFichier(".flamb");
-  std::ofstream sort(nom.c_str(), std::ios::out | std::ios::trunc);
+  FichierSortie sort(nom);
   KV_VERIF(sort.is_open(), "\n erreur en ouverture du fichier " << nom << ", Resultats::SortieFlamb()" << std::endl);
   Entete_etat(sort);
   sort << ligne_diese << "#    cas d'un calcul de flambement \n" << ligne_diese;
@@ -474,7 +476,7 @@ void Resultats::SortieDeformee(LesMaillages* lesMail, LesReferences*, ParaGlob* 
   const int dim = paraGlob->Dimension();
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_dpl.points");
     Ouvre(sort, nom, "SortieDeformee");
     const int nb = lesMail->Nombre_noeud(i);
@@ -513,7 +515,7 @@ void Resultats::SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob
   Tableau<Vecteur> tabSig;
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_cab.isoe");
     Ouvre(sort, nom, "SortieElemenContrainte");
     const int nbe = lesMail->Nombre_element(i);
@@ -560,7 +562,7 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
   Vecteur sig;
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_cab.ison");
     Ouvre(sort, nom, "SortieNoeudContaintes");
     const int nbn = lesMail->Nombre_noeud(i);
@@ -642,7 +644,7 @@ void Resultats::SortieNoeudErreur(LesMaillages* lesMail, LesReferences*, ParaGlo
 {
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_err.ison");
     Ouvre(sort, nom, "SortieNoeudErreur");
     const int nbn = lesMail->Nombre_noeud(i);
@@ -670,7 +672,7 @@ void Resultats::SortieElemErreur(LesMaillages* lesMail, LesReferences*, ParaGlob
 {
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_err.isoe");
     Ouvre(sort, nom, "SortieElemErreur");
     const int nbe = lesMail->Nombre_element(i);

@@ -1,0 +1,94 @@
+#include "frame/EcritureNombres.h"
+
+#include "frame/FormatNombre.h"
+
+namespace {
+
+typedef EcritureNombres::iter_type Iter;
+
+// Integers FormatNombre writes as the stream would: decimal, no forced sign.
+bool Entier_simple(const std::ios_base& io)
+{
+  const std::ios_base::fmtflags base = io.flags() & std::ios_base::basefield;
+  return (base == std::ios_base::dec || base == 0) && !(io.flags() & std::ios_base::showpos);
+}
+
+// Copies the text [debut, fin) to s padded to the stream's width as the standard facet
+// pads: fill after the text (left), between the sign and the digits (internal), before
+// the text otherwise; then sets the width back to 0.
+Iter Place(Iter s, std::ios_base& io, char remplissage, const char* debut, const char* fin)
+{
+  const std::streamsize longueur = fin - debut;
+  const std::streamsize largeur = io.width();
+  io.width(0);
+  std::streamsize avant = 0, apres = 0;
+  if (largeur > longueur)
+  {
+    const std::ios_base::fmtflags cadrage = io.flags() & std::ios_base::adjustfield;
+    if (cadrage == std::ios_base::left)
+      apres = largeur - longueur;
+    else
+    {
+      avant = largeur - longueur;
+      if (cadrage == std::ios_base::internal && (*debut == '-' || *debut == '+'))
+        *s++ = *debut++;
+    }
+  }
+  for (; avant > 0; --avant) *s++ = remplissage;
+  for (; debut != fin; ++debut) *s++ = *debut;
+  for (; apres > 0; --apres) *s++ = remplissage;
+  return s;
+}
+
+}  // namespace
+
+const std::locale& EcritureNombres::Locale()
+{
+  static const std::locale* const l = new std::locale(std::locale::classic(), new EcritureNombres);
+  return *l;
+}
+
+Iter EcritureNombres::do_put(iter_type s, std::ios_base& io, char_type remplissage, long v) const
+{
+  return do_put(s, io, remplissage, static_cast<long long>(v));
+}
+
+Iter EcritureNombres::do_put(iter_type s, std::ios_base& io, char_type remplissage, unsigned long v) const
+{
+  return do_put(s, io, remplissage, static_cast<unsigned long long>(v));
+}
+
+Iter EcritureNombres::do_put(iter_type s, std::ios_base& io, char_type remplissage, long long v) const
+{
+  if (!Entier_simple(io))
+    return std::num_put<char>::do_put(s, io, remplissage, v);
+  char texte[FormatNombre::taille_max];
+  return Place(s, io, remplissage, texte, FormatNombre::Entier(texte, v));
+}
+
+Iter EcritureNombres::do_put(iter_type s, std::ios_base& io, char_type remplissage, unsigned long long v) const
+{
+  if (!Entier_simple(io))
+    return std::num_put<char>::do_put(s, io, remplissage, v);
+  char texte[FormatNombre::taille_max];
+  return Place(s, io, remplissage, texte, FormatNombre::Entier(texte, v));
+}
+
+Iter EcritureNombres::do_put(iter_type s, std::ios_base& io, char_type remplissage, double v) const
+{
+  const std::ios_base::fmtflags f = io.flags();
+  const std::ios_base::fmtflags champ = f & std::ios_base::floatfield;
+  const bool autre = (f & (std::ios_base::showpos | std::ios_base::showpoint | std::ios_base::uppercase)) ||
+                     champ == (std::ios_base::fixed | std::ios_base::scientific);
+  const std::streamsize precision = io.precision();
+  char texte[FormatNombre::taille_max];
+  char* fin = nullptr;
+  if (!autre && precision <= FormatNombre::precision_max)
+    fin = FormatNombre::Reel(texte, v, precision < 0 ? -1 : static_cast<int>(precision),
+                             champ == std::ios_base::fixed        ? FormatNombre::fixe
+                             : champ == std::ios_base::scientific ? FormatNombre::scientifique
+                                                                  : FormatNombre::generale);
+  if (fin == nullptr)
+    return std::num_put<char>::do_put(s, io, remplissage, v);
+  return Place(s, io, remplissage, texte, fin);
+}
