@@ -1,5 +1,7 @@
 #include "frame/EcritureNombres.h"
 
+#include <algorithm>
+
 #include "frame/FormatNombre.h"
 
 namespace {
@@ -13,31 +15,32 @@ bool Entier_simple(const std::ios_base& io)
   return (base == std::ios_base::dec || base == 0) && !(io.flags() & std::ios_base::showpos);
 }
 
+// Fill characters written in blocks.
+Iter Remplit(Iter s, char remplissage, std::streamsize n)
+{
+  char bloc[64];
+  std::fill(bloc, bloc + 64, remplissage);
+  for (; n > 64; n -= 64) s = std::copy(bloc, bloc + 64, s);
+  return std::copy(bloc, bloc + n, s);
+}
+
 // Copies the text [debut, fin) to s padded to the stream's width as the standard facet
 // pads: fill after the text (left), between the sign and the digits (internal), before
-// the text otherwise; then sets the width back to 0.
+// the text otherwise; then sets the width back to 0. (std::copy to a stream-buffer
+// iterator writes the whole range at once.)
 Iter Place(Iter s, std::ios_base& io, char remplissage, const char* debut, const char* fin)
 {
   const std::streamsize longueur = fin - debut;
   const std::streamsize largeur = io.width();
   io.width(0);
-  std::streamsize avant = 0, apres = 0;
-  if (largeur > longueur)
-  {
-    const std::ios_base::fmtflags cadrage = io.flags() & std::ios_base::adjustfield;
-    if (cadrage == std::ios_base::left)
-      apres = largeur - longueur;
-    else
-    {
-      avant = largeur - longueur;
-      if (cadrage == std::ios_base::internal && (*debut == '-' || *debut == '+'))
-        *s++ = *debut++;
-    }
-  }
-  for (; avant > 0; --avant) *s++ = remplissage;
-  for (; debut != fin; ++debut) *s++ = *debut;
-  for (; apres > 0; --apres) *s++ = remplissage;
-  return s;
+  if (largeur <= longueur)
+    return std::copy(debut, fin, s);
+  const std::ios_base::fmtflags cadrage = io.flags() & std::ios_base::adjustfield;
+  if (cadrage == std::ios_base::left)
+    return Remplit(std::copy(debut, fin, s), remplissage, largeur - longueur);
+  if (cadrage == std::ios_base::internal && (*debut == '-' || *debut == '+'))
+    s = std::copy(debut, debut + 1, s), ++debut;
+  return std::copy(debut, fin, Remplit(s, remplissage, largeur - longueur));
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ Resultats::Resultats(UtilLecture* ent)
 {
 }
 
+Resultats::~Resultats() = default;
+
 void Resultats::Lecture(LesReferences* lesRef)
 {
   UtilLecture& lec = *utilLecture;
@@ -393,11 +395,18 @@ void Resultats::SortieElement(std::ostream& sort, LesMaillages* lesMail, int num
                               Tableau<std::string>& grandeurs)
 {
   // the element's block is made aside, so that an element whose quantities cannot be
-  // computed leaves a line that says so instead of a block cut short
-  std::ostringstream bloc;
+  // computed leaves a line that says so instead of a block cut short; the stream starts as
+  // a new one would, with the settings of sort
+  if (!bloc_element)
+    bloc_element = std::make_unique<std::stringstream>();
+  std::stringstream& bloc = *bloc_element;
+  bloc.str(std::string());
+  bloc.clear();
   bloc.imbue(sort.getloc());
   bloc.precision(sort.precision());
   bloc.flags(sort.flags());
+  bloc.fill(' ');
+  bloc.width(0);
   const EtatSortie etat;
   bool echec = false;
   try
@@ -413,7 +422,8 @@ void Resultats::SortieElement(std::ostream& sort, LesMaillages* lesMail, int num
   }
   if (!echec)
   {
-    sort << bloc.str();
+    // the banner is always there: the copy never leaves sort failed for want of text
+    sort << bloc.rdbuf();
     return;
   }
   ++elements_en_echec;
