@@ -24,23 +24,38 @@ Iter Remplit(Iter s, char remplissage, std::streamsize n)
   return std::copy(bloc, bloc + n, s);
 }
 
-// Copies the text [debut, fin) to s padded to the stream's width as the standard facet
-// pads: fill after the text (left), between the sign and the digits (internal), before
-// the text otherwise; then sets the width back to 0. (std::copy to a stream-buffer
-// iterator writes the whole range at once.)
-Iter Place(Iter s, std::ios_base& io, char remplissage, const char* debut, const char* fin)
+// Room for a number and its padding, made in one piece below this width.
+constexpr std::streamsize largeur_composee = 64;
+
+// Copies the text [debut, fin) of the buffer texte (room taille_max) to s padded to the
+// stream's width as the standard facet pads: fill after the text (left), between the sign
+// and the digits (internal), before the text otherwise; then sets the width back to 0. A
+// padded text of a usual width is composed in texte and passed in one write (std::copy to
+// a stream-buffer iterator writes the whole range at once).
+Iter Place(Iter s, std::ios_base& io, char remplissage, char* texte, char* fin)
 {
-  const std::streamsize longueur = fin - debut;
+  const std::streamsize longueur = fin - texte;
   const std::streamsize largeur = io.width();
   io.width(0);
   if (largeur <= longueur)
-    return std::copy(debut, fin, s);
+    return std::copy(texte, fin, s);
+  const std::streamsize n = largeur - longueur;
   const std::ios_base::fmtflags cadrage = io.flags() & std::ios_base::adjustfield;
+  // the sign stays in front of the fill of an internal adjustment
+  const std::streamsize signe =
+      (cadrage == std::ios_base::internal && (*texte == '-' || *texte == '+')) ? 1 : 0;
   if (cadrage == std::ios_base::left)
-    return Remplit(std::copy(debut, fin, s), remplissage, largeur - longueur);
-  if (cadrage == std::ios_base::internal && (*debut == '-' || *debut == '+'))
-    s = std::copy(debut, debut + 1, s), ++debut;
-  return std::copy(debut, fin, Remplit(s, remplissage, largeur - longueur));
+  {
+    if (largeur > largeur_composee)
+      return Remplit(std::copy(texte, fin, s), remplissage, n);
+    std::fill(fin, fin + n, remplissage);
+    return std::copy(texte, fin + n, s);
+  }
+  if (largeur > largeur_composee)
+    return std::copy(texte + signe, fin, Remplit(std::copy(texte, texte + signe, s), remplissage, n));
+  std::copy_backward(texte + signe, fin, fin + n);
+  std::fill(texte + signe, texte + signe + n, remplissage);
+  return std::copy(texte, fin + n, s);
 }
 
 }  // namespace

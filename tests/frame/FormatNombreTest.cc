@@ -60,6 +60,16 @@ std::vector<double> Valeurs()
                            1e-5,
                            1e16,
                            123456789012345678.,
+                           10.,
+                           -42.,
+                           100.,
+                           999999.,
+                           1e6,
+                           -1234567.,
+                           99999999999999.,
+                           999999999999999.,
+                           -9999999999999998.,
+                           1e15,
                            1. / 3.,
                            -2. / 3.,
                            M_PI,
@@ -168,8 +178,8 @@ std::vector<Reglage> Reglages()
                                               std::ios_base::internal};
   for (auto n : notations)
     for (const int p : {-3, 0, 2, 6, 8, 16, 17, 30})
-      for (const int l : {0, 5, 16, 30})
-        for (auto c : cadrages) r.push_back({n, p, l, l == 30 ? '*' : ' ', c});
+      for (const int l : {0, 5, 16, 30, 64, 65, 200})
+        for (auto c : cadrages) r.push_back({n, p, l, l >= 30 ? '*' : ' ', c});
   return r;
 }
 
