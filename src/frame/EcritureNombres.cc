@@ -1,6 +1,8 @@
 #include "frame/EcritureNombres.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "frame/FormatNombre.h"
 
@@ -23,6 +25,25 @@ Iter Remplit(Iter s, char remplissage, std::streamsize n)
   for (; n > 64; n -= 64) s = std::copy(bloc, bloc + 64, s);
   return std::copy(bloc, bloc + n, s);
 }
+
+// The last reals written with their texts, one record per thread: the result files often
+// write a value again (the components of a symmetric tensor, a degree of freedom and its
+// variation), whose text is then copied. A text of length 0 is an empty place.
+struct Derniers
+{
+  static constexpr int nb = 4;
+  struct Texte
+  {
+    std::uint64_t bits;  // the value's bits
+    int precision;
+    FormatNombre::Notation notation;
+    unsigned char longueur;
+    char texte[32];
+  };
+  Texte textes[nb];
+  int suivant;  // the place of the next text kept
+};
+thread_local Derniers derniers{};
 
 // Room for a number and its padding, made in one piece below this width.
 constexpr std::streamsize largeur_composee = 64;
@@ -98,15 +119,34 @@ Iter EcritureNombres::do_put(iter_type s, std::ios_base& io, char_type remplissa
   const std::ios_base::fmtflags champ = f & std::ios_base::floatfield;
   const bool autre = (f & (std::ios_base::showpos | std::ios_base::showpoint | std::ios_base::uppercase)) ||
                      champ == (std::ios_base::fixed | std::ios_base::scientific);
-  const std::streamsize precision = io.precision();
-  char texte[FormatNombre::taille_max];
-  char* fin = nullptr;
-  if (!autre && precision <= FormatNombre::precision_max)
-    fin = FormatNombre::Reel(texte, v, precision < 0 ? -1 : static_cast<int>(precision),
-                             champ == std::ios_base::fixed        ? FormatNombre::fixe
-                             : champ == std::ios_base::scientific ? FormatNombre::scientifique
-                                                                  : FormatNombre::generale);
-  if (fin == nullptr)
+  const std::streamsize p = io.precision();
+  if (autre || p > FormatNombre::precision_max)
     return std::num_put<char>::do_put(s, io, remplissage, v);
+  const int precision = p < 0 ? -1 : static_cast<int>(p);
+  const FormatNombre::Notation notation = champ == std::ios_base::fixed        ? FormatNombre::fixe
+                                          : champ == std::ios_base::scientific ? FormatNombre::scientifique
+                                                                               : FormatNombre::generale;
+  char texte[FormatNombre::taille_max];
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  Derniers& d = derniers;
+  for (const Derniers::Texte& t : d.textes)
+    if (t.longueur != 0 && t.bits == bits && t.precision == precision && t.notation == notation)
+    {
+      std::memcpy(texte, t.texte, t.longueur);
+      return Place(s, io, remplissage, texte, texte + t.longueur);
+    }
+  char* fin = FormatNombre::Reel(texte, v, precision, notation);
+  const std::size_t longueur = static_cast<std::size_t>(fin - texte);
+  if (longueur <= sizeof d.textes[0].texte)
+  {
+    Derniers::Texte& t = d.textes[d.suivant];
+    d.suivant = (d.suivant + 1) % Derniers::nb;
+    t.bits = bits;
+    t.precision = precision;
+    t.notation = notation;
+    t.longueur = static_cast<unsigned char>(longueur);
+    std::memcpy(t.texte, texte, longueur);
+  }
   return Place(s, io, remplissage, texte, fin);
 }

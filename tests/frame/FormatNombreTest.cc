@@ -204,6 +204,20 @@ TEST(EcritureNombres, StreamsWriteTheSameTextAsPlainStreams)
   }
 }
 
+TEST(EcritureNombres, AValueWrittenAgainUnderAnotherSettingGetsItsOwnText)
+{
+  std::ostringstream simple, rapide;
+  rapide.imbue(EcritureNombres::Locale());
+  for (std::ostream* os : {static_cast<std::ostream*>(&simple), static_cast<std::ostream*>(&rapide)})
+    for (const double x : {M_PI, -0., 0., 1e-7, M_PI})
+    {
+      *os << std::defaultfloat << std::setprecision(3) << x << ' ' << std::setprecision(16) << x << ' ' << x << ' '
+          << std::scientific << x << ' ' << std::fixed << x << ' ' << std::setprecision(3) << x << ' '
+          << std::defaultfloat << std::setw(20) << x << ' ' << -x << ';';
+    }
+  EXPECT_EQ(rapide.str(), simple.str());
+}
+
 TEST(EcritureNombres, FormsItDoesNotMakeGoThroughTheStandardFacet)
 {
   const std::ios_base::fmtflags drapeaux[] = {std::ios_base::showpos, std::ios_base::showpoint,
