@@ -70,6 +70,20 @@ std::vector<double> Valeurs()
                            999999999999999.,
                            -9999999999999998.,
                            1e15,
+                           0.125,
+                           0.375,
+                           3.5,
+                           0.0625,
+                           1.25,
+                           12.5,
+                           1234.5,
+                           0.000125,
+                           1e-4,
+                           9.5e-5,
+                           18446744073709551615.,
+                           1e19,
+                           1e22,
+                           1e23,
                            1. / 3.,
                            -2. / 3.,
                            M_PI,
@@ -86,6 +100,16 @@ std::vector<double> Valeurs()
   {
     const double x = mantisse(alea) * std::pow(10., exposant(alea));
     v.push_back(i % 2 ? -x : x);
+  }
+  // many more where the digits are computed in integers (magnitudes 1e-10 to 1e20), with
+  // few digits too (halves, quarters: ties at the last digit)
+  std::uniform_int_distribution<int> exposant_moyen(-10, 20), chiffres(1, 8);
+  for (int i = 0; i < 6000; ++i)
+  {
+    const double x = mantisse(alea) * std::pow(10., exposant_moyen(alea));
+    v.push_back(i % 2 ? -x : x);
+    const double court = std::ldexp(std::round(std::ldexp(mantisse(alea), chiffres(alea))), exposant(alea) % 30);
+    v.push_back(court);
   }
   for (int i = 0; i < 1000; ++i)
   {
@@ -190,7 +214,7 @@ TEST(EcritureNombres, StreamsWriteTheSameTextAsPlainStreams)
   {
     std::ostringstream simple, rapide;
     rapide.imbue(EcritureNombres::Locale());
-    for (std::size_t i = 0; i < valeurs.size(); i += 7)
+    for (std::size_t i = 0; i < valeurs.size(); i += 29)
     {
       Ecrit(simple, r, valeurs[i]);
       Ecrit(rapide, r, valeurs[i]);
