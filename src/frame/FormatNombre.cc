@@ -99,58 +99,54 @@ char* Exposant(char* p, int x)
   return std::to_chars(p, p + 4, a).ptr;
 }
 
-// Removes the zeros that end the fraction in [debut, fin) and the point left alone.
-char* Sans_zeros(char* debut, char* fin)
+// Zeros written at p.
+char* Zeros(char* p, int n)
 {
-  char* point = static_cast<char*>(std::memchr(debut, '.', static_cast<std::size_t>(fin - debut)));
-  if (point == nullptr)
-    return fin;
+  for (; n > 0; --n) *p++ = '0';
+  return p;
+}
+
+// Drops the zeros that end the fraction after the point at point, and the point left alone.
+char* Sans_zeros(char* point, char* fin)
+{
   while (fin > point + 1 && fin[-1] == '0') --fin;
   return fin == point + 1 ? point : fin;
 }
 
-// The e-style text of the n significant digits of q (10^(n-1) <= q < 10^n), exponent x, with
-// n - 1 decimals.
-char* Style_e(char* p, std::uint64_t q, int n, int x)
+// The n significant digits of q (10^(n-1) <= q < 10^n) with the point after the first,
+// written in place at p; returns the end (the digits only when n = 1).
+char* Mantisse(char* p, std::uint64_t q, int n)
 {
-  char c[24] = {};
-  Chiffres(c, q);
-  *p++ = c[0];
-  if (n > 1)
-  {
-    *p++ = '.';
-    std::memcpy(p, c + 1, static_cast<std::size_t>(n - 1));
-    p += n - 1;
-  }
-  return Exposant(p, x);
+  Chiffres(p + 1, q);
+  p[0] = p[1];
+  if (n == 1)
+    return p + 1;
+  p[1] = '.';
+  return p + n + 1;
 }
 
-// The f-style text of the integer q read with d decimals.
+// The f-style text of the integer q read with d decimals, the digits written in place.
 char* Style_f(char* p, std::uint64_t q, int d)
 {
-  char c[24];
-  const int n = static_cast<int>(Chiffres(c, q) - c);
+  // the digits at p + 2 + d leave room for "0." and the zeros before them
+  char* c = p + 2 + d;
+  char* f = Chiffres(c, q);
+  const int n = static_cast<int>(f - c);
   if (n <= d)
   {
     *p++ = '0';
-    if (d > 0)
-    {
-      *p++ = '.';
-      std::memset(p, '0', static_cast<std::size_t>(d - n));
-      p += d - n;
-      std::memcpy(p, c, static_cast<std::size_t>(n));
-      p += n;
-    }
+    if (d == 0)
+      return p;
+    *p++ = '.';
+    p = Zeros(p, d - n);
+    for (int i = 0; i < n; ++i) *p++ = c[i];
     return p;
   }
-  std::memcpy(p, c, static_cast<std::size_t>(n - d));
-  p += n - d;
-  if (d > 0)
-  {
-    *p++ = '.';
-    std::memcpy(p, c + n - d, static_cast<std::size_t>(d));
-    p += d;
-  }
+  for (int i = 0; i < n - d; ++i) *p++ = c[i];
+  if (d == 0)
+    return p;
+  *p++ = '.';
+  for (int i = n - d; i < n; ++i) *p++ = c[i];
   return p;
 }
 
@@ -224,30 +220,27 @@ char* Exact(char* p, double x, int precision, FormatNombre::Notation notation)
       if (n > 1)
       {
         *p++ = '.';
-        std::memset(p, '0', static_cast<std::size_t>(n - 1));
-        p += n - 1;
+        p = Zeros(p, n - 1);
       }
       return Exposant(p, 0);
     }
-    return Style_e(p, q, n, x10);
+    return Exposant(Mantisse(p, q, n), x10);
   }
   if (m == 0)
   {
     *p++ = '0';
     return p;
   }
-  char* debut = p;
   if (n > x10 && x10 >= -4)
-    return Sans_zeros(debut, Style_f(p, q, n - 1 - x10));
+  {
+    // f style with n - 1 - x10 decimals, the zeros ending the fraction dropped
+    char* fin = Style_f(p, q, n - 1 - x10);
+    char* point = x10 >= 0 ? p + x10 + 1 : p + 1;
+    return point < fin ? Sans_zeros(point, fin) : fin;
+  }
   // e style: the zeros ending the mantissa go, the exponent stays
-  char mantisse[32];
-  char* fin = Style_e(mantisse, q, n, x10);
-  char* e_pos = static_cast<char*>(std::memchr(mantisse, 'e', static_cast<std::size_t>(fin - mantisse)));
-  char* fin_mantisse = Sans_zeros(mantisse, e_pos);
-  const std::size_t l1 = static_cast<std::size_t>(fin_mantisse - mantisse), l2 = static_cast<std::size_t>(fin - e_pos);
-  std::memcpy(p, mantisse, l1);
-  std::memcpy(p + l1, e_pos, l2);
-  return p + l1 + l2;
+  char* fin = Mantisse(p, q, n);
+  return Exposant(n > 1 ? Sans_zeros(p + 1, fin) : fin, x10);
 }
 
 }  // namespace
