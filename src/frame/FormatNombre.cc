@@ -26,9 +26,30 @@ int Bits(u128 a)
   return haut != 0 ? 128 - __builtin_clzll(haut) : (bas != 0 ? 64 - __builtin_clzll(bas) : 0);
 }
 
+// q = (h 2^64 + l) / 2^s rounded to the nearest integer, for 64 <= s < 192; false when q
+// does not hold in 64 bits or s is out of that range (a product above 2^128 shifted by less
+// than 64 leaves more than 64 bits). The product of a small number by a large power of ten:
+// m 10^k / 2^s is never a half there (that asks s = k + 1, and k <= 38).
+bool Arrondi_192(u128 h, std::uint64_t l, int s, std::uint64_t& q)
+{
+  if (s < 64 || s > 191)
+    return false;
+  const int t = s - 64;  // the shift of h
+  u128 quotient = h >> t;
+  // the remainder against the half of 2^s
+  const bool plus = t == 0 ? l > (std::uint64_t(1) << 63)
+                           : (h & ((u128(1) << t) - 1)) >= (u128(1) << (t - 1));
+  if (plus)
+    ++quotient;
+  if (quotient >> 64 != 0)
+    return false;
+  q = static_cast<std::uint64_t>(quotient);
+  return true;
+}
+
 // q = m 2^e 10^k rounded to the nearest integer, ties to even (as printf rounds), computed
-// exactly in 128 bits; false when the product or the quotient does not hold in them or q
-// not in 64 bits.
+// exactly in 128 bits (192 for a small number times a large power of ten); false when the
+// product or the quotient does not hold in them or q not in 64 bits.
 bool Arrondi(std::uint64_t m, int e, int k, std::uint64_t& q)
 {
   if (k > 38 || k < -38)
@@ -38,7 +59,15 @@ bool Arrondi(std::uint64_t m, int e, int k, std::uint64_t& q)
   if (k >= 0)
   {
     if (Bits(num) + Bits(puissances.p[k]) > 127)
-      return false;
+    {
+      if (e >= 0)
+        return false;
+      // m 10^k in 192 bits: m (10^k high and low words)
+      const u128 p = puissances.p[k];
+      const u128 bas = u128(m) * static_cast<std::uint64_t>(p);
+      const u128 haut = u128(m) * static_cast<std::uint64_t>(p >> 64) + (bas >> 64);
+      return Arrondi_192(haut, static_cast<std::uint64_t>(bas), -e, q);
+    }
     num *= puissances.p[k];
   }
   else
