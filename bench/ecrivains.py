@@ -48,7 +48,9 @@ def prepare(rep, cas, solveur):
     with open(os.path.join(rep, racine + ".info"), "w") as f:
         f.write(texte)
     with open(os.path.join(rep, "sans.info"), "w") as f:
-        f.write(texte.replace("\nresultats\n", "\nresultats pas_de_sortie_finale_\n"))
+        # that form of the section takes no region
+        f.write(texte.replace("\nresultats\n", "\nresultats pas_de_sortie_finale_\n")
+                .replace("  POINTS_INTEGRATION E_UN\n  Green-Lagrange\n", ""))
     return racine
 
 
