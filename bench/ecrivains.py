@@ -8,10 +8,12 @@ Cases:
   col30  the linear buckling of bench/flambement.py's column of 30 20-node hexahedra (27
          points), with the .res of every integration point (the files' largest share);
   cubeN  the static cube of bench/cube.py, n = N (default 30), with the .res of one element
-         as that bench asks, solved by --solveur (creux_cholesky or creux_icp).
+         as that bench asks, solved by --solveur (creux_cholesky or creux_icp). Its files
+         take about a second of a 20-second run, less than the spread of such runs on a
+         shared machine: bench_ecrivains times them inside one run instead.
 
-Usage: bench/ecrivains.py [--kvpp build-release/KVpp] [--ref OLD/KVpp] [--cas col30 cube30]
-                          [--solveur creux_cholesky] [--fois 7] [--coeur 3]
+Usage: bench/ecrivains.py [--kvpp build-release/KVpp] [--ref OLD/KVpp] [--cas col30 cube10]
+                          [--solveur creux_cholesky] [--fois 25] [--coeur 3]
 Runs alternate between the two executables so that a change of the machine's load touches
 both.
 """
@@ -65,9 +67,9 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--kvpp", default=os.path.join(SOURCES, "build-release", "KVpp"))
     ap.add_argument("--ref", help="the executable timed beside it")
-    ap.add_argument("--cas", nargs="+", default=["col30", "cube30"])
+    ap.add_argument("--cas", nargs="+", default=["col30"])
     ap.add_argument("--solveur", default="creux_cholesky", choices=["creux_cholesky", "creux_icp"])
-    ap.add_argument("--fois", type=int, default=7, help="runs of each kind, the best kept")
+    ap.add_argument("--fois", type=int, default=25, help="runs of each kind, the best kept")
     ap.add_argument("--coeur", type=int, default=max(os.sched_getaffinity(0)), help="the core of every run")
     args = ap.parse_args()
     exes = [("kvpp", os.path.abspath(args.kvpp))] + ([("ref", os.path.abspath(args.ref))] if args.ref else [])
