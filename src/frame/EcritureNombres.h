@@ -17,9 +17,11 @@ class EcritureNombres : public std::num_put<char>
   // The classic locale with this facet; built on first use, never destroyed.
   static const std::locale& Locale();
 
+  // refs as for any facet: 0, the locale that holds it owns it.
   explicit EcritureNombres(std::size_t refs = 0) : std::num_put<char>(refs) {}
 
  protected:
+  // The integers and the reals as the standard facet writes them, through FormatNombre.
   iter_type do_put(iter_type s, std::ios_base& io, char_type remplissage, long v) const override;
   iter_type do_put(iter_type s, std::ios_base& io, char_type remplissage, unsigned long v) const override;
   iter_type do_put(iter_type s, std::ios_base& io, char_type remplissage, long long v) const override;
