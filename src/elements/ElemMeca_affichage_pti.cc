@@ -7,8 +7,10 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "Resolin/Mat_pleine.h"
 #include "points/LesPtIntegMecaInterne.h"
@@ -350,22 +352,38 @@ void ElemMeca::AffDefCont2D(std::ostream& sort, Loi_comp_abstraite::SaveResul* s
 
 namespace {
 
-// The labels of a 3D tensor block: label (i, j) = avant[j] name i j apres[j].
+// The labels of a 3D tensor block: label (i, j) = avant[j] name i j apres[j]; the three
+// label lines of row i are also kept whole, made once.
 struct Labels3D
 {
   const char* titre;
   const char* nom;
   const char* avant[3];
   const char* apres[3];
+  std::string lignes[3];
+  Labels3D(const char* t, const char* n, std::initializer_list<const char*> av, std::initializer_list<const char*> ap)
+      : titre(t), nom(n), avant{av.begin()[0], av.begin()[1], av.begin()[2]},
+        apres{ap.begin()[0], ap.begin()[1], ap.begin()[2]}
+  {
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        lignes[i - 1] += std::string(avant[j - 1]) + nom + std::to_string(i) + std::to_string(j) + apres[j - 1];
+  }
 };
 
 template <class T>
 void Bloc3D(std::ostream& sort, const Labels3D& l, const T& t)
 {
   sort << l.titre;
+  // the whole lines are the text of the pieces for a decimal stream with no forced sign
+  const bool entiers_simples = (sort.flags() & (std::ios::basefield | std::ios::showpos)) == std::ios::dec ||
+                               (sort.flags() & (std::ios::basefield | std::ios::showpos)) == 0;
   for (int i = 1; i <= 3; ++i)
   {
-    for (int j = 1; j <= 3; ++j) sort << l.avant[j - 1] << l.nom << i << j << l.apres[j - 1];
+    if (entiers_simples && sort.width() == 0)
+      sort << l.lignes[i - 1];
+    else
+      for (int j = 1; j <= 3; ++j) sort << l.avant[j - 1] << l.nom << i << j << l.apres[j - 1];
     for (int j = 1; j <= 3; ++j) V(sort, t(i, j));
   }
 }

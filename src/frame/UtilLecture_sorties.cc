@@ -6,6 +6,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "frame/FichierSortie.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -17,7 +18,7 @@ void UtilLecture::OuvertureSortie(FluxSortie& f, const char* suffixe, const char
   if (f.flot)
     return;
   const std::string nom = racine_visu + suffixe;
-  auto flot = std::make_unique<std::ofstream>(nom.c_str(), std::ios::out | std::ios::trunc);
+  std::unique_ptr<std::ofstream> flot = std::make_unique<FichierSortie>(nom);
   if (!flot->is_open())
   {
     std::cout << "\n erreur en ouverture pour l'ecriture du fichier " << nom << "\n" << label << std::endl;
@@ -102,7 +103,7 @@ void UtilLecture::Ouverture_fichier_resultat_Gmsh(const std::list<std::string>& 
       continue;
     const std::string chemin = racine_visu + "_Gmsh/" + racine_visu + "_" + q + "_Gmsh.pos";
     noms_base_fichiers_gmsh.push_back(q);
-    auto flot = std::make_unique<std::ofstream>(chemin.c_str(), std::ios::out | std::ios::trunc);
+    std::unique_ptr<std::ofstream> flot = std::make_unique<FichierSortie>(chemin);
     Oublie_pas_Gmsh(flot.get());
     const bool ouvert = flot->is_open();
     FluxSortie& f = sort_resultat_Gmsh[q];

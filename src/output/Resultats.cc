@@ -18,6 +18,7 @@
 #include "elements/Element.h"
 #include "enums/EnumSousTypeCalcul.h"
 #include "enums/EnumTypeCalcul.h"
+#include "frame/FichierSortie.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -90,6 +91,8 @@ Resultats::Resultats(UtilLecture* ent)
     : utilLecture(ent), liste_region(), copie(true), pas_de_sortie_finale(false), valVecPropres()
 {
 }
+
+Resultats::~Resultats() = default;
 
 void Resultats::Lecture(LesReferences* lesRef)
 {
@@ -356,7 +359,7 @@ void Banniere(std::ostream& sort, int num_elem, int num_mail)
 
 void Resultats::PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef)
 {
-  std::ofstream sort;
+  FichierSortie sort;
   const std::string nom = NomFichier(".res");
   Ouvre(sort, nom, "PointsDintegration");
   Entete_etat(sort);
@@ -392,10 +395,18 @@ void Resultats::SortieElement(std::ostream& sort, LesMaillages* lesMail, int num
                               Tableau<std::string>& grandeurs)
 {
   // the element's block is made aside, so that an element whose quantities cannot be
-  // computed leaves a line that says so instead of a block cut short
-  std::ostringstream bloc;
+  // computed leaves a line that says so instead of a block cut short; the stream starts as
+  // a new one would, with the settings of sort
+  if (!bloc_element)
+    bloc_element = std::make_unique<std::stringstream>();
+  std::stringstream& bloc = *bloc_element;
+  bloc.str(std::string());
+  bloc.clear();
+  bloc.imbue(sort.getloc());
   bloc.precision(sort.precision());
   bloc.flags(sort.flags());
+  bloc.fill(' ');
+  bloc.width(0);
   const EtatSortie etat;
   bool echec = false;
   try
@@ -411,7 +422,8 @@ void Resultats::SortieElement(std::ostream& sort, LesMaillages* lesMail, int num
   }
   if (!echec)
   {
-    sort << bloc.str();
+    // the banner is always there: the copy never leaves sort failed for want of text
+    sort << bloc.rdbuf();
     return;
   }
   ++elements_en_echec;
@@ -423,7 +435,7 @@ void Resultats::SortieElement(std::ostream& sort, LesMaillages* lesMail, int num
 
 void Resultats::SortieNoeuds(LesMaillages* lesMail, LesReferences*)
 {
-  std::ofstream sort;
+  FichierSortie sort;
   const std::string nom = NomFichier(".ddl");
   Ouvre(sort, nom, "SortieNoeuds");
   Entete_etat(sort);
@@ -436,7 +448,7 @@ void Resultats::SortieNoeuds(LesMaillages* lesMail, LesReferences*)
 
 void Resultats::SortieReactions(LesMaillages* lesMail, LesReferences*, LesCondLim* lesCondLim)
 {
-  std::ofstream sort;
+  FichierSortie sort;
   const std::string nom = NomFichier(".reac");
   Ouvre(sort, nom, "SortieReactions");
   Entete_etat(sort);
@@ -447,7 +459,7 @@ void Resultats::SortieReactions(LesMaillages* lesMail, LesReferences*, LesCondLi
 
 void Resultats::SortieContacts(LesContacts* lesContacts)
 {
-  std::ofstream sort;
+  FichierSortie sort;
   const std::string nom = NomFichier(".cont");
   Ouvre(sort, nom, "SortieContacts");
   Entete_etat(sort);
@@ -460,7 +472,7 @@ void Resultats::SortieContacts(LesContacts* lesContacts)
 void Resultats::SortieFlamb()
 {
   const std::string nom = NomFichier(".flamb");
-  std::ofstream sort(nom.c_str(), std::ios::out | std::ios::trunc);
+  FichierSortie sort(nom);
   KV_VERIF(sort.is_open(), "\n erreur en ouverture du fichier " << nom << ", Resultats::SortieFlamb()" << std::endl);
   Entete_etat(sort);
   sort << ligne_diese << "#    cas d'un calcul de flambement \n" << ligne_diese;
@@ -474,7 +486,7 @@ void Resultats::SortieDeformee(LesMaillages* lesMail, LesReferences*, ParaGlob* 
   const int dim = paraGlob->Dimension();
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_dpl.points");
     Ouvre(sort, nom, "SortieDeformee");
     const int nb = lesMail->Nombre_noeud(i);
@@ -513,7 +525,7 @@ void Resultats::SortieElemenContrainte(LesMaillages* lesMail, ParaGlob* paraGlob
   Tableau<Vecteur> tabSig;
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_cab.isoe");
     Ouvre(sort, nom, "SortieElemenContrainte");
     const int nbe = lesMail->Nombre_element(i);
@@ -560,7 +572,7 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
   Vecteur sig;
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_cab.ison");
     Ouvre(sort, nom, "SortieNoeudContaintes");
     const int nbn = lesMail->Nombre_noeud(i);
@@ -642,7 +654,7 @@ void Resultats::SortieNoeudErreur(LesMaillages* lesMail, LesReferences*, ParaGlo
 {
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_err.ison");
     Ouvre(sort, nom, "SortieNoeudErreur");
     const int nbn = lesMail->Nombre_noeud(i);
@@ -670,7 +682,7 @@ void Resultats::SortieElemErreur(LesMaillages* lesMail, LesReferences*, ParaGlob
 {
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_err.isoe");
     Ouvre(sort, nom, "SortieElemErreur");
     const int nbe = lesMail->Nombre_element(i);

@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 #include <list>
+#include <memory>
 #include <string>
 
 #include "blocks/Bloc.h"
@@ -26,7 +27,7 @@ class Resultats
   explicit Resultats(UtilLecture* ent);
   Resultats(const Resultats&) = delete;
   Resultats& operator=(const Resultats&) = delete;
-  ~Resultats() = default;
+  ~Resultats();
 
   // Reads the `resultats` section; the requests are appended to those already held.
   void Lecture(LesReferences* lesRef);
@@ -105,6 +106,9 @@ class Resultats
   int elements_en_echec = 0;                    // elements of the .res whose quantities failed
   double temps_etat = 0.;                       // time of the state then held
   int increment_etat = 0;                       // and its increment
+  // text of the element being written to the .res, its room kept from one element to the
+  // next (owned, made on first use)
+  std::unique_ptr<std::stringstream> bloc_element;
 };
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
+#include "frame/FichierSortie.h"
 #include "frame/Sortie.h"
 #include "frame/Verif_ecriture.h"
 #include "mesh/LesMaillages.h"
@@ -71,7 +72,7 @@ void Resultats::SortieFrontieres(LesMaillages* lesMail)
     const std::list<Front>& liste = listes(i) == nullptr ? vide : *listes(i);
     const std::size_t n = liste.size();
     {
-      std::ofstream sort;
+      FichierSortie sort;
       const std::string nom = NomFichier(std::to_string(i) + "_front.faces");
       Ouvre_faces(sort, nom);
       Entete_faces(sort, n);
@@ -83,7 +84,7 @@ void Resultats::SortieFrontieres(LesMaillages* lesMail)
     }
     if (n == 0 || liste.front().Eleme_const()->ElementGeometrique().Dimension() != 1)
       continue;
-    std::ofstream sort;
+    FichierSortie sort;
     const std::string nom = NomFichier(std::to_string(i) + "_frOrdre.faces");
     Ouvre_faces(sort, nom);
     Entete_faces(sort, n);

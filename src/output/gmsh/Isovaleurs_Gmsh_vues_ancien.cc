@@ -33,6 +33,7 @@ bool CodeLegacy(int code) { return code >= 1 && code <= 15; }
 void EnCommentaire(std::ostream& sort, const TypeQuelconque::Grandeur& g)
 {
   std::ostringstream texte;
+  texte.imbue(sort.getloc());
   g.Ecriture_grandeur(texte);
   std::string s = texte.str();
   for (char& c : s)

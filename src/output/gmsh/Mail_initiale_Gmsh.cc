@@ -319,6 +319,7 @@ void Mail_initiale_Gmsh::ExeOrdre(ParaGlob*, const Tableau<int>& tab_mail, LesMa
       SortiePhysicalNames(tab_mail, lesMail, *sort);
     // nodes and elements once: the files of separate references start with them too
     std::ostringstream corps;
+    corps.imbue(sort->getloc());
     corps.precision(sort->precision());
     SortieDesNoeuds(tab_mail, lesMail, corps, avec_ref);
     SortieDesElements(tab_mail, lesMail, corps, avec_ref);
@@ -487,6 +488,7 @@ void Mail_initiale_Gmsh::SortieDesElements(const Tableau<int>& tab_mail, LesMail
   const int nb_mail = lesMail->NbMaillage();
   // lines are kept until the end so that the count announced is the count written
   std::ostringstream lignes;
+  lignes.imbue(sort.getloc());
   lignes.precision(sort.precision());
   int nb_lignes = 0;
   tabelement_type_gmsh.Change_taille(nb_choisis);
