@@ -46,7 +46,8 @@ SOURCES = os.path.dirname(ICI)
 E, NU, RHO = 210000.0, 0.3, 7800.0
 TRACTION = 100.0            # per unit area of the top face, downward
 
-TEMPS_GNU = "/usr/bin/time" if os.access("/usr/bin/time", os.X_OK) else None
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cube import TEMPS_GNU, lance  # noqa: E402
 
 
 class Grille:
@@ -160,26 +161,6 @@ def ecrit_ccx(rep, g, pas):
             f.write("%d, 3, %.17g\n" % (noeud, v))
         # one output, at the end of the step
         f.write("*NODE PRINT, NSET=NBAS, FREQUENCY=%d\nRF\n*END STEP\n" % pas)
-
-
-def lance(argv, rep, coeur):
-    """Runs argv in rep on one core, one thread; returns (exit code, cpu s, peak memory MiB, output)."""
-    env = dict(os.environ, OMP_NUM_THREADS="1", OPENBLAS_NUM_THREADS="1", CCX_NPROC_EQUATION_SOLVER="1",
-               CCX_NPROC_STIFFNESS="1", CCX_NPROC_RESULTS="1")
-    pic = os.path.join(rep, "pic_memoire.txt")
-    if TEMPS_GNU:
-        argv = [TEMPS_GNU, "-f", "%M", "-o", pic] + argv
-    with open(os.path.join(rep, "sortie.txt"), "wb") as sortie:
-        p = subprocess.Popen(argv, cwd=rep, stdin=subprocess.DEVNULL, stdout=sortie, stderr=subprocess.STDOUT,
-                             env=env, preexec_fn=lambda: os.sched_setaffinity(0, {coeur}))
-        _, statut, usage = os.wait4(p.pid, 0)
-    with open(os.path.join(rep, "sortie.txt"), "rb") as f:
-        texte = f.read().decode("utf-8", "replace")
-    memoire = usage.ru_maxrss / 1024.0
-    if TEMPS_GNU:
-        with open(pic) as f:
-            memoire = int(f.read().split()[-1]) / 1024.0
-    return os.waitstatus_to_exitcode(statut), usage.ru_utime + usage.ru_stime, memoire, texte
 
 
 class Mesure:

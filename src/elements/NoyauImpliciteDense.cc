@@ -1,5 +1,7 @@
 #include "elements/NoyauImpliciteDense.h"
 
+#include "tensors/ordre2/Tenseur.h"
+
 namespace {
 
 // Stored place of (a, b) in a symmetric 3D storage.
@@ -37,17 +39,7 @@ void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3]
       double d[6];
       for (int a = 0; a < 3; a++)
         for (int b = 0; b <= a; b++) d[place[a][b]] = 0.5 * (A[a] * g[b][i] + A[b] * g[a][i]);
-      double s = 0.;
-      s += sig[0] * d[0];
-      s += sig[3] * d[3];
-      s += sig[5] * d[5];
-      s += sig[3] * d[3];
-      s += sig[1] * d[1];
-      s += sig[4] * d[4];
-      s += sig[5] * d[5];
-      s += sig[4] * d[4];
-      s += sig[2] * d[2];
-      R[3 * r + i] -= s * p;
+      R[3 * r + i] -= Contraction_sym3(sig, d) * p;
     }
   }
 
