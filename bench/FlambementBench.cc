@@ -48,6 +48,7 @@
 #include "numerics/VeurPropre.h"
 #include "project/Projet.h"
 #include "project/PrototypesElements.h"
+#include "ColonneQuadratique.h"
 #include "Silence.h"
 
 extern "C" void openblas_set_num_threads(int) __attribute__((weak));
@@ -68,68 +69,10 @@ struct Probleme
   int nx, ny, nz, modes;
 };
 
-// colonne.kor, colonne.lis and colonne.info of a problem: the quadratic grid of the
-// example's generator (node (i, j, k) of the grid of half elements, numbered with x
-// slowest, only the nodes an element uses), 27 integration points.
+// colonne.kor, colonne.lis and colonne.info of a problem.
 bool Ecrit(const Probleme& p)
 {
-  typedef std::tuple<int, int, int> Cle;
-  std::map<Cle, int> numero;
-  std::vector<std::vector<Cle> > elements;
-  for (int ek = 0; ek < p.nz; ++ek)
-    for (int ej = 0; ej < p.ny; ++ej)
-      for (int ei = 0; ei < p.nx; ++ei)
-      {
-        const int i0 = 2 * ei, j0 = 2 * ej, k0 = 2 * ek, i1 = i0 + 2, j1 = j0 + 2, k1 = k0 + 2;
-        const Cle c[8] = {{i0, j0, k0}, {i1, j0, k0}, {i1, j1, k0}, {i0, j1, k0},
-                          {i0, j0, k1}, {i1, j0, k1}, {i1, j1, k1}, {i0, j1, k1}};
-        std::vector<Cle> e(c, c + 8);
-        const int aretes[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 5},
-                                   {2, 6}, {3, 7}, {4, 5}, {5, 6}, {6, 7}, {7, 4}};
-        for (const auto& a : aretes)
-          e.emplace_back((std::get<0>(c[a[0]]) + std::get<0>(c[a[1]])) / 2,
-                         (std::get<1>(c[a[0]]) + std::get<1>(c[a[1]])) / 2,
-                         (std::get<2>(c[a[0]]) + std::get<2>(c[a[1]])) / 2);
-        for (const Cle& k : e) numero[k] = 0;
-        elements.push_back(e);
-      }
-  int n = 0;
-  for (auto& k : numero) k.second = ++n;
-  const int imax = 2 * p.nx, jmax = 2 * p.ny, kmax = 2 * p.nz;
-  std::ofstream kor("colonne.kor");
-  kor.precision(17);
-  kor << "nom_maillage COLONNE\nnoeuds\n" << n << " NOEUDS\n";
-  for (const auto& k : numero)
-    kor << k.second << " " << p.L * std::get<0>(k.first) / imax << " " << p.B * std::get<1>(k.first) / jmax << " "
-        << p.H * std::get<2>(k.first) / kmax << "\n";
-  kor << "elements\n" << elements.size() << " ELEMENTS\n";
-  for (std::size_t e = 0; e < elements.size(); ++e)
-  {
-    kor << e + 1 << " HEXAEDRE QUADRATIQUE _cm27pti";
-    for (const Cle& k : elements[e]) kor << " " << numero[k];
-    kor << "\n";
-  }
-  std::map<std::string, std::vector<int> > refs;
-  for (const auto& k : numero)
-    if (std::get<0>(k.first) == 0)
-    {
-      const bool y = 2 * std::get<1>(k.first) == jmax, z = 2 * std::get<2>(k.first) == kmax;
-      refs[y ? "N_ENC_Y" : (z ? "N_ENC_Z" : "N_ENC_X")].push_back(k.second);
-    }
-  for (int ek = 0; ek < p.nz; ++ek)
-    for (int ej = 0; ej < p.ny; ++ej)
-    {
-      refs["F_BOUT"].push_back(1 + (p.nx - 1) + p.nx * ej + p.nx * p.ny * ek);
-      refs["F_BOUT"].push_back(5);
-    }
-  for (std::size_t e = 1; e <= elements.size(); ++e) refs["E_POUTRE"].push_back(static_cast<int>(e));
-  std::ofstream lis("colonne.lis");
-  for (const auto& r : refs)
-  {
-    lis << "\n " << r.first;
-    for (std::size_t i = 0; i < r.second.size(); ++i) lis << ((i && i % 20 == 0) ? "\n  " : " ") << r.second[i];
-    lis << "\n";
-  }
+  if (!Ecrit_maillage_colonne(p.L, p.B, p.H, p.nx, p.ny, p.nz)) return false;
   std::ofstream info("colonne.info");
   info << "TYPE_DE_CALCUL\nflamb_lineaire\nPARA_TYPE_DE_CALCUL\n  methode_et_nbDeValeurPropre= 1 " << p.modes
        << "\n< colonne.kor\n< colonne.lis\n"
@@ -138,7 +81,7 @@ bool Ecrit(const Probleme& p)
        << "blocages\n  N_ENC_X UX\n  N_ENC_Y UX UY\n  N_ENC_Z UX UZ\n"
        << "controle\n  DELTAt 0.5\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
        << "resultats\n  COPIE 0\n_fin_point_info_\n";
-  return kor.good() && lis.good() && info.good();
+  return info.good();
 }
 
 // Upper triangle (i <= j) of a symmetric matrix, column by column, through f(i, j, value)

@@ -220,6 +220,34 @@ class Hooke : public Loi_iso_elas3D
 
 constexpr double E_essai = 1000., nu_essai = 0.3;
 
+// An element of kind g numbered num_elt, on new nodes (appended to noeuds) at the positions
+// initial gives the reference nodes, at 0, t and t+dt (kept in X0), with the law given; null
+// when the factory does not make a hexahedron.
+inline std::unique_ptr<HexaMemb> Hexa_sur_noeuds(const Genre& g, Coordonnee (*initial)(const Coordonnee&),
+                                                 int num_elt, Loi_comp_abstraite& loi,
+                                                 std::vector<std::unique_ptr<Noeud>>& noeuds, Tableau<Coordonnee>& X0)
+{
+  Prototypes();
+  Element* e = Element::Choix_element(1, num_elt, HEXAEDRE, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante);
+  std::unique_ptr<HexaMemb> el(dynamic_cast<HexaMemb*>(e));
+  if (el == nullptr) {
+    delete e;
+    return el;
+  }
+  const Tableau<Coordonnee>& ref = el->ElementGeometrique_const().PtelemRef();
+  X0.Change_taille(ref.Taille());
+  for (int r = 1; r <= ref.Taille(); r++) {
+    X0(r) = initial(ref(r));
+    Tableau<Ddl> ddl(3);
+    for (int i = 1; i <= 3; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X0(r)(i), LIBRE);
+    noeuds.push_back(std::make_unique<Noeud>(r, X0(r), X0(r), X0(r), ddl, 1));
+    el->Tab_noeud()(r) = noeuds.back().get();
+  }
+  el->ConstTabDdl();
+  el->DefLoi(&loi);
+  return el;
+}
+
 // One element of a kind on nodes of its own, at 0 and t on the initial positions.
 struct Element1
 {
@@ -233,24 +261,7 @@ struct Element1
            Enum_type_deformation type = DEFORMATION_STANDART, int num_elt = 1)
     : loi(E_essai, nu_essai, type)
   {
-    Prototypes();
-    Element* e = Element::Choix_element(1, num_elt, HEXAEDRE, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante);
-    el.reset(dynamic_cast<HexaMemb*>(e));
-    if (el == nullptr) {  // the caller checks el
-      delete e;
-      return;
-    }
-    const Tableau<Coordonnee>& ref = el->ElementGeometrique_const().PtelemRef();
-    X0.Change_taille(ref.Taille());
-    for (int r = 1; r <= ref.Taille(); r++) {
-      X0(r) = initial(ref(r));
-      Tableau<Ddl> ddl(3);
-      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X0(r)(i), LIBRE);
-      noeuds.push_back(std::make_unique<Noeud>(r, X0(r), X0(r), X0(r), ddl, 1));
-      el->Tab_noeud()(r) = noeuds.back().get();
-    }
-    el->ConstTabDdl();
-    el->DefLoi(&loi);
+    el = Hexa_sur_noeuds(g, initial, num_elt, loi, noeuds, X0);  // the caller checks el
   }
   ~Element1() { el.reset(); }
 

@@ -26,25 +26,8 @@ struct ElementLoi
   // found; null: no frame.
   ElementLoi(const Genre& g, Loi_comp_abstraite& loi, LesFonctions_nD* fonctions = nullptr)
   {
-    Prototypes();
-    Element* e = Element::Choix_element(1, 1, HEXAEDRE, g.interpol, MECA_SOLIDE_DEFORMABLE, g.variante);
-    el.reset(dynamic_cast<HexaMemb*>(e));
-    if (el == nullptr) {
-      delete e;
-      return;
-    }
-    const Tableau<Coordonnee>& ref = el->ElementGeometrique_const().PtelemRef();
-    X0.Change_taille(ref.Taille());
-    for (int r = 1; r <= ref.Taille(); r++) {
-      X0(r) = Distordu(ref(r));
-      Tableau<Ddl> ddl(3);
-      for (int i = 1; i <= 3; i++) ddl(i) = Ddl(Enum_ddl(X1 + i - 1), X0(r)(i), LIBRE);
-      noeuds.push_back(std::make_unique<Noeud>(r, X0(r), X0(r), X0(r), ddl, 1));
-      el->Tab_noeud()(r) = noeuds.back().get();
-    }
-    el->ConstTabDdl();
-    el->DefLoi(&loi);
-    if (fonctions == nullptr) return;
+    el = Hexa_sur_noeuds(g, Distordu, 1, loi, noeuds, X0);
+    if (el == nullptr || fonctions == nullptr) return;
     BlocGen bloc(5, 0);
     const char* noms[5] = {"repere_anisotropie_", "repere1", "orthonorme_", "par_fonction_nD_", "f6"};
     for (int i = 0; i < 5; i++) bloc.Change_nom(i + 1, noms[i]);

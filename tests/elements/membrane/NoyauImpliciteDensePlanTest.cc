@@ -36,24 +36,6 @@ void Deformation_essai(Patch& p)
   }
 }
 
-struct Resultat
-{
-  Vecteur R;
-  Mat_pleine K;
-};
-
-Resultat Calcule(ElemMemb2D& e, const ParaAlgoControle& pa, bool dense)
-{
-  if (dense)
-  {
-    const Element::ResRaid rr = e.Calcul_implicit(pa);
-    return {*rr.res, *rr.raid};
-  }
-  const kvtest::BoucleImpliciteGenerale generale;
-  const Element::ResRaid rr = e.Calcul_implicit(pa);
-  return {*rr.res, *rr.raid};
-}
-
 struct Cas
 {
   const Genre* genre;
@@ -94,29 +76,16 @@ TEST_P(NoyauDensePlan, MemeResiduMemeTangenteQueLaBoucleGenerale)
   Deformation_essai(p);
   ElemMemb2D& e = *p.elements[0];
   // the first computation stores the metric at 0 and t: both loops then start alike
-  Calcule(e, p.pa, false);
-  const Resultat general = Calcule(e, p.pa, false);
+  kvtest::Calcule_implicite(e, p.pa, false);
+  const kvtest::ResiduTangente general = kvtest::Calcule_implicite(e, p.pa, false);
   // the dense loop leaves the points' strain variations as they were
   TenseurBB& d_eps1 = *e.don_com().var_epsBB(1);
   d_eps1.t[0] = 7.;
-  const Resultat dense = Calcule(e, p.pa, true);
+  const kvtest::ResiduTangente dense = kvtest::Calcule_implicite(e, p.pa, true);
   EXPECT_EQ(d_eps1.t[0], 7.);
   if (c.contraintes_planes) EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.3);  // the thickness did follow
-  const int n = general.R.Taille();
-  ASSERT_EQ(n, 2 * g.nbne());
-  ASSERT_EQ(dense.R.Taille(), n);
-  double maxi = 0., ecart = 0.;
-  for (int k = 1; k <= n; k++)
-  {
-    EXPECT_EQ(dense.R(k), general.R(k)) << "ddl " << k;
-    for (int l = 1; l <= n; l++)
-    {
-      maxi = std::max(maxi, std::fabs(general.K(k, l)));
-      ecart = std::max(ecart, std::fabs(dense.K(k, l) - general.K(k, l)));
-    }
-  }
-  ASSERT_GT(maxi, 0.);
-  EXPECT_LT(ecart / maxi, 1e-13);
+  ASSERT_EQ(general.R.Taille(), 2 * g.nbne());
+  EXPECT_LT(kvtest::Ecart_dense_general(general, dense), 1e-13);
   // the stress of the points is the law's, whichever loop
   EXPECT_GT(std::fabs(e.Pt_integ_meca()(1).SigHH_const()(1, 1)), 1.);
 }

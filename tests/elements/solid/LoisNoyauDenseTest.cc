@@ -59,23 +59,6 @@ struct LoiLue
   LesLoisDeComp lois;
 };
 
-struct Resultat
-{
-  Vecteur R;
-  Mat_pleine K;
-};
-
-Resultat Calcule(ElementLoi& e, bool dense)
-{
-  if (dense) {
-    const Element::ResRaid rr = e.el->Calcul_implicit(e.pa);
-    return {*rr.res, *rr.raid};
-  }
-  const kvtest::BoucleImpliciteGenerale generale;
-  const Element::ResRaid rr = e.el->Calcul_implicit(e.pa);
-  return {*rr.res, *rr.raid};
-}
-
 struct Cas
 {
   const char* nom;
@@ -176,30 +159,17 @@ TEST_P(LoisNoyauDense, MemeResiduMemeTangenteQueLaBoucleGenerale)
       e.pa.Modif_temps(0.1, 0.1);
       if (c.historique) {
         e.Deforme(0.5 * s);
-        Calcule(e, false);
-        Calcule(e, false);
+        kvtest::Calcule_implicite(*e.el, e.pa, false);
+        kvtest::Calcule_implicite(*e.el, e.pa, false);
         e.Accepte();
         e.pa.Modif_temps(0.2, 0.1);
       }
       e.Deforme(s);
       // the first computation stores the metric at 0 and t: both loops then start alike
-      Calcule(e, false);
-      const Resultat general = Calcule(e, false);
-      const Resultat dense = Calcule(e, true);
-      const int n = general.R.Taille();
-      ASSERT_EQ(dense.R.Taille(), n);
-      double maxi = 0., ecart = 0., rmax = 0.;
-      for (int k = 1; k <= n; k++) {
-        EXPECT_EQ(dense.R(k), general.R(k)) << "ddl " << k;
-        rmax = std::max(rmax, std::fabs(general.R(k)));
-        for (int l = 1; l <= n; l++) {
-          maxi = std::max(maxi, std::fabs(general.K(k, l)));
-          ecart = std::max(ecart, std::fabs(dense.K(k, l) - general.K(k, l)));
-        }
-      }
-      EXPECT_GT(rmax, 0.);
-      ASSERT_GT(maxi, 0.);
-      EXPECT_LT(ecart / maxi, 1e-12) << ecart / maxi;
+      kvtest::Calcule_implicite(*e.el, e.pa, false);
+      const kvtest::ResiduTangente general = kvtest::Calcule_implicite(*e.el, e.pa, false);
+      const kvtest::ResiduTangente dense = kvtest::Calcule_implicite(*e.el, e.pa, true);
+      EXPECT_LT(kvtest::Ecart_dense_general(general, dense), 1e-12);
     }
   }
 }

@@ -23,24 +23,6 @@ void Deformation_essai(Element1& e)
   for (int r = 1; r <= n; r += 3) e.Bouge(r, 1 + r % 3, 0.013 * r / n);
 }
 
-struct Resultat
-{
-  Vecteur R;
-  Mat_pleine K;
-};
-
-Resultat Calcule(Element1& e, bool dense)
-{
-  if (dense)
-  {
-    const Element::ResRaid rr = e.el->Calcul_implicit(e.pa);
-    return {*rr.res, *rr.raid};
-  }
-  const kvtest::BoucleImpliciteGenerale generale;
-  const Element::ResRaid rr = e.el->Calcul_implicit(e.pa);
-  return {*rr.res, *rr.raid};
-}
-
 class NoyauDense : public ::testing::TestWithParam<Genre>
 {
  protected:
@@ -53,23 +35,10 @@ TEST_P(NoyauDense, MemeResiduMemeTangenteQueLaBoucleGenerale)
   ASSERT_NE(e.el, nullptr);
   Deformation_essai(e);
   // the first computation stores the metric at 0 and t: both loops then start alike
-  Calcule(e, false);
-  const Resultat general = Calcule(e, false);
-  const Resultat dense = Calcule(e, true);
-  const int n = general.R.Taille();
-  ASSERT_EQ(dense.R.Taille(), n);
-  double maxi = 0., ecart = 0.;
-  for (int k = 1; k <= n; k++)
-  {
-    EXPECT_EQ(dense.R(k), general.R(k)) << "ddl " << k;
-    for (int l = 1; l <= n; l++)
-    {
-      maxi = std::max(maxi, std::fabs(general.K(k, l)));
-      ecart = std::max(ecart, std::fabs(dense.K(k, l) - general.K(k, l)));
-    }
-  }
-  ASSERT_GT(maxi, 0.);
-  EXPECT_LT(ecart / maxi, 1e-13);
+  kvtest::Calcule_implicite(*e.el, e.pa, false);
+  const kvtest::ResiduTangente general = kvtest::Calcule_implicite(*e.el, e.pa, false);
+  const kvtest::ResiduTangente dense = kvtest::Calcule_implicite(*e.el, e.pa, true);
+  EXPECT_LT(kvtest::Ecart_dense_general(general, dense), 1e-13);
   // the stress of the points is the law's, whichever loop
   const TenseurHH& s = e.el->Pt_integ_meca()(1).SigHH_const();
   EXPECT_GT(std::fabs(s(1, 1)), 1.);
