@@ -366,6 +366,9 @@ class ElemMeca : public Element
   // sums of the thickness's variation out of a plane. That loop computes no
   // second variation of the strain (it needs none) and says so by its return.
   bool Noyau_dense_possible(int nddl) const;
+  // Whether the buckling's geometric term can come from the shape derivatives (3D solid,
+  // Almansi's strain, kernel sizes); Noyau_dense(false) turns it off too.
+  bool Geometrie_dense_possible(int nddl) const;
   // The dense kernel's terms of a point of a plane element (from the law's answers to the
   // three variations of the metric) into the residual and the rows of the tangent, and the
   // sums of Somme_variations_trace. Allocate nothing.
@@ -385,10 +388,16 @@ class ElemMeca : public Element
   void Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, int nbint, const Vecteur& poids,
                     const ParaAlgoControle& pa, bool atdt);
   // Buckling: adds the geometric and the initial stiffness into the two matrices.
-  void Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlElement& tab_ddl,
+  // geometrie_dense (solids): the geometric term from the shape derivatives where
+  // Geometrie_dense_possible holds, without the second variations of the strain. Returns
+  // whether the second variations were all computed when asked.
+  bool Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlElement& tab_ddl,
                         Tableau<TenseurBB*>& d_epsBB, Tableau<Tableau2<TenseurBB*> >& d2_epsBB,
                         Tableau<TenseurHH*>& d_sigHH, int nbint, const Vecteur& poids,
-                        const ParaAlgoControle& pa, bool cald_Dvirtuelle);
+                        const ParaAlgoControle& pa, bool cald_Dvirtuelle, bool geometrie_dense = false);
+  // Whether sigma, every d eps_k and d sigma_k are symmetric 3D tensors.
+  static bool Variations_sym3(const TenseurHH& sigHH, const Tableau<TenseurBB*>& d_epsBB,
+                              const Tableau<TenseurHH*>& d_sigHH, int nddl);
   // Adds the viscous bulk stress to sigHH (written also into sig_bulk); returns the
   // energy density increment and the power density.
   DeuxDoubles ModifContrainteBulk(Enum_dure temps, const TenseurHH& gijHH, TenseurHH& sigHH,

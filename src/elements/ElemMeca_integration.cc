@@ -508,6 +508,13 @@ void ElemMeca::Affiche_raideur_residu(const char* entete, bool avec_raideur) con
 
 bool ElemMeca::noyau_dense = true;
 
+bool ElemMeca::Geometrie_dense_possible(int nddl) const
+{
+  return noyau_dense && pt_StabMembBiel == nullptr && dilatation == 0 && somme_d_jacobien == nullptr &&
+         deformation != nullptr && deformation->Sans_variations_possible(nddl) &&
+         deformation->Dim_base_metrique() == 3 && NoyauImpliciteDense::Prend(nddl / 3);
+}
+
 bool ElemMeca::Noyau_dense_possible(int nddl) const
 {
   if (!(noyau_dense && pt_StabMembBiel == nullptr && dilatation == 0 && loiComp != nullptr &&
@@ -936,15 +943,21 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
 
 // ---------------------------------------------------------------- buckling
 
-void ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlElement& tab_ddl,
+bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlElement& tab_ddl,
                                 Tableau<TenseurBB*>& d_epsBB, Tableau<Tableau2<TenseurBB*> >& d2_epsBB,
                                 Tableau<TenseurHH*>& d_sigHH, int nbint, const Vecteur& poids,
-                                const ParaAlgoControle& pa, bool cald_Dvirtuelle)
+                                const ParaAlgoControle& pa, bool cald_Dvirtuelle, bool geometrie_dense)
 {
   LiberationTenseursInteg liberation;
   const int nddl = tab_ddl.NbDdl();
   volume = 0.;
   Vecteur& d_jacobien = D_jacobien_travail(nddl);
+  // a solid with Almansi's strain: the geometric term from the shape derivatives, without
+  // the second variations of the strain
+  const bool dense = geometrie_dense && Geometrie_dense_possible(nddl) && matGeom.Nb_ligne() == nddl && matGeom.Nb_colonne() == nddl;
+  double* lignes_G[3 * NoyauImpliciteDense::nbne_max];
+  if (dense)
+    for (int k = 0; k < nddl; k++) lignes_G[k] = matGeom(k + 1).Pointeur_vect();
   for (int i = 1; i <= nbint; i++)
   {
     deformation->ChangeNumInteg(i);
@@ -975,21 +988,61 @@ void ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
       Signale_erreur_loi(i, true);
       throw Err_inconnue_ElemMeca();
     }
-    if (cald_Dvirtuelle) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
+    const bool dense_ici = dense && sigHH.Dimension() == 3;
+    if (dense && !dense_ici)
+      deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
+    else if (cald_Dvirtuelle && !dense)
+      deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
     const double p = jacobien * poids(i);
     volume += p;
     ptInteg.Volume_pti() = p;
+    if (dense_ici)
+    {
+      const Mat_pleine& dphi = deformation->Dphi_courant();
+      Mat_pleine& m = const_cast<Mat_pleine&>(dphi);  // row views, only read
+      const double* lignes_dphi[3] = {m(1).Pointeur_vect(), m(2).Pointeur_vect(), m(3).Pointeur_vect()};
+      NoyauImpliciteDense::Geometrique(nddl / 3, lignes_dphi, sigHH.t, p, lignes_G);
+    }
     const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
+    if (Variations_sym3(sigHH, d_epsBB, d_sigHH, nddl))
+    {
+      // the same contractions, on the components, without the virtual calls
+      const double* s = sigHH.t;
+      for (int k = 1; k <= nddl; k++)
+      {
+        const double* ek = d_epsBB(k)->t;
+        double* ligne_init = matInit(k).Pointeur_vect();
+        for (int l = 1; l <= nddl; l++) ligne_init[l - 1] += Contraction_sym3(d_sigHH(l)->t, ek) * p;
+        if (dense_ici) continue;
+        double* ligne_geom = matGeom(k).Pointeur_vect();
+        for (int l = 1; l <= nddl; l++)
+        {
+          const TenseurBB& d2kl = *d2(k, l);
+          ligne_geom[l - 1] += (d2kl.Dimension() == 3 ? Contraction_sym3(s, d2kl.t) : (sigHH && d2kl)) * p;
+        }
+      }
+      continue;
+    }
     for (int k = 1; k <= nddl; k++)
     {
       const TenseurBB& dk = *d_epsBB(k);
       for (int l = 1; l <= nddl; l++)
       {
         matInit(k, l) += (*d_sigHH(l) && dk) * p;
-        matGeom(k, l) += (sigHH && *d2(k, l)) * p;
+        if (!dense_ici) matGeom(k, l) += (sigHH && *d2(k, l)) * p;
       }
     }
   }
+  return !dense;
+}
+
+bool ElemMeca::Variations_sym3(const TenseurHH& sigHH, const Tableau<TenseurBB*>& d_epsBB,
+                               const Tableau<TenseurHH*>& d_sigHH, int nddl)
+{
+  if (sigHH.Dimension() != 3) return false;
+  for (int k = 1; k <= nddl; k++)
+    if (d_epsBB(k)->Dimension() != 3 || d_sigHH(k)->Dimension() != 3) return false;
+  return true;
 }
 
 // ---------------------------------------------------------------- bulk viscosity

@@ -250,3 +250,22 @@ void NoyauImpliciteDense::Sommes_trace_plan(int nbne, const double* const dphi[2
     }
   }
 }
+
+void NoyauImpliciteDense::Geometrique(int nbne, const double* const dphi[3], const double* sig, double p,
+                                      double* const* K)
+{
+  // sigma : d2 eps for the unknowns (r, i) and (s, j) is delta_ij sigma^ab A_a(r) A_b(s)
+  double S[3][nbne_max];
+  for (int a = 0; a < 3; a++)
+    for (int s = 0; s < nbne; s++)
+      S[a][s] = p * (sig[place[a][0]] * dphi[0][s] + sig[place[a][1]] * dphi[1][s] + sig[place[a][2]] * dphi[2][s]);
+  for (int r = 0; r < nbne; r++)
+  {
+    const double A0 = dphi[0][r], A1 = dphi[1][r], A2 = dphi[2][r];
+    for (int s = 0; s < nbne; s++)
+    {
+      const double gs = A0 * S[0][s] + A1 * S[1][s] + A2 * S[2][s];
+      for (int i = 0; i < 3; i++) K[3 * r + i][3 * s + i] += gs;
+    }
+  }
+}

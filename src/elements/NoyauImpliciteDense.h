@@ -31,6 +31,10 @@ class NoyauImpliciteDense
                                 const double* gBB, const double* sig, const double* const dsig_dg[3], double* dJ,
                                 double* dS);
 
+  // Adds p sigma : d2 eps_kl to the rows K[k] (3 nbne each) of an element of nbne nodes with
+  // three unknowns each (3D, Almansi's strain): the geometric stiffness of the point.
+  static void Geometrique(int nbne, const double* const dphi[3], const double* sig, double p, double* const* K);
+
   static constexpr int nbne_max = 27;
 };
 

@@ -29,8 +29,8 @@ ElemMeca::MatGeomInit ElemSolide::MatricesGeometrique_Et_Initiale(const ParaAlgo
   else
     d.matInit.Initialise(0.);
   // the second strain variations are computed until one loop of the kind has them all
-  Cal_matGeom_Init(d.matGeom, d.matInit, d.tab_ddl, d.d_epsBB, d.d2_epsBB, d.d_sigHH, nombre->nbi,
-                   d.elemGeom->TaWi(), pa, !d.d2_epsBB_complet);
-  d.d2_epsBB_complet = true;
+  if (Cal_matGeom_Init(d.matGeom, d.matInit, d.tab_ddl, d.d_epsBB, d.d2_epsBB, d.d_sigHH, nombre->nbi,
+                       d.elemGeom->TaWi(), pa, !d.d2_epsBB_complet, true))
+    d.d2_epsBB_complet = true;
   return MatGeomInit(&d.matGeom, &d.matInit);
 }

@@ -81,4 +81,42 @@ TEST(HexaFlambage, RaideurGeometriqueDUneContrainteUniforme)
   }
 }
 
+// The geometric term from the shape derivatives against the contractions of the second
+// strain variations, on a distorted body under a non-homogeneous deformation: the same to
+// round-off; the initial stiffness is the same to the bit.
+TEST(HexaFlambage, TermeGeometriqueDenseEgaleLaBoucleGenerale)
+{
+  for (const Genre& g : Genres_constructibles())
+  {
+    Element1 e(g, Distordu);
+    ASSERT_NE(e.el, nullptr) << g.nom;
+    const M3 F = {{{1.12, 0.08, -0.05}, {-0.06, 0.93, 0.11}, {0.04, -0.07, 1.05}}};
+    e.Deforme(F);
+    const int nbne = static_cast<int>(e.noeuds.size());
+    for (int r = 1; r <= nbne; r += 3) e.Bouge(r, 1 + r % 3, 0.013 * r / nbne);
+    Mat_pleine Gd, Id, Gg, Ig;
+    const bool avant = ElemMeca::Noyau_dense();
+    for (bool dense : {true, false, true})
+    {
+      ElemMeca::Noyau_dense(dense);
+      ElemMeca::MatGeomInit m(nullptr, nullptr);
+      kvtest::CaptureCout([&] { m = e.el->MatricesGeometrique_Et_Initiale(e.pa); });
+      (dense ? Gd : Gg) = *m.matGeom;
+      (dense ? Id : Ig) = *m.matInit;
+    }
+    ElemMeca::Noyau_dense(avant);
+    const int n = 3 * g.nbne;
+    double gmax = 0.;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) gmax = std::max(gmax, std::fabs(Gg(i, j)));
+    ASSERT_GT(gmax, 1.) << g.nom;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+      {
+        EXPECT_NEAR(Gd(i, j), Gg(i, j), 1e-13 * gmax) << g.nom << " " << i << " " << j;
+        EXPECT_EQ(Id(i, j), Ig(i, j)) << g.nom << " " << i << " " << j;
+      }
+  }
+}
+
 }  // namespace
