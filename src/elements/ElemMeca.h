@@ -369,6 +369,9 @@ class ElemMeca : public Element
   // Whether the buckling's geometric term can come from the shape derivatives (3D solid,
   // Almansi's strain, kernel sizes); Noyau_dense(false) turns it off too.
   bool Geometrie_dense_possible(int nddl) const;
+  // Dimensions the element's second variations of the strain before a loop that reads them
+  // (the elements that build them on demand).
+  virtual void Prepare_d2_epsBB() {}
   // The dense kernel's terms of a point of a plane element (from the law's answers to the
   // three variations of the metric) into the residual and the rows of the tangent, and the
   // sums of Somme_variations_trace. Allocate nothing.

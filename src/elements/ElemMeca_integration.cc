@@ -559,6 +559,8 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
   double* lignes_K[3 * NoyauImpliciteDense::nbne_max];
   if (par_metrique)
     for (int k = 0; k < nddl; k++) lignes_K[k] = K(k + 1).Pointeur_vect();
+  else
+    Prepare_d2_epsBB();
 
   int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
@@ -627,7 +629,8 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         energie_totale.Ajout_differenciee(energ, energ_t, p);
         E_el_bulk += p * q.un;
         P_el_bulk += p * q.deux;
-        const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
+        static const Tableau2<TenseurBB*> aucune;  // the kernels read no second variation
+        const Tableau2<TenseurBB*>& d2 = six == nullptr ? d2_epsBB(i) : aucune;
         const double wJ = w * jacobien;
         if (plan)
           Point_plan(*ex, sigHH, *six, w, jacobien, nddl, lignes_K);
@@ -958,6 +961,8 @@ bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
   double* lignes_G[3 * NoyauImpliciteDense::nbne_max];
   if (dense)
     for (int k = 0; k < nddl; k++) lignes_G[k] = matGeom(k + 1).Pointeur_vect();
+  else
+    Prepare_d2_epsBB();
   for (int i = 1; i <= nbint; i++)
   {
     deformation->ChangeNumInteg(i);
@@ -990,7 +995,10 @@ bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
     }
     const bool dense_ici = dense && sigHH.Dimension() == 3;
     if (dense && !dense_ici)
+    {
+      Prepare_d2_epsBB();
       deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
+    }
     else if (cald_Dvirtuelle && !dense)
       deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
     const double p = jacobien * poids(i);
@@ -1003,7 +1011,8 @@ bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
       const double* lignes_dphi[3] = {m(1).Pointeur_vect(), m(2).Pointeur_vect(), m(3).Pointeur_vect()};
       NoyauImpliciteDense::Geometrique(nddl / 3, lignes_dphi, sigHH.t, p, lignes_G);
     }
-    const Tableau2<TenseurBB*>& d2 = d2_epsBB(i);
+    static const Tableau2<TenseurBB*> aucune;  // the dense geometric term reads none
+    const Tableau2<TenseurBB*>& d2 = dense_ici ? aucune : d2_epsBB(i);
     if (Variations_sym3(sigHH, d_epsBB, d_sigHH, nddl))
     {
       // the same contractions, on the components, without the virtual calls

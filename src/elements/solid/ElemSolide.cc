@@ -290,7 +290,6 @@ Element::ResRaid ElemSolide::Calcul_implicit(const ParaAlgoControle& pa)
     d.met.PlusInitVariables(tab);
     unefois->CalimpPrem = 1;
   }
-  d.Dimensionne_d2_epsBB();
   residu->Zero();
   raideur->Initialise(0.);
   // the second strain variations are asked for until one loop has computed them at every

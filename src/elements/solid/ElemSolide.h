@@ -255,6 +255,7 @@ class ElemSolide : public ElemMeca
   // computer built when absent, its metric told once per kind, use (and face number for a
   // face) what to compute.
   ElFrontiere* Prepare_charge(bool face, int num, int usage);
+  void Prepare_d2_epsBB() override;
   // The element's residual (and stiffness) zeroed, the metric told what a volume load uses.
   void Prepare_charge_volume(int usage);
   // Points the ElemMeca storage pointers at the kind's shared data.

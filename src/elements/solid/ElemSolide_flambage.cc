@@ -18,7 +18,6 @@ ElemMeca::MatGeomInit ElemSolide::MatricesGeometrique_Et_Initiale(const ParaAlgo
     d.met.PlusInitVariables(tab);
     unefois->CalimpPrem = 1;
   }
-  d.Dimensionne_d2_epsBB();
   const int nddl = d.tab_ddl.NbDdl();
   if (d.matGeom.Nb_ligne() != nddl)
     d.matGeom.Initialise(nddl, nddl, 0.);
@@ -34,3 +33,5 @@ ElemMeca::MatGeomInit ElemSolide::MatricesGeometrique_Et_Initiale(const ParaAlgo
     d.d2_epsBB_complet = true;
   return MatGeomInit(&d.matGeom, &d.matInit);
 }
+
+void ElemSolide::Prepare_d2_epsBB() { doCoMemb().Dimensionne_d2_epsBB(); }
