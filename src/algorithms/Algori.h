@@ -250,6 +250,11 @@ class Algori
   // Saved increment at or before the increment converged nb_incr_en_arriere increments
   // before the last one; false when there is none.
   bool Controle_retour_sur_un_increment_enregistre(int nb_incr_en_arriere, int& incr_trouve);
+  // Converged increments kept to go back on: more than the return after a failure needs.
+  static constexpr int kNbIncrementsConvergesRetenus = 8;
+  // Lists increment incr converged at time temps; once the list is full, the oldest entry
+  // is reused (no allocation).
+  void Retiens_increment_converge(int incr, double temps);
   // Commits the algorithm's own values at t+dt into those at t (energies, powers, forces).
   void TdtversT();
   // delta_X = X_tdt - X_t and its change since the last call; the largest components are
@@ -348,7 +353,8 @@ class Algori
   std::streampos debut_increment;           // restart-file position after the increment read
   double tempsDerniereSauvegarde;           // time of the last restart record
   List_io<Entier_et_Double> list_incre_temps_sauvegarder;  // (increment, time) saved, newest first
-  List_io<Entier_et_Double> list_incre_temps_calculer;     // (increment, time) converged, newest first
+  // (increment, time) converged, newest first: the last kNbIncrementsConvergesRetenus only
+  List_io<Entier_et_Double> list_incre_temps_calculer;
   double tempsDerniereSortieFilCalcul;      // time of the last output during the calculation
 
   // External data flows

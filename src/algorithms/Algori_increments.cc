@@ -179,7 +179,7 @@ void Algori::Sortie_increment_converge(ParaGlob* paraGlob, LesMaillages* lesMail
   tempsCalEquilibre.Arret_du_comptage();
   Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                      lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Retiens_increment_converge(icharge, charge->Temps_courant());
   VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                     lesCondLim, lesContacts, resultats, type_incre, icharge);
   tempsCalEquilibre.Mise_en_route_du_comptage();
@@ -196,7 +196,7 @@ void Algori::Sortie_dernier_increment(ParaGlob* paraGlob, LesMaillages* lesMail,
                     lesCondLim, lesContacts, resultats, type_incre, icharge);
   Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                      lesContacts, resultats, type_incre, icharge);
-  list_incre_temps_calculer.push_front(Entier_et_Double(icharge, charge->Temps_courant()));
+  Retiens_increment_converge(icharge, charge->Temps_courant());
 }
 
 void Algori::Validation_increment(LesMaillages* lesMail, LesReferences* lesRef, Charge* charge, LesCondLim* lesCondLim,
@@ -220,6 +220,7 @@ bool Algori::Retour_apres_echec_increment(LesMaillages* lesMail, LesReferences* 
   if (lesContacts != nullptr)
     lesContacts->TversTdt();
   int incr_trouve = icharge;
+  static_assert(kNbIncrementsConvergesRetenus > 3, "the return goes back 3 converged increments");
   if (PhaseDeConvergence() != -8 || !Controle_retour_sur_un_increment_enregistre(3, incr_trouve))
     return false;
   icharge = incr_trouve;

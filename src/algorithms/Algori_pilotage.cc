@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "conditions/Charge.h"
@@ -418,6 +419,18 @@ void Algori::Pilotage_maxi_X_V(Vecteur const& X_t_, Vecteur& X_tdt_, Vecteur con
       cout << (fr ? "\n ===>>>>> intervention de la reduction du vecteur delta V, limitation des maxis "
                   : "\n ===>>>>> intervention of the reduction for the vector delta V, limitation of the maxis ");
   }
+}
+
+void Algori::Retiens_increment_converge(int incr, double temps)
+{
+  List_io<Entier_et_Double>& l = list_incre_temps_calculer;
+  if (static_cast<int>(l.size()) < kNbIncrementsConvergesRetenus)
+  {
+    l.push_front(Entier_et_Double(incr, temps));
+    return;
+  }
+  l.splice(l.begin(), l, std::prev(l.end()));
+  l.front() = Entier_et_Double(incr, temps);
 }
 
 bool Algori::Controle_retour_sur_un_increment_enregistre(int nb_incr_en_arriere, int& incr_trouve)

@@ -344,7 +344,7 @@ void AlgoUmatAbaqus::Calcul_Umat(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     incre_courant = incre_lu;
     Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                        lesCondLim, lesContacts, resultats, type_incre, accepte);
-    list_incre_temps_calculer.push_front(Entier_et_Double(accepte, pa.Variables_de_temps().TempsCourant()));
+    Retiens_increment_converge(accepte, pa.Variables_de_temps().TempsCourant());
     VisuAuFilDuCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                       lesCondLim, lesContacts, resultats, type_incre, accepte);
     if (fin || incre_lu == -1) break;
