@@ -308,7 +308,7 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
       }
       else
       {
-        const Vecteur res = elem.SM_charge_surfacique_E_tdt(Fb, f, num, pa);
+        const Vecteur& res = elem.SM_charge_surfacique_E_tdt(Fb, f, num, pa);
         sur_frontiere(fr(), res, nullptr);
       }
     });
@@ -357,7 +357,7 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
         }
         else
         {
-          const Vecteur res = elem.SM_charge_pression_E_tdt(p, f, num, pa);
+          const Vecteur& res = elem.SM_charge_pression_E_tdt(p, f, num, pa);
           sur_frontiere(fr(), res, nullptr);
         }
       }
@@ -373,7 +373,7 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
                    }
                    else
                    {
-                     const Vecteur res = elem.SM_charge_presUniDir_E_tdt(Fb, f, num, pa);
+                     const Vecteur& res = elem.SM_charge_presUniDir_E_tdt(Fb, f, num, pa);
                      sur_frontiere(fr(), res, nullptr);
                    }
                  });
@@ -387,7 +387,7 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
       }
       else
       {
-        const Vecteur res = elem.SM_charge_lineique_E_tdt(Fb, f, num, pa);
+        const Vecteur& res = elem.SM_charge_lineique_E_tdt(Fb, f, num, pa);
         sur_frontiere(fr(), res, nullptr);
       }
     });
@@ -401,7 +401,7 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
                    }
                    else
                    {
-                     const Vecteur res = elem.SM_charge_lineique_Suiv_E_tdt(Fb, f, num, pa);
+                     const Vecteur& res = elem.SM_charge_lineique_Suiv_E_tdt(Fb, f, num, pa);
                      sur_frontiere(fr(), res, nullptr);
                    }
                  });
@@ -414,7 +414,7 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
       }
       else
       {
-        const Vecteur res = elem.SM_charge_volumique_E_tdt(Fb, f, pa, volume_finale);
+        const Vecteur& res = elem.SM_charge_volumique_E_tdt(Fb, f, pa, volume_finale);
         assemble(res, nullptr, elem.TableauDdl(), elem.Tab_noeud());
       }
     });
@@ -426,8 +426,14 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
       const ReferenceAF& ref = static_cast<const ReferenceAF&>(lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage()));
       Courbe1D* courbe = Courbe_du_bloc(bloc, lesCourbes1D);
       if (bloc.Pas_a_prendre_en_compte(t)) continue;
-      const Coordonnee N = bloc.Direction_N();  // copied: N and M share the block's work vector
-      const Coordonnee M = bloc.Point_M();
+      // copied (over the stack) before the block's next call reworks its vectors
+      double val_N[3], val_M[3];
+      const Coordonnee& N_bloc = bloc.Direction_N();
+      Coordonnee N(N_bloc.Dimension(), static_cast<double*>(val_N));
+      N = N_bloc;
+      const Coordonnee& M_bloc = bloc.Point_M();
+      Coordonnee M(M_bloc.Dimension(), static_cast<double*>(val_M));
+      M = M_bloc;
       const double poids = bloc.Val(1);
       const bool sans_limitation = bloc.Attribut() == "sans_limitation_";
       for (int i = 1; i <= ref.Taille(); ++i)
@@ -443,7 +449,7 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
         }
         else
         {
-          const Vecteur res = elem.SM_charge_hydrostatique_E_tdt(N, w, num, M, pa, sans_limitation);
+          const Vecteur& res = elem.SM_charge_hydrostatique_E_tdt(N, w, num, M, pa, sans_limitation);
           sur_frontiere(fr(), res, nullptr);
         }
       }
@@ -480,8 +486,8 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
         }
         else
         {
-          const Vecteur res = elem.SM_charge_hydrodynamique_E_tdt(bloc.Frot_fluid(), poids, bloc.Coef_aero_n(), num, m,
-                                                                  bloc.Coef_aero_t(), pa);
+          const Vecteur& res = elem.SM_charge_hydrodynamique_E_tdt(bloc.Frot_fluid(), poids, bloc.Coef_aero_n(), num, m,
+                                                                   bloc.Coef_aero_t(), pa);
           sur_frontiere(fr(), res, nullptr);
         }
       }

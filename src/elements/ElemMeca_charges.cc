@@ -196,7 +196,8 @@ Element::ResRaid Charge_densite_I(ElemMeca& el, Deformation& D, Vecteur& R, Mat_
   Tableau<Coordonnee>& enreg = Liste_forces(tab, num, D.Phi1_Taille());
   const int nd = ddl.NbDdl();
   const int m = Nb_composantes(force);
-  Coordonnee F(force.Dimension());
+  double f_val[3] = {0., 0., 0.};  // the work point over the stack
+  Coordonnee F(force.Dimension(), static_cast<double*>(f_val));
   double grad[9];
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
@@ -348,7 +349,8 @@ Vecteur& ElemMeca::SM_charge_vol_E(DdlElement&, const Tableau<Vecteur>& taphi, i
   charges.Force_volume_Change_taille(D.Phi1_Taille());
   Tableau<Coordonnee>& enreg = *charges.Force_volume();
   const int m = force.Dimension();
-  Coordonnee F(m);
+  double f_val[3] = {0., 0., 0.};  // the work point over the stack
+  Coordonnee F(m, static_cast<double*>(f_val));
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
@@ -392,7 +394,8 @@ void ElemMeca::SMR_charge_vol_I(DdlElement& ddl, const Tableau<Vecteur>& taphi, 
   Mat_pleine& K = *raideur;
   const int nd = ddl.NbDdl();
   const int m = force.Dimension();
-  Coordonnee F(m);
+  double f_val[3] = {0., 0., 0.};  // the work point over the stack
+  Coordonnee F(m, static_cast<double*>(f_val));
   double grad[9];
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
@@ -424,7 +427,8 @@ Vecteur& ElemMeca::SM_charge_pres_E(DdlElement&, int num, const Tableau<Vecteur>
   LesChargeExtSurElement& charges = Charges_ext_stockees();
   charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
   Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
-  Coordonnee F(3);
+  double f_val[3] = {0., 0., 0.};  // the work point over the stack
+  Coordonnee F(3, static_cast<double*>(f_val));
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
@@ -460,7 +464,8 @@ Element::ResRaid ElemMeca::SMR_charge_pres_I(DdlElement& ddl, int num, const Tab
   std::vector<double>& dn = Travail_dn();
   std::vector<double>& dF = Travail_dF();
   if (static_cast<int>(dF.size()) < 3 * nd) dF.resize(3 * nd);
-  Coordonnee F(3);
+  double f_val[3] = {0., 0., 0.};  // the work point over the stack
+  Coordonnee F(3, static_cast<double*>(f_val));
   double grad[3];
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
@@ -512,7 +517,8 @@ Vecteur& ElemMeca::SM_charge_hydro_E(DdlElement&, int num, const Tableau<Vecteur
   LesChargeExtSurElement& charges = Charges_ext_stockees();
   charges.LesPressionsExternes_Change_taille(Nb_faces(ElementGeometrique()));
   Tableau<Pression_appliquee>& enreg = Liste_pressions(*charges.LesPressionsExternes(), num, D.Phi1_Taille());
-  Coordonnee F(3);
+  double f_val[3] = {0., 0., 0.};  // the work point over the stack
+  Coordonnee F(3, static_cast<double*>(f_val));
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
@@ -553,7 +559,8 @@ Element::ResRaid ElemMeca::SMR_charge_hydro_I(DdlElement& ddl, int num, const Ta
   std::vector<double>& dn = Travail_dn();
   std::vector<double>& dF = Travail_dF();
   if (static_cast<int>(dF.size()) < 3 * nd) dF.resize(3 * nd);
-  Coordonnee F(3);
+  double f_val[3] = {0., 0., 0.};  // the work point over the stack
+  Coordonnee F(3, static_cast<double*>(f_val));
   LiberationTenseurs lib;
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {

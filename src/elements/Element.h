@@ -408,62 +408,64 @@ class Element : public ProprietaireFront
   virtual void Initialisation_avant_chargement() = 0;
 
   // Loads: explicit at t, explicit at t+dt, implicit. The base of each stops (a kind that
-  // does not override one does not support that load).
-  virtual Vecteur SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                             const ParaAlgoControle& pa);
+  // does not override one does not support that load). An explicit form returns the
+  // load storage the element borrows from its kind (below), valid until the next
+  // computation of an element of the same kind: a caller that keeps it longer copies it.
+  virtual const Vecteur& SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                  const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                    const ParaAlgoControle& pa);
   virtual ResRaid SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                           const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                         const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                  const ParaAlgoControle& pa);
   virtual ResRaid SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
                                         const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
-                                             const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                                  const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                                    const ParaAlgoControle& pa);
   virtual ResRaid SMR_charge_presUniDir_I(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
                                           const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                         const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                           const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                  const ParaAlgoControle& pa);
   virtual ResRaid SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                         const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                              const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                                const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                     const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                       const ParaAlgoControle& pa);
   virtual ResRaid SMR_charge_lineique_Suiv_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                              const ParaAlgoControle& pa);
   // volume_finale: true, the density is per unit current volume; false, per unit initial
   // volume.
-  virtual Vecteur SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                          const ParaAlgoControle& pa, bool volume_finale);
-  virtual Vecteur SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                            const ParaAlgoControle& pa, bool volume_finale);
+  virtual const Vecteur& SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                 const ParaAlgoControle& pa, bool volume_finale);
+  virtual const Vecteur& SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                   const ParaAlgoControle& pa, bool volume_finale);
   virtual ResRaid SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct,
                                          const ParaAlgoControle& pa, bool volume_finale);
   // N: unit direction, poidvol: weight per unit volume of the liquid, A: a point of the
   // free surface.
-  virtual Vecteur SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace,
-                                              const Coordonnee& A, const ParaAlgoControle& pa,
-                                              bool sans_limitation);
-  virtual Vecteur SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
-                                                const Coordonnee& A, const ParaAlgoControle& pa,
-                                                bool sans_limitation);
+  virtual const Vecteur& SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace,
+                                                     const Coordonnee& A, const ParaAlgoControle& pa,
+                                                     bool sans_limitation);
+  virtual const Vecteur& SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
+                                                       const Coordonnee& A, const ParaAlgoControle& pa,
+                                                       bool sans_limitation);
   virtual ResRaid SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace,
                                              const Coordonnee& A, const ParaAlgoControle& pa,
                                              bool sans_limitation);
-  virtual Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
-                                               Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
-                                               Courbe1D* coef_aero_t, const ParaAlgoControle& pa);
-  virtual Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
-                                                 Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
-                                                 Courbe1D* coef_aero_t, const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
+                                                      Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                      Courbe1D* coef_aero_t, const ParaAlgoControle& pa);
+  virtual const Vecteur& SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
+                                                        Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                        Courbe1D* coef_aero_t, const ParaAlgoControle& pa);
   virtual ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol,
                                               Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
                                               Courbe1D* coef_aero_t, const ParaAlgoControle& pa);

@@ -153,12 +153,12 @@ ElFrontiere* Element::Frontiere_surfacique(int, bool)
 
 // ------------------------------------------------------------------ loads
 
-Vecteur Element::SM_charge_surfacique_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_surfacique_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_surfacique_E_t(const " << "Coordonnee& force,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_surfacique_E_tdt(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_surfacique_E_tdt(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_surfacique_E_tdt(const " << "Coordonnee& force,int numFace)  \n");
 }
@@ -168,12 +168,12 @@ Element::ResRaid Element::SMR_charge_surfacique_I(const Coordonnee&, Fonction_nD
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SMR_charge_surfacique_I( " << "Coordonnee& force,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_pression_E_t(double, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_pression_E_t(double, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_pression_E_t( " << "double pression,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_pression_E_tdt(double, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_pression_E_tdt(double, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_pression_E_tdt( " << "double pression,int numFace)  \n");
 }
@@ -183,12 +183,12 @@ Element::ResRaid Element::SMR_charge_pression_I(double, Fonction_nD*, int, const
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SMR_charge_pression_I( " << "double pression,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_presUniDir_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_presUniDir_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_presUniDir_E_t( " << "const Coordonnee& presUniDir,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_presUniDir_E_tdt(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_presUniDir_E_tdt(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_presUniDir_E_tdt( " << "const Coordonnee& presUniDir,int numFace)  \n");
 }
@@ -198,12 +198,12 @@ Element::ResRaid Element::SMR_charge_presUniDir_I(const Coordonnee&, Fonction_nD
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SMR_charge_presUniDir_I( " << "const Coordonnee& presUniDir,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_lineique_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_lineique_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_lineique_E_t(const " << "Coordonnee& force,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_lineique_E_tdt(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_lineique_E_tdt(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_lineique_E_tdt(const " << "Coordonnee& force,int numFace)  \n");
 }
@@ -213,12 +213,12 @@ Element::ResRaid Element::SMR_charge_lineique_I(const Coordonnee&, Fonction_nD*,
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SMR_charge_lineique__I(bool " << "Coordonnee& force,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_lineique_Suiv_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_lineique_Suiv_E_t(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_lineique_Suiv_E_t(const " << "Coordonnee& force,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_lineique_Suiv_E_tdt(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_lineique_Suiv_E_tdt(const Coordonnee&, Fonction_nD*, int, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_lineique_Suiv_E_tdt(const " << "Coordonnee& force,int numFace)  \n");
 }
@@ -228,12 +228,12 @@ Element::ResRaid Element::SMR_charge_lineique_Suiv_I(const Coordonnee&, Fonction
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SMR_charge_lineique_Suiv_I(bool " << "Coordonnee& force,int numFace)  \n");
 }
 
-Vecteur Element::SM_charge_volumique_E_t(const Coordonnee&, Fonction_nD*, const ParaAlgoControle&, bool)
+const Vecteur& Element::SM_charge_volumique_E_t(const Coordonnee&, Fonction_nD*, const ParaAlgoControle&, bool)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_volumique_E_t(const " << "Coordonnee& force)  \n");
 }
 
-Vecteur Element::SM_charge_volumique_E_tdt(const Coordonnee&, Fonction_nD*, const ParaAlgoControle&, bool)
+const Vecteur& Element::SM_charge_volumique_E_tdt(const Coordonnee&, Fonction_nD*, const ParaAlgoControle&, bool)
 {
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SM_charge_volumique_E_tdt(const " << "Coordonnee& force)  \n");
 }
@@ -243,12 +243,14 @@ Element::ResRaid Element::SMR_charge_volumique_I(const Coordonnee&, Fonction_nD*
   KV_ARRET(kFonctionNonDefinie << "\n méthode : SMR_charge_volumique_I(bool " << "Coordonnee& force)  \n");
 }
 
-Vecteur Element::SM_charge_hydrostatique_E_t(const Coordonnee&, double, int, const Coordonnee&, const ParaAlgoControle&, bool)
+const Vecteur& Element::SM_charge_hydrostatique_E_t(const Coordonnee&, double, int, const Coordonnee&,
+                                                    const ParaAlgoControle&, bool)
 {
   KV_ARRET(kFonctionNonDefinieSansAccent << "\n methode : SM_charge_hydrostatique_E_t(... \n");
 }
 
-Vecteur Element::SM_charge_hydrostatique_E_tdt(const Coordonnee&, double, int, const Coordonnee&, const ParaAlgoControle&, bool)
+const Vecteur& Element::SM_charge_hydrostatique_E_tdt(const Coordonnee&, double, int, const Coordonnee&,
+                                                      const ParaAlgoControle&, bool)
 {
   KV_ARRET(kFonctionNonDefinieSansAccent << "\n methode : SM_charge_hydrostatique_E_tdt(... \n");
 }
@@ -258,12 +260,14 @@ Element::ResRaid Element::SMR_charge_hydrostatique_I(const Coordonnee&, double, 
   KV_ARRET(kFonctionNonDefinieSansAccent << "\n methode : SMR_charge_hydrostatique_I(... \n");
 }
 
-Vecteur Element::SM_charge_hydrodynamique_E_t(Courbe1D*, const double&, Courbe1D*, int, const double&, Courbe1D*, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_hydrodynamique_E_t(Courbe1D*, const double&, Courbe1D*, int, const double&, Courbe1D*,
+                                                     const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinieSansAccent << "\n methode : SM_charge_hydrodynamique_E_t(... \n");
 }
 
-Vecteur Element::SM_charge_hydrodynamique_E_tdt(Courbe1D*, const double&, Courbe1D*, int, const double&, Courbe1D*, const ParaAlgoControle&)
+const Vecteur& Element::SM_charge_hydrodynamique_E_tdt(Courbe1D*, const double&, Courbe1D*, int, const double&,
+                                                       Courbe1D*, const ParaAlgoControle&)
 {
   KV_ARRET(kFonctionNonDefinieSansAccent << "\n methode : SM_charge_hydrodynamique_E_tdt(... \n");
 }

@@ -24,38 +24,38 @@ class BielAxiMemb : public BielMemb
 
   // ---- external loads (bodies in BielAxiMemb_charges.cc); the results live in the kind's
   // shared storage or are returned by value
-  Vecteur SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                  bool volume_finale) override;
-  Vecteur SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                    bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                         bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                           bool volume_finale) override;
   ResRaid SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
                                  bool volume_finale) override;
-  Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                       const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                         int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                         const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                              int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                              const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                                int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                       const ParaAlgoControle& pa) override;
   // ---- loads on the swept surface (bodies in BielAxiMemb_charges.cc)
-  Vecteur SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                      const ParaAlgoControle& pa, bool sans_limitation) override;
-  Vecteur SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                        const ParaAlgoControle& pa, bool sans_limitation) override;
+  const Vecteur& SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                             const ParaAlgoControle& pa, bool sans_limitation) override;
+  const Vecteur& SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                               const ParaAlgoControle& pa, bool sans_limitation) override;
   ResRaid SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
                                      const ParaAlgoControle& pa, bool sans_limitation) override;
-  Vecteur SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                     const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                            const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                   const ParaAlgoControle& pa) override;
 
@@ -68,17 +68,17 @@ class BielAxiMemb : public BielMemb
   bool Pression_sur_metrique_element() const { return nombre->nbNoeud == 2; }
   // Explicit load routines (bodies in BielAxiMemb_charges.cc): atdt is the time level of the
   // call; each returns a new vector.
-  Vecteur SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                const ParaAlgoControle& pa, bool volume_finale);
-  Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                     int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
-                                     const ParaAlgoControle& pa);
-  Vecteur SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                               const ParaAlgoControle& pa);
-  Vecteur SM_charge_hydrostatique_E(const Coordonnee& N, const double& poidvol, int numFace, const Coordonnee& A,
-                                    bool atdt, const ParaAlgoControle& pa, bool sans_limitation);
-  Vecteur SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                                 const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                       const ParaAlgoControle& pa, bool volume_finale);
+  const Vecteur& SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                            int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
+                                            const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                      const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_hydrostatique_E(const Coordonnee& N, const double& poidvol, int numFace, const Coordonnee& A,
+                                           bool atdt, const ParaAlgoControle& pa, bool sans_limitation);
+  const Vecteur& SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                        const ParaAlgoControle& pa);
 
 };
 

@@ -17,8 +17,8 @@
 
 // ---------------------------------------------------------------- volume
 
-Vecteur BielAxiMemb::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                        const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& BielAxiMemb::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                               const ParaAlgoControle& pa, bool volume_finale)
 {
   DonneeCommune& d = doCoBiel();
   int& drapeau = atdt ? pt_unefois->premSMvol_tdt : pt_unefois->premSMvol_t;
@@ -31,19 +31,20 @@ Vecteur BielAxiMemb::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD*
   residu->Zero();
   const double s = H(atdt ? TEMPS_tdt : TEMPS_t);
   // the integral runs over the swept surface: the thickness makes it a force
-  const Vecteur& v = SM_charge_vol_E(d.tabDdl, d.segGeom.TaPhi(), nombre->nbNoeud, d.segGeom.TaWi(), force, pt_fonct,
-                                     pa, volume_finale, true);
-  return s * v;
+  Vecteur& v = SM_charge_vol_E(d.tabDdl, d.segGeom.TaPhi(), nombre->nbNoeud, d.segGeom.TaWi(), force, pt_fonct, pa,
+                               volume_finale, true);
+  v *= s;
+  return v;
 }
 
-Vecteur BielAxiMemb::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                          bool volume_finale)
+const Vecteur& BielAxiMemb::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                    const ParaAlgoControle& pa, bool volume_finale)
 {
   return SM_charge_volumique_E(force, pt_fonct, false, pa, volume_finale);
 }
 
-Vecteur BielAxiMemb::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                            const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& BielAxiMemb::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                   const ParaAlgoControle& pa, bool volume_finale)
 {
   return SM_charge_volumique_E(force, pt_fonct, true, pa, volume_finale);
 }
@@ -75,22 +76,22 @@ Element::ResRaid BielAxiMemb::SMR_charge_volumique_I(const Coordonnee& force, Fo
 
 // The load manager refuses every hydrodynamic load in the axisymmetric workspace, the only
 // one an axisymmetric bar lives in: these operations refuse it too.
-Vecteur BielAxiMemb::SM_charge_hydrodynamique_E(Courbe1D*, const double&, Courbe1D*, int, const double&, Courbe1D*,
-                                            bool, const ParaAlgoControle&)
+const Vecteur& BielAxiMemb::SM_charge_hydrodynamique_E(Courbe1D*, const double&, Courbe1D*, int, const double&,
+                                                       Courbe1D*, bool, const ParaAlgoControle&)
 {
   biel_charges::Refus(K->nom, "hydrodynamique", " (axisymetrie)");
 }
 
-Vecteur BielAxiMemb::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                              int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                              const ParaAlgoControle& pa)
+const Vecteur& BielAxiMemb::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
+                                                         Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                         Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, numFace, coef_mul, coef_aero_t, false, pa);
 }
 
-Vecteur BielAxiMemb::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                                int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                                const ParaAlgoControle& pa)
+const Vecteur& BielAxiMemb::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
+                                                           Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                           Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, numFace, coef_mul, coef_aero_t, true, pa);
 }
@@ -103,8 +104,8 @@ Element::ResRaid BielAxiMemb::SMR_charge_hydrodynamique_I(Courbe1D*, const doubl
 
 // ---------------------------------------------------------------- pressure and hydrostatic load
 
-Vecteur BielAxiMemb::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                                      const ParaAlgoControle& pa)
+const Vecteur& BielAxiMemb::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                             const ParaAlgoControle& pa)
 {
   ElFrontiere* fr =
       biel_charges::Prepare_surface(*this, *pt_unefois, numFace, atdt ? 1 : 0, Pression_sur_metrique_element(), defArete);
@@ -114,14 +115,14 @@ Vecteur BielAxiMemb::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct
                           d.segGeomSurf->TaWi(), pression, pt_fonct, pa, true);
 }
 
-Vecteur BielAxiMemb::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                        const ParaAlgoControle& pa)
+const Vecteur& BielAxiMemb::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                               const ParaAlgoControle& pa)
 {
   return SM_charge_pression_E(pression, pt_fonct, numFace, false, pa);
 }
 
-Vecteur BielAxiMemb::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                          const ParaAlgoControle& pa)
+const Vecteur& BielAxiMemb::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                 const ParaAlgoControle& pa)
 {
   return SM_charge_pression_E(pression, pt_fonct, numFace, true, pa);
 }
@@ -137,8 +138,9 @@ Element::ResRaid BielAxiMemb::SMR_charge_pression_I(double pression, Fonction_nD
 
 // The hydrostatic load acts on edge 1 whatever number is given, with the metric at the
 // time level asked.
-Vecteur BielAxiMemb::SM_charge_hydrostatique_E(const Coordonnee& N, const double& poidvol, int, const Coordonnee& A,
-                                           bool atdt, const ParaAlgoControle& pa, bool sans_limitation)
+const Vecteur& BielAxiMemb::SM_charge_hydrostatique_E(const Coordonnee& N, const double& poidvol, int,
+                                                      const Coordonnee& A, bool atdt, const ParaAlgoControle& pa,
+                                                      bool sans_limitation)
 {
   ElFrontiere* fr = biel_charges::Prepare_surface(*this, *pt_unefois, 1, atdt ? 1 : 0, true, defArete);
   DonneeCommune& d = doCoBiel();
@@ -146,15 +148,16 @@ Vecteur BielAxiMemb::SM_charge_hydrostatique_E(const Coordonnee& N, const double
                            N, poidvol, A, sans_limitation, pa, atdt);
 }
 
-Vecteur BielAxiMemb::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                             const ParaAlgoControle& pa, bool sans_limitation)
+const Vecteur& BielAxiMemb::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace,
+                                                        const Coordonnee& A, const ParaAlgoControle& pa,
+                                                        bool sans_limitation)
 {
   return SM_charge_hydrostatique_E(N, poidvol, numFace, A, false, pa, sans_limitation);
 }
 
-Vecteur BielAxiMemb::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
-                                               const Coordonnee& A, const ParaAlgoControle& pa,
-                                               bool sans_limitation)
+const Vecteur& BielAxiMemb::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
+                                                      const Coordonnee& A, const ParaAlgoControle& pa,
+                                                      bool sans_limitation)
 {
   return SM_charge_hydrostatique_E(N, poidvol, numFace, A, true, pa, sans_limitation);
 }
@@ -171,19 +174,19 @@ Element::ResRaid BielAxiMemb::SMR_charge_hydrostatique_I(const Coordonnee& N, do
 // ---------------------------------------------------------------- force per unit area
 
 // A bar has no face: the load manager refuses surface forces on it, and so do these.
-Vecteur BielAxiMemb::SM_charge_surfacique_E(const Coordonnee&, Fonction_nD*, int, bool, const ParaAlgoControle&)
+const Vecteur& BielAxiMemb::SM_charge_surfacique_E(const Coordonnee&, Fonction_nD*, int, bool, const ParaAlgoControle&)
 {
   biel_charges::Refus(K->nom, "surfacique", " (un element barre n'a pas de face)");
 }
 
-Vecteur BielAxiMemb::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                          const ParaAlgoControle& pa)
+const Vecteur& BielAxiMemb::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                 const ParaAlgoControle& pa)
 {
   return SM_charge_surfacique_E(force, pt_fonct, numFace, false, pa);
 }
 
-Vecteur BielAxiMemb::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                            const ParaAlgoControle& pa)
+const Vecteur& BielAxiMemb::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                   const ParaAlgoControle& pa)
 {
   return SM_charge_surfacique_E(force, pt_fonct, numFace, true, pa);
 }

@@ -23,18 +23,18 @@ class BielDroiteMemb : public BielMemb
 
   // ---- external loads (bodies in BielDroiteMemb_charges.cc); the results live in the kind's
   // shared storage or are returned by value
-  Vecteur SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                  bool volume_finale) override;
-  Vecteur SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                    bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                         bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                           bool volume_finale) override;
   ResRaid SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
                                  bool volume_finale) override;
-  Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                       const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                         int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                         const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                              int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                              const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                                int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                       const ParaAlgoControle& pa) override;
@@ -46,11 +46,11 @@ class BielDroiteMemb : public BielMemb
   bool Volume_apres_residu() const { return nombre->nbNoeud == 3; }
   // Explicit load routines (bodies in BielDroiteMemb_charges.cc): atdt is the time level of the
   // call; each returns a new vector.
-  Vecteur SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                const ParaAlgoControle& pa, bool volume_finale);
-  Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                     int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
-                                     const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                       const ParaAlgoControle& pa, bool volume_finale);
+  const Vecteur& SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                            int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
+                                            const ParaAlgoControle& pa);
 
 };
 

@@ -16,8 +16,8 @@
 
 // ---------------------------------------------------------------- volume
 
-Vecteur BielDroiteMemb::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                        const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& BielDroiteMemb::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                               const ParaAlgoControle& pa, bool volume_finale)
 {
   DonneeCommune& d = doCoBiel();
   int& drapeau = atdt ? pt_unefois->premSMvol_tdt : pt_unefois->premSMvol_t;
@@ -34,19 +34,20 @@ Vecteur BielDroiteMemb::SM_charge_volumique_E(const Coordonnee& force, Fonction_
   residu->Zero();
   const double s = S(atdt ? TEMPS_tdt : TEMPS_t);
   // the integral runs along the bar's line: the section makes it a force
-  const Vecteur& v = SM_charge_vol_E(d.tabDdl, d.segGeom.TaPhi(), nombre->nbNoeud, d.segGeom.TaWi(), force, pt_fonct,
-                                     pa, volume_finale, true);
-  return s * v;
+  Vecteur& v = SM_charge_vol_E(d.tabDdl, d.segGeom.TaPhi(), nombre->nbNoeud, d.segGeom.TaWi(), force, pt_fonct, pa,
+                               volume_finale, true);
+  v *= s;
+  return v;
 }
 
-Vecteur BielDroiteMemb::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                          bool volume_finale)
+const Vecteur& BielDroiteMemb::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                       const ParaAlgoControle& pa, bool volume_finale)
 {
   return SM_charge_volumique_E(force, pt_fonct, false, pa, volume_finale);
 }
 
-Vecteur BielDroiteMemb::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                            const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& BielDroiteMemb::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                   const ParaAlgoControle& pa, bool volume_finale)
 {
   return SM_charge_volumique_E(force, pt_fonct, true, pa, volume_finale);
 }
@@ -78,30 +79,32 @@ Element::ResRaid BielDroiteMemb::SMR_charge_volumique_I(const Coordonnee& force,
 
 // The load manager lets it reach a bar in dimension 2 only, on edge 1: it is integrated
 // along the bar as a line load, scaled by the radius of the circle of the bar's section.
-Vecteur BielDroiteMemb::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                             int, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
-                                             const ParaAlgoControle& pa)
+const Vecteur& BielDroiteMemb::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol,
+                                                          Courbe1D* coef_aero_n, int, const double& coef_mul,
+                                                          Courbe1D* coef_aero_t, bool atdt, const ParaAlgoControle& pa)
 {
   if (ParaGlob::Dimension() != 2)
     biel_charges::Refus(K->nom, "hydrodynamique", " qu'en dimension 2");
   DonneeCommune& d = doCoBiel();
   biel_charges::Prepare_arete(*this, d, *pt_unefois, atdt ? 1 : 0, defArete, *deformation, tab_noeud);
   const double r = std::sqrt(S(atdt ? TEMPS_tdt : TEMPS_t) / ConstMath::Pi);
-  const Vecteur& v = SM_charge_hydrodyn_E(poidvol, d.segGeom.TaPhi(), nombre->nbNoeud, frot_fluid, d.segGeom.TaWi(),
-                                          coef_aero_n, 1, coef_mul, coef_aero_t, pa, atdt);
-  return r * v;
+  Vecteur& v = SM_charge_hydrodyn_E(poidvol, d.segGeom.TaPhi(), nombre->nbNoeud, frot_fluid, d.segGeom.TaWi(),
+                                    coef_aero_n, 1, coef_mul, coef_aero_t, pa, atdt);
+  v *= r;
+  return v;
 }
 
-Vecteur BielDroiteMemb::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                               int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                               const ParaAlgoControle& pa)
+const Vecteur& BielDroiteMemb::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
+                                                            Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                            Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, numFace, coef_mul, coef_aero_t, false, pa);
 }
 
-Vecteur BielDroiteMemb::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                                 int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                                 const ParaAlgoControle& pa)
+const Vecteur& BielDroiteMemb::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
+                                                              Courbe1D* coef_aero_n, int numFace,
+                                                              const double& coef_mul, Courbe1D* coef_aero_t,
+                                                              const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, numFace, coef_mul, coef_aero_t, true, pa);
 }

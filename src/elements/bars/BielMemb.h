@@ -138,16 +138,16 @@ class BielMemb : public ElemMeca
 
   // ---- the kind's records
   // ---- loads along the bar, its own edge 1 (bodies in BielMemb_charges.cc)
-  Vecteur SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                   const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                          const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                      const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                             const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                               const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_lineique_Suiv_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                      const ParaAlgoControle& pa) override;
 
@@ -199,10 +199,10 @@ class BielMemb : public ElemMeca
 
  private:
   // Explicit line loads: atdt is the time level of the call; each returns a new vector.
-  Vecteur SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                               const ParaAlgoControle& pa);
-  Vecteur SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                                    const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                      const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                           const ParaAlgoControle& pa);
   Vecteur* CalculResidu(bool atdt, const ParaAlgoControle& pa);
   // Builds the kind's shared data when absent, then wires this element to it.
   DonneeCommune* Init(bool avecNoeuds);

@@ -11,8 +11,8 @@
 
 // ---------------------------------------------------------------- the bar as its edge 1
 
-Vecteur BielMemb::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
-                                       const ParaAlgoControle& pa)
+const Vecteur& BielMemb::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
+                                              const ParaAlgoControle& pa)
 {
   DonneeCommune& d = doCoBiel();
   biel_charges::Prepare_arete(*this, d, *pt_unefois, atdt ? 1 : 0, defArete, *deformation, tab_noeud);
@@ -20,14 +20,14 @@ Vecteur BielMemb::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_
                           true);
 }
 
-Vecteur BielMemb::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                         const ParaAlgoControle& pa)
+const Vecteur& BielMemb::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_E(force, pt_fonct, numArete, false, pa);
 }
 
-Vecteur BielMemb::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                           const ParaAlgoControle& pa)
+const Vecteur& BielMemb::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                  const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_E(force, pt_fonct, numArete, true, pa);
 }
@@ -40,8 +40,8 @@ Element::ResRaid BielMemb::SMR_charge_lineique_I(const Coordonnee& force, Foncti
   return SMR_charge_line_I(d.tabDdl, 1, d.segGeom.TaPhi(), nombre->nbNoeud, d.segGeom.TaWi(), force, pt_fonct, pa);
 }
 
-Vecteur BielMemb::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
-                                            const ParaAlgoControle& pa)
+const Vecteur& BielMemb::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
+                                                   const ParaAlgoControle& pa)
 {
   DonneeCommune& d = doCoBiel();
   biel_charges::Prepare_arete(*this, d, *pt_unefois, atdt ? 1 : 0, defArete, *deformation, tab_noeud);
@@ -49,14 +49,14 @@ Vecteur BielMemb::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD
                                pa, true);
 }
 
-Vecteur BielMemb::SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                              const ParaAlgoControle& pa)
+const Vecteur& BielMemb::SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                     const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_Suiv_E(force, pt_fonct, numArete, false, pa);
 }
 
-Vecteur BielMemb::SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                                const ParaAlgoControle& pa)
+const Vecteur& BielMemb::SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                       const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_Suiv_E(force, pt_fonct, numArete, true, pa);
 }

@@ -106,48 +106,48 @@ class ElemMemb2D : public ElemMeca
   void ContraintesAbsolues(Tableau<Vecteur>& sig) override;
 
   // ---- loads
-  Vecteur SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                     const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                            const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                   const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                          const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                      const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                             const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                               const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_lineique_Suiv_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                      const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                  bool volume_finale) override;
-  Vecteur SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                    bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                         bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                           bool volume_finale) override;
   ResRaid SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
                                  bool volume_finale) override;
-  Vecteur SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                      const ParaAlgoControle& pa, bool sans_limitation) override;
-  Vecteur SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                        const ParaAlgoControle& pa, bool sans_limitation) override;
+  const Vecteur& SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                             const ParaAlgoControle& pa, bool sans_limitation) override;
+  const Vecteur& SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                               const ParaAlgoControle& pa, bool sans_limitation) override;
   ResRaid SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
                                      const ParaAlgoControle& pa, bool sans_limitation) override;
-  Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                       const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                         int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                         const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                              int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                              const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                                int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                       const ParaAlgoControle& pa) override;
@@ -261,21 +261,21 @@ class ElemMemb2D : public ElemMeca
  public:
   // Explicit loads at t (atdt false) or at t+dt (true), the forms the virtual operations
   // at t and at t+dt call; each returns a new vector.
-  Vecteur SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                                 const ParaAlgoControle& pa);
-  Vecteur SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                               const ParaAlgoControle& pa);
-  Vecteur SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                               const ParaAlgoControle& pa);
-  Vecteur SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                                    const ParaAlgoControle& pa);
-  Vecteur SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                const ParaAlgoControle& pa, bool volume_finale);
-  Vecteur SM_charge_hydrostatique_E(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                    bool atdt, const ParaAlgoControle& pa, bool sans_limitation);
-  Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n, int num,
-                                     const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
-                                     const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                        const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                      const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                      const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                           const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                       const ParaAlgoControle& pa, bool volume_finale);
+  const Vecteur& SM_charge_hydrostatique_E(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                           bool atdt, const ParaAlgoControle& pa, bool sans_limitation);
+  const Vecteur& SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n, int num,
+                                            const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
+                                            const ParaAlgoControle& pa);
 
  protected:
   // The entity that carries a load: the element's own face (its nodes, layout and the
@@ -292,8 +292,8 @@ class ElemMemb2D : public ElemMeca
   // Mean thickness at a time when the element applies its thickness, else 1.
   double Facteur_epaisseur(Enum_dure temps) const;
   // Unidirectional pressure on the face (plane and membrane families).
-  Vecteur SM_charge_presUniDir_E(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, bool atdt,
-                                 const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_presUniDir_E(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, bool atdt,
+                                        const ParaAlgoControle& pa);
   ResRaid SMR_charge_presUniDir_I_2D(const Coordonnee& presUniDir, Fonction_nD* pt_fonct,
                                      const ParaAlgoControle& pa);
   // Output case of the kind (1, 11 after an implicit computation, 2, 12 after an explicit

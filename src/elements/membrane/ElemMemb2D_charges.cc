@@ -139,8 +139,8 @@ double ElemMemb2D::Facteur_epaisseur(Enum_dure temps) const
 // Force per unit area
 // ---------------------------------------------------------------------------------------
 
-Vecteur ElemMemb2D::SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                                           const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                  bool atdt, const ParaAlgoControle& pa)
 {
   const int usage = atdt ? 1 : 0;
   if (famille->axi) {
@@ -156,14 +156,14 @@ Vecteur ElemMemb2D::SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD*
   return SM_charge_surf_E(d.ddl_positions, 1, g.TaPhi(), pt_nombres->nbne, g.TaWi(), force, pt_fonct, pa, atdt);
 }
 
-Vecteur ElemMemb2D::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                             const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                    const ParaAlgoControle& pa)
 {
   return SM_charge_surfacique_E(force, pt_fonct, numFace, false, pa);
 }
 
-Vecteur ElemMemb2D::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                               const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                      const ParaAlgoControle& pa)
 {
   return SM_charge_surfacique_E(force, pt_fonct, numFace, true, pa);
 }
@@ -188,8 +188,8 @@ Element::ResRaid ElemMemb2D::SMR_charge_surfacique_I(const Coordonnee& force, Fo
 // Pressure: face 1 of a plane or membrane element, edge n of an axisymmetric one
 // ---------------------------------------------------------------------------------------
 
-Vecteur ElemMemb2D::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                                         const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                                const ParaAlgoControle& pa)
 {
   const int usage = atdt ? 1 : 0;
   if (famille->axi) {
@@ -204,14 +204,14 @@ Vecteur ElemMemb2D::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct,
                           atdt);
 }
 
-Vecteur ElemMemb2D::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                  const ParaAlgoControle& pa)
 {
   return SM_charge_pression_E(pression, pt_fonct, numFace, false, pa);
 }
 
-Vecteur ElemMemb2D::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                             const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                    const ParaAlgoControle& pa)
 {
   return SM_charge_pression_E(pression, pt_fonct, numFace, true, pa);
 }
@@ -234,8 +234,8 @@ Element::ResRaid ElemMemb2D::SMR_charge_pression_I(double pression, Fonction_nD*
 // Unidirectional pressure on face 1 (plane and membrane elements)
 // ---------------------------------------------------------------------------------------
 
-Vecteur ElemMemb2D::SM_charge_presUniDir_E(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, bool atdt,
-                                           const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_presUniDir_E(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, bool atdt,
+                                                  const ParaAlgoControle& pa)
 {
   Prepare_charge(FACE_ELEMENT, 1, atdt ? 1 : 0);
   memb2d::DonnCom& d = don_com();
@@ -258,22 +258,22 @@ Element::ResRaid ElemMemb2D::SMR_charge_presUniDir_I_2D(const Coordonnee& presUn
 // Force per unit length, fixed or following, on edge n
 // ---------------------------------------------------------------------------------------
 
-Vecteur ElemMemb2D::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                                         const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                                const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(ARETE, numArete, atdt ? 1 : 0);
   const GeomSeg& g = don_com().geom_arete;
   return SM_charge_line_E(fr->DdlElem(), numArete, g.TaPhi(), g.Nbne(), g.TaWi(), force, pt_fonct, pa, atdt);
 }
 
-Vecteur ElemMemb2D::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                           const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                  const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_E(force, pt_fonct, numArete, false, pa);
 }
 
-Vecteur ElemMemb2D::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                             const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                    const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_E(force, pt_fonct, numArete, true, pa);
 }
@@ -286,22 +286,22 @@ Element::ResRaid ElemMemb2D::SMR_charge_lineique_I(const Coordonnee& force, Fonc
   return SMR_charge_line_I(fr->DdlElem(), numArete, g.TaPhi(), g.Nbne(), g.TaWi(), force, pt_fonct, pa);
 }
 
-Vecteur ElemMemb2D::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                              bool atdt, const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                     bool atdt, const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(ARETE, numArete, atdt ? 1 : 0);
   const GeomSeg& g = don_com().geom_arete;
   return SM_charge_line_Suiv_E(fr->DdlElem(), numArete, g.TaPhi(), g.Nbne(), g.TaWi(), force, pt_fonct, pa, atdt);
 }
 
-Vecteur ElemMemb2D::SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                                const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                       const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_Suiv_E(force, pt_fonct, numArete, false, pa);
 }
 
-Vecteur ElemMemb2D::SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                                  const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                         const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_Suiv_E(force, pt_fonct, numArete, true, pa);
 }
@@ -319,26 +319,27 @@ Element::ResRaid ElemMemb2D::SMR_charge_lineique_Suiv_I(const Coordonnee& force,
 // membrane elements (the integrator refuses it in an axisymmetric problem)
 // ---------------------------------------------------------------------------------------
 
-Vecteur ElemMemb2D::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                          const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& ElemMemb2D::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                                 const ParaAlgoControle& pa, bool volume_finale)
 {
   Drapeau_volume(atdt ? 1 : 0);
   residu->Zero();
   memb2d::DonnCom& d = don_com();
-  const Vecteur& v = SM_charge_vol_E(d.ddl_positions, d.geom_princ->TaPhi(), pt_nombres->nbne, d.geom_princ->TaWi(),
-                                     force, pt_fonct, pa, volume_finale, atdt);
-  // the shared residual keeps the integral over the surface
-  return Facteur_epaisseur(atdt ? TEMPS_tdt : TEMPS_t) * v;
+  Vecteur& v = SM_charge_vol_E(d.ddl_positions, d.geom_princ->TaPhi(), pt_nombres->nbne, d.geom_princ->TaWi(), force,
+                               pt_fonct, pa, volume_finale, atdt);
+  // the integral over the surface, times the thickness
+  v *= Facteur_epaisseur(atdt ? TEMPS_tdt : TEMPS_t);
+  return v;
 }
 
-Vecteur ElemMemb2D::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                            const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& ElemMemb2D::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                   const ParaAlgoControle& pa, bool volume_finale)
 {
   return SM_charge_volumique_E(force, pt_fonct, false, pa, volume_finale);
 }
 
-Vecteur ElemMemb2D::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                              const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& ElemMemb2D::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                     const ParaAlgoControle& pa, bool volume_finale)
 {
   return SM_charge_volumique_E(force, pt_fonct, true, pa, volume_finale);
 }
@@ -367,8 +368,9 @@ Element::ResRaid ElemMemb2D::SMR_charge_volumique_I(const Coordonnee& force, Fon
 // Hydrostatic pressure: face 1 of a plane or membrane element, edge n of an axisymmetric one
 // ---------------------------------------------------------------------------------------
 
-Vecteur ElemMemb2D::SM_charge_hydrostatique_E(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                              bool atdt, const ParaAlgoControle& pa, bool sans_limitation)
+const Vecteur& ElemMemb2D::SM_charge_hydrostatique_E(const Coordonnee& N, double poidvol, int numFace,
+                                                     const Coordonnee& A, bool atdt, const ParaAlgoControle& pa,
+                                                     bool sans_limitation)
 {
   const int usage = atdt ? 1 : 0;
   if (famille->axi) {
@@ -384,16 +386,16 @@ Vecteur ElemMemb2D::SM_charge_hydrostatique_E(const Coordonnee& N, double poidvo
                            sans_limitation, pa, atdt);
 }
 
-Vecteur ElemMemb2D::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace,
-                                                const Coordonnee& A, const ParaAlgoControle& pa,
-                                                bool sans_limitation)
+const Vecteur& ElemMemb2D::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace,
+                                                       const Coordonnee& A, const ParaAlgoControle& pa,
+                                                       bool sans_limitation)
 {
   return SM_charge_hydrostatique_E(N, poidvol, numFace, A, false, pa, sans_limitation);
 }
 
-Vecteur ElemMemb2D::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
-                                                  const Coordonnee& A, const ParaAlgoControle& pa,
-                                                  bool sans_limitation)
+const Vecteur& ElemMemb2D::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
+                                                         const Coordonnee& A, const ParaAlgoControle& pa,
+                                                         bool sans_limitation)
 {
   return SM_charge_hydrostatique_E(N, poidvol, numFace, A, true, pa, sans_limitation);
 }
@@ -419,9 +421,9 @@ Element::ResRaid ElemMemb2D::SMR_charge_hydrostatique_I(const Coordonnee& N, dou
 // Hydrodynamic load: face n in a 3D space, edge n otherwise
 // ---------------------------------------------------------------------------------------
 
-Vecteur ElemMemb2D::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                               int num, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
-                                               const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol,
+                                                      Courbe1D* coef_aero_n, int num, const double& coef_mul,
+                                                      Courbe1D* coef_aero_t, bool atdt, const ParaAlgoControle& pa)
 {
   // in a 3D space on the element's face, on edge num otherwise
   const bool face = ParaGlob::Dimension() == 3;
@@ -433,16 +435,16 @@ Vecteur ElemMemb2D::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const doubl
                               pa, atdt);
 }
 
-Vecteur ElemMemb2D::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
-                                                 Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
-                                                 Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
+                                                        Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                        Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, numFace, coef_mul, coef_aero_t, false, pa);
 }
 
-Vecteur ElemMemb2D::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
-                                                   Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
-                                                   Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
+const Vecteur& ElemMemb2D::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
+                                                          Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                          Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, numFace, coef_mul, coef_aero_t, true, pa);
 }

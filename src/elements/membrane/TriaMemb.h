@@ -82,10 +82,10 @@ class TriaMemb : public ElemMemb2D
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, int iteg) override;
 
   // ---- unidirectional pressure on the face
-  Vecteur SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
-                                     const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                            const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_presUniDir_I(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
                                   const ParaAlgoControle& pa) override;
 

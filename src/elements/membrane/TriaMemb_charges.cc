@@ -4,14 +4,14 @@
 #include "elements/membrane/TriaMemb.h"
 #include "geometry/Vecteur.h"
 
-Vecteur TriaMemb::SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int,
-                                           const ParaAlgoControle& pa)
+const Vecteur& TriaMemb::SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int,
+                                                  const ParaAlgoControle& pa)
 {
   return SM_charge_presUniDir_E(presUniDir, pt_fonct, false, pa);
 }
 
-Vecteur TriaMemb::SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int,
-                                             const ParaAlgoControle& pa)
+const Vecteur& TriaMemb::SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int,
+                                                    const ParaAlgoControle& pa)
 {
   return SM_charge_presUniDir_E(presUniDir, pt_fonct, true, pa);
 }

@@ -287,57 +287,57 @@ class SfeMembT : public ElemMeca
   // Loads (bodies in SfeMembT_charges.cc)
   // ---------------------------------------------------------------------------------
 
-  Vecteur SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                     const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                            const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_presUniDir_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_presUniDir_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                     const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_presUniDir_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_presUniDir_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                            const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_presUniDir_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                   const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                          const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                      const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                             const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                               const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_lineique_Suiv_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                      const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                  bool volume_finale) override;
-  Vecteur SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                    bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                         bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                           bool volume_finale) override;
   ResRaid SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
                                  bool volume_finale) override;
-  Vecteur SM_charge_hydrostatique_E_t(const Coordonnee& dir_normale, double poidvol, int numFace,
-                                      const Coordonnee& point_surface, const ParaAlgoControle& pa,
-                                      bool sans_limitation) override;
-  Vecteur SM_charge_hydrostatique_E_tdt(const Coordonnee& dir_normale, double poidvol, int numFace,
-                                        const Coordonnee& point_surface, const ParaAlgoControle& pa,
-                                        bool sans_limitation) override;
+  const Vecteur& SM_charge_hydrostatique_E_t(const Coordonnee& dir_normale, double poidvol, int numFace,
+                                             const Coordonnee& point_surface, const ParaAlgoControle& pa,
+                                             bool sans_limitation) override;
+  const Vecteur& SM_charge_hydrostatique_E_tdt(const Coordonnee& dir_normale, double poidvol, int numFace,
+                                               const Coordonnee& point_surface, const ParaAlgoControle& pa,
+                                               bool sans_limitation) override;
   ResRaid SMR_charge_hydrostatique_I(const Coordonnee& dir_normale, double poidvol, int numFace,
                                      const Coordonnee& point_surface, const ParaAlgoControle& pa,
                                      bool sans_limitation) override;
-  Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                       const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                         int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                         const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                              int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                              const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                                int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                       const ParaAlgoControle& pa) override;
@@ -424,24 +424,24 @@ class SfeMembT : public ElemMeca
 
   // ---- loads helpers (SfeMembT_charges.cc)
   // Explicit forms shared by the _E_t (atdt false) and _E_tdt (atdt true) operations.
-  Vecteur SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                                 const ParaAlgoControle& pa);
-  Vecteur SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                               const ParaAlgoControle& pa);
-  Vecteur SM_charge_presUniDir_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
-                                 const ParaAlgoControle& pa);
-  Vecteur SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                               const ParaAlgoControle& pa);
-  Vecteur SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                                    const ParaAlgoControle& pa);
-  Vecteur SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                const ParaAlgoControle& pa, bool volume_finale);
-  Vecteur SM_charge_hydrostatique_E(const Coordonnee& dir_normale, double poidvol, int numFace,
-                                    const Coordonnee& point_surface, bool atdt, const ParaAlgoControle& pa,
-                                    bool sans_limitation);
-  Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                     int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
-                                     const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                        const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                      const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_presUniDir_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace, bool atdt,
+                                        const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                      const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                           const ParaAlgoControle& pa);
+  const Vecteur& SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                       const ParaAlgoControle& pa, bool volume_finale);
+  const Vecteur& SM_charge_hydrostatique_E(const Coordonnee& dir_normale, double poidvol, int numFace,
+                                           const Coordonnee& point_surface, bool atdt, const ParaAlgoControle& pa,
+                                           bool sans_limitation);
+  const Vecteur& SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                            int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
+                                            const ParaAlgoControle& pa);
   // ---- load preparation (SfeMembT_charges.cc)
   // Face 1 (face) or edge num made ready for a load of use 0 (explicit at t), 1 (explicit
   // at t+dt) or 2 (implicit): number checked (message and stop), storage zeroed, boundary

@@ -139,8 +139,8 @@ Vecteur& SfeMembT::Etale_charge(ElFrontiere* fr, Vecteur& R, Mat_pleine* K) cons
 
 // ---------------------------------------------------------------- force per unit area
 
-Vecteur SfeMembT::SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
-                                         const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
+                                                const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
@@ -150,14 +150,14 @@ Vecteur SfeMembT::SM_charge_surfacique_E(const Coordonnee& force, Fonction_nD* p
       nullptr);
 }
 
-Vecteur SfeMembT::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                  const ParaAlgoControle& pa)
 {
   return SM_charge_surfacique_E(force, pt_fonct, numFace, false, pa);
 }
 
-Vecteur SfeMembT::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                             const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                    const ParaAlgoControle& pa)
 {
   return SM_charge_surfacique_E(force, pt_fonct, numFace, true, pa);
 }
@@ -174,8 +174,8 @@ Element::ResRaid SfeMembT::SMR_charge_surfacique_I(const Coordonnee& force, Fonc
 
 // ---------------------------------------------------------------- pressure
 
-Vecteur SfeMembT::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int, bool atdt,
-                                       const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, int, bool atdt,
+                                              const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
@@ -184,14 +184,14 @@ Vecteur SfeMembT::SM_charge_pression_E(double pression, Fonction_nD* pt_fonct, i
       nullptr);
 }
 
-Vecteur SfeMembT::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                         const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                const ParaAlgoControle& pa)
 {
   return SM_charge_pression_E(pression, pt_fonct, numFace, false, pa);
 }
 
-Vecteur SfeMembT::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                  const ParaAlgoControle& pa)
 {
   return SM_charge_pression_E(pression, pt_fonct, numFace, true, pa);
 }
@@ -209,8 +209,8 @@ Element::ResRaid SfeMembT::SMR_charge_pression_I(double pression, Fonction_nD* p
 
 // ---------------------------------------------------------------- unidirectional pressure
 
-Vecteur SfeMembT::SM_charge_presUniDir_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
-                                         const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_presUniDir_E(const Coordonnee& force, Fonction_nD* pt_fonct, int, bool atdt,
+                                                const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
@@ -219,14 +219,14 @@ Vecteur SfeMembT::SM_charge_presUniDir_E(const Coordonnee& force, Fonction_nD* p
       nullptr);
 }
 
-Vecteur SfeMembT::SM_charge_presUniDir_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                           const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_presUniDir_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                  const ParaAlgoControle& pa)
 {
   return SM_charge_presUniDir_E(force, pt_fonct, numFace, false, pa);
 }
 
-Vecteur SfeMembT::SM_charge_presUniDir_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                             const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_presUniDir_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                    const ParaAlgoControle& pa)
 {
   return SM_charge_presUniDir_E(force, pt_fonct, numFace, true, pa);
 }
@@ -244,8 +244,8 @@ Element::ResRaid SfeMembT::SMR_charge_presUniDir_I(const Coordonnee& force, Fonc
 
 // ---------------------------------------------------------------- force per unit length
 
-Vecteur SfeMembT::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                                       const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
+                                              const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge_sfe(false, numArete, atdt ? 1 : 0);
   const GeomSeg& g = DoCo().segArete;
@@ -255,14 +255,14 @@ Vecteur SfeMembT::SM_charge_lineique_E(const Coordonnee& force, Fonction_nD* pt_
       nullptr);
 }
 
-Vecteur SfeMembT::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                         const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_E(force, pt_fonct, numArete, false, pa);
 }
 
-Vecteur SfeMembT::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                           const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                  const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_E(force, pt_fonct, numArete, true, pa);
 }
@@ -280,8 +280,8 @@ Element::ResRaid SfeMembT::SMR_charge_lineique_I(const Coordonnee& force, Foncti
 
 // ---------------------------------------------------------------- follower line load
 
-Vecteur SfeMembT::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete, bool atdt,
-                                            const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                   bool atdt, const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge_sfe(false, numArete, atdt ? 1 : 0);
   const GeomSeg& g = DoCo().segArete;
@@ -292,14 +292,14 @@ Vecteur SfeMembT::SM_charge_lineique_Suiv_E(const Coordonnee& force, Fonction_nD
                       nullptr);
 }
 
-Vecteur SfeMembT::SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                              const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_lineique_Suiv_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                     const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_Suiv_E(force, pt_fonct, numArete, false, pa);
 }
 
-Vecteur SfeMembT::SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                                const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_lineique_Suiv_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                       const ParaAlgoControle& pa)
 {
   return SM_charge_lineique_Suiv_E(force, pt_fonct, numArete, true, pa);
 }
@@ -317,9 +317,9 @@ Element::ResRaid SfeMembT::SMR_charge_lineique_Suiv_I(const Coordonnee& force, F
 
 // ---------------------------------------------------------------- hydrostatic pressure
 
-Vecteur SfeMembT::SM_charge_hydrostatique_E(const Coordonnee& dir_normale, double poidvol, int,
-                                            const Coordonnee& point_surface, bool atdt, const ParaAlgoControle& pa,
-                                            bool sans_limitation)
+const Vecteur& SfeMembT::SM_charge_hydrostatique_E(const Coordonnee& dir_normale, double poidvol, int,
+                                                   const Coordonnee& point_surface, bool atdt,
+                                                   const ParaAlgoControle& pa, bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, 1, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
@@ -329,16 +329,16 @@ Vecteur SfeMembT::SM_charge_hydrostatique_E(const Coordonnee& dir_normale, doubl
                       nullptr);
 }
 
-Vecteur SfeMembT::SM_charge_hydrostatique_E_t(const Coordonnee& dir_normale, double poidvol, int numFace,
-                                              const Coordonnee& point_surface, const ParaAlgoControle& pa,
-                                              bool sans_limitation)
+const Vecteur& SfeMembT::SM_charge_hydrostatique_E_t(const Coordonnee& dir_normale, double poidvol, int numFace,
+                                                     const Coordonnee& point_surface, const ParaAlgoControle& pa,
+                                                     bool sans_limitation)
 {
   return SM_charge_hydrostatique_E(dir_normale, poidvol, numFace, point_surface, false, pa, sans_limitation);
 }
 
-Vecteur SfeMembT::SM_charge_hydrostatique_E_tdt(const Coordonnee& dir_normale, double poidvol, int numFace,
-                                                const Coordonnee& point_surface, const ParaAlgoControle& pa,
-                                                bool sans_limitation)
+const Vecteur& SfeMembT::SM_charge_hydrostatique_E_tdt(const Coordonnee& dir_normale, double poidvol, int numFace,
+                                                       const Coordonnee& point_surface, const ParaAlgoControle& pa,
+                                                       bool sans_limitation)
 {
   return SM_charge_hydrostatique_E(dir_normale, poidvol, numFace, point_surface, true, pa, sans_limitation);
 }
@@ -357,9 +357,9 @@ Element::ResRaid SfeMembT::SMR_charge_hydrostatique_I(const Coordonnee& dir_norm
 
 // ---------------------------------------------------------------- hydrodynamic load
 
-Vecteur SfeMembT::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                             int numFace, const double& coef_mul, Courbe1D* coef_aero_t, bool atdt,
-                                             const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                                    int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                    bool atdt, const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge_sfe(true, numFace, atdt ? 1 : 0);
   const ElemGeomC0& g = *DoCo().facetteS;
@@ -368,16 +368,16 @@ Vecteur SfeMembT::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double&
                       nullptr);
 }
 
-Vecteur SfeMembT::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                               int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                               const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
+                                                      Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                      Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, numFace, coef_mul, coef_aero_t, false, pa);
 }
 
-Vecteur SfeMembT::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                                 int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                                 const ParaAlgoControle& pa)
+const Vecteur& SfeMembT::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
+                                                        Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                        Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, numFace, coef_mul, coef_aero_t, true, pa);
 }
@@ -443,8 +443,8 @@ double SfeMembT::Epaisseur_point_charge(Deformation& D, Enum_dure temps) const
   return D.DonneeInterpoleeScalaire(EPAIS, temps);
 }
 
-Vecteur SfeMembT::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
-                                        const ParaAlgoControle&, bool volume_finale)
+const Vecteur& SfeMembT::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt_fonct, bool atdt,
+                                               const ParaAlgoControle&, bool volume_finale)
 {
   DonnComSfe& d = DoCo();
   d.residu.Zero();
@@ -485,14 +485,14 @@ Vecteur SfeMembT::SM_charge_volumique_E(const Coordonnee& force, Fonction_nD* pt
   return d.residu;
 }
 
-Vecteur SfeMembT::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                          bool volume_finale)
+const Vecteur& SfeMembT::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                 const ParaAlgoControle& pa, bool volume_finale)
 {
   return SM_charge_volumique_E(force, pt_fonct, false, pa, volume_finale);
 }
 
-Vecteur SfeMembT::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                            const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& SfeMembT::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                   const ParaAlgoControle& pa, bool volume_finale)
 {
   return SM_charge_volumique_E(force, pt_fonct, true, pa, volume_finale);
 }

@@ -113,52 +113,52 @@ class ElemSolide : public ElemMeca
   // zeroes the kind's load storage of the entity, prepares the entity's strain computer and
   // hands over to the ElemMeca integrator with the reference element of the face or edge
   // (by its number); the result lives in the kind's shared storage.
-  Vecteur SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                     const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                            const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_surfacique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_pression_I(double pression, Fonction_nD* pt_fonct, int numFace,
                                 const ParaAlgoControle& pa) override;
   // Force per unit area F0 given in the initial configuration that follows the face: its
   // components on the initial face base and normal are put back on the current ones, its
   // magnitude kept.
-  Vecteur SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
-                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
-                                     const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                          const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                            const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_presUniDir_I(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
                                   const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                   const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                        const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                          const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_lineique_I(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
                                 const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                  bool volume_finale) override;
-  Vecteur SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
-                                    bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                         bool volume_finale) override;
+  const Vecteur& SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
+                                           bool volume_finale) override;
   ResRaid SMR_charge_volumique_I(const Coordonnee& force, Fonction_nD* pt_fonct, const ParaAlgoControle& pa,
                                  bool volume_finale) override;
-  Vecteur SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                      const ParaAlgoControle& pa, bool sans_limitation) override;
-  Vecteur SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                        const ParaAlgoControle& pa, bool sans_limitation) override;
+  const Vecteur& SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                             const ParaAlgoControle& pa, bool sans_limitation) override;
+  const Vecteur& SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
+                                               const ParaAlgoControle& pa, bool sans_limitation) override;
   ResRaid SMR_charge_hydrostatique_I(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
                                      const ParaAlgoControle& pa, bool sans_limitation) override;
   // ---- hydrodynamic loads on face numFace (bodies in ElemSolide_charges.cc)
-  Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                       const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                         int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                         const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                              int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                              const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                                int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
                                       int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
                                       const ParaAlgoControle& pa) override;

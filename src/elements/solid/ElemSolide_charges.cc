@@ -88,8 +88,8 @@ void ElemSolide::Prepare_charge_volume(int usage)
 
 // ---------------------------------------------------------------- force per unit area
 
-Vecteur ElemSolide::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                            const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                   const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -97,8 +97,8 @@ Vecteur ElemSolide::SM_charge_surfacique_E_t(const Coordonnee& force, Fonction_n
                           pt_fonct, pa, false);
 }
 
-Vecteur ElemSolide::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
-                                              const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_surfacique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numFace,
+                                                     const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -117,8 +117,8 @@ Element::ResRaid ElemSolide::SMR_charge_surfacique_I(const Coordonnee& force, Fo
 
 // ---------------------------------------------------------------- pressure
 
-Vecteur ElemSolide::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
-                                          const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                 const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -126,8 +126,8 @@ Vecteur ElemSolide::SM_charge_pression_E_t(double pression, Fonction_nD* pt_fonc
                           pt_fonct, pa, false);
 }
 
-Vecteur ElemSolide::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
-                                            const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_pression_E_tdt(double pression, Fonction_nD* pt_fonct, int numFace,
+                                                   const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -146,8 +146,8 @@ Element::ResRaid ElemSolide::SMR_charge_pression_I(double pression, Fonction_nD*
 
 // ---------------------------------------------------------------- following surface force
 
-Vecteur ElemSolide::SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
-                                            const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                                   const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -155,8 +155,8 @@ Vecteur ElemSolide::SM_charge_presUniDir_E_t(const Coordonnee& presUniDir, Fonct
                                false);
 }
 
-Vecteur ElemSolide::SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
-                                              const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_presUniDir_E_tdt(const Coordonnee& presUniDir, Fonction_nD* pt_fonct, int numFace,
+                                                     const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -174,8 +174,8 @@ Element::ResRaid ElemSolide::SMR_charge_presUniDir_I(const Coordonnee& presUniDi
 
 // ---------------------------------------------------------------- force per unit length
 
-Vecteur ElemSolide::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                          const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                 const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(false, numArete, 0);
   const ElemGeomC0& g = doCoMemb().Arete(numArete);
@@ -183,8 +183,8 @@ Vecteur ElemSolide::SM_charge_lineique_E_t(const Coordonnee& force, Fonction_nD*
                           pa, false);
 }
 
-Vecteur ElemSolide::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
-                                            const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_lineique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct, int numArete,
+                                                   const ParaAlgoControle& pa)
 {
   ElFrontiere* fr = Prepare_charge(false, numArete, 1);
   const ElemGeomC0& g = doCoMemb().Arete(numArete);
@@ -203,8 +203,8 @@ Element::ResRaid ElemSolide::SMR_charge_lineique_I(const Coordonnee& force, Fonc
 
 // ---------------------------------------------------------------- force per unit volume
 
-Vecteur ElemSolide::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                           const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& ElemSolide::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                  const ParaAlgoControle& pa, bool volume_finale)
 {
   Prepare_charge_volume(0);
   solide::DonnComSolide& d = doCoMemb();
@@ -212,8 +212,8 @@ Vecteur ElemSolide::SM_charge_volumique_E_t(const Coordonnee& force, Fonction_nD
                          volume_finale, false);
 }
 
-Vecteur ElemSolide::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
-                                             const ParaAlgoControle& pa, bool volume_finale)
+const Vecteur& ElemSolide::SM_charge_volumique_E_tdt(const Coordonnee& force, Fonction_nD* pt_fonct,
+                                                    const ParaAlgoControle& pa, bool volume_finale)
 {
   Prepare_charge_volume(1);
   solide::DonnComSolide& d = doCoMemb();
@@ -236,8 +236,9 @@ Element::ResRaid ElemSolide::SMR_charge_volumique_I(const Coordonnee& force, Fon
 
 // ---------------------------------------------------------------- hydrostatic pressure
 
-Vecteur ElemSolide::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace, const Coordonnee& A,
-                                               const ParaAlgoControle& pa, bool sans_limitation)
+const Vecteur& ElemSolide::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poidvol, int numFace,
+                                                       const Coordonnee& A, const ParaAlgoControle& pa,
+                                                       bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -245,9 +246,9 @@ Vecteur ElemSolide::SM_charge_hydrostatique_E_t(const Coordonnee& N, double poid
                            A, sans_limitation, pa, false);
 }
 
-Vecteur ElemSolide::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
-                                                 const Coordonnee& A, const ParaAlgoControle& pa,
-                                                bool sans_limitation)
+const Vecteur& ElemSolide::SM_charge_hydrostatique_E_tdt(const Coordonnee& N, double poidvol, int numFace,
+                                                        const Coordonnee& A, const ParaAlgoControle& pa,
+                                                       bool sans_limitation)
 {
   ElFrontiere* fr = Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -267,9 +268,9 @@ Element::ResRaid ElemSolide::SMR_charge_hydrostatique_I(const Coordonnee& N, dou
 
 // ---------------------------------------------------------------- hydrodynamic load
 
-Vecteur ElemSolide::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                                int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                               const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
+                                                        Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                        Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   Prepare_charge(true, numFace, 0);
   const ElemGeomC0& g = doCoMemb().Face(numFace);
@@ -277,9 +278,9 @@ Vecteur ElemSolide::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const dou
                               numFace, coef_mul, coef_aero_t, pa, false);
 }
 
-Vecteur ElemSolide::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                                  int numFace, const double& coef_mul, Courbe1D* coef_aero_t,
-                                                 const ParaAlgoControle& pa)
+const Vecteur& ElemSolide::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
+                                                          Courbe1D* coef_aero_n, int numFace, const double& coef_mul,
+                                                          Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   Prepare_charge(true, numFace, 1);
   const ElemGeomC0& g = doCoMemb().Face(numFace);

@@ -185,12 +185,12 @@ class BielletteThermi : public ElemThermi
   // spread on both nodes; the implicit form is the load at t+dt with a null tangent (the
   // drag does not depend on the temperatures). Another point or space dimension stops the
   // run (a bar has no edge or face computer for it).
-  Vecteur SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                       int nfront, const double& coef_mul, Courbe1D* coef_aero_t,
-                                       const ParaAlgoControle& pa) override;
-  Vecteur SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
-                                         int nfront, const double& coef_mul, Courbe1D* coef_aero_t,
-                                         const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                              int nfront, const double& coef_mul, Courbe1D* coef_aero_t,
+                                              const ParaAlgoControle& pa) override;
+  const Vecteur& SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                                int nfront, const double& coef_mul, Courbe1D* coef_aero_t,
+                                                const ParaAlgoControle& pa) override;
   ResRaid SMR_charge_hydrodynamique_I(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n, int nfront,
                                       const double& coef_mul, Courbe1D* coef_aero_t,
                                       const ParaAlgoControle& pa) override;
@@ -266,9 +266,9 @@ class BielletteThermi : public ElemThermi
   void Declare_liste_implicite();
   // Residual (with the tangent), energies and volume times S.
   void Multiplie_resultats(double S, bool avec_raideur);
-  Vecteur SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n, int nfront,
-                                     const double& coef_mul, Courbe1D* coef_aero_t, const ParaAlgoControle& pa,
-                                     bool atdt);
+  const Vecteur& SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol, Courbe1D* coef_aero_n,
+                                            int nfront, const double& coef_mul, Courbe1D* coef_aero_t,
+                                            const ParaAlgoControle& pa, bool atdt);
   // Stops the run unless the space is 1D and nfront an end of the bar.
   void Verifie_bout_hydrodynamique(int nfront) const;
 

@@ -198,9 +198,9 @@ void BielletteThermi::Verifie_bout_hydrodynamique(int nfront) const
                << "\n BielletteThermi::SM_charge_hydrodynamique_..." << std::endl);
 }
 
-Vecteur BielletteThermi::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol,
-                                                    Courbe1D* coef_aero_n, int nfront, const double& coef_mul,
-                                                    Courbe1D* coef_aero_t, const ParaAlgoControle& pa, bool atdt)
+const Vecteur& BielletteThermi::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const double& poidvol,
+                                                           Courbe1D* coef_aero_n, int nfront, const double& coef_mul,
+                                                           Courbe1D* coef_aero_t, const ParaAlgoControle& pa, bool atdt)
 {
   Verifie_bout_hydrodynamique(nfront);
   DonneeCommune& d = doCoBiel();
@@ -216,22 +216,23 @@ Vecteur BielletteThermi::SM_charge_hydrodynamique_E(Courbe1D* frot_fluid, const 
   if (Frontiere_points(nfront, false) == nullptr) Frontiere_points(nfront, true);
   const double S = atdt ? donnee_specif.section.section_tdt : donnee_specif.section.section_t;
   const double r = std::sqrt(S / M_PI);
-  Vecteur v(*SM_charge_hydrodyn_E(poidvol, d.segment.TaPhi(), nombre_V.nbne, frot_fluid, d.segment.TaWi(),
-                                  coef_aero_n, nfront, coef_mul, coef_aero_t, pa, atdt));
+  Vecteur& v = *SM_charge_hydrodyn_E(poidvol, d.segment.TaPhi(), nombre_V.nbne, frot_fluid, d.segment.TaWi(),
+                                     coef_aero_n, nfront, coef_mul, coef_aero_t, pa, atdt);
   v *= r;
   return v;
 }
 
-Vecteur BielletteThermi::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
-                                                      Courbe1D* coef_aero_n, int nfront, const double& coef_mul,
-                                                      Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
+const Vecteur& BielletteThermi::SM_charge_hydrodynamique_E_t(Courbe1D* frot_fluid, const double& poidvol,
+                                                             Courbe1D* coef_aero_n, int nfront, const double& coef_mul,
+                                                             Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, nfront, coef_mul, coef_aero_t, pa, false);
 }
 
-Vecteur BielletteThermi::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
-                                                        Courbe1D* coef_aero_n, int nfront, const double& coef_mul,
-                                                        Courbe1D* coef_aero_t, const ParaAlgoControle& pa)
+const Vecteur& BielletteThermi::SM_charge_hydrodynamique_E_tdt(Courbe1D* frot_fluid, const double& poidvol,
+                                                               Courbe1D* coef_aero_n, int nfront,
+                                                               const double& coef_mul, Courbe1D* coef_aero_t,
+                                                               const ParaAlgoControle& pa)
 {
   return SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, nfront, coef_mul, coef_aero_t, pa, true);
 }
@@ -243,13 +244,13 @@ Element::ResRaid BielletteThermi::SMR_charge_hydrodynamique_I(Courbe1D* frot_flu
 {
   // The drag follows the speed of the end, not the temperatures, which are the bar's only
   // unknowns (its metric carries no position nor speed unknown to differentiate by): the
-  // load at t+dt with a null tangent.
-  const Vecteur v = SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, nfront, coef_mul, coef_aero_t, pa,
-                                               true);
+  // load at t+dt with a null tangent; the explicit form fills the end's own residual.
+  const Vecteur& v = SM_charge_hydrodynamique_E(frot_fluid, poidvol, coef_aero_n, nfront, coef_mul, coef_aero_t, pa,
+                                                true);
   ResRaid el;
   el.res = (*res_extN)(nfront);
   el.raid = (*raid_extN)(nfront);
-  *el.res = v;
+  *el.res = v;  // the same storage in dimension 1: no copy
   el.raid->Initialise(0.);
   return el;
 }

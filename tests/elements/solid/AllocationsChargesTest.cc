@@ -1,8 +1,8 @@
 // The load integrators allocate nothing per integration point once warm: one warm call
 // allocates as much on a kind with one point per face and per volume as on a kind with
 // nine points per face and 27 in the volume; the implicit forms, which return pointers
-// into the kind's storage, allocate at most the one small vector of the call, and so do the
-// explicit densities on a face and an edge (the copy of the residual they return). So do the
+// into the kind's storage, allocate at most the one small vector of the call, and the
+// explicit forms, which return the kind's storage itself, allocate nothing. So do the
 // pressures scaled by a function of the position of the loaded point, with or without a
 // scalar argument besides. Counted by
 // the global operator new that this folder's test program replaces
@@ -32,7 +32,7 @@ struct Compte
 {
   long pression_I, surface_I, ligne_I, volume_I, hydro_I, pression_E, volume_E, hydrodyna_I, hydrodyna_E;
   long pression_fct_I, pression_fct_E, pression_fct_scal_I, pression_fct_scal_E;
-  long surface_E, ligne_E;
+  long surface_E, ligne_E, presUniDir_E, hydro_E;
 };
 
 // An expression function of the given arguments ("un_argument= .." records).
@@ -63,6 +63,8 @@ Compte Compter(const hexatest::Genre& g)
   c.volume_E = AllocationsAChaud([&] { e.el->SM_charge_volumique_E_tdt(F0, nullptr, e.pa, true); });
   c.surface_E = AllocationsAChaud([&] { e.el->SM_charge_surfacique_E_tdt(F0, nullptr, 2, e.pa); });
   c.ligne_E = AllocationsAChaud([&] { e.el->SM_charge_lineique_E_tdt(F0, nullptr, 3, e.pa); });
+  c.presUniDir_E = AllocationsAChaud([&] { e.el->SM_charge_presUniDir_E_tdt(F0, nullptr, 2, e.pa); });
+  c.hydro_E = AllocationsAChaud([&] { e.el->SM_charge_hydrostatique_E_tdt(N0, 10., 4, A, e.pa, false); });
   // moving through a fluid: the mean velocity of the nodes moved at t+dt
   auto frot = kvtest::Polynome(0.1, 0.02, 0.01), cn = kvtest::Polynome(0.5, 0.1, 0.03), ct = kvtest::Polynome(0.2, 0.04, -0.02);
   c.hydrodyna_I =
@@ -104,11 +106,11 @@ TEST(AllocationsCharges, RienParPointUneFoisChaud)
   for (long n : {plein.pression_I, plein.surface_I, plein.ligne_I, plein.volume_I, plein.hydro_I, plein.hydrodyna_I,
                  plein.pression_fct_I, plein.pression_fct_scal_I})
     EXPECT_LE(n, 1);
-  // the explicit densities at t+dt: the returned copy of the residual alone
-  EXPECT_EQ(un.surface_E, plein.surface_E);
-  EXPECT_EQ(un.ligne_E, plein.ligne_E);
-  EXPECT_LE(plein.surface_E, 1);
-  EXPECT_LE(plein.ligne_E, 1);
+  // the explicit forms at t+dt, on both kinds
+  for (const Compte* c : {&un, &plein})
+    for (long n : {c->pression_E, c->volume_E, c->surface_E, c->ligne_E, c->presUniDir_E, c->hydro_E, c->hydrodyna_E,
+                   c->pression_fct_E, c->pression_fct_scal_E})
+      EXPECT_EQ(n, 0);
 }
 
 }  // namespace
