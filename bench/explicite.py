@@ -18,9 +18,10 @@ KVpp's own timers (its _temps.cpu file) are printed for the long runs.
 
 The heap allocations of a whole step of KVpp (the pass, the loads, the blocked unknowns and
 their reactions, the normals, the commit) are counted on a small column (4 x 4 x 20, its top
-loaded) run with 20 and with 40 steps: a malloc counter, compiled by the script with cc and
-preloaded, gives each run's total, and their difference over 20 is the count per step
-(skipped without cc).
+under a traction, then under a pressure, then the whole column under a volume force) run
+with 20 and with 40 steps: a malloc counter, compiled by the script with cc and preloaded,
+gives each run's total, and their difference over 20 is the count per step (skipped
+without cc).
 
 Every run is pinned to one core with one thread; the programs alternate (KVpp, ccx, KVpp, ...).
 
@@ -107,7 +108,15 @@ def liste(f, nombres, par_ligne=16, sep=" "):
         f.write(sep.join(str(v) for v in nombres[r:r + par_ligne]) + "\n")
 
 
-def ecrit_kvpp(rep, g, pas):
+# The loads of the count of allocations: the record of each in the charges section.
+CHARGES = {
+    "face": "  F_HAUT UNIFORME 0. 0. %r TEMPS_MINI= -1.\n" % -TRACTION,
+    "pression": "  F_HAUT PRESSION %r TEMPS_MINI= -1.\n" % TRACTION,
+    "volume": "  E_TOUT VOLUMIQUE 0. 0. %r TEMPS_MINI= -1.\n" % -TRACTION,
+}
+
+
+def ecrit_kvpp(rep, g, pas, charge="face"):
     with open(os.path.join(rep, "bloc.kor"), "w") as f:
         f.write("nom_maillage BLOC\nnoeuds\n%d NOEUDS\n" % ((g.nx + 1) * (g.ny + 1) * (g.nz + 1)))
         for n, x, y, z in g.noeuds():
@@ -131,7 +140,7 @@ def ecrit_kvpp(rep, g, pas):
         f.write("TYPE_DE_CALCUL\ndynamique_explicite\n< bloc.kor\n< bloc.lis\n"
                 "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS\n    %r %r\n" % (E, NU) +
                 "masse_volumique\n  E_TOUT %r\n" % RHO +
-                "charges\n  F_HAUT UNIFORME 0. 0. %r TEMPS_MINI= -1.\n" % -TRACTION +
+                "charges\n" + CHARGES[charge] +
                 "blocages\n  N_BAS UX UY UZ\n"
                 "typecharge\n  TYPE3\n"
                 "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE %d\n  SAUVEGARDE 0\n"
@@ -230,8 +239,9 @@ __attribute__((destructor)) static void fin(void)
 """
 
 
-def allocations_par_pas(kvpp, coeur, garde):
-    """Heap allocations of one step of KVpp once warm, None without a C compiler."""
+def allocations_par_pas(kvpp, coeur, garde, charge="face"):
+    """Heap allocations of one step of KVpp once warm under a load of CHARGES, None without a
+    C compiler."""
     cc = shutil.which("cc") or shutil.which("gcc")
     if cc is None:
         return None
@@ -247,7 +257,7 @@ def allocations_par_pas(kvpp, coeur, garde):
     for pas in (20, 40):
         d = os.path.join(rep, "pas%d" % pas)
         os.mkdir(d)
-        ecrit_kvpp(d, g, pas)
+        ecrit_kvpp(d, g, pas, charge)
         env = dict(os.environ, LD_PRELOAD=lib)
         p = subprocess.run([kvpp, "-f", "bloc"], cwd=d, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, env=env, preexec_fn=lambda: os.sched_setaffinity(0, {coeur}))
@@ -296,11 +306,13 @@ def main():
     echecs = []
     print("explicit central differences, core %d" % args.coeur)
     for nom, exe in [("avant", avant)] * (avant is not None) + [("KVpp", kvpp)]:
-        a = allocations_par_pas(exe, args.coeur, args.garde)
-        if a is None:
-            print("%s: heap allocations per step not counted (no C compiler, or the small run failed)" % nom)
-        else:
-            print("%s: heap allocations per step once warm (4 x 4 x 20 column, 16 loaded faces): %g" % (nom, a))
+        for charge, texte in (("face", "16 faces under a traction"), ("pression", "16 faces under a pressure"),
+                              ("volume", "320 elements under a volume force")):
+            a = allocations_par_pas(exe, args.coeur, args.garde, charge)
+            if a is None:
+                print("%s: heap allocations per step not counted (no C compiler, or the small run failed)" % nom)
+                break
+            print("%s: heap allocations per step once warm (4 x 4 x 20 column, %s): %g" % (nom, texte, a))
     for nom, g, (p1, p2) in cas:
         ne = g.nb_elements()
         print("\n%s: %d x %d x %d hexahedra (%d), dt %.4g, %d and %d steps" % (nom, g.nx, g.ny, g.nz, ne, g.pas(),
