@@ -13,6 +13,7 @@
 
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
+#include "NombreAllocations.h"
 #include "algorithms/Algori.h"
 #include "conditions/Charge.h"
 #include "control/ParaAlgoControle.h"
@@ -770,6 +771,33 @@ TEST(AlgoriPilotage, ReturnToASavedIncrement)
   EXPECT_EQ(trouve, 9);
   a.list_incre_temps_sauvegarder.pop_back();  // only 9 saved: nothing at or before 7
   EXPECT_FALSE(a.Controle_retour_sur_un_increment_enregistre(3, trouve));
+}
+
+// The list of converged increments keeps the last few, newest first; once full, listing
+// one more reuses the oldest entry and allocates nothing.
+TEST(AlgoriPilotage, ConvergedIncrementsKeptAreTheLast)
+{
+  Banc b;
+  AlgoPilote& a = b.a();
+  const int n = Algori::kNbIncrementsConvergesRetenus;
+  for (int i = 1; i <= n + 4; ++i) a.Retiens_increment_converge(i, 0.1 * i);
+  ASSERT_EQ(static_cast<int>(a.list_incre_temps_calculer.size()), n);
+  int attendu = n + 4;
+  for (const Entier_et_Double& e : a.list_incre_temps_calculer)
+  {
+    EXPECT_EQ(e.un, attendu);
+    EXPECT_DOUBLE_EQ(e.deux, 0.1 * attendu);
+    --attendu;
+  }
+  // the return three converged increments back still finds the save at or before it
+  int trouve = -5;
+  a.list_incre_temps_sauvegarder.push_front(Entier_et_Double(n, 0.1 * n));
+  EXPECT_TRUE(a.Controle_retour_sur_un_increment_enregistre(3, trouve));
+  EXPECT_EQ(trouve, n);
+  int i = n + 5;
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { a.Retiens_increment_converge(i, 0.1 * i); ++i; }), 0);
+  EXPECT_EQ(static_cast<int>(a.list_incre_temps_calculer.size()), n);
+  EXPECT_EQ(a.list_incre_temps_calculer.front().un, i - 1);
 }
 
 TEST(AlgoriPilotage, CommitCopiesTheValuesAtTdt)
