@@ -10,7 +10,7 @@ class Base3D3B : public Base3D3_var<Base3D3_var_B>
 {
  public:
   using Base3D3_var::Base3D3_var;
-  Base3D3B() = default;
+  Base3D3B() {}  // user-provided: a value-initialised object is not cleared first
   Base3D3B(const Base3D3B& b) = default;
   Base3D3B(Base3D3B&&) = delete;
   Base3D3B& operator=(const Base3D3B& b) = default;

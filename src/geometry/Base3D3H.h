@@ -10,7 +10,7 @@ class Base3D3H : public Base3D3_var<Base3D3_var_H>
 {
  public:
   using Base3D3_var::Base3D3_var;
-  Base3D3H() = default;
+  Base3D3H() {}  // user-provided: a value-initialised object is not cleared first
   Base3D3H(const Base3D3H& b) = default;
   Base3D3H(Base3D3H&&) = delete;
   Base3D3H& operator=(const Base3D3H& b) = default;

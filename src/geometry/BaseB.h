@@ -12,7 +12,7 @@ class BaseB : public Base_var<Base_var_B>
 {
  public:
   using Base_var::Base_var;
-  BaseB() = default;
+  BaseB() {}  // user-provided: a value-initialised object is not cleared first
   BaseB(const BaseB& b) = default;
   BaseB(BaseB&&) = delete;
   BaseB& operator=(const BaseB& b) = default;

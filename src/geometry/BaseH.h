@@ -12,7 +12,7 @@ class BaseH : public Base_var<Base_var_H>
 {
  public:
   using Base_var::Base_var;
-  BaseH() = default;
+  BaseH() {}  // user-provided: a value-initialised object is not cleared first
   BaseH(const BaseH& b) = default;
   BaseH(BaseH&&) = delete;
   BaseH& operator=(const BaseH& b) = default;

@@ -10,7 +10,7 @@ class Coordonnee1B : public Coordonnee1_var<Coordonnee1_var_B>
 {
  public:
   using Coordonnee1_var::Coordonnee1_var;
-  Coordonnee1B() = default;
+  Coordonnee1B() {}  // user-provided: a value-initialised object is not cleared first
   Coordonnee1B(const Coordonnee1B& c) = default;
   Coordonnee1B(Coordonnee1B&&) = delete;
   Coordonnee1B& operator=(const Coordonnee1B& c) = default;

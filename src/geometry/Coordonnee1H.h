@@ -10,7 +10,7 @@ class Coordonnee1H : public Coordonnee1_var<Coordonnee1_var_H>
 {
  public:
   using Coordonnee1_var::Coordonnee1_var;
-  Coordonnee1H() = default;
+  Coordonnee1H() {}  // user-provided: a value-initialised object is not cleared first
   Coordonnee1H(const Coordonnee1H& c) = default;
   Coordonnee1H(Coordonnee1H&&) = delete;
   Coordonnee1H& operator=(const Coordonnee1H& c) = default;

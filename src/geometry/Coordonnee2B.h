@@ -10,7 +10,7 @@ class Coordonnee2B : public Coordonnee2_var<Coordonnee2_var_B>
 {
  public:
   using Coordonnee2_var::Coordonnee2_var;
-  Coordonnee2B() = default;
+  Coordonnee2B() {}  // user-provided: a value-initialised object is not cleared first
   Coordonnee2B(const Coordonnee2B& c) = default;
   Coordonnee2B(Coordonnee2B&&) = delete;
   Coordonnee2B& operator=(const Coordonnee2B& c) = default;

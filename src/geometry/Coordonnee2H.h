@@ -10,7 +10,7 @@ class Coordonnee2H : public Coordonnee2_var<Coordonnee2_var_H>
 {
  public:
   using Coordonnee2_var::Coordonnee2_var;
-  Coordonnee2H() = default;
+  Coordonnee2H() {}  // user-provided: a value-initialised object is not cleared first
   Coordonnee2H(const Coordonnee2H& c) = default;
   Coordonnee2H(Coordonnee2H&&) = delete;
   Coordonnee2H& operator=(const Coordonnee2H& c) = default;

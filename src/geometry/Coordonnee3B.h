@@ -10,7 +10,7 @@ class Coordonnee3B : public Coordonnee3_var<Coordonnee3_var_B>
 {
  public:
   using Coordonnee3_var::Coordonnee3_var;
-  Coordonnee3B() = default;
+  Coordonnee3B() {}  // user-provided: a value-initialised object is not cleared first
   Coordonnee3B(const Coordonnee3B& c) = default;
   Coordonnee3B(Coordonnee3B&&) = delete;
   Coordonnee3B& operator=(const Coordonnee3B& c) = default;

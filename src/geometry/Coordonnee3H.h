@@ -10,7 +10,7 @@ class Coordonnee3H : public Coordonnee3_var<Coordonnee3_var_H>
 {
  public:
   using Coordonnee3_var::Coordonnee3_var;
-  Coordonnee3H() = default;
+  Coordonnee3H() {}  // user-provided: a value-initialised object is not cleared first
   Coordonnee3H(const Coordonnee3H& c) = default;
   Coordonnee3H(Coordonnee3H&&) = delete;
   Coordonnee3H& operator=(const Coordonnee3H& c) = default;
