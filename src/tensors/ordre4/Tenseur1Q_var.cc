@@ -33,8 +33,7 @@ Tenseur1Q_var<V>::Tenseur1Q_var(bool, const Deux& a, const Deux& b) : Q()
   dimension = 11;
   const char* fin = "Tenseur1BBBB::Tenseur1BBBB(bool normal, const TenseurBB & aBB, const TenseurBB & bBB);";
   if (!Dim1(a.Dimension()))
-    this->Message(1, std::string("produit tensoriel a partir d'un premier tenseur non ") + V::symetriques + " \n" +
-                         V::Texte(fin));
+    this->Message(1, std::string(V::premierNonSymetrique) + V::Texte(fin));
   if (!Dim1(b.Dimension()))
     this->Message(1, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + V::Texte(fin));
   bloc = NouveauBloc(listdouble1());
@@ -48,7 +47,7 @@ Tenseur1Q_var<V>::Tenseur1Q_var(const Q& B) : Q()
   dimension = 11;
   if (!Code11(B.Dimension()))
     this->Message(1, std::string("\n conversion d'un tenseur de dimension ") + ChangeEntierSTring(B.Dimension()) +
-                         V::nom + "::" + V::nom + " ( const Tenseur" + V::variance + " & B)");
+                         TenseurQJumeaux::TexteConversion(V::nom, " ( const Tenseur", V::variance));
   bloc = NouveauBloc(listdouble1());
   t = bloc->val;
   t[0] = B.t[0];
@@ -245,8 +244,10 @@ typename V::Deux& Tenseur1Q_var<V>::Prod_gauche(const Dual& b) const
   return *res;
 }
 
+namespace {
+// The temporary of the static products; `nom` names the function in reports.
 template <class V>
-typename V::Tenseur& Tenseur1Q_var<V>::ProduitStatique(const Deux& a, const Deux& b, const char* nom, int sortie)
+typename V::Tenseur& ProduitStatique1Q(const typename V::Deux& a, const typename V::Deux& b, const char* nom, int sortie)
 {
   auto* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
@@ -255,17 +256,18 @@ typename V::Tenseur& Tenseur1Q_var<V>::ProduitStatique(const Deux& a, const Deux
   res->t[0] = a(1, 1) * b(1, 1);
   return *res;
 }
+}  // namespace
 
 template <class V>
 typename V::Tenseur& Tenseur1Q_var<V>::Prod_tensoriel(const Deux& a, const Deux& b)
 {
-  return ProduitStatique(a, b, "Tenseur1BBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)", V::sortieProduit);
+  return ProduitStatique1Q<V>(a, b, "Tenseur1BBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)", V::sortieProduit);
 }
 
 template <class V>
 typename V::Tenseur& Tenseur1Q_var<V>::Prod_tensoriel_barre(const Deux& a, const Deux& b)
 {
-  return ProduitStatique(a, b, "Tenseur1BBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)", 1);
+  return ProduitStatique1Q<V>(a, b, "Tenseur1BBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)", 1);
 }
 
 template <class V>

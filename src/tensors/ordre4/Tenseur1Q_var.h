@@ -35,7 +35,7 @@ struct Tenseur1Q_var_BB : TenseurQJumeaux::Meme {
   static constexpr const char* nom = "Tenseur1BBBB";
   static constexpr const char* variance = "BBBB";
   // Words of the reports that are the twin's own.
-  static constexpr const char* symetriques = "symetriques";
+  static constexpr const char* premierNonSymetrique = "produit tensoriel a partir d'un premier tenseur non symetriques \n";
   static constexpr const char* changePlus = "ChangePlus";
   // Exit code of Prod_tensoriel on an operand of a wrong dimension.
   static constexpr int sortieProduit = 1;
@@ -54,7 +54,7 @@ struct Tenseur1Q_var_HH : TenseurQJumeaux::Echange {
   using BaseDual = BaseB;
   static constexpr const char* nom = "Tenseur1HHHH";
   static constexpr const char* variance = "HHHH";
-  static constexpr const char* symetriques = "symétriques";
+  static constexpr const char* premierNonSymetrique = "produit tensoriel a partir d'un premier tenseur non symétriques \n";
   static constexpr const char* changePlus = "Changeplus";
   static constexpr int sortieProduit = 2;
 };
@@ -137,9 +137,6 @@ class Tenseur1Q_var : public V::Tenseur
  private:
   static bool Code11(int code) { return code == 11 || code == -11; }
   static bool Uns(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
-  // The temporary of the static products; `nom` names the function in reports, `sortie`
-  // is the exit code on an operand of a wrong dimension.
-  static Q& ProduitStatique(const Deux& a, const Deux& b, const char* nom, int sortie);
   std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
 };
 

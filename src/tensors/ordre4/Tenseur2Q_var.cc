@@ -36,8 +36,7 @@ Tenseur2Q_var<V>::Tenseur2Q_var(bool normal, const Deux& a, const Deux& b) : Q()
   dimension = 22;
   const char* fin = "Tenseur2BBBB::Tenseur2BBBB(bool normal, const TenseurBB & aBB, const TenseurBB & bBB);";
   if (!Dim2(a.Dimension()))
-    this->Message(2, std::string("produit tensoriel a partir d'un premier tenseur non ") + V::symetriques + " \n" +
-                         V::Texte(fin));
+    this->Message(2, std::string(V::premierNonSymetrique) + V::Texte(fin));
   if (!Dim2(b.Dimension()))
     this->Message(2, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + V::Texte(fin));
   bloc = NouveauBloc(listdouble9());
@@ -49,7 +48,7 @@ template <class V>
 Tenseur2Q_var<V>::Tenseur2Q_var(const Q& B) : Q()
 {
   dimension = 22;
-  auto conversion = [] { return std::string(V::nom) + "::" + V::nom + "(const Tenseur" + V::variance + " & B)"; };
+  auto conversion = [] { return TenseurQJumeaux::TexteConversion(V::nom, "(const Tenseur", V::variance); };
   const int code = AbsCode(B.Dimension());
   // Every tensor of the system answers the indices 1..2 except the 1D ones.
   const bool unidim = code == 11 || code == 106;
@@ -287,8 +286,10 @@ typename V::Deux& Tenseur2Q_var<V>::Prod_gauche(const Dual& b) const
   return *res;
 }
 
+namespace {
+// The temporary of the static products; `nom` names the function in reports.
 template <class V>
-typename V::Tenseur& Tenseur2Q_var<V>::ProduitStatique(KindProduit kind, const Deux& a, const Deux& b, const char* nom)
+typename V::Tenseur& ProduitStatique2Q(KindProduit kind, const typename V::Deux& a, const typename V::Deux& b, const char* nom)
 {
   auto* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
@@ -297,18 +298,19 @@ typename V::Tenseur& Tenseur2Q_var<V>::ProduitStatique(KindProduit kind, const D
   Produit9(kind, a, b, res->t);
   return *res;
 }
+}  // namespace
 
 template <class V>
 typename V::Tenseur& Tenseur2Q_var<V>::Prod_tensoriel(const Deux& a, const Deux& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique2Q<V>(KindProduit::normal, a, b,
                          "Tenseur2BBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 template <class V>
 typename V::Tenseur& Tenseur2Q_var<V>::Prod_tensoriel_barre(const Deux& a, const Deux& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
+  return ProduitStatique2Q<V>(KindProduit::barre, a, b,
                          "Tenseur2BBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 

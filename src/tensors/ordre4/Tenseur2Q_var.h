@@ -22,7 +22,6 @@ class BaseH;
 class ChangementIndex;
 class Tenseur2BB; class Tenseur2HH;
 class Tenseur2BBBB; class Tenseur2HHHH;
-namespace TenseurQOutils { enum class KindProduit; }
 
 // Variance of Tenseur2BBBB.
 struct Tenseur2Q_var_BB : TenseurQJumeaux::Meme {
@@ -38,7 +37,7 @@ struct Tenseur2Q_var_BB : TenseurQJumeaux::Meme {
   static constexpr const char* nom = "Tenseur2BBBB";
   static constexpr const char* variance = "BBBB";
   // The product's report on its first operand, without the accent.
-  static constexpr const char* symetriques = "symetriques";
+  static constexpr const char* premierNonSymetrique = "produit tensoriel a partir d'un premier tenseur non symetriques \n";
 };
 
 // Variance of Tenseur2HHHH.
@@ -54,7 +53,7 @@ struct Tenseur2Q_var_HH : TenseurQJumeaux::Echange {
   using BaseDual = BaseB;
   static constexpr const char* nom = "Tenseur2HHHH";
   static constexpr const char* variance = "HHHH";
-  static constexpr const char* symetriques = "symétriques";
+  static constexpr const char* premierNonSymetrique = "produit tensoriel a partir d'un premier tenseur non symétriques \n";
 };
 
 template <class V>
@@ -142,8 +141,6 @@ class Tenseur2Q_var : public V::Tenseur
 
  private:
   static bool Code22(int code) { return code == 22 || code == -22; }
-  // The temporary of the static products; `nom` names the function in reports.
-  static Q& ProduitStatique(TenseurQOutils::KindProduit kind, const Deux& a, const Deux& b, const char* nom);
   std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
 };
 

@@ -11,18 +11,6 @@
 
 using namespace TenseurQOutils;
 
-TenseurHHHH& Tenseur3HHHH::Prod_tensoriel_croise(const TenseurHH& a, const TenseurHH& b)
-{
-  return ProduitStatique(KindProduit::croise, a, b,
-                         "Tenseur3BBBB::Prod_tensoriel_croise(const TenseurBB & aBB, const TenseurBB & bBB)");
-}
-
-TenseurHHHH& Tenseur3HHHH::Prod_tensoriel_croise_croise(const TenseurHH& a, const TenseurHH& b)
-{
-  return ProduitStatique(KindProduit::croise_croise, a, b,
-                         "Tenseur3BBBB::Prod_tensoriel_croise_croise(const TenseurBB & aBB, const TenseurBB & bBB)");
-}
-
 TenseurBBHH& Tenseur3HHHH::Baisse2premiersIndices() const { return Copie<Tenseur3BBHH, LesMaillonsBBHH>(); }
 
 TenseurHHBB& Tenseur3HHHH::Baisse2derniersIndices() const { return Copie<Tenseur3HHBB, LesMaillonsHHBB>(); }

@@ -46,7 +46,7 @@ Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(const Q& B) : Q()
 {
   dimension = 33;
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
-  auto ctor = [] { return std::string(V::nom) + "::" + V::nom + "(const Tenseur" + V::variance + " & B)"; };
+  auto ctor = [] { return TenseurQJumeaux::TexteConversion(V::nom, "(const Tenseur", V::variance); };
   // Only a three-dimensional source can answer every index.
   if (code != 33 && code != 30)
     this->Message(3, ctor());
@@ -314,9 +314,11 @@ typename V::Tenseur& Tenseur3Q_mixte_var<V>::operator&&(const Q& B) const
   return *res;
 }
 
+namespace {
+// The temporary of the static products; `nom` names the function in reports.
 template <class V>
-typename V::Tenseur& Tenseur3Q_mixte_var<V>::ProduitStatique(KindProduit kind, const Un& a, const Deux& b,
-                                                              const char* nom, bool accent)
+typename V::Tenseur& ProduitStatique3Qmixte(KindProduit kind, const typename V::Un& a, const typename V::Deux& b,
+                                            const char* nom, bool accent)
 {
   auto* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
@@ -325,18 +327,19 @@ typename V::Tenseur& Tenseur3Q_mixte_var<V>::ProduitStatique(KindProduit kind, c
   Produit36(kind, a, b, res->t);
   return *res;
 }
+}  // namespace
 
 template <class V>
 typename V::Tenseur& Tenseur3Q_mixte_var<V>::Prod_tensoriel(const Un& a, const Deux& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique3Qmixte<V>(KindProduit::normal, a, b,
                          "Tenseur3BBHH::Prod_tensoriel(const TenseurBB & aBB, const TenseurHH & bHH)", true);
 }
 
 template <class V>
 typename V::Tenseur& Tenseur3Q_mixte_var<V>::Prod_tensoriel_barre(const Un& a, const Deux& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
+  return ProduitStatique3Qmixte<V>(KindProduit::barre, a, b,
                          "Tenseur3BBHH::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurHH & bHH)",
                          V::accentBarre);
 }

@@ -19,7 +19,6 @@
 class ChangementIndex;
 class Tenseur3BB; class Tenseur3HH;
 class Tenseur3BBBB; class Tenseur3HHHH; class Tenseur3BBHH; class Tenseur3HHBB;
-namespace TenseurQOutils { enum class KindProduit; }
 
 // Variance of Tenseur3BBHH.
 struct Tenseur3Q_mixte_var_BB : TenseurQJumeaux::Meme {
@@ -142,9 +141,6 @@ class Tenseur3Q_mixte_var : public V::Tenseur
 
  private:
   static bool Code33(int code) { return code == 33 || code == -33; }
-  // The temporary of the static products; `nom` names the function in reports.
-  static Q& ProduitStatique(TenseurQOutils::KindProduit kind, const Un& a, const Deux& b, const char* nom,
-                            bool accent);
   std::list<Reels36>::iterator bloc;  // the tensor's block in listdouble36()
 };
 

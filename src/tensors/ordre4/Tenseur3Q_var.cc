@@ -49,7 +49,7 @@ Tenseur3Q_var<V>::Tenseur3Q_var(const Q& B) : Q()
 {
   dimension = 33;
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
-  auto ctor = [] { return std::string(V::nom) + "::" + V::nom + "(const Tenseur" + V::variance + " & B)"; };
+  auto ctor = [] { return TenseurQJumeaux::TexteConversion(V::nom, "(const Tenseur", V::variance); };
   // Only a three-dimensional source can answer every index.
   if (code != 33 && code != 30 && code != 306)
     this->Message(3, ctor());
@@ -318,8 +318,10 @@ typename V::Mixte& Tenseur3Q_var<V>::operator&&(const typename V::Duale& B) cons
   return *res;
 }
 
+namespace {
+// The temporary of the static products; `nom` names the function in reports.
 template <class V>
-typename V::Tenseur& Tenseur3Q_var<V>::ProduitStatique(KindProduit kind, const Deux& a, const Deux& b, const char* nom)
+typename V::Tenseur& ProduitStatique3Q(KindProduit kind, const typename V::Deux& a, const typename V::Deux& b, const char* nom)
 {
   auto* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
@@ -328,18 +330,19 @@ typename V::Tenseur& Tenseur3Q_var<V>::ProduitStatique(KindProduit kind, const D
   Produit36(kind, a, b, res->t);
   return *res;
 }
+}  // namespace
 
 template <class V>
 typename V::Tenseur& Tenseur3Q_var<V>::Prod_tensoriel(const Deux& a, const Deux& b)
 {
-  return ProduitStatique(KindProduit::normal, a, b,
+  return ProduitStatique3Q<V>(KindProduit::normal, a, b,
                          "Tenseur3BBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 template <class V>
 typename V::Tenseur& Tenseur3Q_var<V>::Prod_tensoriel_barre(const Deux& a, const Deux& b)
 {
-  return ProduitStatique(KindProduit::barre, a, b,
+  return ProduitStatique3Q<V>(KindProduit::barre, a, b,
                          "Tenseur3BBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
@@ -374,3 +377,17 @@ const ChangementIndex& Tenseur3Q_var<V>::Cdex()
 
 template class Tenseur3Q_var<Tenseur3Q_var_BB>;
 template class Tenseur3Q_var<Tenseur3Q_var_HH>;
+
+// The crossed products, Tenseur3HHHH's own, through the helper of the pair (whose reports
+// are written in Tenseur3BBBB's words).
+TenseurHHHH& Tenseur3HHHH::Prod_tensoriel_croise(const TenseurHH& a, const TenseurHH& b)
+{
+  return ProduitStatique3Q<Tenseur3Q_var_HH>(KindProduit::croise, a, b,
+                         "Tenseur3BBBB::Prod_tensoriel_croise(const TenseurBB & aBB, const TenseurBB & bBB)");
+}
+
+TenseurHHHH& Tenseur3HHHH::Prod_tensoriel_croise_croise(const TenseurHH& a, const TenseurHH& b)
+{
+  return ProduitStatique3Q<Tenseur3Q_var_HH>(KindProduit::croise_croise, a, b,
+                         "Tenseur3BBBB::Prod_tensoriel_croise_croise(const TenseurBB & aBB, const TenseurBB & bBB)");
+}

@@ -23,7 +23,6 @@ class BaseB;
 class ChangementIndex;
 class Tenseur3BB; class Tenseur3HH;
 class Tenseur3BBBB; class Tenseur3HHHH; class Tenseur3BBHH; class Tenseur3HHBB;
-namespace TenseurQOutils { enum class KindProduit; }
 
 // Variance of Tenseur3BBBB.
 struct Tenseur3Q_var_BB : TenseurQJumeaux::Meme {
@@ -149,8 +148,6 @@ class Tenseur3Q_var : public V::Tenseur
     for (int k = 0; k < 36; ++k) res->t[k] = t[k];
     return *res;
   }
-  // The temporary of the static products; `nom` names the function in reports.
-  static Q& ProduitStatique(TenseurQOutils::KindProduit kind, const Deux& a, const Deux& b, const char* nom);
 
  private:
   static bool Code33(int code) { return code == 33 || code == -33; }

@@ -10,24 +10,18 @@
 namespace TenseurQJumeaux {
 
 // `texte` with every B turned into H and every H into B.
-inline std::string EchangeBH(const char* texte)
-{
-  std::string s(texte);
-  for (char& c : s)
-    if (c == 'B')
-      c = 'H';
-    else if (c == 'H')
-      c = 'B';
-  return s;
-}
+std::string EchangeBH(const char* texte);
+
+// "<nom>::<nom>" entre "<variance> & B)": the report of a conversion constructor.
+std::string TexteConversion(const char* nom, const char* entre, const char* variance);
 
 // Variance traits: the report text of the twin that writes the body (Meme), of the other
-// one (Echange).
+// one (Echange). Out of line: reports are built on the error paths only.
 struct Meme {
-  static std::string Texte(const char* texte) { return texte; }
+  static std::string Texte(const char* texte);
 };
 struct Echange {
-  static std::string Texte(const char* texte) { return EchangeBH(texte); }
+  static std::string Texte(const char* texte);
 };
 
 }  // namespace TenseurQJumeaux
