@@ -128,7 +128,8 @@ class Tenseur3Q_var : public V::Tenseur
   static Q& Prod_tensoriel_barre(const Deux& a, const Deux& b);
   // Fills the 36 entries from B(i,j,k,l), whatever B's class; no check.
   void TransfertDunTenseurGeneral(const Q& B);
-  // Components in the local basis of natural vectors gi, into A (code 33), which is returned.
+  // Components in the local basis of natural vectors gi (dual ones for Tenseur3HHHH), into A
+  // (code 33), which is returned.
   Q& Baselocale(Q& A, const typename V::BaseNat& gi) const;
   // Components in the frame of the vectors gi of this tensor's basis, into A (code 33).
   Q& ChangeBase(Q& A, const typename V::BaseDual& gi) const;
