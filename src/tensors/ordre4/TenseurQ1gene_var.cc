@@ -7,6 +7,8 @@
 #include "tensors/ordre2/Tenseur1BH.h"
 #include "tensors/ordre2/Tenseur1HB.h"
 #include "tensors/ordre4/TenseurQ1geneBHBH.h"
+#include "tensors/ordre4/TenseurQ1geneBHHB.h"
+#include "tensors/ordre4/TenseurQ1geneHBBH.h"
 #include "tensors/ordre4/TenseurQ1geneHBHB.h"
 #include "tensors/ordre4/TenseurQ2Outils.h"
 #include "tensors/ordre4/TenseurQOutils.h"
@@ -222,8 +224,14 @@ template <class V> typename V::GaucheRes& TenseurQ1gene_var<V>::Prod_gauche(cons
 
 template class TenseurQ1gene_var<TenseurQ1gene_var_BHBH>;
 template class TenseurQ1gene_var<TenseurQ1gene_var_HBHB>;
+template class TenseurQ1gene_var<TenseurQ1gene_var_BHHB>;
+template class TenseurQ1gene_var<TenseurQ1gene_var_HBBH>;
 
 std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneBHBH& A) { return A.Ecriture(sort); }
 std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneHBHB& A) { return A.Ecriture(sort); }
 std::istream& operator>>(std::istream& entree, TenseurQ1geneBHBH& A) { return Q1geneVar::Lit<TenseurQ1gene_var_BHBH>(entree, A); }
 std::istream& operator>>(std::istream& entree, TenseurQ1geneHBHB& A) { return Q1geneVar::Lit<TenseurQ1gene_var_HBHB>(entree, A); }
+std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneBHHB& A) { return A.Ecriture(sort); }
+std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneHBBH& A) { return A.Ecriture(sort); }
+std::istream& operator>>(std::istream& entree, TenseurQ1geneBHHB& A) { return Q1geneVar::Lit<TenseurQ1gene_var_BHHB>(entree, A); }
+std::istream& operator>>(std::istream& entree, TenseurQ1geneHBBH& A) { return Q1geneVar::Lit<TenseurQ1gene_var_HBBH>(entree, A); }

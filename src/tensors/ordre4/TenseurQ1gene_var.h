@@ -1,11 +1,11 @@
 #ifndef TENSEURQ1GENE_VAR_H
 #define TENSEURQ1GENE_VAR_H
 
-// Body shared by the one-dimensional general fourth-order tensors of mixed variance
-// TenseurQ1geneBHBH and TenseurQ1geneHBHB, type code 10: the single component (1,1,1,1)
-// in a block of listdouble1(). Temporaries returned by
-// reference are valid until the next LibereTenseurQ() (LibereTenseur() for second-order
-// results) or the next =, += or -= of their variance.
+// Body shared by the one-dimensional general fourth-order tensors of mixed variance, the
+// twins TenseurQ1geneBHBH / TenseurQ1geneHBHB and TenseurQ1geneBHHB / TenseurQ1geneHBBH,
+// type code 10: the single component (1,1,1,1) in a block of listdouble1(). Temporaries
+// returned by reference are valid until the next LibereTenseurQ() (LibereTenseur() for
+// second-order results) or the next =, += or -= of their variance.
 
 #include <iosfwd>
 #include <list>
@@ -14,7 +14,7 @@
 #include "tensors/ordre4/TenseurQ.h"
 
 class Tenseur1BH; class Tenseur1HB;
-class TenseurQ1geneBHBH; class TenseurQ1geneHBHB;
+class TenseurQ1geneBHBH; class TenseurQ1geneHBHB; class TenseurQ1geneBHHB; class TenseurQ1geneHBBH;
 
 // Types and names of one twin: its base, itself and the chain of its temporaries; the
 // transpose's base, class and chain; the operand and result of && and of Prod_gauche (with
@@ -42,6 +42,30 @@ struct TenseurQ1gene_var_HBHB {
   static constexpr const char* texteEt = "TenseurHB & aHB";
   static constexpr const char* texteGauche = "TenseurHB & aHB";
   static constexpr const char* texteChangePlus = "::ChangePlus (int i, int j, int k, int l, const double& val) ";
+};
+
+struct TenseurQ1gene_var_BHHB {
+  using Tenseur = TenseurBHHB; using Soi = TenseurQ1geneBHHB; using Maillons = LesMaillonsBHHB;
+  using Transpose = TenseurHBBH; using GeneTranspose = TenseurQ1geneHBBH; using MaillonsTranspose = LesMaillonsHBBH;
+  using EtArg = TenseurHB; using EtRes = TenseurBH; using Tenseur1EtRes = Tenseur1BH; using MaillonsEtRes = LesMaillonsBH;
+  using GaucheArg = TenseurBH; using GaucheRes = TenseurHB; using Tenseur1GaucheRes = Tenseur1HB;
+  using MaillonsGaucheRes = LesMaillonsHB;
+  static constexpr const char* nom = "TenseurQ1geneBHHB";
+  static constexpr const char* texteEt = "TenseurHB & aHB";
+  static constexpr const char* texteGauche = "TenseurHB & aHB";
+  static constexpr const char* texteChangePlus = "::ChangePlus (int i, int j, int k, int l, const double& val) ";
+};
+
+struct TenseurQ1gene_var_HBBH {
+  using Tenseur = TenseurHBBH; using Soi = TenseurQ1geneHBBH; using Maillons = LesMaillonsHBBH;
+  using Transpose = TenseurBHHB; using GeneTranspose = TenseurQ1geneBHHB; using MaillonsTranspose = LesMaillonsBHHB;
+  using EtArg = TenseurBH; using EtRes = TenseurHB; using Tenseur1EtRes = Tenseur1HB; using MaillonsEtRes = LesMaillonsHB;
+  using GaucheArg = TenseurHB; using GaucheRes = TenseurBH; using Tenseur1GaucheRes = Tenseur1BH;
+  using MaillonsGaucheRes = LesMaillonsBH;
+  static constexpr const char* nom = "TenseurQ1geneHBBH";
+  static constexpr const char* texteEt = "TenseurBH & aBH";
+  static constexpr const char* texteGauche = "TenseurHB & aHB";
+  static constexpr const char* texteChangePlus = "::Changeplus (int i, int j, int k, int l, const double& val) ";
 };
 
 template <class V>
@@ -103,5 +127,7 @@ class TenseurQ1gene_var : public V::Tenseur
 
 extern template class TenseurQ1gene_var<TenseurQ1gene_var_BHBH>;
 extern template class TenseurQ1gene_var<TenseurQ1gene_var_HBHB>;
+extern template class TenseurQ1gene_var<TenseurQ1gene_var_BHHB>;
+extern template class TenseurQ1gene_var<TenseurQ1gene_var_HBBH>;
 
 #endif
