@@ -19,10 +19,16 @@ namespace Q1geneVar {
 using TenseurQ2Outils::Dim1;
 bool Code10(int code) { return code == 10 || code == -10; }
 
-// An error text naming the twin V: avant, its name, apres.
-template <class V> std::string Texte(const char* avant, const char* apres)
+// An error text naming the twin V: avant, its name, apres. It and the stop below are
+// built apart from their callers, whose fast paths stay as they were.
+template <class V> [[gnu::noinline, gnu::cold]] std::string Texte(const char* avant, const char* apres)
 {
   return std::string(avant) + V::nom + apres;
+}
+
+template <class V> [[noreturn, gnu::noinline, gnu::cold]] void Diviseur(double s, const char* apres)
+{
+  DiviseurTropPetit(s, Texte<V>("\n ", apres).c_str());
 }
 
 // Stops the run unless (i,j,k,l) = (1,1,1,1); the text names the operation.
@@ -131,7 +137,7 @@ template <class V> typename V::Tenseur& TenseurQ1gene_var<V>::operator/(const do
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   if ((s < 0. ? -s : s) < ConstMath::trespetit)
-    DiviseurTropPetit(s, Q1geneVar::Texte<V>("\n ", "::operator / ( const double & b) ").c_str());
+    Q1geneVar::Diviseur<V>(s, "::operator / ( const double & b) ");
   res->t[0] = t[0] / s;
   return *res;
 }
@@ -139,7 +145,7 @@ template <class V> typename V::Tenseur& TenseurQ1gene_var<V>::operator/(const do
 template <class V> void TenseurQ1gene_var<V>::operator/=(const double& s)
 {
   if ((s < 0. ? -s : s) < ConstMath::trespetit)
-    DiviseurTropPetit(s, Q1geneVar::Texte<V>("\n ", "::operator /= ( const double & b) ").c_str());
+    Q1geneVar::Diviseur<V>(s, "::operator /= ( const double & b) ");
   t[0] /= s;
 }
 

@@ -20,14 +20,32 @@ using namespace TenseurQ2Outils;
 namespace Q2geneMixteVar {
 bool Code20(int code) { return code == 20 || code == -20; }
 
-// An error text of the pair, as the twin V says it.
-template <class V> std::string Texte(const char* texte) { return TexteVariance::Echange(texte, V::echange); }
+// An error text of the pair, as the twin V says it. It and the stops below are built
+// apart from their callers, whose fast paths stay as they were.
+template <class V> [[gnu::noinline, gnu::cold]] std::string Texte(const char* texte)
+{
+  return TexteVariance::Echange(texte, V::echange);
+}
+
+template <class V> [[noreturn, gnu::noinline, gnu::cold]] void ErreurIndice(int i, int j, int k, int l, const char* texte)
+{
+  ErreurIndiceQ(i, j, k, l, Texte<V>(texte).c_str());
+}
+
+template <class V> [[noreturn, gnu::noinline, gnu::cold]] void Diviseur(double r, const char* texte)
+{
+  DiviseurTropPetit(r, Texte<V>(texte).c_str());
+}
+
+template <class V> [[noreturn, gnu::noinline, gnu::cold]] void NonSymetrique(bool premier, const char* texte)
+{
+  TenseurQOutils::ProduitNonSymetrique(premier, Texte<V>(texte).c_str());
+}
 
 // Stops the run when an index is outside 1..2: the position would leave the block.
 template <class V> inline void Indices(int i, int j, int k, int l, const char* operation)
 {
-  if (i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2)
-    ErreurIndiceQ(i, j, k, l, Texte<V>(operation).c_str());
+  if (i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2) ErreurIndice<V>(i, j, k, l, operation);
 }
 
 template <class TA, class TB>
@@ -182,7 +200,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator/(co
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   if ((s < 0. ? -s : s) < ConstMath::trespetit)
-    DiviseurTropPetit(s, Q2geneMixteVar::Texte<V>("\n TenseurQ2geneBBHH::operator / ( const double & b) ").c_str());
+    Q2geneMixteVar::Diviseur<V>(s, "\n TenseurQ2geneBBHH::operator / ( const double & b) ");
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] / s;
   return *res;
 }
@@ -190,7 +208,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator/(co
 template <class V> void TenseurQ2gene_mixte_var<V>::operator/=(const double& s)
 {
   if ((s < 0. ? -s : s) < ConstMath::trespetit)
-    DiviseurTropPetit(s, Q2geneMixteVar::Texte<V>("\n TenseurQ2geneBBHH::operator /= ( const double & b) ").c_str());
+    Q2geneMixteVar::Diviseur<V>(s, "\n TenseurQ2geneBBHH::operator /= ( const double & b) ");
   for (int k = 0; k < 16; ++k) t[k] /= s;
 }
 
@@ -335,8 +353,8 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::Prod_tensori
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   const char* nom_produit = "TenseurQ2geneBBHH::Prod_tensoriel(const TenseurBB & aBB, const TenseurHH & bHH)";
-  if (!Dim2(a.Dimension())) TenseurQOutils::ProduitNonSymetrique(true, Q2geneMixteVar::Texte<V>(nom_produit).c_str());
-  if (!Dim2(b.Dimension())) TenseurQOutils::ProduitNonSymetrique(false, Q2geneMixteVar::Texte<V>(nom_produit).c_str());
+  if (!Dim2(a.Dimension())) Q2geneMixteVar::NonSymetrique<V>(true, nom_produit);
+  if (!Dim2(b.Dimension())) Q2geneMixteVar::NonSymetrique<V>(false, nom_produit);
   Q2geneMixteVar::Produit(a, b, res->t);
   return *res;
 }

@@ -19,8 +19,27 @@ using namespace TenseurQ2Outils;
 namespace Q2geneVar {
 bool Code20(int code) { return code == 20 || code == -20; }
 
-// An error text of the pair, as the twin V says it.
-template <class V> std::string Texte(const char* texte) { return TexteVariance::Echange(texte, V::echange); }
+// An error text of the pair, as the twin V says it. It and the stops below are built
+// apart from their callers, whose fast paths stay as they were.
+template <class V> [[gnu::noinline, gnu::cold]] std::string Texte(const char* texte)
+{
+  return TexteVariance::Echange(texte, V::echange);
+}
+
+template <class V> [[noreturn, gnu::noinline, gnu::cold]] void ErreurIndice(int i, int j, int k, int l, const char* texte)
+{
+  ErreurIndiceQ(i, j, k, l, Texte<V>(texte).c_str());
+}
+
+template <class V> [[noreturn, gnu::noinline, gnu::cold]] void Diviseur(double r, const char* texte)
+{
+  DiviseurTropPetit(r, Texte<V>(texte).c_str());
+}
+
+template <class V> [[noreturn, gnu::noinline, gnu::cold]] void NonSymetrique(bool premier, const char* texte)
+{
+  TenseurQ2Outils::ProduitNonSymetrique(premier, Texte<V>(texte).c_str(), true, 2);
+}
 
 // Components of the product of kind cas (1, 2 or 3).
 template <class TA, class TB>
@@ -42,8 +61,8 @@ template <class V> typename V::Tenseur& ProduitStatique(int cas, const typename 
 {
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
-  if (!Dim2(a.Dimension())) TenseurQ2Outils::ProduitNonSymetrique(true, Texte<V>(nom).c_str(), true, 2);
-  if (!Dim2(b.Dimension())) TenseurQ2Outils::ProduitNonSymetrique(false, Texte<V>(nom).c_str(), true, 2);
+  if (!Dim2(a.Dimension())) NonSymetrique<V>(true, nom);
+  if (!Dim2(b.Dimension())) NonSymetrique<V>(false, nom);
   ProduitGene(cas, a, b, res->t);
   return *res;
 }
@@ -192,7 +211,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator/(const do
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    DiviseurTropPetit(r, Q2geneVar::Texte<V>("\n TenseurQ2geneBBBB::operator / ( const double & b) ").c_str());
+    Q2geneVar::Diviseur<V>(r, "\n TenseurQ2geneBBBB::operator / ( const double & b) ");
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] / r;
   return *res;
 }
@@ -200,7 +219,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator/(const do
 template <class V> void TenseurQ2gene_var<V>::operator/=(const double& r)
 {
   if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    DiviseurTropPetit(r, Q2geneVar::Texte<V>("\n TenseurQ2geneBBBB::operator /= ( const double & b) ").c_str());
+    Q2geneVar::Diviseur<V>(r, "\n TenseurQ2geneBBBB::operator /= ( const double & b) ");
   for (int k = 0; k < 16; ++k) t[k] /= r;
 }
 
@@ -255,21 +274,21 @@ template <class V> int TenseurQ2gene_var<V>::operator==(const Base& B) const
 template <class V> void TenseurQ2gene_var<V>::Change(int i, int j, int k, int l, const double& val)
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    ErreurIndiceQ(i, j, k, l, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::Change(int i, int j, int k, int l, .. ) ").c_str());
+    Q2geneVar::ErreurIndice<V>(i, j, k, l, "TenseurQ2geneBBBB::Change(int i, int j, int k, int l, .. ) ");
   t[Pos16(i, j, k, l)] = val;
 }
 
 template <class V> void TenseurQ2gene_var<V>::ChangePlus(int i, int j, int k, int l, const double& val)
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    ErreurIndiceQ(i, j, k, l, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::ChangePlus(int i, int j, int k, int l, .. ) ").c_str());
+    Q2geneVar::ErreurIndice<V>(i, j, k, l, "TenseurQ2geneBBBB::ChangePlus(int i, int j, int k, int l, .. ) ");
   t[Pos16(i, j, k, l)] += val;
 }
 
 template <class V> double TenseurQ2gene_var<V>::operator()(int i, int j, int k, int l) const
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    ErreurIndiceQ(i, j, k, l, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator() (int i, int j, int k, int l) ").c_str());
+    Q2geneVar::ErreurIndice<V>(i, j, k, l, "TenseurQ2geneBBBB::operator() (int i, int j, int k, int l) ");
   return t[Pos16(i, j, k, l)];
 }
 
