@@ -61,7 +61,8 @@ template <class V> TenseurQ1gene_var<V>::TenseurQ1gene_var(const Base& B) : Tens
   t[0] = B(1, 1, 1, 1);
 }
 
-template <class V> TenseurQ1gene_var<V>::TenseurQ1gene_var(const TenseurQ1gene_var& B) : Base(), bloc(NouveauBloc(listdouble1()))
+template <class V>
+TenseurQ1gene_var<V>::TenseurQ1gene_var(const TenseurQ1gene_var& B) : Base(), bloc(NouveauBloc(listdouble1()))
 {
   dimension = B.dimension;
   t = bloc->val;
@@ -235,9 +236,25 @@ template class TenseurQ1gene_var<TenseurQ1gene_var_HBBH>;
 
 std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneBHBH& A) { return A.Ecriture(sort); }
 std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneHBHB& A) { return A.Ecriture(sort); }
-std::istream& operator>>(std::istream& entree, TenseurQ1geneBHBH& A) { return Q1geneVar::Lit<TenseurQ1gene_var_BHBH>(entree, A); }
-std::istream& operator>>(std::istream& entree, TenseurQ1geneHBHB& A) { return Q1geneVar::Lit<TenseurQ1gene_var_HBHB>(entree, A); }
 std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneBHHB& A) { return A.Ecriture(sort); }
 std::ostream& operator<<(std::ostream& sort, const TenseurQ1geneHBBH& A) { return A.Ecriture(sort); }
-std::istream& operator>>(std::istream& entree, TenseurQ1geneBHHB& A) { return Q1geneVar::Lit<TenseurQ1gene_var_BHHB>(entree, A); }
-std::istream& operator>>(std::istream& entree, TenseurQ1geneHBBH& A) { return Q1geneVar::Lit<TenseurQ1gene_var_HBBH>(entree, A); }
+
+std::istream& operator>>(std::istream& entree, TenseurQ1geneBHBH& A)
+{
+  return Q1geneVar::Lit<TenseurQ1gene_var_BHBH>(entree, A);
+}
+
+std::istream& operator>>(std::istream& entree, TenseurQ1geneHBHB& A)
+{
+  return Q1geneVar::Lit<TenseurQ1gene_var_HBHB>(entree, A);
+}
+
+std::istream& operator>>(std::istream& entree, TenseurQ1geneBHHB& A)
+{
+  return Q1geneVar::Lit<TenseurQ1gene_var_BHHB>(entree, A);
+}
+
+std::istream& operator>>(std::istream& entree, TenseurQ1geneHBBH& A)
+{
+  return Q1geneVar::Lit<TenseurQ1gene_var_HBBH>(entree, A);
+}

@@ -18,34 +18,17 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace Q2geneMixteVar {
-bool Code20(int code) { return code == 20 || code == -20; }
-
-// An error text of the pair, as the twin V says it. It and the stops below are built
-// apart from their callers, whose fast paths stay as they were.
-template <class V> [[gnu::noinline, gnu::cold]] std::string Texte(const char* texte)
-{
-  return TexteVariance::Echange(texte, V::echange);
-}
-
-template <class V> [[noreturn, gnu::noinline, gnu::cold]] void ErreurIndice(int i, int j, int k, int l, const char* texte)
-{
-  ErreurIndiceQ(i, j, k, l, Texte<V>(texte).c_str());
-}
-
-template <class V> [[noreturn, gnu::noinline, gnu::cold]] void Diviseur(double r, const char* texte)
-{
-  DiviseurTropPetit(r, Texte<V>(texte).c_str());
-}
-
+// A stop of the product, its text as the twin V says it.
 template <class V> [[noreturn, gnu::noinline, gnu::cold]] void NonSymetrique(bool premier, const char* texte)
 {
-  TenseurQOutils::ProduitNonSymetrique(premier, Texte<V>(texte).c_str());
+  TenseurQOutils::ProduitNonSymetrique(premier, TexteVariance::Echange(texte, V::echange).c_str());
 }
 
 // Stops the run when an index is outside 1..2: the position would leave the block.
 template <class V> inline void Indices(int i, int j, int k, int l, const char* operation)
 {
-  if (i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2) ErreurIndice<V>(i, j, k, l, operation);
+  if (i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2)
+    TexteVariance::ErreurIndice(i, j, k, l, operation, V::echange);
 }
 
 template <class TA, class TB>
@@ -60,7 +43,7 @@ void Produit(const TA& a, const TB& b, double* t)
 template <class T>
 std::istream& Lit(std::istream& entree, T& A, const char* texte)
 {
-  if (!Code20(A.Dimension())) A.Message(2, texte);
+  if (AbsCode(A.Dimension()) != 20) A.Message(2, texte);
   return A.Lecture(entree);
 }
 }  // namespace Q2geneMixteVar
@@ -83,10 +66,10 @@ template <class V> TenseurQ2gene_mixte_var<V>::TenseurQ2gene_mixte_var(const Pre
                     " TenseurBB & aBB, const TenseurHH & bHH);";
   if (!Dim2(a.Dimension()))
     Message(2, std::string("produit tensoriel a partir d'un premier tenseur non symétriques \n") +
-                   Q2geneMixteVar::Texte<V>(fin));
+                   Texte(fin));
   if (!Dim2(b.Dimension()))
     Message(2, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") +
-                   Q2geneMixteVar::Texte<V>(fin));
+                   Texte(fin));
   bloc = NouveauBloc(listdouble16());
   t = bloc->val;
   Q2geneMixteVar::Produit(a, b, t);
@@ -102,9 +85,9 @@ TenseurQ2gene_mixte_var<V>::TenseurQ2gene_mixte_var(const T1& a, const T2& b) : 
 template <class V> TenseurQ2gene_mixte_var<V>::TenseurQ2gene_mixte_var(const Base& B) : Base()
 {
   dimension = B.Dimension();
-  if (!Q2geneMixteVar::Code20(B.Dimension())) {
+  if (!Code20(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 20 "
-              << Q2geneMixteVar::Texte<V>("\n TenseurQ2geneBBHH::TenseurQ2geneBBHH ( TenseurBBHH &) ") << std::endl;
+              << Texte("\n TenseurQ2geneBBHH::TenseurQ2geneBBHH ( TenseurBBHH &) ") << std::endl;
     Sortie(1);
   }
   bloc = NouveauBloc(listdouble16());
@@ -135,7 +118,7 @@ template <class V> void TenseurQ2gene_mixte_var<V>::Inita(double v)
 
 template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator+(const Base& B) const
 {
-  if (!Q2geneMixteVar::Code20(B.Dimension())) Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator + ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBHH::operator + ( etc.."));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] + B.t[k];
@@ -144,7 +127,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator+(co
 
 template <class V> void TenseurQ2gene_mixte_var<V>::operator+=(const Base& B)
 {
-  if (!Q2geneMixteVar::Code20(B.Dimension())) Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator += ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBHH::operator += ( etc.."));
   for (int k = 0; k < 16; ++k) t[k] += B.t[k];
   V::Maillons::Libere();
 }
@@ -159,7 +142,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator-() 
 
 template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator-(const Base& B) const
 {
-  if (!Q2geneMixteVar::Code20(B.Dimension())) Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator - ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBHH::operator - ( etc.."));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] - B.t[k];
@@ -168,14 +151,14 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator-(co
 
 template <class V> void TenseurQ2gene_mixte_var<V>::operator-=(const Base& B)
 {
-  if (!Q2geneMixteVar::Code20(B.Dimension())) Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator -= ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBHH::operator -= ( etc.."));
   for (int k = 0; k < 16; ++k) t[k] -= B.t[k];
   V::Maillons::Libere();
 }
 
 template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator=(const Base& B)
 {
-  if (!Q2geneMixteVar::Code20(B.Dimension())) Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator = ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBHH::operator = ( etc.."));
   if (&B != this)
     for (int k = 0; k < 16; ++k) t[k] = B.t[k];
   V::Maillons::Libere();
@@ -200,7 +183,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator/(co
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   if ((s < 0. ? -s : s) < ConstMath::trespetit)
-    Q2geneMixteVar::Diviseur<V>(s, "\n TenseurQ2geneBBHH::operator / ( const double & b) ");
+    TexteVariance::Diviseur(s, "\n TenseurQ2geneBBHH::operator / ( const double & b) ", V::echange);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] / s;
   return *res;
 }
@@ -208,13 +191,13 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator/(co
 template <class V> void TenseurQ2gene_mixte_var<V>::operator/=(const double& s)
 {
   if ((s < 0. ? -s : s) < ConstMath::trespetit)
-    Q2geneMixteVar::Diviseur<V>(s, "\n TenseurQ2geneBBHH::operator /= ( const double & b) ");
+    TexteVariance::Diviseur(s, "\n TenseurQ2geneBBHH::operator /= ( const double & b) ", V::echange);
   for (int k = 0; k < 16; ++k) t[k] /= s;
 }
 
 template <class V> typename V::Premier& TenseurQ2gene_mixte_var<V>::operator&&(const Premier& b) const
 {
-  if (!Dim2(b.Dimension())) Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator && ( const TenseurBB & aBB)"));
+  if (!Dim2(b.Dimension())) Message(2, Texte("TenseurQ2geneBBHH::operator && ( const TenseurBB & aBB)"));
   typename V::Tenseur2Premier* res = new typename V::Tenseur2Premier;
   V::MaillonsPremier::NouveauMaillon(res);
   for (int i = 1; i <= 2; ++i)
@@ -256,7 +239,7 @@ template <class V> void TenseurQ2gene_mixte_var<V>::Affectation_trans_dimension(
 
 template <class V> int TenseurQ2gene_mixte_var<V>::operator==(const Base& B) const
 {
-  if (!Q2geneMixteVar::Code20(B.Dimension())) Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator == ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBHH::operator == ( etc.."));
   return Egaux(t, B.t, 16);
 }
 
@@ -298,7 +281,7 @@ template <class V> std::ostream& TenseurQ2gene_mixte_var<V>::Ecriture(std::ostre
 
 template <class V> typename V::Second& TenseurQ2gene_mixte_var<V>::Prod_gauche(const Second& b) const
 {
-  if (!Dim2(b.Dimension())) Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::Prod_gauche( const TenseurHH & F)"));
+  if (!Dim2(b.Dimension())) Message(2, Texte("TenseurQ2geneBBHH::Prod_gauche( const TenseurHH & F)"));
   typename V::Tenseur2Second* res = new typename V::Tenseur2Second;
   V::MaillonsSecond::NouveauMaillon(res);
   for (int i = 1; i <= 2; ++i)
@@ -308,10 +291,11 @@ template <class V> typename V::Second& TenseurQ2gene_mixte_var<V>::Prod_gauche(c
   return *res;
 }
 
-template <class V> typename V::QuatrePremier& TenseurQ2gene_mixte_var<V>::operator&&(const typename V::QuatrePremier& F) const
+template <class V>
+typename V::QuatrePremier& TenseurQ2gene_mixte_var<V>::operator&&(const typename V::QuatrePremier& F) const
 {
-  if (!Q2geneMixteVar::Code20(F.Dimension()))
-    Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator && ( const TenseurBBBB & F)"));
+  if (!Code20(F.Dimension()))
+    Message(2, Texte("TenseurQ2geneBBHH::operator && ( const TenseurBBBB & F)"));
   typename V::GeneQuatrePremier* res = new typename V::GeneQuatrePremier;
   V::MaillonsQuatrePremier::NouveauMaillon(res);
   Contraction16EnOrdre(t, F.t, res->t);
@@ -320,8 +304,8 @@ template <class V> typename V::QuatrePremier& TenseurQ2gene_mixte_var<V>::operat
 
 template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator&&(const Base& F) const
 {
-  if (!Q2geneMixteVar::Code20(F.Dimension()))
-    Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::operator && ( const TenseurBBHH & F)"));
+  if (!Code20(F.Dimension()))
+    Message(2, Texte("TenseurQ2geneBBHH::operator && ( const TenseurBBHH & F)"));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   Contraction16EnOrdre(t, F.t, res->t);
@@ -330,18 +314,19 @@ template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::operator&&(c
 
 template <class V> typename V::Tenseur& TenseurQ2gene_mixte_var<V>::Prod_gauche(const Base& F) const
 {
-  if (!Q2geneMixteVar::Code20(F.Dimension()))
-    Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::Prod_gauche( const TenseurBBHH & F)"));
+  if (!Code20(F.Dimension()))
+    Message(2, Texte("TenseurQ2geneBBHH::Prod_gauche( const TenseurBBHH & F)"));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
   return *res;
 }
 
-template <class V> typename V::QuatreSecond& TenseurQ2gene_mixte_var<V>::Prod_gauche(const typename V::QuatreSecond& F) const
+template <class V>
+typename V::QuatreSecond& TenseurQ2gene_mixte_var<V>::Prod_gauche(const typename V::QuatreSecond& F) const
 {
-  if (!Q2geneMixteVar::Code20(F.Dimension()))
-    Message(2, Q2geneMixteVar::Texte<V>("TenseurQ2geneBBHH::Prod_gauche( const TenseurHHHH & F)"));
+  if (!Code20(F.Dimension()))
+    Message(2, Texte("TenseurQ2geneBBHH::Prod_gauche( const TenseurHHHH & F)"));
   typename V::GeneQuatreSecond* res = new typename V::GeneQuatreSecond;
   V::MaillonsQuatreSecond::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);

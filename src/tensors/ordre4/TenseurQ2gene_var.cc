@@ -17,28 +17,10 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 namespace Q2geneVar {
-bool Code20(int code) { return code == 20 || code == -20; }
-
-// An error text of the pair, as the twin V says it. It and the stops below are built
-// apart from their callers, whose fast paths stay as they were.
-template <class V> [[gnu::noinline, gnu::cold]] std::string Texte(const char* texte)
-{
-  return TexteVariance::Echange(texte, V::echange);
-}
-
-template <class V> [[noreturn, gnu::noinline, gnu::cold]] void ErreurIndice(int i, int j, int k, int l, const char* texte)
-{
-  ErreurIndiceQ(i, j, k, l, Texte<V>(texte).c_str());
-}
-
-template <class V> [[noreturn, gnu::noinline, gnu::cold]] void Diviseur(double r, const char* texte)
-{
-  DiviseurTropPetit(r, Texte<V>(texte).c_str());
-}
-
+// A stop of the product, its text as the twin V says it.
 template <class V> [[noreturn, gnu::noinline, gnu::cold]] void NonSymetrique(bool premier, const char* texte)
 {
-  TenseurQ2Outils::ProduitNonSymetrique(premier, Texte<V>(texte).c_str(), true, 2);
+  TenseurQ2Outils::ProduitNonSymetrique(premier, TexteVariance::Echange(texte, V::echange).c_str(), true, 2);
 }
 
 // Components of the product of kind cas (1, 2 or 3).
@@ -57,7 +39,8 @@ bool HorsIndices(int i, int j, int k, int l)
   return i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2;
 }
 
-template <class V> typename V::Tenseur& ProduitStatique(int cas, const typename V::Ordre2& a, const typename V::Ordre2& b, const char* nom)
+template <class V>
+typename V::Tenseur& ProduitStatique(int cas, const typename V::Ordre2& a, const typename V::Ordre2& b, const char* nom)
 {
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
@@ -70,7 +53,7 @@ template <class V> typename V::Tenseur& ProduitStatique(int cas, const typename 
 template <class T>
 std::istream& Lit(std::istream& entree, T& A, const char* texte)
 {
-  if (!Code20(A.Dimension())) A.Message(2, texte);
+  if (AbsCode(A.Dimension()) != 20) A.Message(2, texte);
   return A.Lecture(entree);
 }
 }  // namespace Q2geneVar
@@ -91,9 +74,9 @@ template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(int cas, const Ordre2
   dimension = 20;
   const char* fin = "TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const TenseurBB & aBB, const TenseurBB & bBB)";
   if (!Dim2(a.Dimension()))
-    Message(2, std::string("produit tensoriel a partir d'un premier tenseur non symétriques \n") + Q2geneVar::Texte<V>(fin));
-  if (!Dim2(b.Dimension())) Message(2, std::string(V::second_non_sym) + Q2geneVar::Texte<V>(fin));
-  if (cas < 1 || cas > 3) Message(2, Q2geneVar::Texte<V>(fin));
+    Message(2, std::string("produit tensoriel a partir d'un premier tenseur non symétriques \n") + Texte(fin));
+  if (!Dim2(b.Dimension())) Message(2, std::string(V::second_non_sym) + Texte(fin));
+  if (cas < 1 || cas > 3) Message(2, Texte(fin));
   bloc = NouveauBloc(listdouble16());
   t = bloc->val;
   Q2geneVar::ProduitGene(cas, a, b, t);
@@ -105,7 +88,7 @@ TenseurQ2gene_var<V>::TenseurQ2gene_var(int cas, const T2& a, const T2& b) : Bas
 {
   dimension = 20;
   if (cas < 1 || cas > 3)
-    Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const Tenseur2BB & a2BB, const Tenseur2BB & b2BB)"));
+    Message(2, Texte("TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const Tenseur2BB & a2BB, const Tenseur2BB & b2BB)"));
   bloc = NouveauBloc(listdouble16());
   t = bloc->val;
   Q2geneVar::ProduitGene(cas, a, b, t);
@@ -114,9 +97,9 @@ TenseurQ2gene_var<V>::TenseurQ2gene_var(int cas, const T2& a, const T2& b) : Bas
 template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(const Base& B) : Base()
 {
   dimension = B.Dimension();
-  if (!Q2geneVar::Code20(B.Dimension())) {
+  if (!Code20(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 20 "
-              << Q2geneVar::Texte<V>("\n TenseurQ2geneBBBB::TenseurQ2geneBBBB ( TenseurBBBB &) ") << std::endl;
+              << Texte("\n TenseurQ2geneBBBB::TenseurQ2geneBBBB ( TenseurBBBB &) ") << std::endl;
     Sortie(1);
   }
   bloc = NouveauBloc(listdouble16());
@@ -124,7 +107,8 @@ template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(const Base& B) : Base
   for (int k = 0; k < 16; ++k) t[k] = B.t[k];
 }
 
-template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(const TenseurQ2gene_var& B) : Base(), bloc(NouveauBloc(listdouble16()))
+template <class V>
+TenseurQ2gene_var<V>::TenseurQ2gene_var(const TenseurQ2gene_var& B) : Base(), bloc(NouveauBloc(listdouble16()))
 {
   dimension = B.dimension;
   t = bloc->val;
@@ -146,7 +130,7 @@ template <class V> void TenseurQ2gene_var<V>::Inita(double val)
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator+(const Base& B) const
 {
-  if (!Q2geneVar::Code20(B.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator + ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator + ( etc.."));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] + B.t[k];
@@ -155,7 +139,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator+(const Ba
 
 template <class V> void TenseurQ2gene_var<V>::operator+=(const Base& B)
 {
-  if (!Q2geneVar::Code20(B.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator += ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator += ( etc.."));
   for (int k = 0; k < 16; ++k) t[k] += B.t[k];
   V::Maillons::Libere();
 }
@@ -170,7 +154,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator-() const
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator-(const Base& B) const
 {
-  if (!Q2geneVar::Code20(B.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator - ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator - ( etc.."));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] - B.t[k];
@@ -179,14 +163,14 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator-(const Ba
 
 template <class V> void TenseurQ2gene_var<V>::operator-=(const Base& B)
 {
-  if (!Q2geneVar::Code20(B.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator -= ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator -= ( etc.."));
   for (int k = 0; k < 16; ++k) t[k] -= B.t[k];
   V::Maillons::Libere();
 }
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator=(const Base& B)
 {
-  if (!Q2geneVar::Code20(B.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator = ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator = ( etc.."));
   if (&B != this)
     for (int k = 0; k < 16; ++k) t[k] = B.t[k];
   V::Maillons::Libere();
@@ -211,7 +195,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator/(const do
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    Q2geneVar::Diviseur<V>(r, "\n TenseurQ2geneBBBB::operator / ( const double & b) ");
+    TexteVariance::Diviseur(r, "\n TenseurQ2geneBBBB::operator / ( const double & b) ", V::echange);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] / r;
   return *res;
 }
@@ -219,13 +203,13 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator/(const do
 template <class V> void TenseurQ2gene_var<V>::operator/=(const double& r)
 {
   if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    Q2geneVar::Diviseur<V>(r, "\n TenseurQ2geneBBBB::operator /= ( const double & b) ");
+    TexteVariance::Diviseur(r, "\n TenseurQ2geneBBBB::operator /= ( const double & b) ", V::echange);
   for (int k = 0; k < 16; ++k) t[k] /= r;
 }
 
 template <class V> typename V::Ordre2& TenseurQ2gene_var<V>::operator&&(const typename V::Ordre2Dual& b) const
 {
-  if (!Dim2(b.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator && ( const TenseurHH & aHH)"));
+  if (!Dim2(b.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator && ( const TenseurHH & aHH)"));
   typename V::Tenseur2* res = new typename V::Tenseur2;
   V::Maillons2::NouveauMaillon(res);
   for (int i = 1; i <= 2; ++i)
@@ -267,28 +251,29 @@ template <class V> void TenseurQ2gene_var<V>::Affectation_trans_dimension(const 
 
 template <class V> int TenseurQ2gene_var<V>::operator==(const Base& B) const
 {
-  if (!Q2geneVar::Code20(B.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator == ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator == ( etc.."));
   return Egaux(t, B.t, 16);
 }
 
 template <class V> void TenseurQ2gene_var<V>::Change(int i, int j, int k, int l, const double& val)
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    Q2geneVar::ErreurIndice<V>(i, j, k, l, "TenseurQ2geneBBBB::Change(int i, int j, int k, int l, .. ) ");
+    TexteVariance::ErreurIndice(i, j, k, l, "TenseurQ2geneBBBB::Change(int i, int j, int k, int l, .. ) ", V::echange);
   t[Pos16(i, j, k, l)] = val;
 }
 
 template <class V> void TenseurQ2gene_var<V>::ChangePlus(int i, int j, int k, int l, const double& val)
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    Q2geneVar::ErreurIndice<V>(i, j, k, l, "TenseurQ2geneBBBB::ChangePlus(int i, int j, int k, int l, .. ) ");
+    TexteVariance::ErreurIndice(i, j, k, l, "TenseurQ2geneBBBB::ChangePlus(int i, int j, int k, int l, .. ) ",
+                                V::echange);
   t[Pos16(i, j, k, l)] += val;
 }
 
 template <class V> double TenseurQ2gene_var<V>::operator()(int i, int j, int k, int l) const
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    Q2geneVar::ErreurIndice<V>(i, j, k, l, "TenseurQ2geneBBBB::operator() (int i, int j, int k, int l) ");
+    TexteVariance::ErreurIndice(i, j, k, l, "TenseurQ2geneBBBB::operator() (int i, int j, int k, int l) ", V::echange);
   return t[Pos16(i, j, k, l)];
 }
 
@@ -312,7 +297,7 @@ template <class V> std::ostream& TenseurQ2gene_var<V>::Ecriture(std::ostream& so
 
 template <class V> typename V::Ordre2& TenseurQ2gene_var<V>::Prod_gauche(const typename V::Ordre2Dual& b) const
 {
-  if (!Dim2(b.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::Prod_gauche( const TenseurHH & F)"));
+  if (!Dim2(b.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::Prod_gauche( const TenseurHH & F)"));
   typename V::Tenseur2* res = new typename V::Tenseur2;
   V::Maillons2::NouveauMaillon(res);
   for (int i = 1; i <= 2; ++i)
@@ -324,7 +309,7 @@ template <class V> typename V::Ordre2& TenseurQ2gene_var<V>::Prod_gauche(const t
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator&&(const typename V::DualSoi& F) const
 {
-  if (!Q2geneVar::Code20(F.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator && ( const TenseurHHBB & F)"));
+  if (!Code20(F.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator && ( const TenseurHHBB & F)"));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   Contraction16(t, F.t, res->t);
@@ -333,7 +318,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator&&(const t
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_gauche(const typename V::SoiDual& F) const
 {
-  if (!Q2geneVar::Code20(F.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::Prod_gauche( const TenseurBBHH & F)"));
+  if (!Code20(F.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::Prod_gauche( const TenseurBBHH & F)"));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
@@ -342,7 +327,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_gauche(const 
 
 template <class V> typename V::SoiDual& TenseurQ2gene_var<V>::operator&&(const typename V::Duale& F) const
 {
-  if (!Q2geneVar::Code20(F.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::operator && ( const TenseurHHHH & F)"));
+  if (!Code20(F.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator && ( const TenseurHHHH & F)"));
   typename V::GeneSoiDual* res = new typename V::GeneSoiDual;
   V::MaillonsSoiDual::NouveauMaillon(res);
   Contraction16(t, F.t, res->t);
@@ -351,7 +336,7 @@ template <class V> typename V::SoiDual& TenseurQ2gene_var<V>::operator&&(const t
 
 template <class V> typename V::DualSoi& TenseurQ2gene_var<V>::Prod_gauche(const typename V::Duale& F) const
 {
-  if (!Q2geneVar::Code20(F.Dimension())) Message(2, Q2geneVar::Texte<V>("TenseurQ2geneBBBB::Prod_gauche( const TenseurHHHH & F)"));
+  if (!Code20(F.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::Prod_gauche( const TenseurHHHH & F)"));
   typename V::GeneDualSoi* res = new typename V::GeneDualSoi;
   V::MaillonsDualSoi::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
@@ -360,7 +345,8 @@ template <class V> typename V::DualSoi& TenseurQ2gene_var<V>::Prod_gauche(const 
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_tensoriel(const Ordre2& a, const Ordre2& b)
 {
-  return Q2geneVar::ProduitStatique<V>(1, a, b, "TenseurQ2geneBBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
+  return Q2geneVar::ProduitStatique<V>(1, a, b,
+                                       "TenseurQ2geneBBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
 }
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_tensoriel_barre(const Ordre2& a, const Ordre2& b)

@@ -14,6 +14,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 class Tenseur2BB; class Tenseur2HH;
 class TenseurQ2geneBBBB; class TenseurQ2geneHHHH; class TenseurQ2geneBBHH; class TenseurQ2geneHHBB;
@@ -124,6 +125,10 @@ class TenseurQ2gene_var : public V::Tenseur
   using Base::dimension;
 
  private:
+  static bool Code20(int code) { return code == 20 || code == -20; }
+  // An error text as this twin says it.
+  static std::string Texte(const char* texte) { return TexteVariance::Echange(texte, V::echange); }
+
   std::list<Reels16>::iterator bloc;  // the tensor's block in listdouble16()
 };
 

@@ -2,19 +2,17 @@
 #define TEXTEVARIANCE_H
 
 // The error texts of a pair of variance twins are written once, as the first twin says
-// them; the other twin says them with every B and H exchanged. Only built on the error
-// paths.
+// them; the other twin says them with every B and H exchanged (echange). They are built
+// out of line, on the error paths only: the callers' fast paths carry no string.
 
 #include <string>
 
 namespace TexteVariance {
-inline std::string Echange(const char* texte, bool echange)
-{
-  std::string s(texte);
-  if (echange)
-    for (char& c : s) c = c == 'B' ? 'H' : (c == 'H' ? 'B' : c);
-  return s;
-}
+// texte, its B and H exchanged when echange.
+[[gnu::cold]] std::string Echange(const char* texte, bool echange);
+// ErreurIndiceQ and DiviseurTropPetit (TenseurQOutils) with the text exchanged.
+[[noreturn, gnu::cold]] void ErreurIndice(int i, int j, int k, int l, const char* texte, bool echange);
+[[noreturn, gnu::cold]] void Diviseur(double r, const char* texte, bool echange);
 }  // namespace TexteVariance
 
 #endif
