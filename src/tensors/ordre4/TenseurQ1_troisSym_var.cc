@@ -47,10 +47,7 @@ TenseurQ1_troisSym_var<V>::TenseurQ1_troisSym_var() : bloc(NouveauBloc(listdoubl
 }
 
 template <class V>
-TenseurQ1_troisSym_var<V>::TenseurQ1_troisSym_var(const double& x) : TenseurQ1_troisSym_var()
-{
-  t[0] = x;
-}
+TenseurQ1_troisSym_var<V>::TenseurQ1_troisSym_var(const double& x) : TenseurQ1_troisSym_var() { t[0] = x; }
 
 template <class V>
 TenseurQ1_troisSym_var<V>::TenseurQ1_troisSym_var(const TenseurXXXX& B) : TenseurXXXX()
@@ -76,10 +73,7 @@ TenseurQ1_troisSym_var<V>::TenseurQ1_troisSym_var(const TenseurQ1_troisSym_var& 
 }
 
 template <class V>
-TenseurQ1_troisSym_var<V>::~TenseurQ1_troisSym_var()
-{
-  RendBloc(listdouble1(), bloc);
-}
+TenseurQ1_troisSym_var<V>::~TenseurQ1_troisSym_var() { RendBloc(listdouble1(), bloc); }
 
 template <class V>
 TenseurQ1_troisSym_var<V>& TenseurQ1_troisSym_var<V>::operator=(const TenseurQ1_troisSym_var& B)
@@ -89,10 +83,7 @@ TenseurQ1_troisSym_var<V>& TenseurQ1_troisSym_var<V>::operator=(const TenseurQ1_
 }
 
 template <class V>
-void TenseurQ1_troisSym_var<V>::Inita(double x)
-{
-  t[0] = x;
-}
+void TenseurQ1_troisSym_var<V>::Inita(double x) { t[0] = x; }
 
 template <class V>
 typename V::Tenseur& TenseurQ1_troisSym_var<V>::operator+(const TenseurXXXX& B) const
@@ -154,10 +145,7 @@ typename V::Tenseur& TenseurQ1_troisSym_var<V>::operator*(const double& s) const
 }
 
 template <class V>
-void TenseurQ1_troisSym_var<V>::operator*=(const double& s)
-{
-  t[0] *= s;
-}
+void TenseurQ1_troisSym_var<V>::operator*=(const double& s) { t[0] *= s; }
 
 template <class V>
 typename V::Tenseur& TenseurQ1_troisSym_var<V>::operator/(const double& s) const
@@ -236,10 +224,7 @@ double TenseurQ1_troisSym_var<V>::operator()(int i, int j, int k, int l) const
 }
 
 template <class V>
-double TenseurQ1_troisSym_var<V>::MaxiComposante() const
-{
-  return MaxiAbsQ(t, 1);
-}
+double TenseurQ1_troisSym_var<V>::MaxiComposante() const { return MaxiAbsQ(t, 1); }
 
 template <class V>
 std::istream& TenseurQ1_troisSym_var<V>::Lecture(std::istream& entree)
@@ -257,10 +242,7 @@ std::ostream& TenseurQ1_troisSym_var<V>::Ecriture(std::ostream& sort) const
 }
 
 template <class V>
-typename V::TenseurXX& TenseurQ1_troisSym_var<V>::Prod_gauche(const TenseurYY& b) const
-{
-  return this->operator&&(b);
-}
+typename V::TenseurXX& TenseurQ1_troisSym_var<V>::Prod_gauche(const TenseurYY& b) const { return this->operator&&(b); }
 
 std::ostream& operator<<(std::ostream& sort, const TenseurQ1_troisSym_BBBB& A) { return A.Ecriture(sort); }
 std::istream& operator>>(std::istream& entree, TenseurQ1_troisSym_BBBB& A)

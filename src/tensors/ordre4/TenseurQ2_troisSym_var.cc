@@ -104,10 +104,7 @@ TenseurQ2_troisSym_var<V>::TenseurQ2_troisSym_var(const TenseurQ2_troisSym_var& 
 }
 
 template <class V>
-TenseurQ2_troisSym_var<V>::~TenseurQ2_troisSym_var()
-{
-  RendBloc(listdouble6(), bloc);
-}
+TenseurQ2_troisSym_var<V>::~TenseurQ2_troisSym_var() { RendBloc(listdouble6(), bloc); }
 
 template <class V>
 TenseurQ2_troisSym_var<V>& TenseurQ2_troisSym_var<V>::operator=(const TenseurQ2_troisSym_var& B)
@@ -117,10 +114,7 @@ TenseurQ2_troisSym_var<V>& TenseurQ2_troisSym_var<V>::operator=(const TenseurQ2_
 }
 
 template <class V>
-void TenseurQ2_troisSym_var<V>::Inita(double x)
-{
-  for (int k = 0; k < 6; ++k) t[k] = x;
-}
+void TenseurQ2_troisSym_var<V>::Inita(double x) { for (int k = 0; k < 6; ++k) t[k] = x; }
 
 template <class V>
 typename V::Tenseur& TenseurQ2_troisSym_var<V>::operator+(const TenseurXXXX& B) const
@@ -187,10 +181,7 @@ typename V::Tenseur& TenseurQ2_troisSym_var<V>::operator*(const double& s) const
 }
 
 template <class V>
-void TenseurQ2_troisSym_var<V>::operator*=(const double& s)
-{
-  for (int k = 0; k < 6; ++k) t[k] *= s;
-}
+void TenseurQ2_troisSym_var<V>::operator*=(const double& s) { for (int k = 0; k < 6; ++k) t[k] *= s; }
 
 template <class V>
 typename V::Tenseur& TenseurQ2_troisSym_var<V>::operator/(const double& s) const
@@ -280,10 +271,7 @@ double TenseurQ2_troisSym_var<V>::operator()(int i, int j, int k, int l) const
 }
 
 template <class V>
-double TenseurQ2_troisSym_var<V>::MaxiComposante() const
-{
-  return MaxiAbsQ(t, 6);
-}
+double TenseurQ2_troisSym_var<V>::MaxiComposante() const { return MaxiAbsQ(t, 6); }
 
 template <class V>
 std::istream& TenseurQ2_troisSym_var<V>::Lecture(std::istream& entree)
@@ -301,10 +289,7 @@ std::ostream& TenseurQ2_troisSym_var<V>::Ecriture(std::ostream& sort) const
 }
 
 template <class V>
-typename V::TenseurXX& TenseurQ2_troisSym_var<V>::Prod_gauche(const TenseurYY& b) const
-{
-  return this->operator&&(b);
-}
+typename V::TenseurXX& TenseurQ2_troisSym_var<V>::Prod_gauche(const TenseurYY& b) const { return this->operator&&(b); }
 
 std::ostream& operator<<(std::ostream& sort, const TenseurQ2_troisSym_BBBB& A) { return A.Ecriture(sort); }
 std::istream& operator>>(std::istream& entree, TenseurQ2_troisSym_BBBB& A)

@@ -58,10 +58,7 @@ std::string TenseurQ3_troisSym_var<V>::Texte(const char* modele)
 }
 
 template <class V>
-int TenseurQ3_troisSym_var<V>::Slot(int i, int j, int k, int l)
-{
-  return cdex().odVect(i, j, k, l) - 1;
-}
+int TenseurQ3_troisSym_var<V>::Slot(int i, int j, int k, int l) { return cdex().odVect(i, j, k, l) - 1; }
 
 template <class V>
 TenseurQ3_troisSym_var<V>::TenseurQ3_troisSym_var() : bloc(NouveauBloc(listdouble21()))
@@ -117,10 +114,7 @@ TenseurQ3_troisSym_var<V>::TenseurQ3_troisSym_var(const TenseurQ3_troisSym_var& 
 }
 
 template <class V>
-TenseurQ3_troisSym_var<V>::~TenseurQ3_troisSym_var()
-{
-  RendBloc(listdouble21(), bloc);
-}
+TenseurQ3_troisSym_var<V>::~TenseurQ3_troisSym_var() { RendBloc(listdouble21(), bloc); }
 
 template <class V>
 TenseurQ3_troisSym_var<V>& TenseurQ3_troisSym_var<V>::operator=(const TenseurQ3_troisSym_var& B)
@@ -130,10 +124,7 @@ TenseurQ3_troisSym_var<V>& TenseurQ3_troisSym_var<V>::operator=(const TenseurQ3_
 }
 
 template <class V>
-void TenseurQ3_troisSym_var<V>::Inita(double x)
-{
-  for (int k = 0; k < 21; ++k) t[k] = x;
-}
+void TenseurQ3_troisSym_var<V>::Inita(double x) { for (int k = 0; k < 21; ++k) t[k] = x; }
 
 template <class V>
 typename V::Tenseur& TenseurQ3_troisSym_var<V>::operator+(const TenseurXXXX& B) const
@@ -200,10 +191,7 @@ typename V::Tenseur& TenseurQ3_troisSym_var<V>::operator*(const double& s) const
 }
 
 template <class V>
-void TenseurQ3_troisSym_var<V>::operator*=(const double& s)
-{
-  for (int k = 0; k < 21; ++k) t[k] *= s;
-}
+void TenseurQ3_troisSym_var<V>::operator*=(const double& s) { for (int k = 0; k < 21; ++k) t[k] *= s; }
 
 template <class V>
 typename V::Tenseur& TenseurQ3_troisSym_var<V>::operator/(const double& s) const
@@ -276,10 +264,7 @@ int TenseurQ3_troisSym_var<V>::operator==(const TenseurXXXX& B) const
 }
 
 template <class V>
-void TenseurQ3_troisSym_var<V>::Change(int i, int j, int k, int l, const double& val)
-{
-  t[Slot(i, j, k, l)] = val;
-}
+void TenseurQ3_troisSym_var<V>::Change(int i, int j, int k, int l, const double& val) { t[Slot(i, j, k, l)] = val; }
 
 template <class V>
 void TenseurQ3_troisSym_var<V>::ChangePlus(int i, int j, int k, int l, const double& val)
@@ -288,16 +273,10 @@ void TenseurQ3_troisSym_var<V>::ChangePlus(int i, int j, int k, int l, const dou
 }
 
 template <class V>
-double TenseurQ3_troisSym_var<V>::operator()(int i, int j, int k, int l) const
-{
-  return t[Slot(i, j, k, l)];
-}
+double TenseurQ3_troisSym_var<V>::operator()(int i, int j, int k, int l) const { return t[Slot(i, j, k, l)]; }
 
 template <class V>
-double TenseurQ3_troisSym_var<V>::MaxiComposante() const
-{
-  return MaxiAbsQ(t, 21);
-}
+double TenseurQ3_troisSym_var<V>::MaxiComposante() const { return MaxiAbsQ(t, 21); }
 
 template <class V>
 std::istream& TenseurQ3_troisSym_var<V>::Lecture(std::istream& entree)
@@ -315,10 +294,7 @@ std::ostream& TenseurQ3_troisSym_var<V>::Ecriture(std::ostream& sort) const
 }
 
 template <class V>
-typename V::TenseurXX& TenseurQ3_troisSym_var<V>::Prod_gauche(const TenseurYY& b) const
-{
-  return this->operator&&(b);
-}
+typename V::TenseurXX& TenseurQ3_troisSym_var<V>::Prod_gauche(const TenseurYY& b) const { return this->operator&&(b); }
 
 template <class V>
 const typename TenseurQ3_troisSym_var<V>::ChangementIndex& TenseurQ3_troisSym_var<V>::cdex()

@@ -103,10 +103,7 @@ TenseurQ3gene_mixte_var<V>::TenseurQ3gene_mixte_var(const TenseurQ3gene_mixte_va
 }
 
 template <class V>
-TenseurQ3gene_mixte_var<V>::~TenseurQ3gene_mixte_var()
-{
-  RendBloc(listdouble81(), bloc);
-}
+TenseurQ3gene_mixte_var<V>::~TenseurQ3gene_mixte_var() { RendBloc(listdouble81(), bloc); }
 
 template <class V>
 TenseurQ3gene_mixte_var<V>& TenseurQ3gene_mixte_var<V>::operator=(const TenseurQ3gene_mixte_var& B)
@@ -116,10 +113,7 @@ TenseurQ3gene_mixte_var<V>& TenseurQ3gene_mixte_var<V>::operator=(const TenseurQ
 }
 
 template <class V>
-void TenseurQ3gene_mixte_var<V>::Inita(double val)
-{
-  for (int k = 0; k < 81; ++k) t[k] = val;
-}
+void TenseurQ3gene_mixte_var<V>::Inita(double val) { for (int k = 0; k < 81; ++k) t[k] = val; }
 
 template <class V>
 typename V::Tenseur& TenseurQ3gene_mixte_var<V>::operator+(const TenseurXXYY& B) const
@@ -186,10 +180,7 @@ typename V::Tenseur& TenseurQ3gene_mixte_var<V>::operator*(const double& r) cons
 }
 
 template <class V>
-void TenseurQ3gene_mixte_var<V>::operator*=(const double& r)
-{
-  for (int k = 0; k < 81; ++k) t[k] *= r;
-}
+void TenseurQ3gene_mixte_var<V>::operator*=(const double& r) { for (int k = 0; k < 81; ++k) t[k] *= r; }
 
 template <class V>
 typename V::Tenseur& TenseurQ3gene_mixte_var<V>::operator/(const double& r) const
@@ -281,10 +272,7 @@ double TenseurQ3gene_mixte_var<V>::operator()(int i, int j, int k, int l) const
 }
 
 template <class V>
-double TenseurQ3gene_mixte_var<V>::MaxiComposante() const
-{
-  return MaxiAbsQ(t, 81);
-}
+double TenseurQ3gene_mixte_var<V>::MaxiComposante() const { return MaxiAbsQ(t, 81); }
 
 template <class V>
 std::istream& TenseurQ3gene_mixte_var<V>::Lecture(std::istream& entree)

@@ -16,10 +16,7 @@
 using namespace TenseurQOutils;
 
 template <class V>
-std::string TenseurQ3gene_var<V>::Texte(const char* modele)
-{
-  return TexteVarianceQ(modele, V::nom, V::xx, V::yy);
-}
+std::string TenseurQ3gene_var<V>::Texte(const char* modele) { return TexteVarianceQ(modele, V::nom, V::xx, V::yy); }
 
 // Components of the product of kind cas (1, 2 or 3).
 template <class V>
@@ -63,10 +60,7 @@ TenseurQ3gene_var<V>::TenseurQ3gene_var() : bloc(NouveauBloc(listdouble81()))
 }
 
 template <class V>
-TenseurQ3gene_var<V>::TenseurQ3gene_var(double val) : TenseurQ3gene_var()
-{
-  for (int k = 0; k < 81; ++k) t[k] = val;
-}
+TenseurQ3gene_var<V>::TenseurQ3gene_var(double val) : TenseurQ3gene_var() { for (int k = 0; k < 81; ++k) t[k] = val; }
 
 template <class V>
 TenseurQ3gene_var<V>::TenseurQ3gene_var(int cas, const TenseurXX& a, const TenseurXX& b) : TenseurXXXX()
@@ -119,10 +113,7 @@ TenseurQ3gene_var<V>::TenseurQ3gene_var(const TenseurQ3gene_var& B) : TenseurXXX
 }
 
 template <class V>
-TenseurQ3gene_var<V>::~TenseurQ3gene_var()
-{
-  RendBloc(listdouble81(), bloc);
-}
+TenseurQ3gene_var<V>::~TenseurQ3gene_var() { RendBloc(listdouble81(), bloc); }
 
 template <class V>
 TenseurQ3gene_var<V>& TenseurQ3gene_var<V>::operator=(const TenseurQ3gene_var& B)
@@ -132,10 +123,7 @@ TenseurQ3gene_var<V>& TenseurQ3gene_var<V>::operator=(const TenseurQ3gene_var& B
 }
 
 template <class V>
-void TenseurQ3gene_var<V>::Inita(double val)
-{
-  for (int k = 0; k < 81; ++k) t[k] = val;
-}
+void TenseurQ3gene_var<V>::Inita(double val) { for (int k = 0; k < 81; ++k) t[k] = val; }
 
 template <class V>
 typename V::Tenseur& TenseurQ3gene_var<V>::operator+(const TenseurXXXX& B) const
@@ -202,10 +190,7 @@ typename V::Tenseur& TenseurQ3gene_var<V>::operator*(const double& r) const
 }
 
 template <class V>
-void TenseurQ3gene_var<V>::operator*=(const double& r)
-{
-  for (int k = 0; k < 81; ++k) t[k] *= r;
-}
+void TenseurQ3gene_var<V>::operator*=(const double& r) { for (int k = 0; k < 81; ++k) t[k] *= r; }
 
 template <class V>
 typename V::Tenseur& TenseurQ3gene_var<V>::operator/(const double& r) const
@@ -297,10 +282,7 @@ double TenseurQ3gene_var<V>::operator()(int i, int j, int k, int l) const
 }
 
 template <class V>
-double TenseurQ3gene_var<V>::MaxiComposante() const
-{
-  return MaxiAbsQ(t, 81);
-}
+double TenseurQ3gene_var<V>::MaxiComposante() const { return MaxiAbsQ(t, 81); }
 
 template <class V>
 std::istream& TenseurQ3gene_var<V>::Lecture(std::istream& entree)
