@@ -1,46 +1,19 @@
 #ifndef BASE3D3B_H
 #define BASE3D3B_H
 
-// Three covariant vectors of dimension 3 held inside the object: creating, copying or
-// assigning a base allocates nothing. pt_vecteur always designates the object's own three
-// vectors (every constructor sets it; assignment copies values only), and the move
-// constructor is deleted so that no copy can point into its source.
+// Three covariant vectors of dimension 3 held inside the object (the shared body and
+// its documentation: Base3D3_var.h).
 
-#include <iosfwd>
+#include "geometry/Base3D3_var.h"
 
-#include "containers/Tableau.h"
-#include "geometry/Coordonnee3B.h"
-
-class Base3D3B
+class Base3D3B : public Base3D3_var<Base3D3_var_B>
 {
  public:
-  // Three zero vectors.
-  Base3D3B();
-  // The unit vectors; the argument only selects this form.
-  explicit Base3D3B(bool);
-  // Copies t(1), t(2), t(3) (a shorter array stops in its index test).
-  explicit Base3D3B(const Tableau<Coordonnee3B>& t);
-  // Copies a, b, c.
-  Base3D3B(const Coordonnee3B& a, const Coordonnee3B& b, const Coordonnee3B& c);
-  // Copies the three vectors.
-  Base3D3B(const Base3D3B& b);
+  using Base3D3_var::Base3D3_var;
+  Base3D3B() {}  // user-provided: a value-initialised object is not cleared first
+  Base3D3B(const Base3D3B& b) = default;
   Base3D3B(Base3D3B&&) = delete;
-  // Copies the three vectors; returns this base.
-  Base3D3B& operator=(const Base3D3B& b);
-
-  // Vector i (1 to 3), writable; valid while the base lives.
-  Coordonnee3B& operator()(int i);
-  // A copy of vector i.
-  Coordonnee3B operator()(int i) const;
-  // Component j of vector i (1 to 3 each), through the vector's access.
-  double& operator()(int i, int j);
-  double operator()(int i, int j) const;
-
- private:
-  Coordonnee3B vecteur1, vecteur2, vecteur3;  // the vectors, in order
-  Coordonnee3B* pt_vecteur[3];               // addresses of our own three vectors
-
-  void Pointe();  // sets pt_vecteur to our own vectors
+  Base3D3B& operator=(const Base3D3B& b) = default;
 
   friend std::ostream& operator<<(std::ostream& s, const Base3D3B& b);
   friend std::istream& operator>>(std::istream& s, Base3D3B& b);

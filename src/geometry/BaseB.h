@@ -1,114 +1,24 @@
 #ifndef BASEB_H
 #define BASEB_H
 
-// Local base of 1 to 3 covariant vectors of a given dimension (the natural frame g_i of a
-// point of an element).
-//
-// The vectors are owned in `v`; `v_coor` holds one plain Coordonnee per vector, viewing
-// that vector's block, so that a vector can be handed out as a plain point without a copy.
-// Construction, copy, assignment, reading and Affectation_partielle end by re-pointing
-// every view (Meme_place_coordonnee); a caller that changes the dimension of a vector
-// through CoordoB must call Meme_place_coordonnee (or go through Coordo, which re-points
-// the view it returns) before using the views again. The move constructor is deleted: a
-// copy must view its own vectors. Every refusal prints its message on standard output and
-// stops the run through Sortie(1).
+// Local base of 1 to 3 covariant vectors of a given dimension (the shared body and its
+// documentation: Base_var.h).
 
-#include <iosfwd>
+#include "geometry/Base_var.h"
 
-#include "containers/Tableau.h"
-#include "geometry/Coordonnee.h"
-#include "geometry/CoordonneeB.h"
-
-class BaseH;
-class CoordonneeH;
 class Mat_pleine;
 
-class BaseB
+class BaseB : public Base_var<Base_var_B>
 {
  public:
-  // Dimension 3, the three unit vectors.
-  BaseB();
-  // Dimension n, the n unit vectors (n from 1 to 3).
-  explicit BaseB(int n);
-  // n vectors of dimension dim; vector i is e_i (n <= dim).
-  BaseB(int dim, int n);
-  // n vectors of dimension dim, every component s.
-  BaseB(int dim, int n, double s);
-  // Copies of the vectors of t (1 to 3 of them, each keeping its dimension).
-  BaseB(int dim, const Tableau<CoordonneeB>& t);
-  // Copies of the first n vectors of t.
-  BaseB(int dim, int n, const Tableau<CoordonneeB>& t);
-  // Copies the vectors; the views of the copy view the copy's own vectors.
-  BaseB(const BaseB& b);
+  using Base_var::Base_var;
+  BaseB() {}  // user-provided: a value-initialised object is not cleared first
+  BaseB(const BaseB& b) = default;
   BaseB(BaseB&&) = delete;
-  // Copies dimension and vectors, then re-points the views.
-  BaseB& operator=(const BaseB& b);
+  BaseB& operator=(const BaseB& b) = default;
 
-  // Dimension of the vectors.
-  int Dimension() const { return dim; }
-  // Number of vectors.
-  int NbVecteur() const { return nb_vecteur; }
-  // Vector i, read-only (1 <= i <= NbVecteur()); valid while the base lives.
-  const CoordonneeB& operator()(int i) const;
   // Vector i, writable; valid while the base lives.
-  CoordonneeB& CoordoB(int i);
-  // Plain view of vector i, re-pointed first; valid until the vector changes storage.
-  const Coordonnee& Coordo(int i) const;
-  // Raw components of vector i when i is a vector of this base and the vector has
-  // dimension d, else null (inline, for the loops of the metric); valid while the vector
-  // keeps its block. i is tested as v(i) tests it (v holds nb_vecteur vectors), so that
-  // the compiler keeps a single test.
-  const double* Composantes(int i, int d) const
-  {
-    if (static_cast<unsigned>(i) - 1u >= static_cast<unsigned>(v.Taille())) return nullptr;
-    const CoordonneeB& c = v(i);
-    return (c.CoordonneeB::Dimension() == d) ? c.Pointeur_coor() : nullptr;
-  }
-  double* Composantes(int i, int d)
-  {
-    if (static_cast<unsigned>(i) - 1u >= static_cast<unsigned>(v.Taille())) return nullptr;
-    CoordonneeB& c = v(i);
-    return (c.CoordonneeB::Dimension() == d) ? c.Pointeur_coor() : nullptr;
-  }
-  // Raw components of the three vectors at once when the base has three vectors of
-  // dimension 3 each, else false with p untouched (inline, one check of the table for the
-  // three); valid while the vectors keep their blocks.
-  bool Composantes3D(const double* p[3]) const
-  {
-    if (nb_vecteur != 3 || v.Taille() != 3) return false;
-    const CoordonneeB* c = &v(1);
-    if (c[0].CoordonneeB::Dimension() != 3 || c[1].CoordonneeB::Dimension() != 3 ||
-        c[2].CoordonneeB::Dimension() != 3)
-      return false;
-    p[0] = c[0].Pointeur_coor(); p[1] = c[1].Pointeur_coor(); p[2] = c[2].Pointeur_coor();
-    return true;
-  }
-  bool Composantes3D(double* p[3])
-  {
-    if (nb_vecteur != 3 || v.Taille() != 3) return false;
-    CoordonneeB* c = &v(1);
-    if (c[0].CoordonneeB::Dimension() != 3 || c[1].CoordonneeB::Dimension() != 3 ||
-        c[2].CoordonneeB::Dimension() != 3)
-      return false;
-    p[0] = c[0].Pointeur_coor(); p[1] = c[1].Pointeur_coor(); p[2] = c[2].Pointeur_coor();
-    return true;
-  }
-  // Re-points view i to vector i for every i.
-  void Meme_place_coordonnee();
-
-  // res(i)(j) = this(i) . gH(j): the components of this base's vectors on the base dual
-  // to gH.
-  void Change_repere(const BaseH& gH, BaseB& res) const;
-  // Vector i takes the component values of vector i of aH (no metric).
-  void Affectation_trans_variance(const BaseH& aH);
-  // ap(i) = sum over j of gamma(j)(i) * this(j), i = 1 .. ap.NbVecteur().
-  void ChangeBase_theta_vers_Xi(BaseB& ap, const BaseH& gamma) const;
-  // A = sum over i of B(i) * this(i): absolute components of the vector whose components
-  // on this base are B. Returns A.
-  Coordonnee& BaseAbsolue(Coordonnee& A, const CoordonneeH& B) const;
-  // Vectors 1 to n become copies of b's (n from 1 to 3, else nothing); with zero, the
-  // vectors beyond n are set to 0.
-  void Affectation_partielle(int n, const BaseB& b, bool zero);
+  CoordonneeB& CoordoB(int i) { return CoordoVar(i); }
 
   // Change to the curvilinear frame of a surface point (this base of dimension 3, its
   // first two vectors used) with the 2 x 2 passage matrix gamma: betaB takes the columns
@@ -118,20 +28,8 @@ class BaseB
   // Nothing is allocated when the vectors have their sizes.
   void ChangeBase_curviligne(const Mat_pleine& gamma, BaseB& betaB, BaseH& gammaH, BaseB& res) const;
 
-  // "\n BaseB  dimension: " ... on standard output.
-  void Affiche() const;
-
   friend std::ostream& operator<<(std::ostream& s, const BaseB& b);
   friend std::istream& operator>>(std::istream& s, BaseB& b);
-
- private:
-  int dim = 0;                    // dimension of the vectors
-  int nb_vecteur = 0;             // number of vectors, 1 to 3
-  Tableau<CoordonneeB> v;        // the vectors, owned
-  Tableau<Coordonnee> v_coor;     // one view per vector, on its block
-
-  // Stops when n is not 1 to 3, naming the constructor.
-  static void VerifieNombre(int n, const char* ligne);
 };
 
 // "BaseB  " dim " " nb " " then the vectors as "Tableau :taille= " n " " and each vector

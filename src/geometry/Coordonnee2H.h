@@ -1,89 +1,23 @@
 #ifndef COORDONNEE2H_H
 #define COORDONNEE2H_H
 
-// Contravariant point of dimension 2 whose components are embedded in the object: creating,
-// copying and destroying it never allocates. Its CoordonneeH part views the embedded array
-// (memoire false) for the whole life of the object, so every change of dimension or of
-// storage (Libere, Change_dim, and through them the base's assignment from another
-// dimension) stops the run. The move constructor is deleted: a copy must re-point the
-// view at its own array; rvalues are assigned through the copy assignment.
+// Contravariant point of dimension 2 whose components are embedded in the object (the
+// shared body and its documentation: Coordonnee2_var.h).
 
-#include "geometry/CoordonneeH.h"
+#include "geometry/Coordonnee2_var.h"
 
-class Coordonnee2B;
-class Vecteur;
-
-class Coordonnee2H : public CoordonneeH
+class Coordonnee2H : public Coordonnee2_var<Coordonnee2_var_H>
 {
  public:
-  // Components 0.
-  Coordonnee2H();
-  // Components left uninitialised (for points about to be filled).
-  explicit Coordonnee2H(bool);
-  // The given components.
-  Coordonnee2H(double x, double y);
-  // Copies the 2 reals t[0] .. t[1].
-  explicit Coordonnee2H(const double* t);
-  // Copies the 2 components.
-  Coordonnee2H(const Coordonnee2H& c);
-  // From any point of the base type, which must have dimension 2.
-  Coordonnee2H(const CoordonneeH& c);
-  // From a dense vector, which must have 2 components.
-  Coordonnee2H(const Vecteur& v);
-  // Detaches the view; nothing to free.
-  ~Coordonnee2H() override;
+  using Coordonnee2_var::Coordonnee2_var;
+  Coordonnee2H() {}  // user-provided: a value-initialised object is not cleared first
+  Coordonnee2H(const Coordonnee2H& c) = default;
   Coordonnee2H(Coordonnee2H&&) = delete;
+  Coordonnee2H& operator=(const Coordonnee2H& c) = default;
+  using Coordonnee2_var::operator=;
 
-  int Dimension() const override { return 2; }
-  // Refused: the storage is embedded.
-  void Libere() override;
-  // Refused for every n, 2 included.
-  void Change_dim(int n) override;
-  // New dense vector of 2 components.
-  Vecteur Vect() const override;
-  void Zero() override;
-  // Square root of the sum of the squares, from the first component.
-  double Norme() const override;
-
-  // The base's operations on points of the variable-dimension type stay reachable.
-  using CoordonneeH::operator=;
-  using CoordonneeH::operator+;
-  using CoordonneeH::operator-;
-  using CoordonneeH::operator*;
-  using CoordonneeH::operator+=;
-  using CoordonneeH::operator-=;
-  using CoordonneeH::operator==;
-
-  // Copies the 2 components.
-  Coordonnee2H& operator=(const Coordonnee2H& c);
-  Coordonnee2H operator-() const;
-  Coordonnee2H operator+(const Coordonnee2H& c) const;
-  Coordonnee2H operator-(const Coordonnee2H& c) const;
-  void operator+=(const Coordonnee2H& c);
-  void operator-=(const Coordonnee2H& c);
-  Coordonnee2H operator*(double r) const;
-  void operator*=(double r);
-  // Division; |r| <= ConstMath::trespetit stops.
-  Coordonnee2H operator/(double r) const;
-  void operator/=(double r);
-  // Every component exactly equal (a NaN never is).
-  bool operator==(const Coordonnee2H& c) const;
-  // Divides by the norm; a norm <= ConstMath::trespetit stops.
-  Coordonnee2H& Normer();
-  // Sum of the components.
-  double Somme() const;
-  // Writes the type of this point in the XML schema of the command file (for
-  // XML_TYPE_GLOBAUX; nothing for the other sections of input).
-  static void SchemaXML_Coordonnee(std::ostream& s, Enum_IO_XML t);
-  // Pairing with a Coordonnee2B (no metric).
-  double operator*(const Coordonnee2B& c) const;
   // Sum of the products of components of equal index.
-  double ScalHH(const Coordonnee2H& c) const;
-
- private:
-  double tab_coor[2];  // the components, viewed by the base part
-
-  friend class Coordonnee2B;  // the pairing reads our components
+  double ScalHH(const Coordonnee2H& c) const { return Scal(c); }
 };
 
 // p times r.

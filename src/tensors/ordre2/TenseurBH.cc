@@ -3,28 +3,11 @@
 #include <iostream>
 
 #include "frame/Sortie.h"
-#include "tensors/ordre2/Tenseur.h"
-#include "tensors/ordre2/TenseurDans.h"
-#include "geometry/CoordonneeH.h"
-#include "geometry/CoordonneeB.h"
-#include "numerics/Algo_zero.h"
 #include "Resolin/Mat_pleine.h"
-#include "geometry/BaseB.h"
-#include "geometry/BaseH.h"
-#include "geometry/CoordonneeH.h"
-#include "tensors/ordre2/TenseurProduitsBase.h"
 #include "tensors/ordre2/TenseurHB.h"
 
 PtTenseurBH* LesMaillonsBH::maille = nullptr;
 int LesMaillonsBH::nbmailBH = 0;
-
-void TenseurBH::Message(int dim, std::string texte) const
-{
-  std::cout << " \n erreur de calcul sur les tenseurs BH ***** "
-            << " dimension de l'argument = " << dim << "\n"
-            << texte << std::endl;
-  Sortie(1);
-}
 
 void LesMaillonsBH::NouveauMaillon(const TenseurBH* p)
 {
@@ -45,49 +28,6 @@ void LesMaillonsBH::Libere()
 TenseurBH& operator*(double x, const TenseurBH& A) { return A * x; }
 
 CoordonneeH operator*(const CoordonneeH& v, const TenseurBH& A) { return A.Transpose() * v; }
-
-TenseurBH& TenseurBH::BaseAbsolue(TenseurBH& res, const BaseB& gB, const BaseH& gH) const
-{
-  return produit3(res, *this, gB, gH);
-}
-
-TenseurHB& TenseurBH::BaseAbsolue(TenseurHB& res, const BaseB& gB, const BaseH& gH) const
-{
-  return produit3(res, *this, gB, gH);
-}
-
-TenseurBH& TenseurBH::Baselocale(TenseurBH& res, const BaseH& gH, const BaseB& gB) const
-{
-  return produit5(res, *this, gB, gH);
-}
-
-Algo_zero& TenseurBH::alg_zero()
-{
-  static Algo_zero* a = new Algo_zero;
-  return *a;
-}
-
-Mat_pleine& TenseurBH::Matrice_composante(Mat_pleine& mat) const
-{
-  const int n = dimension;
-  if (mat.Nb_ligne() != n || mat.Nb_colonne() != n) mat.Initialise(n, n, 0.);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) mat(i, j) = (*this)(i, j);
-  return mat;
-}
-
-void TenseurBH::Affectation(const Mat_pleine& a)
-{
-  const int n = dimension;
-  if (a.Nb_ligne() != n || a.Nb_colonne() != n) {
-    std::cout << "\nErreur : la matrice d'affectation: a.Nb_ligne()= " << a.Nb_ligne()
-              << " a.Nb_colonne()= " << a.Nb_colonne() << " a une dimension differente du tenseur = " << n
-              << " !\n" << "TenseurBH::Affectation(const Mat_pleine& a)  \n";
-    Sortie(1);
-  }
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) Coor(i, j) = a(i, j);
-}
 
 void TenseurBH::ChBase(const Mat_pleine& beta, const Mat_pleine& gamma)
 {
@@ -131,25 +71,4 @@ void TenseurBH::Var_tenseur_dans_nouvelle_base(const Mat_pleine& beta, TenseurBH
   R += beta * C * gT;
   for (int k = 1; k <= n; ++k)
     for (int l = 1; l <= n; ++l) dA.Coor(k, l) = R(k, l);
-}
-
-void TenseurBH::Somme_generale(TenseurBH& res, const TenseurBH& B, double signe) const
-{
-  TenseurDans::Somme(*this, res, B, signe, false, false, false,
-                     signe > 0. ? "TenseurBH::Somme(res, B)" : "TenseurBH::Difference(res, B)");
-}
-
-void TenseurBH::Multiplie(TenseurBB& res, const TenseurBB& B) const
-{
-  TenseurDans::Produit(*this, res, B, false, B.Dimension() > 0, res.Dimension() > 0, "TenseurBH::Multiplie(res, B)");
-}
-
-void TenseurBH::Multiplie_general(TenseurBH& res, const TenseurBH& B) const
-{
-  TenseurDans::Produit(*this, res, B, false, false, false, "TenseurBH::Multiplie(res, B)");
-}
-
-void TenseurBH::Prod_tensoriel_general(TenseurBH& res, const CoordonneeB& a, const CoordonneeH& b)
-{
-  TenseurDans::ProduitTensoriel(res, a, b, false, "TenseurBH::Prod_tensoriel(res, a, b)");
 }

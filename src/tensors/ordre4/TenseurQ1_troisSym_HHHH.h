@@ -1,63 +1,18 @@
 #ifndef TENSEURQ1_TROISSYM_HHHH_H
 #define TENSEURQ1_TROISSYM_HHHH_H
 
-// One-dimensional fourth-order tensor of the fully symmetric family, type code 106: the
-// single component (1,1,1,1) in a block of listdouble1(). Temporaries returned by
-// reference are valid until the next LibereTenseurQ() (LibereTenseur() for second-order
-// results) or the next =, += or -= of their variance.
+// One-dimensional fourth-order tensor of the fully symmetric family, type code 106 (see
+// TenseurQ1_troisSym_var.h).
 
 #include <iosfwd>
-#include <list>
 
-#include "geometry/Reels.h"
-#include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/TenseurQ1_troisSym_var.h"
 
-class TenseurQ1_troisSym_HHHH : public TenseurHHHH
+class TenseurQ1_troisSym_HHHH : public TenseurQ1_troisSym_var<TenseurQ1_troisSym_var_HH>
 {
  public:
-  // Zero tensor.
-  TenseurQ1_troisSym_HHHH();
-  // Component x.
-  explicit TenseurQ1_troisSym_HHHH(const double& x);
-  // Component B(1,1,1,1); B's code must be one of the known fourth-order codes.
-  explicit TenseurQ1_troisSym_HHHH(const TenseurHHHH& B);
-  // Copy, with a block of its own.
-  TenseurQ1_troisSym_HHHH(const TenseurQ1_troisSym_HHHH& B);
-  // Gives the block back.
-  ~TenseurQ1_troisSym_HHHH() override;
-  // Through the virtual operator= (so it frees the HHHH temporaries).
-  TenseurQ1_troisSym_HHHH& operator=(const TenseurQ1_troisSym_HHHH& B);
-
-  void Inita(double x) override;
-  TenseurHHHH& operator+(const TenseurHHHH& B) const override;
-  void operator+=(const TenseurHHHH& B) override;
-  TenseurHHHH& operator-() const override;
-  TenseurHHHH& operator-(const TenseurHHHH& B) const override;
-  void operator-=(const TenseurHHHH& B) override;
-  TenseurHHHH& operator=(const TenseurHHHH& B) override;
-  TenseurHHHH& operator*(const double& s) const override;
-  void operator*=(const double& s) override;
-  TenseurHHHH& operator/(const double& s) const override;
-  void operator/=(const double& s) override;
-  // A Tenseur1HH of component A(1,1,1,1) b(1,1); b of dimension 1 or -1.
-  TenseurHH& operator&&(const TenseurBB& b) const override;
-  // A copy.
-  TenseurHHHH& Transpose1et2avec3et4() const override;
-  // Codes 10, 11, 22, 30, 33, 106, 206, 306: the component becomes B(1,1,1,1).
-  void Affectation_trans_dimension(const TenseurHHHH& B, bool plusZero) override;
-  int operator==(const TenseurHHHH& B) const override;
-  // Only (1,1,1,1) exists; another index stops the run.
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
-  // Equal to A && b.
-  TenseurHH& Prod_gauche(const TenseurBB& b) const override;
-
- private:
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
+  using TenseurQ1_troisSym_var::TenseurQ1_troisSym_var;
+  using TenseurQ1_troisSym_var::operator=;
 };
 
 // Same text as Ecriture / Lecture; >> requires a target of code 106.

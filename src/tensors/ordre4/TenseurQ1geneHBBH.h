@@ -1,63 +1,18 @@
 #ifndef TENSEURQ1GENEHBBH_H
 #define TENSEURQ1GENEHBBH_H
 
-// One-dimensional general fourth-order tensor of variance HBBH, type code 10: the single
-// component (1,1,1,1) in a block of listdouble1(). Temporaries returned by reference are
-// valid until the next LibereTenseurQ() (LibereTenseur() for second-order results) or
-// the next =, += or -= of their variance.
+// One-dimensional general fourth-order tensor of variance HBBH, type code 10
+// (TenseurQ1gene_var.h).
 
 #include <iosfwd>
-#include <list>
 
-#include "geometry/Reels.h"
-#include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/TenseurQ1gene_var.h"
 
-class TenseurQ1geneHBBH : public TenseurHBBH
+class TenseurQ1geneHBBH : public TenseurQ1gene_var<TenseurQ1gene_var_HBBH>
 {
  public:
-  // Zero tensor.
-  TenseurQ1geneHBBH();
-  // Component v.
-  explicit TenseurQ1geneHBBH(const double& v);
-  // Component B(1,1,1,1).
-  explicit TenseurQ1geneHBBH(const TenseurHBBH& B);
-  // Copy, with a block of its own.
-  TenseurQ1geneHBBH(const TenseurQ1geneHBBH& B);
-  // Gives the block back.
-  ~TenseurQ1geneHBBH() override;
-  // Through the virtual operator= (so it frees the HBBH temporaries).
-  TenseurQ1geneHBBH& operator=(const TenseurQ1geneHBBH& B);
-
-  void Inita(double v) override;
-  TenseurHBBH& operator+(const TenseurHBBH& B) const override;
-  void operator+=(const TenseurHBBH& B) override;
-  TenseurHBBH& operator-() const override;
-  TenseurHBBH& operator-(const TenseurHBBH& B) const override;
-  void operator-=(const TenseurHBBH& B) override;
-  TenseurHBBH& operator=(const TenseurHBBH& B) override;
-  TenseurHBBH& operator*(const double& s) const override;
-  void operator*=(const double& s) override;
-  TenseurHBBH& operator/(const double& s) const override;
-  void operator/=(const double& s) override;
-  // A Tenseur1HB of component A b(1,1); b of dimension 1 or -1.
-  TenseurHB& operator&&(const TenseurBH& b) const override;
-  // A TenseurQ1geneBHHB with the same component.
-  TenseurBHHB& Transpose1et2avec3et4() const override;
-  // Codes 10, 11, 22, 30, 33, 106, 206, 306: the component becomes B(1,1,1,1).
-  void Affectation_trans_dimension(const TenseurHBBH& B, bool plusZero) override;
-  int operator==(const TenseurHBBH& B) const override;
-  // Only (1,1,1,1) exists; another index stops the run.
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
-  // A Tenseur1BH of component A b(1,1); b of dimension 1 or -1.
-  TenseurBH& Prod_gauche(const TenseurHB& b) const override;
-
- private:
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
+  using TenseurQ1gene_var::TenseurQ1gene_var;
+  using TenseurQ1gene_var::operator=;
 };
 
 // Same text as Ecriture / Lecture; >> requires a target of code 10.

@@ -2,69 +2,17 @@
 #define TENSEURQ2_TROISSYM_BBBB_H
 
 // Two-dimensional fourth-order tensor with both minor symmetries and the major one,
-// type code 206. The 6 independent components live in a block of listdouble6(), in the
-// slot order 1111, 2222, 1122, 1212, 1211, 1222; every quadruple (i,j,k,l) reads and
-// writes the slot of {{i,j},{k,l}}. Temporaries returned by reference are valid until
-// the next LibereTenseurQ() (LibereTenseur() for second-order results) or the next =, +=
-// or -= of their variance.
+// type code 206 (see TenseurQ2_troisSym_var.h).
 
 #include <iosfwd>
-#include <list>
 
-#include "geometry/Reels.h"
-#include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/TenseurQ2_troisSym_var.h"
 
-class TenseurQ2_troisSym_BBBB : public TenseurBBBB
+class TenseurQ2_troisSym_BBBB : public TenseurQ2_troisSym_var<TenseurQ2_troisSym_var_BB>
 {
  public:
-  // Zero tensor.
-  TenseurQ2_troisSym_BBBB();
-  // Every component x.
-  explicit TenseurQ2_troisSym_BBBB(const double& x);
-  // The 6 components in slot order.
-  TenseurQ2_troisSym_BBBB(const double& x1111, const double& x2222, const double& x1122,
-                          const double& x1212, const double& x1211, const double& x1222);
-  // One value of B per slot, read at 1111, 2222, 1122, 1212, 1211, 1222. B must answer
-  // the indices 1 and 2 (code 20, 22, 30, 33, 206 or 306); another code stops the run.
-  explicit TenseurQ2_troisSym_BBBB(const TenseurBBBB& B);
-  // Copy, with a block of its own.
-  TenseurQ2_troisSym_BBBB(const TenseurQ2_troisSym_BBBB& B);
-  // Gives the block back.
-  ~TenseurQ2_troisSym_BBBB() override;
-  // Through the virtual operator= (so it frees the BBBB temporaries).
-  TenseurQ2_troisSym_BBBB& operator=(const TenseurQ2_troisSym_BBBB& B);
-
-  void Inita(double x) override;
-  TenseurBBBB& operator+(const TenseurBBBB& B) const override;
-  void operator+=(const TenseurBBBB& B) override;
-  TenseurBBBB& operator-() const override;
-  TenseurBBBB& operator-(const TenseurBBBB& B) const override;
-  void operator-=(const TenseurBBBB& B) override;
-  TenseurBBBB& operator=(const TenseurBBBB& B) override;
-  TenseurBBBB& operator*(const double& s) const override;
-  void operator*=(const double& s) override;
-  TenseurBBBB& operator/(const double& s) const override;
-  void operator/=(const double& s) override;
-  // A Tenseur2BB: r(i,j) = sum over k, l of A(i,j,k,l) b(k,l); b of dimension 2 or -2.
-  TenseurBB& operator&&(const TenseurHH& b) const override;
-  // A copy: exchanging the two pairs leaves the tensor unchanged.
-  TenseurBBBB& Transpose1et2avec3et4() const override;
-  // Codes 10, 11, 106 (component 1111), 22, 30, 33, 206, 306 (the components with
-  // indices 1 and 2); plusZero zeroes everything first. Another code stops the run.
-  void Affectation_trans_dimension(const TenseurBBBB& B, bool plusZero) override;
-  int operator==(const TenseurBBBB& B) const override;
-  // Any index outside 1..2 stops the run.
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
-  // Equal to A && b by the major symmetry.
-  TenseurBB& Prod_gauche(const TenseurHH& b) const override;
-
- private:
-  std::list<Reels6>::iterator bloc;  // the tensor's block in listdouble6()
+  using TenseurQ2_troisSym_var::TenseurQ2_troisSym_var;
+  using TenseurQ2_troisSym_var::operator=;
 };
 
 // Same text as Ecriture / Lecture; >> requires a target of code 206.
