@@ -13,14 +13,14 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
-#include "tensors/ordre4/TenseurQJumeaux.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 class ChangementIndex;
 class Tenseur1BB; class Tenseur1HH;
 class Tenseur1BBHH; class Tenseur1HHBB;
 
 // Variance of Tenseur1BBHH.
-struct Tenseur1Q_mixte_var_BB : TenseurQJumeaux::Meme {
+struct Tenseur1Q_mixte_var_BB : TexteVariance::Meme {
   using Tenseur = TenseurBBHH;     // common base
   using Soi = Tenseur1BBHH;
   using Maillons = LesMaillonsBBHH;
@@ -38,7 +38,7 @@ struct Tenseur1Q_mixte_var_BB : TenseurQJumeaux::Meme {
 };
 
 // Variance of Tenseur1HHBB.
-struct Tenseur1Q_mixte_var_HH : TenseurQJumeaux::Echange {
+struct Tenseur1Q_mixte_var_HH : TexteVariance::Echangee {
   using Tenseur = TenseurHHBB;
   using Soi = Tenseur1HHBB;
   using Maillons = LesMaillonsHHBB;

@@ -47,7 +47,7 @@ Tenseur1Q_var<V>::Tenseur1Q_var(const Q& B) : Q()
   dimension = 11;
   if (!Code11(B.Dimension()))
     this->Message(1, std::string("\n conversion d'un tenseur de dimension ") + ChangeEntierSTring(B.Dimension()) +
-                         TenseurQJumeaux::TexteConversion(V::nom, " ( const Tenseur", V::variance));
+                         TexteVariance::Conversion(V::nom, " ( const Tenseur", V::variance));
   bloc = NouveauBloc(listdouble1());
   t = bloc->val;
   t[0] = B.t[0];

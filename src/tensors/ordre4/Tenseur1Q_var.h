@@ -13,7 +13,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
-#include "tensors/ordre4/TenseurQJumeaux.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 class BaseB;
 class BaseH;
@@ -22,7 +22,7 @@ class Tenseur1BB; class Tenseur1HH;
 class Tenseur1BBBB; class Tenseur1HHHH;
 
 // Variance of Tenseur1BBBB.
-struct Tenseur1Q_var_BB : TenseurQJumeaux::Meme {
+struct Tenseur1Q_var_BB : TexteVariance::Meme {
   using Tenseur = TenseurBBBB;     // common base
   using Soi = Tenseur1BBBB;
   using Maillons = LesMaillonsBBBB;
@@ -42,7 +42,7 @@ struct Tenseur1Q_var_BB : TenseurQJumeaux::Meme {
 };
 
 // Variance of Tenseur1HHHH.
-struct Tenseur1Q_var_HH : TenseurQJumeaux::Echange {
+struct Tenseur1Q_var_HH : TexteVariance::Echangee {
   using Tenseur = TenseurHHHH;
   using Soi = Tenseur1HHHH;
   using Maillons = LesMaillonsHHHH;

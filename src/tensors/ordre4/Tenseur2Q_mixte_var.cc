@@ -44,7 +44,7 @@ template <class V>
 Tenseur2Q_mixte_var<V>::Tenseur2Q_mixte_var(const Q& B) : Q()
 {
   dimension = 22;
-  auto conversion = [] { return TenseurQJumeaux::TexteConversion(V::nom, "(const Tenseur", V::variance); };
+  auto conversion = [] { return TexteVariance::Conversion(V::nom, "(const Tenseur", V::variance); };
   const int code = AbsCode(B.Dimension());
   // Every BBHH tensor of the system answers the indices 1..2 except the 1D ones.
   const bool unidim = code == 11;

@@ -15,14 +15,14 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
-#include "tensors/ordre4/TenseurQJumeaux.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 class ChangementIndex;
 class Tenseur2BB; class Tenseur2HH;
 class Tenseur2BBHH; class Tenseur2HHBB;
 
 // Variance of Tenseur2BBHH.
-struct Tenseur2Q_mixte_var_BB : TenseurQJumeaux::Meme {
+struct Tenseur2Q_mixte_var_BB : TexteVariance::Meme {
   using Tenseur = TenseurBBHH;     // common base
   using Soi = Tenseur2BBHH;
   using Maillons = LesMaillonsBBHH;
@@ -38,7 +38,7 @@ struct Tenseur2Q_mixte_var_BB : TenseurQJumeaux::Meme {
 };
 
 // Variance of Tenseur2HHBB.
-struct Tenseur2Q_mixte_var_HH : TenseurQJumeaux::Echange {
+struct Tenseur2Q_mixte_var_HH : TexteVariance::Echangee {
   using Tenseur = TenseurHHBB;
   using Soi = Tenseur2HHBB;
   using Maillons = LesMaillonsHHBB;

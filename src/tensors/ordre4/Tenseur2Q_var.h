@@ -15,7 +15,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
-#include "tensors/ordre4/TenseurQJumeaux.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 class BaseB;
 class BaseH;
@@ -24,7 +24,7 @@ class Tenseur2BB; class Tenseur2HH;
 class Tenseur2BBBB; class Tenseur2HHHH;
 
 // Variance of Tenseur2BBBB.
-struct Tenseur2Q_var_BB : TenseurQJumeaux::Meme {
+struct Tenseur2Q_var_BB : TexteVariance::Meme {
   using Tenseur = TenseurBBBB;     // common base
   using Soi = Tenseur2BBBB;
   using Maillons = LesMaillonsBBBB;
@@ -41,7 +41,7 @@ struct Tenseur2Q_var_BB : TenseurQJumeaux::Meme {
 };
 
 // Variance of Tenseur2HHHH.
-struct Tenseur2Q_var_HH : TenseurQJumeaux::Echange {
+struct Tenseur2Q_var_HH : TexteVariance::Echangee {
   using Tenseur = TenseurHHHH;
   using Soi = Tenseur2HHHH;
   using Maillons = LesMaillonsHHHH;

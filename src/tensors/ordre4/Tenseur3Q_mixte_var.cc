@@ -46,7 +46,7 @@ Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(const Q& B) : Q()
 {
   dimension = 33;
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
-  auto ctor = [] { return TenseurQJumeaux::TexteConversion(V::nom, "(const Tenseur", V::variance); };
+  auto ctor = [] { return TexteVariance::Conversion(V::nom, "(const Tenseur", V::variance); };
   // Only a three-dimensional source can answer every index.
   if (code != 33 && code != 30)
     this->Message(3, ctor());

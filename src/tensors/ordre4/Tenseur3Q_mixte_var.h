@@ -14,14 +14,14 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
-#include "tensors/ordre4/TenseurQJumeaux.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 class ChangementIndex;
 class Tenseur3BB; class Tenseur3HH;
 class Tenseur3BBBB; class Tenseur3HHHH; class Tenseur3BBHH; class Tenseur3HHBB;
 
 // Variance of Tenseur3BBHH.
-struct Tenseur3Q_mixte_var_BB : TenseurQJumeaux::Meme {
+struct Tenseur3Q_mixte_var_BB : TexteVariance::Meme {
   using Tenseur = TenseurBBHH;     // common base
   using Soi = Tenseur3BBHH;
   using Maillons = LesMaillonsBBHH;
@@ -44,7 +44,7 @@ struct Tenseur3Q_mixte_var_BB : TenseurQJumeaux::Meme {
 };
 
 // Variance of Tenseur3HHBB.
-struct Tenseur3Q_mixte_var_HH : TenseurQJumeaux::Echange {
+struct Tenseur3Q_mixte_var_HH : TexteVariance::Echangee {
   using Tenseur = TenseurHHBB;
   using Soi = Tenseur3HHBB;
   using Maillons = LesMaillonsHHBB;

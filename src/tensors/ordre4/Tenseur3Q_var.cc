@@ -49,7 +49,7 @@ Tenseur3Q_var<V>::Tenseur3Q_var(const Q& B) : Q()
 {
   dimension = 33;
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
-  auto ctor = [] { return TenseurQJumeaux::TexteConversion(V::nom, "(const Tenseur", V::variance); };
+  auto ctor = [] { return TexteVariance::Conversion(V::nom, "(const Tenseur", V::variance); };
   // Only a three-dimensional source can answer every index.
   if (code != 33 && code != 30 && code != 306)
     this->Message(3, ctor());

@@ -16,7 +16,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
-#include "tensors/ordre4/TenseurQJumeaux.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 class BaseH;
 class BaseB;
@@ -25,7 +25,7 @@ class Tenseur3BB; class Tenseur3HH;
 class Tenseur3BBBB; class Tenseur3HHHH; class Tenseur3BBHH; class Tenseur3HHBB;
 
 // Variance of Tenseur3BBBB.
-struct Tenseur3Q_var_BB : TenseurQJumeaux::Meme {
+struct Tenseur3Q_var_BB : TexteVariance::Meme {
   using Tenseur = TenseurBBBB;     // common base
   using Soi = Tenseur3BBBB;
   using Maillons = LesMaillonsBBBB;
@@ -45,7 +45,7 @@ struct Tenseur3Q_var_BB : TenseurQJumeaux::Meme {
 };
 
 // Variance of Tenseur3HHHH.
-struct Tenseur3Q_var_HH : TenseurQJumeaux::Echange {
+struct Tenseur3Q_var_HH : TexteVariance::Echangee {
   using Tenseur = TenseurHHHH;
   using Soi = Tenseur3HHHH;
   using Maillons = LesMaillonsHHHH;

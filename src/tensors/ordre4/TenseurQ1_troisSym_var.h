@@ -100,7 +100,7 @@ class TenseurQ1_troisSym_var : public V::Tenseur
 
  private:
   static bool Code106(int code) { return code == 106 || code == -106; }
-  // A message of the variance (see TexteVarianceQ).
+  // A message of the variance (see TexteVariance::Modele).
   static std::string Texte(const char* modele);
   // Stops the run unless (i,j,k,l) = (1,1,1,1).
   static void Indices(int i, int j, int k, int l, const char* modele);

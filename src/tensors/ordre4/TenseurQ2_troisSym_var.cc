@@ -10,7 +10,7 @@
 #include "tensors/ordre4/TenseurQ2_troisSym_BBBB.h"
 #include "tensors/ordre4/TenseurQ2_troisSym_HHHH.h"
 #include "tensors/ordre4/TenseurQOutils.h"
-#include "tensors/ordre4/TexteVarianceQ.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 using namespace TenseurQOutils;
 
@@ -19,7 +19,7 @@ template <class V>
 std::istream& Lit(std::istream& entree, typename V::Soi& A)
 {
   if (A.Dimension() != 206 && A.Dimension() != -206)
-    A.Message(2, TexteVarianceQ("operator >> (istream & entree, %N & A)", V::nom, V::xx, V::yy));
+    A.Message(2, TexteVariance::Modele("operator >> (istream & entree, %N & A)", V::nom, V::xx, V::yy));
   return A.Lecture(entree);
 }
 }  // namespace Q2troisSym_outils
@@ -27,7 +27,7 @@ std::istream& Lit(std::istream& entree, typename V::Soi& A)
 template <class V>
 std::string TenseurQ2_troisSym_var<V>::Texte(const char* modele)
 {
-  return TexteVarianceQ(modele, V::nom, V::xx, V::yy);
+  return TexteVariance::Modele(modele, V::nom, V::xx, V::yy);
 }
 
 template <class V>

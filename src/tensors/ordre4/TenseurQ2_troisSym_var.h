@@ -107,7 +107,7 @@ class TenseurQ2_troisSym_var : public V::Tenseur
 
  private:
   static bool Code206(int code) { return code == 206 || code == -206; }
-  // A message of the variance (see TexteVarianceQ).
+  // A message of the variance (see TexteVariance::Modele).
   static std::string Texte(const char* modele);
   // Slot of (i,j,k,l), or -1 when an index is outside 1..2.
   static int Slot(int i, int j, int k, int l);

@@ -9,7 +9,7 @@
 #include "tensors/ordre4/TenseurQ3_troisSym_BBBB.h"
 #include "tensors/ordre4/TenseurQ3_troisSym_HHHH.h"
 #include "tensors/ordre4/TenseurQOutils.h"
-#include "tensors/ordre4/TexteVarianceQ.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 using namespace TenseurQOutils;
 
@@ -46,7 +46,7 @@ template <class V>
 std::istream& Lit(std::istream& entree, typename V::Soi& A)
 {
   if (A.Dimension() != 306 && A.Dimension() != -306)
-    A.Message(3, TexteVarianceQ("operator >> (istream & entree, %N & A)", V::nom, V::xx, V::yy));
+    A.Message(3, TexteVariance::Modele("operator >> (istream & entree, %N & A)", V::nom, V::xx, V::yy));
   return A.Lecture(entree);
 }
 }  // namespace Q3troisSym_outils
@@ -54,7 +54,7 @@ std::istream& Lit(std::istream& entree, typename V::Soi& A)
 template <class V>
 std::string TenseurQ3_troisSym_var<V>::Texte(const char* modele)
 {
-  return TexteVarianceQ(modele, V::nom, V::xx, V::yy);
+  return TexteVariance::Modele(modele, V::nom, V::xx, V::yy);
 }
 
 template <class V>

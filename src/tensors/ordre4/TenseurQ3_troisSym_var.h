@@ -120,7 +120,7 @@ class TenseurQ3_troisSym_var : public V::Tenseur
 
  private:
   static bool Code306(int code) { return code == 306 || code == -306; }
-  // A message of the variance (see TexteVarianceQ).
+  // A message of the variance (see TexteVariance::Modele).
   static std::string Texte(const char* modele);
   static int Slot(int i, int j, int k, int l);
 

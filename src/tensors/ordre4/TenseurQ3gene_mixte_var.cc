@@ -11,14 +11,14 @@
 #include "tensors/ordre4/TenseurQ3geneHHBB.h"
 #include "tensors/ordre4/TenseurQ3geneHHHH.h"
 #include "tensors/ordre4/TenseurQOutils.h"
-#include "tensors/ordre4/TexteVarianceQ.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 using namespace TenseurQOutils;
 
 template <class V>
 std::string TenseurQ3gene_mixte_var<V>::Texte(const char* modele)
 {
-  return TexteVarianceQ(modele, V::nom, V::xx, V::yy);
+  return TexteVariance::Modele(modele, V::nom, V::xx, V::yy);
 }
 
 // Components of the product of kind cas (1, 2 or 3).
@@ -361,7 +361,7 @@ namespace Q3gene_mixte_outils {
 template <class V>
 std::istream& Lit(std::istream& entree, typename V::Soi& A)
 {
-  if (A.Dimension() != 30) A.Message(3, TexteVarianceQ("operator >> (istream & entree, %N & A)", V::nom, V::xx, V::yy));
+  if (A.Dimension() != 30) A.Message(3, TexteVariance::Modele("operator >> (istream & entree, %N & A)", V::nom, V::xx, V::yy));
   return A.Lecture(entree);
 }
 }  // namespace Q3gene_mixte_outils

@@ -123,7 +123,7 @@ class TenseurQ3gene_mixte_var : public V::Tenseur
 
  private:
   static bool Code30(int code) { return code == 30 || code == -30; }
-  // A message of the variance (see TexteVarianceQ).
+  // A message of the variance (see TexteVariance::Modele).
   static std::string Texte(const char* modele);
   template <class TA, class TB>
   static void ProduitGene(int cas, const TA& a, const TB& b, double* t);

@@ -23,7 +23,7 @@
 #include "tensors/ordre4/Tenseur3BBHH.h"
 #include "tensors/ordre4/Tenseur3HHBB.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
-#include "tensors/ordre4/TenseurQJumeaux.h"
+#include "tensors/ordre4/TexteVariance.h"
 
 // Each pair of twins shares one body: every twin must still speak of itself by its own
 // name, in its text form and in its reports.
@@ -113,10 +113,10 @@ TYPED_TEST(Jumeaux, ReportsNameTheTwin)
 
 TEST(JumeauxQ, ReportsOfOneTwinAreTheOthersWithBAndHExchanged)
 {
-  EXPECT_EQ(TenseurQJumeaux::EchangeBH("Tenseur3BBHH::operator && ( const TenseurBB & aBB)"),
+  EXPECT_EQ(TexteVariance::Echange("Tenseur3BBHH::operator && ( const TenseurBB & aBB)", true),
             "Tenseur3HHBB::operator && ( const TenseurHH & aHH)");
-  EXPECT_EQ(TenseurQJumeaux::Meme::Texte("Tenseur2BBBB"), "Tenseur2BBBB");
-  EXPECT_EQ(TenseurQJumeaux::Echange::Texte("Tenseur2BBBB ( etc.."), "Tenseur2HHHH ( etc..");
+  EXPECT_EQ(TexteVariance::Meme::Texte("Tenseur2BBBB"), "Tenseur2BBBB");
+  EXPECT_EQ(TexteVariance::Echangee::Texte("Tenseur2BBBB ( etc.."), "Tenseur2HHHH ( etc..");
 }
 
 // Words a twin does not share with the other one.
