@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 #include <type_traits>
 
 #include "FauxTenseurQ.h"
 #include "KvTestSupport.h"
+#include "tensors/ordre4/NevezTenseurQ.h"
 #include "tensors/ordre4/TenseurQ.h"
 
 // The eight abstract variances written once: each keeps its own Message header and its
@@ -61,6 +64,38 @@ TYPED_TEST(VariancesQ, ItsChainOwnsItsTemporariesUntilRelease)
   EXPECT_EQ(M::maille, nullptr);
   M::Libere();  // an empty chain: nothing to do
   EXPECT_EQ(M::NbMaillon(), 0);
+}
+
+// The factories of HHHH, BBBB, HHBB and BBHH: every code they know, built then copied,
+// and the refusal of a code they do not know, by code and by copy.
+template <class Q, class Faux>
+void VerifieFabrique(Q* (*parCode)(int, double), Q* (*parCopie)(const Q&), const std::vector<int>& codes,
+                     const char* variance)
+{
+  for (const int code : codes) {
+    std::unique_ptr<Q> A(parCode(code, 2.));
+    EXPECT_EQ(A->Dimension(), code) << variance;
+    EXPECT_EQ((*A)(1, 1, 1, 1), 2.) << variance << code;
+    A->Change(1, 1, 1, 1, 3.);
+    std::unique_ptr<Q> B(parCopie(*A));
+    EXPECT_EQ(B->Dimension(), code) << variance;
+    EXPECT_NE(B->t, A->t);
+    EXPECT_EQ(*B == *A, 1) << variance << code;
+  }
+  const std::string texte = std::string(" erreur d'allocation de nouveau tenseur") + variance + " \n";
+  KV_EXPECT_STOP(parCode(20, 0.), texte);
+  const Faux inconnu(20, 2);
+  KV_EXPECT_STOP(parCopie(inconnu), texte);
+}
+
+TEST(FabriquesQ, EveryKnownCodeBuiltAndCopiedTheOthersRefused)
+{
+  const std::vector<int> tous{11, 22, 33, 30, 106, 206, 306}, sans_symetrie_majeure{11, 22, 33, 30};
+  VerifieFabrique<TenseurHHHH, FauxHHHH>(NevezTenseurHHHH, NevezTenseurHHHH, tous, "HHHH");
+  VerifieFabrique<TenseurBBBB, FauxBBBB>(NevezTenseurBBBB, NevezTenseurBBBB, tous, "BBBB");
+  VerifieFabrique<TenseurHHBB, FauxHHBB>(NevezTenseurHHBB, NevezTenseurHHBB, sans_symetrie_majeure, "HHBB");
+  VerifieFabrique<TenseurBBHH, FauxBBHH>(NevezTenseurBBHH, NevezTenseurBBHH, sans_symetrie_majeure, "BBHH");
+  KV_EXPECT_STOP(NevezTenseurHHBB(306, 0.), " erreur d'allocation de nouveau tenseurHHBB \n");
 }
 
 // The twins stay abstract classes of their own, on ObjetRecycle.
