@@ -33,9 +33,7 @@ class PtTenseurHHHH : public PtTenseurQ_var<TenseurQ_var_HHHH>
 };
 
 // The chain of HHHH temporaries.
-class LesMaillonsHHHH : public LesMaillonsQ_var<TenseurQ_var_HHHH>
-{
-};
+class LesMaillonsHHHH : public LesMaillonsQ_var<TenseurQ_var_HHHH> {};
 
 // Fourth-order tensor of variance BBBB.
 class TenseurBBBB : public TenseurQ_contracte_var<TenseurQ_var_BBBB>
@@ -53,9 +51,7 @@ class PtTenseurBBBB : public PtTenseurQ_var<TenseurQ_var_BBBB>
 };
 
 // The chain of BBBB temporaries.
-class LesMaillonsBBBB : public LesMaillonsQ_var<TenseurQ_var_BBBB>
-{
-};
+class LesMaillonsBBBB : public LesMaillonsQ_var<TenseurQ_var_BBBB> {};
 
 // Fourth-order tensor of variance HHBB.
 class TenseurHHBB : public TenseurQ_var<TenseurQ_var_HHBB>
@@ -73,9 +69,7 @@ class PtTenseurHHBB : public PtTenseurQ_var<TenseurQ_var_HHBB>
 };
 
 // The chain of HHBB temporaries.
-class LesMaillonsHHBB : public LesMaillonsQ_var<TenseurQ_var_HHBB>
-{
-};
+class LesMaillonsHHBB : public LesMaillonsQ_var<TenseurQ_var_HHBB> {};
 
 // Fourth-order tensor of variance BBHH.
 class TenseurBBHH : public TenseurQ_var<TenseurQ_var_BBHH>
@@ -93,9 +87,7 @@ class PtTenseurBBHH : public PtTenseurQ_var<TenseurQ_var_BBHH>
 };
 
 // The chain of BBHH temporaries.
-class LesMaillonsBBHH : public LesMaillonsQ_var<TenseurQ_var_BBHH>
-{
-};
+class LesMaillonsBBHH : public LesMaillonsQ_var<TenseurQ_var_BBHH> {};
 
 // Fourth-order tensor of variance HBHB.
 class TenseurHBHB : public TenseurQ_var<TenseurQ_var_HBHB>
@@ -113,9 +105,7 @@ class PtTenseurHBHB : public PtTenseurQ_var<TenseurQ_var_HBHB>
 };
 
 // The chain of HBHB temporaries.
-class LesMaillonsHBHB : public LesMaillonsQ_var<TenseurQ_var_HBHB>
-{
-};
+class LesMaillonsHBHB : public LesMaillonsQ_var<TenseurQ_var_HBHB> {};
 
 // Fourth-order tensor of variance BHBH.
 class TenseurBHBH : public TenseurQ_var<TenseurQ_var_BHBH>
@@ -133,9 +123,7 @@ class PtTenseurBHBH : public PtTenseurQ_var<TenseurQ_var_BHBH>
 };
 
 // The chain of BHBH temporaries.
-class LesMaillonsBHBH : public LesMaillonsQ_var<TenseurQ_var_BHBH>
-{
-};
+class LesMaillonsBHBH : public LesMaillonsQ_var<TenseurQ_var_BHBH> {};
 
 // Fourth-order tensor of variance HBBH.
 class TenseurHBBH : public TenseurQ_var<TenseurQ_var_HBBH>
@@ -153,9 +141,7 @@ class PtTenseurHBBH : public PtTenseurQ_var<TenseurQ_var_HBBH>
 };
 
 // The chain of HBBH temporaries.
-class LesMaillonsHBBH : public LesMaillonsQ_var<TenseurQ_var_HBBH>
-{
-};
+class LesMaillonsHBBH : public LesMaillonsQ_var<TenseurQ_var_HBBH> {};
 
 // Fourth-order tensor of variance BHHB.
 class TenseurBHHB : public TenseurQ_var<TenseurQ_var_BHHB>
@@ -173,9 +159,7 @@ class PtTenseurBHHB : public PtTenseurQ_var<TenseurQ_var_BHHB>
 };
 
 // The chain of BHHB temporaries.
-class LesMaillonsBHHB : public LesMaillonsQ_var<TenseurQ_var_BHHB>
-{
-};
+class LesMaillonsBHHB : public LesMaillonsQ_var<TenseurQ_var_BHHB> {};
 
 // Frees the temporaries of the eight variances, in the order HHHH, BBBB, BBHH, HHBB,
 // HBHB, BHBH, HBBH, BHHB. Every reference to a fourth-order temporary is invalid afterwards.
