@@ -1,6 +1,7 @@
 #include "tensors/ordre4/NevezTenseurQ.h"
 
 #include <iostream>
+#include <type_traits>
 
 #include "frame/Sortie.h"
 #include "tensors/ordre2/NevezTenseur.h"
@@ -37,7 +38,7 @@
 #include "tensors/ordre4/TenseurQ1geneHBBH.h"
 #include "tensors/ordre4/TenseurQ1geneHBHB.h"
 
-namespace {
+namespace NevezQ {
 [[noreturn]] void Refus(const char* variance)
 {
   std::cout << " erreur d'allocation de nouveau tenseur" << variance << " \n";
@@ -45,262 +46,130 @@ namespace {
 }
 
 int Abs(int n) { return n < 0 ? -n : n; }
-}  // namespace
 
-TenseurHHHH* NevezTenseurHHHH(int code, double val)
+// The concrete classes of a variance by type code: 11, 22, 33, 30, then for HHHH and
+// BBBB those of major symmetry 106, 206, 306.
+template <class Q_, class C11, class C22, class C33, class C30, class C106 = void, class C206 = void,
+          class C306 = void>
+struct Classes
+{
+  using Q = Q_;
+  using T11 = C11;
+  using T22 = C22;
+  using T33 = C33;
+  using T30 = C30;
+  using T106 = C106;
+  using T206 = C206;
+  using T306 = C306;
+};
+
+template <class C>
+typename C::Q* Nouveau(int code, double val, const char* variance)
 {
   switch (code) {
-    case 11: return new Tenseur1HHHH(val);
-    case 22: return new Tenseur2HHHH(val);
-    case 33: return new Tenseur3HHHH(val);
-    case 30: return new TenseurQ3geneHHHH(val);
-    case 106: return new TenseurQ1_troisSym_HHHH(val);
-    case 206: return new TenseurQ2_troisSym_HHHH(val);
-    case 306: return new TenseurQ3_troisSym_HHHH(val);
-    default: Refus("HHHH");
+    case 11: return new typename C::T11(val);
+    case 22: return new typename C::T22(val);
+    case 33: return new typename C::T33(val);
+    case 30: return new typename C::T30(val);
   }
+  if constexpr (!std::is_void_v<typename C::T106>) {
+    switch (code) {
+      case 106: return new typename C::T106(val);
+      case 206: return new typename C::T206(val);
+      case 306: return new typename C::T306(val);
+    }
+  }
+  Refus(variance);
 }
 
-TenseurBBBB* NevezTenseurBBBB(int code, double val)
+template <class C>
+typename C::Q* Copie(const typename C::Q& a, const char* variance)
 {
-  switch (code) {
-    case 11: return new Tenseur1BBBB(val);
-    case 22: return new Tenseur2BBBB(val);
-    case 33: return new Tenseur3BBBB(val);
-    case 30: return new TenseurQ3geneBBBB(val);
-    case 106: return new TenseurQ1_troisSym_BBBB(val);
-    case 206: return new TenseurQ2_troisSym_BBBB(val);
-    case 306: return new TenseurQ3_troisSym_BBBB(val);
-    default: Refus("BBBB");
+  switch (Abs(a.Dimension())) {
+    case 11: return new typename C::T11(static_cast<const typename C::T11&>(a));
+    case 22: return new typename C::T22(static_cast<const typename C::T22&>(a));
+    case 33: return new typename C::T33(static_cast<const typename C::T33&>(a));
+    case 30: return new typename C::T30(a);
   }
+  if constexpr (!std::is_void_v<typename C::T106>) {
+    switch (Abs(a.Dimension())) {
+      case 106: return new typename C::T106(static_cast<const typename C::T106&>(a));
+      case 206: return new typename C::T206(static_cast<const typename C::T206&>(a));
+      case 306: return new typename C::T306(static_cast<const typename C::T306&>(a));
+    }
+  }
+  Refus(variance);
 }
 
-TenseurHHBB* NevezTenseurHHBB(int code, double val)
-{
-  switch (code) {
-    case 11: return new Tenseur1HHBB(val);
-    case 22: return new Tenseur2HHBB(val);
-    case 33: return new Tenseur3HHBB(val);
-    case 30: return new TenseurQ3geneHHBB(val);
-    default: Refus("HHBB");
-  }
-}
-
-TenseurBBHH* NevezTenseurBBHH(int code, double val)
-{
-  switch (code) {
-    case 11: return new Tenseur1BBHH(val);
-    case 22: return new Tenseur2BBHH(val);
-    case 33: return new Tenseur3BBHH(val);
-    case 30: return new TenseurQ3geneBBHH(val);
-    default: Refus("BBHH");
-  }
-}
+using ClassesHHHH = Classes<TenseurHHHH, Tenseur1HHHH, Tenseur2HHHH, Tenseur3HHHH, TenseurQ3geneHHHH,
+                            TenseurQ1_troisSym_HHHH, TenseurQ2_troisSym_HHHH, TenseurQ3_troisSym_HHHH>;
+using ClassesBBBB = Classes<TenseurBBBB, Tenseur1BBBB, Tenseur2BBBB, Tenseur3BBBB, TenseurQ3geneBBBB,
+                            TenseurQ1_troisSym_BBBB, TenseurQ2_troisSym_BBBB, TenseurQ3_troisSym_BBBB>;
+using ClassesHHBB = Classes<TenseurHHBB, Tenseur1HHBB, Tenseur2HHBB, Tenseur3HHBB, TenseurQ3geneHHBB>;
+using ClassesBBHH = Classes<TenseurBBHH, Tenseur1BBHH, Tenseur2BBHH, Tenseur3BBHH, TenseurQ3geneBBHH>;
 
 // The mixed variances have only their 1D general classes, of code 10, asked for by 106.
-TenseurHBHB* NevezTenseurHBHB(int code, double val)
+template <class G>
+G* NouveauMixte(int code, double val, const char* variance)
 {
-  if (code != 106) Refus("HBHB");
-  return new TenseurQ1geneHBHB(val);
+  if (code != 106) Refus(variance);
+  return new G(val);
 }
 
-TenseurBHBH* NevezTenseurBHBH(int code, double val)
+template <class G, class Q>
+G* CopieMixte(const Q& a, const char* variance)
 {
-  if (code != 106) Refus("BHBH");
-  return new TenseurQ1geneBHBH(val);
+  if (a.Dimension() != 10) Refus(variance);
+  return new G(static_cast<const G&>(a));
 }
 
-TenseurHBBH* NevezTenseurHBBH(int code, double val)
+// A constant tensor T(options..., premier(), second()), built at its first use, after the
+// second-order identities it reads; never destroyed.
+template <class T, auto premier, auto second, bool... options>
+const T& Constante()
 {
-  if (code != 106) Refus("HBBH");
-  return new TenseurQ1geneHBBH(val);
-}
-
-TenseurBHHB* NevezTenseurBHHB(int code, double val)
-{
-  if (code != 106) Refus("BHHB");
-  return new TenseurQ1geneBHHB(val);
-}
-
-TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a)
-{
-  switch (Abs(a.Dimension())) {
-    case 11: return new Tenseur1HHHH(static_cast<const Tenseur1HHHH&>(a));
-    case 22: return new Tenseur2HHHH(static_cast<const Tenseur2HHHH&>(a));
-    case 33: return new Tenseur3HHHH(static_cast<const Tenseur3HHHH&>(a));
-    case 30: return new TenseurQ3geneHHHH(a);
-    case 106: return new TenseurQ1_troisSym_HHHH(static_cast<const TenseurQ1_troisSym_HHHH&>(a));
-    case 206: return new TenseurQ2_troisSym_HHHH(static_cast<const TenseurQ2_troisSym_HHHH&>(a));
-    case 306: return new TenseurQ3_troisSym_HHHH(static_cast<const TenseurQ3_troisSym_HHHH&>(a));
-    default: Refus("HHHH");
-  }
-}
-
-TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a)
-{
-  switch (Abs(a.Dimension())) {
-    case 11: return new Tenseur1BBBB(static_cast<const Tenseur1BBBB&>(a));
-    case 22: return new Tenseur2BBBB(static_cast<const Tenseur2BBBB&>(a));
-    case 33: return new Tenseur3BBBB(static_cast<const Tenseur3BBBB&>(a));
-    case 30: return new TenseurQ3geneBBBB(a);
-    case 106: return new TenseurQ1_troisSym_BBBB(static_cast<const TenseurQ1_troisSym_BBBB&>(a));
-    case 206: return new TenseurQ2_troisSym_BBBB(static_cast<const TenseurQ2_troisSym_BBBB&>(a));
-    case 306: return new TenseurQ3_troisSym_BBBB(static_cast<const TenseurQ3_troisSym_BBBB&>(a));
-    default: Refus("BBBB");
-  }
-}
-
-TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a)
-{
-  switch (Abs(a.Dimension())) {
-    case 11: return new Tenseur1HHBB(static_cast<const Tenseur1HHBB&>(a));
-    case 22: return new Tenseur2HHBB(static_cast<const Tenseur2HHBB&>(a));
-    case 33: return new Tenseur3HHBB(static_cast<const Tenseur3HHBB&>(a));
-    case 30: return new TenseurQ3geneHHBB(a);
-    default: Refus("HHBB");
-  }
-}
-
-TenseurBBHH* NevezTenseurBBHH(const TenseurBBHH& a)
-{
-  switch (Abs(a.Dimension())) {
-    case 11: return new Tenseur1BBHH(static_cast<const Tenseur1BBHH&>(a));
-    case 22: return new Tenseur2BBHH(static_cast<const Tenseur2BBHH&>(a));
-    case 33: return new Tenseur3BBHH(static_cast<const Tenseur3BBHH&>(a));
-    case 30: return new TenseurQ3geneBBHH(a);
-    default: Refus("BBHH");
-  }
-}
-
-TenseurHBHB* NevezTenseurHBHB(const TenseurHBHB& a)
-{
-  if (a.Dimension() != 10) Refus("HBHB");
-  return new TenseurQ1geneHBHB(static_cast<const TenseurQ1geneHBHB&>(a));
-}
-
-TenseurBHBH* NevezTenseurBHBH(const TenseurBHBH& a)
-{
-  if (a.Dimension() != 10) Refus("BHBH");
-  return new TenseurQ1geneBHBH(static_cast<const TenseurQ1geneBHBH&>(a));
-}
-
-TenseurHBBH* NevezTenseurHBBH(const TenseurHBBH& a)
-{
-  if (a.Dimension() != 10) Refus("HBBH");
-  return new TenseurQ1geneHBBH(static_cast<const TenseurQ1geneHBBH&>(a));
-}
-
-TenseurBHHB* NevezTenseurBHHB(const TenseurBHHB& a)
-{
-  if (a.Dimension() != 10) Refus("BHHB");
-  return new TenseurQ1geneBHHB(static_cast<const TenseurQ1geneBHHB&>(a));
-}
-
-// Built once, after the second-order identities they read; never destroyed.
-const Tenseur3HHHH& IdHHHH3()
-{
-  static const Tenseur3HHHH* c = new Tenseur3HHHH(true, IdHH3(), IdHH3());
+  static const T* c = new T(options..., premier(), second());
   return *c;
 }
+}  // namespace NevezQ
 
-const Tenseur3HHHH& PIdHHHH3()
-{
-  static const Tenseur3HHHH* c = new Tenseur3HHHH(false, IdHH3(), IdHH3());
-  return *c;
-}
+TenseurHHHH* NevezTenseurHHHH(int code, double val) { return NevezQ::Nouveau<NevezQ::ClassesHHHH>(code, val, "HHHH"); }
+TenseurBBBB* NevezTenseurBBBB(int code, double val) { return NevezQ::Nouveau<NevezQ::ClassesBBBB>(code, val, "BBBB"); }
+TenseurHHBB* NevezTenseurHHBB(int code, double val) { return NevezQ::Nouveau<NevezQ::ClassesHHBB>(code, val, "HHBB"); }
+TenseurBBHH* NevezTenseurBBHH(int code, double val) { return NevezQ::Nouveau<NevezQ::ClassesBBHH>(code, val, "BBHH"); }
 
-const Tenseur3BBBB& IdBBBB3()
-{
-  static const Tenseur3BBBB* c = new Tenseur3BBBB(true, IdBB3(), IdBB3());
-  return *c;
-}
+TenseurHBHB* NevezTenseurHBHB(int code, double val) { return NevezQ::NouveauMixte<TenseurQ1geneHBHB>(code, val, "HBHB"); }
+TenseurBHBH* NevezTenseurBHBH(int code, double val) { return NevezQ::NouveauMixte<TenseurQ1geneBHBH>(code, val, "BHBH"); }
+TenseurHBBH* NevezTenseurHBBH(int code, double val) { return NevezQ::NouveauMixte<TenseurQ1geneHBBH>(code, val, "HBBH"); }
+TenseurBHHB* NevezTenseurBHHB(int code, double val) { return NevezQ::NouveauMixte<TenseurQ1geneBHHB>(code, val, "BHHB"); }
 
-const Tenseur3BBBB& PIdBBBB3()
-{
-  static const Tenseur3BBBB* c = new Tenseur3BBBB(false, IdBB3(), IdBB3());
-  return *c;
-}
+TenseurHHHH* NevezTenseurHHHH(const TenseurHHHH& a) { return NevezQ::Copie<NevezQ::ClassesHHHH>(a, "HHHH"); }
+TenseurBBBB* NevezTenseurBBBB(const TenseurBBBB& a) { return NevezQ::Copie<NevezQ::ClassesBBBB>(a, "BBBB"); }
+TenseurHHBB* NevezTenseurHHBB(const TenseurHHBB& a) { return NevezQ::Copie<NevezQ::ClassesHHBB>(a, "HHBB"); }
+TenseurBBHH* NevezTenseurBBHH(const TenseurBBHH& a) { return NevezQ::Copie<NevezQ::ClassesBBHH>(a, "BBHH"); }
 
-const Tenseur3HHBB& IdHHBB3()
-{
-  static const Tenseur3HHBB* c = new Tenseur3HHBB(IdHH3(), IdBB3());
-  return *c;
-}
+TenseurHBHB* NevezTenseurHBHB(const TenseurHBHB& a) { return NevezQ::CopieMixte<TenseurQ1geneHBHB>(a, "HBHB"); }
+TenseurBHBH* NevezTenseurBHBH(const TenseurBHBH& a) { return NevezQ::CopieMixte<TenseurQ1geneBHBH>(a, "BHBH"); }
+TenseurHBBH* NevezTenseurHBBH(const TenseurHBBH& a) { return NevezQ::CopieMixte<TenseurQ1geneHBBH>(a, "HBBH"); }
+TenseurBHHB* NevezTenseurBHHB(const TenseurBHHB& a) { return NevezQ::CopieMixte<TenseurQ1geneBHHB>(a, "BHHB"); }
 
-const Tenseur3BBHH& IdBBHH3()
-{
-  static const Tenseur3BBHH* c = new Tenseur3BBHH(IdBB3(), IdHH3());
-  return *c;
-}
+const Tenseur3HHHH& IdHHHH3() { return NevezQ::Constante<Tenseur3HHHH, IdHH3, IdHH3, true>(); }
+const Tenseur3HHHH& PIdHHHH3() { return NevezQ::Constante<Tenseur3HHHH, IdHH3, IdHH3, false>(); }
+const Tenseur3BBBB& IdBBBB3() { return NevezQ::Constante<Tenseur3BBBB, IdBB3, IdBB3, true>(); }
+const Tenseur3BBBB& PIdBBBB3() { return NevezQ::Constante<Tenseur3BBBB, IdBB3, IdBB3, false>(); }
+const Tenseur3HHBB& IdHHBB3() { return NevezQ::Constante<Tenseur3HHBB, IdHH3, IdBB3>(); }
+const Tenseur3BBHH& IdBBHH3() { return NevezQ::Constante<Tenseur3BBHH, IdBB3, IdHH3>(); }
 
-const Tenseur2HHHH& IdHHHH2()
-{
-  static const Tenseur2HHHH* c = new Tenseur2HHHH(true, IdHH2(), IdHH2());
-  return *c;
-}
+const Tenseur2HHHH& IdHHHH2() { return NevezQ::Constante<Tenseur2HHHH, IdHH2, IdHH2, true>(); }
+const Tenseur2HHHH& PIdHHHH2() { return NevezQ::Constante<Tenseur2HHHH, IdHH2, IdHH2, false>(); }
+const Tenseur2BBBB& IdBBBB2() { return NevezQ::Constante<Tenseur2BBBB, IdBB2, IdBB2, true>(); }
+const Tenseur2BBBB& PIdBBBB2() { return NevezQ::Constante<Tenseur2BBBB, IdBB2, IdBB2, false>(); }
+const Tenseur2HHBB& IdHHBB2() { return NevezQ::Constante<Tenseur2HHBB, IdHH2, IdBB2>(); }
+const Tenseur2BBHH& IdBBHH2() { return NevezQ::Constante<Tenseur2BBHH, IdBB2, IdHH2>(); }
 
-const Tenseur2HHHH& PIdHHHH2()
-{
-  static const Tenseur2HHHH* c = new Tenseur2HHHH(false, IdHH2(), IdHH2());
-  return *c;
-}
-
-const Tenseur2BBBB& IdBBBB2()
-{
-  static const Tenseur2BBBB* c = new Tenseur2BBBB(true, IdBB2(), IdBB2());
-  return *c;
-}
-
-const Tenseur2BBBB& PIdBBBB2()
-{
-  static const Tenseur2BBBB* c = new Tenseur2BBBB(false, IdBB2(), IdBB2());
-  return *c;
-}
-
-const Tenseur2HHBB& IdHHBB2()
-{
-  static const Tenseur2HHBB* c = new Tenseur2HHBB(IdHH2(), IdBB2());
-  return *c;
-}
-
-const Tenseur2BBHH& IdBBHH2()
-{
-  static const Tenseur2BBHH* c = new Tenseur2BBHH(IdBB2(), IdHH2());
-  return *c;
-}
-
-const Tenseur1HHHH& IdHHHH1()
-{
-  static const Tenseur1HHHH* c = new Tenseur1HHHH(true, IdHH1(), IdHH1());
-  return *c;
-}
-
-const Tenseur1HHHH& PIdHHHH1()
-{
-  static const Tenseur1HHHH* c = new Tenseur1HHHH(false, IdHH1(), IdHH1());
-  return *c;
-}
-
-const Tenseur1BBBB& IdBBBB1()
-{
-  static const Tenseur1BBBB* c = new Tenseur1BBBB(true, IdBB1(), IdBB1());
-  return *c;
-}
-
-const Tenseur1BBBB& PIdBBBB1()
-{
-  static const Tenseur1BBBB* c = new Tenseur1BBBB(false, IdBB1(), IdBB1());
-  return *c;
-}
-
-const Tenseur1HHBB& IdHHBB1()
-{
-  static const Tenseur1HHBB* c = new Tenseur1HHBB(IdHH1(), IdBB1());
-  return *c;
-}
-
-const Tenseur1BBHH& IdBBHH1()
-{
-  static const Tenseur1BBHH* c = new Tenseur1BBHH(IdBB1(), IdHH1());
-  return *c;
-}
+const Tenseur1HHHH& IdHHHH1() { return NevezQ::Constante<Tenseur1HHHH, IdHH1, IdHH1, true>(); }
+const Tenseur1HHHH& PIdHHHH1() { return NevezQ::Constante<Tenseur1HHHH, IdHH1, IdHH1, false>(); }
+const Tenseur1BBBB& IdBBBB1() { return NevezQ::Constante<Tenseur1BBBB, IdBB1, IdBB1, true>(); }
+const Tenseur1BBBB& PIdBBBB1() { return NevezQ::Constante<Tenseur1BBBB, IdBB1, IdBB1, false>(); }
+const Tenseur1HHBB& IdHHBB1() { return NevezQ::Constante<Tenseur1HHBB, IdHH1, IdBB1>(); }
+const Tenseur1BBHH& IdBBHH1() { return NevezQ::Constante<Tenseur1BBHH, IdBB1, IdHH1>(); }
