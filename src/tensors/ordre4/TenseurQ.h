@@ -33,7 +33,11 @@ class PtTenseurHHHH : public PtTenseurQ_var<TenseurQ_var_HHHH>
 };
 
 // The chain of HHHH temporaries.
-class LesMaillonsHHHH : public LesMaillonsQ_var<TenseurQ_var_HHHH> {};
+class LesMaillonsHHHH : public LesMaillonsQ_var<TenseurQ_var_HHHH>
+{
+ public:
+  static inline int& nbmailHHHH = nbmail;  // the chain's count, under its own name
+};
 
 // Fourth-order tensor of variance BBBB.
 class TenseurBBBB : public TenseurQ_contracte_var<TenseurQ_var_BBBB>
@@ -51,7 +55,11 @@ class PtTenseurBBBB : public PtTenseurQ_var<TenseurQ_var_BBBB>
 };
 
 // The chain of BBBB temporaries.
-class LesMaillonsBBBB : public LesMaillonsQ_var<TenseurQ_var_BBBB> {};
+class LesMaillonsBBBB : public LesMaillonsQ_var<TenseurQ_var_BBBB>
+{
+ public:
+  static inline int& nbmailBBBB = nbmail;  // the chain's count, under its own name
+};
 
 // Fourth-order tensor of variance HHBB.
 class TenseurHHBB : public TenseurQ_var<TenseurQ_var_HHBB>
@@ -69,7 +77,11 @@ class PtTenseurHHBB : public PtTenseurQ_var<TenseurQ_var_HHBB>
 };
 
 // The chain of HHBB temporaries.
-class LesMaillonsHHBB : public LesMaillonsQ_var<TenseurQ_var_HHBB> {};
+class LesMaillonsHHBB : public LesMaillonsQ_var<TenseurQ_var_HHBB>
+{
+ public:
+  static inline int& nbmailHHBB = nbmail;  // the chain's count, under its own name
+};
 
 // Fourth-order tensor of variance BBHH.
 class TenseurBBHH : public TenseurQ_var<TenseurQ_var_BBHH>
@@ -87,7 +99,11 @@ class PtTenseurBBHH : public PtTenseurQ_var<TenseurQ_var_BBHH>
 };
 
 // The chain of BBHH temporaries.
-class LesMaillonsBBHH : public LesMaillonsQ_var<TenseurQ_var_BBHH> {};
+class LesMaillonsBBHH : public LesMaillonsQ_var<TenseurQ_var_BBHH>
+{
+ public:
+  static inline int& nbmailBBHH = nbmail;  // the chain's count, under its own name
+};
 
 // Fourth-order tensor of variance HBHB.
 class TenseurHBHB : public TenseurQ_var<TenseurQ_var_HBHB>
@@ -105,7 +121,11 @@ class PtTenseurHBHB : public PtTenseurQ_var<TenseurQ_var_HBHB>
 };
 
 // The chain of HBHB temporaries.
-class LesMaillonsHBHB : public LesMaillonsQ_var<TenseurQ_var_HBHB> {};
+class LesMaillonsHBHB : public LesMaillonsQ_var<TenseurQ_var_HBHB>
+{
+ public:
+  static inline int& nbmailHBHB = nbmail;  // the chain's count, under its own name
+};
 
 // Fourth-order tensor of variance BHBH.
 class TenseurBHBH : public TenseurQ_var<TenseurQ_var_BHBH>
@@ -123,7 +143,11 @@ class PtTenseurBHBH : public PtTenseurQ_var<TenseurQ_var_BHBH>
 };
 
 // The chain of BHBH temporaries.
-class LesMaillonsBHBH : public LesMaillonsQ_var<TenseurQ_var_BHBH> {};
+class LesMaillonsBHBH : public LesMaillonsQ_var<TenseurQ_var_BHBH>
+{
+ public:
+  static inline int& nbmailBHBH = nbmail;  // the chain's count, under its own name
+};
 
 // Fourth-order tensor of variance HBBH.
 class TenseurHBBH : public TenseurQ_var<TenseurQ_var_HBBH>
@@ -141,7 +165,11 @@ class PtTenseurHBBH : public PtTenseurQ_var<TenseurQ_var_HBBH>
 };
 
 // The chain of HBBH temporaries.
-class LesMaillonsHBBH : public LesMaillonsQ_var<TenseurQ_var_HBBH> {};
+class LesMaillonsHBBH : public LesMaillonsQ_var<TenseurQ_var_HBBH>
+{
+ public:
+  static inline int& nbmailHBBH = nbmail;  // the chain's count, under its own name
+};
 
 // Fourth-order tensor of variance BHHB.
 class TenseurBHHB : public TenseurQ_var<TenseurQ_var_BHHB>
@@ -159,7 +187,11 @@ class PtTenseurBHHB : public PtTenseurQ_var<TenseurQ_var_BHHB>
 };
 
 // The chain of BHHB temporaries.
-class LesMaillonsBHHB : public LesMaillonsQ_var<TenseurQ_var_BHHB> {};
+class LesMaillonsBHHB : public LesMaillonsQ_var<TenseurQ_var_BHHB>
+{
+ public:
+  static inline int& nbmailBHHB = nbmail;  // the chain's count, under its own name
+};
 
 // Frees the temporaries of the eight variances, in the order HHHH, BBBB, BBHH, HHBB,
 // HBHB, BHBH, HBBH, BHHB. Every reference to a fourth-order temporary is invalid afterwards.

@@ -88,6 +88,21 @@ void VerifieFabrique(Q* (*parCode)(int, double), Q* (*parCopie)(const Q&), const
   KV_EXPECT_STOP(parCopie(inconnu), texte);
 }
 
+// Each chain's count answers under its variance's own name too.
+TEST(VariancesQNoms, LesCompteursGardentLeurNom)
+{
+  LibereTenseurQ();
+  LesMaillonsHHHH::NouveauMaillon(new FauxHHHH(33, 3));
+  LesMaillonsBHHB::NouveauMaillon(new FauxBHHB(33, 3));
+  EXPECT_EQ(LesMaillonsHHHH::nbmailHHHH, 1);
+  EXPECT_EQ(LesMaillonsBHHB::nbmailBHHB, 1);
+  EXPECT_EQ(LesMaillonsBBBB::nbmailBBBB + LesMaillonsHHBB::nbmailHHBB + LesMaillonsBBHH::nbmailBBHH +
+                LesMaillonsHBHB::nbmailHBHB + LesMaillonsBHBH::nbmailBHBH + LesMaillonsHBBH::nbmailHBBH,
+            0);
+  LibereTenseurQ();
+  EXPECT_EQ(LesMaillonsHHHH::nbmailHHHH, 0);
+}
+
 TEST(FabriquesQ, EveryKnownCodeBuiltAndCopiedTheOthersRefused)
 {
   const std::vector<int> tous{11, 22, 33, 30, 106, 206, 306}, sans_symetrie_majeure{11, 22, 33, 30};
