@@ -24,7 +24,7 @@
 // Each twin of a pair written once names itself in its messages, its text form and its
 // schema: the names, and the places where the twins' texts part, for both variances.
 
-namespace {
+namespace variance_messages {
 
 struct Covariant
 {

@@ -18,7 +18,7 @@
 // The symmetric twins of one body: each keeps its own name in its texts and the copy and
 // assignment semantics of a class of its own.
 
-namespace {
+namespace jumeaux_symetriques {
 
 template <class T, class Maillons, int n>
 struct Jumeau

@@ -20,7 +20,7 @@
 #include "tensors/ordre2/Tenseur3HB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
-namespace {
+namespace abstraits_textes {
 
 struct Cas {
   std::string texte;            // expected in the report

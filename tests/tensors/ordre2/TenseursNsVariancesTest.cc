@@ -20,7 +20,7 @@
 #include "tensors/ordre2/Tenseur_ns3BB.h"
 #include "tensors/ordre2/Tenseur_ns3HH.h"
 
-namespace {
+namespace ns_variances {
 
 // What differs between the twins, as the tests expect it.
 template <class T> struct Attendu;

@@ -19,7 +19,7 @@
 #include "tensors/ordre4/TenseurQ3geneHHBB.h"
 #include "tensors/ordre4/TenseurQ3geneHHHH.h"
 
-namespace {
+namespace messages_q3gene {
 
 using namespace kvtest;
 

@@ -13,7 +13,7 @@
 // The eight abstract variances written once: each keeps its own Message header and its
 // own chain of temporaries.
 
-namespace {
+namespace tenseurq_var {
 using namespace kvtest;
 
 const char* const sans_variance = " \n erreur de calcul sur les tenseurs ***** ";

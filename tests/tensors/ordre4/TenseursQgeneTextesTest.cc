@@ -27,7 +27,7 @@
 #include "tensors/ordre4/TenseurQ2geneHHBB.h"
 #include "tensors/ordre4/TenseurQ2geneHHHH.h"
 
-namespace {
+namespace qgene_textes {
 
 struct Arret
 {
