@@ -26,13 +26,6 @@
 using namespace TenseurOutils;
 
 template <class Var>
-Tenseur3_mixte_var<Var>::Tenseur3_mixte_var() : bloc(NouveauBloc(listdouble9()))
-{
-  dimension = 3;
-  t = bloc->val;
-}
-
-template <class Var>
 Tenseur3_mixte_var<Var>::Tenseur3_mixte_var(double x) : Tenseur3_mixte_var()
 {
   for (int k = 0; k < 9; ++k) t[k] = x;
@@ -67,9 +60,6 @@ Tenseur3_mixte_var<Var>::Tenseur3_mixte_var(const Tenseur3_mixte_var& B) : Tense
 {
   for (int k = 0; k < 9; ++k) t[k] = B.t[k];
 }
-
-template <class Var>
-Tenseur3_mixte_var<Var>::~Tenseur3_mixte_var() { RendBloc(listdouble9(), bloc); }
 
 template <class Var>
 Tenseur3_mixte_var<Var>& Tenseur3_mixte_var<Var>::operator=(const Tenseur3_mixte_var& B)

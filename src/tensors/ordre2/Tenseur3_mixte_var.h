@@ -82,8 +82,12 @@ class Tenseur3_mixte_var : public Var::Tenseur
   using TV::Message;
   using TV::t;
 
-  // Zero tensor.
-  Tenseur3_mixte_var();
+  // Zero tensor. Inline, as the destructor: every temporary goes through them.
+  Tenseur3_mixte_var() : bloc(NouveauBloc(listdouble9()))
+  {
+    dimension = 3;
+    t = bloc->val;
+  }
   // Every component x.
   explicit Tenseur3_mixte_var(double x);
   // Components row by row: 11, 12, 13, 21, 22, 23, 31, 32, 33.
@@ -94,7 +98,7 @@ class Tenseur3_mixte_var : public Var::Tenseur
   // Copy, with a block of its own.
   Tenseur3_mixte_var(const Tenseur3_mixte_var& B);
   // Gives the block back.
-  ~Tenseur3_mixte_var() override;
+  ~Tenseur3_mixte_var() override { RendBloc(listdouble9(), bloc); }
   // Assignment through the virtual operator= (so it frees the temporaries of the variance).
   Tenseur3_mixte_var& operator=(const Tenseur3_mixte_var& B);
 
