@@ -13,7 +13,7 @@
 
 // The six mixed tensors share one body per dimension; each twin keeps its own names and
 // the texts where the twins part.
-namespace {
+namespace mixtes_jumeaux {
 
 // What each twin must show: its name, its transpose's, a tensor of another dimension of
 // its variance, and the ends of two of its messages.
