@@ -13,6 +13,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/Tenseur1Q_commun.h"
 #include "tensors/ordre4/TexteVariance.h"
 
 class ChangementIndex;
@@ -35,6 +36,8 @@ struct Tenseur1Q_mixte_var_BB : TexteVariance::Meme {
   using MaillonsDeux = LesMaillonsHH;
   static constexpr const char* nom = "Tenseur1BBHH";
   static constexpr const char* variance = "BBHH";
+  // The name of ChangePlus in its report.
+  static constexpr const char* changePlus = "ChangePlus";
 };
 
 // Variance of Tenseur1HHBB.
@@ -53,58 +56,36 @@ struct Tenseur1Q_mixte_var_HH : TexteVariance::Echangee {
   using MaillonsDeux = LesMaillonsBB;
   static constexpr const char* nom = "Tenseur1HHBB";
   static constexpr const char* variance = "HHBB";
+  static constexpr const char* changePlus = "ChangePlus";
 };
 
 template <class V>
-class Tenseur1Q_mixte_var : public V::Tenseur
+class Tenseur1Q_mixte_var : public Tenseur1Q_commun<V>
 {
+  using Base = Tenseur1Q_commun<V>;
   using Q = typename V::Tenseur;
   using Un = typename V::Un;
   using Deux = typename V::Deux;
 
  public:
-  using Q::t;
+  using Base::t;
+  using Base::operator=;
+  using Base::Change;
 
   // Zero tensor.
-  Tenseur1Q_mixte_var();
-  // The component val.
-  explicit Tenseur1Q_mixte_var(double val);
+  Tenseur1Q_mixte_var() = default;
+  // Every component val.
+  explicit Tenseur1Q_mixte_var(double val) : Base(val) {}
+
   // a_11 b^11, a and b of dimension 1.
   Tenseur1Q_mixte_var(const Un& a, const Deux& b);
   // Copy of an BBHH tensor of code 11; other codes stop.
   explicit Tenseur1Q_mixte_var(const Q& B);
-  // Copy, with a block of its own.
-  Tenseur1Q_mixte_var(const Tenseur1Q_mixte_var& B);
-  // Gives the block back.
-  ~Tenseur1Q_mixte_var() override;
-  // Through the virtual operator= (so it frees the BBHH temporaries).
-  Tenseur1Q_mixte_var& operator=(const Tenseur1Q_mixte_var& B);
 
-  void Inita(double val) override;
-  Q& operator+(const Q& B) const override;
-  void operator+=(const Q& B) override;
-  Q& operator-() const override;
-  Q& operator-(const Q& B) const override;
-  void operator-=(const Q& B) override;
-  Q& operator=(const Q& B) override;
-  Q& operator*(const double& r) const override;
-  void operator*=(const double& r) override;
-  Q& operator/(const double& r) const override;
-  void operator/=(const double& r) override;
   // A Tenseur1BB: A a_11; a of dimension 1.
   Un& operator&&(const Un& a) const override;
   // A Tenseur1HHBB holding the same number.
   typename V::Transpose& Transpose1et2avec3et4() const override;
-  // A = B(1,1,1,1) for the codes 10, 11, 22, 30, 33, 106, 206 and 306; the flag changes nothing.
-  void Affectation_trans_dimension(const Q& B, bool plusZero) override;
-  int operator==(const Q& B) const override;
-  // Every index must be 1; otherwise the run stops.
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
   // A Tenseur1HH: F^11 A; F of dimension 1.
   Deux& Prod_gauche(const Deux& F) const override;
 
@@ -112,14 +93,9 @@ class Tenseur1Q_mixte_var : public V::Tenseur
   static Q& Prod_tensoriel(const Un& a, const Deux& b);
 
  protected:
-  using Q::dimension;
-  // The index map of the class (built on first use, never destroyed).
-  static const ChangementIndex& Cdex();
-
- private:
-  static bool Code11(int code) { return code == 11 || code == -11; }
-  static bool Uns(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
+  using Base::dimension;
+  using Base::Cdex;
+  using Base::Code11;
 };
 
 #endif

@@ -13,6 +13,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/Tenseur1Q_commun.h"
 #include "tensors/ordre4/TexteVariance.h"
 
 class BaseB;
@@ -60,54 +61,31 @@ struct Tenseur1Q_var_HH : TexteVariance::Echangee {
 };
 
 template <class V>
-class Tenseur1Q_var : public V::Tenseur
+class Tenseur1Q_var : public Tenseur1Q_commun<V>
 {
+  using Base = Tenseur1Q_commun<V>;
   using Q = typename V::Tenseur;
   using Deux = typename V::Deux;
   using Dual = typename V::Dual;
 
  public:
-  using Q::t;
+  using Base::t;
+  using Base::operator=;
+  using Base::Change;
 
   // Zero tensor.
-  Tenseur1Q_var();
-  // The component val.
-  explicit Tenseur1Q_var(double val);
+  Tenseur1Q_var() = default;
+  // Every component val.
+  explicit Tenseur1Q_var(double val) : Base(val) {}
+
   // a(1,1) b(1,1), a and b of dimension 1 or -1; the flag changes nothing in 1D.
   Tenseur1Q_var(bool normal, const Deux& a, const Deux& b);
   // Copy of an BBBB tensor of code 11; other codes stop.
   explicit Tenseur1Q_var(const Q& B);
-  // Copy, with a block of its own.
-  Tenseur1Q_var(const Tenseur1Q_var& B);
-  // Gives the block back.
-  ~Tenseur1Q_var() override;
-  // Through the virtual operator= (so it frees the BBBB temporaries).
-  Tenseur1Q_var& operator=(const Tenseur1Q_var& B);
 
-  void Inita(double val) override;
-  Q& operator+(const Q& B) const override;
-  void operator+=(const Q& B) override;
-  Q& operator-() const override;
-  Q& operator-(const Q& B) const override;
-  void operator-=(const Q& B) override;
-  Q& operator=(const Q& B) override;
-  Q& operator*(const double& r) const override;
-  void operator*=(const double& r) override;
-  Q& operator/(const double& r) const override;
-  void operator/=(const double& r) override;
   // A Tenseur1BB: A b(1,1); b of dimension 1 or -1.
   Deux& operator&&(const Dual& b) const override;
   Q& Transpose1et2avec3et4() const override;
-  // A = B(1,1,1,1) for the codes 10, 11, 22, 30, 33, 106, 206 and 306; the flag changes nothing.
-  void Affectation_trans_dimension(const Q& B, bool plusZero) override;
-  int operator==(const Q& B) const override;
-  // Every index must be 1; otherwise the run stops.
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
   // A Tenseur1BB: b(1,1) A; b of dimension 1 or -1.
   Deux& Prod_gauche(const Dual& b) const override;
 
@@ -122,9 +100,9 @@ class Tenseur1Q_var : public V::Tenseur
   Q& ChangeBase(Q& R, const typename V::BaseDual& gi) const;
 
  protected:
-  using Q::dimension;
-  // The index map of the class (built on first use, never destroyed).
-  static const ChangementIndex& Cdex();
+  using Base::dimension;
+  using Base::Cdex;
+  using Base::Code11;
   // A temporary R (chain M) holding the same number (no metric).
   template <class R, class M>
   R& Copie() const
@@ -133,11 +111,6 @@ class Tenseur1Q_var : public V::Tenseur
     M::NouveauMaillon(res);
     return *res;
   }
-
- private:
-  static bool Code11(int code) { return code == 11 || code == -11; }
-  static bool Uns(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
 };
 
 #endif

@@ -15,6 +15,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/Tenseur2Q_commun.h"
 #include "tensors/ordre4/TexteVariance.h"
 
 class ChangementIndex;
@@ -54,57 +55,34 @@ struct Tenseur2Q_mixte_var_HH : TexteVariance::Echangee {
 };
 
 template <class V>
-class Tenseur2Q_mixte_var : public V::Tenseur
+class Tenseur2Q_mixte_var : public Tenseur2Q_commun<V>
 {
+  using Base = Tenseur2Q_commun<V>;
   using Q = typename V::Tenseur;
   using Un = typename V::Un;
   using Deux = typename V::Deux;
 
  public:
-  using Q::t;
+  using Base::t;
+  using Base::operator=;
+  using Base::Change;
 
   // Zero tensor.
-  Tenseur2Q_mixte_var();
+  Tenseur2Q_mixte_var() = default;
   // Every component val.
-  explicit Tenseur2Q_mixte_var(double val);
+  explicit Tenseur2Q_mixte_var(double val) : Base(val) {}
+
   // Product a_ij b^kl; a and b of dimension 2 or -2.
   Tenseur2Q_mixte_var(const Un& a, const Deux& b);
   // From an BBHH tensor: code 22 copied; a 1D tensor gives its component 1111 (the others
   // 0); codes 20, 30 and 33 are read at indices 1..2 (entries i >= j, k >= l kept as they
   // are, with a warning when B lacks the minor symmetries). Other codes stop.
   explicit Tenseur2Q_mixte_var(const Q& B);
-  // Copy, with a block of its own.
-  Tenseur2Q_mixte_var(const Tenseur2Q_mixte_var& B);
-  // Gives the block back.
-  ~Tenseur2Q_mixte_var() override;
-  // Through the virtual operator= (so it frees the BBHH temporaries).
-  Tenseur2Q_mixte_var& operator=(const Tenseur2Q_mixte_var& B);
 
-  void Inita(double val) override;
-  Q& operator+(const Q& B) const override;
-  void operator+=(const Q& B) override;
-  Q& operator-() const override;
-  Q& operator-(const Q& B) const override;
-  void operator-=(const Q& B) override;
-  Q& operator=(const Q& B) override;
-  Q& operator*(const double& r) const override;
-  void operator*=(const double& r) override;
-  Q& operator/(const double& r) const override;
-  void operator/=(const double& r) override;
   // A Tenseur2BB: R_ij = A_ij^kl a_kl; a of dimension 2 or -2.
   Un& operator&&(const Un& a) const override;
   // A Tenseur2HHBB with the transposed matrix.
   typename V::Transpose& Transpose1et2avec3et4() const override;
-  // Codes 22, 33 (block of indices 1..2) and 11 (component 1111).
-  void Affectation_trans_dimension(const Q& B, bool plusZero) override;
-  int operator==(const Q& B) const override;
-  // Indices outside 1..2 stop the run.
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
 
   // Temporary Tenseur2BBHH: a_ij b^kl.
   static Q& Prod_tensoriel(const Un& a, const Deux& b);
@@ -112,13 +90,9 @@ class Tenseur2Q_mixte_var : public V::Tenseur
   void Affiche_bidim(std::ostream& sort) const;
 
  protected:
-  using Q::dimension;
-  // The index map of the class (built on first use, never destroyed).
-  static const ChangementIndex& Cdex();
-
- private:
-  static bool Code22(int code) { return code == 22 || code == -22; }
-  std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
+  using Base::dimension;
+  using Base::Cdex;
+  using Base::Code22;
 };
 
 #endif

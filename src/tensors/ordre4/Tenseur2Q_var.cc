@@ -18,47 +18,28 @@ using namespace TenseurQOutils;
 using namespace TenseurQ2Outils;
 
 template <class V>
-Tenseur2Q_var<V>::Tenseur2Q_var() : bloc(NouveauBloc(listdouble9()))
+Tenseur2Q_var<V>::Tenseur2Q_var(bool normal, const Deux& a, const Deux& b) : Base()
 {
-  dimension = 22;
-  t = bloc->val;
-}
-
-template <class V>
-Tenseur2Q_var<V>::Tenseur2Q_var(double val) : Tenseur2Q_var()
-{
-  for (int k = 0; k < 9; ++k) t[k] = val;
-}
-
-template <class V>
-Tenseur2Q_var<V>::Tenseur2Q_var(bool normal, const Deux& a, const Deux& b) : Q()
-{
-  dimension = 22;
   const char* fin = "Tenseur2BBBB::Tenseur2BBBB(bool normal, const TenseurBB & aBB, const TenseurBB & bBB);";
   if (!Dim2(a.Dimension()))
     this->Message(2, std::string(V::premierNonSymetrique) + V::Texte(fin));
   if (!Dim2(b.Dimension()))
     this->Message(2, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + V::Texte(fin));
-  bloc = NouveauBloc(listdouble9());
-  t = bloc->val;
   Produit9(normal ? KindProduit::normal : KindProduit::barre, a, b, t);
 }
 
 template <class V>
-Tenseur2Q_var<V>::Tenseur2Q_var(const Q& B) : Q()
+Tenseur2Q_var<V>::Tenseur2Q_var(const Q& B) : Base()
 {
-  dimension = 22;
   auto conversion = [] { return TexteVariance::Conversion(V::nom, "(const Tenseur", V::variance); };
   const int code = AbsCode(B.Dimension());
   // Every tensor of the system answers the indices 1..2 except the 1D ones.
   const bool unidim = code == 11 || code == 106;
   const bool lisible = code == 20 || code == 22 || code == 30 || code == 33 || code == 206 || code == 306;
   // A 1D source has no index 2: reading its second component (1,1,2,1) stops the run in
-  // its own accessor, before a block is taken.
+  // its own accessor (the block goes back).
   if (unidim) static_cast<void>(B(1, 1, 2, 1));
   if (!unidim && !lisible) this->Message(2, conversion());
-  bloc = NouveauBloc(listdouble9());
-  t = bloc->val;
   if (code == 22) {
     for (int k = 0; k < 9; ++k) t[k] = B.t[k];
     return;
@@ -74,119 +55,6 @@ Tenseur2Q_var<V>::Tenseur2Q_var(const Q& B) : Q()
             AvertitNonSymetrique(V::variance, i, j, k, l, v, vji, vlk, conversion().c_str(), 1);
           Change(i, j, k, l, v);
         }
-}
-
-template <class V>
-Tenseur2Q_var<V>::Tenseur2Q_var(const Tenseur2Q_var& B) : Q(), bloc(NouveauBloc(listdouble9()))
-{
-  dimension = B.dimension;
-  t = bloc->val;
-  for (int k = 0; k < 9; ++k) t[k] = B.t[k];
-}
-
-template <class V>
-Tenseur2Q_var<V>::~Tenseur2Q_var() { RendBloc(listdouble9(), bloc); }
-
-template <class V>
-Tenseur2Q_var<V>& Tenseur2Q_var<V>::operator=(const Tenseur2Q_var& B)
-{
-  this->operator=(static_cast<const Q&>(B));
-  return *this;
-}
-
-template <class V>
-void Tenseur2Q_var<V>::Inita(double val)
-{
-  for (int k = 0; k < 9; ++k) t[k] = val;
-}
-
-template <class V>
-typename V::Tenseur& Tenseur2Q_var<V>::operator+(const Q& B) const
-{
-  if (!Code22(B.Dimension())) this->Message(2, V::Texte("Tenseur2BBBB::operator + ( etc.."));
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  for (int k = 0; k < 9; ++k) res->t[k] = t[k] + B.t[k];
-  return *res;
-}
-
-template <class V>
-void Tenseur2Q_var<V>::operator+=(const Q& B)
-{
-  if (!Code22(B.Dimension())) this->Message(2, V::Texte("Tenseur2BBBB::operator += ( etc.."));
-  for (int k = 0; k < 9; ++k) t[k] += B.t[k];
-  V::Maillons::Libere();
-}
-
-template <class V>
-typename V::Tenseur& Tenseur2Q_var<V>::operator-() const
-{
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  for (int k = 0; k < 9; ++k) res->t[k] = -t[k];
-  return *res;
-}
-
-template <class V>
-typename V::Tenseur& Tenseur2Q_var<V>::operator-(const Q& B) const
-{
-  if (!Code22(B.Dimension())) this->Message(2, V::Texte("Tenseur2BBBB::operator - ( etc.."));
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  for (int k = 0; k < 9; ++k) res->t[k] = t[k] - B.t[k];
-  return *res;
-}
-
-template <class V>
-void Tenseur2Q_var<V>::operator-=(const Q& B)
-{
-  if (!Code22(B.Dimension())) this->Message(2, V::Texte("Tenseur2BBBB::operator -= ( etc.."));
-  for (int k = 0; k < 9; ++k) t[k] -= B.t[k];
-  V::Maillons::Libere();
-}
-
-template <class V>
-typename V::Tenseur& Tenseur2Q_var<V>::operator=(const Q& B)
-{
-  if (!Code22(B.Dimension())) this->Message(2, V::Texte("Tenseur2BBBB::operator = ( etc.."));
-  if (&B != this)
-    for (int k = 0; k < 9; ++k) t[k] = B.t[k];
-  V::Maillons::Libere();
-  return *this;
-}
-
-template <class V>
-typename V::Tenseur& Tenseur2Q_var<V>::operator*(const double& r) const
-{
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  for (int k = 0; k < 9; ++k) res->t[k] = t[k] * r;
-  return *res;
-}
-
-template <class V>
-void Tenseur2Q_var<V>::operator*=(const double& r)
-{
-  for (int k = 0; k < 9; ++k) t[k] *= r;
-}
-
-template <class V>
-typename V::Tenseur& Tenseur2Q_var<V>::operator/(const double& r) const
-{
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    DiviseurTropPetit(r, V::Texte("\n Tenseur2BBBB::operator / ( const double & b) ").c_str());
-  for (int k = 0; k < 9; ++k) res->t[k] = t[k] / r;
-  return *res;
-}
-
-template <class V>
-void Tenseur2Q_var<V>::operator/=(const double& r)
-{
-  if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    DiviseurTropPetit(r, V::Texte("\n Tenseur2BBBB::operator /= ( const double & b) ").c_str());
-  for (int k = 0; k < 9; ++k) t[k] /= r;
 }
 
 template <class V>
@@ -208,70 +76,6 @@ typename V::Tenseur& Tenseur2Q_var<V>::Transpose1et2avec3et4() const
   V::Maillons::NouveauMaillon(res);
   Transpose(t, res->t, 3);
   return *res;
-}
-
-template <class V>
-void Tenseur2Q_var<V>::Affectation_trans_dimension(const Q& B, bool plusZero)
-{
-  const int code = AbsCode(B.Dimension());
-  switch (code) {
-    case 22: case 33:
-      for (int I = 0; I < 3; ++I)
-        for (int J = 0; J < 3; ++J) t[3 * I + J] = B(ii3[I], jj3[I], ii3[J], jj3[J]);
-      break;
-    case 11:
-      if (plusZero) Inita(0.);
-      t[0] = B(1, 1, 1, 1);
-      break;
-    default:
-      this->Message(2, TexteTransDimension(code, V::nom));
-  }
-}
-
-template <class V>
-int Tenseur2Q_var<V>::operator==(const Q& B) const
-{
-  if (!Code22(B.Dimension())) this->Message(2, V::Texte("Tenseur2BBBB::operator == ( etc.."));
-  return Egaux(t, B.t, 9);
-}
-
-template <class V>
-void Tenseur2Q_var<V>::Change(int i, int j, int k, int l, const double& val)
-{
-  const ChangementIndex& c = Cdex();
-  t[3 * (c.odVect(i, j) - 1) + c.odVect(k, l) - 1] = val;
-}
-
-template <class V>
-void Tenseur2Q_var<V>::ChangePlus(int i, int j, int k, int l, const double& val)
-{
-  const ChangementIndex& c = Cdex();
-  t[3 * (c.odVect(i, j) - 1) + c.odVect(k, l) - 1] += val;
-}
-
-template <class V>
-double Tenseur2Q_var<V>::operator()(int i, int j, int k, int l) const
-{
-  const ChangementIndex& c = Cdex();
-  return t[3 * (c.odVect(i, j) - 1) + c.odVect(k, l) - 1];
-}
-
-template <class V>
-double Tenseur2Q_var<V>::MaxiComposante() const { return MaxiAbsQ(t, 9); }
-
-template <class V>
-std::istream& Tenseur2Q_var<V>::Lecture(std::istream& entree)
-{
-  LitEnteteQ(entree, V::nom);
-  for (int k = 0; k < 9; ++k) entree >> t[k];
-  return entree;
-}
-
-template <class V>
-std::ostream& Tenseur2Q_var<V>::Ecriture(std::ostream& sort) const
-{
-  EcritQ(sort, V::nom, t, 9);
-  return sort;
 }
 
 template <class V>
@@ -346,13 +150,6 @@ typename V::Tenseur& Tenseur2Q_var<V>::ChangeBase(Q& A, const typename V::BaseDu
 
 template <class V>
 void Tenseur2Q_var<V>::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 3, false); }
-
-template <class V>
-const ChangementIndex& Tenseur2Q_var<V>::Cdex()
-{
-  static const ChangementIndex* c = new ChangementIndex(3, 2, ii3, jj3);
-  return *c;
-}
 
 template class Tenseur2Q_var<Tenseur2Q_var_BB>;
 template class Tenseur2Q_var<Tenseur2Q_var_HH>;

@@ -15,6 +15,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/Tenseur2Q_commun.h"
 #include "tensors/ordre4/TexteVariance.h"
 
 class BaseB;
@@ -57,19 +58,23 @@ struct Tenseur2Q_var_HH : TexteVariance::Echangee {
 };
 
 template <class V>
-class Tenseur2Q_var : public V::Tenseur
+class Tenseur2Q_var : public Tenseur2Q_commun<V>
 {
+  using Base = Tenseur2Q_commun<V>;
   using Q = typename V::Tenseur;
   using Deux = typename V::Deux;
   using Dual = typename V::Dual;
 
  public:
-  using Q::t;
+  using Base::t;
+  using Base::operator=;
+  using Base::Change;
 
   // Zero tensor.
-  Tenseur2Q_var();
+  Tenseur2Q_var() = default;
   // Every component val.
-  explicit Tenseur2Q_var(double val);
+  explicit Tenseur2Q_var(double val) : Base(val) {}
+
   // Product of a and b (dimension 2 or -2): a(i,j) b(k,l) when normal, else the
   // symmetrised product of Prod_tensoriel_barre.
   Tenseur2Q_var(bool normal, const Deux& a, const Deux& b);
@@ -77,37 +82,10 @@ class Tenseur2Q_var : public V::Tenseur
   // 0); any other tensor of the system is read at indices 1..2 (entries i >= j, k >= l
   // kept as they are, with a warning when B lacks the minor symmetries). Unknown codes stop.
   explicit Tenseur2Q_var(const Q& B);
-  // Copy, with a block of its own.
-  Tenseur2Q_var(const Tenseur2Q_var& B);
-  // Gives the block back.
-  ~Tenseur2Q_var() override;
-  // Through the virtual operator= (so it frees the BBBB temporaries).
-  Tenseur2Q_var& operator=(const Tenseur2Q_var& B);
 
-  void Inita(double val) override;
-  Q& operator+(const Q& B) const override;
-  void operator+=(const Q& B) override;
-  Q& operator-() const override;
-  Q& operator-(const Q& B) const override;
-  void operator-=(const Q& B) override;
-  Q& operator=(const Q& B) override;
-  Q& operator*(const double& r) const override;
-  void operator*=(const double& r) override;
-  Q& operator/(const double& r) const override;
-  void operator/=(const double& r) override;
   // A Tenseur2BB: R_ij = A_ijkl b^kl; b of dimension 2 or -2.
   Deux& operator&&(const Dual& b) const override;
   Q& Transpose1et2avec3et4() const override;
-  // Codes 22, 33 (block of indices 1..2) and 11 (component 1111).
-  void Affectation_trans_dimension(const Q& B, bool plusZero) override;
-  int operator==(const Q& B) const override;
-  // Indices outside 1..2 stop the run.
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
   // A Tenseur2BB: R_kl = b^ij A_ijkl.
   Deux& Prod_gauche(const Dual& b) const override;
 
@@ -126,9 +104,9 @@ class Tenseur2Q_var : public V::Tenseur
   void Affiche_bidim(std::ostream& sort) const;
 
  protected:
-  using Q::dimension;
-  // The index map of the class (built on first use, never destroyed).
-  static const ChangementIndex& Cdex();
+  using Base::dimension;
+  using Base::Cdex;
+  using Base::Code22;
   // A temporary R (chain M) with the same nine numbers (no metric).
   template <class R, class M>
   R& Copie() const
@@ -138,10 +116,6 @@ class Tenseur2Q_var : public V::Tenseur
     for (int k = 0; k < 9; ++k) res->t[k] = t[k];
     return *res;
   }
-
- private:
-  static bool Code22(int code) { return code == 22 || code == -22; }
-  std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
 };
 
 #endif

@@ -15,43 +15,24 @@
 using namespace TenseurQOutils;
 
 template <class V>
-Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var() : bloc(NouveauBloc(listdouble36()))
+Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(const Un& a, const Deux& b) : Base()
 {
-  dimension = 33;
-  t = bloc->val;
-}
-
-template <class V>
-Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(double val) : Tenseur3Q_mixte_var()
-{
-  for (int k = 0; k < 36; ++k) t[k] = val;
-}
-
-template <class V>
-Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(const Un& a, const Deux& b) : Q()
-{
-  dimension = 33;
   const char* fin = "Tenseur3BBHH::Tenseur3BBHH(bool normal, const TenseurBB & aBB, const TenseurHH & bHH);";
   if (!Dim3(a.Dimension()))
     this->Message(3, std::string("produit tensoriel a partir d'un premier tenseur non symétriques \n") + V::Texte(fin));
   if (!Dim3(b.Dimension()))
     this->Message(3, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + V::Texte(fin));
-  bloc = NouveauBloc(listdouble36());
-  t = bloc->val;
   Produit36(KindProduit::normal, a, b, t);
 }
 
 template <class V>
-Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(const Q& B) : Q()
+Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(const Q& B) : Base()
 {
-  dimension = 33;
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
   auto ctor = [] { return TexteVariance::Conversion(V::nom, "(const Tenseur", V::variance); };
   // Only a three-dimensional source can answer every index.
   if (code != 33 && code != 30)
     this->Message(3, ctor());
-  bloc = NouveauBloc(listdouble36());
-  t = bloc->val;
   if (code == 33) {
     for (int k = 0; k < 36; ++k) t[k] = B.t[k];
     return;
@@ -67,119 +48,6 @@ Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(const Q& B) : Q()
             AvertitNonSymetrique(V::variance, i, j, k, l, v, vji, vlk, ctor().c_str(), -1000);
           Change(i, j, k, l, v);
         }
-}
-
-template <class V>
-Tenseur3Q_mixte_var<V>::Tenseur3Q_mixte_var(const Tenseur3Q_mixte_var& B) : Q(), bloc(NouveauBloc(listdouble36()))
-{
-  dimension = B.dimension;
-  t = bloc->val;
-  for (int k = 0; k < 36; ++k) t[k] = B.t[k];
-}
-
-template <class V>
-Tenseur3Q_mixte_var<V>::~Tenseur3Q_mixte_var() { RendBloc(listdouble36(), bloc); }
-
-template <class V>
-Tenseur3Q_mixte_var<V>& Tenseur3Q_mixte_var<V>::operator=(const Tenseur3Q_mixte_var& B)
-{
-  this->operator=(static_cast<const Q&>(B));
-  return *this;
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::Inita(double val)
-{
-  for (int k = 0; k < 36; ++k) t[k] = val;
-}
-
-template <class V>
-typename V::Tenseur& Tenseur3Q_mixte_var<V>::operator+(const Q& B) const
-{
-  if (!Code33(B.Dimension())) this->Message(3, V::Texte("Tenseur3BBHH::operator + ( etc.."));
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  for (int k = 0; k < 36; ++k) res->t[k] = t[k] + B.t[k];
-  return *res;
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::operator+=(const Q& B)
-{
-  if (!Code33(B.Dimension())) this->Message(3, V::Texte("Tenseur3BBHH::operator += ( etc.."));
-  for (int k = 0; k < 36; ++k) t[k] += B.t[k];
-  V::Maillons::Libere();
-}
-
-template <class V>
-typename V::Tenseur& Tenseur3Q_mixte_var<V>::operator-() const
-{
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  for (int k = 0; k < 36; ++k) res->t[k] = -t[k];
-  return *res;
-}
-
-template <class V>
-typename V::Tenseur& Tenseur3Q_mixte_var<V>::operator-(const Q& B) const
-{
-  if (!Code33(B.Dimension())) this->Message(3, V::Texte("Tenseur3BBHH::operator - ( etc.."));
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  for (int k = 0; k < 36; ++k) res->t[k] = t[k] - B.t[k];
-  return *res;
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::operator-=(const Q& B)
-{
-  if (!Code33(B.Dimension())) this->Message(3, V::Texte("Tenseur3BBHH::operator -= ( etc.."));
-  for (int k = 0; k < 36; ++k) t[k] -= B.t[k];
-  V::Maillons::Libere();
-}
-
-template <class V>
-typename V::Tenseur& Tenseur3Q_mixte_var<V>::operator=(const Q& B)
-{
-  if (!Code33(B.Dimension())) this->Message(3, V::Texte("Tenseur3BBHH::operator = ( etc.."));
-  if (&B != this)
-    for (int k = 0; k < 36; ++k) t[k] = B.t[k];
-  V::Maillons::Libere();
-  return *this;
-}
-
-template <class V>
-typename V::Tenseur& Tenseur3Q_mixte_var<V>::operator*(const double& r) const
-{
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  for (int k = 0; k < 36; ++k) res->t[k] = t[k] * r;
-  return *res;
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::operator*=(const double& r)
-{
-  for (int k = 0; k < 36; ++k) t[k] *= r;
-}
-
-template <class V>
-typename V::Tenseur& Tenseur3Q_mixte_var<V>::operator/(const double& r) const
-{
-  auto* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    DiviseurTropPetit(r, V::Texte("\n Tenseur3BBHH::operator / ( const double & b) ").c_str());
-  for (int k = 0; k < 36; ++k) res->t[k] = t[k] / r;
-  return *res;
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::operator/=(const double& r)
-{
-  if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    DiviseurTropPetit(r, V::Texte("\n Tenseur3BBHH::operator /= ( const double & b) ").c_str());
-  for (int k = 0; k < 36; ++k) t[k] /= r;
 }
 
 template <class V>
@@ -210,76 +78,6 @@ typename V::Transpose& Tenseur3Q_mixte_var<V>::Transpose1et2avec3et4() const
   for (int I = 0; I < 6; ++I)
     for (int J = 0; J < 6; ++J) res->t[6 * J + I] = t[6 * I + J];
   return *res;
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::Affectation_trans_dimension(const Q& B, bool plusZero)
-{
-  const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
-  switch (code) {
-    case 10: case 11: case 106:
-      if (plusZero) Inita(0.);
-      t[0] = B(1, 1, 1, 1);
-      break;
-    case 22: case 206: {
-      if (plusZero) Inita(0.);
-      const int paires[3] = {0, 1, 3};
-      for (int I : paires)
-        for (int J : paires) t[6 * I + J] = B(ii6[I], jj6[I], ii6[J], jj6[J]);
-      break;
-    }
-    case 30: case 33: case 306:
-      TransfertDunTenseurGeneral(B);
-      break;
-    default:
-      this->Message(3, TexteTransDimension(code, V::nom));
-  }
-}
-
-template <class V>
-int Tenseur3Q_mixte_var<V>::operator==(const Q& B) const
-{
-  if (!Code33(B.Dimension())) this->Message(3, V::Texte("Tenseur3BBHH::operator == ( etc.."));
-  return Egaux(t, B.t, 36);
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::Change(int i, int j, int k, int l, const double& val)
-{
-  const ChangementIndex& c = Cdex();
-  t[6 * (c.odVect(i, j) - 1) + c.odVect(k, l) - 1] = val;
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::ChangePlus(int i, int j, int k, int l, const double& val)
-{
-  const ChangementIndex& c = Cdex();
-  t[6 * (c.odVect(i, j) - 1) + c.odVect(k, l) - 1] += val;
-}
-
-template <class V>
-double Tenseur3Q_mixte_var<V>::operator()(int i, int j, int k, int l) const
-{
-  const ChangementIndex& c = Cdex();
-  return t[6 * (c.odVect(i, j) - 1) + c.odVect(k, l) - 1];
-}
-
-template <class V>
-double Tenseur3Q_mixte_var<V>::MaxiComposante() const { return MaxiAbsQ(t, 36); }
-
-template <class V>
-std::istream& Tenseur3Q_mixte_var<V>::Lecture(std::istream& entree)
-{
-  LitEnteteQ(entree, V::nom);
-  for (int k = 0; k < 36; ++k) entree >> t[k];
-  return entree;
-}
-
-template <class V>
-std::ostream& Tenseur3Q_mixte_var<V>::Ecriture(std::ostream& sort) const
-{
-  EcritQ(sort, V::nom, t, 36);
-  return sort;
 }
 
 template <class V>
@@ -342,24 +140,6 @@ typename V::Tenseur& Tenseur3Q_mixte_var<V>::Prod_tensoriel_barre(const Un& a, c
   return ProduitStatique3Qmixte<V>(KindProduit::barre, a, b,
                          "Tenseur3BBHH::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurHH & bHH)",
                          V::accentBarre);
-}
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::TransfertDunTenseurGeneral(const Q& B)
-{
-  for (int I = 0; I < 6; ++I)
-    for (int J = 0; J < 6; ++J) t[6 * I + J] = B(ii6[I], jj6[I], ii6[J], jj6[J]);
-}
-
-
-template <class V>
-void Tenseur3Q_mixte_var<V>::Affiche_bidim(std::ostream& sort) const { AfficheTable(sort, t, 6); }
-
-template <class V>
-const ChangementIndex& Tenseur3Q_mixte_var<V>::Cdex()
-{
-  static const ChangementIndex* c = new ChangementIndex(6, 3, ii6, jj6);
-  return *c;
 }
 
 template class Tenseur3Q_mixte_var<Tenseur3Q_mixte_var_BB>;

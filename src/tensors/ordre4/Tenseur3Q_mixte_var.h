@@ -14,6 +14,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/Tenseur3Q_commun.h"
 #include "tensors/ordre4/TexteVariance.h"
 
 class ChangementIndex;
@@ -67,55 +68,32 @@ struct Tenseur3Q_mixte_var_HH : TexteVariance::Echangee {
 };
 
 template <class V>
-class Tenseur3Q_mixte_var : public V::Tenseur
+class Tenseur3Q_mixte_var : public Tenseur3Q_commun<V>
 {
+  using Base = Tenseur3Q_commun<V>;
   using Q = typename V::Tenseur;
   using Un = typename V::Un;
   using Deux = typename V::Deux;
 
  public:
-  using Q::t;
+  using Base::t;
+  using Base::operator=;
+  using Base::Change;
 
   // Zero tensor.
-  Tenseur3Q_mixte_var();
+  Tenseur3Q_mixte_var() = default;
   // Every component val.
-  explicit Tenseur3Q_mixte_var(double val);
+  explicit Tenseur3Q_mixte_var(double val) : Base(val) {}
   // Tensor product a^ij b_kl; a and b of dimension 3 or -3.
   Tenseur3Q_mixte_var(const Un& a, const Deux& b);
   // From an BBHH tensor of code 33 or 30 (stored entries i >= j, k >= l taken as they
   // are, with a warning when B lacks the minor symmetries); other codes stop the run.
   explicit Tenseur3Q_mixte_var(const Q& B);
-  // Copy, with a block of its own.
-  Tenseur3Q_mixte_var(const Tenseur3Q_mixte_var& B);
-  // Gives the block back.
-  ~Tenseur3Q_mixte_var() override;
-  // Through the virtual operator= (so it frees the BBHH temporaries).
-  Tenseur3Q_mixte_var& operator=(const Tenseur3Q_mixte_var& B);
 
-  void Inita(double val) override;
-  Q& operator+(const Q& B) const override;
-  void operator+=(const Q& B) override;
-  Q& operator-() const override;
-  Q& operator-(const Q& B) const override;
-  void operator-=(const Q& B) override;
-  Q& operator=(const Q& B) override;
-  Q& operator*(const double& r) const override;
-  void operator*=(const double& r) override;
-  Q& operator/(const double& r) const override;
-  void operator/=(const double& r) override;
   // A Tenseur3BB: r_ij = A_ij^kl a_kl; a of dimension 3 or -3.
   Un& operator&&(const Un& a) const override;
   // A Tenseur3HHBB, the transposed 6x6 matrix.
   typename V::Transpose& Transpose1et2avec3et4() const override;
-  // Codes 10, 11, 106 (component 1111), 22, 206 (indices up to 2), 30, 33, 306 (all).
-  void Affectation_trans_dimension(const Q& B, bool plusZero) override;
-  int operator==(const Q& B) const override;
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
   // A Tenseur3HH: r_kl = F_ij A_ij^kl.
   Deux& Prod_gauche(const Deux& F) const override;
 
@@ -129,19 +107,11 @@ class Tenseur3Q_mixte_var : public V::Tenseur
   // 1/4 (a(i,k) b(j,l) + a(j,k) b(i,l) + a(i,l) b(j,k) + a(j,l) b(i,k)).
   static Q& Prod_tensoriel(const Un& a, const Deux& b);
   static Q& Prod_tensoriel_barre(const Un& a, const Deux& b);
-  // Fills the 36 entries from B(i,j,k,l), whatever B's class; no check.
-  void TransfertDunTenseurGeneral(const Q& B);
-  // The 6x6 table.
-  void Affiche_bidim(std::ostream& sort) const;
 
  protected:
-  using Q::dimension;
-  // The index map of the class (built on first use, never destroyed).
-  static const ChangementIndex& Cdex();
-
- private:
-  static bool Code33(int code) { return code == 33 || code == -33; }
-  std::list<Reels36>::iterator bloc;  // the tensor's block in listdouble36()
+  using Base::dimension;
+  using Base::Cdex;
+  using Base::Code33;
 };
 
 #endif

@@ -16,6 +16,7 @@
 
 #include "geometry/Reels.h"
 #include "tensors/ordre4/TenseurQ.h"
+#include "tensors/ordre4/Tenseur3Q_commun.h"
 #include "tensors/ordre4/TexteVariance.h"
 
 class BaseH;
@@ -65,55 +66,32 @@ struct Tenseur3Q_var_HH : TexteVariance::Echangee {
 };
 
 template <class V>
-class Tenseur3Q_var : public V::Tenseur
+class Tenseur3Q_var : public Tenseur3Q_commun<V>
 {
+  using Base = Tenseur3Q_commun<V>;
   using Q = typename V::Tenseur;
   using Deux = typename V::Deux;
   using Dual = typename V::Dual;
 
  public:
-  using Q::t;
+  using Base::t;
+  using Base::operator=;
+  using Base::Change;
 
   // Zero tensor.
-  Tenseur3Q_var();
+  Tenseur3Q_var() = default;
   // Every component val.
-  explicit Tenseur3Q_var(double val);
+  explicit Tenseur3Q_var(double val) : Base(val) {}
   // Product of a and b (dimension 3 or -3): a(i,j) b(k,l) when normal, else the
   // symmetrised product of Prod_tensoriel_barre.
   Tenseur3Q_var(bool normal, const Deux& a, const Deux& b);
   // From an BBBB tensor of code 33, 30 or 306; the stored entries (i >= j, k >= l) are
   // taken as they are, with a warning when B lacks the minor symmetries. Other codes stop.
   explicit Tenseur3Q_var(const Q& B);
-  // Copy, with a block of its own.
-  Tenseur3Q_var(const Tenseur3Q_var& B);
-  // Gives the block back.
-  ~Tenseur3Q_var() override;
-  // Through the virtual operator= (so it frees the BBBB temporaries).
-  Tenseur3Q_var& operator=(const Tenseur3Q_var& B);
 
-  void Inita(double val) override;
-  Q& operator+(const Q& B) const override;
-  void operator+=(const Q& B) override;
-  Q& operator-() const override;
-  Q& operator-(const Q& B) const override;
-  void operator-=(const Q& B) override;
-  Q& operator=(const Q& B) override;
-  Q& operator*(const double& r) const override;
-  void operator*=(const double& r) override;
-  Q& operator/(const double& r) const override;
-  void operator/=(const double& r) override;
   // A Tenseur3BB: R^ij = A_ijkl b_kl; b of dimension 3 or -3.
   Deux& operator&&(const Dual& b) const override;
   Q& Transpose1et2avec3et4() const override;
-  // Codes 10, 11, 106 (component 1111), 22, 206 (indices up to 2), 30, 33, 306 (all).
-  void Affectation_trans_dimension(const Q& B, bool plusZero) override;
-  int operator==(const Q& B) const override;
-  void Change(int i, int j, int k, int l, const double& val) override;
-  void ChangePlus(int i, int j, int k, int l, const double& val) override;
-  double operator()(int i, int j, int k, int l) const override;
-  double MaxiComposante() const override;
-  std::istream& Lecture(std::istream& entree) override;
-  std::ostream& Ecriture(std::ostream& sort) const override;
   // A Tenseur3BB: R^kl = b_ij A_ijkl.
   Deux& Prod_gauche(const Dual& b) const override;
 
@@ -126,20 +104,16 @@ class Tenseur3Q_var : public V::Tenseur
   // Temporaries Tenseur3BBBB: a(i,j) b(k,l), and the symmetrised product 1/4 (a(i,k) b(j,l) + a(j,k) b(i,l) + a(i,l) b(j,k) + a(j,l) b(i,k)).
   static Q& Prod_tensoriel(const Deux& a, const Deux& b);
   static Q& Prod_tensoriel_barre(const Deux& a, const Deux& b);
-  // Fills the 36 entries from B(i,j,k,l), whatever B's class; no check.
-  void TransfertDunTenseurGeneral(const Q& B);
   // Components in the local basis of natural vectors gi (dual ones for Tenseur3HHHH), into A
   // (code 33), which is returned.
   Q& Baselocale(Q& A, const typename V::BaseNat& gi) const;
   // Components in the frame of the vectors gi of this tensor's basis, into A (code 33).
   Q& ChangeBase(Q& A, const typename V::BaseDual& gi) const;
-  // The 6x6 table.
-  void Affiche_bidim(std::ostream& sort) const;
 
  protected:
-  using Q::dimension;
-  // The index map of the class (built on first use, never destroyed).
-  static const ChangementIndex& Cdex();
+  using Base::dimension;
+  using Base::Cdex;
+  using Base::Code33;
   // A temporary R (chain M) with the same 36 numbers (no metric).
   template <class R, class M>
   R& Copie() const
@@ -149,10 +123,6 @@ class Tenseur3Q_var : public V::Tenseur
     for (int k = 0; k < 36; ++k) res->t[k] = t[k];
     return *res;
   }
-
- private:
-  static bool Code33(int code) { return code == 33 || code == -33; }
-  std::list<Reels36>::iterator bloc;  // the tensor's block in listdouble36()
 };
 
 #endif
