@@ -1,4 +1,4 @@
-// The one template of the general 3D fourth-order tensors gives each variance its own
+// The one template of the general 2D or 3D fourth-order tensors gives each variance its own
 // constructors and products: the products of kind cas, the crossed products and the
 // symmetrisation belong to BBBB and HHHH only, the plain product a(i,j) b(k,l) to BBHH and HHBB.
 
@@ -6,8 +6,14 @@
 
 #include <type_traits>
 
+#include "tensors/ordre2/Tenseur2BB.h"
+#include "tensors/ordre2/Tenseur2HH.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
+#include "tensors/ordre4/TenseurQ2geneBBBB.h"
+#include "tensors/ordre4/TenseurQ2geneBBHH.h"
+#include "tensors/ordre4/TenseurQ2geneHHBB.h"
+#include "tensors/ordre4/TenseurQ2geneHHHH.h"
 #include "tensors/ordre4/TenseurQ3geneBBBB.h"
 #include "tensors/ordre4/TenseurQ3geneBBHH.h"
 #include "tensors/ordre4/TenseurQ3geneHHBB.h"
@@ -47,6 +53,33 @@ TEST(InterfaceQ3gene, EachVarianceHasItsOwnConstructorsAndProducts)
   EXPECT_EQ(m(1, 1, 2, 1), 6.);
   EXPECT_EQ(m.Transpose1et2avec3et4()(2, 1, 1, 1), 6.);
   TenseurQ3geneBBBB p(2, a, a);
+  EXPECT_EQ(p(1, 1, 1, 1), 4.);
+}
+
+TEST(InterfaceQ2gene, EachVarianceHasItsOwnConstructorsAndProducts)
+{
+  static_assert(std::is_constructible<TenseurQ2geneBBBB, int, const TenseurBB&, const TenseurBB&>::value);
+  static_assert(std::is_constructible<TenseurQ2geneHHHH, int, const Tenseur2HH&, const Tenseur2HH&>::value);
+  static_assert(!std::is_constructible<TenseurQ2geneBBBB, const TenseurBB&, const TenseurBB&>::value);
+  static_assert(std::is_constructible<TenseurQ2geneBBHH, const TenseurBB&, const TenseurHH&>::value);
+  static_assert(std::is_constructible<TenseurQ2geneHHBB, const Tenseur2HH&, const Tenseur2BB&>::value);
+  static_assert(!std::is_constructible<TenseurQ2geneBBHH, int, const TenseurBB&, const TenseurHH&>::value);
+  static_assert(ASymetrise<TenseurQ2geneBBBB>::value && !ASymetrise<TenseurQ2geneHHBB>::value);
+  static_assert(ABarre<TenseurQ2geneBBBB, TenseurBB>::value && !ABarre<TenseurQ2geneBBHH, TenseurBB>::value);
+  static_assert(std::is_same<decltype(std::declval<const TenseurQ2geneHHBB&>().Transpose1et2avec3et4()), TenseurBBHH&>::value);
+  static_assert(std::is_same<decltype(std::declval<const TenseurQ2geneBBBB&>().Transpose1et2avec3et4()), TenseurBBBB&>::value);
+
+  Tenseur2BB a;
+  Tenseur2HH b;
+  a.Coor(1, 1) = 2.;
+  b.Coor(2, 1) = 3.;
+  TenseurQ2geneBBHH m(a, b);
+  EXPECT_EQ(m(1, 1, 2, 1), 6.);
+  // A mixed tensor takes the components of a tensor of code 20.
+  TenseurQ2geneBBHH c;
+  c.Affectation_trans_dimension(m, true);
+  EXPECT_EQ(c(1, 1, 2, 1), 6.);
+  TenseurQ2geneBBBB p(3, a, a);
   EXPECT_EQ(p(1, 1, 1, 1), 4.);
 }
 
