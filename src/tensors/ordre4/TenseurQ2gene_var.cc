@@ -11,6 +11,7 @@
 #include "tensors/ordre4/TenseurQ2geneBBHH.h"
 #include "tensors/ordre4/TenseurQ2geneHHBB.h"
 #include "tensors/ordre4/TenseurQ2geneHHHH.h"
+#include "tensors/ordre4/TenseurQOutils.h"
 #include "tensors/ordre4/TexteVariance.h"
 
 using namespace TenseurQOutils;
@@ -20,7 +21,10 @@ namespace Q2geneVar {
 // A stop of the product, its text as the twin V says it.
 template <class V> [[noreturn, gnu::noinline, gnu::cold]] void NonSymetrique(bool premier, const char* texte)
 {
-  TenseurQ2Outils::ProduitNonSymetrique(premier, TexteVariance::Echange(texte, V::echange).c_str(), true, 2);
+  if constexpr (V::mixte)
+    TenseurQOutils::ProduitNonSymetrique(premier, TexteVariance::Echange(texte, V::echange).c_str());
+  else
+    TenseurQ2Outils::ProduitNonSymetrique(premier, TexteVariance::Echange(texte, V::echange).c_str(), true, 2);
 }
 
 // Components of the product of kind cas (1, 2 or 3).
@@ -34,20 +38,19 @@ void ProduitGene(int cas, const TA& a, const TB& b, double* t)
         for (int l = 1; l <= 2; ++l) t[Pos16(i, j, k, l)] = Produit(kind, a, b, i, j, k, l);
 }
 
+// The product a(i,j) b(k,l) of the mixed variances.
+template <class TA, class TB>
+void ProduitMixte(const TA& a, const TB& b, double* t)
+{
+  for (int i = 1; i <= 2; ++i)
+    for (int j = 1; j <= 2; ++j)
+      for (int k = 1; k <= 2; ++k)
+        for (int l = 1; l <= 2; ++l) t[Pos16(i, j, k, l)] = a(i, j) * b(k, l);
+}
+
 bool HorsIndices(int i, int j, int k, int l)
 {
   return i < 1 || i > 2 || j < 1 || j > 2 || k < 1 || k > 2 || l < 1 || l > 2;
-}
-
-template <class V>
-typename V::Tenseur& ProduitStatique(int cas, const typename V::Ordre2& a, const typename V::Ordre2& b, const char* nom)
-{
-  typename V::Soi* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  if (!Dim2(a.Dimension())) NonSymetrique<V>(true, nom);
-  if (!Dim2(b.Dimension())) NonSymetrique<V>(false, nom);
-  ProduitGene(cas, a, b, res->t);
-  return *res;
 }
 
 template <class T>
@@ -69,7 +72,21 @@ template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(double val) : Tenseur
   for (int k = 0; k < 16; ++k) t[k] = val;
 }
 
-template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(int cas, const Ordre2& a, const Ordre2& b) : Base()
+template <class V>
+typename V::Tenseur& TenseurQ2gene_var<V>::ProduitStatique(int cas, const T1& a, const T2& b, const char* nom)
+{
+  typename V::Soi* res = new typename V::Soi;
+  V::Maillons::NouveauMaillon(res);
+  if (!Dim2(a.Dimension())) Q2geneVar::NonSymetrique<V>(true, nom);
+  if (!Dim2(b.Dimension())) Q2geneVar::NonSymetrique<V>(false, nom);
+  if constexpr (V::mixte)
+    Q2geneVar::ProduitMixte(a, b, res->t);
+  else
+    Q2geneVar::ProduitGene(cas, a, b, res->t);
+  return *res;
+}
+
+template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(ParCas, int cas, const T1& a, const T2& b) : Base()
 {
   dimension = 20;
   const char* fin = "TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const TenseurBB & aBB, const TenseurBB & bBB)";
@@ -83,8 +100,9 @@ template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(int cas, const Ordre2
 }
 
 template <class V>
-template <class T2, class>
-TenseurQ2gene_var<V>::TenseurQ2gene_var(int cas, const T2& a, const T2& b) : Base()
+TenseurQ2gene_var<V>::TenseurQ2gene_var(ParCas, int cas, const typename V::Tenseur2_1& a,
+                                        const typename V::Tenseur2_2& b, int)
+    : Base()
 {
   dimension = 20;
   if (cas < 1 || cas > 3)
@@ -94,12 +112,36 @@ TenseurQ2gene_var<V>::TenseurQ2gene_var(int cas, const T2& a, const T2& b) : Bas
   Q2geneVar::ProduitGene(cas, a, b, t);
 }
 
+template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(Mixte, const T1& a, const T2& b) : Base()
+{
+  dimension = 20;
+  const char* fin = "TenseurQ2geneBBHH::TenseurQ2geneBBHH(bool normal, const"
+                    " TenseurBB & aBB, const TenseurHH & bHH);";
+  if (!Dim2(a.Dimension()))
+    Message(2, std::string("produit tensoriel a partir d'un premier tenseur non symétriques \n") +
+                   Texte(fin));
+  if (!Dim2(b.Dimension()))
+    Message(2, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") +
+                   Texte(fin));
+  bloc = NouveauBloc(listdouble16());
+  t = bloc->val;
+  Q2geneVar::ProduitMixte(a, b, t);
+}
+
+template <class V>
+TenseurQ2gene_var<V>::TenseurQ2gene_var(Mixte, const typename V::Tenseur2_1& a, const typename V::Tenseur2_2& b, int)
+    : TenseurQ2gene_var()
+{
+  Q2geneVar::ProduitMixte(a, b, t);
+}
+
 template <class V> TenseurQ2gene_var<V>::TenseurQ2gene_var(const Base& B) : Base()
 {
   dimension = B.Dimension();
   if (!Code20(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 20 "
-              << Texte("\n TenseurQ2geneBBBB::TenseurQ2geneBBBB ( TenseurBBBB &) ") << std::endl;
+              << Texte(Selon("\n TenseurQ2geneBBBB::TenseurQ2geneBBBB ( TenseurBBBB &) ",
+                           "\n TenseurQ2geneBBHH::TenseurQ2geneBBHH ( TenseurBBHH &) ")) << std::endl;
     Sortie(1);
   }
   bloc = NouveauBloc(listdouble16());
@@ -130,7 +172,7 @@ template <class V> void TenseurQ2gene_var<V>::Inita(double val)
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator+(const Base& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator + ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte(Selon("TenseurQ2geneBBBB::operator + ( etc..", "TenseurQ2geneBBHH::operator + ( etc..")));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] + B.t[k];
@@ -139,7 +181,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator+(const Ba
 
 template <class V> void TenseurQ2gene_var<V>::operator+=(const Base& B)
 {
-  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator += ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte(Selon("TenseurQ2geneBBBB::operator += ( etc..", "TenseurQ2geneBBHH::operator += ( etc..")));
   for (int k = 0; k < 16; ++k) t[k] += B.t[k];
   V::Maillons::Libere();
 }
@@ -154,7 +196,7 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator-() const
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator-(const Base& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator - ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte(Selon("TenseurQ2geneBBBB::operator - ( etc..", "TenseurQ2geneBBHH::operator - ( etc..")));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] - B.t[k];
@@ -163,14 +205,14 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator-(const Ba
 
 template <class V> void TenseurQ2gene_var<V>::operator-=(const Base& B)
 {
-  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator -= ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte(Selon("TenseurQ2geneBBBB::operator -= ( etc..", "TenseurQ2geneBBHH::operator -= ( etc..")));
   for (int k = 0; k < 16; ++k) t[k] -= B.t[k];
   V::Maillons::Libere();
 }
 
 template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator=(const Base& B)
 {
-  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator = ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte(Selon("TenseurQ2geneBBBB::operator = ( etc..", "TenseurQ2geneBBHH::operator = ( etc..")));
   if (&B != this)
     for (int k = 0; k < 16; ++k) t[k] = B.t[k];
   V::Maillons::Libere();
@@ -195,7 +237,8 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator/(const do
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    TexteVariance::Diviseur(r, "\n TenseurQ2geneBBBB::operator / ( const double & b) ", V::echange);
+    TexteVariance::Diviseur(r, Selon("\n TenseurQ2geneBBBB::operator / ( const double & b) ",
+                                     "\n TenseurQ2geneBBHH::operator / ( const double & b) "), V::echange);
   for (int k = 0; k < 16; ++k) res->t[k] = t[k] / r;
   return *res;
 }
@@ -203,15 +246,18 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator/(const do
 template <class V> void TenseurQ2gene_var<V>::operator/=(const double& r)
 {
   if ((r < 0. ? -r : r) < ConstMath::trespetit)
-    TexteVariance::Diviseur(r, "\n TenseurQ2geneBBBB::operator /= ( const double & b) ", V::echange);
+    TexteVariance::Diviseur(r, Selon("\n TenseurQ2geneBBBB::operator /= ( const double & b) ",
+                                     "\n TenseurQ2geneBBHH::operator /= ( const double & b) "), V::echange);
   for (int k = 0; k < 16; ++k) t[k] /= r;
 }
 
-template <class V> typename V::Ordre2& TenseurQ2gene_var<V>::operator&&(const typename V::Ordre2Dual& b) const
+template <class V> typename V::T1& TenseurQ2gene_var<V>::operator&&(const typename V::D2& b) const
 {
-  if (!Dim2(b.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator && ( const TenseurHH & aHH)"));
-  typename V::Tenseur2* res = new typename V::Tenseur2;
-  V::Maillons2::NouveauMaillon(res);
+  if (!Dim2(b.Dimension()))
+    Message(2, Texte(Selon("TenseurQ2geneBBBB::operator && ( const TenseurHH & aHH)",
+                           "TenseurQ2geneBBHH::operator && ( const TenseurBB & aBB)")));
+  typename V::Tenseur2_1* res = new typename V::Tenseur2_1;
+  V::Maillons2_1::NouveauMaillon(res);
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= i; ++j)
       for (int k = 1; k <= 2; ++k)
@@ -219,10 +265,10 @@ template <class V> typename V::Ordre2& TenseurQ2gene_var<V>::operator&&(const ty
   return *res;
 }
 
-template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Transpose1et2avec3et4() const
+template <class V> typename V::TenseurP2P1& TenseurQ2gene_var<V>::Transpose1et2avec3et4() const
 {
-  typename V::Soi* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
+  typename V::GeneP2P1* res = new typename V::GeneP2P1;
+  V::MaillonsP2P1::NouveauMaillon(res);
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
       for (int k = 1; k <= 2; ++k)
@@ -238,6 +284,12 @@ template <class V> void TenseurQ2gene_var<V>::Affectation_trans_dimension(const 
       if (plusZero) Inita(0.);
       t[0] = B(1, 1, 1, 1);
       break;
+    case 20:
+      if (!V::mixte) {
+        Message(2, TexteTransDimension(code, V::nom));
+        break;
+      }
+      [[fallthrough]];
     case 22: case 30: case 33: case 206: case 306:
       for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
@@ -251,21 +303,23 @@ template <class V> void TenseurQ2gene_var<V>::Affectation_trans_dimension(const 
 
 template <class V> int TenseurQ2gene_var<V>::operator==(const Base& B) const
 {
-  if (!Code20(B.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator == ( etc.."));
+  if (!Code20(B.Dimension())) Message(2, Texte(Selon("TenseurQ2geneBBBB::operator == ( etc..", "TenseurQ2geneBBHH::operator == ( etc..")));
   return Egaux(t, B.t, 16);
 }
 
 template <class V> void TenseurQ2gene_var<V>::Change(int i, int j, int k, int l, const double& val)
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    TexteVariance::ErreurIndice(i, j, k, l, "TenseurQ2geneBBBB::Change(int i, int j, int k, int l, .. ) ", V::echange);
+    TexteVariance::ErreurIndice(i, j, k, l, Selon("TenseurQ2geneBBBB::Change(int i, int j, int k, int l, .. ) ",
+                                      "TenseurQ2geneBBHH::Change(int i, int j, int k, int l, const double& val)"), V::echange);
   t[Pos16(i, j, k, l)] = val;
 }
 
 template <class V> void TenseurQ2gene_var<V>::ChangePlus(int i, int j, int k, int l, const double& val)
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    TexteVariance::ErreurIndice(i, j, k, l, "TenseurQ2geneBBBB::ChangePlus(int i, int j, int k, int l, .. ) ",
+    TexteVariance::ErreurIndice(i, j, k, l, Selon("TenseurQ2geneBBBB::ChangePlus(int i, int j, int k, int l, .. ) ",
+                                      "TenseurQ2geneBBHH::ChangePlus(int i, int j, int k, int l, const double& val)"),
                                 V::echange);
   t[Pos16(i, j, k, l)] += val;
 }
@@ -273,7 +327,8 @@ template <class V> void TenseurQ2gene_var<V>::ChangePlus(int i, int j, int k, in
 template <class V> double TenseurQ2gene_var<V>::operator()(int i, int j, int k, int l) const
 {
   if (Q2geneVar::HorsIndices(i, j, k, l))
-    TexteVariance::ErreurIndice(i, j, k, l, "TenseurQ2geneBBBB::operator() (int i, int j, int k, int l) ", V::echange);
+    TexteVariance::ErreurIndice(i, j, k, l, Selon("TenseurQ2geneBBBB::operator() (int i, int j, int k, int l) ",
+                                      "TenseurQ2geneBBHH::operator () (int i, int j, int k, int l) const"), V::echange);
   return t[Pos16(i, j, k, l)];
 }
 
@@ -295,11 +350,13 @@ template <class V> std::ostream& TenseurQ2gene_var<V>::Ecriture(std::ostream& so
   return sort;
 }
 
-template <class V> typename V::Ordre2& TenseurQ2gene_var<V>::Prod_gauche(const typename V::Ordre2Dual& b) const
+template <class V> typename V::T2& TenseurQ2gene_var<V>::Prod_gauche(const typename V::D1& b) const
 {
-  if (!Dim2(b.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::Prod_gauche( const TenseurHH & F)"));
-  typename V::Tenseur2* res = new typename V::Tenseur2;
-  V::Maillons2::NouveauMaillon(res);
+  if (!Dim2(b.Dimension()))
+    Message(2, Texte(Selon("TenseurQ2geneBBBB::Prod_gauche( const TenseurHH & F)",
+                           "TenseurQ2geneBBHH::Prod_gauche( const TenseurHH & F)")));
+  typename V::Tenseur2_2* res = new typename V::Tenseur2_2;
+  V::Maillons2_2::NouveauMaillon(res);
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= i; ++j)
       for (int k = 1; k <= 2; ++k)
@@ -307,61 +364,67 @@ template <class V> typename V::Ordre2& TenseurQ2gene_var<V>::Prod_gauche(const t
   return *res;
 }
 
-template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::operator&&(const typename V::DualSoi& F) const
+template <class V>
+typename V::TenseurP1P1& TenseurQ2gene_var<V>::operator&&(const typename V::TenseurD2P1& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator && ( const TenseurHHBB & F)"));
-  typename V::Soi* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
-  Contraction16(t, F.t, res->t);
+  if (!Code20(F.Dimension()))
+    Message(2, Texte(Selon("TenseurQ2geneBBBB::operator && ( const TenseurHHBB & F)",
+                           "TenseurQ2geneBBHH::operator && ( const TenseurBBBB & F)")));
+  typename V::GeneP1P1* res = new typename V::GeneP1P1;
+  V::MaillonsP1P1::NouveauMaillon(res);
+  if constexpr (V::mixte)
+    Contraction16EnOrdre(t, F.t, res->t);
+  else
+    Contraction16(t, F.t, res->t);
   return *res;
 }
 
-template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_gauche(const typename V::SoiDual& F) const
+template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_gauche(const typename V::TenseurP1D1& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::Prod_gauche( const TenseurBBHH & F)"));
+  if (!Code20(F.Dimension()))
+    Message(2, Texte(Selon("TenseurQ2geneBBBB::Prod_gauche( const TenseurBBHH & F)",
+                           "TenseurQ2geneBBHH::Prod_gauche( const TenseurBBHH & F)")));
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
   return *res;
 }
 
-template <class V> typename V::SoiDual& TenseurQ2gene_var<V>::operator&&(const typename V::Duale& F) const
+template <class V>
+typename V::TenseurP1D1& TenseurQ2gene_var<V>::operator&&(const typename V::TenseurD2D1& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::operator && ( const TenseurHHHH & F)"));
-  typename V::GeneSoiDual* res = new typename V::GeneSoiDual;
-  V::MaillonsSoiDual::NouveauMaillon(res);
-  Contraction16(t, F.t, res->t);
+  if (!Code20(F.Dimension()))
+    Message(2, Texte(Selon("TenseurQ2geneBBBB::operator && ( const TenseurHHHH & F)",
+                           "TenseurQ2geneBBHH::operator && ( const TenseurBBHH & F)")));
+  typename V::GeneP1D1* res = new typename V::GeneP1D1;
+  V::MaillonsP1D1::NouveauMaillon(res);
+  if constexpr (V::mixte)
+    Contraction16EnOrdre(t, F.t, res->t);
+  else
+    Contraction16(t, F.t, res->t);
   return *res;
 }
 
-template <class V> typename V::DualSoi& TenseurQ2gene_var<V>::Prod_gauche(const typename V::Duale& F) const
+template <class V>
+typename V::TenseurD1P2& TenseurQ2gene_var<V>::Prod_gauche(const typename V::TenseurD1D1& F) const
 {
-  if (!Code20(F.Dimension())) Message(2, Texte("TenseurQ2geneBBBB::Prod_gauche( const TenseurHHHH & F)"));
-  typename V::GeneDualSoi* res = new typename V::GeneDualSoi;
-  V::MaillonsDualSoi::NouveauMaillon(res);
+  if (!Code20(F.Dimension()))
+    Message(2, Texte(Selon("TenseurQ2geneBBBB::Prod_gauche( const TenseurHHHH & F)",
+                           "TenseurQ2geneBBHH::Prod_gauche( const TenseurHHHH & F)")));
+  typename V::GeneD1P2* res = new typename V::GeneD1P2;
+  V::MaillonsD1P2::NouveauMaillon(res);
   Contraction16(F.t, t, res->t);
   return *res;
 }
 
-template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_tensoriel(const Ordre2& a, const Ordre2& b)
+template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_tensoriel(const T1& a, const T2& b)
 {
-  return Q2geneVar::ProduitStatique<V>(1, a, b,
-                                       "TenseurQ2geneBBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)");
+  return ProduitStatique(1, a, b,
+                         Selon("TenseurQ2geneBBBB::Prod_tensoriel(const TenseurBB & aBB, const TenseurBB & bBB)",
+                               "TenseurQ2geneBBHH::Prod_tensoriel(const TenseurBB & aBB, const TenseurHH & bHH)"));
 }
 
-template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_tensoriel_barre(const Ordre2& a, const Ordre2& b)
-{
-  return Q2geneVar::ProduitStatique<V>(2, a, b,
-                            "TenseurQ2geneBBBB::Prod_tensoriel_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
-}
-
-template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Prod_tensoriel_under_barre(const Ordre2& a, const Ordre2& b)
-{
-  return Q2geneVar::ProduitStatique<V>(3, a, b,
-                            "TenseurQ2geneBBBB::Prod_tensoriel_under_barre(const TenseurBB & aBB, const TenseurBB & bBB)");
-}
-
-template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Symetrise1et2_3et4() const
+template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Symetrise() const
 {
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
@@ -376,12 +439,13 @@ template <class V> typename V::Tenseur& TenseurQ2gene_var<V>::Symetrise1et2_3et4
 
 template class TenseurQ2gene_var<TenseurQ2gene_var_BBBB>;
 template class TenseurQ2gene_var<TenseurQ2gene_var_HHHH>;
-// The one type the constructor template accepts.
-template TenseurQ2gene_var<TenseurQ2gene_var_BBBB>::TenseurQ2gene_var(int cas, const Tenseur2BB& a, const Tenseur2BB& b);
-template TenseurQ2gene_var<TenseurQ2gene_var_HHHH>::TenseurQ2gene_var(int cas, const Tenseur2HH& a, const Tenseur2HH& b);
+template class TenseurQ2gene_var<TenseurQ2gene_var_BBHH>;
+template class TenseurQ2gene_var<TenseurQ2gene_var_HHBB>;
 
 std::ostream& operator<<(std::ostream& sort, const TenseurQ2geneBBBB& A) { return A.Ecriture(sort); }
 std::ostream& operator<<(std::ostream& sort, const TenseurQ2geneHHHH& A) { return A.Ecriture(sort); }
+std::ostream& operator<<(std::ostream& sort, const TenseurQ2geneBBHH& A) { return A.Ecriture(sort); }
+std::ostream& operator<<(std::ostream& sort, const TenseurQ2geneHHBB& A) { return A.Ecriture(sort); }
 
 std::istream& operator>>(std::istream& entree, TenseurQ2geneBBBB& A)
 {
@@ -391,4 +455,14 @@ std::istream& operator>>(std::istream& entree, TenseurQ2geneBBBB& A)
 std::istream& operator>>(std::istream& entree, TenseurQ2geneHHHH& A)
 {
   return Q2geneVar::Lit(entree, A, "operator >> (istream & entree, TenseurQ2geneHHHH & A)");
+}
+
+std::istream& operator>>(std::istream& entree, TenseurQ2geneBBHH& A)
+{
+  return Q2geneVar::Lit(entree, A, "operator >> (istream & entree, TenseurQ2geneBBHH & A)");
+}
+
+std::istream& operator>>(std::istream& entree, TenseurQ2geneHHBB& A)
+{
+  return Q2geneVar::Lit(entree, A, "operator >> (istream & entree, TenseurQ2geneHHBB & A)");
 }

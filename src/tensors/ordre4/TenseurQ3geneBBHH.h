@@ -1,17 +1,17 @@
 #ifndef TENSEURQ3GENEBBHH_H
 #define TENSEURQ3GENEBBHH_H
 
-// General three-dimensional fourth-order tensor A_ij^kl, type code 30 (see TenseurQ3gene_mixte_var.h).
+// General three-dimensional fourth-order tensor A_ij^kl, type code 30 (see TenseurQ3gene_var.h).
 
 #include <iosfwd>
 
-#include "tensors/ordre4/TenseurQ3gene_mixte_var.h"
+#include "tensors/ordre4/TenseurQ3gene_var.h"
 
-class TenseurQ3geneBBHH : public TenseurQ3gene_mixte_var<TenseurQ3gene_mixte_var_BB>
+class TenseurQ3geneBBHH : public TenseurQ3gene_var<TenseurQ3gene_var_BBHH>
 {
  public:
-  using TenseurQ3gene_mixte_var::TenseurQ3gene_mixte_var;
-  using TenseurQ3gene_mixte_var::operator=;
+  using TenseurQ3gene_var::TenseurQ3gene_var;
+  using TenseurQ3gene_var::operator=;
 };
 
 // Same text as Ecriture / Lecture; >> requires a target of code 30.

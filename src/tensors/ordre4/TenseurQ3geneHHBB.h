@@ -1,17 +1,17 @@
 #ifndef TENSEURQ3GENEHHBB_H
 #define TENSEURQ3GENEHHBB_H
 
-// General three-dimensional fourth-order tensor A^ij_kl, type code 30 (see TenseurQ3gene_mixte_var.h).
+// General three-dimensional fourth-order tensor A^ij_kl, type code 30 (see TenseurQ3gene_var.h).
 
 #include <iosfwd>
 
-#include "tensors/ordre4/TenseurQ3gene_mixte_var.h"
+#include "tensors/ordre4/TenseurQ3gene_var.h"
 
-class TenseurQ3geneHHBB : public TenseurQ3gene_mixte_var<TenseurQ3gene_mixte_var_HH>
+class TenseurQ3geneHHBB : public TenseurQ3gene_var<TenseurQ3gene_var_HHBB>
 {
  public:
-  using TenseurQ3gene_mixte_var::TenseurQ3gene_mixte_var;
-  using TenseurQ3gene_mixte_var::operator=;
+  using TenseurQ3gene_var::TenseurQ3gene_var;
+  using TenseurQ3gene_var::operator=;
 };
 
 // Same text as Ecriture / Lecture; >> requires a target of code 30.

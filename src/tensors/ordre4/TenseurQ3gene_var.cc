@@ -16,7 +16,13 @@
 using namespace TenseurQOutils;
 
 template <class V>
-std::string TenseurQ3gene_var<V>::Texte(const char* modele) { return TexteVariance::Modele(modele, V::nom, V::xx, V::yy); }
+std::string TenseurQ3gene_var<V>::Texte(const char* modele)
+{
+  std::string m(modele);
+  for (std::string::size_type p = 0; (p = m.find('%', p)) != std::string::npos && p + 1 < m.size(); ++p)
+    if (m[p + 1] == 'Z' || m[p + 1] == 'W') m.replace(p, 2, m[p + 1] == 'Z' ? V::zz : V::ww);
+  return TexteVariance::Modele(m.c_str(), V::nom, V::xx, V::yy);
+}
 
 // Components of the product of kind cas (1, 2 or 3).
 template <class V>
@@ -41,7 +47,7 @@ void TenseurQ3gene_var<V>::Indices(int i, int j, int k, int l)
 }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::ProduitStatique(int cas, const TenseurXX& a, const TenseurXX& b,
+typename V::Tenseur& TenseurQ3gene_var<V>::ProduitStatique(int cas, const T1& a, const T2& b,
                                                           const char* modele)
 {
   typename V::Soi* res = new typename V::Soi;
@@ -63,15 +69,15 @@ template <class V>
 TenseurQ3gene_var<V>::TenseurQ3gene_var(double val) : TenseurQ3gene_var() { for (int k = 0; k < 81; ++k) t[k] = val; }
 
 template <class V>
-TenseurQ3gene_var<V>::TenseurQ3gene_var(int cas, const TenseurXX& a, const TenseurXX& b) : TenseurXXXX()
+TenseurQ3gene_var<V>::TenseurQ3gene_var(int cas, const T1& a, const T2& b, bool verifie) : Base()
 {
   dimension = 30;
-  const char* fin = "%N::%N(bool normal, const Tenseur%X & a%X, const Tenseur%X & b%X);";
+  const char* fin = "%N::%N(bool normal, const Tenseur%X & a%X, const Tenseur%Z & b%Z);";
   if (!Dim3(a.Dimension()))
     Message(3, std::string("produit tensoriel a partir d'un premier tenseur non symétriques \n") + Texte(fin));
   if (!Dim3(b.Dimension()))
     Message(3, std::string("produit tensoriel a partir d'un second tenseur non symétriques \n") + Texte(fin));
-  if (cas < 1 || cas > 3)
+  if (verifie && (cas < 1 || cas > 3))
     Message(3, Texte("%N::%N(int cas, const Tenseur%X & a%X, const Tenseur%X & b%X)"));
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
@@ -79,11 +85,12 @@ TenseurQ3gene_var<V>::TenseurQ3gene_var(int cas, const TenseurXX& a, const Tense
 }
 
 template <class V>
-TenseurQ3gene_var<V>::TenseurQ3gene_var(int cas, const typename V::Tenseur3XX& a, const typename V::Tenseur3XX& b)
-    : TenseurXXXX()
+TenseurQ3gene_var<V>::TenseurQ3gene_var(int cas, const typename V::Tenseur3_1& a, const typename V::Tenseur3_2& b,
+                                        bool verifie)
+    : Base()
 {
   dimension = 30;
-  if (cas < 1 || cas > 3)
+  if (verifie && (cas < 1 || cas > 3))
     Message(3, Texte("%N::%N(int cas, const Tenseur3%X & a3%X, const Tenseur3%X & b3%X)"));
   bloc = NouveauBloc(listdouble81());
   t = bloc->val;
@@ -91,12 +98,12 @@ TenseurQ3gene_var<V>::TenseurQ3gene_var(int cas, const typename V::Tenseur3XX& a
 }
 
 template <class V>
-TenseurQ3gene_var<V>::TenseurQ3gene_var(const TenseurXXXX& B) : TenseurXXXX()
+TenseurQ3gene_var<V>::TenseurQ3gene_var(const Base& B) : Base()
 {
   dimension = B.Dimension();
   if (!Code30(B.Dimension())) {
     std::cout << "\n erreur de dimension, elle devrait etre = 30 "
-              << Texte("\n %N::%N ( Tenseur%X%X &) ") << std::endl;
+              << Texte("\n %N::%N ( Tenseur%X%Z &) ") << std::endl;
     Sortie(1);
   }
   bloc = NouveauBloc(listdouble81());
@@ -105,7 +112,7 @@ TenseurQ3gene_var<V>::TenseurQ3gene_var(const TenseurXXXX& B) : TenseurXXXX()
 }
 
 template <class V>
-TenseurQ3gene_var<V>::TenseurQ3gene_var(const TenseurQ3gene_var& B) : TenseurXXXX(), bloc(NouveauBloc(listdouble81()))
+TenseurQ3gene_var<V>::TenseurQ3gene_var(const TenseurQ3gene_var& B) : Base(), bloc(NouveauBloc(listdouble81()))
 {
   dimension = B.dimension;
   t = bloc->val;
@@ -118,7 +125,7 @@ TenseurQ3gene_var<V>::~TenseurQ3gene_var() { RendBloc(listdouble81(), bloc); }
 template <class V>
 TenseurQ3gene_var<V>& TenseurQ3gene_var<V>::operator=(const TenseurQ3gene_var& B)
 {
-  this->operator=(static_cast<const TenseurXXXX&>(B));
+  this->operator=(static_cast<const Base&>(B));
   return *this;
 }
 
@@ -126,7 +133,7 @@ template <class V>
 void TenseurQ3gene_var<V>::Inita(double val) { for (int k = 0; k < 81; ++k) t[k] = val; }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::operator+(const TenseurXXXX& B) const
+typename V::Tenseur& TenseurQ3gene_var<V>::operator+(const Base& B) const
 {
   if (B.Dimension() != 30) Message(3, Texte("%N::operator + ( etc.."));
   typename V::Soi* res = new typename V::Soi;
@@ -136,7 +143,7 @@ typename V::Tenseur& TenseurQ3gene_var<V>::operator+(const TenseurXXXX& B) const
 }
 
 template <class V>
-void TenseurQ3gene_var<V>::operator+=(const TenseurXXXX& B)
+void TenseurQ3gene_var<V>::operator+=(const Base& B)
 {
   if (!Code30(B.Dimension())) Message(3, Texte("%N::operator += ( etc.."));
   for (int k = 0; k < 81; ++k) t[k] += B.t[k];
@@ -153,7 +160,7 @@ typename V::Tenseur& TenseurQ3gene_var<V>::operator-() const
 }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::operator-(const TenseurXXXX& B) const
+typename V::Tenseur& TenseurQ3gene_var<V>::operator-(const Base& B) const
 {
   if (!Code30(B.Dimension())) Message(3, Texte("%N::operator - ( etc.."));
   typename V::Soi* res = new typename V::Soi;
@@ -163,7 +170,7 @@ typename V::Tenseur& TenseurQ3gene_var<V>::operator-(const TenseurXXXX& B) const
 }
 
 template <class V>
-void TenseurQ3gene_var<V>::operator-=(const TenseurXXXX& B)
+void TenseurQ3gene_var<V>::operator-=(const Base& B)
 {
   if (!Code30(B.Dimension())) Message(3, Texte("%N::operator -= ( etc.."));
   for (int k = 0; k < 81; ++k) t[k] -= B.t[k];
@@ -171,7 +178,7 @@ void TenseurQ3gene_var<V>::operator-=(const TenseurXXXX& B)
 }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::operator=(const TenseurXXXX& B)
+typename V::Tenseur& TenseurQ3gene_var<V>::operator=(const Base& B)
 {
   if (!Code30(B.Dimension())) Message(3, Texte("%N::operator = ( etc.."));
   if (&B != this)
@@ -212,11 +219,11 @@ void TenseurQ3gene_var<V>::operator/=(const double& r)
 }
 
 template <class V>
-typename V::TenseurXX& TenseurQ3gene_var<V>::operator&&(const TenseurYY& a) const
+typename V::T1& TenseurQ3gene_var<V>::operator&&(const typename V::D2& a) const
 {
-  if (!Dim3(a.Dimension())) Message(3, Texte("%N::operator && ( const Tenseur%Y & a%Y)"));
-  typename V::Tenseur3XX* res = new typename V::Tenseur3XX;
-  V::MaillonsXX::NouveauMaillon(res);
+  if (!Dim3(a.Dimension())) Message(3, Texte("%N::operator && ( const Tenseur%W & a%W)"));
+  typename V::Tenseur3_1* res = new typename V::Tenseur3_1;
+  V::Maillons1::NouveauMaillon(res);
   double m[9];
   Matrice3(a, m);
   Contraction81(t, m, res->t);
@@ -224,10 +231,10 @@ typename V::TenseurXX& TenseurQ3gene_var<V>::operator&&(const TenseurYY& a) cons
 }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::Transpose1et2avec3et4() const
+typename V::TenseurP2P1& TenseurQ3gene_var<V>::Transpose1et2avec3et4() const
 {
-  typename V::Soi* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
+  typename V::GeneP2P1* res = new typename V::GeneP2P1;
+  V::MaillonsP2P1::NouveauMaillon(res);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       for (int k = 1; k <= 3; ++k)
@@ -236,7 +243,7 @@ typename V::Tenseur& TenseurQ3gene_var<V>::Transpose1et2avec3et4() const
 }
 
 template <class V>
-void TenseurQ3gene_var<V>::Affectation_trans_dimension(const TenseurXXXX& B, bool plusZero)
+void TenseurQ3gene_var<V>::Affectation_trans_dimension(const Base& B, bool plusZero)
 {
   const int code = B.Dimension() < 0 ? -B.Dimension() : B.Dimension();
   int n = 0;
@@ -254,7 +261,7 @@ void TenseurQ3gene_var<V>::Affectation_trans_dimension(const TenseurXXXX& B, boo
 }
 
 template <class V>
-int TenseurQ3gene_var<V>::operator==(const TenseurXXXX& B) const
+int TenseurQ3gene_var<V>::operator==(const Base& B) const
 {
   if (!Code30(B.Dimension())) Message(3, Texte("%N::operator == ( etc.."));
   return Egaux(t, B.t, 81);
@@ -300,11 +307,11 @@ std::ostream& TenseurQ3gene_var<V>::Ecriture(std::ostream& sort) const
 }
 
 template <class V>
-typename V::TenseurXX& TenseurQ3gene_var<V>::Prod_gauche(const TenseurYY& a) const
+typename V::T2& TenseurQ3gene_var<V>::Prod_gauche(const typename V::D1& a) const
 {
   if (!Dim3(a.Dimension())) Message(3, Texte("%N::Prod_gauche( const Tenseur%Y & F)"));
-  typename V::Tenseur3XX* res = new typename V::Tenseur3XX;
-  V::MaillonsXX::NouveauMaillon(res);
+  typename V::Tenseur3_2* res = new typename V::Tenseur3_2;
+  V::Maillons2::NouveauMaillon(res);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= i; ++j) {
       double s = 0.;
@@ -316,25 +323,13 @@ typename V::TenseurXX& TenseurQ3gene_var<V>::Prod_gauche(const TenseurYY& a) con
 }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::Prod_tensoriel(const TenseurXX& a, const TenseurXX& b)
+typename V::Tenseur& TenseurQ3gene_var<V>::Prod_tensoriel(const T1& a, const T2& b)
 {
-  return ProduitStatique(1, a, b, "%N::Prod_tensoriel(const Tenseur%X & a%X, const Tenseur%X & b%X)");
+  return ProduitStatique(1, a, b, "%N::Prod_tensoriel(const Tenseur%X & a%X, const Tenseur%Z & b%Z)");
 }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::Prod_tensoriel_barre(const TenseurXX& a, const TenseurXX& b)
-{
-  return ProduitStatique(2, a, b, "%N::Prod_tensoriel_barre(const Tenseur%X & a%X, const Tenseur%X & b%X)");
-}
-
-template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::Prod_tensoriel_under_barre(const TenseurXX& a, const TenseurXX& b)
-{
-  return ProduitStatique(3, a, b, "%N::Prod_tensoriel_under_barre(const Tenseur%X & a%X, const Tenseur%X & b%X)");
-}
-
-template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::Symetrise1et2_3et4() const
+typename V::Tenseur& TenseurQ3gene_var<V>::Symetrise() const
 {
   typename V::Soi* res = new typename V::Soi;
   V::Maillons::NouveauMaillon(res);
@@ -348,27 +343,27 @@ typename V::Tenseur& TenseurQ3gene_var<V>::Symetrise1et2_3et4() const
 }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::operator&&(const typename V::TenseurYYXX& F) const
+typename V::TenseurP1P1& TenseurQ3gene_var<V>::operator&&(const typename V::TenseurD2P1& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, Texte("%N::operator && ( const Tenseur%Y%X & F)"));
-  typename V::Soi* res = new typename V::Soi;
-  V::Maillons::NouveauMaillon(res);
+  if (!Code30(F.Dimension())) Message(3, Texte("%N::operator && ( const Tenseur%W%X & F)"));
+  typename V::GeneP1P1* res = new typename V::GeneP1P1;
+  V::MaillonsP1P1::NouveauMaillon(res);
   Contraction4_81(t, F.t, res->t, false);
   return *res;
 }
 
 template <class V>
-typename V::TenseurXXYY& TenseurQ3gene_var<V>::operator&&(const typename V::TenseurYYYY& F) const
+typename V::TenseurP1D1& TenseurQ3gene_var<V>::operator&&(const typename V::TenseurD2D1& F) const
 {
-  if (!Code30(F.Dimension())) Message(3, Texte("%N::operator && ( const Tenseur%Y%Y & F)"));
-  typename V::GeneXXYY* res = new typename V::GeneXXYY;
-  V::MaillonsXXYY::NouveauMaillon(res);
+  if (!Code30(F.Dimension())) Message(3, Texte("%N::operator && ( const Tenseur%W%Y & F)"));
+  typename V::GeneP1D1* res = new typename V::GeneP1D1;
+  V::MaillonsP1D1::NouveauMaillon(res);
   Contraction4_81(t, F.t, res->t, false);
   return *res;
 }
 
 template <class V>
-typename V::Tenseur& TenseurQ3gene_var<V>::Prod_gauche(const typename V::TenseurXXYY& F) const
+typename V::Tenseur& TenseurQ3gene_var<V>::Prod_gauche(const typename V::TenseurP1D1& F) const
 {
   if (!Code30(F.Dimension())) Message(3, Texte("%N::Prod_gauche( const Tenseur%X%Y & F)"));
   typename V::Soi* res = new typename V::Soi;
@@ -378,11 +373,11 @@ typename V::Tenseur& TenseurQ3gene_var<V>::Prod_gauche(const typename V::Tenseur
 }
 
 template <class V>
-typename V::TenseurYYXX& TenseurQ3gene_var<V>::Prod_gauche(const typename V::TenseurYYYY& F) const
+typename V::TenseurD1P2& TenseurQ3gene_var<V>::Prod_gauche(const typename V::TenseurD1D1& F) const
 {
   if (!Code30(F.Dimension())) Message(3, Texte("%N::Prod_gauche( const Tenseur%Y%Y & F)"));
-  typename V::GeneYYXX* res = new typename V::GeneYYXX;
-  V::MaillonsYYXX::NouveauMaillon(res);
+  typename V::GeneD1P2* res = new typename V::GeneD1P2;
+  V::MaillonsD1P2::NouveauMaillon(res);
   Contraction4_81(F.t, t, res->t, true);
   return *res;
 }
@@ -400,6 +395,12 @@ std::ostream& operator<<(std::ostream& sort, const TenseurQ3geneBBBB& A) { retur
 std::istream& operator>>(std::istream& entree, TenseurQ3geneBBBB& A) { return Q3gene_outils::Lit<TenseurQ3gene_var_BB>(entree, A); }
 std::ostream& operator<<(std::ostream& sort, const TenseurQ3geneHHHH& A) { return A.Ecriture(sort); }
 std::istream& operator>>(std::istream& entree, TenseurQ3geneHHHH& A) { return Q3gene_outils::Lit<TenseurQ3gene_var_HH>(entree, A); }
+std::ostream& operator<<(std::ostream& sort, const TenseurQ3geneBBHH& A) { return A.Ecriture(sort); }
+std::istream& operator>>(std::istream& entree, TenseurQ3geneBBHH& A) { return Q3gene_outils::Lit<TenseurQ3gene_var_BBHH>(entree, A); }
+std::ostream& operator<<(std::ostream& sort, const TenseurQ3geneHHBB& A) { return A.Ecriture(sort); }
+std::istream& operator>>(std::istream& entree, TenseurQ3geneHHBB& A) { return Q3gene_outils::Lit<TenseurQ3gene_var_HHBB>(entree, A); }
 
 template class TenseurQ3gene_var<TenseurQ3gene_var_BB>;
 template class TenseurQ3gene_var<TenseurQ3gene_var_HH>;
+template class TenseurQ3gene_var<TenseurQ3gene_var_BBHH>;
+template class TenseurQ3gene_var<TenseurQ3gene_var_HHBB>;
