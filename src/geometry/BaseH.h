@@ -5,6 +5,7 @@
 // documentation: Base_var.h).
 
 #include "geometry/Base_var.h"
+#include "geometry/CoordonneeH.h"
 
 class Mat_pleine;
 

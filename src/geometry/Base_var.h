@@ -17,9 +17,10 @@
 
 #include "containers/Tableau.h"
 #include "geometry/Coordonnee.h"
-#include "geometry/CoordonneeB.h"
-#include "geometry/CoordonneeH.h"
 
+// each twin's header brings its own coordinates (BaseB: CoordonneeB), as before
+class CoordonneeB;
+class CoordonneeH;
 class BaseB;
 class BaseH;
 

@@ -5,25 +5,6 @@
 #include "frame/Sortie.h"
 #include "Resolin/Mat_pleine.h"
 
-PtTenseurBB* LesMaillonsBB::maille = nullptr;
-int LesMaillonsBB::nbmailBB = 0;
-
-void LesMaillonsBB::NouveauMaillon(const TenseurBB* p)
-{
-  maille = new PtTenseurBB(maille, p);
-  ++nbmailBB;
-}
-
-void LesMaillonsBB::Libere()
-{
-  while (maille != nullptr) {
-    PtTenseurBB* prec = maille->precedent;
-    delete maille;
-    maille = prec;
-  }
-  nbmailBB = 0;
-}
-
 TenseurBB& operator*(double x, const TenseurBB& A) { return A * x; }
 
 CoordonneeB operator*(const CoordonneeH& v, const TenseurBB& A) { return A * v; }

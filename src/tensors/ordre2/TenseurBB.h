@@ -9,6 +9,7 @@
 // to a temporary is valid until the next LibereTenseur() or the next assignment into a
 // tensor of the same variance (or, for Tenseur3BB, its += and -=).
 
+#include "tensors/ordre2/LesMaillons_var.h"
 #include "tensors/ordre2/Tenseur_var.h"
 
 class TenseurBB : public Tenseur_var<Tenseur_var_BB>
@@ -25,31 +26,17 @@ class TenseurBB : public Tenseur_var<Tenseur_var_BB>
 };
 
 // One registered BB temporary; owns its tensor.
-class PtTenseurBB : public ObjetRecycle
+class PtTenseurBB : public PtTenseur_var<PtTenseurBB, TenseurBB>
 {
  public:
-  PtTenseurBB(PtTenseurBB* prec, const TenseurBB* tens) : precedent(prec), tenseur(tens) {}
-  ~PtTenseurBB() { delete tenseur; }
-  PtTenseurBB(const PtTenseurBB&) = delete;
-  PtTenseurBB& operator=(const PtTenseurBB&) = delete;
-
-  PtTenseurBB* precedent;    // link registered just before, null for the oldest; not owned
-  const TenseurBB* tenseur;  // the temporary; owned
+  using PtTenseur_var::PtTenseur_var;
 };
 
-// The chain of BB temporaries (process-wide, one thread).
-class LesMaillonsBB
+// The chain of BB temporaries.
+class LesMaillonsBB : public LesMaillons_var<PtTenseurBB, TenseurBB>
 {
  public:
-  // Registers p (allocated with new) as a temporary; the chain now owns it.
-  static void NouveauMaillon(const TenseurBB* p);
-  // Deletes every registered BB temporary; does nothing on an empty chain.
-  static void Libere();
-  // Number of registered temporaries.
-  static int NbMaillon() { return nbmailBB; }
-
-  static PtTenseurBB* maille;  // most recent link, null when empty; owned
-  static int nbmailBB;         // number of links
+  static inline int& nbmailBB = nbmail;  // the chain's count, under its own name
 };
 
 // x times A: A's own operator*(x), a temporary BB.

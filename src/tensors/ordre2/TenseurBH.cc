@@ -6,25 +6,6 @@
 #include "Resolin/Mat_pleine.h"
 #include "tensors/ordre2/TenseurHB.h"
 
-PtTenseurBH* LesMaillonsBH::maille = nullptr;
-int LesMaillonsBH::nbmailBH = 0;
-
-void LesMaillonsBH::NouveauMaillon(const TenseurBH* p)
-{
-  maille = new PtTenseurBH(maille, p);
-  ++nbmailBH;
-}
-
-void LesMaillonsBH::Libere()
-{
-  while (maille != nullptr) {
-    PtTenseurBH* prec = maille->precedent;
-    delete maille;
-    maille = prec;
-  }
-  nbmailBH = 0;
-}
-
 TenseurBH& operator*(double x, const TenseurBH& A) { return A * x; }
 
 CoordonneeH operator*(const CoordonneeH& v, const TenseurBH& A) { return A.Transpose() * v; }

@@ -3,6 +3,7 @@
 
 // Mixed second-order tensor, first index lower and second upper, A_i^j.
 
+#include "tensors/ordre2/LesMaillons_var.h"
 #include "tensors/ordre2/Tenseur_mixte_var.h"
 
 class TenseurBH : public Tenseur_mixte_var<Tenseur_mixte_var_BH>
@@ -18,31 +19,17 @@ class TenseurBH : public Tenseur_mixte_var<Tenseur_mixte_var_BH>
 };
 
 // One registered BH temporary; owns its tensor.
-class PtTenseurBH : public ObjetRecycle
+class PtTenseurBH : public PtTenseur_var<PtTenseurBH, TenseurBH>
 {
  public:
-  PtTenseurBH(PtTenseurBH* prec, const TenseurBH* tens) : precedent(prec), tenseur(tens) {}
-  ~PtTenseurBH() { delete tenseur; }
-  PtTenseurBH(const PtTenseurBH&) = delete;
-  PtTenseurBH& operator=(const PtTenseurBH&) = delete;
-
-  PtTenseurBH* precedent;    // link registered just before, null for the oldest; not owned
-  const TenseurBH* tenseur;  // the temporary; owned
+  using PtTenseur_var::PtTenseur_var;
 };
 
-// The chain of BH temporaries (process-wide, one thread).
-class LesMaillonsBH
+// The chain of BH temporaries.
+class LesMaillonsBH : public LesMaillons_var<PtTenseurBH, TenseurBH>
 {
  public:
-  // Registers p (allocated with new) as a temporary; the chain now owns it.
-  static void NouveauMaillon(const TenseurBH* p);
-  // Deletes every registered BH temporary; does nothing on an empty chain.
-  static void Libere();
-  // Number of registered temporaries.
-  static int NbMaillon() { return nbmailBH; }
-
-  static PtTenseurBH* maille;  // most recent link, null when empty; owned
-  static int nbmailBH;         // number of links
+  static inline int& nbmailBH = nbmail;  // the chain's count, under its own name
 };
 
 // x times A: A's own operator*(x), a temporary BH.

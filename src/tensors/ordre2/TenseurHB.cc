@@ -6,25 +6,6 @@
 #include "Resolin/Mat_pleine.h"
 #include "tensors/ordre2/TenseurBH.h"
 
-PtTenseurHB* LesMaillonsHB::maille = nullptr;
-int LesMaillonsHB::nbmailHB = 0;
-
-void LesMaillonsHB::NouveauMaillon(const TenseurHB* p)
-{
-  maille = new PtTenseurHB(maille, p);
-  ++nbmailHB;
-}
-
-void LesMaillonsHB::Libere()
-{
-  while (maille != nullptr) {
-    PtTenseurHB* prec = maille->precedent;
-    delete maille;
-    maille = prec;
-  }
-  nbmailHB = 0;
-}
-
 TenseurHB& operator*(double x, const TenseurHB& A) { return A * x; }
 
 CoordonneeB operator*(const CoordonneeB& v, const TenseurHB& A) { return A.Transpose() * v; }

@@ -3,6 +3,7 @@
 
 // Mixed second-order tensor, first index upper and second lower, A^i_j.
 
+#include "tensors/ordre2/LesMaillons_var.h"
 #include "tensors/ordre2/Tenseur_mixte_var.h"
 
 class TenseurHB : public Tenseur_mixte_var<Tenseur_mixte_var_HB>
@@ -18,31 +19,17 @@ class TenseurHB : public Tenseur_mixte_var<Tenseur_mixte_var_HB>
 };
 
 // One registered HB temporary; owns its tensor.
-class PtTenseurHB : public ObjetRecycle
+class PtTenseurHB : public PtTenseur_var<PtTenseurHB, TenseurHB>
 {
  public:
-  PtTenseurHB(PtTenseurHB* prec, const TenseurHB* tens) : precedent(prec), tenseur(tens) {}
-  ~PtTenseurHB() { delete tenseur; }
-  PtTenseurHB(const PtTenseurHB&) = delete;
-  PtTenseurHB& operator=(const PtTenseurHB&) = delete;
-
-  PtTenseurHB* precedent;    // link registered just before, null for the oldest; not owned
-  const TenseurHB* tenseur;  // the temporary; owned
+  using PtTenseur_var::PtTenseur_var;
 };
 
-// The chain of HB temporaries (process-wide, one thread).
-class LesMaillonsHB
+// The chain of HB temporaries.
+class LesMaillonsHB : public LesMaillons_var<PtTenseurHB, TenseurHB>
 {
  public:
-  // Registers p (allocated with new) as a temporary; the chain now owns it.
-  static void NouveauMaillon(const TenseurHB* p);
-  // Deletes every registered HB temporary; does nothing on an empty chain.
-  static void Libere();
-  // Number of registered temporaries.
-  static int NbMaillon() { return nbmailHB; }
-
-  static PtTenseurHB* maille;  // most recent link, null when empty; owned
-  static int nbmailHB;         // number of links
+  static inline int& nbmailHB = nbmail;  // the chain's count, under its own name
 };
 
 // x times A: A's own operator*(x), a temporary HB.

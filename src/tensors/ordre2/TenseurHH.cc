@@ -5,25 +5,6 @@
 #include "frame/Sortie.h"
 #include "Resolin/Mat_pleine.h"
 
-PtTenseurHH* LesMaillonsHH::maille = nullptr;
-int LesMaillonsHH::nbmailHH = 0;
-
-void LesMaillonsHH::NouveauMaillon(const TenseurHH* p)
-{
-  maille = new PtTenseurHH(maille, p);
-  ++nbmailHH;
-}
-
-void LesMaillonsHH::Libere()
-{
-  while (maille != nullptr) {
-    PtTenseurHH* prec = maille->precedent;
-    delete maille;
-    maille = prec;
-  }
-  nbmailHH = 0;
-}
-
 TenseurHH& operator*(double x, const TenseurHH& A) { return A * x; }
 
 CoordonneeH operator*(const CoordonneeB& v, const TenseurHH& A) { return A * v; }

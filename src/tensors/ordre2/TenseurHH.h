@@ -9,6 +9,7 @@
 // to a temporary is valid until the next LibereTenseur() or the next assignment into a
 // tensor of the same variance (or, for Tenseur3HH, its += and -=).
 
+#include "tensors/ordre2/LesMaillons_var.h"
 #include "tensors/ordre2/Tenseur_var.h"
 
 class TenseurHH : public Tenseur_var<Tenseur_var_HH>
@@ -25,31 +26,17 @@ class TenseurHH : public Tenseur_var<Tenseur_var_HH>
 };
 
 // One registered HH temporary; owns its tensor.
-class PtTenseurHH : public ObjetRecycle
+class PtTenseurHH : public PtTenseur_var<PtTenseurHH, TenseurHH>
 {
  public:
-  PtTenseurHH(PtTenseurHH* prec, const TenseurHH* tens) : precedent(prec), tenseur(tens) {}
-  ~PtTenseurHH() { delete tenseur; }
-  PtTenseurHH(const PtTenseurHH&) = delete;
-  PtTenseurHH& operator=(const PtTenseurHH&) = delete;
-
-  PtTenseurHH* precedent;    // link registered just before, null for the oldest; not owned
-  const TenseurHH* tenseur;  // the temporary; owned
+  using PtTenseur_var::PtTenseur_var;
 };
 
-// The chain of HH temporaries (process-wide, one thread).
-class LesMaillonsHH
+// The chain of HH temporaries.
+class LesMaillonsHH : public LesMaillons_var<PtTenseurHH, TenseurHH>
 {
  public:
-  // Registers p (allocated with new) as a temporary; the chain now owns it.
-  static void NouveauMaillon(const TenseurHH* p);
-  // Deletes every registered HH temporary; does nothing on an empty chain.
-  static void Libere();
-  // Number of registered temporaries.
-  static int NbMaillon() { return nbmailHH; }
-
-  static PtTenseurHH* maille;  // most recent link, null when empty; owned
-  static int nbmailHH;         // number of links
+  static inline int& nbmailHH = nbmail;  // the chain's count, under its own name
 };
 
 // x times A: A's own operator*(x), a temporary HH.

@@ -15,6 +15,7 @@
 //
 // The interface, the nodes and the chains are written once in TenseurQ_var.h.
 
+#include "tensors/ordre2/LesMaillons_var.h"
 #include "tensors/ordre4/TenseurQ_var.h"
 
 // Fourth-order tensor of variance HHHH.
@@ -26,14 +27,14 @@ class TenseurHHHH : public TenseurQ_contracte_var<TenseurQ_var_HHHH>
 };
 
 // One registered HHHH temporary; owns its tensor.
-class PtTenseurHHHH : public PtTenseurQ_var<TenseurQ_var_HHHH>
+class PtTenseurHHHH : public PtTenseur_var<PtTenseurHHHH, TenseurHHHH>
 {
  public:
-  using PtTenseurQ_var::PtTenseurQ_var;
+  using PtTenseur_var::PtTenseur_var;
 };
 
 // The chain of HHHH temporaries.
-class LesMaillonsHHHH : public LesMaillonsQ_var<TenseurQ_var_HHHH>
+class LesMaillonsHHHH : public LesMaillons_var<PtTenseurHHHH, TenseurHHHH>
 {
  public:
   static inline int& nbmailHHHH = nbmail;  // the chain's count, under its own name
@@ -48,14 +49,14 @@ class TenseurBBBB : public TenseurQ_contracte_var<TenseurQ_var_BBBB>
 };
 
 // One registered BBBB temporary; owns its tensor.
-class PtTenseurBBBB : public PtTenseurQ_var<TenseurQ_var_BBBB>
+class PtTenseurBBBB : public PtTenseur_var<PtTenseurBBBB, TenseurBBBB>
 {
  public:
-  using PtTenseurQ_var::PtTenseurQ_var;
+  using PtTenseur_var::PtTenseur_var;
 };
 
 // The chain of BBBB temporaries.
-class LesMaillonsBBBB : public LesMaillonsQ_var<TenseurQ_var_BBBB>
+class LesMaillonsBBBB : public LesMaillons_var<PtTenseurBBBB, TenseurBBBB>
 {
  public:
   static inline int& nbmailBBBB = nbmail;  // the chain's count, under its own name
@@ -70,14 +71,14 @@ class TenseurHHBB : public TenseurQ_var<TenseurQ_var_HHBB>
 };
 
 // One registered HHBB temporary; owns its tensor.
-class PtTenseurHHBB : public PtTenseurQ_var<TenseurQ_var_HHBB>
+class PtTenseurHHBB : public PtTenseur_var<PtTenseurHHBB, TenseurHHBB>
 {
  public:
-  using PtTenseurQ_var::PtTenseurQ_var;
+  using PtTenseur_var::PtTenseur_var;
 };
 
 // The chain of HHBB temporaries.
-class LesMaillonsHHBB : public LesMaillonsQ_var<TenseurQ_var_HHBB>
+class LesMaillonsHHBB : public LesMaillons_var<PtTenseurHHBB, TenseurHHBB>
 {
  public:
   static inline int& nbmailHHBB = nbmail;  // the chain's count, under its own name
@@ -92,14 +93,14 @@ class TenseurBBHH : public TenseurQ_var<TenseurQ_var_BBHH>
 };
 
 // One registered BBHH temporary; owns its tensor.
-class PtTenseurBBHH : public PtTenseurQ_var<TenseurQ_var_BBHH>
+class PtTenseurBBHH : public PtTenseur_var<PtTenseurBBHH, TenseurBBHH>
 {
  public:
-  using PtTenseurQ_var::PtTenseurQ_var;
+  using PtTenseur_var::PtTenseur_var;
 };
 
 // The chain of BBHH temporaries.
-class LesMaillonsBBHH : public LesMaillonsQ_var<TenseurQ_var_BBHH>
+class LesMaillonsBBHH : public LesMaillons_var<PtTenseurBBHH, TenseurBBHH>
 {
  public:
   static inline int& nbmailBBHH = nbmail;  // the chain's count, under its own name
@@ -114,14 +115,14 @@ class TenseurHBHB : public TenseurQ_var<TenseurQ_var_HBHB>
 };
 
 // One registered HBHB temporary; owns its tensor.
-class PtTenseurHBHB : public PtTenseurQ_var<TenseurQ_var_HBHB>
+class PtTenseurHBHB : public PtTenseur_var<PtTenseurHBHB, TenseurHBHB>
 {
  public:
-  using PtTenseurQ_var::PtTenseurQ_var;
+  using PtTenseur_var::PtTenseur_var;
 };
 
 // The chain of HBHB temporaries.
-class LesMaillonsHBHB : public LesMaillonsQ_var<TenseurQ_var_HBHB>
+class LesMaillonsHBHB : public LesMaillons_var<PtTenseurHBHB, TenseurHBHB>
 {
  public:
   static inline int& nbmailHBHB = nbmail;  // the chain's count, under its own name
@@ -136,14 +137,14 @@ class TenseurBHBH : public TenseurQ_var<TenseurQ_var_BHBH>
 };
 
 // One registered BHBH temporary; owns its tensor.
-class PtTenseurBHBH : public PtTenseurQ_var<TenseurQ_var_BHBH>
+class PtTenseurBHBH : public PtTenseur_var<PtTenseurBHBH, TenseurBHBH>
 {
  public:
-  using PtTenseurQ_var::PtTenseurQ_var;
+  using PtTenseur_var::PtTenseur_var;
 };
 
 // The chain of BHBH temporaries.
-class LesMaillonsBHBH : public LesMaillonsQ_var<TenseurQ_var_BHBH>
+class LesMaillonsBHBH : public LesMaillons_var<PtTenseurBHBH, TenseurBHBH>
 {
  public:
   static inline int& nbmailBHBH = nbmail;  // the chain's count, under its own name
@@ -158,14 +159,14 @@ class TenseurHBBH : public TenseurQ_var<TenseurQ_var_HBBH>
 };
 
 // One registered HBBH temporary; owns its tensor.
-class PtTenseurHBBH : public PtTenseurQ_var<TenseurQ_var_HBBH>
+class PtTenseurHBBH : public PtTenseur_var<PtTenseurHBBH, TenseurHBBH>
 {
  public:
-  using PtTenseurQ_var::PtTenseurQ_var;
+  using PtTenseur_var::PtTenseur_var;
 };
 
 // The chain of HBBH temporaries.
-class LesMaillonsHBBH : public LesMaillonsQ_var<TenseurQ_var_HBBH>
+class LesMaillonsHBBH : public LesMaillons_var<PtTenseurHBBH, TenseurHBBH>
 {
  public:
   static inline int& nbmailHBBH = nbmail;  // the chain's count, under its own name
@@ -180,14 +181,14 @@ class TenseurBHHB : public TenseurQ_var<TenseurQ_var_BHHB>
 };
 
 // One registered BHHB temporary; owns its tensor.
-class PtTenseurBHHB : public PtTenseurQ_var<TenseurQ_var_BHHB>
+class PtTenseurBHHB : public PtTenseur_var<PtTenseurBHHB, TenseurBHHB>
 {
  public:
-  using PtTenseurQ_var::PtTenseurQ_var;
+  using PtTenseur_var::PtTenseur_var;
 };
 
 // The chain of BHHB temporaries.
-class LesMaillonsBHHB : public LesMaillonsQ_var<TenseurQ_var_BHHB>
+class LesMaillonsBHHB : public LesMaillons_var<PtTenseurBHHB, TenseurBHHB>
 {
  public:
   static inline int& nbmailBHHB = nbmail;  // the chain's count, under its own name

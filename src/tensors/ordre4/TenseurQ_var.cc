@@ -7,29 +7,6 @@
 #include "tensors/ordre4/TenseurQOutils.h"
 
 template <class V>
-typename V::Pt* LesMaillonsQ_var<V>::maille = nullptr;
-template <class V>
-int LesMaillonsQ_var<V>::nbmail = 0;
-
-template <class V>
-void LesMaillonsQ_var<V>::NouveauMaillon(const typename V::Soi* t)
-{
-  maille = new typename V::Pt(maille, t);
-  ++nbmail;
-}
-
-template <class V>
-void LesMaillonsQ_var<V>::Libere()
-{
-  while (maille != nullptr) {
-    typename V::Pt* prec = maille->precedent;
-    delete maille;
-    maille = prec;
-  }
-  nbmail = 0;
-}
-
-template <class V>
 void TenseurQ_var<V>::Message(int n, std::string texte) const
 {
   std::cout << V::entete
@@ -129,11 +106,3 @@ template class TenseurQ_var<TenseurQ_var_HBBH>;
 template class TenseurQ_var<TenseurQ_var_BHHB>;
 template class TenseurQ_contracte_var<TenseurQ_var_HHHH>;
 template class TenseurQ_contracte_var<TenseurQ_var_BBBB>;
-template class LesMaillonsQ_var<TenseurQ_var_HHHH>;
-template class LesMaillonsQ_var<TenseurQ_var_BBBB>;
-template class LesMaillonsQ_var<TenseurQ_var_HHBB>;
-template class LesMaillonsQ_var<TenseurQ_var_BBHH>;
-template class LesMaillonsQ_var<TenseurQ_var_HBHB>;
-template class LesMaillonsQ_var<TenseurQ_var_BHBH>;
-template class LesMaillonsQ_var<TenseurQ_var_HBBH>;
-template class LesMaillonsQ_var<TenseurQ_var_BHHB>;

@@ -209,34 +209,4 @@ class TenseurQ_contracte_var : public TenseurQ_var<V>
   static void Prod_tensoriel_general(typename V::Soi& res, const typename V::Et& a, const typename V::Et& b);
 };
 
-// One registered temporary; owns its tensor.
-template <class V>
-class PtTenseurQ_var : public ObjetRecycle
-{
- public:
-  PtTenseurQ_var(typename V::Pt* prec, const typename V::Soi* tens) : precedent(prec), tenseur(tens) {}
-  ~PtTenseurQ_var() { delete tenseur; }
-  PtTenseurQ_var(const PtTenseurQ_var&) = delete;
-  PtTenseurQ_var& operator=(const PtTenseurQ_var&) = delete;
-
-  typename V::Pt* precedent;       // node registered just before, null for the oldest; not owned
-  const typename V::Soi* tenseur;  // the temporary; owned
-};
-
-// The chain of temporaries of a variance (process-wide, one thread).
-template <class V>
-class LesMaillonsQ_var
-{
- public:
-  // Registers t (allocated with new); the chain now owns it.
-  static void NouveauMaillon(const typename V::Soi* t);
-  // Deletes every registered temporary; does nothing on an empty chain.
-  static void Libere();
-  // Number of registered temporaries.
-  static int NbMaillon() { return nbmail; }
-
-  static typename V::Pt* maille;  // most recent node, null when empty; owned
-  static int nbmail;              // number of registrations since the last release
-};
-
 #endif
