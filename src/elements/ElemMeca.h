@@ -398,9 +398,6 @@ class ElemMeca : public Element
                         Tableau<TenseurBB*>& d_epsBB, Tableau<Tableau2<TenseurBB*> >& d2_epsBB,
                         Tableau<TenseurHH*>& d_sigHH, int nbint, const Vecteur& poids,
                         const ParaAlgoControle& pa, bool cald_Dvirtuelle, bool geometrie_dense = false);
-  // Whether sigma, every d eps_k and d sigma_k are symmetric 3D tensors.
-  static bool Variations_sym3(const TenseurHH& sigHH, const Tableau<TenseurBB*>& d_epsBB,
-                              const Tableau<TenseurHH*>& d_sigHH, int nddl);
   // Adds the viscous bulk stress to sigHH (written also into sig_bulk); returns the
   // energy density increment and the power density.
   DeuxDoubles ModifContrainteBulk(Enum_dure temps, const TenseurHH& gijHH, TenseurHH& sigHH,

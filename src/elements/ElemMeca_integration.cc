@@ -1013,7 +1013,7 @@ bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
     }
     static const Tableau2<TenseurBB*> aucune;  // the dense geometric term reads none
     const Tableau2<TenseurBB*>& d2 = dense_ici ? aucune : d2_epsBB(i);
-    if (Variations_sym3(sigHH, d_epsBB, d_sigHH, nddl))
+    if (Contributions_3D(sigHH, d_epsBB, d_sigHH, nddl, matInit))
     {
       // the same contractions, on the components, without the virtual calls
       const double* s = sigHH.t;
@@ -1043,15 +1043,6 @@ bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
     }
   }
   return !dense;
-}
-
-bool ElemMeca::Variations_sym3(const TenseurHH& sigHH, const Tableau<TenseurBB*>& d_epsBB,
-                               const Tableau<TenseurHH*>& d_sigHH, int nddl)
-{
-  if (sigHH.Dimension() != 3) return false;
-  for (int k = 1; k <= nddl; k++)
-    if (d_epsBB(k)->Dimension() != 3 || d_sigHH(k)->Dimension() != 3) return false;
-  return true;
 }
 
 // ---------------------------------------------------------------- bulk viscosity

@@ -14,14 +14,12 @@
 
 class TenseurHHHH; class TenseurBBBB; class TenseurHHBB; class TenseurBBHH;
 class TenseurHBHB; class TenseurBHBH; class TenseurHBBH; class TenseurBHHB;
-class PtTenseurHHHH; class PtTenseurBBBB; class PtTenseurHHBB; class PtTenseurBBHH;
-class PtTenseurHBHB; class PtTenseurBHBH; class PtTenseurHBBH; class PtTenseurBHHB;
 
 // Traits of a variance: Soi the tensor, Transpose the type of Transpose1et2avec3et4(),
 // Et the result of && with an EtArg, Gauche the result of Prod_gauche of a GaucheArg,
-// Pt the node of its chain, entete the first line of Message; for HHHH and BBBB, the
+// entete the first line of Message; for HHHH and BBBB, the
 // names Contracte and Prod_tensoriel give to Message.
-template <class S, class Tr, class E, class EA, class G, class GA, class P>
+template <class S, class Tr, class E, class EA, class G, class GA>
 struct TenseurQ_var_types
 {
   using Soi = S;
@@ -30,50 +28,49 @@ struct TenseurQ_var_types
   using EtArg = EA;
   using Gauche = G;
   using GaucheArg = GA;
-  using Pt = P;
 };
 
 struct TenseurQ_var_HHHH
-    : TenseurQ_var_types<TenseurHHHH, TenseurHHHH, TenseurHH, TenseurBB, TenseurHH, TenseurBB, PtTenseurHHHH>
+    : TenseurQ_var_types<TenseurHHHH, TenseurHHHH, TenseurHH, TenseurBB, TenseurHH, TenseurBB>
 {
   static constexpr const char* entete = " \n erreur de calcul sur les tenseurs HHHH ***** ";
   static constexpr const char* contracte = "TenseurHHHH::Contracte(res, b)";
   static constexpr const char* produit = "TenseurHHHH::Prod_tensoriel(res, a, b)";
 };
 struct TenseurQ_var_BBBB
-    : TenseurQ_var_types<TenseurBBBB, TenseurBBBB, TenseurBB, TenseurHH, TenseurBB, TenseurHH, PtTenseurBBBB>
+    : TenseurQ_var_types<TenseurBBBB, TenseurBBBB, TenseurBB, TenseurHH, TenseurBB, TenseurHH>
 {
   static constexpr const char* entete = " \n erreur de calcul sur les tenseurs BBBB ***** ";
   static constexpr const char* contracte = "TenseurBBBB::Contracte(res, b)";
   static constexpr const char* produit = "TenseurBBBB::Prod_tensoriel(res, a, b)";
 };
 struct TenseurQ_var_HHBB
-    : TenseurQ_var_types<TenseurHHBB, TenseurBBHH, TenseurHH, TenseurHH, TenseurBB, TenseurBB, PtTenseurHHBB>
+    : TenseurQ_var_types<TenseurHHBB, TenseurBBHH, TenseurHH, TenseurHH, TenseurBB, TenseurBB>
 {
   static constexpr const char* entete = " \n erreur de calcul sur les tenseurs HHBB ***** ";
 };
 struct TenseurQ_var_BBHH
-    : TenseurQ_var_types<TenseurBBHH, TenseurHHBB, TenseurBB, TenseurBB, TenseurHH, TenseurHH, PtTenseurBBHH>
+    : TenseurQ_var_types<TenseurBBHH, TenseurHHBB, TenseurBB, TenseurBB, TenseurHH, TenseurHH>
 {
   static constexpr const char* entete = " \n erreur de calcul sur les tenseurs ***** ";
 };
 struct TenseurQ_var_HBHB
-    : TenseurQ_var_types<TenseurHBHB, TenseurBHBH, TenseurHB, TenseurHB, TenseurHB, TenseurHB, PtTenseurHBHB>
+    : TenseurQ_var_types<TenseurHBHB, TenseurBHBH, TenseurHB, TenseurHB, TenseurHB, TenseurHB>
 {
   static constexpr const char* entete = " \n erreur de calcul sur les tenseurs ***** ";
 };
 struct TenseurQ_var_BHBH
-    : TenseurQ_var_types<TenseurBHBH, TenseurHBHB, TenseurBH, TenseurBH, TenseurBH, TenseurBH, PtTenseurBHBH>
+    : TenseurQ_var_types<TenseurBHBH, TenseurHBHB, TenseurBH, TenseurBH, TenseurBH, TenseurBH>
 {
   static constexpr const char* entete = " \n erreur de calcul sur les tenseurs ***** ";
 };
 struct TenseurQ_var_HBBH
-    : TenseurQ_var_types<TenseurHBBH, TenseurBHHB, TenseurHB, TenseurBH, TenseurBH, TenseurHB, PtTenseurHBBH>
+    : TenseurQ_var_types<TenseurHBBH, TenseurBHHB, TenseurHB, TenseurBH, TenseurBH, TenseurHB>
 {
   static constexpr const char* entete = " \n erreur de calcul sur les tenseurs ***** ";
 };
 struct TenseurQ_var_BHHB
-    : TenseurQ_var_types<TenseurBHHB, TenseurHBBH, TenseurBH, TenseurHB, TenseurHB, TenseurBH, PtTenseurBHHB>
+    : TenseurQ_var_types<TenseurBHHB, TenseurHBBH, TenseurBH, TenseurHB, TenseurHB, TenseurBH>
 {
   static constexpr const char* entete = " \n erreur de calcul sur les tenseurs ***** ";
 };
