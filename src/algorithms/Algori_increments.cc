@@ -4,6 +4,7 @@
 // increment, the way back after a failed try, the flags of a chained calculation.
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <sstream>

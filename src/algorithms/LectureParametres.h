@@ -5,6 +5,7 @@
 // in the messages.
 
 #include <iostream>
+#include <sstream>
 
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"

@@ -17,6 +17,7 @@
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
+#include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre4/TenseurQ.h"
 
 namespace {

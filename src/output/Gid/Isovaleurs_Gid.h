@@ -24,6 +24,7 @@
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
 #include "enums/Ddl_enum_etendu.h"
+#include "enums/Enum_geom.h"
 #include "enums/Enum_ddl.h"
 #include "output/OrdreVisu.h"
 #include "quantities/TypeQuelconque.h"

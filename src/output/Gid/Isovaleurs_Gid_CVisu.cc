@@ -1,4 +1,6 @@
 // Iso-value order of the GiD output: its block of the .CVisu file.
+#include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
