@@ -1,7 +1,8 @@
 // The dense kernel of the implicit loop for the axisymmetric kinds, against the general
 // loop: the same residual to the last bit, the same tangent to round-off, for every kind,
 // with an elastic and a hyperelastic 3D law, on a skew section off the axis under a large,
-// non-homogeneous deformation; and the kernel's tangent against central differences.
+// non-homogeneous deformation, allocating nothing once warm; and the kernel's tangent
+// against central differences.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "BoucleImpliciteGenerale.h"
 #include "Memb2DSuiteEssai.h"
+#include "NombreAllocations.h"
 #include "elements/axisymmetric/QuadranglesAxi.h"
 #include "elements/axisymmetric/TrianglesAxi.h"
 #include "laws/hyperelastic_invariants/IsoHyper3DFavier3.h"
@@ -123,6 +125,8 @@ TEST_P(NoyauDenseAxi, MemeResiduMemeTangenteQueLaBoucleGenerale)
   d_eps1.t[0] = 7.;
   const kvtest::ResiduTangente dense = kvtest::Calcule_implicite(e, w.pa, true);
   EXPECT_EQ(d_eps1.t[0], 7.);
+  // once warm, the element's pass allocates nothing
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { e.Calcul_implicit(w.pa); }), 0);
   ASSERT_EQ(general.R.Taille(), 2 * e.Tab_noeud().Taille());
   EXPECT_LT(kvtest::Ecart_dense_general(general, dense), 1e-13);
   // the hoop stress is there

@@ -3,7 +3,8 @@
 // same tangent to round-off, for every triangle and quadrangle kind, in plane strain and in
 // plane stress (where the thickness follows the stress and its variation enters the
 // tangent), on a skew element under a large, non-homogeneous deformation (a membrane lifted
-// out of its plane node by node); and the kernel's tangent against central differences.
+// out of its plane node by node), allocating nothing once warm; and the kernel's tangent
+// against central differences.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "BoucleImpliciteGenerale.h"
 #include "MembEssai.h"
+#include "NombreAllocations.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
 #include "laws/elastic/Loi_iso_elas2D_D.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -86,6 +88,8 @@ void Compare_les_boucles(const Cas& c)
   d_eps1.t[0] = 7.;
   const kvtest::ResiduTangente dense = kvtest::Calcule_implicite(e, p.pa, true);
   EXPECT_EQ(d_eps1.t[0], 7.);
+  // once warm, the element's pass allocates nothing
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { e.Calcul_implicit(p.pa); }), 0);
   if (c.contraintes_planes) EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.3);  // the thickness did follow
   ASSERT_EQ(general.R.Taille(), p.dim * g.nbne());
   EXPECT_LT(kvtest::Ecart_dense_general(general, dense), 1e-13);
