@@ -377,6 +377,8 @@ struct Axisymetrique
         C[e][j] = z;
       }
   }
+  // sum_ab sigma^ab U_a(f, i) . U_b(e, j): the in-plane vectors for i = j, g_3's alone for
+  // the radius
   static void Geometrique(const double* sig, double (&H)[3][3][2][2])
   {
     for (int f = 0; f < 3; f++)
@@ -384,14 +386,9 @@ struct Axisymetrique
         for (int i = 0; i < 2; i++)
           for (int j = 0; j < 2; j++)
           {
-            // sum_ab sigma^ab U_a(f, i) . U_b(e, j)
             double z = 0.;
-            for (int x = 0; x < 3; x++)
-              for (int y = 0; y < 3; y++)
-              {
-                const int u = Unite(x, f, i), v = Unite(y, e, j);
-                if (u >= 0 && u == v) z += sig[place[x][y]];
-              }
+            if (f < 2 && e < 2 && i == j) z = sig[place[f][e]];
+            if (f == 2 && e == 2 && i == 0 && j == 0) z = sig[2];
             H[f][e][i][j] = z;
           }
   }
