@@ -555,9 +555,9 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
   const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
   const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
 
-  // a law whose tangent goes through the metric, in 3D or in a plane with Almansi's strain:
-  // the law answers for the six (three) variations of the metric and the dense kernel forms
-  // the element's terms
+  // a law whose tangent goes through the metric, with Almansi's strain in 3D, in a plane, on
+  // a membrane or an axisymmetric section: the law answers for the six (three) variations of
+  // the metric and the dense kernel forms the element's terms
   // (the kernel needs no second variation of the strain: none is computed, whatever asked)
   const bool par_metrique = !loi_nulle && Noyau_dense_possible(nddl) && R.Taille() == nddl &&
                             K.Nb_ligne() == nddl && K.Nb_colonne() == nddl;
