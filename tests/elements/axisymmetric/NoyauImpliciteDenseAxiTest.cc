@@ -1,8 +1,8 @@
 // The dense kernel of the implicit loop for the axisymmetric kinds, against the general
 // loop: the same residual to the last bit, the same tangent to round-off, for every kind,
-// with an elastic and a hyperelastic 3D law, on a skew section off the axis under a large,
-// non-homogeneous deformation, allocating nothing once warm; and the kernel's tangent
-// against central differences.
+// with an elastic and a hyperelastic 3D law, on a skew section off the axis (and on one
+// with an edge on the axis) under a large, non-homogeneous deformation, allocating nothing
+// once warm; and the kernel's tangent against central differences.
 
 #include <gtest/gtest.h>
 
@@ -62,15 +62,19 @@ const Genre& G(const std::string& nom)
 }
 
 // The element of kind g on its reference nodes mapped to a skew section between the radii
-// 1.5 and 2.6, moved at t+dt by a stretch with shear, then every node on its own.
-Element2D Element_essai(const Genre& g, bool hyper)
+// 1.5 and 2.6 (sur_axe: a section with an edge on the axis, which stays there), moved at
+// t+dt by a stretch with shear, then every node on its own.
+Element2D Element_essai(const Genre& g, bool hyper, bool sur_axe = false)
 {
   const Tableau<Coordonnee> ref = g.reference();
+  double x_mini = 0.;
+  for (int k = 1; k <= ref.Taille(); k++) x_mini = std::min(x_mini, ref(k)(1));
   std::vector<Coordonnee> X;
   for (int k = 1; k <= ref.Taille(); k++)
   {
     const double x = ref(k)(1), y = ref(k)(2);
-    X.push_back(Coordonnee(2. + 0.45 * x + 0.12 * y, 0.3 + 0.1 * x + 0.4 * y, 0.));
+    const double r = sur_axe ? 0.5 * (x - x_mini) : 2. + 0.45 * x + 0.12 * y;
+    X.push_back(Coordonnee(r, 0.3 + 0.1 * x + 0.4 * y, 0.));
   }
   Element2D e = g.fabrique(X);
   if (hyper)
@@ -81,8 +85,9 @@ Element2D Element_essai(const Genre& g, bool hyper)
   for (int k = 0; k < static_cast<int>(X.size()); k++)
   {
     const double r = X[k](1), z = X[k](2);
-    e.Place(k, Coordonnee(1.08 * r + 0.06 * z + 0.02 * std::sin(1. + 3. * k),
-                          -0.04 * r + 0.93 * z + 0.017 * std::cos(2. + k), 0.));
+    const double r_tdt = sur_axe ? r * (1.08 + 0.05 * z + 0.02 * std::sin(1. + 3. * k))
+                                 : 1.08 * r + 0.06 * z + 0.02 * std::sin(1. + 3. * k);
+    e.Place(k, Coordonnee(r_tdt, -0.04 * r + 0.93 * z + 0.017 * std::cos(2. + k), 0.));
   }
   return e;
 }
@@ -91,19 +96,24 @@ struct Cas
 {
   const Genre* genre;
   bool hyper;
+  bool sur_axe;
 };
 
 std::vector<Cas> Tous_les_cas()
 {
   std::vector<Cas> c;
   for (const Genre& g : Genres())
-    for (bool h : {false, true}) c.push_back({&g, h});
+  {
+    c.push_back({&g, false, false});
+    c.push_back({&g, true, false});
+    c.push_back({&g, false, true});
+  }
   return c;
 }
 
 std::string Nom(const ::testing::TestParamInfo<Cas>& i)
 {
-  return std::string(i.param.genre->nom) + (i.param.hyper ? "_Favier3" : "_Hooke");
+  return std::string(i.param.genre->nom) + (i.param.hyper ? "_Favier3" : "_Hooke") + (i.param.sur_axe ? "_axe" : "");
 }
 
 class NoyauDenseAxi : public ::testing::TestWithParam<Cas>
@@ -115,7 +125,7 @@ class NoyauDenseAxi : public ::testing::TestWithParam<Cas>
 TEST_P(NoyauDenseAxi, MemeResiduMemeTangenteQueLaBoucleGenerale)
 {
   const Cas& c = GetParam();
-  Element2D w = Element_essai(*c.genre, c.hyper);
+  Element2D w = Element_essai(*c.genre, c.hyper, c.sur_axe);
   ElemMemb2D& e = *w.el;
   // the first computation stores the metric at 0 and t: both loops then start alike
   kvtest::Calcule_implicite(e, w.pa, false);
