@@ -361,9 +361,10 @@ class ElemMeca : public Element
                     Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                     const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle);
   // Whether the implicit loop can go by the dense kernel for nddl unknowns: a law whose
-  // tangent goes through the metric, Almansi's strain in 3D with three unknowns per node or
-  // in a plane with two, no thermal dilatation, no stabilisation reading the variations, no
-  // sums of the thickness's variation out of a plane. That loop computes no
+  // tangent goes through the metric, Almansi's strain in 3D with three unknowns per node, in
+  // a plane with two, on a membrane in space with three or on an axisymmetric section with
+  // two, no thermal dilatation, no stabilisation reading the variations, no sums of the
+  // thickness's variation but on a plane element or a membrane. That loop computes no
   // second variation of the strain (it needs none) and says so by its return.
   bool Noyau_dense_possible(int nddl) const;
   // Whether the buckling's geometric term can come from the shape derivatives (3D solid,
@@ -372,13 +373,16 @@ class ElemMeca : public Element
   // Dimensions the element's second variations of the strain before a loop that reads them
   // (the elements that build them on demand).
   virtual void Prepare_d2_epsBB() {}
-  // The dense kernel's terms of a point of a plane element (from the law's answers to the
+  // The dense kernel's terms of a point of a plane element or a membrane (from the law's answers to the
   // three variations of the metric) into the residual and the rows of the tangent, and the
   // sums of Somme_variations_trace. Allocate nothing.
   void Point_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& trois,
                   double w, double jacobien, int nddl, double* const* lignes_K);
   void Sommes_trace_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& trois,
                          int nddl);
+  // The same terms for an axisymmetric surface element (the six variations of its 3D metric).
+  void Point_axi(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& six, double w,
+                 double jacobien, int nddl, double* const* lignes_K);
   // Adds the point's variations of the Jacobian and of sigma^ij g_ij into the two sums
   // (somme_d_jacobien, somme_d_trace_sig). Allocates nothing.
   void Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,

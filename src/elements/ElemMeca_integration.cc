@@ -518,11 +518,18 @@ bool ElemMeca::Geometrie_dense_possible(int nddl) const
 bool ElemMeca::Noyau_dense_possible(int nddl) const
 {
   if (!(noyau_dense && pt_StabMembBiel == nullptr && dilatation == 0 && loiComp != nullptr &&
-        loiComp->Tangente_par_metrique() && deformation != nullptr && deformation->Sans_variations_possible(nddl)))
+        loiComp->Tangente_par_metrique() && deformation != nullptr))
     return false;
-  // the plane kernel also gives the sums of the thickness's variation
-  const int dim = deformation->Dim_base_metrique();
-  return (somme_d_jacobien == nullptr || dim == 2) && NoyauImpliciteDense::Prend(nddl / dim);
+  // the plane and membrane kernels also give the sums of the thickness's variation
+  switch (deformation->Disposition_variations(nddl))
+  {
+    case Deformation::Disposition::solide: return somme_d_jacobien == nullptr && NoyauImpliciteDense::Prend(nddl / 3);
+    case Deformation::Disposition::plan: return NoyauImpliciteDense::Prend(nddl / 2);
+    case Deformation::Disposition::membrane: return NoyauImpliciteDense::Prend(nddl / 3);
+    case Deformation::Disposition::axisymetrique:
+      return somme_d_jacobien == nullptr && NoyauImpliciteDense::Prend(nddl / 2);
+    default: return false;
+  }
 }
 
 bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
@@ -548,13 +555,17 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
   const bool avec_records = nbint > 0 && tab_save_def.Taille() >= nbint && tab_save_def(1) != nullptr;
   const bool premier = premier_calcul_loi && !(metrique_0_t_stockee && avec_records);
 
-  // a law whose tangent goes through the metric, in 3D or in a plane with Almansi's strain:
-  // the law answers for the six (three) variations of the metric and the dense kernel forms
-  // the element's terms
+  // a law whose tangent goes through the metric, with Almansi's strain in 3D, in a plane, on
+  // a membrane or an axisymmetric section: the law answers for the six (three) variations of
+  // the metric and the dense kernel forms the element's terms
   // (the kernel needs no second variation of the strain: none is computed, whatever asked)
   const bool par_metrique = !loi_nulle && Noyau_dense_possible(nddl) && R.Taille() == nddl &&
                             K.Nb_ligne() == nddl && K.Nb_colonne() == nddl;
-  const bool plan = par_metrique && deformation->Dim_base_metrique() == 2;
+  const Deformation::Disposition disposition =
+      par_metrique ? deformation->Disposition_variations(nddl) : Deformation::Disposition::aucune;
+  // a metric of two vectors (plane, membrane) or the axisymmetric one
+  const bool plan = disposition == Deformation::Disposition::plan || disposition == Deformation::Disposition::membrane;
+  const bool axi = disposition == Deformation::Disposition::axisymetrique;
   VariationsMetrique* six = par_metrique ? &Variations_metrique_travail(plan ? 2 : 3) : nullptr;
   double* lignes_K[3 * NoyauImpliciteDense::nbne_max];
   if (par_metrique)
@@ -634,6 +645,8 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         const double wJ = w * jacobien;
         if (plan)
           Point_plan(*ex, sigHH, *six, w, jacobien, nddl, lignes_K);
+        else if (axi)
+          Point_axi(*ex, sigHH, *six, w, jacobien, nddl, lignes_K);
         else if (six != nullptr)
         {
           const Mat_pleine& dphi = deformation->Dphi_courant();
@@ -732,14 +745,16 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
 
 namespace {
 
-// Rows of the current shape derivatives and the base at t+dt of a plane metric.
-void Plan_point(const Deformation& def, const Met_abstraite::Impli& ex, const double* dphi[2], const double* g[2])
+// Rows of the current shape derivatives and the two vectors at t+dt of a plane or membrane
+// metric, of dimension dim.
+void Plan_point(const Deformation& def, const Met_abstraite::Impli& ex, int dim, const double* dphi[2],
+                const double* g[2])
 {
   Mat_pleine& m = const_cast<Mat_pleine&>(def.Dphi_courant());  // row views, only read
   dphi[0] = m(1).Pointeur_vect();
   dphi[1] = m(2).Pointeur_vect();
-  g[0] = ex.giB_tdt->Composantes(1, 2);
-  g[1] = ex.giB_tdt->Composantes(2, 2);
+  g[0] = ex.giB_tdt->Composantes(1, dim);
+  g[1] = ex.giB_tdt->Composantes(2, dim);
   if (g[0] == nullptr || g[1] == nullptr) KV_ARRET("\n erreur: base a t+dt non plane\n ElemMeca::Cal_implicit");
 }
 
@@ -750,10 +765,29 @@ void ElemMeca::Point_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH
 {
   const double* dphi[2];
   const double* g[2];
-  Plan_point(*deformation, ex, dphi, g);
+  const int dim = deformation->Dim_base_metrique();
+  Plan_point(*deformation, ex, dim, dphi, g);
   const double* dsig_dg[3] = {trois.Contrainte(0), trois.Contrainte(1), trois.Contrainte(2)};
-  NoyauImpliciteDense::Point_plan(nddl / 2, dphi, g, sigHH.t, dsig_dg, w, jacobien, residu->Pointeur_vect(),
-                                  lignes_K);
+  if (dim == 3)
+    NoyauImpliciteDense::Point_membrane(nddl / 3, dphi, g, sigHH.t, dsig_dg, w, jacobien, residu->Pointeur_vect(),
+                                        lignes_K);
+  else
+    NoyauImpliciteDense::Point_plan(nddl / 2, dphi, g, sigHH.t, dsig_dg, w, jacobien, residu->Pointeur_vect(),
+                                    lignes_K);
+}
+
+void ElemMeca::Point_axi(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& six,
+                         double w, double jacobien, int nddl, double* const* lignes_K)
+{
+  Mat_pleine& m = const_cast<Mat_pleine&>(deformation->Dphi_courant());  // row views, only read
+  const double* dphi[2] = {m(1).Pointeur_vect(), m(2).Pointeur_vect()};
+  const double* g[3];
+  if (!ex.giB_tdt->Composantes3D(g)) KV_ARRET("\n erreur: base a t+dt non 3D\n ElemMeca::Cal_implicit");
+  const double* dsig_dg[6];
+  for (int c = 0; c < 6; c++) dsig_dg[c] = six.Contrainte(c);
+  const Vecteur& phi = deformation->Phi_courant();
+  NoyauImpliciteDense::Point_axi(nddl / 2, dphi, phi.Pointeur_vect(), g, sigHH.t, dsig_dg, w, jacobien,
+                                 residu->Pointeur_vect(), lignes_K);
 }
 
 void ElemMeca::Sommes_trace_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,
@@ -761,10 +795,16 @@ void ElemMeca::Sommes_trace_plan(const Met_abstraite::Impli& ex, const TenseurHH
 {
   const double* dphi[2];
   const double* g[2];
-  Plan_point(*deformation, ex, dphi, g);
+  const int dim = deformation->Dim_base_metrique();
+  Plan_point(*deformation, ex, dim, dphi, g);
   const double* dsig_dg[3] = {trois.Contrainte(0), trois.Contrainte(1), trois.Contrainte(2)};
-  NoyauImpliciteDense::Sommes_trace_plan(nddl / 2, dphi, g, ex.gijBB_tdt->t, sigHH.t, dsig_dg,
-                                         somme_d_jacobien->Pointeur_vect(), somme_d_trace_sig->Pointeur_vect());
+  if (dim == 3)
+    NoyauImpliciteDense::Sommes_trace_membrane(nddl / 3, dphi, g, *ex.jacobien_tdt, ex.gijBB_tdt->t, sigHH.t,
+                                               dsig_dg, somme_d_jacobien->Pointeur_vect(),
+                                               somme_d_trace_sig->Pointeur_vect());
+  else
+    NoyauImpliciteDense::Sommes_trace_plan(nddl / 2, dphi, g, ex.gijBB_tdt->t, sigHH.t, dsig_dg,
+                                           somme_d_jacobien->Pointeur_vect(), somme_d_trace_sig->Pointeur_vect());
 }
 
 void ElemMeca::Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,

@@ -31,6 +31,22 @@ class NoyauImpliciteDense
                                 const double* gBB, const double* sig, const double* const dsig_dg[3], double* dJ,
                                 double* dS);
 
+  // The same for a membrane of nbne nodes with three unknowns each: two base vectors g[a] of
+  // three components, J = |g_1 x g_2|, the stress and dsig_dg as for Point_plan.
+  static void Point_membrane(int nbne, const double* const dphi[2], const double* const g[2], const double* sig,
+                             const double* const dsig_dg[3], double w, double J, double* R, double* const* K);
+  // Sommes_trace_plan for such a membrane.
+  static void Sommes_trace_membrane(int nbne, const double* const dphi[2], const double* const g[2], double J,
+                                    const double* gBB, const double* sig, const double* const dsig_dg[3], double* dJ,
+                                    double* dS);
+  // The same for an axisymmetric surface element of nbne nodes with two unknowns each (radius,
+  // then axis): dphi[a] for a = 1, 2, phi the shape functions, the three base vectors g[a]
+  // (g_3 round the axis, its variation 2 Pi phi e_3 for the radius), the stress and dsig_dg
+  // as for Point.
+  static void Point_axi(int nbne, const double* const dphi[2], const double* phi, const double* const g[3],
+                        const double* sig, const double* const dsig_dg[6], double w, double J, double* R,
+                        double* const* K);
+
   // Adds p sigma : d2 eps_kl to the rows K[k] (3 nbne each) of an element of nbne nodes with
   // three unknowns each (3D, Almansi's strain): the geometric stiffness of the point.
   static void Geometrique(int nbne, const double* const dphi[3], const double* sig, double p, double* const* K);

@@ -20,6 +20,7 @@
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/MatSpectre.h"
+#include "kinematics/MetAxisymetrique3D.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -1068,7 +1069,22 @@ bool Deformation::Sans_variations_possible(int nddl) const
   return (dim == 3 || dim == 2) && metrique->Nbvec_base() == dim && nddl == dim * nbNoeud;
 }
 
+Deformation::Disposition Deformation::Disposition_variations(int nddl) const
+{
+  if (typeid(*this) != typeid(Deformation) || metrique == nullptr || type_deformation != DEFORMATION_STANDART)
+    return Disposition::aucune;
+  const int dim = metrique->Dim_base(), nbvec = metrique->Nbvec_base();
+  if (typeid(*metrique) == typeid(MetAxisymetrique3D))
+    return dim == 3 && nbvec == 3 && nddl == 2 * nbNoeud ? Disposition::axisymetrique : Disposition::aucune;
+  if (typeid(*metrique) != typeid(Met_abstraite) || nddl != dim * nbNoeud) return Disposition::aucune;
+  if (dim == 3 && nbvec == 3) return Disposition::solide;
+  if (dim == 2 && nbvec == 2) return Disposition::plan;
+  if (dim == 3 && nbvec == 2) return Disposition::membrane;
+  return Disposition::aucune;
+}
+
 const Mat_pleine& Deformation::Dphi_courant() const { return (*tabDphi)(numInteg); }
+const Vecteur& Deformation::Phi_courant() const { return (*tabPhi)(numInteg); }
 
 const Met_abstraite::Expli_t_tdt& Deformation::Cal_explicit_tdt(
     const Tableau<double>& def_equi_t, TenseurBB& epsBB, Tableau<TenseurBB*>& d_epsBB,

@@ -252,6 +252,16 @@ class Deformation
   // vectors as the space has dimensions (2 or 3), whose variation for the unknown
   // dim (r - 1) + i is dphi(a, r) e_i.
   bool Sans_variations_possible(int nddl) const;
+  // How the metric varies with the nddl unknowns of the element, for an implicit caller that
+  // forms the variations itself (Cal_implicit_sans_variations): Almansi's strain, this class,
+  // and dg_a for the unknown i of node r is
+  // - solide, plan, membrane: dphi(a, r) e_i, a metric of the base class with 3 vectors of
+  //   dimension 3, 2 of dimension 2, 2 of dimension 3;
+  // - axisymetrique: the axisymmetric surface metric (two unknowns per node), dphi(a, r) e_i
+  //   for a = 1, 2 and, for g_3, 2 Pi phi_r e_3 when i = 1 (none when i = 2);
+  // aucune otherwise.
+  enum class Disposition { aucune, solide, plan, membrane, axisymetrique };
+  Disposition Disposition_variations(int nddl) const;
   // Dimension of the vectors of the shared metric's base (0 without a metric).
   int Dim_base_metrique() const { return metrique != nullptr ? metrique->Dim_base() : 0; }
   // While set, the explicit Almansi driver at t+dt restores of the point's saved metric at 0
@@ -267,6 +277,8 @@ class Deformation
   }
   // Shape derivatives of the current point.
   const Mat_pleine& Dphi_courant() const;
+  // Shape functions of the current point.
+  const Vecteur& Phi_courant() const;
 
   // Metric only, at the current point; no strain, no saved data.
   virtual const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
