@@ -79,18 +79,18 @@ template <> struct VarianceDans<TenseurBB>
   static constexpr double graine = -0.7, graine_duale = 1., graine_mixte = 0.3;
   static constexpr const char* nom = "BB";
 };
-template <> struct VarianceDans<TenseurBH>
+template <class T, T* (*nevez)(int, double)>
+struct VarianceMixteDans
 {
-  static TenseurBH* Nevez(int code) { return NevezTenseurBH(code); }
-  static int NbMaillon() { return LesMaillonsBH::NbMaillon(); }
+  static T* Nevez(int n) { return nevez(n, 0.); }
   static constexpr double graine_a = 1., graine_b = 2.;
+};
+template <> struct VarianceDans<TenseurBH> : VarianceMixteDans<TenseurBH, NevezTenseurBH>
+{
   static constexpr const char* nom = "BH";
 };
-template <> struct VarianceDans<TenseurHB>
+template <> struct VarianceDans<TenseurHB> : VarianceMixteDans<TenseurHB, NevezTenseurHB>
 {
-  static TenseurHB* Nevez(int code) { return NevezTenseurHB(code); }
-  static int NbMaillon() { return LesMaillonsHB::NbMaillon(); }
-  static constexpr double graine_a = 1., graine_b = 2.;
   static constexpr const char* nom = "HB";
 };
 template <class T>
