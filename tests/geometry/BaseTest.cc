@@ -4,13 +4,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "KvTestSupport.h"
 #include "geometry/BaseB.h"
 #include "geometry/BaseH.h"
 #include "geometry/CoordonneeH.h"
 
-namespace {
+namespace base_bh {
 
 TEST(Base, ConstructionForms)
 {
@@ -184,16 +185,36 @@ TEST(Base, PartialAssignmentRepointsTheViews)
   EXPECT_EQ(u(2), CoordonneeB(1., 1., 1.));
 }
 
-TEST(Base, TextFormsRoundTrip)
+// Both twins: the letter of the variance in the names of the base and of its vectors.
+template <class B>
+class BaseTexte : public ::testing::Test
 {
-  BaseB b(3, 2);
-  b.CoordoB(1)(2) = 0.1;
-  b.CoordoB(2)(3) = -1. / 3.;
+ protected:
+  static constexpr char v = std::is_same<B, BaseB>::value ? 'B' : 'H';
+  static std::string N(std::string s)
+  {
+    for (char& c : s)
+      if (c == '@') c = v;
+    return s;
+  }
+  static typename B::Coord& Vecteur(B& b, int i);
+};
+template <> CoordonneeB& BaseTexte<BaseB>::Vecteur(BaseB& b, int i) { return b.CoordoB(i); }
+template <> CoordonneeH& BaseTexte<BaseH>::Vecteur(BaseH& b, int i) { return b.CoordoH(i); }
+using BasesBH = ::testing::Types<BaseB, BaseH>;
+TYPED_TEST_SUITE(BaseTexte, BasesBH);
+
+TYPED_TEST(BaseTexte, TextFormsRoundTrip)
+{
+  using B = TypeParam;
+  B b(3, 2);
+  this->Vecteur(b, 1)(2) = 0.1;
+  this->Vecteur(b, 2)(3) = -1. / 3.;
   std::ostringstream s;
   s << b;
-  EXPECT_EQ(s.str().rfind("BaseB  3 2 Tableau :taille= 2 CoordonneeB  dim= 3 1 0.10000000000000001 0 ", 0), 0u)
+  EXPECT_EQ(s.str().rfind(this->N("Base@  3 2 Tableau :taille= 2 Coordonnee@  dim= 3 1 0.10000000000000001 0 "), 0), 0u)
       << s.str();
-  BaseB lu(1);  // built with other sizes
+  B lu(1);  // built with other sizes
   std::istringstream in(s.str());
   in >> lu;
   EXPECT_EQ(lu.Dimension(), 3);
@@ -201,13 +222,13 @@ TEST(Base, TextFormsRoundTrip)
   EXPECT_EQ(lu(2), b(2));
   EXPECT_EQ(lu.Coordo(1), Coordonnee(1., 0.1, 0.));  // usable views
   Coordonnee a(3);
-  EXPECT_EQ(lu.BaseAbsolue(a, CoordonneeH(0., 3.)), Coordonnee(0., 3., -1.));
+  EXPECT_EQ(lu.BaseAbsolue(a, typename B::CoordDuale(0., 3.)), Coordonnee(0., 3., -1.));
 
   std::ostringstream sh;
-  sh << BaseH(1);
-  EXPECT_EQ(sh.str(), "BaseH  1 1 Tableau :taille= 1 CoordonneeH  dim= 1 1  ");
-  EXPECT_EQ(kvtest::CaptureCout([] { BaseH(1).Affiche(); }),
-            "\n BaseH  dimension: 1 nombre de vecteurs : 1 \n les vecteurs de la base: Tableau :taille= 1 CoordonneeH  dim= 1 1  ");
+  sh << B(1);
+  EXPECT_EQ(sh.str(), this->N("Base@  1 1 Tableau :taille= 1 Coordonnee@  dim= 1 1  "));
+  EXPECT_EQ(kvtest::CaptureCout([] { B(1).Affiche(); }),
+            this->N("\n Base@  dimension: 1 nombre de vecteurs : 1 \n les vecteurs de la base: Tableau :taille= 1 Coordonnee@  dim= 1 1  "));
 }
 
 TEST(Base, ReaderRefusesBadCountsBeforeSizing)

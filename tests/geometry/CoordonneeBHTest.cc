@@ -3,13 +3,14 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "KvTestSupport.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 
-namespace {
+namespace coordonnee_bh {
 
 TEST(CoordonneeBH, DimensionZeroIsOnlyTheEmptyPoint)
 {
@@ -130,24 +131,35 @@ TEST(CoordonneeBH, Displays)
   EXPECT_EQ(s.str(), "   1    2 ");
 }
 
-TEST(CoordonneeBH, TextFormsRoundTripAtSeventeenDigits)
+// Both twins, each with its own name in front of its text form.
+template <class P>
+class CoordonneeBHTexte : public ::testing::Test
 {
-  const CoordonneeB b(0.1, -1. / 3., 1e-300);
+ protected:
+  static std::string Nom() { return std::is_same<P, CoordonneeB>::value ? "CoordonneeB" : "CoordonneeH"; }
+};
+using CoordonneesBH = ::testing::Types<CoordonneeB, CoordonneeH>;
+TYPED_TEST_SUITE(CoordonneeBHTexte, CoordonneesBH);
+
+TYPED_TEST(CoordonneeBHTexte, TextFormsRoundTripAtSeventeenDigits)
+{
+  using P = TypeParam;
+  const P b(0.1, -1. / 3., 1e-300);
   std::ostringstream sb;
   sb << b;
-  EXPECT_EQ(sb.str().rfind("CoordonneeB  dim= 3 0.10000000000000001 ", 0), 0u);
-  CoordonneeB b2(1.);
+  EXPECT_EQ(sb.str().rfind(this->Nom() + "  dim= 3 0.10000000000000001 ", 0), 0u) << sb.str();
+  P b2(1.);
   std::istringstream ib(sb.str());
   ib >> b2;
   EXPECT_EQ(b2, b);
 
   std::ostringstream sh;
-  sh << CoordonneeH(1.5, -3.);
-  EXPECT_EQ(sh.str(), "CoordonneeH  dim= 2 1.5 -3 ");
-  CoordonneeH h2;
+  sh << P(1.5, -3.);
+  EXPECT_EQ(sh.str(), this->Nom() + "  dim= 2 1.5 -3 ");
+  P h2;
   std::istringstream ih(sh.str());
   ih >> h2;
-  EXPECT_EQ(h2, CoordonneeH(1.5, -3.));
+  EXPECT_EQ(h2, P(1.5, -3.));
 }
 
 TEST(CoordonneeBH, ReaderRefusesAWrongKeywordSilently)

@@ -32,7 +32,10 @@ class LesMaillons_var
     ++nbmail;
   }
   // Deletes every registered temporary; does nothing on an empty chain.
-  [[gnu::noinline]] static void Libere()
+  [[gnu::noinline]] static void Libere() { Vide(); }
+  // The same, inline: for the release of every chain at once, where most chains are empty
+  // and the test of each is then all there is to do.
+  [[gnu::always_inline]] static void Vide()
   {
     while (maille != nullptr)
     {

@@ -2,8 +2,8 @@
 
 void LibereTenseur_chaines()
 {
-  LesMaillonsHH::Libere();
-  LesMaillonsBB::Libere();
-  LesMaillonsHB::Libere();
-  LesMaillonsBH::Libere();
+  LesMaillonsHH::Vide();
+  LesMaillonsBB::Vide();
+  LesMaillonsHB::Vide();
+  LesMaillonsBH::Vide();
 }

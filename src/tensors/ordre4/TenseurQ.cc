@@ -2,14 +2,14 @@
 
 void LibereTenseurQ()
 {
-  LesMaillonsHHHH::Libere();
-  LesMaillonsBBBB::Libere();
-  LesMaillonsBBHH::Libere();
-  LesMaillonsHHBB::Libere();
-  LesMaillonsHBHB::Libere();
-  LesMaillonsBHBH::Libere();
-  LesMaillonsHBBH::Libere();
-  LesMaillonsBHHB::Libere();
+  LesMaillonsHHHH::Vide();
+  LesMaillonsBBBB::Vide();
+  LesMaillonsBBHH::Vide();
+  LesMaillonsHHBB::Vide();
+  LesMaillonsHBHB::Vide();
+  LesMaillonsBHBH::Vide();
+  LesMaillonsHBBH::Vide();
+  LesMaillonsBHHB::Vide();
 }
 
 TenseurHHHH& operator*(double r, const TenseurHHHH& A) { return A * r; }

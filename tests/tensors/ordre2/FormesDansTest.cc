@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "KvTestSupport.h"
 #include "geometry/CoordonneeB.h"
@@ -17,7 +18,7 @@
 #include "tensors/ordre2/Tenseur3HB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
-namespace {
+namespace formes_dans {
 
 int Abs(int n) { return n < 0 ? -n : n; }
 
@@ -46,74 +47,128 @@ void Compare(const TR& res, const TE& attendu, bool resSymetrique, const char* c
 
 struct Codes { int a, b, res; };
 
-TEST(FormesDans, SumsAndDifferencesEqualTheOperators)
+// What each variance needs: its factories, its chain, the seeds of its operands; for HH
+// and BB the dual it is multiplied with, the mixed tensor whose product keeps the
+// variance, and the mixed result of the product with the dual.
+template <class T> struct VarianceDans;
+template <> struct VarianceDans<TenseurHH>
 {
+  using Duale = TenseurBB;
+  using Mixte = TenseurBH;  // HH * BH is HH
+  using Produit = TenseurHB;  // HH * BB
+  static TenseurHH* Nevez(int code) { return NevezTenseurHH(code); }
+  static TenseurBB* NevezDuale(int code) { return NevezTenseurBB(code); }
+  static TenseurBH* NevezMixte(int n) { return NevezTenseurBH(n); }
+  static TenseurHB* NevezProduit(int n) { return NevezTenseurHB(n); }
+  static int NbMaillon() { return LesMaillonsHH::NbMaillon(); }
+  static constexpr double graine_a = 1., graine_b = -2.5;  // sums and differences
+  static constexpr double graine = 1., graine_duale = -0.7, graine_mixte = 2.;  // products
+  static constexpr const char* nom = "HH";
+};
+template <> struct VarianceDans<TenseurBB>
+{
+  using Duale = TenseurHH;
+  using Mixte = TenseurHB;
+  using Produit = TenseurBH;
+  static TenseurBB* Nevez(int code) { return NevezTenseurBB(code); }
+  static TenseurHH* NevezDuale(int code) { return NevezTenseurHH(code); }
+  static TenseurHB* NevezMixte(int n) { return NevezTenseurHB(n); }
+  static TenseurBH* NevezProduit(int n) { return NevezTenseurBH(n); }
+  static int NbMaillon() { return LesMaillonsBB::NbMaillon(); }
+  static constexpr double graine_a = 0.5, graine_b = 3.;
+  static constexpr double graine = -0.7, graine_duale = 1., graine_mixte = 0.3;
+  static constexpr const char* nom = "BB";
+};
+template <class T, T* (*nevez)(int, double)>
+struct VarianceMixteDans
+{
+  static T* Nevez(int n) { return nevez(n, 0.); }
+  static constexpr double graine_a = 1., graine_b = 2.;
+};
+template <> struct VarianceDans<TenseurBH> : VarianceMixteDans<TenseurBH, NevezTenseurBH>
+{
+  static constexpr const char* nom = "BH";
+};
+template <> struct VarianceDans<TenseurHB> : VarianceMixteDans<TenseurHB, NevezTenseurHB>
+{
+  static constexpr const char* nom = "HB";
+};
+template <class T>
+struct FormesDansPures : ::testing::Test
+{
+  void TearDown() override { LibereTenseur(); }
+};
+using VariancesPures = ::testing::Types<TenseurHH, TenseurBB>;
+TYPED_TEST_SUITE(FormesDansPures, VariancesPures);
+
+template <class T>
+struct FormesDansMixtes : ::testing::Test
+{
+  void TearDown() override { LibereTenseur(); }
+};
+using VariancesMixtes = ::testing::Types<TenseurBH, TenseurHB>;
+TYPED_TEST_SUITE(FormesDansMixtes, VariancesMixtes);
+
+TYPED_TEST(FormesDansPures, SumsAndDifferencesEqualTheOperators)
+{
+  using V = VarianceDans<TypeParam>;
+  const std::string plus = std::string(V::nom) + " +", moins = std::string(V::nom) + " -";
   const Codes cas[] = {{3, 3, 3}, {3, -3, -3}, {-3, 3, 3}, {-3, -3, -3}, {3, 3, -3},
                        {2, 2, 2}, {2, -2, -2}, {-2, -2, 2}, {1, 1, 1}};
   for (const Codes& c : cas) {
-    std::unique_ptr<TenseurHH> A(NevezTenseurHH(c.a)), B(NevezTenseurHH(c.b)), R(NevezTenseurHH(c.res));
-    Remplit(*A, 1.);
-    Remplit(*B, -2.5);
-    const int avant = LesMaillonsHH::NbMaillon();
+    std::unique_ptr<TypeParam> A(V::Nevez(c.a)), B(V::Nevez(c.b)), R(V::Nevez(c.res));
+    Remplit(*A, V::graine_a);
+    Remplit(*B, V::graine_b);
+    const int avant = V::NbMaillon();
     A->Somme(*R, *B);
-    EXPECT_EQ(LesMaillonsHH::NbMaillon(), avant) << "no temporary";
-    Compare(*R, *A + *B, c.res > 0, "HH +");
+    EXPECT_EQ(V::NbMaillon(), avant) << "no temporary";
+    Compare(*R, *A + *B, c.res > 0, plus.c_str());
     A->Difference(*R, *B);
-    Compare(*R, *A - *B, c.res > 0, "HH -");
-
-    std::unique_ptr<TenseurBB> a(NevezTenseurBB(c.a)), b(NevezTenseurBB(c.b)), r(NevezTenseurBB(c.res));
-    Remplit(*a, 0.5);
-    Remplit(*b, 3.);
-    a->Somme(*r, *b);
-    Compare(*r, *a + *b, c.res > 0, "BB +");
-    a->Difference(*r, *b);
-    Compare(*r, *a - *b, c.res > 0, "BB -");
+    Compare(*R, *A - *B, c.res > 0, moins.c_str());
   }
-  for (int n = 1; n <= 3; ++n) {
-    std::unique_ptr<TenseurBH> A(NevezTenseurBH(n)), B(NevezTenseurBH(n)), R(NevezTenseurBH(n));
-    Remplit(*A, 1.);
-    Remplit(*B, 2.);
-    A->Somme(*R, *B);
-    Compare(*R, *A + *B, false, "BH +");
-    A->Difference(*R, *B);
-    Compare(*R, *A - *B, false, "BH -");
-    std::unique_ptr<TenseurHB> C(NevezTenseurHB(n)), D(NevezTenseurHB(n)), S(NevezTenseurHB(n));
-    Remplit(*C, 1.);
-    Remplit(*D, 2.);
-    C->Somme(*S, *D);
-    Compare(*S, *C + *D, false, "HB +");
-  }
-  LibereTenseur();
 }
 
-TEST(FormesDans, ProductsEqualTheOperators)
+TYPED_TEST(FormesDansMixtes, SumsAndDifferencesEqualTheOperators)
 {
+  using V = VarianceDans<TypeParam>;
+  const std::string plus = std::string(V::nom) + " +", moins = std::string(V::nom) + " -";
+  for (int n = 1; n <= 3; ++n) {
+    std::unique_ptr<TypeParam> A(V::Nevez(n)), B(V::Nevez(n)), R(V::Nevez(n));
+    Remplit(*A, V::graine_a);
+    Remplit(*B, V::graine_b);
+    A->Somme(*R, *B);
+    Compare(*R, *A + *B, false, plus.c_str());
+    A->Difference(*R, *B);
+    Compare(*R, *A - *B, false, moins.c_str());
+  }
+}
+
+TYPED_TEST(FormesDansPures, ProductsEqualTheOperators)
+{
+  using V = VarianceDans<TypeParam>;
+  const std::string nom = V::nom;
   for (int n = 1; n <= 3; ++n) {
     for (int signe : {1, -1}) {
       const int code = n == 1 ? 1 : signe * n;
-      std::unique_ptr<TenseurHH> A(NevezTenseurHH(code)), Rhh(NevezTenseurHH(-n == -1 ? 1 : -n));
-      std::unique_ptr<TenseurBB> B(NevezTenseurBB(code)), Rbb(NevezTenseurBB(-n == -1 ? 1 : -n));
-      std::unique_ptr<TenseurBH> M(NevezTenseurBH(n)), Rbh(NevezTenseurBH(n));
-      std::unique_ptr<TenseurHB> N(NevezTenseurHB(n)), Rhb(NevezTenseurHB(n));
-      Remplit(*A, 1.);
-      Remplit(*B, -0.7);
-      Remplit(*M, 2.);
-      Remplit(*N, 0.3);
-      A->Multiplie(*Rhb, *B);
-      Compare(*Rhb, *A * *B, false, "HH*BB");
-      A->Multiplie(*Rhh, *M);
-      Compare(*Rhh, *A * *M, Rhh->Dimension() > 0, "HH*BH");
-      B->Multiplie(*Rbh, *A);
-      Compare(*Rbh, *B * *A, false, "BB*HH");
-      B->Multiplie(*Rbb, *N);
-      Compare(*Rbb, *B * *N, Rbb->Dimension() > 0, "BB*HB");
-      M->Multiplie(*Rbh, *M);  // res aliasing the operand
-      Compare(*Rbh, *M * *M, false, "BH*BH aliased");
-      N->Multiplie(*Rhb, *N);
-      Compare(*Rhb, *N * *N, false, "HB*HB aliased");
+      std::unique_ptr<TypeParam> A(V::Nevez(code)), R(V::Nevez(-n == -1 ? 1 : -n));
+      std::unique_ptr<typename V::Duale> B(V::NevezDuale(code));
+      std::unique_ptr<typename V::Mixte> M(V::NevezMixte(n)), RM(V::NevezMixte(n));
+      std::unique_ptr<typename V::Produit> P(V::NevezProduit(n));
+      Remplit(*A, V::graine);
+      Remplit(*B, V::graine_duale);
+      Remplit(*M, V::graine_mixte);
+      A->Multiplie(*P, *B);
+      Compare(*P, *A * *B, false, (nom + "*dual").c_str());
+      A->Multiplie(*R, *M);
+      Compare(*R, *A * *M, R->Dimension() > 0, (nom + "*mixed").c_str());
+      M->Multiplie(*RM, *M);  // res aliasing the operand
+      Compare(*RM, *M * *M, false, (nom + " mixed*mixed aliased").c_str());
     }
   }
-  // a symmetric result into a symmetric tensor
+}
+
+TEST(FormesDans, ASymmetricProductIntoASymmetricTensor)
+{
   Tenseur3HH A(1., 2., 3., 0.4, 0.5, 0.6), R;
   Tenseur3BH I(1., 0., 0., 0., 1., 0., 0., 0., 1.);
   A.Multiplie(R, I);

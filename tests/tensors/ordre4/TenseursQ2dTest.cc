@@ -721,22 +721,25 @@ TEST_F(Q2Texte, TableOfTheMatrix)
 }
 
 // The HHHH and BBBB tables put no blank line between their rows, one line break after the last.
-TEST_F(Q2Texte, TableOfTheHHHHAndBBBBMatrices)
+template <class Q>
+struct Q2TexteJumeaux : Propre2
 {
-  Tenseur2HHHH A;
+};
+using LesQ2Purs = ::testing::Types<Tenseur2HHHH, Tenseur2BBBB>;
+TYPED_TEST_SUITE(Q2TexteJumeaux, LesQ2Purs);
+
+TYPED_TEST(Q2TexteJumeaux, TableOfTheHHHHAndBBBBMatrices)
+{
+  TypeParam A;
   A.Change(1, 2, 1, 1, 0.123456789);
-  Tenseur2BBBB B;
-  B.Change(1, 2, 1, 1, 0.123456789);
   const std::string attendu = std::string("\n") + "              1              2              3" +
                               "\n   1              0              0              0" +
                               "\n   2              0              0              0" +
                               "\n   3      0.1234568              0              0\n\n";
-  std::ostringstream sA, sB;
+  std::ostringstream sA;
   sA.precision(3);
   A.Affiche_bidim(sA);
-  B.Affiche_bidim(sB);
   EXPECT_EQ(sA.str(), attendu);
-  EXPECT_EQ(sB.str(), attendu);
   EXPECT_EQ(sA.precision(), 3);
 }
 

@@ -51,38 +51,81 @@ struct QgeneTextes : ::testing::Test
   }
 };
 
-TEST_F(QgeneTextes, Q2geneBBBBAndHHHH)
+// What the two pure twins need: their operands, their letter and the other's, and the
+// one word where their texts part.
+template <class Q> struct Q2pur;
+template <> struct Q2pur<TenseurQ2geneBBBB>
 {
-  TenseurQ2geneBBBB B;
+  using Faux = kvtest::FauxBBBB;
+  using FauxAutre = kvtest::FauxHHHH;
+  using Abstrait = TenseurBB;
+  using Soi2 = Tenseur2BB;
+  using Soi3 = Tenseur3BB;
+  using Autre3 = Tenseur3HH;
+  static constexpr char v = 'B', autre = 'H';
+  static constexpr const char* second = "d un second";
+};
+template <> struct Q2pur<TenseurQ2geneHHHH>
+{
+  using Faux = kvtest::FauxHHHH;
+  using FauxAutre = kvtest::FauxBBBB;
+  using Abstrait = TenseurHH;
+  using Soi2 = Tenseur2HH;
+  using Soi3 = Tenseur3HH;
+  using Autre3 = Tenseur3BB;
+  static constexpr char v = 'H', autre = 'B';
+  static constexpr const char* second = "d'un second";
+};
+
+template <class Q>
+struct QgeneTextesPurs : QgeneTextes
+{
+  // s with every '@' replaced by the twin's letter and every '%' by the other's.
+  static std::string N(std::string s)
+  {
+    for (char& c : s) c = c == '@' ? Q2pur<Q>::v : c == '%' ? Q2pur<Q>::autre : c;
+    return s;
+  }
+};
+using LesQ2genePurs = ::testing::Types<TenseurQ2geneBBBB, TenseurQ2geneHHHH>;
+TYPED_TEST_SUITE(QgeneTextesPurs, LesQ2genePurs);
+
+TYPED_TEST(QgeneTextesPurs, Q2geneTextsNameTheTwin)
+{
+  using J = Q2pur<TypeParam>;
+  TypeParam A;
+  const typename J::Soi2 x2;
+  const typename J::Soi3 x3;
+  const typename J::Autre3 y3;
+  const typename J::Faux fx(30, 3);
+  const typename J::FauxAutre fy(30, 3);
+  this->Verifie({
+      {[&] { (void)(A + fx); }, this->N("TenseurQ2gene@@@@::operator + ( etc..")},
+      {[&] { (void)(A && y3); }, this->N("TenseurQ2gene@@@@::operator && ( const Tenseur%% & a%%)")},
+      {[&] { (void)A.Prod_gauche(fy); }, this->N("TenseurQ2gene@@@@::Prod_gauche( const Tenseur%%%% & F)")},
+      {[&] { TypeParam x(1, static_cast<const typename J::Abstrait&>(x2), x3); },
+       std::string("produit tensoriel a partir ") + J::second + " tenseur non symétriques \n" +
+           this->N("TenseurQ2gene@@@@::TenseurQ2gene@@@@(int cas, const Tenseur@@ & a@@, const Tenseur@@ & b@@)")},
+  });
+}
+
+TEST_F(QgeneTextes, Q2geneHHHH)
+{
   TenseurQ2geneHHHH H;
-  const Tenseur2BB b2;
   const Tenseur2HH h2;
   const Tenseur3BB b3;
   const Tenseur3HH h3;
-  const kvtest::FauxBBBB fb(30, 3);
   const kvtest::FauxHHHH fh(30, 3);
   const kvtest::FauxHHBB fhb(30, 3);
   const kvtest::FauxBBHH fbh(30, 3);
   Verifie({
-      {[&] { (void)(B + fb); }, "TenseurQ2geneBBBB::operator + ( etc.."},
-      {[&] { (void)(H + fh); }, "TenseurQ2geneHHHH::operator + ( etc.."},
       {[&] { H -= fh; }, "TenseurQ2geneHHHH::operator -= ( etc.."},
       {[&] { (void)(H / 0.); }, "\n TenseurQ2geneHHHH::operator / ( const double & b) "},
       {[&] { H.ChangePlus(1, 3, 1, 1, 0.); }, "TenseurQ2geneHHHH::ChangePlus(int i, int j, int k, int l, .. ) "},
       {[&] { (void)H(0, 1, 1, 1); }, "TenseurQ2geneHHHH::operator() (int i, int j, int k, int l) "},
-      {[&] { (void)(B && h3); }, "TenseurQ2geneBBBB::operator && ( const TenseurHH & aHH)"},
-      {[&] { (void)(H && b3); }, "TenseurQ2geneHHHH::operator && ( const TenseurBB & aBB)"},
       {[&] { (void)H.Prod_gauche(b3); }, "TenseurQ2geneHHHH::Prod_gauche( const TenseurBB & F)"},
       {[&] { (void)(H && fbh); }, "TenseurQ2geneHHHH::operator && ( const TenseurBBHH & F)"},
       {[&] { (void)H.Prod_gauche(fhb); }, "TenseurQ2geneHHHH::Prod_gauche( const TenseurHHBB & F)"},
-      {[&] { (void)B.Prod_gauche(fh); }, "TenseurQ2geneBBBB::Prod_gauche( const TenseurHHHH & F)"},
-      {[&] { (void)H.Prod_gauche(fb); }, "TenseurQ2geneHHHH::Prod_gauche( const TenseurBBBB & F)"},
-      {[&] { TenseurQ2geneBBBB x(1, static_cast<const TenseurBB&>(b2), b3); },
-       "produit tensoriel a partir d un second tenseur non symétriques \n"
-       "TenseurQ2geneBBBB::TenseurQ2geneBBBB(int cas, const TenseurBB & aBB, const TenseurBB & bBB)"},
-      {[&] { TenseurQ2geneHHHH x(1, static_cast<const TenseurHH&>(h2), h3); },
-       "produit tensoriel a partir d'un second tenseur non symétriques \n"
-       "TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const TenseurHH & aHH, const TenseurHH & bHH)"},
       {[&] { TenseurQ2geneHHHH x(5, h2, h2); },
        "TenseurQ2geneHHHH::TenseurQ2geneHHHH(int cas, const Tenseur2HH & a2HH, const Tenseur2HH & b2HH)"},
       {[&] { TenseurQ2geneHHHH x(fh); }, "\n TenseurQ2geneHHHH::TenseurQ2geneHHHH ( TenseurHHHH &) "},
