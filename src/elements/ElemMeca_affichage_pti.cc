@@ -5,22 +5,19 @@
 #include "elements/ElemMeca.h"
 
 #include <cmath>
-#include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 #include "Resolin/Mat_pleine.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_type_deformation.h"
 #include "enums/Enum_variable_metrique.h"
-#include "frame/EcritureNombres.h"
-#include "frame/FormatNombre.h"
+#include "frame/TexteSortie.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
 #include "kinematics/Deformation.h"
@@ -105,118 +102,23 @@ int Numero_bloc(const std::string& s)
   return 0;
 }
 
-// The text of the points. When the stream writes its numbers through EcritureNombres in a
-// form it makes itself, the text is composed here with the same characters and passed to
-// the stream in whole points; otherwise every piece goes to the stream as it comes.
-class SortiePoints
+// A value in a field of 16, with or without the blank that follows it.
+void V(TexteSortie& sort, double x, bool blanc = true)
 {
- public:
-  explicit SortiePoints(std::ostream& s) : sort(s) { Relit(); }
-  SortiePoints(const SortiePoints&) = delete;
-  SortiePoints& operator=(const SortiePoints&) = delete;
-  ~SortiePoints() { Vide(); }
+  sort.Reel(x, 16);
+  if (blanc) sort.Mot(" ", 1);
+}
 
-  // Reads the stream's format again (after others wrote on it).
-  void Relit() { direct = sort.width() == 0 && EcritureNombres::Format_direct(sort, format); }
-  // The stream for another writer, the text composed so far written first.
-  std::ostream& Flux()
+// The components of c, each followed by a blank, at precision n (kept by the stream).
+void Coordonnees(TexteSortie& sort, const Coordonnee& c, int n)
+{
+  sort.Precision(n);
+  for (int k = 1; k <= c.Dimension(); ++k)
   {
-    Vide();
-    return sort;
+    sort.Reel(c(k));
+    sort.Mot(" ", 1);
   }
-  // Passes the text composed to the stream.
-  void Vide()
-  {
-    if (p != zone) sort.write(zone, p - zone);
-    p = zone;
-  }
-
-  void Mot(const char* t, std::size_t n)
-  {
-    if (!direct)
-    {
-      sort << std::string_view(t, n);
-      return;
-    }
-    if (n > static_cast<std::size_t>(zone + taille - p))
-    {
-      Vide();
-      if (n > taille)
-      {
-        sort.write(t, static_cast<std::streamsize>(n));
-        return;
-      }
-    }
-    std::memcpy(p, t, n);
-    p += n;
-  }
-  void Mot(const char* t) { Mot(t, std::strlen(t)); }
-  void Mot(const std::string& t) { Mot(t.data(), t.size()); }
-  void Entier(int n)
-  {
-    if (!direct)
-    {
-      sort << n;
-      return;
-    }
-    Place(FormatNombre::taille_max);
-    p = FormatNombre::Entier(p, static_cast<long long>(n));
-  }
-  // x in a field of largeur (0: no field).
-  void Reel(double x, int largeur = 0)
-  {
-    if (!direct)
-    {
-      if (largeur != 0) sort << std::setw(largeur);
-      sort << x;
-      return;
-    }
-    Place(FormatNombre::taille_max + static_cast<std::size_t>(largeur));
-    p = EcritureNombres::Reel(p, x, format, largeur);
-  }
-  // A value in a field of 16, with or without the blank that follows it.
-  void V(double x, bool blanc = true)
-  {
-    Reel(x, 16);
-    if (blanc) Mot(" ", 1);
-  }
-  // The components of c, each followed by a blank, at precision n (kept by the stream).
-  void Coordonnees(const Coordonnee& c, int n)
-  {
-    if (!direct)
-    {
-      c.Affiche(sort, n);
-      return;
-    }
-    sort.precision(n);
-    Relit();
-    for (int k = 1; k <= c.Dimension(); ++k)
-    {
-      Reel(c(k));
-      Mot(" ", 1);
-    }
-  }
-  // True when the integers are written in plain decimal with no field.
-  bool Entiers_simples() const
-  {
-    const std::ios::fmtflags f = sort.flags() & (std::ios::basefield | std::ios::showpos);
-    return direct || ((f == std::ios::dec || f == 0) && sort.width() == 0);
-  }
-
- private:
-  static constexpr std::size_t taille = 16384;
-  // Room for n characters.
-  void Place(std::size_t n)
-  {
-    if (n > static_cast<std::size_t>(zone + taille - p)) Vide();
-  }
-
-  std::ostream& sort;
-  bool direct = false;
-  EcritureNombres::Reels format{};
-  char zone[taille];
-  char* p = zone;
-};
+}
 
 // The frame change of a symmetric 3D tensor, t := B t B^T with B by rows, in the arithmetic
 // of ChBase: (B t) then times B^T, each sum from 0 in index order; slot (i, j) keeps the
@@ -271,9 +173,9 @@ struct Bloc
   const TenseurBB& epsAlmBB;
   const TenseurBB& epslogBB;
 };
-void AffDefCont1D(SortiePoints& sort, const Bloc& b, int num);
-void AffDefCont2D(SortiePoints& sort, const Bloc& b, int num);
-void AffDefCont3D(SortiePoints& sort, const Bloc& b, int num);
+void AffDefCont1D(TexteSortie& sort, const Bloc& b, int num);
+void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num);
+void AffDefCont3D(TexteSortie& sort, const Bloc& b, int num);
 
 }  // namespace
 
@@ -313,7 +215,7 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
       res.ChBase(betaT);
   };
 
-  SortiePoints texte(sort);
+  TexteSortie texte(sort);
   const int nb_blocs = tab.Taille();
   deformation->PremierPtInteg();
   for (int i = 1; deformation->DernierPtInteg(); ++i)
@@ -398,13 +300,13 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     texte.Entier(i);
     texte.Mot(" ]]] ==================");
     texte.Mot("\nCoordonnees avant deformation  ");
-    texte.Coordonnees(M0, 16);
+    Coordonnees(texte, M0, 16);
     texte.Mot("\nCoordonnees apres deformation  ");
-    texte.Coordonnees(Mtdt, 16);
+    Coordonnees(texte, Mtdt, 16);
     texte.Mot(" \n    et les variations          ");
     delta = Mtdt;
     delta -= M0;
-    texte.Coordonnees(delta, 16);
+    Coordonnees(texte, delta, 16);
 
     Loi_comp_abstraite::SaveResul* save = (i <= tab_save_loi.Taille()) ? tab_save_loi(i) : nullptr;
     const Bloc donnees{loiComp, save, *GL, *D, *deltaEps, *sig, *epsHB, *sigHB, leps, lD, lsig, mises, *A, *L};
@@ -432,7 +334,7 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
 namespace {
 
 // Block 8, the same in every variant.
-void Bloc_loi(SortiePoints& sort, const Bloc& b)
+void Bloc_loi(TexteSortie& sort, const Bloc& b)
 {
   if (b.save == nullptr || b.loi == nullptr) return;
   sort.Mot("\ngrandeurs attachees a la loi et au point ");
@@ -440,12 +342,12 @@ void Bloc_loi(SortiePoints& sort, const Bloc& b)
   sort.Relit();
 }
 
-void AffDefCont1D(SortiePoints& sort, const Bloc& b, int num)
+void AffDefCont1D(TexteSortie& sort, const Bloc& b, int num)
 {
   auto un = [&sort](const char* titre, const char* label, double x) {
     sort.Mot(titre);
     sort.Mot(label);
-    sort.V(x, false);
+    V(sort, x, false);
   };
   switch (num)
   {
@@ -458,8 +360,8 @@ void AffDefCont1D(SortiePoints& sort, const Bloc& b, int num)
       sort.Mot("\nContraintes principales");
       sort.Mot("\n     SigI        ");
       sort.Mot("     VonMises    ");
-      sort.V(Val(b.valPropreSig, 1));
-      sort.V(b.Mises, false);
+      V(sort, Val(b.valPropreSig, 1));
+      V(sort, b.Mises, false);
       break;
     case 7: un("\nDeformations principales", "\n     EpsI        ", Val(b.valPropreEps, 1)); break;
     case 8: Bloc_loi(sort, b); break;
@@ -475,18 +377,18 @@ void AffDefCont1D(SortiePoints& sort, const Bloc& b, int num)
 
 // A 2D tensor block: title (+ frame word), the label line, the components 11, 22, 12, 21.
 template <class T>
-void Bloc2D(SortiePoints& sort, const char* titre, const char* repere, const char* const labels[4], const T& t)
+void Bloc2D(TexteSortie& sort, const char* titre, const char* repere, const char* const labels[4], const T& t)
 {
   sort.Mot(titre);
   sort.Mot(repere);
   for (int k = 0; k < 4; ++k) sort.Mot(labels[k]);
-  sort.V(t(1, 1));
-  sort.V(t(2, 2));
-  sort.V(t(1, 2));
-  sort.V(t(2, 1));
+  V(sort, t(1, 1));
+  V(sort, t(2, 2));
+  V(sort, t(1, 2));
+  V(sort, t(2, 1));
 }
 
-void AffDefCont2D(SortiePoints& sort, const Bloc& b, int num)
+void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
 {
   const char* repere = ParaGlob::Dimension() == 3 ? " repere orthonorme local" : " repere global";
   static const char* const lE[4] = {"\n        E11     ", "        E22     ", "        E12     ", "        E21     \n"};
@@ -516,16 +418,16 @@ void AffDefCont2D(SortiePoints& sort, const Bloc& b, int num)
       sort.Mot("\n     SigI        ");
       sort.Mot("     SigII       ");
       sort.Mot("     VonMises    \n");
-      sort.V(Val(b.valPropreSig, 1));
-      sort.V(Val(b.valPropreSig, 2));
-      sort.V(b.Mises, false);
+      V(sort, Val(b.valPropreSig, 1));
+      V(sort, Val(b.valPropreSig, 2));
+      V(sort, b.Mises, false);
       break;
     case 7:
       sort.Mot("\nDeformations principales");
       sort.Mot("\n     EpsI        ");
       sort.Mot("     EpsII       \n");
-      sort.V(Val(b.valPropreEps, 1));
-      sort.V(Val(b.valPropreEps, 2), false);
+      V(sort, Val(b.valPropreEps, 1));
+      V(sort, Val(b.valPropreEps, 2), false);
       break;
     case 8: Bloc_loi(sort, b); break;
     case 9: Bloc2D(sort, "\nVitesse de Deformations dans le", repere, lD, b.DepsBB); break;
@@ -534,8 +436,8 @@ void AffDefCont2D(SortiePoints& sort, const Bloc& b, int num)
       sort.Mot("\nVitesses de Deformations principales");
       sort.Mot("\n     DepsI        ");
       sort.Mot("     DepsII       \n");
-      sort.V(Val(b.valPropreDeps, 1));
-      sort.V(Val(b.valPropreDeps, 2), false);
+      V(sort, Val(b.valPropreDeps, 1));
+      V(sort, Val(b.valPropreDeps, 2), false);
       break;
     case 12: Bloc2D(sort, "\nDeformations logarithmique dans", repere, lL, b.epslogBB); break;
     default: break;
@@ -562,7 +464,7 @@ struct Labels3D
 };
 
 template <class T>
-void Bloc3D(SortiePoints& sort, const Labels3D& l, const T& t)
+void Bloc3D(TexteSortie& sort, const Labels3D& l, const T& t)
 {
   sort.Mot(l.titre);
   // the whole lines are the text of the pieces for integers in plain decimal
@@ -580,19 +482,19 @@ void Bloc3D(SortiePoints& sort, const Labels3D& l, const T& t)
         sort.Entier(j);
         sort.Mot(l.apres[j - 1]);
       }
-    for (int j = 1; j <= 3; ++j) sort.V(t(i, j));
+    for (int j = 1; j <= 3; ++j) V(sort, t(i, j));
   }
 }
 
 // A 3D principal block: the three labels, then the three values.
-void Principales3D(SortiePoints& sort, const char* titre, const char* const labels[3], const Coordonnee& l)
+void Principales3D(TexteSortie& sort, const char* titre, const char* const labels[3], const Coordonnee& l)
 {
   sort.Mot(titre);
   for (int k = 0; k < 3; ++k) sort.Mot(labels[k]);
-  for (int k = 1; k <= 3; ++k) sort.V(Val(l, k));
+  for (int k = 1; k <= 3; ++k) V(sort, Val(l, k));
 }
 
-void AffDefCont3D(SortiePoints& sort, const Bloc& b, int num)
+void AffDefCont3D(TexteSortie& sort, const Bloc& b, int num)
 {
   static const Labels3D lE{"\nDeformations Green-Lagrange dans repere global", "E",
                            {"\n        ", "        ", "        "}, {"     ", "     ", "     \n"}};

@@ -1,0 +1,72 @@
+#include "frame/TexteSortie.h"
+
+#include <cstring>
+#include <iomanip>
+#include <string_view>
+
+#include "frame/FormatNombre.h"
+
+void TexteSortie::Relit() { direct = sort.width() == 0 && EcritureNombres::Format_direct(sort, format); }
+
+void TexteSortie::Vide()
+{
+  if (p != zone) sort.write(zone, p - zone);
+  p = zone;
+}
+
+void TexteSortie::Mot(const char* t, std::size_t n)
+{
+  if (!direct)
+  {
+    sort << std::string_view(t, n);
+    return;
+  }
+  if (n > static_cast<std::size_t>(zone + taille - p))
+  {
+    Vide();
+    if (n > taille)
+    {
+      sort.write(t, static_cast<std::streamsize>(n));
+      return;
+    }
+  }
+  std::memcpy(p, t, n);
+  p += n;
+}
+
+void TexteSortie::Mot(const char* t) { Mot(t, std::strlen(t)); }
+
+void TexteSortie::Entier(int n)
+{
+  if (!direct)
+  {
+    sort << n;
+    return;
+  }
+  Place(FormatNombre::taille_max);
+  p = FormatNombre::Entier(p, static_cast<long long>(n));
+}
+
+void TexteSortie::Reel(double x, int largeur)
+{
+  if (!direct)
+  {
+    if (largeur != 0) sort << std::setw(largeur);
+    sort << x;
+    return;
+  }
+  Place(FormatNombre::taille_max + static_cast<std::size_t>(largeur));
+  p = EcritureNombres::Reel(p, x, format, largeur);
+}
+
+void TexteSortie::Precision(int n)
+{
+  sort.precision(n);
+  if (direct) Relit();
+}
+
+bool TexteSortie::Entiers_simples() const
+{
+  const std::ios::fmtflags f = sort.flags() & (std::ios::basefield | std::ios::showpos);
+  return direct || ((f == std::ios::dec || f == 0) && sort.width() == 0);
+}
