@@ -14,27 +14,22 @@ void TexteSortie::Vide()
   p = zone;
 }
 
-void TexteSortie::Mot(const char* t, std::size_t n)
+void TexteSortie::Mot_autrement(const char* t, std::size_t n)
 {
   if (!direct)
   {
     sort << std::string_view(t, n);
     return;
   }
-  if (n > static_cast<std::size_t>(zone + taille - p))
+  Vide();
+  if (n > taille)
   {
-    Vide();
-    if (n > taille)
-    {
-      sort.write(t, static_cast<std::streamsize>(n));
-      return;
-    }
+    sort.write(t, static_cast<std::streamsize>(n));
+    return;
   }
   std::memcpy(p, t, n);
   p += n;
 }
-
-void TexteSortie::Mot(const char* t) { Mot(t, std::strlen(t)); }
 
 void TexteSortie::Entier(int n)
 {
@@ -47,16 +42,10 @@ void TexteSortie::Entier(int n)
   p = FormatNombre::Entier(p, static_cast<long long>(n));
 }
 
-void TexteSortie::Reel(double x, int largeur)
+void TexteSortie::Reel_au_flux(double x, int largeur)
 {
-  if (!direct)
-  {
-    if (largeur != 0) sort << std::setw(largeur);
-    sort << x;
-    return;
-  }
-  Place(FormatNombre::taille_max + static_cast<std::size_t>(largeur));
-  p = EcritureNombres::Reel(p, x, format, largeur);
+  if (largeur != 0) sort << std::setw(largeur);
+  sort << x;
 }
 
 void TexteSortie::Precision(int n)

@@ -9,10 +9,12 @@
 // reads its format again.
 
 #include <cstddef>
+#include <cstring>
 #include <ostream>
 #include <string>
 
 #include "frame/EcritureNombres.h"
+#include "frame/FormatNombre.h"
 
 class TexteSortie
 {
@@ -33,12 +35,30 @@ class TexteSortie
   // Passes the text composed to the stream.
   void Vide();
 
-  void Mot(const char* t, std::size_t n);
-  void Mot(const char* t);
+  void Mot(const char* t, std::size_t n)
+  {
+    if (direct && n <= static_cast<std::size_t>(zone + taille - p))
+    {
+      std::memcpy(p, t, n);
+      p += n;
+    }
+    else
+      Mot_autrement(t, n);
+  }
+  void Mot(const char* t) { Mot(t, std::strlen(t)); }
   void Mot(const std::string& t) { Mot(t.data(), t.size()); }
   void Entier(int n);
   // x in a field of largeur (0: no field), as `sort << std::setw(largeur) << x`.
-  void Reel(double x, int largeur = 0);
+  void Reel(double x, int largeur = 0)
+  {
+    if (!direct)
+    {
+      Reel_au_flux(x, largeur);
+      return;
+    }
+    Place(FormatNombre::taille_max + static_cast<std::size_t>(largeur));
+    p = EcritureNombres::Reel(p, x, format, largeur);
+  }
   // The stream's precision becomes n.
   void Precision(int n);
   // True when the integers are written in plain decimal with no field pending.
@@ -46,6 +66,8 @@ class TexteSortie
 
  private:
   static constexpr std::size_t taille = 16384;
+  void Mot_autrement(const char* t, std::size_t n);
+  void Reel_au_flux(double x, int largeur);
   // Room for n characters.
   void Place(std::size_t n)
   {
