@@ -152,10 +152,11 @@ void Lignes3(const Mat_pleine& m, bool transposee, double B[9])
     for (int j = 0; j < 3; ++j) B[3 * i + j] = transposee ? m(j + 1, i + 1) : m(i + 1, j + 1);
 }
 
-// The blocks of one point, in the variant of the Cauchy tensor's dimension: law (may be
-// null) and its record (may be null), Green-Lagrange, strain, strain rate, strain
-// increment, Cauchy stress, mixed strain, mixed stress, principal strains, principal
-// strain rates, principal stresses, von Mises, Almansi, logarithmic strain; num 1 to 12.
+// What the blocks of one point print: law (may be null) and its record (may be null),
+// Green-Lagrange, strain rate, strain increment, Cauchy stress, mixed strain, mixed
+// stress, principal strains, principal strain rates, principal stresses, von Mises,
+// Almansi, logarithmic strain. AffDefCont1D/2D/3D print block num (1 to 12) in the
+// variant of the Cauchy tensor's dimension.
 struct Bloc
 {
   const Loi_comp_abstraite* loi;
