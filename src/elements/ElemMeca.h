@@ -598,26 +598,6 @@ class ElemMeca : public Element
   // t+dt (1 and 2 first extend the metric's held quantities). The stream's format is
   // restored on return; the strain computer is left past its last point.
   void VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int nbi, int cas);
-  // Block num (1 to 12) of one point, in the variant of the Cauchy tensor's dimension.
-  // Arguments: law record (may be null), Green-Lagrange, strain, strain rate, strain
-  // increment, Cauchy stress, mixed strain, mixed stress, principal strains, principal
-  // strain rates, principal stresses, von Mises, Almansi, logarithmic strain.
-  void AffDefCont(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB& epsBB,
-                  TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB, TenseurHB& sigHB,
-                  Coordonnee& valPropreEps, Coordonnee& valPropreDeps, Coordonnee& valPropreSig, double Mises,
-                  TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num);
-  void AffDefCont1D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB& epsBB,
-                    TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB, TenseurHB& sigHB,
-                    Coordonnee& valPropreEps, Coordonnee& valPropreDeps, Coordonnee& valPropreSig, double Mises,
-                    TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num);
-  void AffDefCont2D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB& epsBB,
-                    TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB, TenseurHB& sigHB,
-                    Coordonnee& valPropreEps, Coordonnee& valPropreDeps, Coordonnee& valPropreSig, double Mises,
-                    TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num);
-  void AffDefCont3D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB& epsBB,
-                    TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB, TenseurHB& sigHB,
-                    Coordonnee& valPropreEps, Coordonnee& valPropreDeps, Coordonnee& valPropreSig, double Mises,
-                    TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num);
   // tabVec(p) := the ParaGlob::NbCompTens() absolute components (OrdreContrainte order) of
   // *tabSig(p), with the metric at t of point p; tabVec is resized to the points' count and
   // each vector to the components' count only when their sizes differ. premier: first call

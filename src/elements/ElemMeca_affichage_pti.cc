@@ -17,6 +17,7 @@
 #include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_type_deformation.h"
 #include "enums/Enum_variable_metrique.h"
+#include "frame/TexteSortie.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
 #include "kinematics/Deformation.h"
@@ -26,6 +27,7 @@
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHB.h"
 #include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre2/TenseurOutils.h"
 
 namespace {
 
@@ -54,11 +56,26 @@ void DimensionneAffichage(Mat_pleine& m, int n)
   if (m.Nb_ligne() != n || m.Nb_colonne() != n) m.Initialise(n, n, 0.);
 }
 
-// Principal values of a mixed tensor; a failure is reported and the values kept as they are.
-Coordonnee Valeurs_propres(const TenseurHB& A, const char* quoi)
+// l := the principal values of a mixed tensor, as ValPropre gives them, without a new
+// Coordonnee for a 3D tensor; a failure is reported and the values kept as they are.
+void Valeurs_propres(const TenseurHB& A, const char* quoi, Coordonnee& l)
 {
   int code = 0;
-  Coordonnee l = A.ValPropre(code);
+  if (A.Dimension() == 3 && l.Dimension() == 3)
+  {
+    const double T = A.Trace();
+    if (TenseurOutils::Spherique3(T, A.II()))
+      l(1) = l(2) = l(3) = T / 3.;
+    else
+    {
+      double a[9];
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) a[3 * i + j] = A(i + 1, j + 1);
+      TenseurOutils::ValeursPropres3(a, T, code, l.Pointeur_coor());
+    }
+  }
+  else
+    l = A.ValPropre(code);
   if (code == -1)
   {
     std::cout << "\n warning *** erreur dans le calcul des valeurs propres de la " << quoi;
@@ -69,7 +86,6 @@ Coordonnee Valeurs_propres(const TenseurHB& A, const char* quoi)
     }
     std::cout << std::endl;
   }
-  return l;
 }
 
 double Val(const Coordonnee& c, int i) { return i <= c.Dimension() ? c(i) : 0.; }
@@ -87,11 +103,80 @@ int Numero_bloc(const std::string& s)
 }
 
 // A value in a field of 16, with or without the blank that follows it.
-void V(std::ostream& s, double x, bool blanc = true)
+void V(TexteSortie& sort, double x, bool blanc = true)
 {
-  s << std::setw(16) << x;
-  if (blanc) s << " ";
+  sort.Reel(x, 16);
+  if (blanc) sort.Mot(" ", 1);
 }
+
+// The components of c, each followed by a blank, at precision n (kept by the stream).
+void Coordonnees(TexteSortie& sort, const Coordonnee& c, int n)
+{
+  sort.Precision(n);
+  for (int k = 1; k <= c.Dimension(); ++k)
+  {
+    sort.Reel(c(k));
+    sort.Mot(" ", 1);
+  }
+}
+
+// The frame change of a symmetric 3D tensor, t := B t B^T with B by rows, in the arithmetic
+// of ChBase: (B t) then times B^T, each sum from 0 in index order; slot (i, j) keeps the
+// entry below the diagonal, which ChBase writes last.
+template <class T>
+void Porte3(T& t, const double B[9])
+{
+  double a[9], q[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) a[3 * i + j] = t(i + 1, j + 1);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      double s = 0.;
+      for (int k = 0; k < 3; ++k) s += B[3 * i + k] * a[3 * k + j];
+      q[3 * i + j] = s;
+    }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j <= i; ++j)
+    {
+      double s = 0.;
+      for (int k = 0; k < 3; ++k) s += q[3 * i + k] * B[3 * j + k];
+      t.Coor(i + 1, j + 1) = s;
+    }
+}
+
+// B := m (transposee false) or its transpose, by rows.
+void Lignes3(const Mat_pleine& m, bool transposee, double B[9])
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) B[3 * i + j] = transposee ? m(j + 1, i + 1) : m(i + 1, j + 1);
+}
+
+// What the blocks of one point print: law (may be null) and its record (may be null),
+// Green-Lagrange, strain rate, strain increment, Cauchy stress, mixed strain, mixed
+// stress, principal strains, principal strain rates, principal stresses, von Mises,
+// Almansi, logarithmic strain. AffDefCont1D/2D/3D print block num (1 to 12) in the
+// variant of the Cauchy tensor's dimension.
+struct Bloc
+{
+  const Loi_comp_abstraite* loi;
+  Loi_comp_abstraite::SaveResul* save;
+  const TenseurBB& eps0BB;
+  const TenseurBB& DepsBB;
+  const TenseurBB& DeltaEpsBB;
+  const TenseurHH& sigHH;
+  const TenseurHB& epsHB;
+  const TenseurHB& sigHB;
+  const Coordonnee& valPropreEps;
+  const Coordonnee& valPropreDeps;
+  const Coordonnee& valPropreSig;
+  double Mises;
+  const TenseurBB& epsAlmBB;
+  const TenseurBB& epslogBB;
+};
+void AffDefCont1D(TexteSortie& sort, const Bloc& b, int num);
+void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num);
+void AffDefCont3D(TexteSortie& sort, const Bloc& b, int num);
 
 }  // namespace
 
@@ -117,13 +202,21 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
   DimensionneAffichage(Aa0, d);
   DimensionneAffichage(Aafin, d);
   DimensionneAffichage(Aafin_inv, d);
-  Coordonnee M0, Mtdt;
+  Coordonnee M0, Mtdt, delta;
+  Coordonnee lsig(d == 3 ? 3 : 0), leps(lsig), lD(lsig);  // principal values
+  // the frames of a point by rows: transposes of Aa0 and Aafin, inverse of Aafin
+  double B0T[9], BfinT[9], Bfin_inv[9];
+  bool trois = false;  // symmetric 3D tensors: the frame changes written out
   // natural covariant components carried to the local frame by the transpose of beta
-  auto porte = [](const TenseurBB& src, TenseurBB& res, const Mat_pleine& betaT) {
+  auto porte = [&trois](const TenseurBB& src, TenseurBB& res, const Mat_pleine& betaT, const double* B) {
     res = src;
-    res.ChBase(betaT);
+    if (trois)
+      Porte3(res, B);
+    else
+      res.ChBase(betaT);
   };
 
+  TexteSortie texte(sort);
   const int nb_blocs = tab.Taille();
   deformation->PremierPtInteg();
   for (int i = 1; deformation->DernierPtInteg(); ++i)
@@ -134,18 +227,32 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     M0 = *ex.M0;
     Mtdt = *ex.Mtdt;
     Aafin.Inverse(Aafin_inv);
-    AafinT = Aafin.Transpose();
-    Aa0T = Aa0.Transpose();
+    trois = d == 3 && Aafin.Nb_ligne() == 3 && Aafin.Nb_colonne() == 3 && Aa0.Nb_ligne() == 3 &&
+            Aa0.Nb_colonne() == 3;
+    if (trois)
+    {
+      Lignes3(Aa0, true, B0T);
+      Lignes3(Aafin, true, BfinT);
+      Lignes3(Aafin_inv, false, Bfin_inv);
+    }
+    else
+    {
+      AafinT = Aafin.Transpose();
+      Aa0T = Aa0.Transpose();
+    }
 
     const PtIntegMecaInterne& pt = (*lesPtIntegMeca)(i);
-    porte(pt.EpsBB_const(), *eps, AafinT);
+    porte(pt.EpsBB_const(), *eps, AafinT, BfinT);
     *sig = pt.SigHH_const();
-    sig->ChBase(Aafin_inv);
+    if (trois)
+      Porte3(*sig, Bfin_inv);
+    else
+      sig->ChBase(Aafin_inv);
     ex.gijHH_tdt->Multiplie(*epsHB, pt.EpsBB_const());
     pt.SigHH_const().Multiplie(*sigHB, *ex.gijBB_tdt);
     ex.gijHH_tdt->Multiplie(*DHB, pt.DepsBB_const());
-    porte(pt.DepsBB_const(), *D, AafinT);
-    porte(pt.DeltaEpsBB_const(), *deltaEps, AafinT);
+    porte(pt.DepsBB_const(), *D, AafinT, BfinT);
+    porte(pt.DeltaEpsBB_const(), *deltaEps, AafinT, BfinT);
 
     const Enum_type_deformation mesure = deformation->Type_de_deformation();
     remise.def = deformation;
@@ -155,32 +262,32 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
       // the strain of the beams and plates is Almansi's on the natural base of their point
       case DEFORMATION_POUTRE_PLAQUE_STANDART:
       case DEFORMATION_STANDART:
-        porte(pt.EpsBB_const(), *GL, Aa0T);
+        porte(pt.EpsBB_const(), *GL, Aa0T, B0T);
         *A = *eps;
         deformation->Change_type_de_deformation(DEFORMATION_LOGARITHMIQUE);
         deformation->Cal_deformation(TEMPS_tdt, *nat);
         deformation->Change_type_de_deformation(DEFORMATION_STANDART);
-        porte(*nat, *L, AafinT);
+        porte(*nat, *L, AafinT, BfinT);
         break;
       case DEFORMATION_LOGARITHMIQUE:
         *L = *eps;
         deformation->Change_type_de_deformation(DEFORMATION_STANDART);
         deformation->Cal_deformation(TEMPS_tdt, *nat);
         deformation->Change_type_de_deformation(DEFORMATION_LOGARITHMIQUE);
-        porte(*nat, *A, AafinT);
-        porte(*nat, *GL, Aa0T);
+        porte(*nat, *A, AafinT, BfinT);
+        porte(*nat, *GL, Aa0T, B0T);
         break;
       default:
         std::cout << "\n cas de deformation non encore implante en sortie de visualisation "
                   << Nom_type_deformation(mesure) << "  affichage donc errone des valeurs !!!";
-        porte(pt.EpsBB_const(), *GL, Aa0T);
+        porte(pt.EpsBB_const(), *GL, Aa0T, B0T);
         A->Inita(0.);
         L->Inita(0.);
     }
 
-    Coordonnee lsig = Valeurs_propres(*sigHB, "contrainte");
-    Coordonnee leps = Valeurs_propres(*epsHB, "deformation");
-    Coordonnee lD = Valeurs_propres(*DHB, "vitesse de deformation");
+    Valeurs_propres(*sigHB, "contrainte", lsig);
+    Valeurs_propres(*epsHB, "deformation", leps);
+    Valeurs_propres(*DHB, "vitesse de deformation", lD);
     double mises = 0.;
     const double s1 = Val(lsig, 1), s2 = Val(lsig, 2), s3 = Val(lsig, 3);
     if (d == 1)
@@ -190,19 +297,27 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     else
       mises = std::sqrt(((s1 - s2) * (s1 - s2) + (s1 - s3) * (s1 - s3) + (s3 - s2) * (s3 - s2)) * 0.5);
 
-    sort << "\n=================== Point d'integration [[[ " << i << " ]]] ==================";
-    sort << "\nCoordonnees avant deformation  ";
-    M0.Affiche(sort, 16);
-    sort << "\nCoordonnees apres deformation  ";
-    Mtdt.Affiche(sort, 16);
-    sort << " \n    et les variations          ";
-    Coordonnee delta(Mtdt);
+    texte.Mot("\n=================== Point d'integration [[[ ");
+    texte.Entier(i);
+    texte.Mot(" ]]] ==================");
+    texte.Mot("\nCoordonnees avant deformation  ");
+    Coordonnees(texte, M0, 16);
+    texte.Mot("\nCoordonnees apres deformation  ");
+    Coordonnees(texte, Mtdt, 16);
+    texte.Mot(" \n    et les variations          ");
+    delta = Mtdt;
     delta -= M0;
-    delta.Affiche(sort, 16);
+    Coordonnees(texte, delta, 16);
 
     Loi_comp_abstraite::SaveResul* save = (i <= tab_save_loi.Taille()) ? tab_save_loi(i) : nullptr;
+    const Bloc donnees{loiComp, save, *GL, *D, *deltaEps, *sig, *epsHB, *sigHB, leps, lD, lsig, mises, *A, *L};
     auto bloc = [&](int num) {
-      AffDefCont(sort, save, *GL, *eps, *D, *deltaEps, *sig, *epsHB, *sigHB, leps, lD, lsig, mises, *A, *L, num);
+      switch (sig->Dimension())
+      {
+        case 1: AffDefCont1D(texte, donnees, num); break;
+        case 2: AffDefCont2D(texte, donnees, num); break;
+        default: AffDefCont3D(texte, donnees, num);
+      }
     };
     if (nb_blocs == 0)
       for (int num = 1; num <= 11; ++num) bloc(num);
@@ -212,96 +327,69 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
         const int num = Numero_bloc(tab(k));
         if (num != 0) bloc(num);
       }
+    texte.Vide();
     deformation->NevezPtInteg();
-  }
-}
-
-void ElemMeca::AffDefCont(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB,
-                          TenseurBB& epsBB, TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH,
-                          TenseurHB& epsHB, TenseurHB& sigHB, Coordonnee& valPropreEps, Coordonnee& valPropreDeps,
-                          Coordonnee& valPropreSig, double Mises, TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num)
-{
-  switch (sigHH.Dimension())
-  {
-    case 1:
-      AffDefCont1D(sort, saveDon, eps0BB, epsBB, DepsBB, DeltaEpsBB, sigHH, epsHB, sigHB, valPropreEps, valPropreDeps,
-                   valPropreSig, Mises, epsAlmBB, epslogBB, num);
-      break;
-    case 2:
-      AffDefCont2D(sort, saveDon, eps0BB, epsBB, DepsBB, DeltaEpsBB, sigHH, epsHB, sigHB, valPropreEps, valPropreDeps,
-                   valPropreSig, Mises, epsAlmBB, epslogBB, num);
-      break;
-    default:
-      AffDefCont3D(sort, saveDon, eps0BB, epsBB, DepsBB, DeltaEpsBB, sigHH, epsHB, sigHB, valPropreEps, valPropreDeps,
-                   valPropreSig, Mises, epsAlmBB, epslogBB, num);
   }
 }
 
 namespace {
 
 // Block 8, the same in every variant.
-void Bloc_loi(std::ostream& sort, const Loi_comp_abstraite* loi, Loi_comp_abstraite::SaveResul* saveDon)
+void Bloc_loi(TexteSortie& sort, const Bloc& b)
 {
-  if (saveDon == nullptr || loi == nullptr) return;
-  sort << "\ngrandeurs attachees a la loi et au point ";
-  loi->AfficheDataSpecif(sort, saveDon);
+  if (b.save == nullptr || b.loi == nullptr) return;
+  sort.Mot("\ngrandeurs attachees a la loi et au point ");
+  b.loi->AfficheDataSpecif(sort.Flux(), b.save);
+  sort.Relit();
 }
 
-}  // namespace
-
-void ElemMeca::AffDefCont1D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB&,
-                            TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB,
-                            TenseurHB& sigHB, Coordonnee& valPropreEps, Coordonnee& valPropreDeps,
-                            Coordonnee& valPropreSig, double Mises, TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num)
+void AffDefCont1D(TexteSortie& sort, const Bloc& b, int num)
 {
   auto un = [&sort](const char* titre, const char* label, double x) {
-    sort << titre << label;
+    sort.Mot(titre);
+    sort.Mot(label);
     V(sort, x, false);
   };
   switch (num)
   {
-    case 1: un("\nDeformations Green-Lagrange dans repere global", "\n        E11     ", eps0BB(1, 1)); break;
-    case 2: un("\nDeformations Almansi dans repere global", "\n       eps11     ", epsAlmBB(1, 1)); break;
-    case 3: un("\nContraintes Cauchy dans repere global", "\n       Sig11     ", sigHH(1, 1)); break;
-    case 4: un("\nDeformations mixtes dans repere local", "\n     epsHB11     ", epsHB(1, 1)); break;
-    case 5: un("\nContraintes mixtes dans repere local", "\n     sigHB11     ", sigHB(1, 1)); break;
+    case 1: un("\nDeformations Green-Lagrange dans repere global", "\n        E11     ", b.eps0BB(1, 1)); break;
+    case 2: un("\nDeformations Almansi dans repere global", "\n       eps11     ", b.epsAlmBB(1, 1)); break;
+    case 3: un("\nContraintes Cauchy dans repere global", "\n       Sig11     ", b.sigHH(1, 1)); break;
+    case 4: un("\nDeformations mixtes dans repere local", "\n     epsHB11     ", b.epsHB(1, 1)); break;
+    case 5: un("\nContraintes mixtes dans repere local", "\n     sigHB11     ", b.sigHB(1, 1)); break;
     case 6:
-      sort << "\nContraintes principales" << "\n     SigI        " << "     VonMises    ";
-      V(sort, Val(valPropreSig, 1));
-      V(sort, Mises, false);
+      sort.Mot("\nContraintes principales");
+      sort.Mot("\n     SigI        ");
+      sort.Mot("     VonMises    ");
+      V(sort, Val(b.valPropreSig, 1));
+      V(sort, b.Mises, false);
       break;
-    case 7: un("\nDeformations principales", "\n     EpsI        ", Val(valPropreEps, 1)); break;
-    case 8: Bloc_loi(sort, loiComp, saveDon); break;
-    case 9: un("\nVitesse de Deformations dans le repere global", "\n       Deps11     ", DepsBB(1, 1)); break;
+    case 7: un("\nDeformations principales", "\n     EpsI        ", Val(b.valPropreEps, 1)); break;
+    case 8: Bloc_loi(sort, b); break;
+    case 9: un("\nVitesse de Deformations dans le repere global", "\n       Deps11     ", b.DepsBB(1, 1)); break;
     case 10:
-      un("\nIncrement de Deformations d'Almansi dans repere global", "\n       DeltaEps11     ", DeltaEpsBB(1, 1));
+      un("\nIncrement de Deformations d'Almansi dans repere global", "\n       DeltaEps11     ", b.DeltaEpsBB(1, 1));
       break;
-    case 11: un("\nVitesses de Deformations principales", "\n     DepsI        ", Val(valPropreDeps, 1)); break;
-    case 12: un("\nDeformations logarithmique dans repere global", "\n       epslog11  ", epslogBB(1, 1)); break;
+    case 11: un("\nVitesses de Deformations principales", "\n     DepsI        ", Val(b.valPropreDeps, 1)); break;
+    case 12: un("\nDeformations logarithmique dans repere global", "\n       epslog11  ", b.epslogBB(1, 1)); break;
     default: break;
   }
 }
 
-namespace {
-
 // A 2D tensor block: title (+ frame word), the label line, the components 11, 22, 12, 21.
 template <class T>
-void Bloc2D(std::ostream& sort, const char* titre, const char* repere, const char* const labels[4], const T& t)
+void Bloc2D(TexteSortie& sort, const char* titre, const char* repere, const char* const labels[4], const T& t)
 {
-  sort << titre << repere;
-  for (int k = 0; k < 4; ++k) sort << labels[k];
+  sort.Mot(titre);
+  sort.Mot(repere);
+  for (int k = 0; k < 4; ++k) sort.Mot(labels[k]);
   V(sort, t(1, 1));
   V(sort, t(2, 2));
   V(sort, t(1, 2));
   V(sort, t(2, 1));
 }
 
-}  // namespace
-
-void ElemMeca::AffDefCont2D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB&,
-                            TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB,
-                            TenseurHB& sigHB, Coordonnee& valPropreEps, Coordonnee& valPropreDeps,
-                            Coordonnee& valPropreSig, double Mises, TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num)
+void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
 {
   const char* repere = ParaGlob::Dimension() == 3 ? " repere orthonorme local" : " repere global";
   static const char* const lE[4] = {"\n        E11     ", "        E22     ", "        E12     ", "        E21     \n"};
@@ -321,36 +409,41 @@ void ElemMeca::AffDefCont2D(std::ostream& sort, Loi_comp_abstraite::SaveResul* s
                                     "       epslog21  \n"};
   switch (num)
   {
-    case 1: Bloc2D(sort, "\nDeformations Green-Lagrange dans", repere, lE, eps0BB); break;
-    case 2: Bloc2D(sort, "\nDeformations Almansi dans", repere, lA, epsAlmBB); break;
-    case 3: Bloc2D(sort, "\nContraintes Cauchy dans", repere, lS, sigHH); break;
-    case 4: Bloc2D(sort, "\nDeformations mixtes dans repere local", "", lEm, epsHB); break;
-    case 5: Bloc2D(sort, "\nContraintes mixtes dans repere local", "", lSm, sigHB); break;
+    case 1: Bloc2D(sort, "\nDeformations Green-Lagrange dans", repere, lE, b.eps0BB); break;
+    case 2: Bloc2D(sort, "\nDeformations Almansi dans", repere, lA, b.epsAlmBB); break;
+    case 3: Bloc2D(sort, "\nContraintes Cauchy dans", repere, lS, b.sigHH); break;
+    case 4: Bloc2D(sort, "\nDeformations mixtes dans repere local", "", lEm, b.epsHB); break;
+    case 5: Bloc2D(sort, "\nContraintes mixtes dans repere local", "", lSm, b.sigHB); break;
     case 6:
-      sort << "\nContraintes principales" << "\n     SigI        " << "     SigII       " << "     VonMises    \n";
-      V(sort, Val(valPropreSig, 1));
-      V(sort, Val(valPropreSig, 2));
-      V(sort, Mises, false);
+      sort.Mot("\nContraintes principales");
+      sort.Mot("\n     SigI        ");
+      sort.Mot("     SigII       ");
+      sort.Mot("     VonMises    \n");
+      V(sort, Val(b.valPropreSig, 1));
+      V(sort, Val(b.valPropreSig, 2));
+      V(sort, b.Mises, false);
       break;
     case 7:
-      sort << "\nDeformations principales" << "\n     EpsI        " << "     EpsII       \n";
-      V(sort, Val(valPropreEps, 1));
-      V(sort, Val(valPropreEps, 2), false);
+      sort.Mot("\nDeformations principales");
+      sort.Mot("\n     EpsI        ");
+      sort.Mot("     EpsII       \n");
+      V(sort, Val(b.valPropreEps, 1));
+      V(sort, Val(b.valPropreEps, 2), false);
       break;
-    case 8: Bloc_loi(sort, loiComp, saveDon); break;
-    case 9: Bloc2D(sort, "\nVitesse de Deformations dans le", repere, lD, DepsBB); break;
-    case 10: Bloc2D(sort, "\nIncrement de Deformations d'Almansi dans", repere, lDE, DeltaEpsBB); break;
+    case 8: Bloc_loi(sort, b); break;
+    case 9: Bloc2D(sort, "\nVitesse de Deformations dans le", repere, lD, b.DepsBB); break;
+    case 10: Bloc2D(sort, "\nIncrement de Deformations d'Almansi dans", repere, lDE, b.DeltaEpsBB); break;
     case 11:
-      sort << "\nVitesses de Deformations principales" << "\n     DepsI        " << "     DepsII       \n";
-      V(sort, Val(valPropreDeps, 1));
-      V(sort, Val(valPropreDeps, 2), false);
+      sort.Mot("\nVitesses de Deformations principales");
+      sort.Mot("\n     DepsI        ");
+      sort.Mot("     DepsII       \n");
+      V(sort, Val(b.valPropreDeps, 1));
+      V(sort, Val(b.valPropreDeps, 2), false);
       break;
-    case 12: Bloc2D(sort, "\nDeformations logarithmique dans", repere, lL, epslogBB); break;
+    case 12: Bloc2D(sort, "\nDeformations logarithmique dans", repere, lL, b.epslogBB); break;
     default: break;
   }
 }
-
-namespace {
 
 // The labels of a 3D tensor block: label (i, j) = avant[j] name i j apres[j]; the three
 // label lines of row i are also kept whole, made once.
@@ -372,35 +465,37 @@ struct Labels3D
 };
 
 template <class T>
-void Bloc3D(std::ostream& sort, const Labels3D& l, const T& t)
+void Bloc3D(TexteSortie& sort, const Labels3D& l, const T& t)
 {
-  sort << l.titre;
-  // the whole lines are the text of the pieces for a decimal stream with no forced sign
-  const bool entiers_simples = (sort.flags() & (std::ios::basefield | std::ios::showpos)) == std::ios::dec ||
-                               (sort.flags() & (std::ios::basefield | std::ios::showpos)) == 0;
+  sort.Mot(l.titre);
+  // the whole lines are the text of the pieces for integers in plain decimal
+  const bool entiers_simples = sort.Entiers_simples();
   for (int i = 1; i <= 3; ++i)
   {
-    if (entiers_simples && sort.width() == 0)
-      sort << l.lignes[i - 1];
+    if (entiers_simples)
+      sort.Mot(l.lignes[i - 1]);
     else
-      for (int j = 1; j <= 3; ++j) sort << l.avant[j - 1] << l.nom << i << j << l.apres[j - 1];
+      for (int j = 1; j <= 3; ++j)
+      {
+        sort.Mot(l.avant[j - 1]);
+        sort.Mot(l.nom);
+        sort.Entier(i);
+        sort.Entier(j);
+        sort.Mot(l.apres[j - 1]);
+      }
     for (int j = 1; j <= 3; ++j) V(sort, t(i, j));
   }
 }
 
 // A 3D principal block: the three labels, then the three values.
-void Principales3D(std::ostream& sort, const char* titre, const char* const labels[3], const Coordonnee& l)
+void Principales3D(TexteSortie& sort, const char* titre, const char* const labels[3], const Coordonnee& l)
 {
-  sort << titre << labels[0] << labels[1] << labels[2];
+  sort.Mot(titre);
+  for (int k = 0; k < 3; ++k) sort.Mot(labels[k]);
   for (int k = 1; k <= 3; ++k) V(sort, Val(l, k));
 }
 
-}  // namespace
-
-void ElemMeca::AffDefCont3D(std::ostream& sort, Loi_comp_abstraite::SaveResul* saveDon, TenseurBB& eps0BB, TenseurBB&,
-                            TenseurBB& DepsBB, TenseurBB& DeltaEpsBB, TenseurHH& sigHH, TenseurHB& epsHB,
-                            TenseurHB& sigHB, Coordonnee& valPropreEps, Coordonnee& valPropreDeps,
-                            Coordonnee& valPropreSig, double Mises, TenseurBB& epsAlmBB, TenseurBB& epslogBB, int num)
+void AffDefCont3D(TexteSortie& sort, const Bloc& b, int num)
 {
   static const Labels3D lE{"\nDeformations Green-Lagrange dans repere global", "E",
                            {"\n        ", "        ", "        "}, {"     ", "     ", "     \n"}};
@@ -423,21 +518,24 @@ void ElemMeca::AffDefCont3D(std::ostream& sort, Loi_comp_abstraite::SaveResul* s
   static const char* const pD[3] = {"\n     DepsI        ", "     DepsII       ", "     DepsIII      \n"};
   switch (num)
   {
-    case 1: Bloc3D(sort, lE, eps0BB); break;
-    case 2: Bloc3D(sort, lA, epsAlmBB); break;
-    case 3: Bloc3D(sort, lS, sigHH); break;
-    case 4: Bloc3D(sort, lEm, epsHB); break;
-    case 5: Bloc3D(sort, lSm, sigHB); break;
+    case 1: Bloc3D(sort, lE, b.eps0BB); break;
+    case 2: Bloc3D(sort, lA, b.epsAlmBB); break;
+    case 3: Bloc3D(sort, lS, b.sigHH); break;
+    case 4: Bloc3D(sort, lEm, b.epsHB); break;
+    case 5: Bloc3D(sort, lSm, b.sigHB); break;
     case 6:
-      Principales3D(sort, "\nContraintes principales", pS, valPropreSig);
-      sort << "\n     VonMises   = " << Mises;
+      Principales3D(sort, "\nContraintes principales", pS, b.valPropreSig);
+      sort.Mot("\n     VonMises   = ");
+      sort.Reel(b.Mises);
       break;
-    case 7: Principales3D(sort, "\nDeformations principales", pE, valPropreEps); break;
-    case 8: Bloc_loi(sort, loiComp, saveDon); break;
-    case 9: Bloc3D(sort, lD, DepsBB); break;
-    case 10: Bloc3D(sort, lDE, DeltaEpsBB); break;
-    case 11: Principales3D(sort, "\nVitesses de Deformations principales", pD, valPropreDeps); break;
-    case 12: Bloc3D(sort, lL, epslogBB); break;
+    case 7: Principales3D(sort, "\nDeformations principales", pE, b.valPropreEps); break;
+    case 8: Bloc_loi(sort, b); break;
+    case 9: Bloc3D(sort, lD, b.DepsBB); break;
+    case 10: Bloc3D(sort, lDE, b.DeltaEpsBB); break;
+    case 11: Principales3D(sort, "\nVitesses de Deformations principales", pD, b.valPropreDeps); break;
+    case 12: Bloc3D(sort, lL, b.epslogBB); break;
     default: break;
   }
 }
+
+}  // namespace

@@ -88,6 +88,17 @@ void ElemMeca::ContraintesEnAbsolues(bool premier, Tableau<TenseurHH*>& tabSig, 
   const int dim = ParaGlob::Dimension();
   if (!travail || travail->Dimension() != dim) travail.reset(NevezTenseurHH(dim, 0.));
   TenseurHH& sigHH = *travail;
+  // only the base at t is read: the metric skips its variations meanwhile
+  struct SansVariations
+  {
+    Met_abstraite& met;
+    const bool avant;
+    explicit SansVariations(Met_abstraite& m) : met(m), avant(m.Explicite_sans_variations())
+    {
+      met.Explicite_sans_variations(true);
+    }
+    ~SansVariations() { met.Explicite_sans_variations(avant); }
+  } sans(*metrique);
   deformation->PremierPtInteg();
   for (int p = 1; p <= nbpti && deformation->DernierPtInteg(); ++p)
   {

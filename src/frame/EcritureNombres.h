@@ -11,6 +11,8 @@
 #include <iterator>
 #include <locale>
 
+#include "frame/FormatNombre.h"
+
 class EcritureNombres : public std::num_put<char>
 {
  public:
@@ -19,6 +21,22 @@ class EcritureNombres : public std::num_put<char>
 
   // refs as for any facet: 0, the locale that holds it owns it.
   explicit EcritureNombres(std::size_t refs = 0) : std::num_put<char>(refs) {}
+
+  // The format of the reals of a stream, read once for many numbers written without it.
+  struct Reels
+  {
+    int precision;
+    FormatNombre::Notation notation;
+    std::ios_base::fmtflags cadrage;  // the adjustfield bits
+    char remplissage;
+  };
+  // True, with f, when io writes its reals through this facet (io's locale holds it) and in
+  // a form the facet makes itself, its integers in plain decimal: the text of Reel and of
+  // FormatNombre::Entier is then the stream's.
+  static bool Format_direct(const std::ios& io, Reels& f);
+  // Writes at debut the text of x padded to largeur as a stream of format f writes it, and
+  // returns its end; [debut, debut + FormatNombre::taille_max + largeur) must be writable.
+  static char* Reel(char* debut, double x, const Reels& f, std::streamsize largeur);
 
  protected:
   // The integers and the reals as the standard facet writes them, through FormatNombre.

@@ -9,6 +9,7 @@
 
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/TexteSortie.h"
 #include "frame/UtilLecture.h"
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
@@ -507,59 +508,134 @@ void Noeud::Affiche(int niveau) const
   std::cout << "-- fin noeud --\n";
 }
 
+namespace {
+
+// The components of c, each followed by a blank, at precision n (kept by the stream).
+void Coordonnees(TexteSortie& t, const Coordonnee& c, int n)
+{
+  t.Precision(n);
+  for (int k = 1; k <= c.Dimension(); ++k)
+  {
+    t.Reel(c(k));
+    t.Mot(" ", 1);
+  }
+}
+
+}  // namespace
+
 void Noeud::Affiche(std::ostream& sort) const
 {
-  sort << " Numero  : [ " << num_noeud << " ]****/////, du maillage: < " << num_Mail << " > ";
+  TexteSortie t(sort);
+  t.Mot(" Numero  : [ ");
+  t.Entier(num_noeud);
+  t.Mot(" ]****/////, du maillage: < ");
+  t.Entier(num_Mail);
+  t.Mot(" > ");
   if (tab_enu_liaison != nullptr)
   {
-    sort << tab_enu_liaison->Taille() << " liaison(s) (ass,type): ";
+    t.Entier(tab_enu_liaison->Taille());
+    t.Mot(" liaison(s) (ass,type): ");
     for (int i = 1; i <= tab_enu_liaison->Taille(); ++i)
-      sort << i << " " << Nom_liaison_noeud((*tab_enu_liaison)(i)) << " ";
+    {
+      t.Entier(i);
+      t.Mot(" ");
+      t.Mot(Nom_liaison_noeud((*tab_enu_liaison)(i)));
+      t.Mot(" ");
+    }
   }
   if (tab_ddl_lier != nullptr)
   {
-    sort << tab_ddl_lier->Taille() << " , ddl_lie(s) (ass,maill,noe,enu): ";
-    for (int j = 1; j <= tab_ddl_lier->Taille(); ++j) sort << j << "  " << (*tab_ddl_lier)(j);
+    t.Entier(tab_ddl_lier->Taille());
+    t.Mot(" , ddl_lie(s) (ass,maill,noe,enu): ");
+    for (int j = 1; j <= tab_ddl_lier->Taille(); ++j)
+    {
+      t.Entier(j);
+      t.Mot("  ");
+      t.Flux() << (*tab_ddl_lier)(j);
+      t.Relit();
+    }
   }
-  sort << " =======================\n"
-       << "Coord t=0   : ";
-  if (coord0 != nullptr) coord0->Affiche(sort, 16);
-  sort << ", ";
+  t.Mot(" =======================\n"
+        "Coord t=0   : ");
+  if (coord0 != nullptr) Coordonnees(t, *coord0, 16);
+  t.Mot(", ");
   if (ExisteCoord1())
   {
-    sort << "\nCoord a t   : ";
-    Coord1().Affiche(sort, 16);
-    sort << ", ";
+    t.Mot("\nCoord a t   : ");
+    Coordonnees(t, Coord1(), 16);
+    t.Mot(", ");
   }
   if (coord2 != nullptr)
   {
-    sort << "\nCoord a t+dt: ";
-    coord2->Affiche(sort, 16);
-    sort << ", ";
+    t.Mot("\nCoord a t+dt: ");
+    Coordonnees(t, *coord2, 16);
+    t.Mot(", ");
   }
   const bool a0 = tab_0.Taille() != 0, atdt = tab_tdt.Taille() != 0;
-  sort << "\n" << tab_ddl.Taille() << " Ddl a ";
-  if (a0) sort << "        <<0>> ";
-  sort << "            <<t>> ( et variation) ";
-  if (atdt) sort << "              <<tdt>> (et variation) : \n";
+  t.Mot("\n");
+  t.Entier(tab_ddl.Taille());
+  t.Mot(" Ddl a ");
+  if (a0) t.Mot("        <<0>> ");
+  t.Mot("            <<t>> ( et variation) ");
+  if (atdt) t.Mot("              <<tdt>> (et variation) : \n");
   for (int i = 1; i <= tab_ddl.Taille(); ++i)
   {
     const double vt = tab_ddl(i).Valeur();
-    sort << tab_ddl(i).Nom() << " = ";
-    if (a0) sort << std::setw(16) << tab_0(i) << ", ";
-    sort << std::setw(16) << vt << " ";
-    if (a0) sort << "( " << std::setw(16) << vt - tab_0(i) << "), ";
-    if (atdt) sort << std::setw(16) << tab_tdt(i) << " ";
-    if (a0 && atdt) sort << "(" << std::setw(16) << tab_tdt(i) - tab_0(i) << " );";
-    sort << "\n";
+    t.Mot(tab_ddl(i).Nom());
+    t.Mot(" = ");
+    if (a0)
+    {
+      t.Reel(tab_0(i), 16);
+      t.Mot(", ");
+    }
+    t.Reel(vt, 16);
+    t.Mot(" ");
+    if (a0)
+    {
+      t.Mot("( ");
+      t.Reel(vt - tab_0(i), 16);
+      t.Mot("), ");
+    }
+    if (atdt)
+    {
+      t.Reel(tab_tdt(i), 16);
+      t.Mot(" ");
+    }
+    if (a0 && atdt)
+    {
+      t.Mot("(");
+      t.Reel(tab_tdt(i) - tab_0(i), 16);
+      t.Mot(" );");
+    }
+    t.Mot("\n");
   }
   for (int i = 1; i <= tab_type_quel.Taille(); ++i)
-    sort << tab_type_quel(i).EnuTypeQuelconque().NomPlein() << " " << *tab_type_quel(i).Const_Grandeur_pointee()
-         << " \n";
-  if (base_locale_0 != nullptr) sort << "\n base_locale_0: " << *base_locale_0;
-  if (base_locale_t != nullptr) sort << "\n base_locale_t: " << *base_locale_t;
-  if (base_locale != nullptr) sort << "\n base_locale: " << *base_locale;
-  sort << "\n";
+  {
+    t.Mot(tab_type_quel(i).EnuTypeQuelconque().NomPlein());
+    t.Mot(" ");
+    t.Flux() << *tab_type_quel(i).Const_Grandeur_pointee();
+    t.Relit();
+    t.Mot(" \n");
+  }
+  if (base_locale_0 != nullptr)
+  {
+    t.Mot("\n base_locale_0: ");
+    t.Flux() << *base_locale_0;
+    t.Relit();
+  }
+  if (base_locale_t != nullptr)
+  {
+    t.Mot("\n base_locale_t: ");
+    t.Flux() << *base_locale_t;
+    t.Relit();
+  }
+  if (base_locale != nullptr)
+  {
+    t.Mot("\n base_locale: ");
+    t.Flux() << *base_locale;
+    t.Relit();
+  }
+  t.Mot("\n");
 }
 
 bool Noeud::TestComplet() const

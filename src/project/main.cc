@@ -6,6 +6,7 @@
 // SIGTERM.
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -104,6 +105,20 @@ void Reserve_tas()
 #endif
 }
 
+#if defined(KV_OPENBLAS_THREADS) && defined(__GNUC__)
+// OpenBLAS starts its pool of threads, one per core, in its own initialiser. An OpenBLAS
+// linked into the executable runs that initialiser after this one (of a higher priority):
+// one thread is then asked for by its variable, when the user did not set it, and no pool
+// is started only to be stopped in main, which takes the variable back. (A shared OpenBLAS
+// has started before; this then changes nothing.)
+bool variable_openblas_posee = false;
+__attribute__((constructor(101))) void Un_fil_openblas()
+{
+  if (std::getenv("OPENBLAS_NUM_THREADS") == nullptr && setenv("OPENBLAS_NUM_THREADS", "1", 0) == 0)
+    variable_openblas_posee = true;
+}
+#endif
+
 // Exit code of a requested stop (0), of a stop by SIGTERM (128 + its number, as a shell
 // reports it) or of an error exit (1).
 int Code_ErrSortieFinale()
@@ -117,6 +132,10 @@ int Code_ErrSortieFinale()
 
 int main(int argc, char** argv)
 {
+#if defined(KV_OPENBLAS_THREADS) && defined(__GNUC__)
+  // the processes this one starts see the environment the user gave
+  if (variable_openblas_posee) unsetenv("OPENBLAS_NUM_THREADS");
+#endif
 #ifdef KV_OPENBLAS_THREADS
   // the dense BLAS/LAPACK work is small: one thread, no pool woken at each call
   openblas_set_num_threads(1);

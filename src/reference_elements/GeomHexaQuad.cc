@@ -269,9 +269,12 @@ void GeomHexaQuad::Calcul_extrapol(int nbi)
     case 27:
     {
       // the 27-node hexahedron built with the same 27 points: its nodes 1 to 20 stand
-      // where ours stand, and its lists number the points of our own rule
-      const GeomHexaQuadComp complet(27);
-      const ConteneurExtrapolation& source = complet.ExtrapolationNoeud(1);
+      // where ours stand, and its lists number the points of our own rule (its table,
+      // which depends on nothing else, made once)
+      static const ConteneurExtrapolation source = [] {
+        const GeomHexaQuadComp complet(27);
+        return complet.ExtrapolationNoeud(1);
+      }();
       ConteneurExtrapolation& c = tab_extrapol(1);
       c.tab.Change_taille(nbne);
       c.indir.Change_taille(nbne);

@@ -228,6 +228,51 @@ TEST(EcritureNombres, StreamsWriteTheSameTextAsPlainStreams)
   }
 }
 
+TEST(EcritureNombres, TextMadeOutsideTheStreamIsTheStreams)
+{
+  // Reel with the format read by Format_direct writes what the stream writes
+  const std::vector<double> valeurs = Valeurs();
+  for (const Reglage& r : Reglages())
+  {
+    std::ostringstream simple, rapide;
+    rapide.imbue(EcritureNombres::Locale());
+    rapide.flags(r.notation | r.cadrage);
+    rapide.precision(r.precision);
+    rapide.fill(r.remplissage);
+    EcritureNombres::Reels f;
+    ASSERT_TRUE(EcritureNombres::Format_direct(rapide, f));
+    std::string texte;
+    std::vector<char> zone(FormatNombre::taille_max + r.largeur);
+    for (std::size_t i = 0; i < valeurs.size(); i += 7)
+    {
+      simple.flags(r.notation | r.cadrage);
+      simple.precision(r.precision);
+      simple.fill(r.remplissage);
+      simple << std::setw(r.largeur) << valeurs[i] << '|';
+      texte.append(zone.data(), EcritureNombres::Reel(zone.data(), valeurs[i], f, r.largeur));
+      texte += '|';
+    }
+    ASSERT_EQ(texte, simple.str()) << "precision " << r.precision << " width " << r.largeur << " flags "
+                                   << r.notation << " " << r.cadrage;
+  }
+  // streams whose numbers it does not write so: another facet, forms of the standard facet
+  std::ostringstream simple;
+  EcritureNombres::Reels f;
+  EXPECT_FALSE(EcritureNombres::Format_direct(simple, f));
+  for (const std::ios_base::fmtflags d : {std::ios_base::showpos, std::ios_base::showpoint, std::ios_base::uppercase,
+                                          std::ios_base::fixed | std::ios_base::scientific, std::ios_base::hex})
+  {
+    std::ostringstream rapide;
+    rapide.imbue(EcritureNombres::Locale());
+    rapide.flags(d);
+    EXPECT_FALSE(EcritureNombres::Format_direct(rapide, f)) << d;
+  }
+  std::ostringstream fin;
+  fin.imbue(EcritureNombres::Locale());
+  fin.precision(FormatNombre::precision_max + 1);
+  EXPECT_FALSE(EcritureNombres::Format_direct(fin, f));
+}
+
 TEST(EcritureNombres, AValueWrittenAgainUnderAnotherSettingGetsItsOwnText)
 {
   std::ostringstream simple, rapide;

@@ -9,6 +9,7 @@
 #include "QuantiteMises.h"
 #include "TextesReprise.h"
 #include "containers/List_io.h"
+#include "frame/EcritureNombres.h"
 #include "frame/ParaGlob.h"
 #include "geometry/BaseB.h"
 #include "geometry/Coordonnee.h"
@@ -303,6 +304,40 @@ std::unique_ptr<Noeud> NoeudEnMouvement(bool vitesses)
   nd->ModifDdl_etendu(Ddl_enum_etendu("contrainte_mises")).Valeur() = 5.5;
   nd->AjoutUnTypeQuelconque(Mises(6.5));
   return nd;
+}
+
+TEST(Noeud_quelconque, ResultFileAndPlainStreamDisplayTheSameText)
+{
+  // the node's listing in a result file's stream (numbers by EcritureNombres) is the
+  // plain stream's, whatever format the caller leaves on it, and leaves the same format
+  ParaGlob para(3);
+  std::unique_ptr<Noeud> nd = NoeudEnMouvement(true);
+  const struct
+  {
+    std::ios::fmtflags drapeaux;
+    int precision;
+    char remplissage;
+    int largeur;  // left pending by the caller
+  } reglages[] = {{std::ios::fmtflags(), 6, ' ', 0},     {std::ios::left, 3, '*', 0},
+                  {std::ios::scientific, 4, ' ', 0},     {std::ios::fmtflags(), 6, ' ', 20},
+                  {std::ios::showpos, 6, ' ', 0},        {std::ios::hex, 6, ' ', 0}};
+  for (const auto& r : reglages)
+  {
+    std::ostringstream simple, fichier;
+    fichier.imbue(EcritureNombres::Locale());
+    for (std::ostringstream* os : {&simple, &fichier})
+    {
+      os->flags(r.drapeaux);
+      os->precision(r.precision);
+      os->fill(r.remplissage);
+      os->width(r.largeur);
+      nd->Affiche(*os);
+    }
+    EXPECT_NE(simple.str().find("Coord a t+dt: "), std::string::npos) << simple.str();
+    EXPECT_EQ(fichier.str(), simple.str()) << "flags " << r.drapeaux;
+    EXPECT_EQ(fichier.precision(), simple.precision());
+    EXPECT_EQ(fichier.width(), simple.width());
+  }
 }
 
 Coordonnee Point(const TypeQuelconque& q)

@@ -14,6 +14,7 @@
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
 #include "SolideEssai.h"
+#include "frame/EcritureNombres.h"
 
 namespace {
 
@@ -174,6 +175,52 @@ TEST(HexaResultats, ChoixDesBlocsImprimes)
     e.el->AfficheVarDual(sort, tab);
     EXPECT_EQ(Occurrences(sort.str(), c.titre), 8 * c.fois) << c.titre;
   }
+}
+
+TEST(HexaResultats, FichierDeResultatsEtFluxOrdinaireImprimentLeMemeTexte)
+{
+  // a result file's stream (numbers by EcritureNombres) and a plain one give the same
+  // characters, whatever format the caller leaves on the stream, and get that format back
+  Calcule e(Genres()[2], F_essai());  // 27 points
+  const struct
+  {
+    std::ios::fmtflags drapeaux;
+    int precision;
+    char remplissage;
+    int largeur;  // left pending by the caller
+  } reglages[] = {
+      {std::ios::fmtflags(), 6, ' ', 0},
+      {std::ios::scientific, 3, ' ', 0},
+      {std::ios::fixed, 2, ' ', 0},
+      {std::ios::left, 6, '*', 0},
+      {std::ios::internal, 10, '0', 0},
+      {std::ios::fmtflags(), 6, ' ', 25},
+      {std::ios::showpos, 6, ' ', 0},
+      {std::ios::hex | std::ios::showbase, 6, ' ', 0},
+      {std::ios::fmtflags(), 150, ' ', 0},
+  };
+  Tableau<std::string> tous, autres(3);  // blocks 1 to 11; the logarithmic strain and others
+  autres(1) = "logarithmique";
+  autres(2) = "Resultat_loi";
+  autres(3) = "Sigma_principale";
+  for (const auto& r : reglages)
+    for (Tableau<std::string>* tab : {&tous, &autres})
+    {
+      std::ostringstream simple, fichier;
+      fichier.imbue(EcritureNombres::Locale());
+      for (std::ostringstream* os : {&simple, &fichier})
+      {
+        os->flags(r.drapeaux);
+        os->precision(r.precision);
+        os->fill(r.remplissage);
+        os->width(r.largeur);
+        e.el->AfficheVarDual(*os, *tab);
+        EXPECT_EQ(os->flags(), r.drapeaux);
+        EXPECT_EQ(os->precision(), r.precision);
+      }
+      EXPECT_GT(simple.str().size(), 27 * 200u);
+      EXPECT_EQ(fichier.str(), simple.str()) << "flags " << r.drapeaux << " precision " << r.precision;
+    }
 }
 
 TEST(HexaResultats, DeformationLogarithmiqueImprimee)
