@@ -6,6 +6,8 @@
 // Elements are copied with T's copy assignment into default-constructed slots (never
 // with T's copy constructor, never moved). An array of pointers owns the pointers only.
 // Every misuse prints a French message and stops the run through Sortie(1).
+// The blocks of a trivial type of at most 256 bytes come from RecyclageMemoire (no allocator
+// header); the others from new[].
 
 #include <istream>
 #include <list>
