@@ -6,11 +6,17 @@
 // Elements are copied with T's copy assignment into default-constructed slots (never
 // with T's copy constructor, never moved). An array of pointers owns the pointers only.
 // Every misuse prints a French message and stops the run through Sortie(1).
+// The blocks of a trivial type of at most 256 bytes come from RecyclageMemoire (no allocator
+// header); the others from new[].
 
 #include <istream>
 #include <list>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
+
+#include "containers/RecyclageMemoire.h"
 
 // Cold paths of the arrays: each prints its message on standard output and stops the run.
 namespace TableauErreur {
@@ -108,7 +114,35 @@ class Tableau
   // Reads the counted form; avec_message selects the reader's messages.
   std::istream& Lit(std::istream& ent, bool avec_message);
   // New block of n elements, each holding T's default value (value-initialised).
-  static T* NouveauBloc(int n) { return new T[n](); }
+  static T* NouveauBloc(int n)
+  {
+    if (!Recycle(n)) return new T[n]();
+    T* p = static_cast<T*>(RecyclageMemoire::Prend(n * sizeof(T)));
+    std::uninitialized_value_construct_n(p, n);
+    return p;
+  }
+  // New block of n default-initialised elements.
+  static T* Bloc(int n)
+  {
+    if (!Recycle(n)) return new T[n];
+    T* p = static_cast<T*>(RecyclageMemoire::Prend(n * sizeof(T)));
+    std::uninitialized_default_construct_n(p, n);
+    return p;
+  }
+  // Gives back a block of n elements from NouveauBloc or Bloc (null with n = 0).
+  static void Rend(T* p, int n)
+  {
+    if (Recycle(n))
+      RecyclageMemoire::Rend(p, n * sizeof(T));
+    else
+      delete[] p;
+  }
+  // The blocks of a trivial type that fit a small class are recycled (no allocator header).
+  static bool Recycle(int n)
+  {
+    return std::is_trivial<T>::value && alignof(T) <= 16 && n > 0 &&
+           static_cast<std::size_t>(n) * sizeof(T) <= RecyclageMemoire::pas * RecyclageMemoire::nb_classes;
+  }
 };
 
 template <class T>
@@ -166,7 +200,7 @@ Tableau<T>::Tableau(int n, T x) : nb_composantes(0), composantes(nullptr)
     TableauErreur::TailleConstructeur("TABLEAU_T::TABLEAU_T(int ,T ) \n");
   if (n > 0)
   {
-    composantes = new T[n];
+    composantes = Bloc(n);
     for (int k = 0; k < n; ++k)
       composantes[k] = x;
     nb_composantes = n;
@@ -178,7 +212,7 @@ Tableau<T>::Tableau(const Tableau<T>& a) : nb_composantes(0), composantes(nullpt
 {
   if (a.nb_composantes > 0)
   {
-    T* bloc = new T[a.nb_composantes];
+    T* bloc = Bloc(a.nb_composantes);
     try
     {
       for (int k = 0; k < a.nb_composantes; ++k)
@@ -186,7 +220,7 @@ Tableau<T>::Tableau(const Tableau<T>& a) : nb_composantes(0), composantes(nullpt
     }
     catch (...)
     {
-      delete[] bloc;
+      Rend(bloc, a.nb_composantes);
       throw;
     }
     composantes = bloc;
@@ -202,7 +236,7 @@ Tableau<T>::~Tableau()
     TableauErreur::LiberationSignalee();
     return;
   }
-  delete[] composantes;
+  Rend(composantes, nb_composantes);
 }
 
 template <class T>
@@ -222,7 +256,7 @@ void Tableau<T>::Libere()
 {
   if (nb_composantes > 0)
   {
-    delete[] composantes;
+    Rend(composantes, nb_composantes);
   }
   else if (composantes != nullptr)
   {
@@ -241,7 +275,7 @@ Tableau<T>& Tableau<T>::operator=(const Tableau<T>& a)
       Libere();
     if (a.nb_composantes > 0)
     {
-      composantes = new T[a.nb_composantes];
+      composantes = Bloc(a.nb_composantes);
       nb_composantes = a.nb_composantes;
       for (int k = 0; k < nb_composantes; ++k)
         composantes[k] = a.composantes[k];
@@ -270,9 +304,10 @@ void Tableau<T>::Change_taille(int n)
   if (n == 0)
   {
     T* ancien = composantes;
+    const int taille = nb_composantes;
     nb_composantes = 0;
     composantes = nullptr;
-    delete[] ancien;
+    Rend(ancien, taille);
     return;
   }
   T* bloc = NouveauBloc(n);
@@ -284,10 +319,10 @@ void Tableau<T>::Change_taille(int n)
   }
   catch (...)
   {
-    delete[] bloc;
+    Rend(bloc, n);
     throw;
   }
-  delete[] composantes;
+  Rend(composantes, nb_composantes);
   composantes = bloc;
   nb_composantes = n;
 }
@@ -307,12 +342,13 @@ void Tableau<T>::Change_taille(int n, const T& x)
   if (n == 0)
   {
     T* ancien = composantes;
+    const int taille = nb_composantes;
     nb_composantes = 0;
     composantes = nullptr;
-    delete[] ancien;
+    Rend(ancien, taille);
     return;
   }
-  T* bloc = new T[n];
+  T* bloc = Bloc(n);
   try
   {
     for (int k = 0; k < n; ++k)
@@ -320,10 +356,10 @@ void Tableau<T>::Change_taille(int n, const T& x)
   }
   catch (...)
   {
-    delete[] bloc;
+    Rend(bloc, n);
     throw;
   }
-  delete[] composantes;
+  Rend(composantes, nb_composantes);
   composantes = bloc;
   nb_composantes = n;
 }
@@ -339,7 +375,7 @@ void Tableau<T>::Enleve(int i)
     return;
   }
   const int m = nb_composantes;
-  T* bloc = new T[m - 1];
+  T* bloc = Bloc(m - 1);
   try
   {
     for (int k = 1; k < i; ++k)
@@ -349,10 +385,10 @@ void Tableau<T>::Enleve(int i)
   }
   catch (...)
   {
-    delete[] bloc;
+    Rend(bloc, m - 1);
     throw;
   }
-  delete[] composantes;
+  Rend(composantes, m);
   composantes = bloc;
   nb_composantes = m - 1;
 }

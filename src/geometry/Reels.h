@@ -20,16 +20,7 @@
 #include <cstddef>
 #include <list>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KV_REELS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KV_REELS_ASAN 1
-#endif
-#endif
-#ifdef KV_REELS_ASAN
-#include <sanitizer/asan_interface.h>
-#endif
+#include "containers/RecyclageMemoire.h"
 
 struct Reels1 { double val[1]; };
 struct Reels3 { double val[3]; };
@@ -41,56 +32,41 @@ struct Reels21 { double val[21]; };
 struct Reels36 { double val[36]; };
 struct Reels81 { double val[81]; };
 
+// A pool or reserve of blocks: its nodes come from RecyclageMemoire, carved from slabs.
+template <class R>
+using ListeReels = std::list<R, RecyclageMemoire::Allocateur<R>>;
+
 // The pool of each block size; the reference stays valid for the whole process.
-std::list<Reels1>& listdouble1();
-std::list<Reels3>& listdouble3();
-std::list<Reels4>& listdouble4();
-std::list<Reels6>& listdouble6();
-std::list<Reels9>& listdouble9();
-std::list<Reels16>& listdouble16();
-std::list<Reels21>& listdouble21();
-std::list<Reels36>& listdouble36();
-std::list<Reels81>& listdouble81();
+ListeReels<Reels1>& listdouble1();
+ListeReels<Reels3>& listdouble3();
+ListeReels<Reels4>& listdouble4();
+ListeReels<Reels6>& listdouble6();
+ListeReels<Reels9>& listdouble9();
+ListeReels<Reels16>& listdouble16();
+ListeReels<Reels21>& listdouble21();
+ListeReels<Reels36>& listdouble36();
+ListeReels<Reels81>& listdouble81();
 
 // The reserve of free nodes of block type R (one of the nine above); valid for the
 // whole process (built on first use, never destroyed).
 template <class R>
-std::list<R>& ReserveBlocs();
-extern template std::list<Reels1>& ReserveBlocs<Reels1>();
-extern template std::list<Reels3>& ReserveBlocs<Reels3>();
-extern template std::list<Reels4>& ReserveBlocs<Reels4>();
-extern template std::list<Reels6>& ReserveBlocs<Reels6>();
-extern template std::list<Reels9>& ReserveBlocs<Reels9>();
-extern template std::list<Reels16>& ReserveBlocs<Reels16>();
-extern template std::list<Reels21>& ReserveBlocs<Reels21>();
-extern template std::list<Reels36>& ReserveBlocs<Reels36>();
-extern template std::list<Reels81>& ReserveBlocs<Reels81>();
-
-// Under AddressSanitizer the components of a block in a reserve are poisoned, so that a
-// tensor used after its destruction is reported as it would be without the reserve.
-inline void VoileMemoire(const void* p, std::size_t n)
-{
-#ifdef KV_REELS_ASAN
-  ASAN_POISON_MEMORY_REGION(p, n);
-#else
-  (void)p; (void)n;
-#endif
-}
-inline void DevoileMemoire(const void* p, std::size_t n)
-{
-#ifdef KV_REELS_ASAN
-  ASAN_UNPOISON_MEMORY_REGION(p, n);
-#else
-  (void)p; (void)n;
-#endif
-}
+ListeReels<R>& ReserveBlocs();
+extern template ListeReels<Reels1>& ReserveBlocs<Reels1>();
+extern template ListeReels<Reels3>& ReserveBlocs<Reels3>();
+extern template ListeReels<Reels4>& ReserveBlocs<Reels4>();
+extern template ListeReels<Reels6>& ReserveBlocs<Reels6>();
+extern template ListeReels<Reels9>& ReserveBlocs<Reels9>();
+extern template ListeReels<Reels16>& ReserveBlocs<Reels16>();
+extern template ListeReels<Reels21>& ReserveBlocs<Reels21>();
+extern template ListeReels<Reels36>& ReserveBlocs<Reels36>();
+extern template ListeReels<Reels81>& ReserveBlocs<Reels81>();
 
 // Puts a zero block at the front of the pool (a node of the reserve when there is one)
 // and returns its position.
 template <class R>
-inline typename std::list<R>::iterator NouveauBloc(std::list<R>& pool)
+inline typename ListeReels<R>::iterator NouveauBloc(ListeReels<R>& pool)
 {
-  std::list<R>& reserve = ReserveBlocs<R>();
+  ListeReels<R>& reserve = ReserveBlocs<R>();
   if (reserve.empty()) {
     pool.push_front(R{});
   } else {
@@ -104,9 +80,9 @@ inline typename std::list<R>::iterator NouveauBloc(std::list<R>& pool)
 
 // Takes the block at `bloc` out of the pool into the reserve of its size.
 template <class R>
-inline void RendBloc(std::list<R>& pool, typename std::list<R>::iterator bloc) noexcept
+inline void RendBloc(ListeReels<R>& pool, typename ListeReels<R>::iterator bloc) noexcept
 {
-  std::list<R>& reserve = ReserveBlocs<R>();
+  ListeReels<R>& reserve = ReserveBlocs<R>();
   reserve.splice(reserve.begin(), pool, bloc);
   VoileMemoire(bloc->val, sizeof(bloc->val));
 }

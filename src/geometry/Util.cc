@@ -436,7 +436,7 @@ Tableau<double> Util::VarNorme(const Tableau<Vecteur>& dV, const Vecteur& V, con
 
 // ------------------------------------------------------------------ small inverses
 
-void Util::Inverse_mat3x3(std::list<Reels9>::iterator& i9Iter)
+void Util::Inverse_mat3x3(ListeReels<Reels9>::iterator& i9Iter)
 {
   double* t = i9Iter->val;
   const double m[3][3] = {{t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]}};
@@ -446,7 +446,7 @@ void Util::Inverse_mat3x3(std::list<Reels9>::iterator& i9Iter)
     for (int j = 0; j < 3; ++j) t[3 * i + j] = inv[i][j];
 }
 
-void Util::Inverse_mat3x3(std::list<Reels6>::iterator& i6Iter)
+void Util::Inverse_mat3x3(ListeReels<Reels6>::iterator& i6Iter)
 {
   double* t = i6Iter->val;
   const double m[3][3] = {{t[0], t[3], t[5]}, {t[3], t[1], t[4]}, {t[5], t[4], t[2]}};
@@ -458,7 +458,7 @@ void Util::Inverse_mat3x3(std::list<Reels6>::iterator& i6Iter)
   t[5] = inv[0][2]; t[4] = inv[1][2]; t[2] = inv[2][2];
 }
 
-void Util::Inverse_mat2x2(std::list<Reels4>::iterator& i4Iter)
+void Util::Inverse_mat2x2(ListeReels<Reels4>::iterator& i4Iter)
 {
   double* t = i4Iter->val;
   const double m[2][2] = {{t[0], t[3]}, {t[2], t[1]}};
@@ -470,7 +470,7 @@ void Util::Inverse_mat2x2(std::list<Reels4>::iterator& i4Iter)
   t[3] = inv[0][1];
 }
 
-void Util::Inverse_mat2x2(std::list<Reels3>::iterator& i3Iter)
+void Util::Inverse_mat2x2(ListeReels<Reels3>::iterator& i3Iter)
 {
   double* t = i3Iter->val;
   const double m[2][2] = {{t[0], t[2]}, {t[2], t[1]}};

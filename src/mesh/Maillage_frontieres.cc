@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "boundary/ElFrontiere.h"
@@ -33,14 +35,20 @@ bool Peut_coincider(const ElFrontiere& a, const ElFrontiere& b)
 
 bool Coincident(const ElFrontiere& a, const ElFrontiere& b) { return Peut_coincider(a, b) && a == b; }
 
-// The candidates sorted by identity, each once, as a table.
-Tableau<Front*> Table_unique(std::vector<Front*>& cand)
+// A candidate neighbour and its place: in the boundary list, or (element, boundary of it).
+using Candidat = std::pair<std::pair<int, int>, Front*>;
+
+// The candidates in the order of their places, each once, as a table: an order that does not
+// depend on where the boundaries lie in memory.
+Tableau<Front*> Table_unique(std::vector<Candidat>& cand)
 {
-  std::sort(cand.begin(), cand.end());
-  cand.erase(std::unique(cand.begin(), cand.end()), cand.end());
+  std::sort(cand.begin(), cand.end(), [](const Candidat& a, const Candidat& b) { return a.first < b.first; });
+  cand.erase(std::unique(cand.begin(), cand.end(),
+                         [](const Candidat& a, const Candidat& b) { return a.second == b.second; }),
+             cand.end());
   Tableau<Front*> t(static_cast<int>(cand.size()));
   for (int i = 1; i <= t.Taille(); ++i)
-    t(i) = cand[i - 1];
+    t(i) = cand[i - 1].second;
   return t;
 }
 
@@ -301,7 +309,10 @@ void Maillage::Fin_CreeElemFront()
 void Maillage::MitoyenFront()
 {
   Calcul_indice_NFr();
-  std::vector<Front*> cand;
+  std::unordered_map<const Front*, int> rang;  // place of each boundary in the list
+  for (Front& F : listFrontiere)
+    rang.emplace(&F, static_cast<int>(rang.size()));
+  std::vector<Candidat> cand;
   for (Front& F : listFrontiere)
   {
     cand.clear();
@@ -320,7 +331,7 @@ void Maillage::MitoyenFront()
         for (int j = 1; j <= sG.Taille(); ++j)
           if (sG(j) != nullptr && Coincident(*s, *sG(j)))
           {
-            cand.push_back(G);
+            cand.push_back({{rang.at(G), 0}, G});
             break;
           }
       }
@@ -379,7 +390,7 @@ void Maillage::Calcul_tous_les_front_et_leurs_mitoyens()
         tf(j) = Front(*T(j), el, j, 0);
   }
   Calcul_indice();
-  std::vector<Front*> cand;
+  std::vector<Candidat> cand;
   for (int k = 1; k <= ne; ++k)
   {
     Tableau<Front>& tk = mitoyen_de_chaque_element(k);
@@ -397,7 +408,7 @@ void Maillage::Calcul_tous_les_front_et_leurs_mitoyens()
         Tableau<Front>& tp = mitoyen_de_chaque_element(np);
         for (int m = 1; m <= tp.Taille(); ++m)
           if (tp(m).Eleme_const() != nullptr && Coincident(*B, *tp(m).Eleme_const()))
-            cand.push_back(&tp(m));
+            cand.push_back({{np, m}, &tp(m)});
       }
       tk(l).DefMitoyen(Table_unique(cand));
     }

@@ -5,7 +5,8 @@
    every surface cell once; no ordered file (surface boundaries). The final-output flag
    does not stop these files, and no other result file is written.
 2. A plane plate of quadrangles (dimension 2): <root>1_frOrdre.faces lists every boundary
-   edge once, each sharing a node with the next and the last with the first, and the run
+   edge once, each sharing a node with the next and the last with the first, the walk going
+   from the first edge to its neighbour listed first in <root>1_front.faces, and the run
    prints no message about loops.
 3. A plate with a hole (two loops): the ordered file holds one loop only and the console
    says that not every boundary was copied.
@@ -124,6 +125,11 @@ def plaque(exe, ech, nom, trou):
                 all(frozenset(a) in bords for a in aretes), "%s: arete repetee ou hors du bord" % nom)
     boucle = all(set(aretes[k]) & set(aretes[(k + 1) % len(aretes)]) for k in range(len(aretes)))
     ech.verifie(boucle, "%s: deux aretes successives sans noeud commun: %s" % (nom, aretes))
+    # the walk leaves the first edge toward its neighbour listed first in _front.faces
+    liste = [f[3] for f in faces]
+    voisins = [a for a in liste if a != aretes[0] and set(a) & set(aretes[0])]
+    ech.verifie(len(aretes) > 1 and voisins and aretes[1] == voisins[0],
+                "%s: la suite ordonnee part vers %s au lieu de %s" % (nom, aretes[1:2], voisins[:1]))
     if trou:
         ech.verifie(len(aretes) < len(bords), "%s: %d aretes ordonnees sur %d" % (nom, len(aretes), len(bords)))
         ech.verifie(MESSAGE in sortie, "%s: pas de message sur les boucles\n%s" % (nom, sortie))

@@ -432,4 +432,35 @@ TEST(Tableau, EveryOperationReleasesWhatItDrops)
   EXPECT_EQ(CompteCases::vivants, 0);
 }
 
+// Small blocks of a trivial type are recycled: a block given back serves the next array of
+// its class, value-initialised again; large blocks and other types keep the global allocator.
+TEST(Tableau, SmallTrivialBlocksAreRecycledAndStartFromZero)
+{
+  const double* adresse = nullptr;
+  {
+    Tableau<double> a(4, 7.5);
+    adresse = &a(1);
+  }
+  EXPECT_EQ(RecyclageMemoire::tetes[RecyclageMemoire::Classe(4 * sizeof(double))], adresse);
+  Tableau<double> b(4);
+  EXPECT_EQ(&b(1), adresse);
+  EXPECT_EQ(Contenu(b), std::vector<double>(4, 0.));
+  b.Change_taille(6);  // resizes through the free lists too, keeping the leading elements
+  b(1) = 1.;
+  b.Enleve(2);
+  EXPECT_EQ(Contenu(b), std::vector<double>({1., 0., 0., 0., 0.}));
+  // 300 doubles: the global allocator, no class of the recycled memory is touched
+  std::size_t avant = 0, apres = 0;
+  for (std::size_t c = 0; c < RecyclageMemoire::nb_classes; ++c) avant += RecyclageMemoire::nb_pris_au_systeme[c];
+  void* tetes[RecyclageMemoire::nb_classes];
+  for (std::size_t c = 0; c < RecyclageMemoire::nb_classes; ++c) tetes[c] = RecyclageMemoire::tetes[c];
+  {
+    Tableau<double> grand(300, 2.);
+    EXPECT_EQ(grand(300), 2.);
+  }
+  for (std::size_t c = 0; c < RecyclageMemoire::nb_classes; ++c) apres += RecyclageMemoire::nb_pris_au_systeme[c];
+  EXPECT_EQ(apres, avant);
+  for (std::size_t c = 0; c < RecyclageMemoire::nb_classes; ++c) EXPECT_EQ(RecyclageMemoire::tetes[c], tetes[c]);
+}
+
 }  // namespace

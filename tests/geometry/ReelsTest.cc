@@ -16,12 +16,12 @@ std::vector<size_t> Tailles()
 
 TEST(Reels, BlocksArePushedZeroAtTheFrontAndNeverMove)
 {
-  std::list<Reels9>& pool = listdouble9();
+  ListeReels<Reels9>& pool = listdouble9();
   const size_t avant = pool.size();
-  std::list<Reels9>::iterator a = NouveauBloc(pool);
+  ListeReels<Reels9>::iterator a = NouveauBloc(pool);
   a->val[4] = 2.5;
   double* adresse = a->val;
-  std::list<Reels9>::iterator b = NouveauBloc(pool);
+  ListeReels<Reels9>::iterator b = NouveauBloc(pool);
   EXPECT_EQ(pool.begin(), b);
   for (double x : b->val) EXPECT_EQ(x, 0.);
   for (int k = 0; k < 1000; ++k) pool.erase(NouveauBloc(pool));
@@ -39,7 +39,7 @@ TEST(Reels, EveryPoolIsOneObjectForTheWholeProcess)
   EXPECT_EQ(&listdouble81(), &listdouble81());
   // Tensors kept by earlier tests (static ones) hold blocks: only the changes are checked.
   const std::vector<size_t> avant = Tailles();
-  std::vector<std::list<Reels81>::iterator> blocs;
+  std::vector<ListeReels<Reels81>::iterator> blocs;
   for (int k = 0; k < 10; ++k) blocs.push_back(NouveauBloc(listdouble81()));
   EXPECT_EQ(listdouble81().size(), avant[8] + 10);
   for (auto it : blocs) listdouble81().erase(it);

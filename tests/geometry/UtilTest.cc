@@ -154,7 +154,7 @@ TEST(Util, DerivativesOfANorm)
 
 // Small inverses: each case gives the block and the expected inverse block.
 template <class R>
-std::vector<double> Inverse(std::list<R>& pool, const std::vector<double>& bloc)
+std::vector<double> Inverse(ListeReels<R>& pool, const std::vector<double>& bloc)
 {
   R r{};
   for (std::size_t k = 0; k < bloc.size(); ++k) r.val[k] = bloc[k];

@@ -139,7 +139,7 @@ class Tenseur1_mixte_var : public Var::Tenseur
   static std::string Nom(const char* texte) { return std::string(Var::nom) + texte; }
   // Any pair but (1,1) stops the run.
   static void Indice(int i, int j);
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
+  ListeReels<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
 };
 
 extern template class Tenseur1_mixte_var<Tenseur1_mixte_var_BH>;

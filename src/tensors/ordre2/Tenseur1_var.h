@@ -135,7 +135,7 @@ class Tenseur1_var : public V::Tenseur
   static std::string Texte(const char* suite);
   // Any pair but (1,1) stops the run.
   static void Indice(int i, int j);
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
+  ListeReels<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
 };
 
 #endif

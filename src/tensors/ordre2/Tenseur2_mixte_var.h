@@ -186,7 +186,7 @@ class Tenseur2_mixte_var : public Var::Tenseur
   // is below 1e-12.
   bool VecteurPropre1(double l1, double& v1, double& v2, double& r) const;
 
-  std::list<Reels4>::iterator bloc;  // the tensor's block in listdouble4()
+  ListeReels<Reels4>::iterator bloc;  // the tensor's block in listdouble4()
 };
 
 extern template class Tenseur2_mixte_var<Tenseur2_mixte_var_BH>;

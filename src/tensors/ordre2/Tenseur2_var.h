@@ -173,7 +173,7 @@ class Tenseur2_var : public V::Tenseur
   [[noreturn]] void DeterminantNulInverse() const;
   template <class>
   friend class Tenseur2_var;  // the inverse works in the dual twin's block
-  std::list<Reels3>::iterator bloc;  // the tensor's block in listdouble3()
+  ListeReels<Reels3>::iterator bloc;  // the tensor's block in listdouble3()
 };
 
 #endif

@@ -175,7 +175,7 @@ class Tenseur3_mixte_var : public Var::Tenseur
   // The class name followed by texte.
   static std::string Nom(const char* texte) { return std::string(Var::nom) + texte; }
 
-  std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
+  ListeReels<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
 };
 
 extern template class Tenseur3_mixte_var<Tenseur3_mixte_var_BH>;

@@ -182,7 +182,7 @@ class Tenseur3_var : public V::Tenseur
   double Contraction_generale(const typename V::TenseurD& B) const;
   template <class>
   friend class Tenseur3_var;  // the inverse works in the dual twin's block
-  std::list<Reels6>::iterator bloc;  // the tensor's block in listdouble6()
+  ListeReels<Reels6>::iterator bloc;  // the tensor's block in listdouble6()
 };
 
 #endif

@@ -149,7 +149,7 @@ class Tenseur_ns2_var : public V::Tenseur
   // Slot of (i, j) in the order 11, 22, 21, 12; an index outside 1..2 stops the run.
   static int Position(int i, int j);
 
-  std::list<Reels4>::iterator bloc;  // the tensor's block in listdouble4()
+  ListeReels<Reels4>::iterator bloc;  // the tensor's block in listdouble4()
 };
 
 extern template class Tenseur_ns2_var<Tenseur_ns2_var_BB>;

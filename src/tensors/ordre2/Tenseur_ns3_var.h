@@ -143,7 +143,7 @@ class Tenseur_ns3_var : public V::Tenseur
   // Nine components of an argument of code 3 or -3, row by row.
   template <class T> static void Lire(const T& B, double* m);
 
-  std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
+  ListeReels<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
 };
 
 extern template class Tenseur_ns3_var<Tenseur_ns3_var_BB>;

@@ -68,7 +68,7 @@ class Tenseur1Q_commun : public V::Tenseur
 
  private:
   static bool Uns(int i, int j, int k, int l) { return i == 1 && j == 1 && k == 1 && l == 1; }
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
+  ListeReels<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
 };
 
 #endif

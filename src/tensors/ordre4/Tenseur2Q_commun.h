@@ -68,7 +68,7 @@ class Tenseur2Q_commun : public V::Tenseur
   [[gnu::cold]] static std::string Texte(const char* avant, const char* apres);
 
  private:
-  std::list<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
+  ListeReels<Reels9>::iterator bloc;  // the tensor's block in listdouble9()
 };
 
 #endif

@@ -73,7 +73,7 @@ class Tenseur3Q_commun : public V::Tenseur
   [[gnu::cold]] static std::string Texte(const char* avant, const char* apres);
 
  private:
-  std::list<Reels36>::iterator bloc;  // the tensor's block in listdouble36()
+  ListeReels<Reels36>::iterator bloc;  // the tensor's block in listdouble36()
 };
 
 #endif

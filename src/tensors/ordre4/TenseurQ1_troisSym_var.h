@@ -105,7 +105,7 @@ class TenseurQ1_troisSym_var : public V::Tenseur
   // Stops the run unless (i,j,k,l) = (1,1,1,1).
   static void Indices(int i, int j, int k, int l, const char* modele);
 
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
+  ListeReels<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
 };
 
 extern template class TenseurQ1_troisSym_var<TenseurQ1_troisSym_var_BB>;

@@ -122,7 +122,7 @@ class TenseurQ1gene_var : public V::Tenseur
   using Base::dimension;
 
  private:
-  std::list<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
+  ListeReels<Reels1>::iterator bloc;  // the tensor's block in listdouble1()
 };
 
 extern template class TenseurQ1gene_var<TenseurQ1gene_var_BHBH>;

@@ -114,7 +114,7 @@ class TenseurQ2_troisSym_var : public V::Tenseur
   [[noreturn]] static void ErreurIndice(const char* debut, int i, int j, int k, int l, const char* modele);
   static int SlotModifie(int i, int j, int k, int l, const char* modele);
 
-  std::list<Reels6>::iterator bloc;  // the tensor's block in listdouble6()
+  ListeReels<Reels6>::iterator bloc;  // the tensor's block in listdouble6()
 };
 
 extern template class TenseurQ2_troisSym_var<TenseurQ2_troisSym_var_BB>;

@@ -180,7 +180,7 @@ class TenseurQ2gene_var : public V::Tenseur
   // An error text as this twin says it.
   static std::string Texte(const char* texte) { return TexteVariance::Echange(texte, V::echange); }
 
-  std::list<Reels16>::iterator bloc;  // the tensor's block in listdouble16()
+  ListeReels<Reels16>::iterator bloc;  // the tensor's block in listdouble16()
 };
 
 extern template class TenseurQ2gene_var<TenseurQ2gene_var_BBBB>;

@@ -124,7 +124,7 @@ class TenseurQ3_troisSym_var : public V::Tenseur
   static std::string Texte(const char* modele);
   static int Slot(int i, int j, int k, int l);
 
-  std::list<Reels21>::iterator bloc;  // the tensor's block in listdouble21()
+  ListeReels<Reels21>::iterator bloc;  // the tensor's block in listdouble21()
 };
 
 extern template class TenseurQ3_troisSym_var<TenseurQ3_troisSym_var_BB>;

@@ -164,7 +164,7 @@ class TenseurQ3gene_var : public V::Tenseur
   static Base& ProduitStatique(int cas, const T1& a, const T2& b, const char* modele);
   Base& Symetrise() const;
 
-  std::list<Reels81>::iterator bloc;  // the tensor's block in listdouble81()
+  ListeReels<Reels81>::iterator bloc;  // the tensor's block in listdouble81()
 };
 
 extern template class TenseurQ3gene_var<TenseurQ3gene_var_BB>;
