@@ -34,6 +34,7 @@ class Solveur_creux_direct
     long analyses = 0;        // symbolic analyses
     long factorisations = 0;  // numeric factorisations
     long resolutions = 0;     // right-hand sides solved
+    long blocs_repris = 0;    // large blocks of a factorisation given again to the next one
   };
 
   Solveur_creux_direct();
