@@ -58,14 +58,13 @@ std::uint64_t Empreinte_motif(int n, const int* colptr, const int* rowind)
 }
 
 Solveur_creux_direct::Bilan bilan;
-std::unique_ptr<Solveur_creux_direct> garde;
 
 // The large blocks that the libraries free while a numeric factorisation is made (the
 // factors of the previous values among them) are kept and given again to the blocks it
 // asks for, and the factors keep the block they grew in: the factors of one pattern take
-// the same memory each time, and the pages are not mapped again (mapping costs more than
-// the factorisation's own work on them). Outside a factorisation, and for small blocks,
-// the calls are those of the C library.
+// the same memory each time, and its pages are not mapped afresh (on a large LU
+// factorisation, a tenth of its time). Outside a factorisation, and for small blocks, the
+// calls are those of the C library.
 namespace reserve {
 
 constexpr std::size_t grand = std::size_t(1) << 20;  // smaller blocks stay in the C library's heap
@@ -184,6 +183,9 @@ struct Ouverture
 };
 
 }  // namespace reserve
+
+// after the reserve: released before it at the end of the process
+std::unique_ptr<Solveur_creux_direct> garde;
 
 const char* Nom(Solveur_creux_direct::Methode m)
 {
