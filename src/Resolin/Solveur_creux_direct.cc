@@ -233,7 +233,7 @@ struct Solveur_creux_direct::Etat
     // nested dissection: the minimum-degree ordering fills far more on 3D meshes
     controle[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
     // the large fronts of 3D meshes: wider blocks give more of the work to the matrix
-    // products, some 10 % less time than the default 32
+    // products, some 8 % off a large factorisation against the default 32
     controle[UMFPACK_BLOCK_SIZE] = 96;
   }
   ~Etat() { Libere(); }
