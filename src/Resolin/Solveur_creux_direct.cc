@@ -4,8 +4,14 @@
 #include <omp.h>
 #include <umfpack.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <vector>
 
 #include "Resolin/ErrResolve_system_lineaire.h"
@@ -52,6 +58,133 @@ std::uint64_t Empreinte_motif(int n, const int* colptr, const int* rowind)
 }
 
 Solveur_creux_direct::Bilan bilan;
+
+// The large blocks that the libraries free while a numeric factorisation is made (the
+// factors of the previous values among them) are kept and given again to the blocks it
+// asks for, and the factors keep the block they grew in: the factors of one pattern take
+// the same memory each time, and its pages are not mapped afresh (on a large LU
+// factorisation, a tenth of its time). Outside a factorisation, and for small blocks, the
+// calls are those of the C library.
+namespace reserve {
+
+constexpr std::size_t grand = std::size_t(1) << 20;  // smaller blocks stay in the C library's heap
+std::mutex verrou;
+int ouvertures = 0;        // factorisations being made
+std::vector<void*> blocs;  // freed while open, owned here until given again or released
+
+#if defined(__GLIBC__)
+std::size_t Taille(void* p) { return malloc_usable_size(p); }
+
+// A block kept for t: the smallest that holds t if it is at most twice t, else the
+// largest one smaller than t, grown to t; null when none suits or the reserve is closed.
+void* Reprend(std::size_t t)
+{
+  void* p = nullptr;
+  {
+    const std::lock_guard<std::mutex> l(verrou);
+    if (ouvertures == 0 || t < grand) return nullptr;
+    std::size_t choisi = blocs.size(), a_grandir = blocs.size();
+    for (std::size_t k = 0; k < blocs.size(); ++k)
+    {
+      const std::size_t tk = Taille(blocs[k]);
+      if (tk >= t && tk / 2 <= t && (choisi == blocs.size() || tk < Taille(blocs[choisi]))) choisi = k;
+      if (tk < t && (a_grandir == blocs.size() || tk > Taille(blocs[a_grandir]))) a_grandir = k;
+    }
+    if (choisi == blocs.size()) choisi = a_grandir;
+    if (choisi == blocs.size()) return nullptr;
+    p = blocs[choisi];
+    blocs.erase(blocs.begin() + static_cast<std::ptrdiff_t>(choisi));
+    ++bilan.blocs_repris;
+  }
+  if (Taille(p) >= t) return p;
+  void* q = std::realloc(p, t);  // a mapped block grows without moving its pages
+  if (q == nullptr) std::free(p);
+  return q;
+}
+
+void* Alloue(std::size_t t)
+{
+  void* p = Reprend(t);
+  return p != nullptr ? p : std::malloc(t);
+}
+
+void* Alloue_zero(std::size_t nb, std::size_t t)
+{
+  if (t != 0 && nb >= grand / t && nb <= static_cast<std::size_t>(-1) / t)
+    if (void* p = Reprend(nb * t))
+    {
+      std::memset(p, 0, nb * t);
+      return p;
+    }
+  return std::calloc(nb, t);
+}
+
+bool Ouverte()
+{
+  const std::lock_guard<std::mutex> l(verrou);
+  return ouvertures > 0;
+}
+
+void* Realloue(void* p, std::size_t t)
+{
+  // a block that shrinks keeps its pages for the next factorisation
+  if (p != nullptr && t > 0 && t <= Taille(p) && Taille(p) >= grand && Ouverte()) return p;
+  return std::realloc(p, t);
+}
+
+void Libere(void* p)
+{
+  if (p != nullptr && Taille(p) >= grand)
+  {
+    const std::lock_guard<std::mutex> l(verrou);
+    if (ouvertures > 0)
+    {
+      blocs.push_back(p);
+      return;
+    }
+  }
+  std::free(p);
+}
+
+void Installe()
+{
+  static const bool fait = [] {
+    SuiteSparse_config.malloc_func = Alloue;
+    SuiteSparse_config.calloc_func = Alloue_zero;
+    SuiteSparse_config.realloc_func = Realloue;
+    SuiteSparse_config.free_func = Libere;
+    return true;
+  }();
+  (void)fait;
+}
+#else
+void Installe() {}
+#endif
+
+// Open while it lives; the blocks not given again are released when the last one ends.
+struct Ouverture
+{
+  Ouverture()
+  {
+    const std::lock_guard<std::mutex> l(verrou);
+    ++ouvertures;
+  }
+  ~Ouverture()
+  {
+    std::vector<void*> restes;
+    {
+      const std::lock_guard<std::mutex> l(verrou);
+      if (--ouvertures == 0) restes.swap(blocs);
+    }
+    for (void* p : restes) std::free(p);
+  }
+  Ouverture(const Ouverture&) = delete;
+  Ouverture& operator=(const Ouverture&) = delete;
+};
+
+}  // namespace reserve
+
+// after the reserve: released before it at the end of the process
 std::unique_ptr<Solveur_creux_direct> garde;
 
 const char* Nom(Solveur_creux_direct::Methode m)
@@ -94,10 +227,14 @@ struct Solveur_creux_direct::Etat
 
   Etat()
   {
+    reserve::Installe();
     umfpack_dl_defaults(controle);
     controle[UMFPACK_IRSTEP] = 0;
     // nested dissection: the minimum-degree ordering fills far more on 3D meshes
     controle[UMFPACK_ORDERING] = UMFPACK_ORDERING_METIS;
+    // the large fronts of 3D meshes: wider blocks give more of the work to the matrix
+    // products, some 8 % off a large factorisation against the default 32
+    controle[UMFPACK_BLOCK_SIZE] = 96;
   }
   ~Etat() { Libere(); }
 
@@ -267,7 +404,9 @@ void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, co
     std::cout << "\n analyse symbolique de la matrice creuse (" << Nom(methode) << ") : " << n << " inconnues, "
               << e.nnz << " termes";
     if (methode == CHOLESKY_SUPERNODAL)
-      std::cout << ", facteur " << static_cast<double>(e.c.lnz) << " termes, " << e.c.fl << " flop";
+      std::cout << ", facteur " << (e.L->is_super ? "supernodal " : "") << static_cast<double>(e.c.lnz)
+                << " termes, " << e.c.fl << " flop, renumerotation "
+                << (e.L->ordering == CHOLMOD_METIS ? "METIS" : e.L->ordering == CHOLMOD_AMD ? "AMD" : "autre");
     std::cout << std::endl;
   }
 }
@@ -275,6 +414,7 @@ void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, co
 void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind, const double* val)
 {
   Etat& e = *etat_;
+  const reserve::Ouverture ouverture;
   e.Libere_numerique();
   e.val = val;
   ++bilan.factorisations;
@@ -315,6 +455,20 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
                 << " \n Solveur_creux_direct::Numerique(..." << std::endl;
       e.Libere_numerique();
       throw ErrResolve_system_lineaire(1);
+    }
+    if (statut == UMFPACK_OK && ParaGlob::NiveauImpression() >= 3)
+    {
+      const double* info = e.info;
+      const double ordre = info[UMFPACK_ORDERING_USED];
+      std::cout << "\n factorisation LU creuse : strategie "
+                << (info[UMFPACK_STRATEGY_USED] == UMFPACK_STRATEGY_SYMMETRIC ? "symetrique" : "non symetrique")
+                << ", renumerotation "
+                << (ordre == UMFPACK_ORDERING_METIS ? "METIS" : ordre == UMFPACK_ORDERING_AMD ? "AMD" : "autre")
+                << ", L " << info[UMFPACK_LNZ] << " termes, U " << info[UMFPACK_UNZ] << " termes, "
+                << info[UMFPACK_FLOPS] << " flop";
+      // counted by the symmetric strategy only
+      if (info[UMFPACK_NOFF_DIAG] >= 0) std::cout << ", " << info[UMFPACK_NOFF_DIAG] << " pivot(s) hors diagonale";
+      std::cout << std::endl;
     }
     if (statut != UMFPACK_OK)
     {

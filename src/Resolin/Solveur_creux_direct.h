@@ -10,7 +10,9 @@
 // only: it is done once per pattern and kept while the pattern stays the same; only the
 // numeric factorisation is redone when the values change, and not even that when the
 // values are those already factorised. A solver given up by its matrix keeps its analysis
-// for the next matrix of the same pattern (one is kept per process).
+// for the next matrix of the same pattern (one is kept per process). A numeric
+// factorisation takes again the large blocks that the previous factors held (the
+// libraries' allocations go through the solver's own functions).
 //
 // A matrix that is not positive definite (Cholesky) or singular (LU) is reported and
 // throws ErrResolve_system_lineaire; a failure of the library itself (memory) stops the
@@ -34,6 +36,7 @@ class Solveur_creux_direct
     long analyses = 0;        // symbolic analyses
     long factorisations = 0;  // numeric factorisations
     long resolutions = 0;     // right-hand sides solved
+    long blocs_repris = 0;    // large blocks of a factorisation given again to the next one
   };
 
   Solveur_creux_direct();

@@ -10,6 +10,7 @@
 #include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/Mat_pleine.h"
 #include "Resolin/Solveur_creux_direct.h"
+#include "frame/ParaGlob.h"
 
 namespace creux_direct {
 
@@ -119,6 +120,99 @@ TEST(SolveurCreuxDirect, NotPositiveDefiniteIsRefusedByCholeskyAndSolvedByGauss)
   KV_EXPECT_EXCEPTION(a.Resol_systID(x), ErrResolve_system_lineaire, "pb resolution GAUSS (stockage creux)");
   // no factors are left from a failed factorisation: a substitution tries again, and fails
   KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(x), ErrResolve_system_lineaire, "pb resolution GAUSS (stockage creux)");
+}
+
+TEST(SolveurCreuxDirect, GaussTakesOffDiagonalPivotsWhereTheDiagonalIsZeroOrTooSmall)
+{
+  // each node couples its two unknowns by an entry of order one off the diagonal, its
+  // neighbours weakly; the diagonal is tiny, once zero: well conditioned, but whichever
+  // diagonal pivot came first would lose every digit
+  const Chaine ch(9);
+  Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+  Mat_pleine d(ch.n, ch.n, 0.);
+  const auto remplit = [&](Mat_abstraite& m, double asym) {
+    ch.Remplit(m, asym);
+    for (int i = 1; i <= ch.n; ++i)
+      for (int j = 1; j <= ch.n; ++j)
+        if (std::abs((j + 1) / 2 - (i + 1) / 2) <= 1) m(i, j) *= 0.05;
+    for (int i = 1; i <= ch.n; ++i) m(i, i) = i == 7 ? 0. : 1e-13;
+    for (int k = 1; k <= ch.noeuds; ++k)
+    {
+      m(2 * k - 1, 2 * k) = 1. + 0.1 * k;
+      m(2 * k, 2 * k - 1) = (1. + 0.1 * k) * (1. + asym);
+    }
+  };
+  ParaGlob para(3);
+  for (double asym : {0., 0.2})
+  {
+    remplit(a, asym);
+    remplit(d, asym);
+    a.Change_Choix_resolution(GAUSS, DIAGONAL);
+    Vecteur x = Essai(ch.n);
+    para.Change_niveau_impression(3);  // the factorisation tells its pivots
+    const std::string sortie = kvtest::CaptureCout([&] { a.Resol_systID(x); });
+    para.Change_niveau_impression(2);
+    EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13) << asym;
+    EXPECT_EQ(sortie.find(" 0 pivot(s) hors diagonale"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find(" pivot(s) hors diagonale"), std::string::npos) << sortie;
+  }
+}
+
+// A 2D grid of k x k nodes with 2 unknowns each, an "element" per square: factors of some
+// megabytes.
+Tableau<Tableau<int> > Grille(int k)
+{
+  Tableau<Tableau<int> > l((k - 1) * (k - 1));
+  int e = 0;
+  for (int j = 0; j + 1 < k; ++j)
+    for (int i = 0; i + 1 < k; ++i)
+    {
+      Tableau<int>& ddl = l(++e);
+      ddl.Change_taille(8);
+      const int noeuds[4] = {i + k * j, i + 1 + k * j, i + 1 + k * (j + 1), i + k * (j + 1)};
+      for (int a = 0; a < 4; ++a)
+        for (int c = 0; c < 2; ++c) ddl(2 * a + c + 1) = 2 * noeuds[a] + c + 1;
+    }
+  return l;
+}
+
+void Remplit_grille(Mat_abstraite& a, const Tableau<Tableau<int> >& l, double facteur)
+{
+  a.Initialise(0.);
+  for (int e = 1; e <= l.Taille(); ++e)
+    for (int p = 1; p <= 8; ++p)
+      for (int q = 1; q <= 8; ++q)
+      {
+        const int i = l(e)(p), j = l(e)(q);
+        a(i, j) += i == j ? 8. * facteur : -0.4 - 0.01 * ((i + j) % 5);
+      }
+}
+
+TEST(SolveurCreuxDirect, TheNextFactorisationOfAPatternTakesTheMemoryOfThePrevious)
+{
+  const int k = 45, n = 2 * k * k;
+  const Tableau<Tableau<int> > l = Grille(k);
+  const Solveur_creux_direct::Bilan& bilan = Solveur_creux_direct::Bilan_processus();
+  for (Enum_type_resolution_matri m : {GAUSS, CHOLESKY})
+  {
+    Mat_creuse_CompCol a(n, n, l);
+    a.Change_Choix_resolution(m, DIAGONAL);
+    for (double facteur : {1., 1.5, 2.})
+    {
+      Remplit_grille(a, l, facteur);
+      Vecteur x = Essai(n);
+      const long r0 = bilan.blocs_repris;
+      kvtest::CaptureCout([&] { a.Resol_systID(x); });
+      // the blocks given again hold the new factors only
+      EXPECT_LT(Residu(a, x, Essai(n)), 1e-12) << Nom_resolution(m) << " " << facteur;
+      // LU factors are made anew in the memory of the previous ones (Cholesky's factor
+      // keeps its own storage)
+      if (m == GAUSS && facteur > 1.)
+      {
+        EXPECT_GT(bilan.blocs_repris - r0, 0) << facteur;
+      }
+    }
+  }
 }
 
 TEST(SolveurCreuxDirect, FactorsAreKeptWhileTheMatrixDoesNotChange)
