@@ -268,6 +268,9 @@ class Deformation
   // Shape derivatives of the current point.
   const Mat_pleine& Dphi_courant() const;
 
+  // The base at t of the current point alone, on a plain deformation and metric in 3D;
+  // null otherwise (Cal_explicit_t then gives it).
+  const BaseB* Base_t_3D();
   // Metric only, at the current point; no strain, no saved data.
   virtual const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
   virtual const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul);

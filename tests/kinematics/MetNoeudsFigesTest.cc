@@ -191,3 +191,42 @@ TEST(MetNoeudsFiges, CopyOfTheMetricReadsTheNodes)
   const Met_abstraite::Noeuds_tdt_figes figes_copie(&copie, nd.tab);
   EXPECT_TRUE(figes_copie.Actif());
 }
+
+// The base at t alone gives the bits of the explicit driver's base at t, at every point;
+// a metric that is not a plain 3D one gives none.
+TEST(MetNoeudsFiges, BaseAtTAloneGivesTheBitsOfTheDriver)
+{
+  ParaGlob para(3);
+  const CasFiges table[] = {{"hexa8", false, 8}, {"hexa20", false, 27}, {"tetra4", true, 4}};
+  for (const CasFiges& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    std::unique_ptr<ElemGeomC0> el = Element(c);
+    const int nbne = el->Nbne();
+    Noeuds nd(Positions(*el, Identite), Positions(*el, mettest::Distordu), Positions(*el, Identite));
+    Met_abstraite met(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
+    Met_abstraite ref(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
+    int ecarts = 0;
+    for (int p = 1; p <= el->Nbi(); p++)
+    {
+      const BaseB* g = met.Base_t_3D(nd.tab, el->Dphi(p), nbne);
+      ASSERT_NE(g, nullptr);
+      ref.Cal_explicit_t(nd.tab, false, el->Dphi(p), nbne, el->Phi(p), true);
+      for (int i = 1; i <= 3; i++)
+        for (int j = 1; j <= 3; j++) ecarts += Motif((*g)(i)(j)) != Motif(ref.GiB_t()(i)(j));
+    }
+    EXPECT_EQ(ecarts, 0);
+  }
+  GeomHexalin el(8);
+  Noeuds nd(Positions(el, Identite), Positions(el, mettest::Distordu), Positions(el, Identite));
+  // a node without coordinates at t
+  Noeud sans_t(9, nd.tab(4)->Coord0(), 1);
+  ASSERT_FALSE(sans_t.ExisteCoord1());
+  Tableau<Noeud*> trou(nd.tab);
+  trou(4) = &sans_t;
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  EXPECT_EQ(met.Base_t_3D(trou, el.Dphi(1), 8), nullptr);
+  // two vectors in 3D
+  Met_abstraite plan(3, 2, Disposition(8, 3), ListeComplete(), 8);
+  EXPECT_EQ(plan.Base_t_3D(nd.tab, el.Dphi(1), 8), nullptr);
+}
