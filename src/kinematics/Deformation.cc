@@ -1096,6 +1096,12 @@ const Met_abstraite::Expli& Deformation::Cal_explicit_t(
   return ex;
 }
 
+const Met_abstraite::Impli* Deformation::Cal_jacobien_tdt()
+{
+  if (typeid(*this) != typeid(Deformation) || metrique == nullptr) return nullptr;
+  return metrique->Cal_jacobien_tdt(*tabnoeud, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg));
+}
+
 const BaseB* Deformation::Base_t_3D()
 {
   if (typeid(*this) != typeid(Deformation) || metrique == nullptr) return nullptr;

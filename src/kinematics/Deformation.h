@@ -268,6 +268,10 @@ class Deformation
   // Shape derivatives of the current point.
   const Mat_pleine& Dphi_courant() const;
 
+  // The metric at t+dt of the current point with the variations of its base and Jacobian
+  // alone, on a plain deformation and metric of fewer than three vectors; null otherwise
+  // (Cal_implicit then gives them).
+  const Met_abstraite::Impli* Cal_jacobien_tdt();
   // The base at t of the current point alone, on a plain deformation and metric in 3D;
   // null otherwise (Cal_explicit_t then gives it).
   const BaseB* Base_t_3D();

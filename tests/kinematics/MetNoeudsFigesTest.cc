@@ -12,6 +12,7 @@
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexaQuad.h"
 #include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomTetraL.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -229,4 +230,50 @@ TEST(MetNoeudsFiges, BaseAtTAloneGivesTheBitsOfTheDriver)
   // two vectors in 3D
   Met_abstraite plan(3, 2, Disposition(8, 3), ListeComplete(), 8);
   EXPECT_EQ(plan.Base_t_3D(nd.tab, el.Dphi(1), 8), nullptr);
+}
+
+// The metric at t+dt with the variations of its base and Jacobian alone gives, on a surface
+// in space, the bits of the Jacobian and of its variations of the implicit driver; a metric
+// of three vectors in 3D gets none.
+TEST(MetNoeudsFiges, JacobianAtTdtAloneGivesTheBitsOfTheDriver)
+{
+  ParaGlob para(3);
+  GeomQuadrangle quad(4, 4, 0);
+  struct Cas
+  {
+    const char* nom;
+    ElemGeomC0* el;
+    int nbvec;
+  } table[] = {{"quadrangle", &quad, 2}};
+  const double pos[4][3] = {{0., 0., 0.1}, {2.1, 0.2, 0.}, {1.9, 1.7, 0.3}, {-0.1, 1.2, 0.}};
+  for (const Cas& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    const int nbne = c.el->Nbne();
+    Tableau<Coordonnee> X0(nbne, Coordonnee(3)), Xtdt(nbne, Coordonnee(3));
+    for (int r = 1; r <= nbne; r++)
+      for (int i = 1; i <= 3; i++)
+      {
+        X0(r)(i) = pos[r - 1][i - 1];
+        Xtdt(r)(i) = 1.1 * pos[r - 1][i - 1] + 0.03 * r * i;
+      }
+    Noeuds nd(X0, X0, Xtdt);
+    Met_abstraite met(3, c.nbvec, Disposition(nbne, 3), ListeComplete(), nbne);
+    Met_abstraite ref(3, c.nbvec, Disposition(nbne, 3), ListeComplete(), nbne);
+    int ecarts = 0;
+    for (int p = 1; p <= c.el->Nbi(); p++)
+    {
+      const Met_abstraite::Impli* ex = met.Cal_jacobien_tdt(nd.tab, c.el->Dphi(p), nbne, c.el->Phi(p));
+      ASSERT_NE(ex, nullptr);
+      ref.Cal_implicit(nd.tab, false, c.el->Dphi(p), nbne, c.el->Phi(p), true, true);
+      ecarts += Motif(*ex->jacobien_tdt) != Motif(ref.Jacobien_tdt_val());
+      ASSERT_EQ(ex->d_jacobien_tdt->Taille(), 3 * nbne);
+      for (int e = 1; e <= 3 * nbne; e++) ecarts += Motif((*ex->d_jacobien_tdt)(e)) != Motif(ref.D_jacobien_tdt()(e));
+    }
+    EXPECT_EQ(ecarts, 0);
+  }
+  GeomHexalin hexa(8);
+  Noeuds nd(Positions(hexa, Identite), Positions(hexa, Identite), Positions(hexa, mettest::Distordu));
+  Met_abstraite volume(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  EXPECT_EQ(volume.Cal_jacobien_tdt(nd.tab, hexa.Dphi(1), 8, hexa.Phi(1)), nullptr);
 }
