@@ -203,7 +203,9 @@ Element::ResRaid Charge_densite_I(ElemMeca& el, Deformation& D, Vecteur& R, Mat_
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg())
   {
     const int p = D.NumInteg();
-    const Met_abstraite::Impli& ex = D.Cal_implicit(true, true);
+    // without a function, only the Jacobian at t+dt and its variations are read
+    const Met_abstraite::Impli* jacobien = pt_fonct == nullptr ? D.Cal_jacobien_tdt() : nullptr;
+    const Met_abstraite::Impli& ex = jacobien != nullptr ? *jacobien : D.Cal_implicit(true, true);
     F = force;
     const int nv = Applique_fct(el, pt_fonct, D, &ex, nullptr, nullptr, m, F, texte);
     const bool var_fct = Gradient_fct(el, pt_fonct, avec_raid, nv, grad);

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "containers/Tableau2.h"
 #include "enums/Enum_ddl.h"
@@ -33,6 +34,21 @@ void Declare_metrique_contraintes(Met_abstraite& metrique)
   tab(6) = id_giB_t;
   tab(7) = id_gijBB_t;
   metrique.PlusInitVariables(tab);
+}
+
+// Component (i, j) (from 1) in the absolute frame of the symmetric 3D tensor of stored
+// components a (11, 22, 33, 12, 23, 13) on the base g: sum over k then l of
+// a^kl g_k(i) g_l(j), from 0, in that order (the lower triangle's i >= j).
+double Composante_absolue_3D(const double* a, const double* g[3], int i, int j)
+{
+  static const int pos[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+  if (i < j) std::swap(i, j);
+  --i;
+  --j;
+  double r = 0.;
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l < 3; ++l) r += a[pos[k][l]] * g[k][i] * g[l][j];
+  return r;
 }
 
 }  // namespace
@@ -88,7 +104,9 @@ void ElemMeca::ContraintesEnAbsolues(bool premier, Tableau<TenseurHH*>& tabSig, 
   const int dim = ParaGlob::Dimension();
   if (!travail || travail->Dimension() != dim) travail.reset(NevezTenseurHH(dim, 0.));
   TenseurHH& sigHH = *travail;
-  // only the base at t is read: the metric skips its variations meanwhile
+  // symmetric 3D stresses on a plain 3D metric: only the base at t is formed
+  const bool direct_3D = dim == 3 && sigHH.Dimension() == 3 && nbcomp == 6;
+  // only the base at t is read: the metric skips its variations meanwhile (the general path)
   struct SansVariations
   {
     Met_abstraite& met;
@@ -103,9 +121,20 @@ void ElemMeca::ContraintesEnAbsolues(bool premier, Tableau<TenseurHH*>& tabSig, 
   for (int p = 1; p <= nbpti && deformation->DernierPtInteg(); ++p)
   {
     deformation->ChangeNumInteg(p);
-    const Met_abstraite::Expli& ex = deformation->Cal_explicit_t(true);
-    tabSig(p)->BaseAbsolue(sigHH, *ex.giB_t);
-    for (int k = 1; k <= nbcomp; ++k) tabVec(p)(k) = sigHH(ordre(k, 1), ordre(k, 2));
+    const TenseurHH& sig = *tabSig(p);
+    const BaseB* giB_t = direct_3D && sig.Dimension() == 3 ? deformation->Base_t_3D() : nullptr;
+    const double* g[3];
+    if (giB_t != nullptr && giB_t->Composantes3D(g))
+    {
+      double* v = tabVec(p).Pointeur_vect();
+      for (int k = 1; k <= nbcomp; ++k) v[k - 1] = Composante_absolue_3D(sig.t, g, ordre(k, 1), ordre(k, 2));
+    }
+    else
+    {
+      const Met_abstraite::Expli& ex = deformation->Cal_explicit_t(true);
+      sig.BaseAbsolue(sigHH, *ex.giB_t);
+      for (int k = 1; k <= nbcomp; ++k) tabVec(p)(k) = sigHH(ordre(k, 1), ordre(k, 2));
+    }
     deformation->NevezPtInteg();
   }
   LibereTenseur();

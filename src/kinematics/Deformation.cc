@@ -1112,6 +1112,18 @@ const Met_abstraite::Expli& Deformation::Cal_explicit_t(
   return ex;
 }
 
+const Met_abstraite::Impli* Deformation::Cal_jacobien_tdt()
+{
+  if (typeid(*this) != typeid(Deformation) || metrique == nullptr) return nullptr;
+  return metrique->Cal_jacobien_tdt(*tabnoeud, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg));
+}
+
+const BaseB* Deformation::Base_t_3D()
+{
+  if (typeid(*this) != typeid(Deformation) || metrique == nullptr) return nullptr;
+  return metrique->Base_t_3D(*tabnoeud, (*tabDphi)(numInteg), nbNoeud);
+}
+
 const Met_abstraite::Expli& Deformation::Cal_explicit_t(bool premier_calcul)
 {
   return metrique->Cal_explicit_t(*tabnoeud, false, (*tabDphi)(numInteg), nbNoeud, (*tabPhi)(numInteg),

@@ -280,6 +280,13 @@ class Deformation
   // Shape functions of the current point.
   const Vecteur& Phi_courant() const;
 
+  // The metric at t+dt of the current point with the variations of its base and Jacobian
+  // alone, on a plain deformation and metric of fewer than three vectors; null otherwise
+  // (Cal_implicit then gives them).
+  const Met_abstraite::Impli* Cal_jacobien_tdt();
+  // The base at t of the current point alone, on a plain deformation and metric in 3D;
+  // null otherwise (Cal_explicit_t then gives it).
+  const BaseB* Base_t_3D();
   // Metric only, at the current point; no strain, no saved data.
   virtual const Met_abstraite::Expli& Cal_explicit_t(bool premier_calcul);
   virtual const Met_abstraite::Expli_t_tdt& Cal_explicit_tdt(bool premier_calcul);

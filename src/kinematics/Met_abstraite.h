@@ -502,6 +502,18 @@ class Met_abstraite
   // ------------------------------------------------------------------ drivers
   // Each returns a record of this metric, valid until the metric is released; its values
   // are those of this call until the next computation.
+  // The metric at t+dt, the variations of its base and of its Jacobian alone, with the
+  // operations of Cal_implicit (the metric at 0 and t and the other variations are left as
+  // they are), on a plain metric of fewer than three vectors; null, nothing computed, on
+  // any other metric.
+  const Impli* Cal_jacobien_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud,
+                                const Vecteur& phi);
+  // The base at t alone, through the one-pass plain 3D metric (the same operations as the
+  // drivers' base at t); null when that path does not apply (see Metrique_3D).
+  const BaseB* Base_t_3D(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud)
+  {
+    return Metrique_3D(TEMPS_t, tabnoeud, dphi, nomb_noeud) ? giB_t.get() : nullptr;
+  }
   virtual const Expli& Cal_explicit_t(const Tableau<Noeud*>& tabnoeud, bool gradV_instantane,
                                       const Mat_pleine& dphi, int nomb_noeud, const Vecteur& phi,
                                       bool premier_calcul);

@@ -4,6 +4,7 @@
 #include "kinematics/Met_abstraite.h"
 
 #include <iostream>
+#include <typeinfo>
 
 #include "Resolin/Mat_pleine.h"
 #include "frame/Sortie.h"
@@ -140,6 +141,21 @@ const Met_abstraite::Impli& Met_abstraite::Cal_implicit(const Tableau<Noeud*>& t
   }
   LibereTenseur();
   return ex_impli;
+}
+
+const Met_abstraite::Impli* Met_abstraite::Cal_jacobien_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi,
+                                                            int n, const Vecteur& phi)
+{
+  if (typeid(*this) != typeid(Met_abstraite) || (nbvec_base == 3 && dim_base == 3)) return nullptr;
+  if (!Metrique_3D(TEMPS_tdt, tab, dphi, n))
+  {
+    Calcul_giB_tdt(tab, dphi, n, phi);
+    Calcul_gijBB_tdt(); Calcul_gijHH_tdt(); Jacobien_tdt(); Calcul_giH_tdt();
+  }
+  D_giB_tdt(dphi, n, phi);
+  Djacobien_tdt();
+  LibereTenseur();
+  return &ex_impli;
 }
 
 const Met_abstraite::Impli& Met_abstraite::Cal_implicit(

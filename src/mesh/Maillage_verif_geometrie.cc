@@ -4,6 +4,7 @@
 // axis would otherwise stop the run much later with a message that names nothing (a
 // division by zero in the boundary normals, a null determinant, a null radius).
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -41,10 +42,12 @@ void Base_initiale(const Element& el, const ElemGeomC0& geom, int p, int dim, do
   for (int n = 1; n <= geom.Nbne(); ++n)
   {
     const Coordonnee& X = tab(n)->Coord0();
+    const double* x = X.Pointeur_coor();
+    const int nx = std::min(dim, X.Dimension());
     for (int a = 0; a < d; ++a)
     {
       const double c = dphi(a + 1, n);
-      for (int i = 0; i < dim && i < X.Dimension(); ++i) g[a][i] += c * X(i + 1);
+      for (int i = 0; i < nx; ++i) g[a][i] += c * x[i];
     }
   }
 }
@@ -73,6 +76,23 @@ double Jacobien(const double g[3][3], int d, int dim, bool& signe)
   return std::sqrt(std::fabs(det));
 }
 
+// |a - b|, with the operations of (a - b).Norme() and no temporary point.
+double Distance(const Coordonnee& a, const Coordonnee& b)
+{
+  const int dim = a.Dimension();
+  if (dim != b.Dimension() || dim < 1 || dim > 3) return (a - b).Norme();
+  const double* x = a.Pointeur_coor();
+  const double* y = b.Pointeur_coor();
+  double c[3];
+  for (int i = 0; i < dim; ++i) c[i] = x[i] - y[i];
+  switch (dim)
+  {
+    case 1: return std::sqrt(c[0] * c[0]);
+    case 2: return std::sqrt(c[0] * c[0] + c[1] * c[1]);
+    default: return std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  }
+}
+
 }  // namespace
 
 std::string Maillage::Defaut_geometrie_element(const Element& el) const
@@ -99,14 +119,14 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
   for (int i = 1; i <= nbne; ++i)
     for (int j = i + 1; j <= nbne; ++j)
     {
-      const double dij = (tab(i)->Coord0() - tab(j)->Coord0()).Norme();
+      const double dij = Distance(tab(i)->Coord0(), tab(j)->Coord0());
       if (dij > L) L = dij;
     }
   if (!(L > 0.) || !std::isfinite(L))
     return fr ? "tous ses noeuds sont a la meme position" : "all its nodes stand at the same place";
   for (int i = 1; i <= nbne; ++i)
     for (int j = i + 1; j <= nbne; ++j)
-      if ((tab(i)->Coord0() - tab(j)->Coord0()).Norme() <= tolerance_geometrie * L)
+      if (Distance(tab(i)->Coord0(), tab(j)->Coord0()) <= tolerance_geometrie * L)
         return (fr ? "ses noeuds " : "its nodes ") + std::to_string(tab(i)->Num_noeud()) +
                (fr ? " et " : " and ") + std::to_string(tab(j)->Num_noeud()) +
                (fr ? " sont a la meme position" : " stand at the same place");

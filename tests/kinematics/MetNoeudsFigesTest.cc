@@ -12,6 +12,7 @@
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexaQuad.h"
 #include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomTetraL.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -190,4 +191,89 @@ TEST(MetNoeudsFiges, CopyOfTheMetricReadsTheNodes)
   // a gather of the copy is its own
   const Met_abstraite::Noeuds_tdt_figes figes_copie(&copie, nd.tab);
   EXPECT_TRUE(figes_copie.Actif());
+}
+
+// The base at t alone gives the bits of the explicit driver's base at t, at every point;
+// a metric that is not a plain 3D one gives none.
+TEST(MetNoeudsFiges, BaseAtTAloneGivesTheBitsOfTheDriver)
+{
+  ParaGlob para(3);
+  const CasFiges table[] = {{"hexa8", false, 8}, {"hexa20", false, 27}, {"tetra4", true, 4}};
+  for (const CasFiges& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    std::unique_ptr<ElemGeomC0> el = Element(c);
+    const int nbne = el->Nbne();
+    Noeuds nd(Positions(*el, Identite), Positions(*el, mettest::Distordu), Positions(*el, Identite));
+    Met_abstraite met(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
+    Met_abstraite ref(3, 3, Disposition(nbne, 3), ListeComplete(), nbne);
+    int ecarts = 0;
+    for (int p = 1; p <= el->Nbi(); p++)
+    {
+      const BaseB* g = met.Base_t_3D(nd.tab, el->Dphi(p), nbne);
+      ASSERT_NE(g, nullptr);
+      ref.Cal_explicit_t(nd.tab, false, el->Dphi(p), nbne, el->Phi(p), true);
+      for (int i = 1; i <= 3; i++)
+        for (int j = 1; j <= 3; j++) ecarts += Motif((*g)(i)(j)) != Motif(ref.GiB_t()(i)(j));
+    }
+    EXPECT_EQ(ecarts, 0);
+  }
+  GeomHexalin el(8);
+  Noeuds nd(Positions(el, Identite), Positions(el, mettest::Distordu), Positions(el, Identite));
+  // a node without coordinates at t
+  Noeud sans_t(9, nd.tab(4)->Coord0(), 1);
+  ASSERT_FALSE(sans_t.ExisteCoord1());
+  Tableau<Noeud*> trou(nd.tab);
+  trou(4) = &sans_t;
+  Met_abstraite met(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  EXPECT_EQ(met.Base_t_3D(trou, el.Dphi(1), 8), nullptr);
+  // two vectors in 3D
+  Met_abstraite plan(3, 2, Disposition(8, 3), ListeComplete(), 8);
+  EXPECT_EQ(plan.Base_t_3D(nd.tab, el.Dphi(1), 8), nullptr);
+}
+
+// The metric at t+dt with the variations of its base and Jacobian alone gives, on a surface
+// in space, the bits of the Jacobian and of its variations of the implicit driver; a metric
+// of three vectors in 3D gets none.
+TEST(MetNoeudsFiges, JacobianAtTdtAloneGivesTheBitsOfTheDriver)
+{
+  ParaGlob para(3);
+  GeomQuadrangle quad(4, 4, 0);
+  struct Cas
+  {
+    const char* nom;
+    ElemGeomC0* el;
+    int nbvec;
+  } table[] = {{"quadrangle", &quad, 2}};
+  const double pos[4][3] = {{0., 0., 0.1}, {2.1, 0.2, 0.}, {1.9, 1.7, 0.3}, {-0.1, 1.2, 0.}};
+  for (const Cas& c : table)
+  {
+    SCOPED_TRACE(c.nom);
+    const int nbne = c.el->Nbne();
+    Tableau<Coordonnee> X0(nbne, Coordonnee(3)), Xtdt(nbne, Coordonnee(3));
+    for (int r = 1; r <= nbne; r++)
+      for (int i = 1; i <= 3; i++)
+      {
+        X0(r)(i) = pos[r - 1][i - 1];
+        Xtdt(r)(i) = 1.1 * pos[r - 1][i - 1] + 0.03 * r * i;
+      }
+    Noeuds nd(X0, X0, Xtdt);
+    Met_abstraite met(3, c.nbvec, Disposition(nbne, 3), ListeComplete(), nbne);
+    Met_abstraite ref(3, c.nbvec, Disposition(nbne, 3), ListeComplete(), nbne);
+    int ecarts = 0;
+    for (int p = 1; p <= c.el->Nbi(); p++)
+    {
+      const Met_abstraite::Impli* ex = met.Cal_jacobien_tdt(nd.tab, c.el->Dphi(p), nbne, c.el->Phi(p));
+      ASSERT_NE(ex, nullptr);
+      ref.Cal_implicit(nd.tab, false, c.el->Dphi(p), nbne, c.el->Phi(p), true, true);
+      ecarts += Motif(*ex->jacobien_tdt) != Motif(ref.Jacobien_tdt_val());
+      ASSERT_EQ(ex->d_jacobien_tdt->Taille(), 3 * nbne);
+      for (int e = 1; e <= 3 * nbne; e++) ecarts += Motif((*ex->d_jacobien_tdt)(e)) != Motif(ref.D_jacobien_tdt()(e));
+    }
+    EXPECT_EQ(ecarts, 0);
+  }
+  GeomHexalin hexa(8);
+  Noeuds nd(Positions(hexa, Identite), Positions(hexa, Identite), Positions(hexa, mettest::Distordu));
+  Met_abstraite volume(3, 3, Disposition(8, 3), ListeComplete(), 8);
+  EXPECT_EQ(volume.Cal_jacobien_tdt(nd.tab, hexa.Dphi(1), 8, hexa.Phi(1)), nullptr);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "KvTestSupport.h"
+#include "NombreAllocations.h"
 #include "RepertoireTemporaire.h"
 #include "TextesReprise.h"
 #include "elements/Element.h"
@@ -201,6 +202,29 @@ TEST(MaillageHexa, GeometrieInitialeDesElements)
                                                              "maillage barre ne peut pas etre calcule : ") +
                                                      c.defaut);
   }
+}
+
+// The check of a sound mesh, done once per element when the meshes are completed, works
+// on the coordinates in place: no allocation.
+TEST(MaillageHexa, GeometrieInitialeSaineSansAllocation)
+{
+  ParaGlob para(3);
+  std::unique_ptr<Element> prototype(Element::Choix_element(0, 0, HEXAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("source.kor", "nom_maillage barre\nnoeuds\n12 NOEUDS\n"
+                                             "1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0 1 0\n5 1 1 0\n6 2 1 0\n"
+                                             "7 0 0 1\n8 1 0 1\n9 2 0 1\n10 0 1 1\n11 1 1 1\n12 2 1 1\n"
+                                             "elements\n2 ELEMENTS\n1 HEXAEDRE LINEAIRE 1 2 5 4 7 8 11 10\n"
+                                             "2 HEXAEDRE LINEAIRE 2 3 6 5 8 9 12 11\n");
+  RepertoireTemporaire::Ecrire("source.lis", lis_barre);
+  Lecture a;
+  Lit(a, "source");
+  const Maillage& m = *a.mail;
+  m.Verif_geometrie_elements();  // warm
+  const long avant = kvtest::nb_allocations;
+  for (int i = 0; i < 3; i++) m.Verif_geometrie_elements();
+  EXPECT_EQ(kvtest::nb_allocations - avant, 0);
+  EXPECT_EQ(m.Defaut_geometrie_element(m.Element_mail(1)), "");
 }
 
 // ---- every hexahedron kind and every reference kind of a .lis file

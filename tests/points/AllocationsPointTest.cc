@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "containers/RecyclageMemoire.h"
 #include "points/EnergieMeca.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "frame/ParaGlob.h"
@@ -83,6 +84,15 @@ TEST(AllocationsPoint, BoucleDesPointsSansAllocation)
 
 namespace {
 
+// Blocks taken anew, from the global allocator or carved from the recycled memory's slabs.
+long Blocs_neufs()
+{
+  long n = nb_allocations;
+  for (std::size_t c = 0; c < RecyclageMemoire::nb_classes; ++c)
+    n += static_cast<long>(RecyclageMemoire::nb_pris_au_systeme[c]);
+  return n;
+}
+
 // A point built with a dimension costs no tensor until one is needed: a mesh read but not
 // computed holds no tensors. The first access creates all five, zero, of that dimension;
 // a fresh point assigned onto a computed one zeroes its tensors in place.
@@ -90,29 +100,29 @@ TEST(AllocationsPoint, TenseursCreesAuPremierAcces)
 {
   std::unique_ptr<ParaGlob> para;
   if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(3);
-  // Tensors released earlier wait in reserves and come back without an allocation: they
-  // are taken out first, so that creating a tensor shows in the count.
+  // Tensors released earlier wait in the recycled memory and come back without a new block:
+  // they are taken out first, so that creating a tensor shows in the count.
   std::vector<std::unique_ptr<TenseurBB> > pris_bb;
   std::vector<std::unique_ptr<TenseurHH> > pris_hh;
   for (int i = 0; i < 2000; ++i) {
     pris_bb.emplace_back(NevezTenseurBB(3, 0.));
     pris_hh.emplace_back(NevezTenseurHH(3, 0.));
   }
-  long avant = nb_allocations;
+  long avant = Blocs_neufs();
   { PtIntegMecaInterne vide; }
-  const long sans_tenseurs = nb_allocations - avant;
-  avant = nb_allocations;
+  const long sans_tenseurs = Blocs_neufs() - avant;
+  avant = Blocs_neufs();
   PtIntegMecaInterne p(3);
-  EXPECT_EQ(nb_allocations - avant, sans_tenseurs);
+  EXPECT_EQ(Blocs_neufs() - avant, sans_tenseurs);
 
   const PtIntegMecaInterne& cp = p;
-  avant = nb_allocations;
+  avant = Blocs_neufs();
   EXPECT_EQ(cp.SigHH_t_const().Dimension(), 3);
-  EXPECT_GT(nb_allocations, avant);
-  avant = nb_allocations;
+  EXPECT_GT(Blocs_neufs(), avant);
+  avant = Blocs_neufs();
   EXPECT_EQ(p.EpsBB().Dimension(), 3);
   EXPECT_EQ(p.DeltaEpsBB_const()(1, 2), 0.);
-  EXPECT_EQ(nb_allocations, avant);
+  EXPECT_EQ(Blocs_neufs(), avant);
 
   p.SigHH().Coor(1, 1) = 4.;
   p.SigHH_t().Coor(2, 2) = 5.;
