@@ -62,6 +62,8 @@ inline void* tetes[nb_classes] = {};
 inline std::size_t nb_pris_au_systeme[nb_classes] = {};
 // Number of slabs taken from the global allocator (for tests and benches).
 inline std::size_t nb_tranches = 0;
+// Number of blocks handed out, new or recycled (for tests).
+inline std::size_t nb_demandes = 0;
 
 // Class of an object of n bytes (n > 0), nb_classes when it is too large.
 inline std::size_t Classe(std::size_t n) { return (n + pas - 1) / pas - 1; }
@@ -81,6 +83,7 @@ inline void* Prend(std::size_t n)
 {
   const std::size_t c = Classe(n);
   if (c >= nb_classes) return ::operator new(n);
+  ++nb_demandes;
   void* p = tetes[c];
   if (p == nullptr) {
     ++nb_pris_au_systeme[c];

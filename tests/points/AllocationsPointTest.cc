@@ -84,13 +84,10 @@ TEST(AllocationsPoint, BoucleDesPointsSansAllocation)
 
 namespace {
 
-// Blocks taken anew, from the global allocator or carved from the recycled memory's slabs.
-long Blocs_neufs()
+// Blocks asked for, of the global allocator or of the recycled memory.
+long Blocs_demandes()
 {
-  long n = nb_allocations;
-  for (std::size_t c = 0; c < RecyclageMemoire::nb_classes; ++c)
-    n += static_cast<long>(RecyclageMemoire::nb_pris_au_systeme[c]);
-  return n;
+  return nb_allocations + static_cast<long>(RecyclageMemoire::nb_demandes);
 }
 
 // A point built with a dimension costs no tensor until one is needed: a mesh read but not
@@ -100,7 +97,7 @@ TEST(AllocationsPoint, TenseursCreesAuPremierAcces)
 {
   std::unique_ptr<ParaGlob> para;
   if (ParaGlob::param == nullptr) para = std::make_unique<ParaGlob>(3);
-  // Tensors released earlier wait in the recycled memory and come back without a new block:
+  // Tensors released earlier wait in reserves and come back without asking for a block:
   // they are taken out first, so that creating a tensor shows in the count.
   std::vector<std::unique_ptr<TenseurBB> > pris_bb;
   std::vector<std::unique_ptr<TenseurHH> > pris_hh;
@@ -108,21 +105,21 @@ TEST(AllocationsPoint, TenseursCreesAuPremierAcces)
     pris_bb.emplace_back(NevezTenseurBB(3, 0.));
     pris_hh.emplace_back(NevezTenseurHH(3, 0.));
   }
-  long avant = Blocs_neufs();
+  long avant = Blocs_demandes();
   { PtIntegMecaInterne vide; }
-  const long sans_tenseurs = Blocs_neufs() - avant;
-  avant = Blocs_neufs();
+  const long sans_tenseurs = Blocs_demandes() - avant;
+  avant = Blocs_demandes();
   PtIntegMecaInterne p(3);
-  EXPECT_EQ(Blocs_neufs() - avant, sans_tenseurs);
+  EXPECT_EQ(Blocs_demandes() - avant, sans_tenseurs);
 
   const PtIntegMecaInterne& cp = p;
-  avant = Blocs_neufs();
+  avant = Blocs_demandes();
   EXPECT_EQ(cp.SigHH_t_const().Dimension(), 3);
-  EXPECT_GT(Blocs_neufs(), avant);
-  avant = Blocs_neufs();
+  EXPECT_GT(Blocs_demandes(), avant);
+  avant = Blocs_demandes();
   EXPECT_EQ(p.EpsBB().Dimension(), 3);
   EXPECT_EQ(p.DeltaEpsBB_const()(1, 2), 0.);
-  EXPECT_EQ(Blocs_neufs(), avant);
+  EXPECT_EQ(Blocs_demandes(), avant);
 
   p.SigHH().Coor(1, 1) = 4.;
   p.SigHH_t().Coor(2, 2) = 5.;
