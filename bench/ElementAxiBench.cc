@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "EcartTangentes.h"
 #include "Memb2DSuiteEssai.h"
 #include "NombreAllocations.h"
 #include "elements/axisymmetric/QuadranglesAxi.h"
@@ -18,21 +19,6 @@
 namespace {
 
 using namespace memb2dsuite;
-
-double Ecart_tangentes(ElemMemb2D& e, const ParaAlgoControle& pa)
-{
-  ElemMeca::Noyau_dense(false);
-  const Mat_pleine K0 = *e.Calcul_implicit(pa).raid;
-  ElemMeca::Noyau_dense(true);
-  const Mat_pleine K1 = *e.Calcul_implicit(pa).raid;
-  double ecart = 0., maxi = 0.;
-  for (int k = 1; k <= K0.Nb_ligne(); k++)
-    for (int l = 1; l <= K0.Nb_colonne(); l++) {
-      ecart = std::max(ecart, std::fabs(K1(k, l) - K0(k, l)));
-      maxi = std::max(maxi, std::fabs(K0(k, l)));
-    }
-  return ecart / maxi;
-}
 
 template <class C>
 void Axi(benchmark::State& state, bool dense)

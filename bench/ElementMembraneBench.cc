@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "EcartTangentes.h"
 #include "MembEssai.h"
 #include "NombreAllocations.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
@@ -32,21 +33,6 @@ void Deforme(Patch& p)
     c(3) += 0.01 * std::sin(3. + 2. * k);
     p.noeuds[k]->Change_coord2(c);
   }
-}
-
-double Ecart_tangentes(ElemMemb2D& e, const ParaAlgoControle& pa)
-{
-  ElemMeca::Noyau_dense(false);
-  const Mat_pleine K0 = *e.Calcul_implicit(pa).raid;
-  ElemMeca::Noyau_dense(true);
-  const Mat_pleine K1 = *e.Calcul_implicit(pa).raid;
-  double ecart = 0., maxi = 0.;
-  for (int k = 1; k <= K0.Nb_ligne(); k++)
-    for (int l = 1; l <= K0.Nb_colonne(); l++) {
-      ecart = std::max(ecart, std::fabs(K1(k, l) - K0(k, l)));
-      maxi = std::max(maxi, std::fabs(K0(k, l)));
-    }
-  return ecart / maxi;
 }
 
 void Membrane(benchmark::State& state, const char* nom, bool cp, bool dense)
