@@ -244,7 +244,7 @@ void VariationGijHH(const Tableau<BaseH>& dgH, const BaseH& gH, Tableau<TenseurH
 
 // Derivative of the mixed product of the base; J is the Jacobian of the same time.
 void VariationJacobien(const Tableau<BaseB>& dgB, const BaseB& gB, double J, Vecteur& dJ,
-                       const char* ligne_un_vecteur, const char* ligne_taille)
+                       const char* ligne_taille)
 {
   const int n = dgB.Taille();
   const double* g[3] = {nullptr, nullptr, nullptr};
@@ -309,10 +309,21 @@ void VariationJacobien(const Tableau<BaseB>& dgB, const BaseB& gB, double J, Vec
       }
       break;
     case 1:
-      std::cout << "\n **** erreur le calcul de la variation du jacobien n'est pas définit "
-                << " dans le cas d'une métrique à un vecteur " << ligne_un_vecteur;
-      Sortie(1);
+    {
+      // a line: J = |g1|, dJ = g1 . dg1 / J
+      const int dim = gB.Dimension();
+      const bool rapide = Composantes(gB, 1, dim, g);
+      const CoordonneeB& g1 = gB(1);
+      for (int e = 1; e <= n; e++)
+      {
+        const BaseB& de = dgB(e);
+        if (rapide && Composantes(de, 1, dim, d))
+          dJ(e) = ScalDim(g[0], d[0], dim) / J;
+        else
+          dJ(e) = g1.ScalBB(de(1)) / J;
+      }
       break;
+    }
     default:
       std::cout << ligne_taille;
       Sortie(1);
@@ -458,14 +469,12 @@ const Tableau2<TenseurBB*>& Met_abstraite::CalVar2GijBBtdt(bool avec_var_giB, co
 
 void Met_abstraite::Djacobien_t()
 {
-  VariationJacobien(*d_giB_t, *giB_t, jacobien_t, d_jacobien_t, "\n Met_abstraite::Djacobien_t()",
-                    "\n taille incorecte,Met_abstraite::Djacobien_t() \n");
+  VariationJacobien(*d_giB_t, *giB_t, jacobien_t, d_jacobien_t, "\n taille incorecte,Met_abstraite::Djacobien_t() \n");
 }
 
 void Met_abstraite::Djacobien_tdt()
 {
   VariationJacobien(*d_giB_tdt, *giB_tdt, jacobien_tdt, d_jacobien_tdt,
-                    "\n Met_abstraite::Djacobien_tdt()",
                     "\n taille incorecte,Met_abstraite::Djacobien_tdt() \n");
 }
 

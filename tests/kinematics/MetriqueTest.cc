@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "CourbesOutilsTest.h"
 #include "KvTestSupport.h"
@@ -10,9 +11,9 @@
 #include "Resolin/Mat_pleine.h"
 #include "containers/Tableau.h"
 #include "kinematics/Met_abstraite.h"
+#include "kinematics/Met_biellette.h"
 #include "reference_elements/GeomHexalin.h"
 #include "reference_elements/GeomQuadrangle.h"
-#include "reference_elements/GeomSeg.h"
 #include "reference_elements/GeomTetraL.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -373,17 +374,91 @@ TEST(MetriqueSurface, DualBaseVariationIsTheTangentialPartOfTheDerivative)
   EXPECT_GT(plus_grande_normale, 1e-2);
 }
 
-TEST(MetriqueSurface, OneVectorMetricHasNoJacobianVariation)
+// A line: one base vector, J = |g1|, dJ = g1 . dg1 / J. Straight and curved segments
+// in spaces of dimension 1, 2 and 3; the variations at t (after the explicit driver)
+// and at t+dt (the implicit driver, and the Jacobian driver of a general metric) against
+// central differences of the Jacobian; at t+dt, the same figures as the bar metric's.
+struct CasLigne
 {
-  GeomSeg el(1, 2, PTI_GAUSS);
-  Tableau<Coordonnee> X(2, Coordonnee(3));
-  X(2)(1) = 2.;
-  Met_abstraite met(3, 1, 2);
-  met.Cal_implicit(X, X, X, el.Dphi(1), 2, el.Phi(1), true, false);
-  EXPECT_NEAR(met.Jacobien_tdt_val(), 1., 1e-14);
-  EXPECT_NEAR(met.GijHH_tdt()(1, 1), 1., 1e-14);
-  KV_EXPECT_STOP(met.Cal_implicit(X, X, X, el.Dphi(1), 2, el.Phi(1), true, true),
-                 " dans le cas d'une métrique à un vecteur ");
+  int dim;
+  int nbne;    // 2 or 3 nodes
+  double xi;   // the point on the segment
+};
+
+class MetriqueLigne : public ::testing::TestWithParam<CasLigne> {};
+
+TEST_P(MetriqueLigne, JacobianVariationMatchesCentralDifferences)
+{
+  const CasLigne c = GetParam();
+  ParaGlob para(c.dim);
+  const double pos[3][3] = {{0.1, -0.3, 0.2}, {1.3, 0.9, -0.4}, {0.6, 0.7, 0.5}};
+  Tableau<Coordonnee> X0(c.nbne, Coordonnee(c.dim)), X(c.nbne, Coordonnee(c.dim));
+  for (int r = 1; r <= c.nbne; r++)
+    for (int i = 1; i <= c.dim; i++)
+    {
+      X0(r)(i) = pos[r - 1][i - 1];
+      X(r)(i) = 1.2 * pos[r - 1][i - 1] + 0.1 * i * r;  // stretched and turned
+    }
+  const double x = c.xi;
+  Mat_pleine dphi(1, c.nbne);
+  Vecteur phi(c.nbne);
+  if (c.nbne == 2)
+  {
+    dphi(1, 1) = -0.5; dphi(1, 2) = 0.5;
+    phi(1) = 0.5 * (1. - x); phi(2) = 0.5 * (1. + x);
+  }
+  else
+  {
+    dphi(1, 1) = x - 0.5; dphi(1, 2) = x + 0.5; dphi(1, 3) = -2. * x;
+    phi(1) = 0.5 * x * (x - 1.); phi(2) = 0.5 * x * (x + 1.); phi(3) = 1. - x * x;
+  }
+  mettest::Noeuds nd(X0, X, X);
+  const DdlElement ddl = mettest::Disposition(c.nbne, c.dim);
+  Met_abstraite met(c.dim, 1, ddl, mettest::ListeComplete(), c.nbne);
+  const Met_abstraite::Impli& im = met.Cal_implicit(nd.tab, false, dphi, c.nbne, phi, true, true);
+  met.Cal_explicit_t(nd.tab, false, dphi, c.nbne, phi, false);
+  met.Djacobien_t();
+  const Vecteur dJ = *im.d_jacobien_tdt;
+  const Vecteur dJt = met.D_jacobien_t();
+  const int n = c.nbne * c.dim;
+  ASSERT_EQ(dJ.Taille(), n);
+  ASSERT_EQ(dJt.Taille(), n);
+  // the Jacobian driver gives the same variation
+  const Met_abstraite::Impli* seul = met.Cal_jacobien_tdt(nd.tab, dphi, c.nbne, phi);
+  ASSERT_NE(seul, nullptr);
+  for (int e = 1; e <= n; e++) EXPECT_EQ((*seul->d_jacobien_tdt)(e), dJ(e)) << e;
+  Met_biellette barre(c.dim, ddl, mettest::ListeComplete(), c.nbne);
+  const Met_abstraite::Impli& ib = barre.Cal_implicit(nd.tab, false, dphi, c.nbne, phi, true, true);
+  EXPECT_EQ(*ib.jacobien_tdt, met.Jacobien_tdt_val());
+  Met_abstraite plus(met), moins(met);
+  const double h = 1e-6;
+  double plus_grande = 0.;
+  for (int e = 1; e <= n; e++)
+  {
+    const int r = (e - 1) / c.dim + 1, i = (e - 1) % c.dim + 1;
+    EXPECT_NEAR(dJ(e), (*ib.d_jacobien_tdt)(e), 1e-15) << e;
+    nd.Bouge_tdt(r, i, h);
+    plus.Cal_implicit(nd.tab, false, dphi, c.nbne, phi, false, false);
+    nd.Bouge_tdt(r, i, -2 * h);
+    moins.Cal_implicit(nd.tab, false, dphi, c.nbne, phi, false, false);
+    nd.Bouge_tdt(r, i, h);
+    EXPECT_NEAR(dJ(e), (plus.Jacobien_tdt_val() - moins.Jacobien_tdt_val()) / (2 * h), 1e-8) << e;
+    nd.Bouge_t(r, i, h);
+    plus.Cal_explicit_t(nd.tab, false, dphi, c.nbne, phi, false);
+    nd.Bouge_t(r, i, -2 * h);
+    moins.Cal_explicit_t(nd.tab, false, dphi, c.nbne, phi, false);
+    nd.Bouge_t(r, i, h);
+    EXPECT_NEAR(dJt(e), (plus.Jacobien_t_val() - moins.Jacobien_t_val()) / (2 * h), 1e-8) << e;
+    plus_grande = std::max(plus_grande, std::fabs(dJ(e)));
+  }
+  EXPECT_GT(plus_grande, 0.1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cas, MetriqueLigne,
+                         ::testing::Values(CasLigne{1, 2, 0.}, CasLigne{2, 2, 0.3}, CasLigne{3, 2, -0.6},
+                                           CasLigne{1, 3, 0.4}, CasLigne{2, 3, -0.2}, CasLigne{3, 3, 0.7}),
+                         [](const ::testing::TestParamInfo<CasLigne>& i) {
+                           return "dim" + std::to_string(i.param.dim) + "_noeuds" + std::to_string(i.param.nbne);
+                         });
 
 } // namespace

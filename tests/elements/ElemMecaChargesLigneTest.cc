@@ -1,5 +1,7 @@
-// Following line load on a 2-node edge of a plane problem: the force turns with the edge
-// and keeps its magnitude, the load stiffness matches finite differences of the residual.
+// Line loads on a 2-node edge of a plane problem, integrated on the general metric with
+// one base vector: the fixed-direction density acts per unit current length, the following
+// one turns with the edge and keeps its magnitude; both stiffnesses match central
+// differences of the residual.
 
 #include <cmath>
 #include <memory>
@@ -14,24 +16,6 @@
 namespace {
 
 using elemtest::HexaEssai;
-
-// An edge metric of a plane problem: the Jacobian is |g1|, its variation g1.dg1 / |g1|.
-class MetLigne : public Met_abstraite
-{
- public:
-  using Met_abstraite::Met_abstraite;
-
- protected:
-  void Djacobien_tdt() override
-  {
-    const Coordonnee& g = giB_tdt->Coordo(1);
-    for (int k = 1; k <= d_jacobien_tdt.Taille(); ++k)
-    {
-      const Coordonnee& dg = (*d_giB_tdt)(k).Coordo(1);
-      d_jacobien_tdt(k) = (g(1) * dg(1) + g(2) * dg(2)) / jacobien_tdt;
-    }
-  }
-};
 
 // The hexahedron kind (as a bare carrier of the element core) with edge 1 prepared as the
 // families do before an edge load: strain computer, load residual and stiffness.
@@ -55,6 +39,12 @@ class ElemLigne : public HexaEssai
     k.Zero();
     return SMR_charge_line_Suiv_I(ddl_arete, 1, seg.TaPhi(), 2, seg.TaWi(), F0, nullptr, pa);
   }
+  ResRaid ImpliciteFixe(const Coordonnee& F0, const ParaAlgoControle& pa)
+  {
+    r.Zero();
+    k.Zero();
+    return SMR_charge_line_I(ddl_arete, 1, seg.TaPhi(), 2, seg.TaWi(), F0, nullptr, pa);
+  }
   Vecteur& Explicite(const Coordonnee& F0, const ParaAlgoControle& pa, bool atdt)
   {
     r.Zero();
@@ -65,7 +55,7 @@ class ElemLigne : public HexaEssai
  private:
   GeomSeg seg;
   DdlElement ddl_arete;
-  MetLigne met;
+  Met_abstraite met;  // one base vector
   Vecteur r;
   Mat_pleine k;
   Tableau<Vecteur*> tab_r;
@@ -141,6 +131,44 @@ TEST(ChargeLigneSuiveuse, RaideurContreDifferencesFinies)
     const Vecteur Rp = *f.el.Implicite(F0, f.pa).res;
     f.arete.Bouge_tdt(noeud, comp, -2. * h);
     const Vecteur Rm = *f.el.Implicite(F0, f.pa).res;
+    f.arete.Bouge_tdt(noeud, comp, h);
+    for (int r = 1; r <= 4; ++r)
+      EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
+  }
+}
+
+// Fixed direction: F0 on each unit of the current length, 2 at t+dt; the stiffness is
+// F0 times the variation of that length.
+TEST(ChargeLigneFixe, ParLongueurCouranteEtSaRaideur)
+{
+  Fixture f;
+  const Coordonnee F0(0.5, 1.5);
+  const Vecteur R = *f.el.ImpliciteFixe(F0, f.pa).res;
+  // half of F0 x 2 to each node
+  EXPECT_NEAR(R(1), 0.5, 1e-13);
+  EXPECT_NEAR(R(3), 0.5, 1e-13);
+  EXPECT_NEAR(R(2), 1.5, 1e-13);
+  EXPECT_NEAR(R(4), 1.5, 1e-13);
+  ASSERT_NE(f.el.Charges()->LesLineique(), nullptr);
+  const Tableau<Coordonnee>& enreg = (*f.el.Charges()->LesLineique())(1);
+  ASSERT_EQ(enreg.Taille(), 2);
+  for (int ip = 1; ip <= 2; ++ip)
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(enreg(ip)(i), F0(i));
+  f.arete.Bouge_tdt(2, 1, 0.3);  // turned and stretched unevenly
+  f.arete.Bouge_tdt(1, 2, -0.2);
+  const Mat_pleine K = *f.el.ImpliciteFixe(F0, f.pa).raid;
+  double kmax = 0.;
+  for (int r = 1; r <= 4; ++r)
+    for (int k = 1; k <= 4; ++k) kmax = std::max(kmax, std::fabs(K(r, k)));
+  ASSERT_GT(kmax, 0.1);
+  const double h = 1e-6;
+  for (int k = 1; k <= 4; ++k)
+  {
+    const int noeud = (k - 1) / 2 + 1, comp = (k - 1) % 2 + 1;
+    f.arete.Bouge_tdt(noeud, comp, h);
+    const Vecteur Rp = *f.el.ImpliciteFixe(F0, f.pa).res;
+    f.arete.Bouge_tdt(noeud, comp, -2. * h);
+    const Vecteur Rm = *f.el.ImpliciteFixe(F0, f.pa).res;
     f.arete.Bouge_tdt(noeud, comp, h);
     for (int r = 1; r <= 4; ++r)
       EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
