@@ -377,7 +377,8 @@ TEST(MetriqueSurface, DualBaseVariationIsTheTangentialPartOfTheDerivative)
 // A line: one base vector, J = |g1|, dJ = g1 . dg1 / J. Straight and curved segments
 // in spaces of dimension 1, 2 and 3; the variations at t (after the explicit driver)
 // and at t+dt (the implicit driver, and the Jacobian driver of a general metric) against
-// central differences of the Jacobian; at t+dt, the same figures as the bar metric's.
+// central differences of the Jacobian, at t+dt also those of the two metrics; at t+dt,
+// the same figures as the bar metric's.
 struct CasLigne
 {
   int dim;
@@ -438,11 +439,14 @@ TEST_P(MetriqueLigne, JacobianVariationMatchesCentralDifferences)
     const int r = (e - 1) / c.dim + 1, i = (e - 1) % c.dim + 1;
     EXPECT_NEAR(dJ(e), (*ib.d_jacobien_tdt)(e), 1e-15) << e;
     nd.Bouge_tdt(r, i, h);
-    plus.Cal_implicit(nd.tab, false, dphi, c.nbne, phi, false, false);
+    const Met_abstraite::Impli& ep = plus.Cal_implicit(nd.tab, false, dphi, c.nbne, phi, false, false);
     nd.Bouge_tdt(r, i, -2 * h);
-    moins.Cal_implicit(nd.tab, false, dphi, c.nbne, phi, false, false);
+    const Met_abstraite::Impli& em = moins.Cal_implicit(nd.tab, false, dphi, c.nbne, phi, false, false);
     nd.Bouge_tdt(r, i, h);
     EXPECT_NEAR(dJ(e), (plus.Jacobien_tdt_val() - moins.Jacobien_tdt_val()) / (2 * h), 1e-8) << e;
+    // the metrics of the line, covariant and contravariant
+    EXPECT_NEAR((*(*im.d_gijBB_tdt)(e))(1, 1), ((*ep.gijBB_tdt)(1, 1) - (*em.gijBB_tdt)(1, 1)) / (2 * h), 1e-7) << e;
+    EXPECT_NEAR((*(*im.d_gijHH_tdt)(e))(1, 1), ((*ep.gijHH_tdt)(1, 1) - (*em.gijHH_tdt)(1, 1)) / (2 * h), 1e-7) << e;
     nd.Bouge_t(r, i, h);
     plus.Cal_explicit_t(nd.tab, false, dphi, c.nbne, phi, false);
     nd.Bouge_t(r, i, -2 * h);
