@@ -84,6 +84,7 @@ namespace reserve {
 constexpr std::size_t grand = std::size_t(1) << 20;  // smaller blocks stay in the C library's heap
 std::mutex verrou;
 int ouvertures = 0;        // factorisations being made
+int peuplantes = 0;        // those of them whose new large blocks are mapped at once
 std::vector<void*> blocs;  // freed while open, owned here until given again or released
 
 #if defined(__GLIBC__)
@@ -116,9 +117,10 @@ void* Reprend(std::size_t t)
   return q;
 }
 
-// A new block of a factorisation, of the size of its factors: all its pages are mapped at
-// once (one call for what would be one fault per page), some 5 % off a large LU
-// factorisation made in fresh memory. Blocks given again are mapped already.
+// A new large block of a factorisation that fills what it asks for (an LU of the symmetric
+// strategy, whose first block is its estimate of the factors and grows from there): all
+// its pages are mapped at once (one call for what would be one fault per page), some 5 %
+// off a large LU factorisation made in fresh memory. Blocks given again are mapped already.
 constexpr std::size_t a_peupler = std::size_t(256) << 20;
 void* Peuple(void* p, std::size_t t)
 {
@@ -141,12 +143,18 @@ bool Ouverte()
   return ouvertures > 0;
 }
 
+bool Peuplante()
+{
+  const std::lock_guard<std::mutex> l(verrou);
+  return peuplantes > 0;
+}
+
 void* Alloue(std::size_t t)
 {
   void* p = Reprend(t);
   if (p != nullptr) return p;
   p = std::malloc(t);
-  return Ouverte() ? Peuple(p, t) : p;
+  return Peuplante() ? Peuple(p, t) : p;
 }
 
 void* Alloue_zero(std::size_t nb, std::size_t t)
@@ -163,10 +171,9 @@ void* Alloue_zero(std::size_t nb, std::size_t t)
 void* Realloue(void* p, std::size_t t)
 {
   // a block that shrinks keeps its pages for the next factorisation
-  const bool ouverte = Ouverte();
-  if (p != nullptr && t > 0 && t <= Taille(p) && Taille(p) >= grand && ouverte) return p;
+  if (p != nullptr && t > 0 && t <= Taille(p) && Taille(p) >= grand && Ouverte()) return p;
   void* q = std::realloc(p, t);
-  return ouverte ? Peuple(q, t) : q;
+  return Peuplante() ? Peuple(q, t) : q;
 }
 
 void Libere(void* p)
@@ -199,24 +206,28 @@ void Installe() {}
 #endif
 
 // Open while it lives; the blocks not given again are released when the last one ends.
+// peupler: its new large blocks are mapped at once.
 struct Ouverture
 {
-  Ouverture()
+  explicit Ouverture(bool peupler) : peuple(peupler)
   {
     const std::lock_guard<std::mutex> l(verrou);
     ++ouvertures;
+    if (peuple) ++peuplantes;
   }
   ~Ouverture()
   {
     std::vector<void*> restes;
     {
       const std::lock_guard<std::mutex> l(verrou);
+      if (peuple) --peuplantes;
       if (--ouvertures == 0) restes.swap(blocs);
     }
     for (void* p : restes) std::free(p);
   }
   Ouverture(const Ouverture&) = delete;
   Ouverture& operator=(const Ouverture&) = delete;
+  const bool peuple;
 };
 
 }  // namespace reserve
@@ -257,6 +268,7 @@ struct Solveur_creux_direct::Etat
   // UMFPACK: the matrix's own 32-bit integers, unless the factors may outgrow what they
   // index (2^31 Units); then the 64-bit form, with its copy of the pattern
   bool lu64 = false;
+  bool lu_symetrique = false;  // the analysis chose the symmetric strategy
   void* symbolique = nullptr;
   void* numerique_lu = nullptr;
   double controle[UMFPACK_CONTROL];
@@ -480,6 +492,7 @@ void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, co
     if (!e.lu64 && (statut == UMFPACK_ERROR_out_of_memory ||
                     (statut == UMFPACK_OK && !(e.info[UMFPACK_VARIABLE_PEAK_ESTIMATE] <= limite_lu_32_bits))))
       statut = e.Symbolique_lu(n, colptr, rowind, val, true);
+    e.lu_symetrique = e.info[UMFPACK_STRATEGY_USED] == UMFPACK_STRATEGY_SYMMETRIC;
     if (statut != UMFPACK_OK)
     {
       std::cout << "\n *** erreur: l'analyse symbolique de la matrice creuse (" << n << " inconnues, " << e.nnz
@@ -507,7 +520,7 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
 {
   Etat& e = *etat_;
   const auto debut = std::chrono::steady_clock::now();
-  const reserve::Ouverture ouverture;
+  const reserve::Ouverture ouverture(e.methode == LU_PIVOTAGE && e.lu_symetrique);
   e.Libere_numerique();
   ++bilan.factorisations;
   if (e.methode == CHOLESKY_SUPERNODAL)
