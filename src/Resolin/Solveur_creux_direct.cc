@@ -640,7 +640,7 @@ void Solveur_creux_direct::Resout(double* x, int nrhs) const
     e.Wi64.resize(static_cast<size_t>(n));
   else
     e.Wi32.resize(static_cast<size_t>(n));
-  e.W.resize(static_cast<size_t>(5) * n);
+  e.W.resize(static_cast<size_t>(e.controle[UMFPACK_IRSTEP] > 0 ? 5 : 1) * n);  // refinement's own part
   e.B.resize(static_cast<size_t>(n));
   for (int r = 0; r < nrhs; ++r)
   {
