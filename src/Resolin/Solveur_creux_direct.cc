@@ -6,8 +6,13 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -59,6 +64,15 @@ std::uint64_t Empreinte_motif(int n, const int* colptr, const int* rowind)
 
 Solveur_creux_direct::Bilan bilan;
 
+// Seconds since debut (told at niveau_commentaire 3).
+double Secondes(std::chrono::steady_clock::time_point debut)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+// Estimated peak (in Units of the 32-bit form) above which the LU is made in 64-bit integers.
+double limite_lu_32_bits = INT_MAX;
+
 // The large blocks that the libraries free while a numeric factorisation is made (the
 // factors of the previous values among them) are kept and given again to the blocks it
 // asks for, and the factors keep the block they grew in: the factors of one pattern take
@@ -70,6 +84,7 @@ namespace reserve {
 constexpr std::size_t grand = std::size_t(1) << 20;  // smaller blocks stay in the C library's heap
 std::mutex verrou;
 int ouvertures = 0;        // factorisations being made
+int peuplantes = 0;        // those of them whose new large blocks are mapped at once
 std::vector<void*> blocs;  // freed while open, owned here until given again or released
 
 #if defined(__GLIBC__)
@@ -102,10 +117,44 @@ void* Reprend(std::size_t t)
   return q;
 }
 
+// A new large block of a factorisation that fills what it asks for (an LU of the symmetric
+// strategy, whose first block is its estimate of the factors and grows from there): all
+// its pages are mapped at once (one call for what would be one fault per page), some 5 %
+// off a large LU factorisation made in fresh memory. Blocks given again are mapped already.
+constexpr std::size_t a_peupler = std::size_t(256) << 20;
+void* Peuple(void* p, std::size_t t)
+{
+#ifdef MADV_POPULATE_WRITE
+  if (p != nullptr && t >= a_peupler)
+  {
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+    const std::uintptr_t b = (reinterpret_cast<std::uintptr_t>(p) + t) & ~(page - 1);
+    // a kernel without it, or short of memory: the pages are mapped when first touched
+    if (b > a) (void)madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE);
+  }
+#endif
+  return p;
+}
+
+bool Ouverte()
+{
+  const std::lock_guard<std::mutex> l(verrou);
+  return ouvertures > 0;
+}
+
+bool Peuplante()
+{
+  const std::lock_guard<std::mutex> l(verrou);
+  return peuplantes > 0;
+}
+
 void* Alloue(std::size_t t)
 {
   void* p = Reprend(t);
-  return p != nullptr ? p : std::malloc(t);
+  if (p != nullptr) return p;
+  p = std::malloc(t);
+  return Peuplante() ? Peuple(p, t) : p;
 }
 
 void* Alloue_zero(std::size_t nb, std::size_t t)
@@ -119,17 +168,12 @@ void* Alloue_zero(std::size_t nb, std::size_t t)
   return std::calloc(nb, t);
 }
 
-bool Ouverte()
-{
-  const std::lock_guard<std::mutex> l(verrou);
-  return ouvertures > 0;
-}
-
 void* Realloue(void* p, std::size_t t)
 {
   // a block that shrinks keeps its pages for the next factorisation
   if (p != nullptr && t > 0 && t <= Taille(p) && Taille(p) >= grand && Ouverte()) return p;
-  return std::realloc(p, t);
+  void* q = std::realloc(p, t);
+  return Peuplante() ? Peuple(q, t) : q;
 }
 
 void Libere(void* p)
@@ -162,24 +206,28 @@ void Installe() {}
 #endif
 
 // Open while it lives; the blocks not given again are released when the last one ends.
+// peupler: its new large blocks are mapped at once.
 struct Ouverture
 {
-  Ouverture()
+  explicit Ouverture(bool peupler) : peuple(peupler)
   {
     const std::lock_guard<std::mutex> l(verrou);
     ++ouvertures;
+    if (peuple) ++peuplantes;
   }
   ~Ouverture()
   {
     std::vector<void*> restes;
     {
       const std::lock_guard<std::mutex> l(verrou);
+      if (peuple) --peuplantes;
       if (--ouvertures == 0) restes.swap(blocs);
     }
     for (void* p : restes) std::free(p);
   }
   Ouverture(const Ouverture&) = delete;
   Ouverture& operator=(const Ouverture&) = delete;
+  const bool peuple;
 };
 
 }  // namespace reserve
@@ -213,17 +261,22 @@ struct Solveur_creux_direct::Etat
   mutable cholmod_dense* Y = nullptr;
   mutable cholmod_dense* E = nullptr;
 
-  // UMFPACK
+  // the entries of each column on or above the diagonal (the first ones, rows increasing):
+  // the header of the upper triangle, so that CHOLMOD's copies leave the lower one out
+  std::vector<int> nz_sup;
+
+  // UMFPACK: the matrix's own 32-bit integers, unless the factors may outgrow what they
+  // index (2^31 Units); then the 64-bit form, with its copy of the pattern
+  bool lu64 = false;
+  bool lu_symetrique = false;  // the analysis chose the symmetric strategy
   void* symbolique = nullptr;
   void* numerique_lu = nullptr;
   double controle[UMFPACK_CONTROL];
   mutable double info[UMFPACK_INFO];
-  // the pattern in the library's 64-bit integers (its 32-bit form is bounded in memory)
   std::vector<SuiteSparse_long> p64, i64;
-  mutable std::vector<SuiteSparse_long> Wi;
+  mutable std::vector<int> Wi32;
+  mutable std::vector<SuiteSparse_long> Wi64;
   mutable std::vector<double> W, B;
-  // the values, for the solves (read only when iterative refinement is asked: never)
-  const double* val = nullptr;
 
   Etat()
   {
@@ -253,16 +306,30 @@ struct Solveur_creux_direct::Etat
   void Libere_numerique()
   {
     numerique = false;
-    if (numerique_lu != nullptr) umfpack_dl_free_numeric(&numerique_lu);
+    if (numerique_lu != nullptr)
+    {
+      if (lu64)
+        umfpack_dl_free_numeric(&numerique_lu);
+      else
+        umfpack_di_free_numeric(&numerique_lu);
+    }
     numerique_lu = nullptr;
   }
   void Libere()
   {
     Libere_numerique();
-    if (symbolique != nullptr) umfpack_dl_free_symbolic(&symbolique);
+    if (symbolique != nullptr)
+    {
+      if (lu64)
+        umfpack_dl_free_symbolic(&symbolique);
+      else
+        umfpack_di_free_symbolic(&symbolique);
+    }
     symbolique = nullptr;
+    lu64 = false;
     std::vector<SuiteSparse_long>().swap(p64);
     std::vector<SuiteSparse_long>().swap(i64);
+    std::vector<int>().swap(nz_sup);
     if (c_demarre)
     {
       if (L != nullptr) cholmod_free_factor(&L, &c);
@@ -276,7 +343,8 @@ struct Solveur_creux_direct::Etat
     analyse = false;
     n = nnz = -1;
   }
-  // Header of the matrix as CHOLMOD reads it (upper triangle), nothing copied.
+  // Header of the upper triangle as CHOLMOD reads it (nz_sup made for this pattern),
+  // nothing copied.
   cholmod_sparse Entete(int ordre, const int* p, const int* i, const double* x) const
   {
     cholmod_sparse A;
@@ -285,14 +353,43 @@ struct Solveur_creux_direct::Etat
     A.nzmax = static_cast<size_t>(p[ordre]);
     A.p = const_cast<int*>(p);
     A.i = const_cast<int*>(i);
+    A.nz = const_cast<int*>(nz_sup.data());
     A.x = const_cast<double*>(x);
     A.stype = 1;
     A.itype = CHOLMOD_INT;
     A.xtype = CHOLMOD_REAL;
     A.dtype = CHOLMOD_DOUBLE;
     A.sorted = 1;
-    A.packed = 1;
+    A.packed = 0;
     return A;
+  }
+  // UMFPACK's analysis in the form asked; its status.
+  SuiteSparse_long Symbolique_lu(int ordre, const int* p, const int* i, const double* x, bool en64)
+  {
+    if (symbolique != nullptr)
+    {
+      if (lu64)
+        umfpack_dl_free_symbolic(&symbolique);
+      else
+        umfpack_di_free_symbolic(&symbolique);
+    }
+    symbolique = nullptr;
+    lu64 = en64;
+    if (!en64)
+    {
+      std::vector<SuiteSparse_long>().swap(p64);
+      std::vector<SuiteSparse_long>().swap(i64);
+      return umfpack_di_symbolic(ordre, ordre, p, i, x, &symbolique, controle, info);
+    }
+    p64.assign(p, p + ordre + 1);
+    i64.assign(i, i + p[ordre]);
+    return umfpack_dl_symbolic(ordre, ordre, p64.data(), i64.data(), x, &symbolique, controle, info);
+  }
+  void Compte_triangle_sup(int ordre, const int* p, const int* i)
+  {
+    nz_sup.resize(static_cast<size_t>(ordre));
+    for (int c = 0; c < ordre; ++c)
+      nz_sup[static_cast<size_t>(c)] = static_cast<int>(std::upper_bound(i + p[c], i + p[c + 1], c) - (i + p[c]));
   }
 };
 
@@ -301,6 +398,14 @@ Solveur_creux_direct::Solveur_creux_direct() : etat_(new Etat) {}
 Solveur_creux_direct::~Solveur_creux_direct() = default;
 
 const Solveur_creux_direct::Bilan& Solveur_creux_direct::Bilan_processus() { return bilan; }
+
+double Solveur_creux_direct::Limite_lu_32_bits(double unites)
+{
+  garde.reset();
+  const double avant = limite_lu_32_bits;
+  limite_lu_32_bits = unites;
+  return avant;
+}
 
 void Solveur_creux_direct::Garde(std::unique_ptr<Solveur_creux_direct> s)
 {
@@ -353,11 +458,7 @@ void Solveur_creux_direct::Factorise(Methode methode, int n, const int* colptr, 
   }
   Etat& f = *etat_;
   const Empreinte valeurs = Empreinte_valeurs(val, nnz);
-  if (f.numerique && f.valeurs == valeurs)
-  {
-    f.val = val;
-    return;
-  }
+  if (f.numerique && f.valeurs == valeurs) return;
   Numerique(n, colptr, rowind, val);
   f.valeurs = valeurs;
 }
@@ -365,12 +466,14 @@ void Solveur_creux_direct::Factorise(Methode methode, int n, const int* colptr, 
 void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, const int* rowind, const double* val)
 {
   Etat& e = *etat_;
+  const auto debut = std::chrono::steady_clock::now();
   e.methode = methode;
   e.n = n;
   e.nnz = colptr[n];
   if (methode == CHOLESKY_SUPERNODAL)
   {
     e.Demarre();
+    e.Compte_triangle_sup(n, colptr, rowind);
     cholmod_sparse A = e.Entete(n, colptr, rowind, val);
     e.L = cholmod_analyze(&A, &e.c);
     if (e.L == nullptr || e.c.status < CHOLMOD_OK)
@@ -384,10 +487,12 @@ void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, co
   }
   else
   {
-    e.p64.assign(colptr, colptr + n + 1);
-    e.i64.assign(rowind, rowind + e.nnz);
-    const SuiteSparse_long statut =
-        umfpack_dl_symbolic(n, n, e.p64.data(), e.i64.data(), val, &e.symbolique, e.controle, e.info);
+    SuiteSparse_long statut = e.Symbolique_lu(n, colptr, rowind, val, limite_lu_32_bits <= 0.);
+    // the 32-bit form indexes its memory in int: beyond, or when its estimate may outgrow it, 64 bits
+    if (!e.lu64 && (statut == UMFPACK_ERROR_out_of_memory ||
+                    (statut == UMFPACK_OK && !(e.info[UMFPACK_VARIABLE_PEAK_ESTIMATE] <= limite_lu_32_bits))))
+      statut = e.Symbolique_lu(n, colptr, rowind, val, true);
+    e.lu_symetrique = e.info[UMFPACK_STRATEGY_USED] == UMFPACK_STRATEGY_SYMMETRIC;
     if (statut != UMFPACK_OK)
     {
       std::cout << "\n *** erreur: l'analyse symbolique de la matrice creuse (" << n << " inconnues, " << e.nnz
@@ -407,16 +512,16 @@ void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, co
       std::cout << ", facteur " << (e.L->is_super ? "supernodal " : "") << static_cast<double>(e.c.lnz)
                 << " termes, " << e.c.fl << " flop, renumerotation "
                 << (e.L->ordering == CHOLMOD_METIS ? "METIS" : e.L->ordering == CHOLMOD_AMD ? "AMD" : "autre");
-    std::cout << std::endl;
+    std::cout << ", " << Secondes(debut) << " s" << std::endl;
   }
 }
 
 void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind, const double* val)
 {
   Etat& e = *etat_;
-  const reserve::Ouverture ouverture;
+  const auto debut = std::chrono::steady_clock::now();
+  const reserve::Ouverture ouverture(e.methode == LU_PIVOTAGE && e.lu_symetrique);
   e.Libere_numerique();
-  e.val = val;
   ++bilan.factorisations;
   if (e.methode == CHOLESKY_SUPERNODAL)
   {
@@ -443,11 +548,25 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
                 << "\n Solveur_creux_direct::Numerique(..." << std::endl;
       Sortie(1);
     }
+    if (ParaGlob::NiveauImpression() >= 3)
+      std::cout << "\n factorisation de Cholesky creuse : facteur " << static_cast<double>(e.c.lnz) << " termes, "
+                << Secondes(debut) << " s" << std::endl;
   }
   else
   {
-    const SuiteSparse_long statut =
-        umfpack_dl_numeric(e.p64.data(), e.i64.data(), val, e.symbolique, &e.numerique_lu, e.controle, e.info);
+    const auto numerique = [&] {
+      return e.lu64 ? umfpack_dl_numeric(e.p64.data(), e.i64.data(), val, e.symbolique, &e.numerique_lu, e.controle,
+                                         e.info)
+                    : umfpack_di_numeric(colptr, rowind, val, e.symbolique, &e.numerique_lu, e.controle, e.info);
+    };
+    SuiteSparse_long statut = numerique();
+    if (statut == UMFPACK_ERROR_out_of_memory && !e.lu64)
+    {
+      // factors that the 32-bit form cannot index (off-diagonal pivots beyond the estimate)
+      e.Libere_numerique();
+      statut = e.Symbolique_lu(n, colptr, rowind, val, true);
+      if (statut == UMFPACK_OK) statut = numerique();
+    }
     if (statut == UMFPACK_WARNING_singular_matrix)
     {
       std::cout << "\n pb resolution GAUSS (stockage creux), la matrice est singuliere (un pivot est exactement nul) "
@@ -460,7 +579,7 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
     {
       const double* info = e.info;
       const double ordre = info[UMFPACK_ORDERING_USED];
-      std::cout << "\n factorisation LU creuse : strategie "
+      std::cout << "\n factorisation LU creuse (entiers " << (e.lu64 ? 64 : 32) << " bits) : strategie "
                 << (info[UMFPACK_STRATEGY_USED] == UMFPACK_STRATEGY_SYMMETRIC ? "symetrique" : "non symetrique")
                 << ", renumerotation "
                 << (ordre == UMFPACK_ORDERING_METIS ? "METIS" : ordre == UMFPACK_ORDERING_AMD ? "AMD" : "autre")
@@ -468,7 +587,8 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
                 << info[UMFPACK_FLOPS] << " flop";
       // counted by the symmetric strategy only
       if (info[UMFPACK_NOFF_DIAG] >= 0) std::cout << ", " << info[UMFPACK_NOFF_DIAG] << " pivot(s) hors diagonale";
-      std::cout << std::endl;
+      std::cout << ", facteurs " << info[UMFPACK_NUMERIC_SIZE] * info[UMFPACK_SIZE_OF_UNIT] / 1048576. << " Mo, "
+                << Secondes(debut) << " s" << std::endl;
     }
     if (statut != UMFPACK_OK)
     {
@@ -515,15 +635,22 @@ void Solveur_creux_direct::Resout(double* x, int nrhs) const
     std::memcpy(x, e.X->x, sizeof(double) * B.nzmax);
     return;
   }
-  e.Wi.resize(static_cast<size_t>(n));
-  e.W.resize(static_cast<size_t>(5) * n);
+  // no iterative refinement: the matrix is not read
+  if (e.lu64)
+    e.Wi64.resize(static_cast<size_t>(n));
+  else
+    e.Wi32.resize(static_cast<size_t>(n));
+  e.W.resize(static_cast<size_t>(e.controle[UMFPACK_IRSTEP] > 0 ? 5 : 1) * n);  // refinement's own part
   e.B.resize(static_cast<size_t>(n));
   for (int r = 0; r < nrhs; ++r)
   {
     double* xr = x + static_cast<size_t>(r) * n;
     std::memcpy(e.B.data(), xr, sizeof(double) * n);
-    const SuiteSparse_long statut = umfpack_dl_wsolve(UMFPACK_A, e.p64.data(), e.i64.data(), e.val, xr, e.B.data(),
-                                                      e.numerique_lu, e.controle, e.info, e.Wi.data(), e.W.data());
+    const SuiteSparse_long statut =
+        e.lu64 ? umfpack_dl_wsolve(UMFPACK_A, nullptr, nullptr, nullptr, xr, e.B.data(), e.numerique_lu, e.controle,
+                                   e.info, e.Wi64.data(), e.W.data())
+               : umfpack_di_wsolve(UMFPACK_A, nullptr, nullptr, nullptr, xr, e.B.data(), e.numerique_lu, e.controle,
+                                   e.info, e.Wi32.data(), e.W.data());
     if (statut != UMFPACK_OK)
     {
       std::cout << "\n *** erreur: la resolution par les facteurs LU creux a echoue (UMFPACK, statut " << statut

@@ -14,6 +14,10 @@
 // factorisation takes again the large blocks that the previous factors held (the
 // libraries' allocations go through the solver's own functions).
 //
+// The matrix's arrays are read in place: CHOLMOD is handed the upper triangle of each column
+// only, UMFPACK the matrix's own 32-bit integers while the estimate of its factors' memory
+// stays within what they index (else the pattern is copied into 64-bit integers).
+//
 // A matrix that is not positive definite (Cholesky) or singular (LU) is reported and
 // throws ErrResolve_system_lineaire; a failure of the library itself (memory) stops the
 // run through Sortie(1).
@@ -61,6 +65,10 @@ class Solveur_creux_direct
   // the same pattern (the previous one kept is released).
   static void Garde(std::unique_ptr<Solveur_creux_direct> s);
   static const Bilan& Bilan_processus();
+  // Estimated peak of an LU's memory, in Units of its 32-bit form (default 2^31 - 1, what
+  // an int indexes), beyond which the next analyses make it in 64-bit integers (0: always);
+  // the analysis kept by Garde is given up. Returns the previous limit.
+  static double Limite_lu_32_bits(double unites);
 
  private:
   struct Etat;

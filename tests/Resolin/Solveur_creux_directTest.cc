@@ -122,26 +122,29 @@ TEST(SolveurCreuxDirect, NotPositiveDefiniteIsRefusedByCholeskyAndSolvedByGauss)
   KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(x), ErrResolve_system_lineaire, "pb resolution GAUSS (stockage creux)");
 }
 
+// Each node couples its two unknowns by an entry of order one off the diagonal, its
+// neighbours weakly; the diagonal is tiny, once zero: well conditioned, but whichever
+// diagonal pivot came first would lose every digit.
+void Remplit_pivots_hors_diagonale(const Chaine& ch, Mat_abstraite& m, double asym)
+{
+  ch.Remplit(m, asym);
+  for (int i = 1; i <= ch.n; ++i)
+    for (int j = 1; j <= ch.n; ++j)
+      if (std::abs((j + 1) / 2 - (i + 1) / 2) <= 1) m(i, j) *= 0.05;
+  for (int i = 1; i <= ch.n; ++i) m(i, i) = i == 7 ? 0. : 1e-13;
+  for (int k = 1; k <= ch.noeuds; ++k)
+  {
+    m(2 * k - 1, 2 * k) = 1. + 0.1 * k;
+    m(2 * k, 2 * k - 1) = (1. + 0.1 * k) * (1. + asym);
+  }
+}
+
 TEST(SolveurCreuxDirect, GaussTakesOffDiagonalPivotsWhereTheDiagonalIsZeroOrTooSmall)
 {
-  // each node couples its two unknowns by an entry of order one off the diagonal, its
-  // neighbours weakly; the diagonal is tiny, once zero: well conditioned, but whichever
-  // diagonal pivot came first would lose every digit
   const Chaine ch(9);
   Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
   Mat_pleine d(ch.n, ch.n, 0.);
-  const auto remplit = [&](Mat_abstraite& m, double asym) {
-    ch.Remplit(m, asym);
-    for (int i = 1; i <= ch.n; ++i)
-      for (int j = 1; j <= ch.n; ++j)
-        if (std::abs((j + 1) / 2 - (i + 1) / 2) <= 1) m(i, j) *= 0.05;
-    for (int i = 1; i <= ch.n; ++i) m(i, i) = i == 7 ? 0. : 1e-13;
-    for (int k = 1; k <= ch.noeuds; ++k)
-    {
-      m(2 * k - 1, 2 * k) = 1. + 0.1 * k;
-      m(2 * k, 2 * k - 1) = (1. + 0.1 * k) * (1. + asym);
-    }
-  };
+  const auto remplit = [&](Mat_abstraite& m, double asym) { Remplit_pivots_hors_diagonale(ch, m, asym); };
   ParaGlob para(3);
   for (double asym : {0., 0.2})
   {
@@ -155,6 +158,44 @@ TEST(SolveurCreuxDirect, GaussTakesOffDiagonalPivotsWhereTheDiagonalIsZeroOrTooS
     EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13) << asym;
     EXPECT_EQ(sortie.find(" 0 pivot(s) hors diagonale"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find(" pivot(s) hors diagonale"), std::string::npos) << sortie;
+  }
+}
+
+TEST(SolveurCreuxDirect, GaussSolvesAlikeInTheMatrixsIntegersAndInTheirSixtyFourBitCopy)
+{
+  // the limit on the estimated memory of the 32-bit form: the default, none, one Unit
+  // (below any estimate: the 32-bit analysis is made again in 64 bits)
+  const struct
+  {
+    double limite;
+    const char* forme;
+  } cas[] = {{2147483647., "entiers 32 bits"}, {0., "entiers 64 bits"}, {1., "entiers 64 bits"}};
+  const Chaine ch(9);
+  Mat_pleine d(ch.n, ch.n, 0.);
+  Remplit_pivots_hors_diagonale(ch, d, 0.2);
+  const Solveur_creux_direct::Bilan& bilan = Solveur_creux_direct::Bilan_processus();
+  ParaGlob para(3);
+  Vecteur premiere;
+  for (const auto& c : cas)
+  {
+    const double avant = Solveur_creux_direct::Limite_lu_32_bits(c.limite);
+    const long an0 = bilan.analyses;
+    Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
+    Remplit_pivots_hors_diagonale(ch, a, 0.2);
+    a.Change_Choix_resolution(GAUSS, DIAGONAL);
+    Vecteur x = Essai(ch.n);
+    para.Change_niveau_impression(3);
+    const std::string sortie = kvtest::CaptureCout([&] { a.Resol_systID(x); });
+    para.Change_niveau_impression(2);
+    Solveur_creux_direct::Limite_lu_32_bits(avant);
+    EXPECT_NE(sortie.find(c.forme), std::string::npos) << c.limite << sortie;
+    EXPECT_EQ(sortie.find(" 0 pivot(s) hors diagonale"), std::string::npos) << sortie;
+    EXPECT_EQ(bilan.analyses - an0, 1) << c.limite;
+    EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13) << c.limite;
+    if (premiere.Taille() == 0)
+      premiere = x;
+    else
+      EXPECT_LT(EcartRelatif(x, premiere), 1e-14) << c.limite;
   }
 }
 
