@@ -208,15 +208,23 @@ void MatBand::Verif_acces(int i, int j, bool ecriture) const
   if (erreur) Sortie(1);
 }
 
+// The indices are tested inline; Verif_acces only reports and stops.
 double& MatBand::operator()(int i, int j)
 {
-  Verif_acces(i, j, true);
-  return bande[lb - Ecart(i, j) - 1 + static_cast<long>(std::max(i, j) - 1) * lb];
+  const int e = Ecart(i, j);
+  if (__builtin_expect(static_cast<unsigned>(i - 1) >= static_cast<unsigned>(dim) ||
+                           static_cast<unsigned>(j - 1) >= static_cast<unsigned>(dim) || e >= lb,
+                       0))
+    Verif_acces(i, j, true);
+  return bande[lb - e - 1 + static_cast<long>(std::max(i, j) - 1) * lb];
 }
 
 double MatBand::operator()(int i, int j) const
 {
-  Verif_acces(i, j, false);
+  if (__builtin_expect(static_cast<unsigned>(i - 1) >= static_cast<unsigned>(dim) ||
+                           static_cast<unsigned>(j - 1) >= static_cast<unsigned>(dim) || lb == 0,
+                       0))
+    Verif_acces(i, j, false);
   const int e = Ecart(i, j);
   if (e >= lb) return 0.;
   return bande[lb - e - 1 + static_cast<long>(std::max(i, j) - 1) * lb];
