@@ -591,26 +591,114 @@ void MatBand::REDUCT_par_blocs()
   }
 }
 
-void MatBand::RESOLT(double* y) const
+namespace {
+
+typedef double v4d_bande __attribute__((vector_size(32), aligned(8), may_alias));
+
+// Produit_scalaire with its four partial sums in one vector: the same sums, in the same order.
+__attribute__((always_inline)) inline double Produit_scalaire_v4(const double* a, const double* b, int n)
 {
-  // y is 0-based here: y[i-1] is component i
+  v4d_bande s = {0., 0., 0., 0.};
+  int k = 0;
+  for (; k + 4 <= n; k += 4)
+    s += *reinterpret_cast<const v4d_bande*>(a + k) * *reinterpret_cast<const v4d_bande*>(b + k);
+  double s0 = s[0];
+  for (; k < n; ++k) s0 += a[k] * b[k];
+  return (s0 + s[1]) + (s[2] + s[3]);
+}
+
+// The sweeps of RESOLT on the band (lb rows by dim columns) and y (0-based).
+__attribute__((always_inline)) inline void Descente_remontee_corps(const double* bande, int lb, int dim, double* y)
+{
   for (int i = 2; i <= dim; ++i)
   {
     const int m = std::max(1, i - lb + 1);
     const double* col_i = bande + static_cast<long>(i - 1) * lb;
-    y[i - 1] -= Produit_scalaire(col_i + (lb - 1 - i + m), y + (m - 1), i - m);
+    y[i - 1] -= Produit_scalaire_v4(col_i + (lb - 1 - i + m), y + (m - 1), i - m);
   }
   for (int i = 1; i <= dim; ++i) y[i - 1] *= bande[static_cast<long>(i) * lb - 1];
   for (int k = dim; k >= 2; --k)
   {
     // column k holds L(k,p), p = m..k-1: y(p) -= L(k,p) y(k)
     const int m = std::max(1, k - lb + 1);
-    const double* l = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
+    const double* __restrict l = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
     const double yk = y[k - 1];
-    double* yp = y + (m - 1);
+    double* __restrict yp = y + (m - 1);
     for (int p = 0; p < k - m; ++p) yp[p] -= l[p] * yk;
   }
 }
+
+// y = A x on the band, x and y of dim components, distinct.
+__attribute__((always_inline)) inline void Produit_bande_corps(const double* bande, int lb, int dim,
+                                                               const double* __restrict x, double* __restrict y)
+{
+  for (int i = 0; i < dim; ++i) y[i] = 0.;
+  for (int k = 1; k <= dim; ++k)
+  {
+    const int m = std::max(1, k - lb + 1);
+    const double* __restrict a = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
+    const int n = k - m;
+    const double xk = x[k - 1];
+    double* __restrict yp = y + (m - 1);
+    for (int p = 0; p < n; ++p) yp[p] += a[p] * xk;
+    y[k - 1] += a[n] * xk + Produit_scalaire_v4(a, x + (m - 1), n);
+  }
+}
+
+void Descente_remontee_base(const double* bande, int lb, int dim, double* y)
+{
+  Descente_remontee_corps(bande, lb, dim, y);
+}
+void Produit_bande_base(const double* bande, int lb, int dim, const double* x, double* y)
+{
+  Produit_bande_corps(bande, lb, dim, x, y);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same compiled for the processors with AVX2, chosen at run time (the same operations:
+// no contraction into fused multiply-adds in ISO mode).
+__attribute__((target("avx2"))) void Descente_remontee_avx2(const double* bande, int lb, int dim, double* y)
+{
+  Descente_remontee_corps(bande, lb, dim, y);
+}
+__attribute__((target("avx2"))) void Produit_bande_avx2(const double* bande, int lb, int dim, const double* x,
+                                                        double* y)
+{
+  Produit_bande_corps(bande, lb, dim, x, y);
+}
+#endif
+
+bool Avec_avx2()
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+void Descente_remontee(const double* bande, int lb, int dim, double* y)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = Avec_avx2();
+  if (avx2) return Descente_remontee_avx2(bande, lb, dim, y);
+#endif
+  Descente_remontee_base(bande, lb, dim, y);
+}
+
+void Produit_bande(const double* bande, int lb, int dim, const double* x, double* y)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = Avec_avx2();
+  if (avx2) return Produit_bande_avx2(bande, lb, dim, x, y);
+#endif
+  Produit_bande_base(bande, lb, dim, x, y);
+}
+
+}  // namespace
+
+void MatBand::RESOLT(double* y) const { Descente_remontee(bande, lb, dim, y); }
 
 void MatBand::ResoBand(MatBand& TRAID, int LB, int NBDL, Vecteur& SG)
 {
@@ -907,21 +995,14 @@ Vecteur& MatBand::Prod_mat_vec_sans_message(const Vecteur& v, Vecteur& r) const
 {
   const double* x = v.Pointeur_vect();
   double* y = r.Pointeur_vect();
-  for (int i = 0; i < dim; ++i) y[i] = 0.;
-  for (int k = 1; k <= dim; ++k)
+  if (x == y)
   {
-    const int m = std::max(1, k - lb + 1);
-    const double* a = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
-    const int n = k - m;
-    const double xk = x[k - 1];
-    double s = a[n] * xk;
-    for (int p = 0; p < n; ++p)
-    {
-      s += a[p] * x[m - 1 + p];
-      y[m - 1 + p] += a[p] * xk;
-    }
-    y[k - 1] += s;
+    // the product in place goes through a copy
+    const Vecteur copie = Copie(v);
+    Produit_bande(bande, lb, dim, copie.Pointeur_vect(), y);
   }
+  else
+    Produit_bande(bande, lb, dim, x, y);
   return r;
 }
 

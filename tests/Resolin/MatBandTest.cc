@@ -216,6 +216,10 @@ TEST_F(MatBandGrille, ProductsMatchTheDenseMatrix)
   const Vecteur res[] = {bande.Prod_mat_vec(v), bande.Prod_mat_vec(v, r), bande.Prod_vec_mat(v),
                          bande.Prod_vec_mat(v, r)};
   for (const Vecteur& x : res) EXPECT_LT(EcartRelatif(x, ref), 1e-14);
+  // the product into its own operand
+  Vecteur u = v;
+  bande.Prod_mat_vec(u, u);
+  EXPECT_LT(EcartRelatif(u, ref), 1e-14);
   for (int i : {1, 27, n})
   {
     EXPECT_NEAR(bande.Prod_Ligne_vec(i, v), dense.Prod_Ligne_vec(i, v), 1e-12);
