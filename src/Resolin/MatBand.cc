@@ -32,6 +32,20 @@ inline double Produit_scalaire(const double* a, const double* b, int n)
   return (s0 + s1) + (s2 + s3);
 }
 
+typedef double v4d_bande __attribute__((vector_size(32), aligned(8), may_alias));
+
+// Produit_scalaire with its four partial sums in one vector: the same sums, in the same order.
+__attribute__((always_inline)) inline double Produit_scalaire_v4(const double* a, const double* b, int n)
+{
+  v4d_bande s = {0., 0., 0., 0.};
+  int k = 0;
+  for (; k + 4 <= n; k += 4)
+    s += *reinterpret_cast<const v4d_bande*>(a + k) * *reinterpret_cast<const v4d_bande*>(b + k);
+  double s0 = s[0];
+  for (; k < n; ++k) s0 += a[k] * b[k];
+  return (s0 + s[1]) + (s[2] + s[3]);
+}
+
 }  // namespace
 
 void Sortcar(int n, char c)
@@ -545,7 +559,8 @@ void Mise_a_jour_bloc(double* bande, int lb, int k1, int m, int nb, const double
 // factorised (Crout restricted to the block, its earlier columns having already been
 // subtracted), the rows coupled with it get their L entries and their w = L D, and the
 // rank-nb product W L^T is subtracted from the lower triangle of those rows.
-void MatBand::REDUCT_par_blocs()
+// compiled for AVX2 too, chosen at load time (the same operations)
+__attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs()
 {
   const int nb_max = nb_bloc;
   const int kd = lb - 1;
@@ -569,7 +584,7 @@ void MatBand::REDUCT_par_blocs()
       for (int p = q0; p < qf; ++p)
       {
         const double* lpq = &a(q0, p);  // L(p, q0..p-1)
-        wi[p] = a(p, i) - Produit_scalaire(lpq, wi + q0, p - q0);
+        wi[p] = a(p, i) - Produit_scalaire_v4(lpq, wi + q0, p - q0);
       }
       double d = (i < k1) ? a(i, i) : 0.;
       for (int p = q0; p < qf; ++p)
@@ -592,20 +607,6 @@ void MatBand::REDUCT_par_blocs()
 }
 
 namespace {
-
-typedef double v4d_bande __attribute__((vector_size(32), aligned(8), may_alias));
-
-// Produit_scalaire with its four partial sums in one vector: the same sums, in the same order.
-__attribute__((always_inline)) inline double Produit_scalaire_v4(const double* a, const double* b, int n)
-{
-  v4d_bande s = {0., 0., 0., 0.};
-  int k = 0;
-  for (; k + 4 <= n; k += 4)
-    s += *reinterpret_cast<const v4d_bande*>(a + k) * *reinterpret_cast<const v4d_bande*>(b + k);
-  double s0 = s[0];
-  for (; k < n; ++k) s0 += a[k] * b[k];
-  return (s0 + s[1]) + (s[2] + s[3]);
-}
 
 // The sweeps of RESOLT on the band (lb rows by dim columns) and y (0-based).
 __attribute__((always_inline)) inline void Descente_remontee_corps(const double* bande, int lb, int dim, double* y)

@@ -13,7 +13,7 @@ constexpr int place[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
 // is X : d eps = sum_a A_a(r) Y_a^i with Y_a^i = X^ab g_b^i (X symmetric), linear in A(s):
 // Y_a^i(s, j) = sum_e A_e(s) P_ae^ij, P formed once per point.
 template <int N>
-void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3], const double* sig,
+__attribute__((always_inline)) inline void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3], const double* sig,
              const double* const T[6], double p, double* const* I, double* const* G)
 {
   const int nbne = N > 0 ? N : nbne_dyn;
@@ -87,6 +87,42 @@ void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3]
   }
 }
 
+template <int N>
+void Point_N_base(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
+                  const double* const T[6], double p, double* const* I, double* const* G)
+{
+  Point_N<N>(nbne, dphi, g, sig, T, p, I, G);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same compiled for the processors with AVX2, chosen at run time (the same operations:
+// no contraction into fused multiply-adds in ISO mode).
+template <int N>
+__attribute__((target("avx2"))) void Point_N_avx2(int nbne, const double* const dphi[3], const double* const g[3],
+                                                  const double* sig, const double* const T[6], double p,
+                                                  double* const* I, double* const* G)
+{
+  Point_N<N>(nbne, dphi, g, sig, T, p, I, G);
+}
+
+bool Avec_avx2()
+{
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+#endif
+
+template <int N>
+void Point_choisi(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
+                  const double* const T[6], double p, double* const* I, double* const* G)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = Avec_avx2();
+  if (avx2) return Point_N_avx2<N>(nbne, dphi, g, sig, T, p, I, G);
+#endif
+  Point_N_base<N>(nbne, dphi, g, sig, T, p, I, G);
+}
+
 }  // namespace noyau_flambage
 
 void NoyauFlambageDense::Point(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
@@ -94,13 +130,13 @@ void NoyauFlambageDense::Point(int nbne, const double* const dphi[3], const doub
 {
   switch (nbne)
   {
-    case 4: noyau_flambage::Point_N<4>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
-    case 6: noyau_flambage::Point_N<6>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
-    case 8: noyau_flambage::Point_N<8>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
-    case 10: noyau_flambage::Point_N<10>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
-    case 15: noyau_flambage::Point_N<15>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
-    case 20: noyau_flambage::Point_N<20>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
-    case 27: noyau_flambage::Point_N<27>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
-    default: noyau_flambage::Point_N<0>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 4: noyau_flambage::Point_choisi<4>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 6: noyau_flambage::Point_choisi<6>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 8: noyau_flambage::Point_choisi<8>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 10: noyau_flambage::Point_choisi<10>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 15: noyau_flambage::Point_choisi<15>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 20: noyau_flambage::Point_choisi<20>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 27: noyau_flambage::Point_choisi<27>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    default: noyau_flambage::Point_choisi<0>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
   }
 }

@@ -70,11 +70,18 @@ bool Fini(const double* x, int n)
   return true;
 }
 
+typedef double v4d_sous_espace __attribute__((vector_size(32), aligned(8), may_alias));
+
+// Sum of a[i] b[i] on four partial sums held in one vector.
 double Scalaire(const double* a, const double* b, int n)
 {
-  double s = 0.;
-  for (int i = 0; i < n; ++i) s += a[i] * b[i];
-  return s;
+  v4d_sous_espace s = {0., 0., 0., 0.};
+  int i = 0;
+  for (; i + 4 <= n; i += 4)
+    s += *reinterpret_cast<const v4d_sous_espace*>(a + i) * *reinterpret_cast<const v4d_sous_espace*>(b + i);
+  double s0 = s[0];
+  for (; i < n; ++i) s0 += a[i] * b[i];
+  return (s0 + s[1]) + (s[2] + s[3]);
 }
 
 // b <- K^-1 b with the prepared copy of K; a failure throws.
@@ -127,8 +134,10 @@ bool Raideur_reguliere(const Mat_abstraite& K, const Mat_abstraite& facto, doubl
 }
 }  // namespace
 
-IterationSousEspace::Issue IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int nb,
-                                                       double echelle, const Parametres& para)
+// the loops on the blocks compiled for AVX2 too, chosen at load time (the same operations)
+__attribute__((target_clones("avx2", "default"))) IterationSousEspace::Issue
+IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int nb, double echelle,
+                            const Parametres& para)
 {
   modes = Tableau<VeurPropre>();
   rangs_non_converges.clear();
