@@ -629,7 +629,9 @@ __attribute__((always_inline)) inline void Descente_remontee_corps(const double*
   }
 }
 
-// y = A x on the band, x and y of dim components, distinct.
+// y = A x on the band, x and y of dim components, distinct, column after column; each
+// sum in the order of the one-loop sweep (the row's own sum first, the later columns' terms
+// after), so that the results do not depend on the vector width.
 __attribute__((always_inline)) inline void Produit_bande_corps(const double* bande, int lb, int dim,
                                                                const double* __restrict x, double* __restrict y)
 {
@@ -642,7 +644,11 @@ __attribute__((always_inline)) inline void Produit_bande_corps(const double* ban
     const double xk = x[k - 1];
     double* __restrict yp = y + (m - 1);
     for (int p = 0; p < n; ++p) yp[p] += a[p] * xk;
-    y[k - 1] += a[n] * xk + Produit_scalaire_v4(a, x + (m - 1), n);
+    // the row's sum from the diagonal term, in order
+    const double* xp = x + (m - 1);
+    double s = a[n] * xk;
+    for (int p = 0; p < n; ++p) s += a[p] * xp[p];
+    y[k - 1] += s;
   }
 }
 
