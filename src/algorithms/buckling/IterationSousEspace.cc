@@ -185,8 +185,17 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
   };
   try
   {
-    std::unique_ptr<Mat_abstraite> facto(K.NouvelElement());
-    facto->Preparation_resol();
+    // a storage whose factors are held apart is prepared itself (its analysis of the
+    // pattern kept); another one on a copy, K giving its products
+    std::unique_ptr<Mat_abstraite> copie;
+    if (K.Preparation_garde_les_valeurs())
+      const_cast<Mat_abstraite&>(K).Preparation_resol();
+    else
+    {
+      copie.reset(K.NouvelElement());
+      copie->Preparation_resol();
+    }
+    const Mat_abstraite* const facto = copie != nullptr ? copie.get() : &K;
     if (!Raideur_reguliere(K, *facto, echelle, para))
       return raideur_singuliere;
     bool fini = false;
