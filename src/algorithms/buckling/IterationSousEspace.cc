@@ -12,6 +12,7 @@
 
 #include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/Mat_abstraite.h"
+#include "Resolin/Mat_creuse_CompCol.h"
 #include "frame/Handler_signal.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
@@ -196,6 +197,7 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
       copie->Preparation_resol();
     }
     const Mat_abstraite* const facto = copie != nullptr ? copie.get() : &K;
+    const Mat_creuse_CompCol* const creuse = dynamic_cast<const Mat_creuse_CompCol*>(facto);
     if (!Raideur_reguliere(K, *facto, echelle, para))
       return raideur_singuliere;
     bool fini = false;
@@ -203,11 +205,16 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
     {
       Traite_signal_en_attente();
       ++nb_iterations;
+      // the block's solves at once where the storage takes several right-hand sides
+      std::copy(Y.begin(), Y.begin() + static_cast<std::ptrdiff_t>(n) * m, Xb.begin());
+      const bool en_bloc = creuse != nullptr && creuse->Simple_Resol_bloc(Xb.data(), m);
+      if (en_bloc && !Fini(Xb.data(), n * m))
+        throw SolveNonFini();
       for (int j = 0; j < m; ++j)
       {
-        std::copy(col(Y, j), col(Y, j) + n, col(Xb, j));
         Vecteur vxb = vue(Xb, j), vyb = vue(Yb, j);
-        Resout(*facto, vxb, para);
+        if (!en_bloc)
+          Resout(*facto, vxb, para);
         KG.Prod_mat_vec(vxb, vyb);
       }
       // Xb made K-orthonormal by modified Gram-Schmidt, twice, Y = K Xb and Yb = KG Xb
