@@ -652,6 +652,37 @@ __attribute__((always_inline)) inline void Produit_bande_corps(const double* ban
   }
 }
 
+// Produit_bande for nb vectors of x into those of y (dim components each, one after the
+// other), in one sweep of the band: each vector's sums as Produit_bande makes them.
+__attribute__((always_inline)) inline void Produit_bande_bloc_corps(const double* bande, int lb, int dim,
+                                                                    const double* __restrict x,
+                                                                    double* __restrict y, int nb)
+{
+  for (long i = 0; i < static_cast<long>(dim) * nb; ++i) y[i] = 0.;
+  for (int k = 1; k <= dim; ++k)
+  {
+    const int m = std::max(1, k - lb + 1);
+    const double* __restrict a = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
+    const int n = k - m;
+    for (int j = 0; j < nb; ++j)
+    {
+      const double* xj = x + static_cast<long>(j) * dim;
+      double* __restrict yp = y + static_cast<long>(j) * dim + (m - 1);
+      const double xk = xj[k - 1];
+      for (int p = 0; p < n; ++p) yp[p] += a[p] * xk;
+      const double* xp = xj + (m - 1);
+      double s = a[n] * xk;
+      for (int p = 0; p < n; ++p) s += a[p] * xp[p];
+      yp[n] += s;
+    }
+  }
+}
+
+void Produit_bande_bloc_base(const double* bande, int lb, int dim, const double* x, double* y, int nb)
+{
+  Produit_bande_bloc_corps(bande, lb, dim, x, y, nb);
+}
+
 void Descente_remontee_base(const double* bande, int lb, int dim, double* y)
 {
   Descente_remontee_corps(bande, lb, dim, y);
@@ -672,6 +703,11 @@ __attribute__((target("avx2"))) void Produit_bande_avx2(const double* bande, int
                                                         double* y)
 {
   Produit_bande_corps(bande, lb, dim, x, y);
+}
+__attribute__((target("avx2"))) void Produit_bande_bloc_avx2(const double* bande, int lb, int dim, const double* x,
+                                                             double* y, int nb)
+{
+  Produit_bande_bloc_corps(bande, lb, dim, x, y, nb);
 }
 #endif
 
@@ -703,9 +739,23 @@ void Produit_bande(const double* bande, int lb, int dim, const double* x, double
   Produit_bande_base(bande, lb, dim, x, y);
 }
 
+void Produit_bande_bloc(const double* bande, int lb, int dim, const double* x, double* y, int nb)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = Avec_avx2();
+  if (avx2) return Produit_bande_bloc_avx2(bande, lb, dim, x, y, nb);
+#endif
+  Produit_bande_bloc_base(bande, lb, dim, x, y, nb);
+}
+
 }  // namespace
 
 void MatBand::RESOLT(double* y) const { Descente_remontee(bande, lb, dim, y); }
+
+void MatBand::Prod_mat_vec_bloc(const double* x, double* y, int nb) const
+{
+  if (nb > 0) Produit_bande_bloc(bande, lb, dim, x, y, nb);
+}
 
 void MatBand::ResoBand(MatBand& TRAID, int LB, int NBDL, Vecteur& SG)
 {

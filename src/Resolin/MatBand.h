@@ -98,6 +98,9 @@ class MatBand : public Mat_abstraite
   std::ostream& Affiche2(int i1, int i2, int di, int j1, int j2, int dj, int nd) const override;
 
   // ---- band operations ----
+  // The products of nb vectors of x at once into those of y (the order's components each,
+  // one vector after the other; x and y distinct), each the same to the bit as Prod_mat_vec.
+  void Prod_mat_vec_bloc(const double* x, double* y, int nb) const;
   // Slot of A(i, j) for 1 <= i <= j <= order, j - i < lb: unchecked (the caller checks its
   // range once).
   double& Place_haute(int i, int j) { return bande[lb - (j - i) - 1 + static_cast<long>(j - 1) * lb]; }

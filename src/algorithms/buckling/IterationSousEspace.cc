@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "Resolin/ErrResolve_system_lineaire.h"
+#include "Resolin/MatBand.h"
 #include "Resolin/Mat_abstraite.h"
 #include "Resolin/Mat_creuse_CompCol.h"
 #include "frame/Handler_signal.h"
@@ -160,6 +161,8 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
   int m = std::min(n, std::max(2 * nb, nb + 8));
   const std::size_t nq = static_cast<std::size_t>(n) * m;
   std::vector<double> X(nq), Y(nq), Xb(nq), Yb(nq);
+  // a band KG gives the block's products in one sweep
+  const MatBand* const KG_bande = KG.Nb_ligne() == n ? dynamic_cast<const MatBand*>(&KG) : nullptr;
   auto col = [n](std::vector<double>& bloc, int j) { return bloc.data() + static_cast<std::size_t>(j) * n; };
   auto vue = [n, &col](std::vector<double>& bloc, int j) { return Vecteur(n, col(bloc, j), false); };
   {
@@ -215,8 +218,11 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
         Vecteur vxb = vue(Xb, j), vyb = vue(Yb, j);
         if (!en_bloc)
           Resout(*facto, vxb, para);
-        KG.Prod_mat_vec(vxb, vyb);
+        if (KG_bande == nullptr)
+          KG.Prod_mat_vec(vxb, vyb);
       }
+      if (KG_bande != nullptr)
+        KG_bande->Prod_mat_vec_bloc(Xb.data(), Yb.data(), m);
       // Xb made K-orthonormal by modified Gram-Schmidt, twice, Y = K Xb and Yb = KG Xb
       // carried along; a dependent vector is left out
       int r = 0;
