@@ -32,6 +32,20 @@ inline double Produit_scalaire(const double* a, const double* b, int n)
   return (s0 + s1) + (s2 + s3);
 }
 
+typedef double v4d_bande __attribute__((vector_size(32), aligned(8), may_alias));
+
+// Produit_scalaire with its four partial sums in one vector: the same sums, in the same order.
+__attribute__((always_inline)) inline double Produit_scalaire_v4(const double* a, const double* b, int n)
+{
+  v4d_bande s = {0., 0., 0., 0.};
+  int k = 0;
+  for (; k + 4 <= n; k += 4)
+    s += *reinterpret_cast<const v4d_bande*>(a + k) * *reinterpret_cast<const v4d_bande*>(b + k);
+  double s0 = s[0];
+  for (; k < n; ++k) s0 += a[k] * b[k];
+  return (s0 + s[1]) + (s[2] + s[3]);
+}
+
 }  // namespace
 
 void Sortcar(int n, char c)
@@ -208,15 +222,23 @@ void MatBand::Verif_acces(int i, int j, bool ecriture) const
   if (erreur) Sortie(1);
 }
 
+// The indices are tested inline; Verif_acces only reports and stops.
 double& MatBand::operator()(int i, int j)
 {
-  Verif_acces(i, j, true);
-  return bande[lb - Ecart(i, j) - 1 + static_cast<long>(std::max(i, j) - 1) * lb];
+  const int e = Ecart(i, j);
+  if (__builtin_expect(static_cast<unsigned>(i - 1) >= static_cast<unsigned>(dim) ||
+                           static_cast<unsigned>(j - 1) >= static_cast<unsigned>(dim) || e >= lb,
+                       0))
+    Verif_acces(i, j, true);
+  return bande[lb - e - 1 + static_cast<long>(std::max(i, j) - 1) * lb];
 }
 
 double MatBand::operator()(int i, int j) const
 {
-  Verif_acces(i, j, false);
+  if (__builtin_expect(static_cast<unsigned>(i - 1) >= static_cast<unsigned>(dim) ||
+                           static_cast<unsigned>(j - 1) >= static_cast<unsigned>(dim) || lb == 0,
+                       0))
+    Verif_acces(i, j, false);
   const int e = Ecart(i, j);
   if (e >= lb) return 0.;
   return bande[lb - e - 1 + static_cast<long>(std::max(i, j) - 1) * lb];
@@ -537,7 +559,8 @@ void Mise_a_jour_bloc(double* bande, int lb, int k1, int m, int nb, const double
 // factorised (Crout restricted to the block, its earlier columns having already been
 // subtracted), the rows coupled with it get their L entries and their w = L D, and the
 // rank-nb product W L^T is subtracted from the lower triangle of those rows.
-void MatBand::REDUCT_par_blocs()
+// compiled for AVX2 too, chosen at load time (the same operations)
+__attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs()
 {
   const int nb_max = nb_bloc;
   const int kd = lb - 1;
@@ -561,7 +584,7 @@ void MatBand::REDUCT_par_blocs()
       for (int p = q0; p < qf; ++p)
       {
         const double* lpq = &a(q0, p);  // L(p, q0..p-1)
-        wi[p] = a(p, i) - Produit_scalaire(lpq, wi + q0, p - q0);
+        wi[p] = a(p, i) - Produit_scalaire_v4(lpq, wi + q0, p - q0);
       }
       double d = (i < k1) ? a(i, i) : 0.;
       for (int p = q0; p < qf; ++p)
@@ -583,25 +606,155 @@ void MatBand::REDUCT_par_blocs()
   }
 }
 
-void MatBand::RESOLT(double* y) const
+namespace {
+
+// The sweeps of RESOLT on the band (lb rows by dim columns) and y (0-based).
+__attribute__((always_inline)) inline void Descente_remontee_corps(const double* bande, int lb, int dim, double* y)
 {
-  // y is 0-based here: y[i-1] is component i
   for (int i = 2; i <= dim; ++i)
   {
     const int m = std::max(1, i - lb + 1);
     const double* col_i = bande + static_cast<long>(i - 1) * lb;
-    y[i - 1] -= Produit_scalaire(col_i + (lb - 1 - i + m), y + (m - 1), i - m);
+    y[i - 1] -= Produit_scalaire_v4(col_i + (lb - 1 - i + m), y + (m - 1), i - m);
   }
   for (int i = 1; i <= dim; ++i) y[i - 1] *= bande[static_cast<long>(i) * lb - 1];
   for (int k = dim; k >= 2; --k)
   {
     // column k holds L(k,p), p = m..k-1: y(p) -= L(k,p) y(k)
     const int m = std::max(1, k - lb + 1);
-    const double* l = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
+    const double* __restrict l = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
     const double yk = y[k - 1];
-    double* yp = y + (m - 1);
+    double* __restrict yp = y + (m - 1);
     for (int p = 0; p < k - m; ++p) yp[p] -= l[p] * yk;
   }
+}
+
+// y = A x on the band, x and y of dim components, distinct, column after column; each
+// sum in the order of the one-loop sweep (the row's own sum first, the later columns' terms
+// after), so that the results do not depend on the vector width.
+__attribute__((always_inline)) inline void Produit_bande_corps(const double* bande, int lb, int dim,
+                                                               const double* __restrict x, double* __restrict y)
+{
+  for (int i = 0; i < dim; ++i) y[i] = 0.;
+  for (int k = 1; k <= dim; ++k)
+  {
+    const int m = std::max(1, k - lb + 1);
+    const double* __restrict a = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
+    const int n = k - m;
+    const double xk = x[k - 1];
+    double* __restrict yp = y + (m - 1);
+    for (int p = 0; p < n; ++p) yp[p] += a[p] * xk;
+    // the row's sum from the diagonal term, in order
+    const double* xp = x + (m - 1);
+    double s = a[n] * xk;
+    for (int p = 0; p < n; ++p) s += a[p] * xp[p];
+    y[k - 1] += s;
+  }
+}
+
+// Produit_bande for nb vectors of x into those of y (dim components each, one after the
+// other), in one sweep of the band: each vector's sums as Produit_bande makes them.
+__attribute__((always_inline)) inline void Produit_bande_bloc_corps(const double* bande, int lb, int dim,
+                                                                    const double* __restrict x,
+                                                                    double* __restrict y, int nb)
+{
+  for (long i = 0; i < static_cast<long>(dim) * nb; ++i) y[i] = 0.;
+  for (int k = 1; k <= dim; ++k)
+  {
+    const int m = std::max(1, k - lb + 1);
+    const double* __restrict a = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
+    const int n = k - m;
+    for (int j = 0; j < nb; ++j)
+    {
+      const double* xj = x + static_cast<long>(j) * dim;
+      double* __restrict yp = y + static_cast<long>(j) * dim + (m - 1);
+      const double xk = xj[k - 1];
+      for (int p = 0; p < n; ++p) yp[p] += a[p] * xk;
+      const double* xp = xj + (m - 1);
+      double s = a[n] * xk;
+      for (int p = 0; p < n; ++p) s += a[p] * xp[p];
+      yp[n] += s;
+    }
+  }
+}
+
+void Produit_bande_bloc_base(const double* bande, int lb, int dim, const double* x, double* y, int nb)
+{
+  Produit_bande_bloc_corps(bande, lb, dim, x, y, nb);
+}
+
+void Descente_remontee_base(const double* bande, int lb, int dim, double* y)
+{
+  Descente_remontee_corps(bande, lb, dim, y);
+}
+void Produit_bande_base(const double* bande, int lb, int dim, const double* x, double* y)
+{
+  Produit_bande_corps(bande, lb, dim, x, y);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same compiled for the processors with AVX2, chosen at run time (the same operations:
+// no contraction into fused multiply-adds in ISO mode).
+__attribute__((target("avx2"))) void Descente_remontee_avx2(const double* bande, int lb, int dim, double* y)
+{
+  Descente_remontee_corps(bande, lb, dim, y);
+}
+__attribute__((target("avx2"))) void Produit_bande_avx2(const double* bande, int lb, int dim, const double* x,
+                                                        double* y)
+{
+  Produit_bande_corps(bande, lb, dim, x, y);
+}
+__attribute__((target("avx2"))) void Produit_bande_bloc_avx2(const double* bande, int lb, int dim, const double* x,
+                                                             double* y, int nb)
+{
+  Produit_bande_bloc_corps(bande, lb, dim, x, y, nb);
+}
+#endif
+
+bool Avec_avx2()
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+void Descente_remontee(const double* bande, int lb, int dim, double* y)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = Avec_avx2();
+  if (avx2) return Descente_remontee_avx2(bande, lb, dim, y);
+#endif
+  Descente_remontee_base(bande, lb, dim, y);
+}
+
+void Produit_bande(const double* bande, int lb, int dim, const double* x, double* y)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = Avec_avx2();
+  if (avx2) return Produit_bande_avx2(bande, lb, dim, x, y);
+#endif
+  Produit_bande_base(bande, lb, dim, x, y);
+}
+
+void Produit_bande_bloc(const double* bande, int lb, int dim, const double* x, double* y, int nb)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = Avec_avx2();
+  if (avx2) return Produit_bande_bloc_avx2(bande, lb, dim, x, y, nb);
+#endif
+  Produit_bande_bloc_base(bande, lb, dim, x, y, nb);
+}
+
+}  // namespace
+
+void MatBand::RESOLT(double* y) const { Descente_remontee(bande, lb, dim, y); }
+
+void MatBand::Prod_mat_vec_bloc(const double* x, double* y, int nb) const
+{
+  if (nb > 0) Produit_bande_bloc(bande, lb, dim, x, y, nb);
 }
 
 void MatBand::ResoBand(MatBand& TRAID, int LB, int NBDL, Vecteur& SG)
@@ -899,21 +1052,14 @@ Vecteur& MatBand::Prod_mat_vec_sans_message(const Vecteur& v, Vecteur& r) const
 {
   const double* x = v.Pointeur_vect();
   double* y = r.Pointeur_vect();
-  for (int i = 0; i < dim; ++i) y[i] = 0.;
-  for (int k = 1; k <= dim; ++k)
+  if (x == y)
   {
-    const int m = std::max(1, k - lb + 1);
-    const double* a = bande + static_cast<long>(k - 1) * lb + (lb - 1 - k + m);
-    const int n = k - m;
-    const double xk = x[k - 1];
-    double s = a[n] * xk;
-    for (int p = 0; p < n; ++p)
-    {
-      s += a[p] * x[m - 1 + p];
-      y[m - 1 + p] += a[p] * xk;
-    }
-    y[k - 1] += s;
+    // the product in place goes through a copy
+    const Vecteur copie = Copie(v);
+    Produit_bande(bande, lb, dim, copie.Pointeur_vect(), y);
   }
+  else
+    Produit_bande(bande, lb, dim, x, y);
   return r;
 }
 

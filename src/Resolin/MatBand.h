@@ -98,6 +98,12 @@ class MatBand : public Mat_abstraite
   std::ostream& Affiche2(int i1, int i2, int di, int j1, int j2, int dj, int nd) const override;
 
   // ---- band operations ----
+  // The products of nb vectors of x at once into those of y (the order's components each,
+  // one vector after the other; x and y distinct), each the same to the bit as Prod_mat_vec.
+  void Prod_mat_vec_bloc(const double* x, double* y, int nb) const;
+  // Slot of A(i, j) for 1 <= i <= j <= order, j - i < lb: unchecked (the caller checks its
+  // range once).
+  double& Place_haute(int i, int j) { return bande[lb - (j - i) - 1 + static_cast<long>(j - 1) * lb]; }
   // New sizes (negative stops): the same ones keep the values, others give zeros.
   void Change_taille(int lb, int dim);
   MatBand& operator=(const MatBand& b);
@@ -124,7 +130,7 @@ class MatBand : public Mat_abstraite
   // Allocates lb * dim slots (message and stop on failure); ligne_methode names the caller.
   void Alloue(const char* ligne_methode);
   // Stops when (i,j) lies outside the matrix or the band (texts of the two accessors).
-  void Verif_acces(int i, int j, bool ecriture) const;
+  __attribute__((cold, noinline)) void Verif_acces(int i, int j, bool ecriture) const;
   // In-place L D L^T factorisation; w: dim reals of work space.
   void REDUCT(double* w);
   // The same by blocks of nb_bloc columns (bands wider than nb_bloc).

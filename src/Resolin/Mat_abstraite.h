@@ -120,6 +120,9 @@ class Mat_abstraite
                                   int maxit = maxit_defaut, int restart = restart_defaut) = 0;
   // Prepares the direct solution once (factors in place); nothing for iterative kinds.
   virtual void Preparation_resol() = 0;
+  // Whether Preparation_resol and the solutions leave the entries as they are (the factors
+  // held apart), so that the matrix still gives its products once prepared.
+  virtual bool Preparation_garde_les_valeurs() const { return false; }
   // Solutions with a matrix prepared by Preparation_resol (substitution only).
   virtual Vecteur Simple_Resol_syst(const Vecteur& b, const double& tol = tol_defaut,
                                     int maxit = maxit_defaut, int restart = restart_defaut) const = 0;

@@ -573,6 +573,14 @@ Vecteur& Mat_creuse_CompCol::Simple_Resol_systID(Vecteur& b, const double& tol, 
   return b;
 }
 
+bool Mat_creuse_CompCol::Simple_Resol_bloc(double* x, int nb) const
+{
+  if (!Directe()) return false;
+  Factorise_si_besoin();
+  direct_->Resout(x, nb);
+  return true;
+}
+
 Tableau<Vecteur> Mat_creuse_CompCol::Simple_Resol_syst(const Tableau<Vecteur>& b, const double& tol, int maxit,
                                                        int restart) const
 {

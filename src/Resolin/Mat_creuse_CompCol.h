@@ -46,6 +46,11 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   void operator*=(const double a) override;
   // Another kind stops; else same sizes, pattern and values.
   bool operator==(const Mat_abstraite& b) const override;
+  // The direct kinds: solves the nb vectors of x (of the order each, one after the other)
+  // at once with the factors, made first if needed; false (nothing done) for the others.
+  bool Simple_Resol_bloc(double* x, int nb) const;
+  // The direct kinds keep their factors in the solver: the entries stay.
+  bool Preparation_garde_les_valeurs() const override { return Directe(); }
   Mat_abstraite* NouvelElement() const override { return new Mat_creuse_CompCol(*this); }
   void Affiche() const override;
   void Initialise(double a) override;

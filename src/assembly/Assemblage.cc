@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Resolin/MatBand.h"
 #include "Resolin/Mat_abstraite.h"
 #include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/Mat_pleine.h"
@@ -243,6 +244,8 @@ void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matlo
   Positions(ddl, noeuds, ligne_sym);
   if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(&matglob))
     if (AssembCreuseSym(*creuse, matloc)) return;
+  if (MatBand* bande = dynamic_cast<MatBand*>(&matglob))
+    if (AssembBandeSym(*bande, matloc)) return;
   for (const std::pair<int, int>& a : positions)
   {
     const int l = a.first, P = a.second;
@@ -263,6 +266,41 @@ void Assemblage::AssembMatSym(Mat_abstraite& matglob, const Mat_abstraite& matlo
       matglob(Q, P) = pq;
     }
   }
+}
+
+bool Assemblage::AssembBandeSym(MatBand& matglob, const Mat_abstraite& matloc)
+{
+  const int n = static_cast<int>(positions.size());
+  if (n == 0) return true;
+  const Mat_pleine* pleine = dynamic_cast<const Mat_pleine*>(&matloc);
+  if (pleine == nullptr) return false;
+  int pmin = positions[0].second, pmax = pmin, lmin = positions[0].first, lmax = lmin;
+  for (const std::pair<int, int>& a : positions)
+  {
+    lmin = std::min(lmin, a.first);
+    lmax = std::max(lmax, a.first);
+    pmin = std::min(pmin, a.second);
+    pmax = std::max(pmax, a.second);
+  }
+  if (pmin < 1 || pmax > matglob.Nb_ligne() || pmax - pmin >= matglob.Nb_colonne() || lmin < 1 ||
+      lmax > pleine->Nb_ligne() || lmax > pleine->Nb_colonne())
+    return false;
+  Mat_pleine& loc = const_cast<Mat_pleine&>(*pleine);  // row views, only read
+  lignes_loc.resize(static_cast<size_t>(n));
+  for (int s = 0; s < n; ++s) lignes_loc[s] = loc.Ligne_set(positions[s].first).Pointeur_vect();
+  for (int s = 0; s < n; ++s)
+  {
+    const int l = positions[s].first, P = positions[s].second;
+    const double* ligne_l = lignes_loc[s];
+    for (int t = 0; t < n; ++t)
+    {
+      const int m = positions[t].first, Q = positions[t].second;
+      if (Q < P) continue;
+      const double kml = lignes_loc[t][l - 1], klm = ligne_l[m - 1];
+      if (kml != 0. || klm != 0.) matglob.Place_haute(P, Q) += (kml + klm) * 0.5;
+    }
+  }
+  return true;
 }
 
 bool Assemblage::Places_creuses(const Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc)

@@ -19,6 +19,7 @@
 class DdlElement;
 class Mat_abstraite;
 class Mat_creuse_CompCol;
+class MatBand;
 class Noeud;
 class Vecteur;
 
@@ -73,6 +74,11 @@ class Assemblage
   // found by one walk down each of its columns instead of a search per entry. False (and
   // nothing added) when the positions repeat or the storage's columns are not sorted.
   bool AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc);
+  // AssembMatSym into a symmetric band storage, the same adds in the same order, on
+  // unchecked slots once the element's positions are known to lie within the order and the
+  // band. False (and nothing added) otherwise, or when matloc is not a dense matrix holding
+  // the local indices.
+  bool AssembBandeSym(MatBand& matglob, const Mat_abstraite& matloc);
   // The same for AssembMatnonSym.
   bool AssembCreuseNonSym(Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc);
   // The work tables of both for the element's positions; false as above. lignes_loc holds

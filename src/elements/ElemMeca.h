@@ -395,13 +395,20 @@ class ElemMeca : public Element
   void Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, int nbint, const Vecteur& poids,
                     const ParaAlgoControle& pa, bool atdt);
   // Buckling: adds the geometric and the initial stiffness into the two matrices.
-  // geometrie_dense (solids): the geometric term from the shape derivatives where
+  // geometrie_dense (solids): both terms on the dense kernel where Flambage_dense_possible
+  // holds, else the geometric term from the shape derivatives where
   // Geometrie_dense_possible holds, without the second variations of the strain. Returns
   // whether the second variations were all computed when asked.
   bool Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlElement& tab_ddl,
                         Tableau<TenseurBB*>& d_epsBB, Tableau<Tableau2<TenseurBB*> >& d2_epsBB,
                         Tableau<TenseurHH*>& d_sigHH, int nbint, const Vecteur& poids,
                         const ParaAlgoControle& pa, bool cald_Dvirtuelle, bool geometrie_dense = false);
+  // Whether Cal_matGeom_Init_dense takes the element: a solid whose law answers through the
+  // metric, as for the dense implicit kernel.
+  bool Flambage_dense_possible(int nddl) const;
+  // Both buckling stiffnesses on the dense kernel (the law answers for the unit variations
+  // of the metric): added into the square matrices of size nddl.
+  void Cal_matGeom_Init_dense(Mat_pleine& matGeom, Mat_pleine& matInit, int nbint, const Vecteur& poids);
   // Adds the viscous bulk stress to sigHH (written also into sig_bulk); returns the
   // energy density increment and the power density.
   DeuxDoubles ModifContrainteBulk(Enum_dure temps, const TenseurHH& gijHH, TenseurHH& sigHH,

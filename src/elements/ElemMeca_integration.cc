@@ -991,8 +991,15 @@ bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
                                 Tableau<TenseurHH*>& d_sigHH, int nbint, const Vecteur& poids,
                                 const ParaAlgoControle& pa, bool cald_Dvirtuelle, bool geometrie_dense)
 {
-  LiberationTenseursInteg liberation;
   const int nddl = tab_ddl.NbDdl();
+  // a law answering through the metric: both terms on the dense kernel
+  if (geometrie_dense && Flambage_dense_possible(nddl) && matGeom.Nb_ligne() == nddl && matGeom.Nb_colonne() == nddl &&
+      matInit.Nb_ligne() == nddl && matInit.Nb_colonne() == nddl)
+  {
+    Cal_matGeom_Init_dense(matGeom, matInit, nbint, poids);
+    return false;
+  }
+  LiberationTenseursInteg liberation;
   volume = 0.;
   Vecteur& d_jacobien = D_jacobien_travail(nddl);
   // a solid with Almansi's strain: the geometric term from the shape derivatives, without

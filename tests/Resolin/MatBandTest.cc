@@ -216,6 +216,25 @@ TEST_F(MatBandGrille, ProductsMatchTheDenseMatrix)
   const Vecteur res[] = {bande.Prod_mat_vec(v), bande.Prod_mat_vec(v, r), bande.Prod_vec_mat(v),
                          bande.Prod_vec_mat(v, r)};
   for (const Vecteur& x : res) EXPECT_LT(EcartRelatif(x, ref), 1e-14);
+  // the product into its own operand
+  Vecteur u = v;
+  bande.Prod_mat_vec(u, u);
+  EXPECT_LT(EcartRelatif(u, ref), 1e-14);
+  // three products in one sweep: each the same to the bit as alone
+  std::vector<double> x(3 * static_cast<size_t>(n)), y(3 * static_cast<size_t>(n), 7.);
+  for (int i = 0; i < n; ++i)
+  {
+    x[i] = v(i + 1);
+    x[n + i] = w(i + 1);
+    x[2 * n + i] = v(i + 1) - w(n - i);
+  }
+  bande.Prod_mat_vec_bloc(x.data(), y.data(), 3);
+  for (int j = 0; j < 3; ++j)
+  {
+    const Vecteur xj(n, x.data() + static_cast<size_t>(j) * n);
+    const Vecteur yj = bande.Prod_mat_vec(xj);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(y[static_cast<size_t>(j) * n + i], yj(i + 1)) << j << " " << i;
+  }
   for (int i : {1, 27, n})
   {
     EXPECT_NEAR(bande.Prod_Ligne_vec(i, v), dense.Prod_Ligne_vec(i, v), 1e-12);

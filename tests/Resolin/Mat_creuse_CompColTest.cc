@@ -510,6 +510,23 @@ TEST_P(CreuseResolution, SolvesTheSpdSystemLikeTheDenseMatrix)
   });
   EXPECT_EQ(a.Code_retour_resolution(), 0);
   for (const Vecteur* x : {&plain, &id, &x2, &tb(1), &tb(2), &simple, &sid}) EXPECT_LT(EcartRelatif(*x, ref), 1e-10);
+  // two right-hand sides at once: the direct kinds only, each as solved alone
+  const bool directe = GetParam().methode == CHOLESKY || GetParam().methode == GAUSS;
+  std::vector<double> bloc(2 * static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+  {
+    bloc[i] = b(i + 1);
+    bloc[n + i] = -2. * b(i + 1);
+  }
+  ASSERT_EQ(a.Simple_Resol_bloc(bloc.data(), 2), directe);
+  if (directe)
+    for (int i = 0; i < n; ++i)
+    {
+      EXPECT_NEAR(bloc[i], sid(i + 1), 1e-13 * std::fabs(sid.Max_val_abs())) << i;
+      EXPECT_NEAR(bloc[n + i], -2. * sid(i + 1), 2e-13 * std::fabs(sid.Max_val_abs())) << i;
+    }
+  else
+    EXPECT_EQ(bloc[0], b(1));  // untouched
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CreuseResolution,

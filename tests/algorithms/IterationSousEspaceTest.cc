@@ -12,6 +12,7 @@
 
 #include "KvTestSupport.h"
 #include "Resolin/MatBand.h"
+#include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/Mat_pleine.h"
 #include "algorithms/buckling/IterationSousEspace.h"
 #include "frame/Handler_signal.h"
@@ -140,6 +141,44 @@ TEST(IterationSousEspace, ChaineDeRessortsEnBande)
   VerifieModes(K, KG, it, attendus, 1e-10);
   EXPECT_EQ(K, K0);
   EXPECT_EQ(KG, KG0);
+}
+
+// The same chain in the sparse storage with each direct solve: the same modes; K keeps its
+// entries and is left prepared (the factors held apart), so that it then solves right.
+TEST(IterationSousEspace, ChaineDeRessortsCreuseDirecte)
+{
+  const int n = 40;
+  Tableau<Tableau<int> > liaisons(n - 1);
+  for (int i = 1; i < n; ++i)
+  {
+    liaisons(i).Change_taille(2);
+    liaisons(i)(1) = i;
+    liaisons(i)(2) = i + 1;
+  }
+  std::vector<double> attendus;
+  for (int k = 1; k <= 4; ++k) attendus.push_back(2. - 2. * std::cos(k * kPi / (n + 1)));
+  for (Enum_type_resolution_matri methode : {CHOLESKY, GAUSS})
+  {
+    Mat_creuse_CompCol K(n, n, liaisons), KG(n, n, liaisons);
+    K.Change_Choix_resolution(methode, DIAGONAL);
+    for (int i = 1; i <= n; ++i)
+    {
+      K(i, i) = 2.;
+      KG(i, i) = 1.;
+      if (i < n)
+        K(i, i + 1) = K(i + 1, i) = -1.;
+    }
+    const Mat_creuse_CompCol K0 = K;
+    IterationSousEspace it;
+    ASSERT_EQ(it.Calcul(K, KG, 4, 0., Para()), IterationSousEspace::terminee) << methode;
+    VerifieModes(K, KG, it, attendus, 1e-10);
+    EXPECT_EQ(K, K0) << methode;
+    Vecteur x(n);
+    for (int i = 1; i <= n; ++i) x(i) = std::sin(0.3 * i);
+    Vecteur b = K.Prod_mat_vec(x);
+    K.Simple_Resol_systID(b);
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(b(i), x(i), 1e-12) << methode << " " << i;
+  }
 }
 
 // Close pairs (0.36 % apart) and a double eigenvalue converge like the others, sorted.

@@ -350,6 +350,27 @@ TEST_F(AssemblageStockages, BandWidthFollowsTheNumbering)
   EXPECT_NEAR(trace, trace2, 1e-12 * trace);
 }
 
+// The band storage takes, through the symmetric form, bit for bit the upper triangle of the
+// dense storage; a band narrower than an element's couplings refuses them.
+TEST_F(AssemblageStockages, BandSymmetricAssemblyMatchesTheDenseOneExactly)
+{
+  Mat_pleine dense(n_ddl, n_ddl, 0.);
+  Assemble(dense, sym);
+  const int lb = Largeur_necessaire();
+  MatBand bande(BANDE_SYMETRIQUE, lb, n_ddl, 0.);
+  Assemble(bande, sym);
+  for (int i = 1; i <= n_ddl; ++i)
+    for (int j = i; j <= n_ddl; ++j)
+      if (j - i < lb)
+        ASSERT_EQ(bande(i, j), dense(i, j)) << i << " " << j;
+      else
+        ASSERT_EQ(dense(i, j), 0.) << i << " " << j;
+  MatBand etroite(BANDE_SYMETRIQUE, lb - 1, n_ddl, 0.);
+  const ::kvtest::ResultatArret r = ::kvtest::ExecuteJusquArret([&] { Assemble(etroite, sym); });
+  EXPECT_TRUE(r.arrete) << r.sortie;
+  EXPECT_NE(r.sortie.find("condition inacceptable"), std::string::npos) << r.sortie;
+}
+
 // A sparse pattern without the couplings of one element refuses them, in both forms.
 TEST_F(AssemblageStockages, PatternMissingAnElementCouplingStops)
 {

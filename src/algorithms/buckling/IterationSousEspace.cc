@@ -11,7 +11,9 @@
 #include <numeric>
 
 #include "Resolin/ErrResolve_system_lineaire.h"
+#include "Resolin/MatBand.h"
 #include "Resolin/Mat_abstraite.h"
+#include "Resolin/Mat_creuse_CompCol.h"
 #include "frame/Handler_signal.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
@@ -70,11 +72,18 @@ bool Fini(const double* x, int n)
   return true;
 }
 
+typedef double v4d_sous_espace __attribute__((vector_size(32), aligned(8), may_alias));
+
+// Sum of a[i] b[i] on four partial sums held in one vector.
 double Scalaire(const double* a, const double* b, int n)
 {
-  double s = 0.;
-  for (int i = 0; i < n; ++i) s += a[i] * b[i];
-  return s;
+  v4d_sous_espace s = {0., 0., 0., 0.};
+  int i = 0;
+  for (; i + 4 <= n; i += 4)
+    s += *reinterpret_cast<const v4d_sous_espace*>(a + i) * *reinterpret_cast<const v4d_sous_espace*>(b + i);
+  double s0 = s[0];
+  for (; i < n; ++i) s0 += a[i] * b[i];
+  return (s0 + s[1]) + (s[2] + s[3]);
 }
 
 // b <- K^-1 b with the prepared copy of K; a failure throws.
@@ -127,8 +136,10 @@ bool Raideur_reguliere(const Mat_abstraite& K, const Mat_abstraite& facto, doubl
 }
 }  // namespace
 
-IterationSousEspace::Issue IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int nb,
-                                                       double echelle, const Parametres& para)
+// the loops on the blocks compiled for AVX2 too, chosen at load time (the same operations)
+__attribute__((target_clones("avx2", "default"))) IterationSousEspace::Issue
+IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int nb, double echelle,
+                            const Parametres& para)
 {
   modes = Tableau<VeurPropre>();
   rangs_non_converges.clear();
@@ -150,6 +161,8 @@ IterationSousEspace::Issue IterationSousEspace::Calcul(const Mat_abstraite& K, c
   int m = std::min(n, std::max(2 * nb, nb + 8));
   const std::size_t nq = static_cast<std::size_t>(n) * m;
   std::vector<double> X(nq), Y(nq), Xb(nq), Yb(nq);
+  // a band KG gives the block's products in one sweep
+  const MatBand* const KG_bande = KG.Nb_ligne() == n ? dynamic_cast<const MatBand*>(&KG) : nullptr;
   auto col = [n](std::vector<double>& bloc, int j) { return bloc.data() + static_cast<std::size_t>(j) * n; };
   auto vue = [n, &col](std::vector<double>& bloc, int j) { return Vecteur(n, col(bloc, j), false); };
   {
@@ -176,8 +189,18 @@ IterationSousEspace::Issue IterationSousEspace::Calcul(const Mat_abstraite& K, c
   };
   try
   {
-    std::unique_ptr<Mat_abstraite> facto(K.NouvelElement());
-    facto->Preparation_resol();
+    // a storage whose factors are held apart is prepared itself (its analysis of the
+    // pattern kept); another one on a copy, K giving its products
+    std::unique_ptr<Mat_abstraite> copie;
+    if (K.Preparation_garde_les_valeurs())
+      const_cast<Mat_abstraite&>(K).Preparation_resol();
+    else
+    {
+      copie.reset(K.NouvelElement());
+      copie->Preparation_resol();
+    }
+    const Mat_abstraite* const facto = copie != nullptr ? copie.get() : &K;
+    const Mat_creuse_CompCol* const creuse = dynamic_cast<const Mat_creuse_CompCol*>(facto);
     if (!Raideur_reguliere(K, *facto, echelle, para))
       return raideur_singuliere;
     bool fini = false;
@@ -185,13 +208,21 @@ IterationSousEspace::Issue IterationSousEspace::Calcul(const Mat_abstraite& K, c
     {
       Traite_signal_en_attente();
       ++nb_iterations;
+      // the block's solves at once where the storage takes several right-hand sides
+      std::copy(Y.begin(), Y.begin() + static_cast<std::ptrdiff_t>(n) * m, Xb.begin());
+      const bool en_bloc = creuse != nullptr && creuse->Simple_Resol_bloc(Xb.data(), m);
+      if (en_bloc && !Fini(Xb.data(), n * m))
+        throw SolveNonFini();
       for (int j = 0; j < m; ++j)
       {
-        std::copy(col(Y, j), col(Y, j) + n, col(Xb, j));
         Vecteur vxb = vue(Xb, j), vyb = vue(Yb, j);
-        Resout(*facto, vxb, para);
-        KG.Prod_mat_vec(vxb, vyb);
+        if (!en_bloc)
+          Resout(*facto, vxb, para);
+        if (KG_bande == nullptr)
+          KG.Prod_mat_vec(vxb, vyb);
       }
+      if (KG_bande != nullptr)
+        KG_bande->Prod_mat_vec_bloc(Xb.data(), Yb.data(), m);
       // Xb made K-orthonormal by modified Gram-Schmidt, twice, Y = K Xb and Yb = KG Xb
       // carried along; a dependent vector is left out
       int r = 0;

@@ -46,7 +46,9 @@ class IterationSousEspace
 
   // The nb first modes (0 <= nb <= order of K, else stop). echelle is the size of the
   // stiffness terms (the largest |K_ii| of the assembled matrix before its boundary
-  // conditions), the reference of the singularity test. K and KG are unchanged.
+  // conditions), the reference of the singularity test. The entries of K and KG are
+  // unchanged; a K whose preparation keeps its entries (Preparation_garde_les_valeurs) is
+  // left prepared for its solutions.
   Issue Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int nb, double echelle, const Parametres& para);
 
   // After Calcul: the converged modes, in order.

@@ -81,15 +81,16 @@ TEST(HexaFlambage, RaideurGeometriqueDUneContrainteUniforme)
   }
 }
 
-// The geometric term from the shape derivatives against the contractions of the second
-// strain variations, on a distorted body under a non-homogeneous deformation: the same to
-// round-off; the initial stiffness is the same to the bit.
+// Both terms of the dense kernel (the law answering through the metric) against the
+// contractions of the strain and stress variations and of the second strain variations, on
+// a distorted body under a non-homogeneous deformation: the same to round-off.
 TEST(HexaFlambage, TermeGeometriqueDenseEgaleLaBoucleGenerale)
 {
   for (const Genre& g : Genres_constructibles())
   {
     Element1 e(g, Distordu);
     ASSERT_NE(e.el, nullptr) << g.nom;
+    ASSERT_TRUE(e.loi.Tangente_par_metrique());  // the law the dense kernel takes
     const M3 F = {{{1.12, 0.08, -0.05}, {-0.06, 0.93, 0.11}, {0.04, -0.07, 1.05}}};
     e.Deforme(F);
     const int nbne = static_cast<int>(e.noeuds.size());
@@ -106,15 +107,20 @@ TEST(HexaFlambage, TermeGeometriqueDenseEgaleLaBoucleGenerale)
     }
     ElemMeca::Noyau_dense(avant);
     const int n = 3 * g.nbne;
-    double gmax = 0.;
+    double gmax = 0., imax = 0.;
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) gmax = std::max(gmax, std::fabs(Gg(i, j)));
+      for (int j = 1; j <= n; ++j)
+      {
+        gmax = std::max(gmax, std::fabs(Gg(i, j)));
+        imax = std::max(imax, std::fabs(Ig(i, j)));
+      }
     ASSERT_GT(gmax, 1.) << g.nom;
+    ASSERT_GT(imax, 1.) << g.nom;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
       {
         EXPECT_NEAR(Gd(i, j), Gg(i, j), 1e-13 * gmax) << g.nom << " " << i << " " << j;
-        EXPECT_EQ(Id(i, j), Ig(i, j)) << g.nom << " " << i << " " << j;
+        EXPECT_NEAR(Id(i, j), Ig(i, j), 1e-13 * imax) << g.nom << " " << i << " " << j;
       }
   }
 }

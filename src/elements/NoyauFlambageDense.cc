@@ -1,0 +1,142 @@
+#include "elements/NoyauFlambageDense.h"
+
+namespace noyau_flambage {
+
+// Stored place of (a, b) in a symmetric 3D storage.
+constexpr int place[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+
+// The terms of the point for N nodes (N = 0: nbne given at run time).
+// With A(r) = dphi(., r) and the unknown (r, i):
+//   d eps_ab = (A_a g_b^i + A_b g_a^i) / 2,   d sigma^c = sum_m T^c_m dg_m,
+//   sigma : d2 eps = delta_ij sigma^ab A_a(r) A_b(s).
+// The initial stiffness's column (s, j) is X^ab = p d sigma^ab; its entry in the row (r, i)
+// is X : d eps = sum_a A_a(r) Y_a^i with Y_a^i = X^ab g_b^i (X symmetric), linear in A(s):
+// Y_a^i(s, j) = sum_e A_e(s) P_ae^ij, P formed once per point.
+template <int N>
+__attribute__((always_inline)) inline void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3], const double* sig,
+             const double* const T[6], double p, double* const* I, double* const* G)
+{
+  const int nbne = N > 0 ? N : nbne_dyn;
+  const int nddl = 3 * nbne;
+  constexpr int NM = N > 0 ? N : NoyauFlambageDense::nbne_max;
+
+  // Q[c][e][j]: X^c(s, j) = sum_e A_e(s) Q[c][e][j]; the metric's variation for (s, j) is
+  // dg_ab = A_a g_b^j + A_b g_a^j, so that T dg = sum_e A_e sum_b Tf[c][e][b] g_b^j with
+  // Tf the column of (e, b), twice that of (e, e) on the diagonal
+  double Q[6][3][3];
+  for (int c = 0; c < 6; c++)
+    for (int e = 0; e < 3; e++)
+      for (int j = 0; j < 3; j++)
+      {
+        double z = 0.;
+        for (int b = 0; b < 3; b++)
+        {
+          const double tf = b == e ? 2. * T[place[e][b]][c] : T[place[e][b]][c];
+          z += tf * g[b][j];
+        }
+        Q[c][e][j] = p * z;
+      }
+  // P[a][e][i][j] = sum_b Q[(a, b)][e][j] g_b^i
+  double P[3][3][3][3];
+  for (int a = 0; a < 3; a++)
+    for (int e = 0; e < 3; e++)
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+        {
+          double z = 0.;
+          for (int b = 0; b < 3; b++) z += Q[place[a][b]][e][j] * g[b][i];
+          P[a][e][i][j] = z;
+        }
+  // Y[a][i][(s, j)], and S[a][s] = p sigma^ab A_b(s) for the geometric term
+  double Y[3][3][3 * NM];
+  double S[3][NM];
+  for (int s = 0; s < nbne; s++)
+  {
+    const double A0 = dphi[0][s], A1 = dphi[1][s], A2 = dphi[2][s];
+    for (int a = 0; a < 3; a++)
+    {
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+          Y[a][i][3 * s + j] = A0 * P[a][0][i][j] + A1 * P[a][1][i][j] + A2 * P[a][2][i][j];
+      S[a][s] = p * (sig[place[a][0]] * A0 + sig[place[a][1]] * A1 + sig[place[a][2]] * A2);
+    }
+  }
+  for (int r = 0; r < nbne; r++)
+  {
+    const double A0 = dphi[0][r], A1 = dphi[1][r], A2 = dphi[2][r];
+    // I(r, i; .) += sum_a A_a(r) Y[a][i][.]
+    for (int i = 0; i < 3; i++)
+    {
+      double* __restrict k = I[3 * r + i];
+      const double* __restrict y0 = Y[0][i];
+      const double* __restrict y1 = Y[1][i];
+      const double* __restrict y2 = Y[2][i];
+      for (int l = 0; l < nddl; l++) k[l] += A0 * y0[l] + A1 * y1[l] + A2 * y2[l];
+    }
+    // G(r, i; s, i) += sum_a A_a(r) S[a][s]
+    double* __restrict g0 = G[3 * r];
+    double* __restrict g1 = G[3 * r + 1];
+    double* __restrict g2 = G[3 * r + 2];
+    for (int s = 0; s < nbne; s++)
+    {
+      const double gs = A0 * S[0][s] + A1 * S[1][s] + A2 * S[2][s];
+      g0[3 * s] += gs;
+      g1[3 * s + 1] += gs;
+      g2[3 * s + 2] += gs;
+    }
+  }
+}
+
+template <int N>
+void Point_N_base(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
+                  const double* const T[6], double p, double* const* I, double* const* G)
+{
+  Point_N<N>(nbne, dphi, g, sig, T, p, I, G);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same compiled for the processors with AVX2, chosen at run time (the same operations:
+// no contraction into fused multiply-adds in ISO mode).
+template <int N>
+__attribute__((target("avx2"))) void Point_N_avx2(int nbne, const double* const dphi[3], const double* const g[3],
+                                                  const double* sig, const double* const T[6], double p,
+                                                  double* const* I, double* const* G)
+{
+  Point_N<N>(nbne, dphi, g, sig, T, p, I, G);
+}
+
+bool Avec_avx2()
+{
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+#endif
+
+template <int N>
+void Point_choisi(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
+                  const double* const T[6], double p, double* const* I, double* const* G)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = Avec_avx2();
+  if (avx2) return Point_N_avx2<N>(nbne, dphi, g, sig, T, p, I, G);
+#endif
+  Point_N_base<N>(nbne, dphi, g, sig, T, p, I, G);
+}
+
+}  // namespace noyau_flambage
+
+void NoyauFlambageDense::Point(int nbne, const double* const dphi[3], const double* const g[3], const double* sig,
+                               const double* const dsig_dg[6], double p, double* const* I, double* const* G)
+{
+  switch (nbne)
+  {
+    case 4: noyau_flambage::Point_choisi<4>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 6: noyau_flambage::Point_choisi<6>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 8: noyau_flambage::Point_choisi<8>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 10: noyau_flambage::Point_choisi<10>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 15: noyau_flambage::Point_choisi<15>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 20: noyau_flambage::Point_choisi<20>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    case 27: noyau_flambage::Point_choisi<27>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+    default: noyau_flambage::Point_choisi<0>(nbne, dphi, g, sig, dsig_dg, p, I, G); break;
+  }
+}
