@@ -140,6 +140,11 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   bool Motif_extensible() const { return extensible_; }
   // Number of extensions of the pattern so far.
   int Nb_extensions_motif() const { return nb_extensions_; }
+  // Bytes held by the index of the rows (for tests and benches).
+  std::size_t Octets_index_lignes() const
+  {
+    return sizeof(int) * (index_.debut.capacity() + index_.place.capacity() + index_.colonne.capacity());
+  }
 
   // "Mat_creuse_CompCol " M " " N " " nnz " " base, then the three arrays as kit vectors.
   friend std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m);
@@ -151,11 +156,14 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // Stored entries of each row, built from the pattern on first need and rebuilt when
   // the pattern's version has changed: entry e of row r (0-based), for e in
   // [debut[r], debut[r + 1]), is val(place[e]) at column colonne[e], by increasing
-  // columns (the order of a scan of the columns).
+  // columns (the order of a scan of the columns). A symmetric pattern (square, each
+  // column's rows increasing) has its rows where its columns are: then debut is the
+  // column starts and colonne the stored rows, and only place is kept.
   struct IndexLignes
   {
     bool pret = false;
     unsigned long version = 0;  // Version_motif() when built
+    bool symetrique = false;    // debut and colonne are those of the columns (both empty)
     std::vector<int> debut;     // M + 1 row starts
     std::vector<int> place;     // position of the entry in the stored values
     std::vector<int> colonne;   // its column
@@ -164,6 +172,8 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   const IndexLignes& Index_lignes() const;
   // The range of row i (1-based) in the index; empty for a row outside 1..M.
   void Bornes_ligne(int i, int& debut, int& fin) const;
+  // Column (0-based) of entry e of the index.
+  int Colonne_index(int e) const { return index_.symetrique ? rowind_(e) : index_.colonne[e]; }
 
   void Ajoute(const Mat_abstraite& b, double signe, const char* methode);
   bool Meme_topologie(const Mat_creuse_CompCol& b) const;

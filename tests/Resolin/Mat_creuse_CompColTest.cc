@@ -429,6 +429,16 @@ TEST(Mat_creuse_CompCol, RowOperationsMatchAScanOfTheColumns)
       {"double", 3, {{1, 1, 3}, {2, 3}, {3}}},
       {"vide", 3, {{}, {}, {}}},
       {"0x0", 0, {}},
+      // symmetric patterns: the rows read where the columns are
+      {"symetrique", 5, {{1, 2, 5}, {1, 2, 3}, {2, 3}, {4}, {1, 5}}},
+      {"diagonale", 3, {{1}, {2}, {3}}},
+      // square and nearly symmetric: a mirror missing in the last column, in a middle
+      // one, an entry without its mirror, rows not sorted, a row stored twice
+      {"miroir final absent", 3, {{1, 3}, {2}, {3}}},
+      {"miroir absent", 3, {{1, 2}, {2}, {3}}},
+      {"miroir en trop", 3, {{1}, {1, 2}, {3}}},
+      {"non trie", 3, {{2, 1}, {1, 2}, {3}}},
+      {"double symetrique", 2, {{1, 2, 2}, {1, 2}}},
   };
   for (const CasMotif& c : cas)
   {
@@ -436,6 +446,40 @@ TEST(Mat_creuse_CompCol, RowOperationsMatchAScanOfTheColumns)
     Remplit_colonnes(m, c.M, c.colonnes);
     VerifieLignes(m, c.nom);
   }
+}
+
+// The row index of a symmetric pattern keeps one number per entry; any other pattern
+// one per row more and two per entry.
+TEST(Mat_creuse_CompCol, RowIndexOfASymmetricPatternKeepsOnlyThePlaces)
+{
+  const CasMotif cas[] = {
+      {"symetrique", 5, {{1, 2, 5}, {1, 2, 3}, {2, 3}, {4}, {1, 5}}},
+      {"miroir absent", 3, {{1, 2}, {2}, {3}}},
+      {"4x5", 4, {{1, 4}, {2}, {}, {1, 2, 4}, {4}}},
+  };
+  for (const CasMotif& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    Mat_creuse_CompCol m;
+    Remplit_colonnes(m, c.M, c.colonnes);
+    EXPECT_EQ(m.Octets_index_lignes(), 0u);  // built on the first row operation
+    (void)m.Ligne(1);
+    const bool sym = std::string(c.nom) == "symetrique";
+    const std::size_t nnz = m.NumNonzeros();
+    EXPECT_EQ(m.Octets_index_lignes(), sizeof(int) * (sym ? nnz : 2 * nnz + m.Nb_ligne() + 1));
+  }
+  // the grid's pattern from element lists is symmetric
+  Tableau<Tableau<int> > listes(2);
+  listes(1) = Tableau<int>(3);
+  listes(2) = Tableau<int>(3);
+  for (int k = 1; k <= 3; ++k)
+  {
+    listes(1)(k) = k;
+    listes(2)(k) = k + 2;
+  }
+  Mat_creuse_CompCol m(5, 5, listes);
+  (void)m.Ligne(3);
+  EXPECT_EQ(m.Octets_index_lignes(), sizeof(int) * m.NumNonzeros());
 }
 
 TEST(Mat_creuse_CompCol, RowOperationsFollowEveryChangeOfThePattern)
