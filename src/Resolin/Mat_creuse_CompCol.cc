@@ -179,36 +179,32 @@ const Mat_creuse_CompCol::IndexLignes& Mat_creuse_CompCol::Index_lignes() const
   const int M = dim_[0], N = dim_[1];
   std::vector<int>& debut = index_.debut;
   std::vector<int>& place = index_.place;
-  // a symmetric pattern: row r is column r, the place of (r, c) found in column c, whose
-  // rows increase, at the first row of it not yet taken
+  // a symmetric pattern: scanning the columns in order, each entry (r, c) is the next one
+  // of column r, whose rows increase, and every entry of each column is met so
   index_.symetrique = (M == N);
   if (index_.symetrique)
   {
-    place.assign(static_cast<size_t>(nz_), -1);
     std::vector<int> suivant(static_cast<size_t>(N));
     for (int c = 0; c < N; ++c) suivant[c] = colptr_(c);
     for (int c = 0; c < N && index_.symetrique; ++c)
       for (int k = colptr_(c); k < colptr_(c + 1); ++k)
       {
         const int r = rowind_(k);
-        // rows increasing in c, and row r's next entry at column c
         if (r < 0 || r >= M || (k > colptr_(c) && rowind_(k - 1) >= r) || suivant[r] >= colptr_(r + 1) ||
             rowind_(suivant[r]) != c)
         {
           index_.symetrique = false;
           break;
         }
-        place[suivant[r]++] = k;
+        ++suivant[r];
       }
-    // and every entry of each column met as that of a row
     for (int r = 0; r < N && index_.symetrique; ++r)
       if (suivant[r] != colptr_(r + 1)) index_.symetrique = false;
     if (index_.symetrique)
     {
-      debut.clear();
-      debut.shrink_to_fit();
-      index_.colonne.clear();
-      index_.colonne.shrink_to_fit();
+      std::vector<int>().swap(debut);
+      std::vector<int>().swap(place);
+      std::vector<int>().swap(index_.colonne);
     }
   }
   if (!index_.symetrique)
@@ -246,8 +242,24 @@ void Mat_creuse_CompCol::Bornes_ligne(int i, int& debut, int& fin) const
   debut = fin = 0;
   if (i < 1 || i > dim_[0]) return;
   const IndexLignes& x = Index_lignes();
-  debut = x.symetrique ? colptr_(i - 1) : x.debut[i - 1];
-  fin = x.symetrique ? colptr_(i) : x.debut[i];
+  if (!x.symetrique)
+  {
+    debut = x.debut[i - 1];
+    fin = x.debut[i];
+    return;
+  }
+  // row i - 1 is column i - 1: each entry's place in its column, found among its rows
+  const int r = i - 1, premier = colptr_(r), n = colptr_(r + 1) - premier;
+  index_.premier = premier;
+  index_.place.resize(static_cast<size_t>(n));
+  if (n == 0) return;
+  const int* lignes = &rowind_(0);
+  for (int e = 0; e < n; ++e)
+  {
+    const int c = rowind_(premier + e);
+    index_.place[e] = static_cast<int>(std::lower_bound(lignes + colptr_(c), lignes + colptr_(c + 1), r) - lignes);
+  }
+  fin = n;
 }
 
 Vecteur Mat_creuse_CompCol::Ligne(int i) const

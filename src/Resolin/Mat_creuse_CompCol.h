@@ -157,23 +157,26 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // the pattern's version has changed: entry e of row r (0-based), for e in
   // [debut[r], debut[r + 1]), is val(place[e]) at column colonne[e], by increasing
   // columns (the order of a scan of the columns). A symmetric pattern (square, each
-  // column's rows increasing) has its rows where its columns are: then debut is the
-  // column starts and colonne the stored rows, and only place is kept.
+  // column's rows increasing) has its rows where its columns are: row r lists the rows of
+  // column r, each entry found in its column by a search; then debut and colonne stay
+  // empty and place holds the last row asked for only (its entries from 0).
   struct IndexLignes
   {
     bool pret = false;
     unsigned long version = 0;  // Version_motif() when built
-    bool symetrique = false;    // debut and colonne are those of the columns (both empty)
+    bool symetrique = false;    // rows read from the columns, place of one row
+    int premier = 0;            // symmetric: first stored entry of the column of that row
     std::vector<int> debut;     // M + 1 row starts
     std::vector<int> place;     // position of the entry in the stored values
     std::vector<int> colonne;   // its column
   };
   // The index, up to date with the pattern; valid until the next change of the pattern.
   const IndexLignes& Index_lignes() const;
-  // The range of row i (1-based) in the index; empty for a row outside 1..M.
+  // The range of row i (1-based) in the index; empty for a row outside 1..M. For a
+  // symmetric pattern, valid until the next call.
   void Bornes_ligne(int i, int& debut, int& fin) const;
-  // Column (0-based) of entry e of the index.
-  int Colonne_index(int e) const { return index_.symetrique ? rowind_(e) : index_.colonne[e]; }
+  // Column (0-based) of entry e of the range of the last Bornes_ligne.
+  int Colonne_index(int e) const { return index_.symetrique ? rowind_(index_.premier + e) : index_.colonne[e]; }
 
   void Ajoute(const Mat_abstraite& b, double signe, const char* methode);
   bool Meme_topologie(const Mat_creuse_CompCol& b) const;

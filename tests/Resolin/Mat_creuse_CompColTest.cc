@@ -448,9 +448,9 @@ TEST(Mat_creuse_CompCol, RowOperationsMatchAScanOfTheColumns)
   }
 }
 
-// The row index of a symmetric pattern keeps one number per entry; any other pattern
-// one per row more and two per entry.
-TEST(Mat_creuse_CompCol, RowIndexOfASymmetricPatternKeepsOnlyThePlaces)
+// The row index of a symmetric pattern holds the places of one row only, that of the
+// last row operation; any other pattern one number per row more and two per entry.
+TEST(Mat_creuse_CompCol, RowIndexOfASymmetricPatternKeepsOneRow)
 {
   const CasMotif cas[] = {
       {"symetrique", 5, {{1, 2, 5}, {1, 2, 3}, {2, 3}, {4}, {1, 5}}},
@@ -464,22 +464,31 @@ TEST(Mat_creuse_CompCol, RowIndexOfASymmetricPatternKeepsOnlyThePlaces)
     Remplit_colonnes(m, c.M, c.colonnes);
     EXPECT_EQ(m.Octets_index_lignes(), 0u);  // built on the first row operation
     (void)m.Ligne(1);
-    const bool sym = std::string(c.nom) == "symetrique";
     const std::size_t nnz = m.NumNonzeros();
-    EXPECT_EQ(m.Octets_index_lignes(), sizeof(int) * (sym ? nnz : 2 * nnz + m.Nb_ligne() + 1));
+    if (std::string(c.nom) == "symetrique")
+      EXPECT_EQ(m.Octets_index_lignes(), sizeof(int) * 3);  // row 1: columns 1, 2, 5
+    else
+      EXPECT_EQ(m.Octets_index_lignes(), sizeof(int) * (2 * nnz + m.Nb_ligne() + 1));
   }
-  // the grid's pattern from element lists is symmetric
-  Tableau<Tableau<int> > listes(2);
-  listes(1) = Tableau<int>(3);
-  listes(2) = Tableau<int>(3);
-  for (int k = 1; k <= 3; ++k)
+  // the pattern of element lists is symmetric: the index never holds more than a row's
+  // worth (with the room a growing vector takes)
+  Tableau<Tableau<int> > listes(3);
+  for (int t = 1; t <= 3; ++t)
   {
-    listes(1)(k) = k;
-    listes(2)(k) = k + 2;
+    listes(t) = Tableau<int>(4);
+    for (int k = 1; k <= 4; ++k) listes(t)(k) = 2 * t + k - 2;
   }
-  Mat_creuse_CompCol m(5, 5, listes);
-  (void)m.Ligne(3);
-  EXPECT_EQ(m.Octets_index_lignes(), sizeof(int) * m.NumNonzeros());
+  Mat_creuse_CompCol m(8, 8, listes);
+  int plus_longue = 0;
+  for (int c = 0; c < m.Nb_colonne(); ++c) plus_longue = std::max(plus_longue, m.col_ptr(c + 1) - m.col_ptr(c));
+  for (int i = 1; i <= 8; ++i)
+  {
+    (void)m.Ligne(i);
+    EXPECT_EQ(m.Ligne(i).Taille(), 8);
+    EXPECT_LE(m.Octets_index_lignes(), 2 * sizeof(int) * plus_longue);
+  }
+  EXPECT_LT(m.Octets_index_lignes(), sizeof(int) * m.NumNonzeros());
+  VerifieLignes(m, "listes");
 }
 
 TEST(Mat_creuse_CompCol, RowOperationsFollowEveryChangeOfThePattern)
