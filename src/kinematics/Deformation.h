@@ -47,8 +47,8 @@ class Deformation
   using PtrTenseurBB = PtrCopie<TenseurBB, CopieTenseurNevez<TenseurBB, false>>;
   using PtrTenseurHH = PtrCopie<TenseurHH, CopieTenseurNevez<TenseurHH, false>>;
 
-  // One stored metric, in fixed-size storage inside the object: the
-  // natural and dual bases (nbvec vectors of dim components), the covariant and
+  // One stored metric, in fixed-size storage inside the object but for the blocks below:
+  // the natural and dual bases (nbvec vectors of dim components), the covariant and
   // contravariant metrics (symmetric, of dimension nbvec), the mean and instantaneous
   // velocity gradients (non-symmetric, of dimension nbvec) and the Jacobian. The tensors
   // keep the storage of the tensor classes (StockageTenseur), so that they go to and from
