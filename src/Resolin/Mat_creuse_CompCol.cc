@@ -176,30 +176,62 @@ Vecteur& Mat_creuse_CompCol::Ligne_set(int)
 const Mat_creuse_CompCol::IndexLignes& Mat_creuse_CompCol::Index_lignes() const
 {
   if (index_.pret && index_.version == version_motif_) return index_;
-  // counting sort of the entries by row, columns scanned in order: each row lists its
-  // entries as a scan of the columns meets them
   const int M = dim_[0], N = dim_[1];
   std::vector<int>& debut = index_.debut;
-  debut.assign(static_cast<size_t>(M) + 1, 0);
-  for (int c = 0; c < N; ++c)
-    for (int k = colptr_(c); k < colptr_(c + 1); ++k)
+  std::vector<int>& place = index_.place;
+  // a symmetric pattern: scanning the columns in order, each entry (r, c) is the next one
+  // of column r, whose rows increase, and every entry of each column is met so
+  index_.symetrique = (M == N);
+  if (index_.symetrique)
+  {
+    std::vector<int> suivant(static_cast<size_t>(N));
+    for (int c = 0; c < N; ++c) suivant[c] = colptr_(c);
+    for (int c = 0; c < N && index_.symetrique; ++c)
+      for (int k = colptr_(c); k < colptr_(c + 1); ++k)
+      {
+        const int r = rowind_(k);
+        if (r < 0 || r >= M || (k > colptr_(c) && rowind_(k - 1) >= r) || suivant[r] >= colptr_(r + 1) ||
+            rowind_(suivant[r]) != c)
+        {
+          index_.symetrique = false;
+          break;
+        }
+        ++suivant[r];
+      }
+    for (int r = 0; r < N && index_.symetrique; ++r)
+      if (suivant[r] != colptr_(r + 1)) index_.symetrique = false;
+    if (index_.symetrique)
     {
-      const int r = rowind_(k);
-      if (r >= 0 && r < M) ++debut[r + 1];
+      std::vector<int>().swap(debut);
+      std::vector<int>().swap(place);
+      std::vector<int>().swap(index_.colonne);
     }
-  for (int r = 0; r < M; ++r) debut[r + 1] += debut[r];
-  index_.place.resize(debut[M]);
-  index_.colonne.resize(debut[M]);
-  std::vector<int> suivant(debut.begin(), debut.end() - 1);
-  for (int c = 0; c < N; ++c)
-    for (int k = colptr_(c); k < colptr_(c + 1); ++k)
-    {
-      const int r = rowind_(k);
-      if (r < 0 || r >= M) continue;
-      const int e = suivant[r]++;
-      index_.place[e] = k;
-      index_.colonne[e] = c;
-    }
+  }
+  if (!index_.symetrique)
+  {
+    // counting sort of the entries by row, columns scanned in order: each row lists its
+    // entries as a scan of the columns meets them
+    debut.assign(static_cast<size_t>(M) + 1, 0);
+    for (int c = 0; c < N; ++c)
+      for (int k = colptr_(c); k < colptr_(c + 1); ++k)
+      {
+        const int r = rowind_(k);
+        if (r >= 0 && r < M) ++debut[r + 1];
+      }
+    for (int r = 0; r < M; ++r) debut[r + 1] += debut[r];
+    place.assign(debut[M], 0);
+    index_.colonne.assign(debut[M], 0);
+    std::vector<int> suivant(debut.begin(), debut.end() - 1);
+    for (int c = 0; c < N; ++c)
+      for (int k = colptr_(c); k < colptr_(c + 1); ++k)
+      {
+        const int r = rowind_(k);
+        if (r < 0 || r >= M) continue;
+        const int e = suivant[r]++;
+        place[e] = k;
+        index_.colonne[e] = c;
+      }
+  }
   index_.version = version_motif_;
   index_.pret = true;
   return index_;
@@ -210,8 +242,24 @@ void Mat_creuse_CompCol::Bornes_ligne(int i, int& debut, int& fin) const
   debut = fin = 0;
   if (i < 1 || i > dim_[0]) return;
   const IndexLignes& x = Index_lignes();
-  debut = x.debut[i - 1];
-  fin = x.debut[i];
+  if (!x.symetrique)
+  {
+    debut = x.debut[i - 1];
+    fin = x.debut[i];
+    return;
+  }
+  // row i - 1 is column i - 1: each entry's place in its column, found among its rows
+  const int r = i - 1, premier = colptr_(r), n = colptr_(r + 1) - premier;
+  index_.premier = premier;
+  index_.place.resize(static_cast<size_t>(n));
+  if (n == 0) return;
+  const int* lignes = &rowind_(0);
+  for (int e = 0; e < n; ++e)
+  {
+    const int c = rowind_(premier + e);
+    index_.place[e] = static_cast<int>(std::lower_bound(lignes + colptr_(c), lignes + colptr_(c + 1), r) - lignes);
+  }
+  fin = n;
 }
 
 Vecteur Mat_creuse_CompCol::Ligne(int i) const
@@ -219,7 +267,7 @@ Vecteur Mat_creuse_CompCol::Ligne(int i) const
   Vecteur r(dim_[1]);
   int debut, fin;
   Bornes_ligne(i, debut, fin);
-  for (int e = debut; e < fin; ++e) r(index_.colonne[e] + 1) = val_(index_.place[e]);
+  for (int e = debut; e < fin; ++e) r(Colonne_index(e) + 1) = val_(index_.place[e]);
   for (const auto& e : hors_motif_)
     if (e.first.second == i - 1) r(e.first.first + 1) = e.second;
   return r;
@@ -830,7 +878,7 @@ double Mat_creuse_CompCol::Prod_Ligne_vec(int i, const Vecteur& v) const
   double s = 0.;
   int debut, fin;
   Bornes_ligne(i, debut, fin);
-  for (int e = debut; e < fin; ++e) s += val_(index_.place[e]) * v(index_.colonne[e] + 1);
+  for (int e = debut; e < fin; ++e) s += val_(index_.place[e]) * v(Colonne_index(e) + 1);
   return s;
 }
 

@@ -145,6 +145,11 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   bool Motif_extensible() const { return extensible_; }
   // Number of extensions of the pattern so far.
   int Nb_extensions_motif() const { return nb_extensions_; }
+  // Bytes held by the index of the rows (for tests and benches).
+  std::size_t Octets_index_lignes() const
+  {
+    return sizeof(int) * (index_.debut.capacity() + index_.place.capacity() + index_.colonne.capacity());
+  }
 
   // "Mat_creuse_CompCol " M " " N " " nnz " " base, then the three arrays as kit vectors.
   friend std::ostream& operator<<(std::ostream& s, const Mat_creuse_CompCol& m);
@@ -156,19 +161,27 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // Stored entries of each row, built from the pattern on first need and rebuilt when
   // the pattern's version has changed: entry e of row r (0-based), for e in
   // [debut[r], debut[r + 1]), is val(place[e]) at column colonne[e], by increasing
-  // columns (the order of a scan of the columns).
+  // columns (the order of a scan of the columns). A symmetric pattern (square, each
+  // column's rows increasing) has its rows where its columns are: row r lists the rows of
+  // column r, each entry found in its column by a search; then debut and colonne stay
+  // empty and place holds the last row asked for only (its entries from 0).
   struct IndexLignes
   {
     bool pret = false;
     unsigned long version = 0;  // Version_motif() when built
+    bool symetrique = false;    // rows read from the columns, place of one row
+    int premier = 0;            // symmetric: first stored entry of the column of that row
     std::vector<int> debut;     // M + 1 row starts
     std::vector<int> place;     // position of the entry in the stored values
     std::vector<int> colonne;   // its column
   };
   // The index, up to date with the pattern; valid until the next change of the pattern.
   const IndexLignes& Index_lignes() const;
-  // The range of row i (1-based) in the index; empty for a row outside 1..M.
+  // The range of row i (1-based) in the index; empty for a row outside 1..M. For a
+  // symmetric pattern, valid until the next call.
   void Bornes_ligne(int i, int& debut, int& fin) const;
+  // Column (0-based) of entry e of the range of the last Bornes_ligne.
+  int Colonne_index(int e) const { return index_.symetrique ? rowind_(index_.premier + e) : index_.colonne[e]; }
 
   void Ajoute(const Mat_abstraite& b, double signe, const char* methode);
   bool Meme_topologie(const Mat_creuse_CompCol& b) const;

@@ -11,6 +11,7 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "containers/Double2.h"
+#include "containers/RecyclageMemoire.h"
 #include "containers/Tableau2.h"
 #include "nodes/Noeud.h"
 #include "frame/ConstMath.h"
@@ -26,6 +27,7 @@
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurBH.h"
 #include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre2/TenseurOutils.h"
 
 // ---------------------------------------------------------------- Stmet
 
@@ -38,17 +40,124 @@ Deformation::Stmet::Stmet(int d, int n) : dim(static_cast<short>(d)), nbvec(stat
 
 const double Deformation::Stmet::zeros[9] = {};
 
-Deformation::Stmet::Stmet(const Stmet& a) : dim(a.dim), nbvec(a.nbvec), jacobien(a.jacobien)
+Deformation::Stmet::Stmet(const Stmet& a)
+  : dim(a.dim), nbvec(a.nbvec), etat_duales(a.etat_duales), jacobien(a.jacobien)
 {
   std::copy(a.gB, a.gB + 9, gB);
-  std::copy(a.gH, a.gH + 9, gH);
   std::copy(a.gBB, a.gBB + 6, gBB);
-  std::copy(a.gHH, a.gHH + 6, gHH);
+  if (a.etat_duales == DUALES_GARDEES) std::copy(a.duales, a.duales + nb_duales, Duales_gardees());
   if (a.gradients)
   {
     gradients.reset(new double[18]);
     std::copy(a.gradients.get(), a.gradients.get() + 18, gradients.get());
   }
+}
+
+Deformation::Stmet::Stmet(Stmet&& a) noexcept
+  : dim(a.dim), nbvec(a.nbvec), etat_duales(a.etat_duales), jacobien(a.jacobien), duales(a.duales),
+    gradients(std::move(a.gradients))
+{
+  std::copy(a.gB, a.gB + 9, gB);
+  std::copy(a.gBB, a.gBB + 6, gBB);
+  a.duales = nullptr;
+  if (a.etat_duales == DUALES_GARDEES) a.etat_duales = DUALES_NULLES;
+}
+
+Deformation::Stmet& Deformation::Stmet::operator=(Stmet&& a) noexcept
+{
+  if (this == &a) return *this;
+  RecyclageMemoire::Rend(duales, nb_duales * sizeof(double));
+  dim = a.dim;
+  nbvec = a.nbvec;
+  etat_duales = a.etat_duales;
+  jacobien = a.jacobien;
+  std::copy(a.gB, a.gB + 9, gB);
+  std::copy(a.gBB, a.gBB + 6, gBB);
+  duales = a.duales;
+  gradients = std::move(a.gradients);
+  a.duales = nullptr;
+  if (a.etat_duales == DUALES_GARDEES) a.etat_duales = DUALES_NULLES;
+  return *this;
+}
+
+Deformation::Stmet::~Stmet() { RecyclageMemoire::Rend(duales, nb_duales * sizeof(double)); }
+
+double* Deformation::Stmet::Duales_gardees()
+{
+  if (duales == nullptr)
+  {
+    duales = static_cast<double*>(RecyclageMemoire::Prend(nb_duales * sizeof(double)));
+    std::fill(duales, duales + nb_duales, 0.);
+  }
+  return duales;
+}
+
+bool Deformation::Stmet::Forme_duales(const double* b, const double* tBB, double (&t)[nb_duales])
+{
+  // the inverse and the products of Metrique3D, in its order
+  if (!TenseurOutils::InverseSym3(tBB, t)) return false;
+  const double h11 = t[0], h22 = t[1], h33 = t[2], h21 = t[3], h32 = t[4], h31 = t[5];
+  const Double2 a0 = Charge2(b), a1 = Charge2(b + 3), a2 = Charge2(b + 6);
+  const double c0 = b[2], c1 = b[5], c2 = b[8];
+  const Double2 z = {0., 0.};
+  double* ph = t + 6;
+  Range2(ph, ((z + Double2{h11, h11} * a0) + Double2{h21, h21} * a1) + Double2{h31, h31} * a2);
+  ph[2] = ((0. + h11 * c0) + h21 * c1) + h31 * c2;
+  Range2(ph + 3, ((z + Double2{h21, h21} * a0) + Double2{h22, h22} * a1) + Double2{h32, h32} * a2);
+  ph[5] = ((0. + h21 * c0) + h22 * c1) + h32 * c2;
+  Range2(ph + 6, ((z + Double2{h31, h31} * a0) + Double2{h32, h32} * a1) + Double2{h33, h33} * a2);
+  ph[8] = ((0. + h31 * c0) + h32 * c1) + h33 * c2;
+  return true;
+}
+
+const double* Deformation::Stmet::Duales_stockees(double (&t)[nb_duales]) const
+{
+  switch (etat_duales)
+  {
+    case DUALES_GARDEES: return duales;
+    case DUALES_FORMEES:
+      // formed once already from these very values: they invert
+      Forme_duales(gB, gBB, t);
+      return t;
+    default: std::fill(t, t + nb_duales, 0.); return t;
+  }
+}
+
+void Deformation::Stmet::Prend_duales(const double (&d)[nb_duales])
+{
+  if (nbvec == 3 && dim == 3)
+  {
+    double f[nb_duales];
+    if (Forme_duales(gB, gBB, f) && std::memcmp(f, d, sizeof f) == 0)
+    {
+      etat_duales = DUALES_FORMEES;
+      return;
+    }
+  }
+  // zeros (no bit set) read back as such
+  std::uint64_t bits = 0;
+  for (int k = 0; k < nb_duales; k++)
+  {
+    std::uint64_t b;
+    std::memcpy(&b, d + k, sizeof b);
+    bits |= b;
+  }
+  if (bits == 0)
+  {
+    etat_duales = DUALES_NULLES;
+    return;
+  }
+  std::copy(d, d + nb_duales, Duales_gardees());
+  etat_duales = DUALES_GARDEES;
+}
+
+void Deformation::Stmet::Garde_duales()
+{
+  if (etat_duales == DUALES_GARDEES) return;
+  double t[nb_duales];
+  const double* d = Duales_stockees(t);
+  std::copy(d, d + nb_duales, Duales_gardees());
+  etat_duales = DUALES_GARDEES;
 }
 
 Deformation::Stmet& Deformation::Stmet::operator=(const Stmet& a)
@@ -59,9 +168,9 @@ Deformation::Stmet& Deformation::Stmet::operator=(const Stmet& a)
   nbvec = a.nbvec;
   jacobien = a.jacobien;
   std::copy(a.gB, a.gB + 9, gB);
-  std::copy(a.gH, a.gH + 9, gH);
   std::copy(a.gBB, a.gBB + 6, gBB);
-  std::copy(a.gHH, a.gHH + 6, gHH);
+  if (a.etat_duales == DUALES_GARDEES) std::copy(a.duales, a.duales + nb_duales, Duales_gardees());
+  etat_duales = a.etat_duales;
   if (a.gradients)
   {
     Cree_gradients();
@@ -93,7 +202,8 @@ double Deformation::Stmet::GiB(int a, int i) const
 double Deformation::Stmet::GiH(int a, int i) const
 {
   Verifie(a, i, nbvec, dim, "giH");
-  return gH[3 * (a - 1) + i - 1];
+  double t[nb_duales];
+  return Duales_stockees(t)[6 + 3 * (a - 1) + i - 1];
 }
 double Deformation::Stmet::GijBB(int a, int b) const
 {
@@ -103,7 +213,8 @@ double Deformation::Stmet::GijBB(int a, int b) const
 double Deformation::Stmet::GijHH(int a, int b) const
 {
   Verifie(a, b, nbvec, nbvec, "gijHH");
-  return StockageTenseur::Composante(nbvec, gHH, a - 1, b - 1);
+  double t[nb_duales];
+  return StockageTenseur::Composante(nbvec, Duales_stockees(t), a - 1, b - 1);
 }
 double Deformation::Stmet::GradVmoyBB(int a, int b) const
 {
@@ -158,6 +269,9 @@ void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
 {
   VerifieBase(b, dim, nbvec, "Prend_bases");
   VerifieBase(h, dim, nbvec, "Prend_bases");
+  // the dual base alone: kept, with g^ij as it was
+  Garde_duales();
+  double* gH = duales + 6;
   if (nbvec == 3 && dim == 3)
   {
     // three vectors in 3D: plain copies when every vector has its 3 components
@@ -176,6 +290,9 @@ void Deformation::Stmet::Prend_bases(const BaseB& b, const BaseH& h)
 
 void Deformation::Stmet::Prend_metriques(const TenseurBB& b, const TenseurHH& h)
 {
+  // g^ij alone: kept, with the dual base as it was
+  Garde_duales();
+  double* gHH = duales;
   if (nbvec == 3 && b.Dimension() == 3 && h.Dimension() == 3)
   {
     Copie6(b.t, gBB);
@@ -196,9 +313,11 @@ bool Deformation::Stmet::Prend_bases_et_metriques_3D(const BaseB& b, const BaseH
   const double* ph[3];
   if (!b.Composantes3D(pb) || !h.Composantes3D(ph)) return false;
   Copie3Vecteurs(pb[0], pb[1], pb[2], gB);
-  Copie3Vecteurs(ph[0], ph[1], ph[2], gH);
   Copie6(tBB.t, gBB);
-  Copie6(tHH.t, gHH);
+  double d[nb_duales];
+  Copie6(tHH.t, d);
+  Copie3Vecteurs(ph[0], ph[1], ph[2], d + 6);
+  Prend_duales(d);
   return true;
 }
 
@@ -240,10 +359,12 @@ struct ObjetsStmet
       gradVmoyBB(NevezTenseurBB(-m.NbVecteur())), gradVBB(NevezTenseurBB(-m.NbVecteur()))
   {
     const int n = m.NbVecteur(), d = m.Dimension();
+    double t[Deformation::Stmet::nb_duales];
+    const double* duales = m.Duales_stockees(t);
     StockageTenseur::DeStockageBase(m.BaseB_stockee(), n, d, giB);
-    StockageTenseur::DeStockageBase(m.BaseH_stockee(), n, d, giH);
+    StockageTenseur::DeStockageBase(duales + 6, n, d, giH);
     StockageTenseur::DeStockage(n, m.GijBB_stocke(), *gijBB);
-    StockageTenseur::DeStockage(n, m.GijHH_stocke(), *gijHH);
+    StockageTenseur::DeStockage(n, duales, *gijHH);
     StockageTenseur::DeStockage(-n, m.GradVmoyBB_stocke(), *gradVmoyBB);
     StockageTenseur::DeStockage(-n, m.GradVBB_stocke(), *gradVBB);
   }
@@ -254,10 +375,11 @@ struct ObjetsStmet
   std::unique_ptr<TenseurBB> gradVmoyBB, gradVBB;
 };
 
-// The stored components of m, as the metric's write-back reads them.
-Met_abstraite::Composantes_stockees Stockees(const Deformation::Stmet& m)
+// The stored components of m, as the metric's write-back reads them; valid while m and t are.
+Met_abstraite::Composantes_stockees Stockees(const Deformation::Stmet& m, double (&t)[Deformation::Stmet::nb_duales])
 {
-  return {m.BaseB_stockee(), m.BaseH_stockee(), m.GijBB_stocke(), m.GijHH_stocke(), m.Jacobien()};
+  const double* d = m.Duales_stockees(t);
+  return {m.BaseB_stockee(), d + 6, m.GijBB_stocke(), d, m.Jacobien()};
 }
 
 void VerifiePlein(const Deformation::Stmet& m, const char* op)
@@ -301,8 +423,11 @@ std::istream& operator>>(std::istream& s, Deformation::Stmet& m)
   o.gradVmoyBB->Lecture(s);
   o.gradVBB->Lecture(s);
   s >> m.jacobien;
-  m.Prend_bases(o.giB, o.giH);
-  m.Prend_metriques(*o.gijBB, *o.gijHH);
+  if (!m.Prend_bases_et_metriques_3D(o.giB, o.giH, *o.gijBB, *o.gijHH))
+  {
+    m.Prend_bases(o.giB, o.giH);
+    m.Prend_metriques(*o.gijBB, *o.gijHH);
+  }
   // zero gradients read leave the record without its gradient block
   double lus[18] = {};
   StockageTenseur::VersStockage(*o.gradVmoyBB, -m.nbvec, lus);
@@ -405,11 +530,17 @@ void Deformation::SaveDefResul::TversTdt()
 void Deformation::SaveDefResul::MiseAJourGrandeurs_a_0(const Met_abstraite& met)
 {
   const Met_abstraite::Expli_t_tdt& ex = met.Conteneur_Expli_tdt();
-  meti_00.Prend_bases(*ex.giB_0, *ex.giH_0);
-  meti_00.Prend_metriques(*ex.gijBB_0, *ex.gijHH_0);
+  if (!meti_00.Prend_bases_et_metriques_3D(*ex.giB_0, *ex.giH_0, *ex.gijBB_0, *ex.gijHH_0))
+  {
+    meti_00.Prend_bases(*ex.giB_0, *ex.giH_0);
+    meti_00.Prend_metriques(*ex.gijBB_0, *ex.gijHH_0);
+  }
   meti_00.Prend_jacobien(*ex.jacobien_0);
-  meti_t.Prend_bases(*ex.giB_t, *ex.giH_t);
-  meti_t.Prend_metriques(*ex.gijBB_t, *ex.gijHH_t);
+  if (!meti_t.Prend_bases_et_metriques_3D(*ex.giB_t, *ex.giH_t, *ex.gijBB_t, *ex.gijHH_t))
+  {
+    meti_t.Prend_bases(*ex.giB_t, *ex.giH_t);
+    meti_t.Prend_metriques(*ex.gijBB_t, *ex.gijHH_t);
+  }
   meti_t.Prend_jacobien(*ex.jacobien_t);
   d_BB_t->Inita(0.);
 }
@@ -638,7 +769,8 @@ double Deformation::TempsCourant()
 
 void Deformation::Recup_0_sauvegarde()
 {
-  metrique->Recup_grandeur_0(Stockees(saveDefResul->Meti_00()));
+  double t0[Stmet::nb_duales];
+  metrique->Recup_grandeur_0(Stockees(saveDefResul->Meti_00(), t0));
 }
 
 double Deformation::Deltat()
@@ -812,7 +944,8 @@ void Deformation::Recup_0_t_sauvegarde()
 {
   metrique_0_t_partielle = false;
   const Stmet& mt = saveDefResul->Meti_t();
-  metrique->Recup_grandeur_0_t(Stockees(saveDefResul->Meti_00()), Stockees(mt), mt.GradVmoyBB_stocke());
+  double t0[Stmet::nb_duales], tt[Stmet::nb_duales];
+  metrique->Recup_grandeur_0_t(Stockees(saveDefResul->Meti_00(), t0), Stockees(mt, tt), mt.GradVmoyBB_stocke());
 }
 
 void Deformation::Verif_saveDefResul(const char* driver) const

@@ -47,25 +47,30 @@ class Deformation
   using PtrTenseurBB = PtrCopie<TenseurBB, CopieTenseurNevez<TenseurBB, false>>;
   using PtrTenseurHH = PtrCopie<TenseurHH, CopieTenseurNevez<TenseurHH, false>>;
 
-  // One stored metric, in fixed-size storage inside the object (nothing on the heap): the
-  // natural and dual bases (nbvec vectors of dim components), the covariant and
+  // One stored metric, in fixed-size storage inside the object but for the blocks below:
+  // the natural and dual bases (nbvec vectors of dim components), the covariant and
   // contravariant metrics (symmetric, of dimension nbvec), the mean and instantaneous
   // velocity gradients (non-symmetric, of dimension nbvec) and the Jacobian. The tensors
   // keep the storage of the tensor classes (StockageTenseur), so that they go to and from
   // the metric's tensors as blocks. An empty record (nbvec 0) holds nothing. The velocity
   // gradients, which only some calculations use, live in a heap block made when a non-zero
-  // value first arrives; until then they read as zero.
+  // value first arrives; until then they read as zero. Likewise the contravariant metric
+  // and the dual base of a 3D record: when they are, bit for bit, the ones its covariant
+  // metric and natural base give (the inverse by cofactors and g^a = g^ab g_b, the
+  // metric's own arithmetic), they are formed again when read and take no storage; any
+  // others are kept in a block of their own.
   class Stmet
   {
    public:
+    static constexpr int nb_duales = 15;   // g^ij (6) then the dual base (9)
     Stmet() = default;                 // empty
     Stmet(int dim, int nbvec);         // zero bases and tensors of these sizes
     // Copies are value copies; an empty source empties the target.
     Stmet(const Stmet& a);
     Stmet& operator=(const Stmet& a);
-    Stmet(Stmet&&) noexcept = default;
-    Stmet& operator=(Stmet&&) noexcept = default;
-    ~Stmet() = default;
+    Stmet(Stmet&& a) noexcept;
+    Stmet& operator=(Stmet&& a) noexcept;
+    ~Stmet();
     void Affiche() const;              // on standard output
     bool Vide() const { return nbvec == 0; }
     int Dimension() const { return dim; }      // components of the base vectors
@@ -92,9 +97,12 @@ class Deformation
     void Prend_jacobien(double J) { jacobien = J; }
     // Raw storage, read by the metric's write-back: vector a (from 0) of a base at 3 a.
     const double* BaseB_stockee() const { return gB; }
-    const double* BaseH_stockee() const { return gH; }
     const double* GijBB_stocke() const { return gBB; }
-    const double* GijHH_stocke() const { return gHH; }
+    // g^ij at 0 and the dual base (vector a at 6 + 3 a): the kept block, or t filled with
+    // them; valid while the record and t are unchanged.
+    const double* Duales_stockees(double (&t)[nb_duales]) const;
+    // Whether they are formed when read (for tests).
+    bool Duales_formees() const { return etat_duales != DUALES_GARDEES; }
     const double* GradVmoyBB_stocke() const { return gradients ? gradients.get() : zeros; }
     const double* GradVBB_stocke() const { return gradients ? gradients.get() + 9 : zeros; }
     // The restart text of the record (the text of the base and tensor classes).
@@ -106,9 +114,24 @@ class Deformation
     // the sizes, the Jacobian and g_ij first: what a step that reads the record without
     // restoring it takes, in one or two cache lines
     short dim = 0, nbvec = 0;
+    // where g^ij and the dual base are: zero, formed from g_ij and the natural base when
+    // read, or kept in duales
+    enum EtatDuales : unsigned char { DUALES_NULLES, DUALES_FORMEES, DUALES_GARDEES };
+    EtatDuales etat_duales = DUALES_NULLES;
     double jacobien = 0.;
-    double gBB[6] = {}, gHH[6] = {};          // symmetric storage of dimension nbvec
-    double gB[9] = {}, gH[9] = {};            // bases, vector a at 3 a
+    double gBB[6] = {};                       // symmetric storage of dimension nbvec
+    double gB[9] = {};                        // natural base, vector a at 3 a
+    // g^ij (symmetric storage) at 0 and the dual base at 6, when kept: owned, from
+    // RecyclageMemoire, made at the first that cannot be formed and kept until destruction
+    double* duales = nullptr;
+    double* Duales_gardees();                 // the block, made on first need
+    // t from g_ij and the natural base as the 3D metric forms them; false when g_ij is singular
+    static bool Forme_duales(const double* gB, const double* gBB, double (&t)[nb_duales]);
+    // d (g^ij then the dual base, storage of the record) becomes the record's: formed when it
+    // is what they give, else kept
+    void Prend_duales(const double (&d)[nb_duales]);
+    // The duales kept from now on (those read so far into the block).
+    void Garde_duales();
     void Cree_gradients();                    // zero gradients, if not there yet
     // g into the gradients from debut (0 or 9)
     void Prend_gradient(const TenseurBB& g, int debut);

@@ -429,6 +429,16 @@ TEST(Mat_creuse_CompCol, RowOperationsMatchAScanOfTheColumns)
       {"double", 3, {{1, 1, 3}, {2, 3}, {3}}},
       {"vide", 3, {{}, {}, {}}},
       {"0x0", 0, {}},
+      // symmetric patterns: the rows read where the columns are
+      {"symetrique", 5, {{1, 2, 5}, {1, 2, 3}, {2, 3}, {4}, {1, 5}}},
+      {"diagonale", 3, {{1}, {2}, {3}}},
+      // square and nearly symmetric: a mirror missing in the last column, in a middle
+      // one, an entry without its mirror, rows not sorted, a row stored twice
+      {"miroir final absent", 3, {{1, 3}, {2}, {3}}},
+      {"miroir absent", 3, {{1, 2}, {2}, {3}}},
+      {"miroir en trop", 3, {{1}, {1, 2}, {3}}},
+      {"non trie", 3, {{2, 1}, {1, 2}, {3}}},
+      {"double symetrique", 2, {{1, 2, 2}, {1, 2}}},
   };
   for (const CasMotif& c : cas)
   {
@@ -436,6 +446,49 @@ TEST(Mat_creuse_CompCol, RowOperationsMatchAScanOfTheColumns)
     Remplit_colonnes(m, c.M, c.colonnes);
     VerifieLignes(m, c.nom);
   }
+}
+
+// The row index of a symmetric pattern holds the places of one row only, that of the
+// last row operation; any other pattern one number per row more and two per entry.
+TEST(Mat_creuse_CompCol, RowIndexOfASymmetricPatternKeepsOneRow)
+{
+  const CasMotif cas[] = {
+      {"symetrique", 5, {{1, 2, 5}, {1, 2, 3}, {2, 3}, {4}, {1, 5}}},
+      {"miroir absent", 3, {{1, 2}, {2}, {3}}},
+      {"4x5", 4, {{1, 4}, {2}, {}, {1, 2, 4}, {4}}},
+  };
+  for (const CasMotif& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    Mat_creuse_CompCol m;
+    Remplit_colonnes(m, c.M, c.colonnes);
+    EXPECT_EQ(m.Octets_index_lignes(), 0u);  // built on the first row operation
+    (void)m.Ligne(1);
+    const std::size_t nnz = m.NumNonzeros();
+    if (std::string(c.nom) == "symetrique")
+      EXPECT_EQ(m.Octets_index_lignes(), sizeof(int) * 3);  // row 1: columns 1, 2, 5
+    else
+      EXPECT_EQ(m.Octets_index_lignes(), sizeof(int) * (2 * nnz + m.Nb_ligne() + 1));
+  }
+  // the pattern of element lists is symmetric: the index never holds more than a row's
+  // worth (with the room a growing vector takes)
+  Tableau<Tableau<int> > listes(3);
+  for (int t = 1; t <= 3; ++t)
+  {
+    listes(t) = Tableau<int>(4);
+    for (int k = 1; k <= 4; ++k) listes(t)(k) = 2 * t + k - 2;
+  }
+  Mat_creuse_CompCol m(8, 8, listes);
+  int plus_longue = 0;
+  for (int c = 0; c < m.Nb_colonne(); ++c) plus_longue = std::max(plus_longue, m.col_ptr(c + 1) - m.col_ptr(c));
+  for (int i = 1; i <= 8; ++i)
+  {
+    (void)m.Ligne(i);
+    EXPECT_EQ(m.Ligne(i).Taille(), 8);
+    EXPECT_LE(m.Octets_index_lignes(), 2 * sizeof(int) * plus_longue);
+  }
+  EXPECT_LT(m.Octets_index_lignes(), sizeof(int) * m.NumNonzeros());
+  VerifieLignes(m, "listes");
 }
 
 TEST(Mat_creuse_CompCol, RowOperationsFollowEveryChangeOfThePattern)

@@ -384,6 +384,87 @@ TEST(Deformation, StoredBasesKeepTheirComponents)
   }
 }
 
+// The contravariant metric and dual base of a 3D record are formed again when read when
+// they are the metric's own (bit for bit), and kept otherwise; every form of the record
+// (copies, moves, the setters alone, the restart text) reads back the values it was given.
+TEST(Deformation, StoredDualsAreFormedWhenTheyAreTheMetricsAndKeptOtherwise)
+{
+  FixtureAlmansi f(std::make_unique<GeomHexalin>(8), Distordu_sans_translation);
+  f.Calcul(3, true);
+  const Met_abstraite& met = *f.met;
+  // the record's values against the metric's, bit for bit
+  auto Verifie = [](const Deformation::Stmet& m, const BaseH& h, const TenseurHH& gHH, const char* cas) {
+    SCOPED_TRACE(cas);
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_EQ(m.GijHH(a, b), gHH(a, b)) << a << b;
+        EXPECT_EQ(m.GiH(a, b), h(a)(b)) << a << b;
+      }
+  };
+  const Deformation::SaveDefResul& save = *f.save;
+  EXPECT_TRUE(save.Meti_00().Duales_formees());
+  EXPECT_TRUE(save.Meti_tdt().Duales_formees());
+  Verifie(save.Meti_00(), met.GiH_0(), met.GijHH_0(), "a 0");
+  Verifie(save.Meti_tdt(), met.GiH_tdt(), met.GijHH_tdt(), "a tdt");
+
+  // a dual base one bit off the metric's is kept as given
+  BaseH h = met.GiH_tdt();
+  h.CoordoH(2)(3) = std::nextafter(h(2)(3), 1e300);
+  Deformation::Stmet garde(3, 3);
+  ASSERT_TRUE(garde.Prend_bases_et_metriques_3D(met.GiB_tdt(), h, met.GijBB_tdt(), met.GijHH_tdt()));
+  EXPECT_FALSE(garde.Duales_formees());
+  Verifie(garde, h, met.GijHH_tdt(), "gardee");
+  const Deformation::Stmet forme(save.Meti_tdt());
+  struct Cas { const char* nom; const Deformation::Stmet* source; const BaseH* h; };
+  const Cas cas[] = {{"formee", &forme, &met.GiH_tdt()}, {"gardee", &garde, &h}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    const Deformation::Stmet copie(*c.source);
+    EXPECT_EQ(copie.Duales_formees(), c.source->Duales_formees());
+    Verifie(copie, *c.h, met.GijHH_tdt(), "copie");
+    // assigned over a record in the other state
+    Deformation::Stmet cible(c.source == &garde ? forme : garde);
+    cible = *c.source;
+    Verifie(cible, *c.h, met.GijHH_tdt(), "affectation");
+    Deformation::Stmet deplace(std::move(cible));
+    Verifie(deplace, *c.h, met.GijHH_tdt(), "deplacement");
+    // the restart text reads back as it was, in the same state
+    std::ostringstream sort;
+    sort.precision(17);
+    sort << *c.source;
+    Deformation::Stmet lu(3, 3);
+    std::istringstream ent(sort.str());
+    ent >> lu;
+    EXPECT_EQ(lu.Duales_formees(), c.source->Duales_formees());
+    Verifie(lu, *c.h, met.GijHH_tdt(), "relu");
+  }
+  // the same record given the metric's own values forms them again
+  ASSERT_TRUE(garde.Prend_bases_et_metriques_3D(met.GiB_tdt(), met.GiH_tdt(), met.GijBB_tdt(), met.GijHH_tdt()));
+  EXPECT_TRUE(garde.Duales_formees());
+  Verifie(garde, met.GiH_tdt(), met.GijHH_tdt(), "reformee");
+
+  // the setters alone change what they take and keep the rest as it read
+  Deformation::Stmet seul(forme);
+  seul.Prend_bases(met.GiB_0(), met.GiH_0());
+  EXPECT_FALSE(seul.Duales_formees());
+  Verifie(seul, met.GiH_0(), met.GijHH_tdt(), "Prend_bases");
+  for (int a = 1; a <= 3; a++)
+    for (int b = 1; b <= 3; b++) EXPECT_EQ(seul.GijBB(a, b), met.GijBB_tdt()(a, b));
+  Deformation::Stmet seule(forme);
+  seule.Prend_metriques(met.GijBB_0(), met.GijHH_0());
+  Verifie(seule, met.GiH_tdt(), met.GijHH_0(), "Prend_metriques");
+
+  // a singular metric (a zero record) keeps non-zero duals, and zeros read as zeros
+  Deformation::Stmet zero(3, 3);
+  Verifie(zero, BaseH(3, 3, 0.), Tenseur3HH(), "vide");
+  std::unique_ptr<TenseurBB> nul(NevezTenseurBB(3));
+  ASSERT_TRUE(zero.Prend_bases_et_metriques_3D(BaseB(3, 3, 0.), met.GiH_t(), *nul, met.GijHH_t()));
+  EXPECT_FALSE(zero.Duales_formees());
+  Verifie(zero, met.GiH_t(), met.GijHH_t(), "singuliere");
+}
+
 // The equivalent value of a full tensor with a metric that is not the identity, in 3D and 2D,
 // against the sums of its definition taken in the same order.
 TEST(Deformation, EquivalentStrainOfAFullTensorInAGeneralMetric)
