@@ -583,6 +583,10 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   Mat_abstraite& mat_iter = garde_facteur ? *mato_NM : *mato;
   if (garde_facteur)
     mato_NM->Initialise(0.);
+  // plain Newton whose last norms say that this pass will likely find equilibrium: the
+  // elements give their residual alone, and the tangent is formed after the check when the
+  // equilibrium is not reached
+  const bool residu_seul = !newton_modifie && deb_raideur_moyenne < 0 && Controle_seul_probable(lesCondLim);
 
   // stiffness and internal forces
   if (newton_modifie && facteur_gardable)
@@ -626,7 +630,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       for (int i = 1; i <= nb_raideur_moyenne; ++i) *mato += *(*tab_raideur_moyenne(i))(1);
     }
   }
-  else if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato))
+  else if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato, residu_seul))
     return false;
   const double maxPuissInt = vglobin.Max_val_abs();
   if (pa.Amort_visco_artificielle() != 0)
@@ -709,6 +713,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     }
   }
   else if (arret_convergence)
+    return false;
+  if (residu_seul && !Tangente_apres_controle(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim))
     return false;
   if (pa.Line_search() || acceleration_convergence)
     *ls_residu = vglobaal;
@@ -803,6 +809,51 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   else
     lesMail->PlusDelta_tdt(*sol, cas);
   compteur++;
+  return true;
+}
+
+bool AlgoriNonDyna::Controle_seul_probable(const LesCondLim* lesCondLim) const
+{
+  // the tangent formed after the check must be the one the full pass forms: one matrix,
+  // nothing but the elements, the loads and the blocked unknowns writing into it, no pass
+  // that reads the residuals of other states
+  if (controle_residu_seul == 0 || pa.ContactType() != 0 || pa.Line_search() || acceleration_convergence ||
+      pa.Amort_visco_artificielle() != 0 || tab_mato.Taille() != 1 || mode_debug > 0 ||
+      lesCondLim == nullptr || lesCondLim->ExisteCondiLimite())
+    return false;
+  for (int i = 1; i <= lesCondLim->Tab_CLinApplique().Taille(); ++i)
+    if (lesCondLim->Tab_CLinApplique()(i).Taille() != 0)
+      return false;
+  if (controle_residu_seul == 2)
+    return true;
+  // the norms of the last two iterations of the increment fall, and the next one at the
+  // same rate would be below half the precision (a wrong guess costs a pass of the laws)
+  if (compteur < 2 || compteur_norme != compteur - 1 || norme_avant_derniere <= 0. ||
+      norme_derniere >= norme_avant_derniere)
+    return false;
+  const double prevue = norme_derniere * (norme_derniere / norme_avant_derniere);
+  return prevue < 0.5 * precision_derniere;
+}
+
+bool AlgoriNonDyna::Tangente_apres_controle(LesMaillages* lesMail, LesReferences* lesRef,
+                                            LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                            Charge* charge, LesCondLim* lesCondLim)
+{
+  // the same state, the same terms: the residuals found again are those already used
+  const Nb_assemb cas = assembleur->Nb_cas_assemb();
+  mato->Initialise(0.);
+  vecteur_tangente.Change_taille(vglobin.Taille());
+  vecteur_tangente.Zero();
+  if (!RaidSmEner(lesMail, *assembleur, vecteur_tangente, *mato))
+    return false;
+  vecteur_tangente.Zero();
+  if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vecteur_tangente, *mato,
+                                                  fonct_assemblage, pa, lesCourbes1D, lesFonctionsnD))
+  {
+    Change_PhaseDeConvergence(-10);
+    return false;
+  }
+  lesCondLim->ImposeConLimtdt_Mat(lesMail, lesRef, *mato, cas, cas_combi_ddl);
   return true;
 }
 
