@@ -110,8 +110,9 @@ class AlgoriNonDyna : public Algori
                  bool premier_calcul, bool& converge);
   // Whether plain Newton's pass of iteration compteur may form the residual alone: nothing
   // but the elements, the loads and the blocked unknowns write into the one matrix, and the
-  // norms of the last two iterations fall fast enough for this pass to likely converge.
-  bool Controle_seul_probable(const LesCondLim* lesCondLim) const;
+  // norms of the last two iterations fall fast enough for this pass to likely converge; no
+  // law is on its simplified tangent.
+  bool Controle_seul_probable(const LesCondLim* lesCondLim, const LesLoisDeComp* lesLoisDeComp) const;
   // After such a pass that did not converge: the matrix as the full pass forms it (elements,
   // loads, blocked unknowns), the vectors left as they are. False when an element or a load
   // failed (the convergence phase tells which).

@@ -586,7 +586,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   // plain Newton whose last norms say that this pass will likely find equilibrium: the
   // elements give their residual alone, and the tangent is formed after the check when the
   // equilibrium is not reached
-  const bool residu_seul = !newton_modifie && deb_raideur_moyenne < 0 && Controle_seul_probable(lesCondLim);
+  const bool residu_seul = !newton_modifie && deb_raideur_moyenne < 0 && Controle_seul_probable(lesCondLim, lesLoisDeComp);
 
   // stiffness and internal forces
   if (newton_modifie && facteur_gardable)
@@ -812,14 +812,16 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   return true;
 }
 
-bool AlgoriNonDyna::Controle_seul_probable(const LesCondLim* lesCondLim) const
+bool AlgoriNonDyna::Controle_seul_probable(const LesCondLim* lesCondLim, const LesLoisDeComp* lesLoisDeComp) const
 {
   // the tangent formed after the check must be the one the full pass forms: one matrix,
   // nothing but the elements, the loads and the blocked unknowns writing into it, no pass
-  // that reads the residuals of other states
+  // that reads the residuals of other states, and laws that the check leaves as they are
+  // (it ends the simplified tangent)
   if (controle_residu_seul == 0 || pa.ContactType() != 0 || pa.Line_search() || acceleration_convergence ||
       pa.Amort_visco_artificielle() != 0 || tab_mato.Taille() != 1 || mode_debug > 0 ||
-      lesCondLim == nullptr || lesCondLim->ExisteCondiLimite())
+      lesCondLim == nullptr || lesCondLim->ExisteCondiLimite() ||
+      (lesLoisDeComp != nullptr && lesLoisDeComp->TabLoi().Taille() > 0 && lesLoisDeComp->Test_loi_simplife()))
     return false;
   for (int i = 1; i <= lesCondLim->Tab_CLinApplique().Taille(); ++i)
     if (lesCondLim->Tab_CLinApplique()(i).Taille() != 0)
