@@ -249,6 +249,10 @@ class ElemMeca : public Element
   static bool Tangente_demandee() { return tangente_demandee; }
   // Number of element tangents the implicit loop has formed in the process.
   static long Tangentes_formees() { return tangentes_formees; }
+  // Whether two implicit passes at the same state give this element the same bits: it
+  // reads nothing of its own last answer (a 3D solid whose terms the dense kernel forms,
+  // with Hooke's law, no thermal law, no stabilisation, no bulk viscosity).
+  bool Passe_implicite_reproductible() const;
   static bool Bulk_visco_actif() { return bulk_viscosity != 0; }
   static void ActiveBulkViscosity(int mode) { bulk_viscosity = mode; }
   static void ChangeCoefsBulkViscosity(const DeuxDoubles& c)

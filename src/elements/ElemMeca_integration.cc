@@ -534,6 +534,16 @@ bool ElemMeca::Noyau_dense_possible(int nddl) const
   }
 }
 
+bool ElemMeca::Passe_implicite_reproductible() const
+{
+  if (loiComp == nullptr || loiComp->Id_comport() != ISOELAS || loiTP != nullptr || bulk_viscosity != 0 ||
+      type_stabHourglass != STABHOURGLASS_NON_DEFINIE || pt_StabMembBiel != nullptr || deformation == nullptr)
+    return false;
+  const int nddl = TableauDdl().NbDdl();
+  return Noyau_dense_possible(nddl) &&
+         deformation->Disposition_variations(nddl) == Deformation::Disposition::solide;
+}
+
 bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
                             Tableau<Tableau2<TenseurBB*> >& d2_epsBB, Tableau<TenseurHH*>& d_sigHH, int nbint,
                             const Vecteur& poids, const ParaAlgoControle& pa, bool cald_Dvirtuelle)

@@ -111,8 +111,10 @@ class AlgoriNonDyna : public Algori
   // Whether plain Newton's pass of iteration compteur may form the residual alone: nothing
   // but the elements, the loads and the blocked unknowns write into the one matrix, and the
   // norms of the last two iterations fall fast enough for this pass to likely converge; no
-  // law is on its simplified tangent.
-  bool Controle_seul_probable(const LesCondLim* lesCondLim, const LesLoisDeComp* lesLoisDeComp) const;
+  // law is on its simplified tangent; every element's pass is reproducible (a second pass
+  // at the same state, on a wrong guess, gives the same tangent).
+  bool Controle_seul_probable(LesMaillages* lesMail, const LesCondLim* lesCondLim,
+                              const LesLoisDeComp* lesLoisDeComp) const;
   // After such a pass that did not converge: the matrix as the full pass forms it (elements,
   // loads, blocked unknowns), the vectors left as they are. False when an element or a load
   // failed (the convergence phase tells which).

@@ -20,6 +20,7 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "elements/ElemMeca.h"
 #include "mesh/LesMaillages.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
@@ -586,7 +587,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   // plain Newton whose last norms say that this pass will likely find equilibrium: the
   // elements give their residual alone, and the tangent is formed after the check when the
   // equilibrium is not reached
-  const bool residu_seul = !newton_modifie && deb_raideur_moyenne < 0 && Controle_seul_probable(lesCondLim, lesLoisDeComp);
+  const bool residu_seul = !newton_modifie && deb_raideur_moyenne < 0 && Controle_seul_probable(lesMail, lesCondLim, lesLoisDeComp);
 
   // stiffness and internal forces
   if (newton_modifie && facteur_gardable)
@@ -812,7 +813,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   return true;
 }
 
-bool AlgoriNonDyna::Controle_seul_probable(const LesCondLim* lesCondLim, const LesLoisDeComp* lesLoisDeComp) const
+bool AlgoriNonDyna::Controle_seul_probable(LesMaillages* lesMail, const LesCondLim* lesCondLim,
+                                           const LesLoisDeComp* lesLoisDeComp) const
 {
   // the tangent formed after the check must be the one the full pass forms: one matrix,
   // nothing but the elements, the loads and the blocked unknowns writing into it, no pass
@@ -826,15 +828,27 @@ bool AlgoriNonDyna::Controle_seul_probable(const LesCondLim* lesCondLim, const L
   for (int i = 1; i <= lesCondLim->Tab_CLinApplique().Taille(); ++i)
     if (lesCondLim->Tab_CLinApplique()(i).Taille() != 0)
       return false;
-  if (controle_residu_seul == 2)
-    return true;
   // the norms of the last two iterations of the increment fall, and the next one at the
   // same rate would be below half the precision (a wrong guess costs a pass of the laws)
-  if (compteur < 2 || compteur_norme != compteur - 1 || norme_avant_derniere <= 0. ||
-      norme_derniere >= norme_avant_derniere)
-    return false;
-  const double prevue = norme_derniere * (norme_derniere / norme_avant_derniere);
-  return prevue < 0.5 * precision_derniere;
+  if (controle_residu_seul != 2)
+  {
+    if (compteur < 2 || compteur_norme != compteur - 1 || norme_avant_derniere <= 0. ||
+        norme_derniere >= norme_avant_derniere)
+      return false;
+    const double prevue = norme_derniere * (norme_derniere / norme_avant_derniere);
+    if (!(prevue < 0.5 * precision_derniere))
+      return false;
+  }
+  // a wrong guess forms the tangent by a second pass at the same state: every element
+  // must give it the bits of the first
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
+    {
+      const ElemMeca* e = dynamic_cast<const ElemMeca*>(&lesMail->Element_LesMaille(i, j));
+      if (e == nullptr || !e->Passe_implicite_reproductible())
+        return false;
+    }
+  return true;
 }
 
 bool AlgoriNonDyna::Tangente_apres_controle(LesMaillages* lesMail, LesReferences* lesRef,
