@@ -415,6 +415,10 @@ class Algori
   int a_converge;                           // equilibrium test passed at this iteration
   int a_converge_iterMoins1;                // and at the previous one
   Tableau<double> max_var_residu;           // sliding history of residual norms
+  // the norms judged by Convergence at the iterations compteur_norme - 1 and compteur_norme
+  // of the increment (-1: none yet), and the precision it judged them against
+  double norme_avant_derniere = -1., norme_derniere = -1., precision_derniere = 0.;
+  int compteur_norme = -1;
   int nb_cycle_residu_croissant;            // iterations whose residual did not fall
   // largest force (reaction, external or internal) of the converged iterations so far: the
   // force scale of the run, against which the norm Residu/Reaction judges vanishing
@@ -544,7 +548,10 @@ class Algori
   // Residual and tangent of every element of every mesh added into vglobin and matglob
   // (assembly case of Ass), with the energies, powers and volumes of the pass. False when
   // an element failed: phase_de_convergence then tells why and a_converge is false.
-  bool RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);
+  // residu_seul: the residual alone, the elements' residual bits unchanged; matglob is left
+  // as it was.
+  bool RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob,
+                  bool residu_seul = false);
   // The same for the residual alone.
   bool SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin);
   // Residual and tangent of the active contact elements, with the friction and penalty

@@ -133,10 +133,21 @@ void Algori::Ajout_temps_points(const Temps_CPU_KVpp& lois_avant, const Temps_CP
   temps_metrique_K_SM += croissance;
 }
 
-bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob)
+namespace {
+// The elements' tangent asked for or not while it lives (the default back at its end).
+struct TangenteDemandee
+{
+  explicit TangenteDemandee(bool oui) { ElemMeca::Tangente_demandee(oui); }
+  ~TangenteDemandee() { ElemMeca::Tangente_demandee(true); }
+};
+}  // namespace
+
+bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob,
+                        bool residu_seul)
 {
   {
     ComptageCPU compteur(tempsRaidSmEner);
+    const TangenteDemandee tangente(!residu_seul);
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre et raideur " << std::flush;
     Init_accumulateurs_elements();
@@ -155,9 +166,9 @@ bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin
           const DdlElement& ddl = e.TableauDdl();
           const Tableau<Noeud*>& noeuds = e.Tab_noeud();
           Ass.AssemSM(vglobin, *resu.res, ddl, noeuds);
-          if (symetrique)
+          if (!residu_seul && symetrique)
             Ass.AssembMatSym(matglob, *resu.raid, ddl, noeuds);
-          else
+          else if (!residu_seul)
             Ass.AssembMatnonSym(matglob, *resu.raid, ddl, noeuds);
           Ajout_accumulateurs_element(lesMail, i, j);
         }

@@ -246,6 +246,10 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   if (compteur == 0)
     suivi_echecs.Debut_essai();
   suivi_echecs.Norme_iteration(laNorme);
+  norme_avant_derniere = (compteur > 0 && compteur_norme == compteur - 1) ? norme_derniere : -1.;
+  norme_derniere = laNorme;
+  precision_derniere = pa_precision;
+  compteur_norme = compteur;
 
   // Transient tolerance, loosened after bad increments.
   if (Contient(nom_norme, "Residu/Reaction_et_Residu") && verdict == 0 && compteur > 1 &&

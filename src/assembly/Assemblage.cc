@@ -317,9 +317,17 @@ bool Assemblage::Places_creuses(const Mat_creuse_CompCol& matglob, const Mat_abs
   }
   // places[c * n + r]: entry (row of r, column of c)
   places.resize(static_cast<size_t>(n) * n);
+  toutes_places = true;
   for (int c = 0; c < n; ++c)
-    if (!matglob.Places_colonne(lignes[c], lignes.data(), n, places.data() + static_cast<size_t>(c) * n))
-      return false;
+  {
+    int* const pc = places.data() + static_cast<size_t>(c) * n;
+    // the column next to the last one usually holds the same rows (the unknowns of one
+    // node): its places are the last ones shifted, checked row by row
+    if (c > 0 && lignes[c] == lignes[c - 1] + 1 && Places_decalees(matglob, lignes[c], pc - n, pc, n)) continue;
+    if (!matglob.Places_colonne(lignes[c], lignes.data(), n, pc)) return false;
+    for (int r = 0; r < n && toutes_places; ++r)
+      if (pc[r] < 0) toutes_places = false;
+  }
   // the element's rows as plain arrays (read only) when it is a dense matrix of at least
   // the local indices met
   const Mat_pleine* pleine = dynamic_cast<const Mat_pleine*>(&matloc);
@@ -331,6 +339,21 @@ bool Assemblage::Places_creuses(const Mat_creuse_CompCol& matglob, const Mat_abs
     else lignes_loc[s] = const_cast<Mat_pleine*>(pleine)->Ligne_set(l).Pointeur_vect();
   }
   if (pleine == nullptr) lignes_loc.assign(static_cast<size_t>(n), nullptr);
+  return true;
+}
+
+bool Assemblage::Places_decalees(const Mat_creuse_CompCol& matglob, int j, const int* places_prec, int* places_j,
+                                 int n) const
+{
+  const int debut = matglob.col_ptr(j), fin = matglob.col_ptr(j + 1);
+  const int decalage = debut - matglob.col_ptr(j - 1);
+  for (int r = 0; r < n; ++r)
+  {
+    const int k = places_prec[r] + decalage;
+    if (places_prec[r] < 0 || k < debut || k >= fin || matglob.row_ind(k) != lignes[static_cast<size_t>(r)])
+      return false;
+    places_j[r] = k;
+  }
   return true;
 }
 
@@ -361,6 +384,27 @@ bool Assemblage::AssembCreuseSym(Mat_creuse_CompCol& matglob, const Mat_abstrait
   if (!Places_creuses(matglob, matloc)) return false;
   const int n = static_cast<int>(triees.size());
   const bool pleine = n > 0 && lignes_loc[0] != nullptr;
+  if (pleine && toutes_places)
+  {
+    // every entry in the pattern, a dense element matrix: the loop below on plain arrays
+    double* const v = &matglob.val(0);
+    const int* const pl = places.data();
+    for (int s = 0; s < n; ++s)
+    {
+      const int l1 = triees[s].first - 1;
+      const double* const ls = lignes_loc[s];
+      const int* const colonne_s = pl + static_cast<size_t>(s) * n;
+      for (int t = s; t < n; ++t)
+      {
+        const double kml = lignes_loc[t][l1];
+        const double klm = ls[triees[t].first - 1];
+        double& vpq = v[pl[static_cast<size_t>(t) * n + s]];
+        if (kml != 0. || klm != 0.) vpq += (kml + klm) * 0.5;
+        if (t != s) v[colonne_s[t]] = vpq;
+      }
+    }
+    return true;
+  }
   // each global entry gets one term per element, as in the general loop
   for (int s = 0; s < n; ++s)
   {

@@ -84,6 +84,11 @@ class Assemblage
   // The work tables of both for the element's positions; false as above. lignes_loc holds
   // null pointers unless matloc is a dense matrix of at least the local indices met.
   bool Places_creuses(const Mat_creuse_CompCol& matglob, const Mat_abstraite& matloc);
+  // The places of column j of matglob for the rows lignes[0..n-1] as those of column j - 1
+  // (places_prec) shifted by the start of column j: false, places_j partly written, as soon
+  // as one of them is not that row in column j.
+  bool Places_decalees(const Mat_creuse_CompCol& matglob, int j, const int* places_prec, int* places_j,
+                       int n) const;
 
   Nb_assemb nb_assemb;  // the case, fixed at construction
   // (local index, global position) of the taking part unknowns of the element being assembled
@@ -92,6 +97,7 @@ class Assemblage
   // storage, and the places of every pair
   std::vector<std::pair<int, int> > triees;
   std::vector<int> lignes, places;
+  bool toutes_places = false;             // every entry of the element has its place in the pattern
   std::vector<const double*> lignes_loc;  // rows of the element matrix, by increasing global number
 };
 

@@ -111,6 +111,9 @@ class LesCondLim
   // Right-hand side (and vec2) only.
   void ImposeConLimtdt(LesMaillages* lesMail, LesReferences* lesRef, Vecteur& sm, const Nb_assemb& cas,
                        int cas_combi, Vecteur* vec2);
+  // Matrix only, as ImposeConLimtdt leaves it; nothing saved.
+  void ImposeConLimtdt_Mat(LesMaillages* lesMail, LesReferences* lesRef, Mat_abstraite& mat, const Nb_assemb& cas,
+                           int cas_combi);
   // Two matrices at once, 1 on the diagonal of mat1 and 0 on that of mat2; nothing saved.
   void ImpConLimtdt2Mat(LesMaillages* lesMail, LesReferences* lesRef, Mat_abstraite& mat1, Mat_abstraite& mat2,
                         const Nb_assemb& cas, int cas_combi);
@@ -339,7 +342,7 @@ class LesCondLim
   std::vector<char> eliminee_travail;  // CoLinCHrepere_int: per global position, eliminated by a relation
 
   // What the imposition does at one global position.
-  enum class Imposition { MatEtSm, SmSeul, DeuxMat };
+  enum class Imposition { MatEtSm, SmSeul, MatSeul, DeuxMat };
   // Walks every active blocked unknown of case cas and imposes it as genre says.
   void Parcours_blocages(LesMaillages* lesMail, LesReferences* lesRef, const Nb_assemb& cas, int cas_combi,
                          Imposition genre, Mat_abstraite* mat, Mat_abstraite* mat2, Vecteur* sm, Vecteur* vec2);

@@ -56,6 +56,9 @@ void LesCondLim::Parcours_blocages(LesMaillages* lesMail, LesReferences* lesRef,
             case Imposition::SmSeul:
               record.Val_imposee_Sm(*sm, p, 0., vec2);
               break;
+            case Imposition::MatSeul:
+              CondLim::Val_imposSimple_Mat(*mat, p, 1.);
+              break;
             case Imposition::DeuxMat:
               CondLim::Val_imposSimple_Mat(*mat, p, 1.);
               CondLim::Val_imposSimple_Mat(*mat2, p, 0.);
@@ -91,6 +94,13 @@ void LesCondLim::ImposeConLimtdt(LesMaillages* lesMail, LesReferences* lesRef, V
   Parcours_blocages(lesMail, lesRef, cas, cas_combi, Imposition::SmSeul, nullptr, nullptr, &sm, vec2);
   if (ParaGlob::NiveauImpression() > 9)
     sm.Affichage_ecran(" affichage du second membre apres conditions limites des ddl initialement bloques ");
+}
+
+void LesCondLim::ImposeConLimtdt_Mat(LesMaillages* lesMail, LesReferences* lesRef, Mat_abstraite& mat,
+                                     const Nb_assemb& cas, int cas_combi)
+{
+  ComptageCPU chrono(tempsCL);
+  Parcours_blocages(lesMail, lesRef, cas, cas_combi, Imposition::MatSeul, &mat, nullptr, nullptr, nullptr);
 }
 
 void LesCondLim::ImpConLimtdt2Mat(LesMaillages* lesMail, LesReferences* lesRef, Mat_abstraite& mat1,

@@ -242,6 +242,17 @@ class ElemMeca : public Element
   // compare the two).
   static void Noyau_dense(bool oui) { noyau_dense = oui; }
   static bool Noyau_dense() { return noyau_dense; }
+  // Whether the implicit loop forms the tangent (on by default). Off, an element whose
+  // terms the dense kernel forms adds its residual alone (the same bits) and leaves its
+  // stiffness as the point loop found it; the others form both as ever.
+  static void Tangente_demandee(bool oui) { tangente_demandee = oui; }
+  static bool Tangente_demandee() { return tangente_demandee; }
+  // Number of element tangents the implicit loop has formed in the process.
+  static long Tangentes_formees() { return tangentes_formees; }
+  // Whether two implicit passes at the same state give this element the same bits: it
+  // reads nothing of its own last answer (a 3D solid whose terms the dense kernel forms,
+  // with Hooke's law, no thermal law, no stabilisation, no bulk viscosity).
+  bool Passe_implicite_reproductible() const;
   static bool Bulk_visco_actif() { return bulk_viscosity != 0; }
   static void ActiveBulkViscosity(int mode) { bulk_viscosity = mode; }
   static void ChangeCoefsBulkViscosity(const DeuxDoubles& c)
@@ -374,8 +385,8 @@ class ElemMeca : public Element
   // (the elements that build them on demand).
   virtual void Prepare_d2_epsBB() {}
   // The dense kernel's terms of a point of a plane element or a membrane (from the law's answers to the
-  // three variations of the metric) into the residual and the rows of the tangent, and the
-  // sums of Somme_variations_trace. Allocate nothing.
+  // three variations of the metric) into the residual and the rows of the tangent (none when
+  // lignes_K is null), and the sums of Somme_variations_trace. Allocate nothing.
   void Point_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& trois,
                   double w, double jacobien, int nddl, double* const* lignes_K);
   void Sommes_trace_plan(const Met_abstraite::Impli& ex, const TenseurHH& sigHH, const VariationsMetrique& trois,
@@ -481,6 +492,8 @@ class ElemMeca : public Element
 
   // ------------------------------------------------------------ class-wide data
   static bool noyau_dense;       // see Noyau_dense
+  static bool tangente_demandee;  // see Tangente_demandee
+  static long tangentes_formees;  // see Tangentes_formees
   static int bulk_viscosity;     // 0 off, 1 in compression only, 2 always
   static double c_traceBulk;     // linear coefficient
   static double c_carreBulk;     // quadratic coefficient

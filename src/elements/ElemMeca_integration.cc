@@ -507,6 +507,8 @@ void ElemMeca::Affiche_raideur_residu(const char* entete, bool avec_raideur) con
 // ---------------------------------------------------------------- implicit loop
 
 bool ElemMeca::noyau_dense = true;
+bool ElemMeca::tangente_demandee = true;
+long ElemMeca::tangentes_formees = 0;
 
 bool ElemMeca::Geometrie_dense_possible(int nddl) const
 {
@@ -530,6 +532,16 @@ bool ElemMeca::Noyau_dense_possible(int nddl) const
       return somme_d_jacobien == nullptr && NoyauImpliciteDense::Prend(nddl / 2);
     default: return false;
   }
+}
+
+bool ElemMeca::Passe_implicite_reproductible() const
+{
+  if (loiComp == nullptr || loiComp->Id_comport() != ISOELAS || loiTP != nullptr || bulk_viscosity != 0 ||
+      type_stabHourglass != STABHOURGLASS_NON_DEFINIE || pt_StabMembBiel != nullptr || deformation == nullptr)
+    return false;
+  const int nddl = TableauDdl().NbDdl();
+  return Noyau_dense_possible(nddl) &&
+         deformation->Disposition_variations(nddl) == Deformation::Disposition::solide;
 }
 
 bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
@@ -572,6 +584,10 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     for (int k = 0; k < nddl; k++) lignes_K[k] = K(k + 1).Pointeur_vect();
   else
     Prepare_d2_epsBB();
+  // the kernel's rows, none for the residual alone
+  const bool tangente = tangente_demandee || !par_metrique;
+  double* const* const K_noyau = tangente ? lignes_K : nullptr;
+  if (tangente) ++tangentes_formees;
 
   int ecartes = 0;  // points dropped for their Jacobian
   for (int i = 1; i <= nbint; i++)
@@ -644,9 +660,9 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         const Tableau2<TenseurBB*>& d2 = six == nullptr ? d2_epsBB(i) : aucune;
         const double wJ = w * jacobien;
         if (plan)
-          Point_plan(*ex, sigHH, *six, w, jacobien, nddl, lignes_K);
+          Point_plan(*ex, sigHH, *six, w, jacobien, nddl, K_noyau);
         else if (axi)
-          Point_axi(*ex, sigHH, *six, w, jacobien, nddl, lignes_K);
+          Point_axi(*ex, sigHH, *six, w, jacobien, nddl, K_noyau);
         else if (six != nullptr)
         {
           const Mat_pleine& dphi = deformation->Dphi_courant();
@@ -657,7 +673,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
           const double* dsig_dg[6];
           for (int c = 0; c < 6; c++) dsig_dg[c] = six->Contrainte(c);
           NoyauImpliciteDense::Point(nddl / 3, lignes_dphi, g, sigHH.t, dsig_dg, w, jacobien, R.Pointeur_vect(),
-                                     lignes_K);
+                                     K_noyau);
         }
         else if (Contributions_3D(sigHH, d_epsBB, d_sigHH, nddl, K))
         {

@@ -43,6 +43,7 @@ void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3]
       R[3 * r + i] -= Contraction_sym3(sig, d) * p;
     }
   }
+  if (K == nullptr) return;
 
   // cofactors: dJ for (s, j) is sum_a A_a(s) cof[a][j]
   double cof[3][3];
@@ -139,6 +140,7 @@ void Point_plan_N(int nbne_dyn, const double* const dphi[2], const double* const
       R[2 * r + i] -= s * p;
     }
   }
+  if (K == nullptr) return;
 
   double cof[2][2];
   Cofacteurs_plan(g, cof);
@@ -243,6 +245,7 @@ void Point_lineaire(int nbne_dyn, const double* const a[NE], const double (&G)[N
       R[ND * r + i] -= S::Contraction(sig, d) * p;
     }
   }
+  if (K == nullptr) return;
 
   double Q[NC][NE][ND];
   for (int c = 0; c < NC; c++)

@@ -11,6 +11,8 @@ class NoyauImpliciteDense
   // Whether the kernel takes elements of nbne nodes.
   static bool Prend(int nbne) { return nbne >= 1 && nbne <= nbne_max; }
 
+  // Each Point* adds the residual alone when K is null, to the bit the residual it adds with
+  // the tangent.
   // Adds the point's terms to R (3 nbne) and to the rows K[k] (3 nbne each):
   // - R(k) -= (sigma : d eps_k) p, p = J w, in the order of the tensors' contraction;
   // - K(k, l) += J w (d sigma_l : d eps_k + sigma : d2 eps_kl) + w dJ_l (sigma : d eps_k).

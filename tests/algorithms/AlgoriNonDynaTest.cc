@@ -27,6 +27,7 @@
 #include "blocks/DiversStockage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
+#include "elements/ElemMeca.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas3D.h"
@@ -45,6 +46,7 @@ class NonDynaOuvert : public AlgoriNonDyna
   using AlgoriNonDyna::cas_acceleration_convergence;
   using AlgoriNonDyna::cL_a_chaque_iteration;
   using AlgoriNonDyna::compteur;
+  using AlgoriNonDyna::controle_residu_seul;
   using AlgoriNonDyna::deb_newton_modifie;
   using AlgoriNonDyna::deb_raideur_moyenne;
   using AlgoriNonDyna::fin_newton_modifie;
@@ -454,6 +456,65 @@ TEST_F(Calculs, NewtonCompletCalculeLaTangenteAChaqueIteration)
   Prepare(0.01, "DELTAt 1.\nTEMPSFIN 1.");
   Execute();
   EXPECT_EQ(loi.tangentes, 8 * (algo->compteur + 1));
+}
+
+// The pass that only finds the equilibrium forms no tangent, and a residual-only pass
+// followed by the tangent when the equilibrium is not reached gives the full pass's
+// figures: for each variant of the loop, the tangents formed per increment and the
+// displacements, with the tangent left for after the check at every iteration (2), only
+// where the check likely ends the increment (1) and never (0).
+TEST(ControleResiduSeul, LesTangentesFormeesSontCellesQueLaBoucleUtilise)
+{
+  struct Variante
+  {
+    const char* nom;
+    std::string controle, para;
+    bool residu_seul_possible;  // the variant lets a pass form the residual alone
+  };
+  const std::string base = "DELTAt 1.\nTEMPSFIN 1.\nPRECISION 1e-10";
+  const std::vector<Variante> variantes = {
+      {"newton", base, "", true},
+      {"pilotage", base + "\npara_pilotage_equi_global\nTYPE_DE_PILOTAGE PILOT_GRADIENT", "", true},
+      {"newton modifie", base, "deb_newton_modifie_= 0 fin_newton_modifie_= 10 nb_iter_NM_= 3", false},
+      {"line search", base + "\nLINE_SEARCH 1", "", false},
+  };
+  for (const Variante& v : variantes)
+  {
+    std::vector<double> u[3];
+    long tangentes[3] = {0, 0, 0};
+    int iterations[3] = {0, 0, 0};
+    for (int mode = 0; mode < 3; ++mode)
+    {
+      Cube cube;
+      cube.Prepare(10., v.controle, v.para);
+      cube.algo->controle_residu_seul = mode;
+      const long avant = ElemMeca::Tangentes_formees();
+      cube.Execute();
+      tangentes[mode] = ElemMeca::Tangentes_formees() - avant;
+      iterations[mode] = cube.algo->compteur;
+      u[mode] = cube.Deplacement();
+      EXPECT_EQ(cube.algo->Num_increment(), 1) << v.nom << " " << mode;
+    }
+    ASSERT_GT(iterations[0], 2) << v.nom;
+    for (int mode = 1; mode < 3; ++mode)
+    {
+      EXPECT_EQ(iterations[mode], iterations[0]) << v.nom << " " << mode;
+      EXPECT_EQ(u[mode], u[0]) << v.nom << " " << mode;
+    }
+    if (v.residu_seul_possible)
+    {
+      // one element: a tangent per pass, or per solve when the last pass only checks
+      EXPECT_EQ(tangentes[0], iterations[0] + 1) << v.nom;
+      EXPECT_EQ(tangentes[1], iterations[0]) << v.nom;
+      EXPECT_EQ(tangentes[2], iterations[0]) << v.nom;
+    }
+    else
+    {
+      EXPECT_GT(tangentes[0], 0) << v.nom;
+      EXPECT_EQ(tangentes[1], tangentes[0]) << v.nom;
+      EXPECT_EQ(tangentes[2], tangentes[0]) << v.nom;
+    }
+  }
 }
 
 // ------------------------------------------------------------------ convergence acceleration

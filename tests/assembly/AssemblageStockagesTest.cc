@@ -248,8 +248,9 @@ TEST_F(AssemblageStockages, EveryStorageHoldsTheEntriesOfTheDenseAssembly)
 }
 
 // The sparse storage takes, through the symmetric form, bit for bit the entries of the dense
-// storage, whether its columns hold sorted rows (one walk down each column of the element) or
-// not (one search per entry).
+// storage, whether its columns hold sorted rows (one walk down each column of the element, or
+// the places of the neighbouring column shifted) or not (one search per entry), and whether
+// the neighbouring columns of a node hold the same rows or not.
 TEST_F(AssemblageStockages, SparseSymmetricAssemblyMatchesTheDenseOneExactly)
 {
   Mat_pleine dense(n_ddl, n_ddl, 0.);
@@ -266,13 +267,32 @@ TEST_F(AssemblageStockages, SparseSymmetricAssemblyMatchesTheDenseOneExactly)
     for (int k = debut; k < fin; ++k) inversee.row_ind(k) = lignes[fin - 1 - k];
   }
   Assemble(inversee, sym);
-  const Mat_abstraite &t = triee, &v = inversee;
+  // extra couplings of the middle unknown of each node with that of the node two layers up:
+  // two neighbouring columns of one node then hold different rows among an element's
+  Tableau<Tableau<int> > avec_couplages = Connectivites();
+  const int couche = 3 * (nx + 1) * (ny + 1);
+  std::vector<std::pair<int, int> > couplages;
+  for (int i = 2; i + 2 * couche <= n_ddl; i += 3) couplages.emplace_back(i, i + 2 * couche);
+  const int ne = avec_couplages.Taille();
+  avec_couplages.Change_taille(ne + static_cast<int>(couplages.size()));
+  for (std::size_t k = 0; k < couplages.size(); ++k)
+  {
+    Tableau<int>& paire = avec_couplages(ne + static_cast<int>(k) + 1);
+    paire.Change_taille(2);
+    paire(1) = couplages[k].first;
+    paire(2) = couplages[k].second;
+  }
+  Mat_creuse_CompCol couplee(n_ddl, n_ddl, avec_couplages);
+  ASSERT_GT(couplee.NumNonzeros(), triee.NumNonzeros());
+  Assemble(couplee, sym);
+  const Mat_abstraite &t = triee, &v = inversee, &u = couplee;
   int differentes = 0;
   for (int i = 1; i <= n_ddl; ++i)
     for (int j = 1; j <= n_ddl; ++j)
     {
       if (t(i, j) != dense(i, j)) ++differentes;
       if (v(i, j) != dense(i, j)) ++differentes;
+      if (u(i, j) != dense(i, j)) ++differentes;
     }
   EXPECT_EQ(differentes, 0);
   EXPECT_GT(triee.NumNonzeros(), 0);

@@ -96,6 +96,11 @@ class AlgoriNonDyna : public Algori
   int cas_acceleration_convergence = 1;  // acceleration variant, 1 to 4
   bool acceleration_convergence = false; // acceleration on
   Vecteur delta_ddl_acc;               // copy of the Newton correction handed to the acceleration
+  // when plain Newton's pass forms the residual alone, leaving the tangent for after the
+  // check: 1 when the pass likely only checks the equilibrium (the default), 0 never, 2 at
+  // every iteration where the variant allows it (to compare the paths)
+  int controle_residu_seul = 1;
+  Vecteur vecteur_tangente;            // residuals found again by Tangente_apres_controle, unused
 
  private:
   // One Newton iteration; false when the loop must stop (converged or failed: the
@@ -103,6 +108,18 @@ class AlgoriNonDyna : public Algori
   bool Iteration(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool aff_incr,
                  bool premier_calcul, bool& converge);
+  // Whether plain Newton's pass of iteration compteur may form the residual alone: nothing
+  // but the elements, the loads and the blocked unknowns write into the one matrix, and the
+  // norms of the last two iterations fall fast enough for this pass to likely converge; no
+  // law is on its simplified tangent; every element's pass is reproducible (a second pass
+  // at the same state, on a wrong guess, gives the same tangent).
+  bool Controle_seul_probable(LesMaillages* lesMail, const LesCondLim* lesCondLim,
+                              const LesLoisDeComp* lesLoisDeComp) const;
+  // After such a pass that did not converge: the matrix as the full pass forms it (elements,
+  // loads, blocked unknowns), the vectors left as they are. False when an element or a load
+  // failed (the convergence phase tells which).
+  bool Tangente_apres_controle(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                               LesFonctions_nD* lesFonctionsnD, Charge* charge, LesCondLim* lesCondLim);
   int indice_raideur_moyenne = 0;      // slot of the ring of averaged stiffnesses
   double max_derniere_correction = 0.; // largest component of the last correction
   double puis_line_search = 0.;        // power kept by the line search between iterations

@@ -20,6 +20,7 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "elements/ElemMeca.h"
 #include "mesh/LesMaillages.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/TypeQuelconque.h"
@@ -583,6 +584,10 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   Mat_abstraite& mat_iter = garde_facteur ? *mato_NM : *mato;
   if (garde_facteur)
     mato_NM->Initialise(0.);
+  // plain Newton whose last norms say that this pass will likely find equilibrium: the
+  // elements give their residual alone, and the tangent is formed after the check when the
+  // equilibrium is not reached
+  const bool residu_seul = !newton_modifie && deb_raideur_moyenne < 0 && Controle_seul_probable(lesMail, lesCondLim, lesLoisDeComp);
 
   // stiffness and internal forces
   if (newton_modifie && facteur_gardable)
@@ -626,7 +631,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       for (int i = 1; i <= nb_raideur_moyenne; ++i) *mato += *(*tab_raideur_moyenne(i))(1);
     }
   }
-  else if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato))
+  else if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato, residu_seul))
     return false;
   const double maxPuissInt = vglobin.Max_val_abs();
   if (pa.Amort_visco_artificielle() != 0)
@@ -709,6 +714,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     }
   }
   else if (arret_convergence)
+    return false;
+  if (residu_seul && !Tangente_apres_controle(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim))
     return false;
   if (pa.Line_search() || acceleration_convergence)
     *ls_residu = vglobaal;
@@ -803,6 +810,66 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   else
     lesMail->PlusDelta_tdt(*sol, cas);
   compteur++;
+  return true;
+}
+
+bool AlgoriNonDyna::Controle_seul_probable(LesMaillages* lesMail, const LesCondLim* lesCondLim,
+                                           const LesLoisDeComp* lesLoisDeComp) const
+{
+  // the tangent formed after the check must be the one the full pass forms: one matrix,
+  // nothing but the elements, the loads and the blocked unknowns writing into it, no pass
+  // that reads the residuals of other states, and laws that the check leaves as they are
+  // (it ends the simplified tangent)
+  if (controle_residu_seul == 0 || pa.ContactType() != 0 || pa.Line_search() || acceleration_convergence ||
+      pa.Amort_visco_artificielle() != 0 || tab_mato.Taille() != 1 || mode_debug > 0 ||
+      lesCondLim == nullptr || lesCondLim->ExisteCondiLimite() ||
+      (lesLoisDeComp != nullptr && lesLoisDeComp->TabLoi().Taille() > 0 && lesLoisDeComp->Test_loi_simplife()))
+    return false;
+  for (int i = 1; i <= lesCondLim->Tab_CLinApplique().Taille(); ++i)
+    if (lesCondLim->Tab_CLinApplique()(i).Taille() != 0)
+      return false;
+  // the norms of the last two iterations of the increment fall, and the next one at the
+  // same rate would be below half the precision (a wrong guess costs a pass of the laws)
+  if (controle_residu_seul != 2)
+  {
+    if (compteur < 2 || compteur_norme != compteur - 1 || norme_avant_derniere <= 0. ||
+        norme_derniere >= norme_avant_derniere)
+      return false;
+    const double prevue = norme_derniere * (norme_derniere / norme_avant_derniere);
+    if (!(prevue < 0.5 * precision_derniere))
+      return false;
+  }
+  // a wrong guess forms the tangent by a second pass at the same state: every element
+  // must give it the bits of the first
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
+    {
+      const ElemMeca* e = dynamic_cast<const ElemMeca*>(&lesMail->Element_LesMaille(i, j));
+      if (e == nullptr || !e->Passe_implicite_reproductible())
+        return false;
+    }
+  return true;
+}
+
+bool AlgoriNonDyna::Tangente_apres_controle(LesMaillages* lesMail, LesReferences* lesRef,
+                                            LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                            Charge* charge, LesCondLim* lesCondLim)
+{
+  // the same state, the same terms: the residuals found again are those already used
+  const Nb_assemb cas = assembleur->Nb_cas_assemb();
+  mato->Initialise(0.);
+  vecteur_tangente.Change_taille(vglobin.Taille());
+  vecteur_tangente.Zero();
+  if (!RaidSmEner(lesMail, *assembleur, vecteur_tangente, *mato))
+    return false;
+  vecteur_tangente.Zero();
+  if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vecteur_tangente, *mato,
+                                                  fonct_assemblage, pa, lesCourbes1D, lesFonctionsnD))
+  {
+    Change_PhaseDeConvergence(-10);
+    return false;
+  }
+  lesCondLim->ImposeConLimtdt_Mat(lesMail, lesRef, *mato, cas, cas_combi_ddl);
   return true;
 }
 
