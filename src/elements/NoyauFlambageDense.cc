@@ -95,8 +95,8 @@ void Point_N_base(int nbne, const double* const dphi[3], const double* const g[3
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
-// The same compiled for the processors with AVX2, chosen at run time (the same operations:
-// no contraction into fused multiply-adds in ISO mode).
+// The same compiled for the processors with AVX2, chosen at run time: the same operations,
+// AVX2 alone having no fused multiply-add.
 template <int N>
 __attribute__((target("avx2"))) void Point_N_avx2(int nbne, const double* const dphi[3], const double* const g[3],
                                                   const double* sig, const double* const T[6], double p,

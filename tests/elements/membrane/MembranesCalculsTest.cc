@@ -122,7 +122,7 @@ TEST_P(ParGenreCalcul, TangenteDifferencesCentrees)
     }
     ElemMemb2D& e = *p.elements[0];
     const Mat_pleine K = *e.Calcul_implicit(p.pa).raid;
-    if (cp) EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.05);  // the thickness did follow
+    if (cp) { EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.05); }  // the thickness did follow
     const int n = 3 * g.nbne();
     double kmax = 0.;
     for (int i = 1; i <= n; i++)

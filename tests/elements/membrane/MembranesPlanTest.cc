@@ -102,7 +102,7 @@ TEST_P(ParGenrePlan, TangenteDifferencesCentrees)
     }
     ElemMemb2D& e = *p.elements[0];
     const Mat_pleine K = *e.Calcul_implicit(p.pa).raid;
-    if (cp) EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.3);  // the thickness did follow
+    if (cp) { EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.3); }  // the thickness did follow
     const int n = 2 * g.nbne();
     int a, b;
     const double kmax = K.MaxiValAbs(a, b);

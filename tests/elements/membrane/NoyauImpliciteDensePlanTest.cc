@@ -90,7 +90,7 @@ void Compare_les_boucles(const Cas& c)
   EXPECT_EQ(d_eps1.t[0], 7.);
   // once warm, the element's pass allocates nothing
   EXPECT_EQ(kvtest::AllocationsAChaud([&] { e.Calcul_implicit(p.pa); }), 0);
-  if (c.contraintes_planes) EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.3);  // the thickness did follow
+  if (c.contraintes_planes) { EXPECT_NE(e.EpaisseurMoyenne(TEMPS_tdt), 0.3); }  // the thickness did follow
   ASSERT_EQ(general.R.Taille(), p.dim * g.nbne());
   EXPECT_LT(kvtest::Ecart_dense_general(general, dense), 1e-13);
   // the stress of the points is the law's, whichever loop

@@ -204,7 +204,7 @@ TEST(LoisNoyauDenseComposees, UnePartieHorsMetriqueSuffitPourRefuser)
     ASSERT_FALSE(parties.empty()) << c.nom;
     for (const Loi_comp_abstraite* l : parties) ASSERT_NE(l, nullptr) << c.nom;
     EXPECT_EQ(parties.back()->Id_comport(), LOI_RIEN3D) << c.nom;
-    if (parties.size() == 2) EXPECT_TRUE(parties.front()->Tangente_par_metrique()) << c.nom;
+    if (parties.size() == 2) { EXPECT_TRUE(parties.front()->Tangente_par_metrique()) << c.nom; }
     EXPECT_FALSE(loi->Tangente_par_metrique()) << c.nom;
   }
 }
