@@ -315,9 +315,8 @@ struct Solveur_creux_direct::Etat
     }
     numerique_lu = nullptr;
   }
-  void Libere()
+  void Libere_symbolique()
   {
-    Libere_numerique();
     if (symbolique != nullptr)
     {
       if (lu64)
@@ -326,6 +325,11 @@ struct Solveur_creux_direct::Etat
         umfpack_di_free_symbolic(&symbolique);
     }
     symbolique = nullptr;
+  }
+  void Libere()
+  {
+    Libere_numerique();
+    Libere_symbolique();
     lu64 = false;
     std::vector<SuiteSparse_long>().swap(p64);
     std::vector<SuiteSparse_long>().swap(i64);
@@ -366,14 +370,7 @@ struct Solveur_creux_direct::Etat
   // UMFPACK's analysis in the form asked; its status.
   SuiteSparse_long Symbolique_lu(int ordre, const int* p, const int* i, const double* x, bool en64)
   {
-    if (symbolique != nullptr)
-    {
-      if (lu64)
-        umfpack_dl_free_symbolic(&symbolique);
-      else
-        umfpack_di_free_symbolic(&symbolique);
-    }
-    symbolique = nullptr;
+    Libere_symbolique();
     lu64 = en64;
     if (!en64)
     {

@@ -811,6 +811,10 @@ class ElemMeca : public Element
   // Point i whose metric has no inverse: reported with the element, thrown as a Jacobian
   // failure (the step is cut).
   [[noreturn]] void Signale_metrique_singuliere(int i) const;
+  // The law's call appel() for point i, its failures reported and thrown as above;
+  // avant() runs first on each failure (to leave the metric whole, say).
+  template <class Appel, class Avant>
+  void Loi_gardee(int i, Appel&& appel, Avant&& avant) const;
   // Jacobian checks of point i; false when the point is to be dropped.
   bool Verif_jacobien(int i, double jacobien, double jacobien_0, const BaseB* giB_0, const BaseB* giB_tdt,
                       const ParaAlgoControle& pa) const;

@@ -1,11 +1,11 @@
 // Buckling stiffnesses of a solid whose law answers through the metric, on the dense kernel.
 
 #include "elements/ElemMeca.h"
+#include "elements/ElemMeca_loi_gardee.h"
 #include "elements/NoyauFlambageDense.h"
 #include "enums/Enum_comp.h"
 #include "frame/Sortie.h"
 #include "geometry/BaseB.h"
-#include "kinematics/ErrMetriqueSinguliere.h"
 #include "laws/framework/VariationsMetrique.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "Resolin/Mat_pleine.h"
@@ -64,26 +64,13 @@ void ElemMeca::Cal_matGeom_Init_dense(Mat_pleine& matGeom, Mat_pleine& matInit, 
     Indique_pti_Umat(i);
     double jacobien = 0.;
     const Met_abstraite::Impli* ex = nullptr;
-    try
-    {
-      ex = &loiComp->Cal_implicit_metrique(tab_save_loi(i), *deformation, ptInteg, six, jacobien, saveTP, loiTP,
-                                           false, tab_energ(i), tab_energ_t(i), premier_calcul_loi);
-    }
-    catch (ErrNonConvergence_loiDeComportement& erreur)
-    {
-      Signale_erreur_loi(i, false);
-      throw ErrNonConvergence_loiDeComportement(erreur.cas);
-    }
-    catch (ErrMetriqueSinguliere&)
-    {
-      Signale_metrique_singuliere(i);
-    }
-    catch (...)
-    {
-      RelanceSiSortie();
-      Signale_erreur_loi(i, true);
-      throw Err_inconnue_ElemMeca();
-    }
+    Loi_gardee(
+        i,
+        [&] {
+          ex = &loiComp->Cal_implicit_metrique(tab_save_loi(i), *deformation, ptInteg, six, jacobien, saveTP, loiTP,
+                                               false, tab_energ(i), tab_energ_t(i), premier_calcul_loi);
+        },
+        [] {});
     const double p = jacobien * poids(i);
     volume += p;
     ptInteg.Volume_pti() = p;

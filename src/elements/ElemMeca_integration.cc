@@ -16,6 +16,7 @@
 #include "control/ParaAlgoControle.h"
 #include "containers/Double2.h"
 #include "elements/ElemMeca.h"
+#include "elements/ElemMeca_loi_gardee.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "enums/Enum_comp.h"
 #include "frame/ParaGlob.h"
@@ -25,7 +26,6 @@
 #include "frame/Verif.h"
 #include "geometry/BaseB.h"
 #include "geometry/Vecteur.h"
-#include "kinematics/ErrMetriqueSinguliere.h"
 #include "laws/framework/VariationsMetrique.h"
 #include "elements/NoyauImpliciteDense.h"
 #include "nodes/DdlElement.h"
@@ -603,31 +603,18 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     Indique_pti_Umat(i);
     double jacobien = 0.;
     const Met_abstraite::Impli* ex = nullptr;
-    try
-    {
-      if (six != nullptr)
-        ex = &loiComp->Cal_implicit_metrique(tab_save_loi(i), *deformation, ptInteg, *six, jacobien, saveTP, loiTP,
-                                             false, energ, energ_t, premier);
-      else
-        ex = &loiComp->Cal_implicit(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien,
-                                    d_jacobien, d_sigHH, pa, saveTP, loiTP, dilatation != 0, energ, energ_t,
-                                    premier);
-    }
-    catch (ErrNonConvergence_loiDeComportement& erreur)
-    {
-      Signale_erreur_loi(i, false);
-      throw ErrNonConvergence_loiDeComportement(erreur.cas);
-    }
-    catch (ErrMetriqueSinguliere&)
-    {
-      Signale_metrique_singuliere(i);
-    }
-    catch (...)
-    {
-      RelanceSiSortie();
-      Signale_erreur_loi(i, true);
-      throw Err_inconnue_ElemMeca();
-    }
+    Loi_gardee(
+        i,
+        [&] {
+          if (six != nullptr)
+            ex = &loiComp->Cal_implicit_metrique(tab_save_loi(i), *deformation, ptInteg, *six, jacobien, saveTP, loiTP,
+                                                 false, energ, energ_t, premier);
+          else
+            ex = &loiComp->Cal_implicit(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien,
+                                        d_jacobien, d_sigHH, pa, saveTP, loiTP, dilatation != 0, energ, energ_t,
+                                        premier);
+        },
+        [] {});
     ex_dernier = ex;
     if (cald_Dvirtuelle && six == nullptr) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
     if (somme_d_jacobien != nullptr && somme_d_trace_sig != nullptr)
@@ -907,53 +894,37 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
     if (via_umat) Indique_pti_Umat(i);
     double jacobien = 0.;
     DeuxDoubles q;
-    try
-    {
-      Loi_comp_abstraite::SaveResul* save_loi = tables_pleines ? save_loi_1[i - 1] : tab_save_loi(i);
-      if (atdt)
-      {
-        ex_point = &loiComp->Cal_explicit_tdt(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
-                                              loiTP, dilatation != 0, energ, energ_t, premier);
-        if (pt_StabMembBiel != nullptr || bulk_viscosity != 0)
-        {
-          ex = *ex_point;
-          ex_point = &ex;
-        }
-      }
-      else
-      {
-        ex = loiComp->Cal_explicit_t(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
-                                     loiTP, dilatation != 0, energ, energ_t, premier)
-                 .T_dans_tdt();
-        ex_point = &ex;
-      }
-      ex_existe = true;
-      if (bulk_viscosity != 0)
-      {
-        if (atdt)
-          q = ModifContrainteBulk(TEMPS_tdt, *ex_point->gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
-        else
-          q = ModifContrainteBulk(TEMPS_t, *ex_point->gijHH_t, sigHH, DepsBB, *sig_bulkHH);
-      }
-    }
-    catch (ErrNonConvergence_loiDeComportement& erreur)
-    {
-      deformation->Complete_metrique_0_t();  // the metric left whole, as after the loop
-      Signale_erreur_loi(i, false);
-      throw ErrNonConvergence_loiDeComportement(erreur.cas);
-    }
-    catch (ErrMetriqueSinguliere&)
-    {
-      deformation->Complete_metrique_0_t();
-      Signale_metrique_singuliere(i);
-    }
-    catch (...)
-    {
-      deformation->Complete_metrique_0_t();
-      RelanceSiSortie();
-      Signale_erreur_loi(i, true);
-      throw Err_inconnue_ElemMeca();
-    }
+    Loi_gardee(
+        i,
+        [&] {
+          Loi_comp_abstraite::SaveResul* save_loi = tables_pleines ? save_loi_1[i - 1] : tab_save_loi(i);
+          if (atdt)
+          {
+            ex_point = &loiComp->Cal_explicit_tdt(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+                                                  loiTP, dilatation != 0, energ, energ_t, premier);
+            if (pt_StabMembBiel != nullptr || bulk_viscosity != 0)
+            {
+              ex = *ex_point;
+              ex_point = &ex;
+            }
+          }
+          else
+          {
+            ex = loiComp->Cal_explicit_t(save_loi, *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, saveTP,
+                                         loiTP, dilatation != 0, energ, energ_t, premier)
+                     .T_dans_tdt();
+            ex_point = &ex;
+          }
+          ex_existe = true;
+          if (bulk_viscosity != 0)
+          {
+            if (atdt)
+              q = ModifContrainteBulk(TEMPS_tdt, *ex_point->gijHH_tdt, sigHH, DepsBB, *sig_bulkHH);
+            else
+              q = ModifContrainteBulk(TEMPS_t, *ex_point->gijHH_t, sigHH, DepsBB, *sig_bulkHH);
+          }
+        },
+        [&] { deformation->Complete_metrique_0_t(); });  // the metric left whole
 
     const double J0 = *ex_point->jacobien_0;
     const BaseB* giB_fin = atdt ? ex_point->giB_tdt : ex_point->giB_t;
@@ -1020,7 +991,8 @@ bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
   Vecteur& d_jacobien = D_jacobien_travail(nddl);
   // a solid with Almansi's strain: the geometric term from the shape derivatives, without
   // the second variations of the strain
-  const bool dense = geometrie_dense && Geometrie_dense_possible(nddl) && matGeom.Nb_ligne() == nddl && matGeom.Nb_colonne() == nddl;
+  const bool dense = geometrie_dense && Geometrie_dense_possible(nddl) && matGeom.Nb_ligne() == nddl &&
+                     matGeom.Nb_colonne() == nddl;
   double* lignes_G[3 * NoyauImpliciteDense::nbne_max];
   if (dense)
     for (int k = 0; k < nddl; k++) lignes_G[k] = matGeom(k + 1).Pointeur_vect();
@@ -1035,27 +1007,14 @@ bool ElemMeca::Cal_matGeom_Init(Mat_pleine& matGeom, Mat_pleine& matInit, DdlEle
     CompThermoPhysiqueAbstraite::SaveResul* saveTP = loiTP ? tab_save_loi_TP(i) : nullptr;
     Indique_pti_Umat(i);
     double jacobien = 0.;
-    try
-    {
-      loiComp->Cal_flamb_lin(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, d_jacobien,
-                             d_sigHH, pa, saveTP, loiTP, dilatation != 0, tab_energ(i), tab_energ_t(i),
-                             premier_calcul_loi);
-    }
-    catch (ErrNonConvergence_loiDeComportement& erreur)
-    {
-      Signale_erreur_loi(i, false);
-      throw ErrNonConvergence_loiDeComportement(erreur.cas);
-    }
-    catch (ErrMetriqueSinguliere&)
-    {
-      Signale_metrique_singuliere(i);
-    }
-    catch (...)
-    {
-      RelanceSiSortie();
-      Signale_erreur_loi(i, true);
-      throw Err_inconnue_ElemMeca();
-    }
+    Loi_gardee(
+        i,
+        [&] {
+          loiComp->Cal_flamb_lin(tab_save_loi(i), *deformation, tab_ddl, ptInteg, d_epsBB, jacobien, d_jacobien,
+                                 d_sigHH, pa, saveTP, loiTP, dilatation != 0, tab_energ(i), tab_energ_t(i),
+                                 premier_calcul_loi);
+        },
+        [] {});
     const bool dense_ici = dense && sigHH.Dimension() == 3;
     if (dense && !dense_ici)
     {
