@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "containers/RecyclageMemoire.h"
 
@@ -73,6 +74,12 @@ class Tableau
   int Inita(const T& x);
   // Destroys the elements and frees the block; stops the run on an inconsistent state.
   void Libere();
+  // Exchanges the blocks (and sizes) of the two arrays; no element is copied.
+  void Echange(Tableau<T>& a) noexcept
+  {
+    std::swap(nb_composantes, a.nb_composantes);
+    std::swap(composantes, a.composantes);
+  }
 
   // 1 when both arrays have the same size and equal elements (element != is used).
   int operator==(const Tableau<T>& a) const;

@@ -346,6 +346,9 @@ class Noeud
   void MiseAjourDdl_etendu();
   // Refreshes the quantity index table.
   void MiseAjourTypeQuelconque();
+  // Appends, in order, each of the k quantities of q (contiguous) whose identifier is
+  // neither held nor met earlier in q; the table grows once.
+  void AjoutQuelconques(const TypeQuelconque* q, int k);
   // Replaces the quantities by copies of t (entries of other classes cannot be assigned
   // over one another).
   static void CopieQuelconques(Tableau<TypeQuelconque>& cible, const Tableau<TypeQuelconque>& t);

@@ -41,20 +41,37 @@ int Noeud::Existe(const TypeQuelconque_enum_etendu& e) const
   return NoeudTables::Entree(*pos_Quelconque, e.Position());
 }
 
-void Noeud::AjoutUnTypeQuelconque(const TypeQuelconque& q)
+void Noeud::AjoutQuelconques(const TypeQuelconque* q, int k)
 {
-  if (Existe(q.EnuTypeQuelconque()) != 0) return;
-  const int n = tab_type_quel.Taille() + 1;
-  tab_type_quel.Change_taille(n);
-  tab_type_quel(n).ChangeGrandeur(q);
-  update_type_quel.Change_taille(n);
-  update_type_quel(n) = 0;
+  const auto nouveau = [this, q](int i) {
+    const TypeQuelconque_enum_etendu& e = q[i].EnuTypeQuelconque();
+    if (Existe(e) != 0) return false;
+    for (int j = 0; j < i; ++j)
+      if (q[j].EnuTypeQuelconque() == e) return false;
+    return true;
+  };
+  int nb = 0;
+  for (int i = 0; i < k; ++i)
+    if (nouveau(i)) ++nb;
+  if (nb == 0) return;
+  const int n = tab_type_quel.Taille();
+  // the held entries are moved, not cloned, into the larger table
+  Tableau<TypeQuelconque> t(n + nb);
+  for (int i = 1; i <= n; ++i) t(i).Echange(tab_type_quel(i));
+  int m = n;
+  for (int i = 0; i < k; ++i)
+    if (nouveau(i)) t(++m).ChangeGrandeur(q[i]);
+  tab_type_quel.Echange(t);
+  update_type_quel.Change_taille(n + nb);
+  for (int i = n + 1; i <= n + nb; ++i) update_type_quel(i) = 0;
   MiseAjourTypeQuelconque();
 }
 
+void Noeud::AjoutUnTypeQuelconque(const TypeQuelconque& q) { AjoutQuelconques(&q, 1); }
+
 void Noeud::AjoutTabTypeQuelconque(const Tableau<TypeQuelconque>& t)
 {
-  for (int i = 1; i <= t.Taille(); ++i) AjoutUnTypeQuelconque(t(i));
+  if (t.Taille() != 0) AjoutQuelconques(&t(1), t.Taille());
 }
 
 void Noeud::SupprimeTabTypeQuelconque(const Tableau<TypeQuelconque>& t)

@@ -39,8 +39,17 @@ void TypeQuelconque::Verif_type(const Grandeur& g) const
   }
 }
 
+namespace {
+// The plain identifier of no quantity, built once (every default quantity copies it).
+const TypeQuelconque_enum_etendu& IdentRien()
+{
+  static const TypeQuelconque_enum_etendu rien(RIEN_TYPEQUELCONQUE, "-");
+  return rien;
+}
+}  // namespace
+
 TypeQuelconque::TypeQuelconque()
-    : ident(RIEN_TYPEQUELCONQUE, "-"), enu_ddl(NU_DDL), grandeur(new Grandeur_defaut), actif(true)
+    : ident(IdentRien()), enu_ddl(NU_DDL), grandeur(new Grandeur_defaut), actif(true)
 {
 }
 

@@ -11,6 +11,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 #include "enums/EnuTypeQuelParticulier.h"
 #include "enums/EnumTypeGrandeur.h"
@@ -90,6 +91,14 @@ class TypeQuelconque
   void ChangeGrandeur(const TypeQuelconque& a);
   // Deletes the value.
   ~TypeQuelconque();
+  // Exchanges everything (identifier, degree of freedom, value, active flag) with a.
+  void Echange(TypeQuelconque& a) noexcept
+  {
+    std::swap(ident, a.ident);
+    std::swap(enu_ddl, a.enu_ddl);
+    std::swap(grandeur, a.grandeur);
+    std::swap(actif, a.actif);
+  }
 
   // The identifier.
   const TypeQuelconque_enum_etendu& EnuTypeQuelconque() const { return ident; }

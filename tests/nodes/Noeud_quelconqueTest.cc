@@ -92,6 +92,39 @@ TEST(Noeud_quelconque, AddFindUpdateRemove)
   EXPECT_EQ(nd.Existe(TypeQuelconque_enum_etendu(CONTRAINTE_TRESCA)), 0);
 }
 
+TEST(Noeud_quelconque, AddingToAHeldTableKeepsItsEntriesAndCounters)
+{
+  ParaGlob para(3);
+  Noeud nd(1, 3, 1);
+  nd.AjoutUnTypeQuelconque(Sigma());
+  nd.AjoutUnTypeQuelconque(Mises(1.));
+  nd.ModifGrandeur_quelconque(CONTRAINTE_MISES);
+  nd.ModifGrandeur_quelconque(CONTRAINTE_MISES);
+  // one held, one new met twice (the first is kept), one new
+  Tableau<TypeQuelconque> t(4);
+  t(1) = Mises(7.);
+  t(2) = Tresca();
+  t(3) = TypeQuelconque(CONTRAINTE_TRESCA, NU_DDL, Grandeur_scalaire_double(8.));
+  t(4) = TypeQuelconque(NUM_NOEUD, NU_DDL, Grandeur_scalaire_entier(4.));
+  nd.AjoutTabTypeQuelconque(t);
+  EXPECT_EQ(Noms(nd), (std::vector<std::string>{"CONTRAINTE_COURANTE", "CONTRAINTE_MISES", "CONTRAINTE_TRESCA",
+                                                "NUM_NOEUD"}));
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_MISES).GrandeurNumOrdre(1), 1.);
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_TRESCA).GrandeurNumOrdre(1), 0.);
+  EXPECT_EQ(nd.Grandeur_quelconque(NUM_NOEUD).GrandeurNumOrdre(1), 4.);
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_COURANTE).Enum(), SIG11);
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_COURANTE).NbMaxiNumeroOrdre(), 12);
+  EXPECT_EQ(nd.Grandeur_quelconque_update(CONTRAINTE_MISES), 2);
+  EXPECT_EQ(nd.Grandeur_quelconque_update(CONTRAINTE_TRESCA), 0);
+  EXPECT_EQ(nd.Grandeur_quelconque_update(NUM_NOEUD), 0);
+  EXPECT_EQ(nd.Nb_type_quel_update(), 1);
+  EXPECT_EQ(nd.Existe(TypeQuelconque_enum_etendu(NUM_NOEUD)), 4);
+  // all held: nothing changes
+  nd.AjoutTabTypeQuelconque(t);
+  EXPECT_EQ(nd.Les_TypeQuelconque(true).size(), 4u);
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_MISES).GrandeurNumOrdre(1), 1.);
+}
+
 TEST(Noeud_quelconque, IndexTablesAreSharedAndReleased)
 {
   ParaGlob para(3);
