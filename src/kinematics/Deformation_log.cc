@@ -102,7 +102,14 @@ template <int N>
 inline void VersCovariant(const double m[3][3], TenseurBB& A)
 {
   const int code = A.Dimension();
-  if (code == N || code == -N) { StockageTenseur::Ecrire(code, m, A.t); return; }
+  if (code == N || code == -N)
+  {
+    if constexpr (N == 1)
+      A.t[0] = m[0][0];  // the only component of either storage
+    else
+      StockageTenseur::Ecrire(code, m, A.t);
+    return;
+  }
   const bool sym = code > 0;
   for (int i = 0; i < N; i++)
     for (int j = 0; j < N; j++)
