@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Resolin/Copie_vecteurs.h"
+#include "Resolin/ProduitScalaire4.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
@@ -32,19 +33,9 @@ inline double Produit_scalaire(const double* a, const double* b, int n)
   return (s0 + s1) + (s2 + s3);
 }
 
-typedef double v4d_bande __attribute__((vector_size(32), aligned(8), may_alias));
 
 // Produit_scalaire with its four partial sums in one vector: the same sums, in the same order.
-__attribute__((always_inline)) inline double Produit_scalaire_v4(const double* a, const double* b, int n)
-{
-  v4d_bande s = {0., 0., 0., 0.};
-  int k = 0;
-  for (; k + 4 <= n; k += 4)
-    s += *reinterpret_cast<const v4d_bande*>(a + k) * *reinterpret_cast<const v4d_bande*>(b + k);
-  double s0 = s[0];
-  for (; k < n; ++k) s0 += a[k] * b[k];
-  return (s0 + s[1]) + (s[2] + s[3]);
-}
+using resolin::Produit_scalaire_v4;
 
 }  // namespace
 

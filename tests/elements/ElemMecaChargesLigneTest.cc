@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ElemMecaEssai.h"
+#include "RaideurChargeEssai.h"
 #include "MetOutilsTest.h"
 #include "elements/LesChargeExtSurElement.h"
 #include "reference_elements/GeomSeg.h"
@@ -119,22 +120,7 @@ TEST(ChargeLigneSuiveuse, RaideurContreDifferencesFinies)
   f.arete.Bouge_tdt(1, 2, -0.2);
   const Coordonnee F0(-0.4, 1.1);
   const Mat_pleine K = *f.el.Implicite(F0, f.pa).raid;
-  double kmax = 0.;
-  for (int r = 1; r <= 4; ++r)
-    for (int k = 1; k <= 4; ++k) kmax = std::max(kmax, std::fabs(K(r, k)));
-  ASSERT_GT(kmax, 0.1);
-  const double h = 1e-6;
-  for (int k = 1; k <= 4; ++k)
-  {
-    const int noeud = (k - 1) / 2 + 1, comp = (k - 1) % 2 + 1;
-    f.arete.Bouge_tdt(noeud, comp, h);
-    const Vecteur Rp = *f.el.Implicite(F0, f.pa).res;
-    f.arete.Bouge_tdt(noeud, comp, -2. * h);
-    const Vecteur Rm = *f.el.Implicite(F0, f.pa).res;
-    f.arete.Bouge_tdt(noeud, comp, h);
-    for (int r = 1; r <= 4; ++r)
-      EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
-  }
+  kvtest::RaideurContreDifferences(K, f.arete, 4, 2, [&] { return *f.el.Implicite(F0, f.pa).res; });
 }
 
 // Fixed direction: F0 on each unit of the current length, 2 at t+dt; the stiffness is
@@ -157,20 +143,5 @@ TEST(ChargeLigneFixe, ParLongueurCouranteEtSaRaideur)
   f.arete.Bouge_tdt(2, 1, 0.3);  // turned and stretched unevenly
   f.arete.Bouge_tdt(1, 2, -0.2);
   const Mat_pleine K = *f.el.ImpliciteFixe(F0, f.pa).raid;
-  double kmax = 0.;
-  for (int r = 1; r <= 4; ++r)
-    for (int k = 1; k <= 4; ++k) kmax = std::max(kmax, std::fabs(K(r, k)));
-  ASSERT_GT(kmax, 0.1);
-  const double h = 1e-6;
-  for (int k = 1; k <= 4; ++k)
-  {
-    const int noeud = (k - 1) / 2 + 1, comp = (k - 1) % 2 + 1;
-    f.arete.Bouge_tdt(noeud, comp, h);
-    const Vecteur Rp = *f.el.ImpliciteFixe(F0, f.pa).res;
-    f.arete.Bouge_tdt(noeud, comp, -2. * h);
-    const Vecteur Rm = *f.el.ImpliciteFixe(F0, f.pa).res;
-    f.arete.Bouge_tdt(noeud, comp, h);
-    for (int r = 1; r <= 4; ++r)
-      EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
-  }
+  kvtest::RaideurContreDifferences(K, f.arete, 4, 2, [&] { return *f.el.ImpliciteFixe(F0, f.pa).res; });
 }

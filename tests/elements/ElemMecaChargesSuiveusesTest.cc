@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ElemMecaEssai.h"
+#include "RaideurChargeEssai.h"
 #include "FichierCourbes.h"
 #include "KvTestSupport.h"
 #include "MetOutilsTest.h"
@@ -151,22 +152,7 @@ TEST(ChargeSurfSuiveuse, RaideurContreDifferencesFinies)
     const Element::ResRaid rr = f.el.Implicite(F0, f.pa);
     K = *rr.raid;
   }
-  double kmax = 0.;
-  for (int r = 1; r <= 12; ++r)
-    for (int k = 1; k <= 12; ++k) kmax = std::max(kmax, std::fabs(K(r, k)));
-  ASSERT_GT(kmax, 0.1);
-  const double h = 1e-6;
-  for (int k = 1; k <= 12; ++k)
-  {
-    const int noeud = (k - 1) / 3 + 1, comp = (k - 1) % 3 + 1;
-    f.face.Bouge_tdt(noeud, comp, h);
-    const Vecteur Rp = *f.el.Implicite(F0, f.pa).res;
-    f.face.Bouge_tdt(noeud, comp, -2. * h);
-    const Vecteur Rm = *f.el.Implicite(F0, f.pa).res;
-    f.face.Bouge_tdt(noeud, comp, h);
-    for (int r = 1; r <= 12; ++r)
-      EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
-  }
+  kvtest::RaideurContreDifferences(K, f.face, 12, 3, [&] { return *f.el.Implicite(F0, f.pa).res; });
   // the magnitude of the applied force is kept, its direction differs from F0 already
   const Tableau<Coordonnee>& l = (*f.el.Charges()->LesPressDir())(1);
   for (int ip = 1; ip <= 4; ++ip) EXPECT_NEAR(l(ip).Norme(), F0.Norme(), 1e-13);
@@ -200,22 +186,7 @@ TEST(ChargeSurfSuiveuse, FonctionDeLaContrainte)
   const Vecteur R = *f.el.Implicite(F0, f.pa, &fct).res;
   for (int r = 1; r <= 12; ++r) EXPECT_NEAR(R(r), 3. * R0(r), 1e-12 * (1. + std::fabs(R0(r)))) << r;
   const Mat_pleine K = *f.el.Implicite(F0, f.pa, &fct).raid;
-  double kmax = 0.;
-  for (int r = 1; r <= 12; ++r)
-    for (int k = 1; k <= 12; ++k) kmax = std::max(kmax, std::fabs(K(r, k)));
-  ASSERT_GT(kmax, 0.1);
-  const double h = 1e-6;
-  for (int k = 1; k <= 12; ++k)
-  {
-    const int noeud = (k - 1) / 3 + 1, comp = (k - 1) % 3 + 1;
-    f.face.Bouge_tdt(noeud, comp, h);
-    const Vecteur Rp = *f.el.Implicite(F0, f.pa, &fct).res;
-    f.face.Bouge_tdt(noeud, comp, -2. * h);
-    const Vecteur Rm = *f.el.Implicite(F0, f.pa, &fct).res;
-    f.face.Bouge_tdt(noeud, comp, h);
-    for (int r = 1; r <= 12; ++r)
-      EXPECT_NEAR(K(r, k), -(Rp(r) - Rm(r)) / (2. * h), 1e-7 * kmax) << "row " << r << " dof " << k;
-  }
+  kvtest::RaideurContreDifferences(K, f.face, 12, 3, [&] { return *f.el.Implicite(F0, f.pa, &fct).res; });
   // without points, the element has no stress to give
   FixtureSuiveuses nu;
   KV_EXPECT_STOP(nu.el.Implicite(F0, nu.pa, &fct), " : l'argument CONTRAINTE_COURANTE");

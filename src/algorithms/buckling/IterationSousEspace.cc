@@ -14,6 +14,7 @@
 #include "Resolin/MatBand.h"
 #include "Resolin/Mat_abstraite.h"
 #include "Resolin/Mat_creuse_CompCol.h"
+#include "Resolin/ProduitScalaire4.h"
 #include "frame/Handler_signal.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
@@ -72,19 +73,8 @@ bool Fini(const double* x, int n)
   return true;
 }
 
-typedef double v4d_sous_espace __attribute__((vector_size(32), aligned(8), may_alias));
 
-// Sum of a[i] b[i] on four partial sums held in one vector.
-double Scalaire(const double* a, const double* b, int n)
-{
-  v4d_sous_espace s = {0., 0., 0., 0.};
-  int i = 0;
-  for (; i + 4 <= n; i += 4)
-    s += *reinterpret_cast<const v4d_sous_espace*>(a + i) * *reinterpret_cast<const v4d_sous_espace*>(b + i);
-  double s0 = s[0];
-  for (; i < n; ++i) s0 += a[i] * b[i];
-  return (s0 + s[1]) + (s[2] + s[3]);
-}
+using resolin::Produit_scalaire_v4;
 
 // b <- K^-1 b with the prepared copy of K; a failure throws.
 void Resout(const Mat_abstraite& facto, Vecteur& b, const IterationSousEspace::Parametres& p)
@@ -231,8 +221,8 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
         double* xj = col(Xb, j);
         double* yj = col(Y, j);
         double* gj = col(Yb, j);
-        const double n0 = Scalaire(xj, yj, n);
-        const double ref = std::sqrt(Scalaire(xj, xj, n) * Scalaire(yj, yj, n));
+        const double n0 = Produit_scalaire_v4(xj, yj, n);
+        const double ref = std::sqrt(Produit_scalaire_v4(xj, xj, n) * Produit_scalaire_v4(yj, yj, n));
         if (n0 < -kSeuilNegatif * ref)
           return raideur_singuliere;
         for (int passe = 0; passe < 2; ++passe)
@@ -241,7 +231,7 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
             const double* xi = col(Xb, i);
             const double* yi = col(Y, i);
             const double* gi = col(Yb, i);
-            const double c = Scalaire(xj, yi, n);
+            const double c = Produit_scalaire_v4(xj, yi, n);
             for (int k = 0; k < n; ++k)
             {
               xj[k] -= c * xi[k];
@@ -249,7 +239,7 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
               gj[k] -= c * gi[k];
             }
           }
-        const double n1 = Scalaire(xj, yj, n);
+        const double n1 = Produit_scalaire_v4(xj, yj, n);
         if (!std::isfinite(n1))
           return raideur_singuliere;
         if (!(n0 > 0.) || !(n1 > kSeuilDependance * n0))
@@ -279,7 +269,7 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
       for (int i = 0; i < r; ++i)
         for (int j = 0; j <= i; ++j)
           C[i + r * j] = C[j + r * i] =
-              0.5 * (Scalaire(col(Xb, i), col(Yb, j), n) + Scalaire(col(Xb, j), col(Yb, i), n));
+              0.5 * (Produit_scalaire_v4(col(Xb, i), col(Yb, j), n) + Produit_scalaire_v4(col(Xb, j), col(Yb, i), n));
       if (!Spectre(C, r, lambda_C))
         return raideur_singuliere;
       ordre.resize(r);
