@@ -294,9 +294,10 @@ struct Solveur_creux_direct::Etat
   void Demarre()
   {
     if (c_demarre) return;
-    // the library's parallel loops ask for a fixed number of threads: no more than the
-    // cores the process may use and that are not busy
-    omp_set_dynamic(1);
+    // the library's parallel loops (copies and scatters around its BLAS calls, which run in
+    // one thread) shorten a factorisation by a few per cent on four cores, and their idle
+    // threads spin between loops: they run in this thread
+    omp_set_max_active_levels(0);
     cholmod_start(&c);
     c.print = 0;
     c.error_handler = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -408,6 +410,47 @@ TEST(SolveurCreuxDirect, ASubstitutionWithoutPreparationFactorisesTheValuesHeld)
   EXPECT_EQ(x, y);
   Vecteur court(ch.n - 1);
   KV_EXPECT_STOP(a.Simple_Resol_systID(court), "second membre de taille 5 pour une matrice creuse d'ordre 6");
+}
+
+// Threads of this process.
+int Fils_du_processus()
+{
+  int n = 0;
+  if (DIR* d = opendir("/proc/self/task"))
+  {
+    while (const dirent* e = readdir(d))
+      if (e->d_name[0] != '.') ++n;
+    closedir(d);
+  }
+  return n;
+}
+
+// Run in a process of its own: the library's threads, once started, stay for the process.
+TEST(SolveurCreuxDirectFils, AFactorisationRunsInTheCallingThread)
+{
+  if (Fils_du_processus() == 0) GTEST_SKIP() << "no /proc/self/task";
+  // a dense solve first: threads a BLAS may start on its first call are there before
+  {
+    const int nd = 300;
+    Mat_pleine d(nd, nd);
+    for (int i = 1; i <= nd; ++i)
+      for (int j = 1; j <= nd; ++j) d(i, j) = i == j ? 2. * nd : 1. / (i + j);
+    Vecteur x = Essai(nd);
+    kvtest::CaptureCout([&] { d.Resol_systID(x); });
+  }
+  const int avant = Fils_du_processus();
+  const int k = 90, n = 2 * k * k;
+  const Tableau<Tableau<int> > l = Grille(k);
+  for (Enum_type_resolution_matri m : {CHOLESKY, GAUSS})
+  {
+    Mat_creuse_CompCol a(n, n, l);
+    a.Change_Choix_resolution(m, DIAGONAL);
+    Remplit_grille(a, l, 1.);
+    Vecteur x = Essai(n);
+    kvtest::CaptureCout([&] { a.Resol_systID(x); });
+    EXPECT_LT(Residu(a, x, Essai(n)), 1e-12) << Nom_resolution(m);
+    EXPECT_EQ(Fils_du_processus(), avant) << Nom_resolution(m);
+  }
 }
 
 }  // namespace creux_direct
