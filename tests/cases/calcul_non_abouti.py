@@ -22,7 +22,9 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     are printed),
     which converges in one increment with a budget of 100;
   - the same without step control (AUCUN_PILOTAGE), in statics and in Newmark: the first
-    failure stops the run at the time of the state held, t = 0;
+    failure stops the run at the time of the state held, t = 0; with a direct solve, the
+    try of ITERATIONS 10 factorises and solves 10 times, the last check solving nothing
+    that no later check would judge;
   - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (which bounds the
     tries made);
 and, beside them, PRECISION -1 refused at reading, a sound run that ends normally, and a
@@ -116,6 +118,9 @@ CAUSE_PLANCHER = (r"cause : le pas de temps ne peut plus etre diminue \(pas \S+,
 NEWMARK = "TYPE_DE_CALCUL\ndynamique_implicite\n"
 SANS_PILOTAGE = "para_pilotage_equi_global\n  TYPE_DE_PILOTAGE AUCUN_PILOTAGE\n"
 CAUSE_SANS_PILOTAGE = r"cause : increment en echec sans pilotage du pas de temps \(TYPE_DE_PILOTAGE AUCUN_PILOTAGE\)"
+DIRECT = "para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CHOLESKY\n"
+UNE_RESOLUTION_PAR_CORRECTION_JUGEE = (r"solveur creux direct : 1 analyse\(s\) symbolique\(s\), 10 factorisation\(s\), "
+                                       r"10 resolution\(s\)")
 # smallest step that a cut may give without DELTAtMINI: 1e-12 of TEMPSFIN (1 in every run)
 PAS_PLANCHER = 1e-12
 # console of a run whose step is cut down to the floor
@@ -163,6 +168,16 @@ CAS = [
      commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
                     apres_controle=SANS_PILOTAGE, tete=NEWMARK),
      "barre", 0., 0., [CAUSE_SANS_PILOTAGE]),
+    # the last allowed iteration solves nothing: ITERATIONS 10 checks 11 states and solves 10
+    # corrections, each judged by the next check
+    ("sans pilotage, precision, resolution directe",
+     commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
+                    apres_controle=SANS_PILOTAGE + DIRECT),
+     "barre", 0., 0., [CAUSE_SANS_PILOTAGE, UNE_RESOLUTION_PAR_CORRECTION_JUGEE]),
+    ("sans pilotage, precision en Newmark, resolution directe",
+     commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
+                    apres_controle=SANS_PILOTAGE + DIRECT, tete=NEWMARK),
+     "barre", 0., 0., [CAUSE_SANS_PILOTAGE, UNE_RESOLUTION_PAR_CORRECTION_JUGEE]),
     # the tolerance of an iterative solve is relative to its right-hand side: a smaller step
     # does not help, the second try that spends the budget ends the run
     ("solveur iteratif sans budget",

@@ -791,6 +791,12 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   else if (arret)
     return false;
+  // the last allowed iteration: no later check would judge its correction, so none is solved
+  if (i >= pa.Iterations())
+  {
+    ++i;
+    return false;
+  }
   if (pa.Line_search())
     *ls_residu = vglobaal;
 

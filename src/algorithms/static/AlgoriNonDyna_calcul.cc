@@ -715,6 +715,13 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   else if (arret_convergence)
     return false;
+  // the last allowed iteration: no later check would judge its correction (the increment
+  // is taken up again from t), so none is solved
+  if (compteur >= pa.Iterations())
+  {
+    compteur++;
+    return false;
+  }
   if (residu_seul && !Tangente_apres_controle(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim))
     return false;
   if (pa.Line_search() || acceleration_convergence)
