@@ -22,9 +22,9 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     are printed),
     which converges in one increment with a budget of 100;
   - the same without step control (AUCUN_PILOTAGE), in statics and in Newmark: the first
-    failure stops the run at the time of the state held, t = 0; with a direct solve, the
-    try of ITERATIONS 10 factorises and solves 10 times, the last check solving nothing
-    that no later check would judge;
+    failure stops the run at the time of the state held, t = 0; with a direct solve (also in
+    the static calculation with contact), the try of ITERATIONS 10 factorises and solves 10
+    times, the last check solving nothing that no later check would judge;
   - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (which bounds the
     tries made);
 and, beside them, PRECISION -1 refused at reading, a sound run that ends normally, and a
@@ -173,6 +173,10 @@ CAS = [
     ("sans pilotage, precision, resolution directe",
      commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
                     apres_controle=SANS_PILOTAGE + DIRECT),
+     "barre", 0., 0., [CAUSE_SANS_PILOTAGE, UNE_RESOLUTION_PAR_CORRECTION_JUGEE]),
+    ("sans pilotage, precision avec contact, resolution directe",
+     commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
+                    apres_controle=SANS_PILOTAGE + DIRECT, tete="TYPE_DE_CALCUL\nnon_dyna_contact\n"),
      "barre", 0., 0., [CAUSE_SANS_PILOTAGE, UNE_RESOLUTION_PAR_CORRECTION_JUGEE]),
     ("sans pilotage, precision en Newmark, resolution directe",
      commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,

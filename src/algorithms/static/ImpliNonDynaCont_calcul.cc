@@ -336,6 +336,14 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         sortie_avant_fin = true;
         break;
       }
+      // the last allowed iteration: no later check would judge its correction, so none is
+      // solved (the increment fails as when the loop runs out)
+      if (compteur >= pa.Iterations())
+      {
+        ++compteur;
+        sortie_avant_fin = true;
+        break;
+      }
 
       // solve
       residu_global = vglobaal;
