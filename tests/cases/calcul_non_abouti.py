@@ -23,8 +23,9 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     which converges in one increment with a budget of 100;
   - the same without step control (AUCUN_PILOTAGE), in statics and in Newmark: the first
     failure stops the run at the time of the state held, t = 0; with a direct solve (also in
-    the static calculation with contact), the try of ITERATIONS 10 factorises and solves 10
-    times, the last check solving nothing that no later check would judge;
+    the static calculation with contact and in the static phase of a buckling calculation),
+    the try of ITERATIONS 10 factorises and solves 10 times, the last check solving nothing
+    that no later check would judge;
   - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (which bounds the
     tries made);
 and, beside them, PRECISION -1 refused at reading, a sound run that ends normally, and a
@@ -116,6 +117,8 @@ CAUSE_PLANCHER = (r"cause : le pas de temps ne peut plus etre diminue \(pas \S+,
                   r"pas plancher 1e-12 = 1e-12 \* TEMPSFIN\)")
 
 NEWMARK = "TYPE_DE_CALCUL\ndynamique_implicite\n"
+FLAMBEMENT = ("TYPE_DE_CALCUL\nflambement_lineaire_en_implicite_non_dynamique\nPARA_TYPE_DE_CALCUL\n"
+              "  methode_et_nbDeValeurPropre= 1 2\n")
 SANS_PILOTAGE = "para_pilotage_equi_global\n  TYPE_DE_PILOTAGE AUCUN_PILOTAGE\n"
 CAUSE_SANS_PILOTAGE = r"cause : increment en echec sans pilotage du pas de temps \(TYPE_DE_PILOTAGE AUCUN_PILOTAGE\)"
 DIRECT = "para_syteme_lineaire\n  TYPE_MATRICE CREUSE_COMPRESSEE_COLONNE\n  TYPE_RESOLUTION CHOLESKY\n"
@@ -177,6 +180,10 @@ CAS = [
     ("sans pilotage, precision avec contact, resolution directe",
      commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
                     apres_controle=SANS_PILOTAGE + DIRECT, tete="TYPE_DE_CALCUL\nnon_dyna_contact\n"),
+     "barre", 0., 0., [CAUSE_SANS_PILOTAGE, UNE_RESOLUTION_PAR_CORRECTION_JUGEE]),
+    ("sans pilotage, precision avant flambement, resolution directe",
+     commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
+                    apres_controle=SANS_PILOTAGE + DIRECT, tete=FLAMBEMENT),
      "barre", 0., 0., [CAUSE_SANS_PILOTAGE, UNE_RESOLUTION_PAR_CORRECTION_JUGEE]),
     ("sans pilotage, precision en Newmark, resolution directe",
      commande_barre("  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,

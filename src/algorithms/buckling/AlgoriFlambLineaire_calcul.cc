@@ -235,6 +235,13 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       }
       else if (arret_convergence)
         break;
+      // the last allowed iteration: no later check would judge its correction, so none is solved
+      if (compteur >= pa.Iterations())
+      {
+        ++compteur;
+        lesCondLim->EffMarque();
+        break;
+      }
 
       tempsResolSystemLineaire.Mise_en_route_du_comptage();
       bool resolu = true;
