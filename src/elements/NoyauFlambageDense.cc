@@ -1,9 +1,10 @@
 #include "elements/NoyauFlambageDense.h"
 
+#include "elements/NoyauDenseSolide.h"
+
 namespace noyau_flambage {
 
-// Stored place of (a, b) in a symmetric 3D storage.
-constexpr int place[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+using noyau_dense_solide::place;
 
 // The terms of the point for N nodes (N = 0: nbne given at run time).
 // With A(r) = dphi(., r) and the unknown (r, i):
@@ -17,62 +18,29 @@ __attribute__((always_inline)) inline void Point_N(int nbne_dyn, const double* c
              const double* const T[6], double p, double* const* I, double* const* G)
 {
   const int nbne = N > 0 ? N : nbne_dyn;
-  const int nddl = 3 * nbne;
   constexpr int NM = N > 0 ? N : NoyauFlambageDense::nbne_max;
 
-  // Q[c][e][j]: X^c(s, j) = sum_e A_e(s) Q[c][e][j]; the metric's variation for (s, j) is
-  // dg_ab = A_a g_b^j + A_b g_a^j, so that T dg = sum_e A_e sum_b Tf[c][e][b] g_b^j with
-  // Tf the column of (e, b), twice that of (e, e) on the diagonal
+  // Q[c][e][j]: X^c(s, j) = sum_e A_e(s) Q[c][e][j]
   double Q[6][3][3];
+  noyau_dense_solide::Variation_contrainte(T, g, Q);
   for (int c = 0; c < 6; c++)
     for (int e = 0; e < 3; e++)
-      for (int j = 0; j < 3; j++)
-      {
-        double z = 0.;
-        for (int b = 0; b < 3; b++)
-        {
-          const double tf = b == e ? 2. * T[place[e][b]][c] : T[place[e][b]][c];
-          z += tf * g[b][j];
-        }
-        Q[c][e][j] = p * z;
-      }
-  // P[a][e][i][j] = sum_b Q[(a, b)][e][j] g_b^i
+      for (int j = 0; j < 3; j++) Q[c][e][j] *= p;
   double P[3][3][3][3];
-  for (int a = 0; a < 3; a++)
-    for (int e = 0; e < 3; e++)
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++)
-        {
-          double z = 0.;
-          for (int b = 0; b < 3; b++) z += Q[place[a][b]][e][j] * g[b][i];
-          P[a][e][i][j] = z;
-        }
-  // Y[a][i][(s, j)], and S[a][s] = p sigma^ab A_b(s) for the geometric term
+  noyau_dense_solide::Produit_base(Q, g, P);
   double Y[3][3][3 * NM];
+  noyau_dense_solide::Colonnes(nbne, dphi, P, Y);
+  noyau_dense_solide::Ajoute_lignes(nbne, dphi, Y, I);
+  // S[a][s] = p sigma^ab A_b(s) for the geometric term
   double S[3][NM];
   for (int s = 0; s < nbne; s++)
   {
     const double A0 = dphi[0][s], A1 = dphi[1][s], A2 = dphi[2][s];
-    for (int a = 0; a < 3; a++)
-    {
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++)
-          Y[a][i][3 * s + j] = A0 * P[a][0][i][j] + A1 * P[a][1][i][j] + A2 * P[a][2][i][j];
-      S[a][s] = p * (sig[place[a][0]] * A0 + sig[place[a][1]] * A1 + sig[place[a][2]] * A2);
-    }
+    for (int a = 0; a < 3; a++) S[a][s] = p * (sig[place[a][0]] * A0 + sig[place[a][1]] * A1 + sig[place[a][2]] * A2);
   }
   for (int r = 0; r < nbne; r++)
   {
     const double A0 = dphi[0][r], A1 = dphi[1][r], A2 = dphi[2][r];
-    // I(r, i; .) += sum_a A_a(r) Y[a][i][.]
-    for (int i = 0; i < 3; i++)
-    {
-      double* __restrict k = I[3 * r + i];
-      const double* __restrict y0 = Y[0][i];
-      const double* __restrict y1 = Y[1][i];
-      const double* __restrict y2 = Y[2][i];
-      for (int l = 0; l < nddl; l++) k[l] += A0 * y0[l] + A1 * y1[l] + A2 * y2[l];
-    }
     // G(r, i; s, i) += sum_a A_a(r) S[a][s]
     double* __restrict g0 = G[3 * r];
     double* __restrict g1 = G[3 * r + 1];

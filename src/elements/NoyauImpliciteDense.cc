@@ -1,12 +1,12 @@
 #include "elements/NoyauImpliciteDense.h"
 
+#include "elements/NoyauDenseSolide.h"
 #include "frame/ConstMath.h"
 #include "tensors/ordre2/Tenseur.h"
 
 namespace {
 
-// Stored place of (a, b) in a symmetric 3D storage.
-constexpr int place[3][3] = {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}};
+using noyau_dense_solide::place;
 
 inline void Vect3(const double* u, const double* v, double* w)
 {
@@ -27,7 +27,6 @@ void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3]
              const double* const T[6], double w, double J, double* R, double* const* K)
 {
   const int nbne = N > 0 ? N : nbne_dyn;
-  const int nddl = 3 * nbne;
   const double p = J * w;
   const double wJ = w * J;
 
@@ -50,58 +49,23 @@ void Point_N(int nbne_dyn, const double* const dphi[3], const double* const g[3]
   Vect3(g[1], g[2], cof[0]);
   Vect3(g[2], g[0], cof[1]);
   Vect3(g[0], g[1], cof[2]);
-  // Q[c][e][j]: X^c(s, j) = sum_e A_e(s) Q[c][e][j]; the metric's variation for (s, j) is
-  // dg_ab = A_a g_b^j + A_b g_a^j, so that T dg = sum_e A_e sum_b Tf[c][e][b] g_b^j with
-  // Tf the column of (e, b), twice that of (e, e) on the diagonal
+  // Q[c][e][j]: X^c(s, j) = sum_e A_e(s) Q[c][e][j]
+  double z[6][3][3];
+  noyau_dense_solide::Variation_contrainte(T, g, z);
   double Q[6][3][3];
   for (int c = 0; c < 6; c++)
     for (int e = 0; e < 3; e++)
-      for (int j = 0; j < 3; j++)
-      {
-        double z = 0.;
-        for (int b = 0; b < 3; b++)
-        {
-          const double tf = b == e ? 2. * T[place[e][b]][c] : T[place[e][b]][c];
-          z += tf * g[b][j];
-        }
-        Q[c][e][j] = wJ * z + w * sig[c] * cof[e][j];
-      }
-  // P[a][e][i][j] = sum_b Q[(a, b)][e][j] g_b^i, and the geometric term on i = j
+      for (int j = 0; j < 3; j++) Q[c][e][j] = wJ * z[c][e][j] + w * sig[c] * cof[e][j];
+  // P, and the geometric term on i = j
   double P[3][3][3][3];
+  noyau_dense_solide::Produit_base(Q, g, P);
   for (int a = 0; a < 3; a++)
     for (int e = 0; e < 3; e++)
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++)
-        {
-          double z = 0.;
-          for (int b = 0; b < 3; b++) z += Q[place[a][b]][e][j] * g[b][i];
-          if (i == j) z += wJ * sig[place[a][e]];
-          P[a][e][i][j] = z;
-        }
-  // Y[a][i][(s, j)]
+      for (int i = 0; i < 3; i++) P[a][e][i][i] += wJ * sig[place[a][e]];
   constexpr int M = N > 0 ? 3 * N : 3 * NoyauImpliciteDense::nbne_max;
   double Y[3][3][M];
-  for (int s = 0; s < nbne; s++)
-  {
-    const double A0 = dphi[0][s], A1 = dphi[1][s], A2 = dphi[2][s];
-    for (int a = 0; a < 3; a++)
-      for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++)
-          Y[a][i][3 * s + j] = A0 * P[a][0][i][j] + A1 * P[a][1][i][j] + A2 * P[a][2][i][j];
-  }
-  // K(r, i; .) += sum_a A_a(r) Y[a][i][.]
-  for (int r = 0; r < nbne; r++)
-  {
-    const double A0 = dphi[0][r], A1 = dphi[1][r], A2 = dphi[2][r];
-    for (int i = 0; i < 3; i++)
-    {
-      double* __restrict k = K[3 * r + i];
-      const double* __restrict y0 = Y[0][i];
-      const double* __restrict y1 = Y[1][i];
-      const double* __restrict y2 = Y[2][i];
-      for (int l = 0; l < nddl; l++) k[l] += A0 * y0[l] + A1 * y1[l] + A2 * y2[l];
-    }
-  }
+  noyau_dense_solide::Colonnes(nbne, dphi, P, Y);
+  noyau_dense_solide::Ajoute_lignes(nbne, dphi, Y, K);
 }
 
 // Stored place of (a, b) in a symmetric 2D storage.
