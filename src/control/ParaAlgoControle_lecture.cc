@@ -606,17 +606,31 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
 {
   Valeurs val(entree, *this, "** lecture des parametres du systeme lineaire **");
   MotCle motCle(tab_Zero_string());
+  // storage, method and preconditioner names: an unknown one is a reading error naming it
   const auto matrice = [](const std::string& m, Enum_matrice& v) {
+    if (!Existe_Enum_matrice(m)) return false;
     v = Id_nom_matrice(m);
     return true;
   };
   const auto resolution = [](const std::string& m, Enum_type_resolution_matri& v) {
+    if (!Existe_Enum_type_resolution_matri(m)) return false;
     v = Id_nom_resolution(m);
     return true;
   };
   const auto precond = [](const std::string& m, Enum_preconditionnement& v) {
+    if (!Existe_Enum_preconditionnement(m)) return false;
     v = Id_nom_preconditionnement(m);
     return true;
+  };
+  const auto nom = [&val, &entree](const std::string& cle, const char* quoi, auto conv, auto& v) {
+    std::string m;
+    *entree.flot_donnee >> m;
+    if (!conv(m, v))
+    {
+      std::cout << "\n ** erreur en lecture de " << cle << " : nom de " << quoi << " inconnu, mot lu : \"" << m
+                << "\" ";
+      val.Erreur();
+    }
   };
   // integers of a list are read as the other integers: integer part of a real
   const auto entier = [&val](const std::string& cle, AuDela au_dela) {
@@ -642,15 +656,15 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
       Inconnu(cle);
     else if (cle == "TYPE_MATRICE")
     {
-      *entree.flot_donnee >> type_matrice;
+      nom(cle, "matrice", matrice, type_matrice);
       type_matrice_lu = true;
     }
     else if (cle == "SYMETRIE_MATRICE")
       symetrie_matrice = val.OuiNon(cle);
     else if (cle == "TYPE_RESOLUTION")
-      *entree.flot_donnee >> type_resolution;
+      nom(cle, "resolution", resolution, type_resolution);
     else if (cle == "TYPE_PRECONDITIONNEMENT")
-      *entree.flot_donnee >> type_preconditionnement;
+      nom(cle, "preconditionnement", precond, type_preconditionnement);
     else if (cle == "NB_ITER_NONDIRECTE")
       nb_iter_nondirecte = val.Entier(cle, AuDela::jamais);
     else if (cle == "TOLERANCE")

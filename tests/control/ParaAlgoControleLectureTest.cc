@@ -287,6 +287,14 @@ TEST_F(LectureControle, ReadingErrors)
       {"controle\nSAUVEGARDE INTER_INCREMENT 0.5 DERNIER_CALCUL", "intervalle en nombre d'increments"},
       {"para_affichage\nFREQUENCE_SORTIE_FIL_DU_CALCUL 0.5", "intervalle en nombre d'increments"},
       {"para_syteme_lineaire\nNB_ITER_POUR_BONNE 1", "pour le système linéaire, nom lu : NB_ITER_POUR_BONNE"},
+      // an unknown storage, method or preconditioner name is named, and ends the reading
+      {"para_syteme_lineaire\nTYPE_MATRICE CREUSE_COMPRESSEE_COLONE",
+       "TYPE_MATRICE : nom de matrice inconnu, mot lu : \"CREUSE_COMPRESSEE_COLONE\""},
+      {"para_syteme_lineaire\nTYPE_RESOLUTION CHOLESKI",
+       "TYPE_RESOLUTION : nom de resolution inconnu, mot lu : \"CHOLESKI\""},
+      {"para_syteme_lineaire\nTYPE_PRECONDITIONNEMENT ICC",
+       "TYPE_PRECONDITIONNEMENT : nom de preconditionnement inconnu, mot lu : \"ICC\""},
+      {"para_syteme_lineaire\nMATRICE_S_SECONDAIRE_S_ CREUSE FIN_TYPE_MAT_SECONDAIRES_", "valeur incorrecte CREUSE"},
       // a secondary list must close on its own record
       {"para_syteme_lineaire\nTOLERANCE_S_SECONDAIRE_S_ 1e-6 1e-8", "FIN_TOLERANCE_SECONDAIRES_ manque"},
       {"para_syteme_lineaire\nNB_VECT_RESTART_S_SECONDAIRE_S_ 3 x FIN_NB_VECT_RESTART_SECONDAIRES_",
