@@ -123,6 +123,15 @@ void Projet::Lecture()
       apres_erreur(false);
     }
   }
+  catch (ErrSortie&)
+  {
+    // a reader stopped on an error it has reported above
+    if (fr)
+      std::cout << "\n ======== erreur en lecture =====  Projet::Lecture(.." << std::endl;
+    else
+      std::cout << "\n ======== error in reading =====  Projet::Lecture(.." << std::endl;
+    apres_erreur(true);
+  }
   catch (...)
   {
     RelanceSiSortie(false);
@@ -253,6 +262,15 @@ bool Projet::Lecture_secondaire()
         std::cout << "\n ===============================================\n";
         apres_erreur();
       }
+    }
+    catch (ErrSortie&)
+    {
+      // a reader stopped on an error it has reported above
+      if (fr)
+        std::cout << "\n ======== erreur en lecture secondaire =====  Projet::Lecture(.." << std::endl;
+      else
+        std::cout << "\n ======== error in secondary reading =====  Projet::Lecture(.." << std::endl;
+      apres_erreur();
     }
     catch (...)
     {

@@ -1,5 +1,5 @@
 """A table of bad command files (and a calculation that cannot converge): each must give a
-message naming the problem, exit code 1,
+message naming the problem (never an error called unknown), exit code 1,
 no crash (no signal, no abort) and no sanitizer report, in bounded time."""
 import os
 import random
@@ -44,6 +44,12 @@ def info(**changes):
     return "".join(changes.get(s, SECTIONS[s]) for s in ORDRE)
 
 
+def courbe(genre, points):
+    """The mesh section followed by a curve c1 of that kind through those points."""
+    return (SECTIONS["maillage"] + "les_courbes_1D\n  c1 %s\n    Debut_des_coordonnees_des_points\n" % genre
+            + "".join("      Coordonnee dim= %s\n" % p for p in points) + "    Fin_des_coordonnees_des_points\n")
+
+
 def octets_aleatoires():
     r = random.Random(25)
     return bytes(r.randrange(256) for _ in range(4000))
@@ -53,6 +59,7 @@ def octets_aleatoires():
 CAS = [
     ("fichier de maillage absent", info(maillage="< absent.kor\n< cube.lis\n"), "HEXAEDRE LINEAIRE",
      r"absent\.kor"),
+    ("aucun maillage", info(maillage=""), "HEXAEDRE LINEAIRE", r"un premier maillage est obligatoire"),
     ("element inconnu", info(), "HEXAEDRE CUBIQUE", r"CUBIQUE"),
     ("loi inconnue", info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELASTIQUE\n    210000. 0.3\n"),
      "HEXAEDRE LINEAIRE", r"ISOELASTIQUE"),
@@ -71,6 +78,15 @@ CAS = [
     ("pas de temps negatif",
      info(controle="controle\n  DELTAt -0.5\n  TEMPSFIN 1.\n  SAUVEGARDE 0\n"),
      "HEXAEDRE LINEAIRE", r"DELTAt : le pas de temps doit etre strictement positif"),
+    ("courbe polylineaire sans point", info(maillage=courbe("COURBEPOLYLINEAIRE_1_D", [])), "HEXAEDRE LINEAIRE",
+     r"erreur en lecture de la courbe c1 \(COURBEPOLYLINEAIRE_1_D\) : 0 point\(s\) lu\(s\) entre "
+     r"Debut_des_coordonnees_des_points et Fin_des_coordonnees_des_points, il en faut au moins 2"),
+    ("courbe polylineaire d'un point", info(maillage=courbe("COURBEPOLYLINEAIRE_1_D", ["2 0. 1."])),
+     "HEXAEDRE LINEAIRE", r"courbe c1 \(COURBEPOLYLINEAIRE_1_D\) : 1 point\(s\) lu\(s\) .* au moins 2"),
+    ("courbe de Lagrange d'un point", info(maillage=courbe("COURBE_POLY_LAGRANGE", ["2 0. 1."])),
+     "HEXAEDRE LINEAIRE", r"courbe c1 \(COURBE_POLY_LAGRANGE\) : 1 point\(s\) lu\(s\) .* au moins 2"),
+    ("courbe de Hermite sans point", info(maillage=courbe("COURBEPOLYHERMITE_1_D", [])),
+     "HEXAEDRE LINEAIRE", r"courbe c1 \(COURBEPOLYHERMITE_1_D\) : 0 point\(s\) lu\(s\) .* au moins 1"),
     ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
     ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
      r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),
@@ -93,6 +109,8 @@ def main():
         san = kv.rapport_sanitizer(sortie)
         ech.verifie(not san, "%s: rapport du sanitizer\n%s" % (nom, "\n".join(san)))
         ech.verifie(code == 1, "%s: code de sortie %d au lieu de 1\n%s" % (nom, code, kv.fin_de_sortie(sortie, 25)))
+        # the reading error reported by a reader is not called unknown
+        ech.verifie("erreur inconnue" not in sortie, "%s: erreur dite inconnue\n%s" % (nom, kv.fin_de_sortie(sortie, 25)))
         ech.verifie(re.search(motif, sortie) is not None,
                     "%s: pas de message qui nomme le probleme (%s)\n%s" % (nom, motif, kv.fin_de_sortie(sortie, 25)))
         print("%-36s code %d" % (nom, code))

@@ -156,7 +156,7 @@ void CourbePolyHermite1D::Affiche() const { AffichePoints(" (x,y,y')"); }
 void CourbePolyHermite1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LecturePoints(nom, entreePrinc, "**erreur1 CourbePolyHermite1D::LectureDonneesParticulieres**", "",
-                "CourbePolyHermite1D", "\n erreur en definition des points pour une courbe PolyHermite1D ");
+                "CourbePolyHermite1D", "\n erreur en definition des points pour une courbe PolyHermite1D ", 1);
 }
 
 void CourbePolyHermite1D::Ecriture_base_info(std::ostream& sort, int cas)

@@ -57,7 +57,7 @@ void CourbePolyLineaire1D::LectDonnParticulieres_courbes(const std::string& nom,
 {
   LecturePoints(nom, entreePrinc, "**erreur1 CourbePolyLineaire1D::LectureDonneesParticulieres**",
                 "\n erreur en lecture des points pour une courbe poly lineaire ", "CourbePolyLineaire1D",
-                "\n erreur en definition des points pour une courbe poly lineaire ");
+                "\n erreur en definition des points pour une courbe poly lineaire ", 2);
   CalculDerivees();
 }
 

@@ -43,10 +43,11 @@ class CourbeTablePoints1D : public Courbe1D
   void VerifEspacement(const char* entete, const char* lieu) const;
   // Reads the name, the optional shifts decalageX_= / decalageY_=, then the block
   // Debut_des_coordonnees_des_points ... Fin_des_coordonnees_des_points, stores the points
-  // (interval back to 1) and checks their spacing. sans_debut: text printed before the
-  // missing-block message; classe: the calling class, named in the messages.
+  // (interval back to 1) and checks their spacing and their number (at least nb_mini).
+  // sans_debut: text printed before the missing-block message; classe: the calling class,
+  // named in the messages.
   void LecturePoints(const std::string& nom, UtilLecture* entreePrinc, const std::string& tag,
-                     const char* sans_debut, const char* classe, const char* entete_espacement);
+                     const char* sans_debut, const char* classe, const char* entete_espacement, int nb_mini);
   // The kind, the name and the points between the block keywords; titre follows the
   // opening keyword.
   void AffichePoints(const char* titre) const;
@@ -83,7 +84,7 @@ void CourbeTablePoints1D<Point>::VerifEspacement(const char* entete, const char*
 template <class Point>
 void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLecture* entreePrinc,
                                                const std::string& tag, const char* sans_debut,
-                                               const char* classe, const char* entete_espacement)
+                                               const char* classe, const char* entete_espacement, int nb_mini)
 {
   LectureNom(nom, entreePrinc);
   entreePrinc->NouvelleDonnee();
@@ -120,6 +121,19 @@ void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLectu
     VerifPointLu(entreePrinc, p, tag);
     lu.push_back(p);
     entreePrinc->NouvelleDonnee();
+  }
+  if (static_cast<int>(lu.size()) < nb_mini)
+  {
+    if (ParaGlob::Francais())
+      std::cout << "\n erreur en lecture de la courbe " << nom_ref << " (" << Nom_Courbe1D(typeCourbe) << ") : " << lu.size()
+                << " point(s) lu(s) entre Debut_des_coordonnees_des_points et Fin_des_coordonnees_des_points,"
+                << " il en faut au moins " << nb_mini;
+    else
+      std::cout << "\n error in reading the curve " << nom_ref << " (" << Nom_Courbe1D(typeCourbe) << ") : " << lu.size()
+                << " point(s) read between Debut_des_coordonnees_des_points and Fin_des_coordonnees_des_points,"
+                << " at least " << nb_mini << " are needed";
+    entreePrinc->MessageBuffer(tag);
+    throw UtilLecture::ErrNouvelleDonnee(-1);
   }
   tabPoints.Change_taille(static_cast<int>(lu.size()));
   int i = 1;

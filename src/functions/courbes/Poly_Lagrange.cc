@@ -58,7 +58,7 @@ void Poly_Lagrange::LectDonnParticulieres_courbes(const std::string& nom, UtilLe
 {
   LecturePoints(nom, entreePrinc, "**erreur1 Poly_Lagrange::LectureDonneesParticulieres**",
                 "\n erreur en lecture des points pour une courbe poly lineaire ", "Poly_Lagrange",
-                "\n erreur en definition des points pour une courbe COURBE_POLY_LAGRANGE ");
+                "\n erreur en definition des points pour une courbe COURBE_POLY_LAGRANGE ", 2);
   CalculDerivees();
 }
 
