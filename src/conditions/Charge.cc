@@ -159,8 +159,15 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
     }
     else
     {
-      // an unknown type is kept: the start of the schedule refuses it
-      entreePrinc.NouvelleDonnee();
+      // the word read may be the keyword of the next section: nothing is passed over
+      if (ParaGlob::Francais())
+        std::cout << "\n erreur en lecture du type de chargement apres typecharge : \"" << nomtypeCharge
+                  << "\" n'est pas un type connu (TYPE1 a TYPE7) ";
+      else
+        std::cout << "\n error in reading the load type after typecharge: \"" << nomtypeCharge
+                  << "\" is not a known type (TYPE1 to TYPE7) ";
+      entreePrinc.MessageBuffer(titre_type);
+      throw UtilLecture::ErrNouvelleDonnee(-1);
     }
   }
   if (ParaGlob::NiveauImpression() > 3)

@@ -87,6 +87,8 @@ CAS = [
      "HEXAEDRE LINEAIRE", r"courbe c1 \(COURBE_POLY_LAGRANGE\) : 1 point\(s\) lu\(s\) .* au moins 2"),
     ("courbe de Hermite sans point", info(maillage=courbe("COURBEPOLYHERMITE_1_D", [])),
      "HEXAEDRE LINEAIRE", r"courbe c1 \(COURBEPOLYHERMITE_1_D\) : 0 point\(s\) lu\(s\) .* au moins 1"),
+    ("typecharge sans type", info(blocages=SECTIONS["blocages"] + "typecharge\n"), "HEXAEDRE LINEAIRE",
+     r"type de chargement apres typecharge : \"controle\" n'est pas un type connu \(TYPE1 a TYPE7\)"),
     ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
     ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
      r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),

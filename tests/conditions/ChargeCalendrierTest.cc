@@ -376,9 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n **** Erreur , attention la variation de deltat a ete refusee avec le TYPE5 de chargement deltat "
                  "demandee = 2"},
         CasArret{"Type6", "TYPE6\n 0. 0.\n 1. 1.", "", -1, "\n methode non encore implantee \nvoid Charge::Debut6()\n"},
-        CasArret{"Type7", "TYPE7\n 0. 0.", "", -1, "\n methode non encore implantee \nvoid Charge::Debut7()\n"},
-        CasArret{"UnknownType", "TYPE9", "", -1,
-                 "\n cas non prevu, ne devrait pas arriver, nomtypeCharge = TYPE9, void Charge::Initialise"}),
+        CasArret{"Type7", "TYPE7\n 0. 0.", "", -1, "\n methode non encore implantee \nvoid Charge::Debut7()\n"}),
     [](const ::testing::TestParamInfo<CasArret>& i) { return std::string(i.param.nom); });
 
 // A TYPE5 curve whose points went wrong after their reading (the reader itself refuses them):
@@ -490,6 +488,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"Type2T2TooSmall", "TYPE2 1. 0.", " \n erreur : type de chargement 2, le temps t2 lu 0 est trop petit "},
         CasLecture{"Type1Typo", "TYPE1 1,5x", "illisible"},
         CasLecture{"Type6Typo", "TYPE6\n 0. 0.\n 1. deux", "illisible"},
+        // an unknown type is refused where it is read, a section keyword in its place too
+        CasLecture{"UnknownType", "TYPE9",
+                   "\n erreur en lecture du type de chargement apres typecharge : \"TYPE9\" n'est pas un type connu"
+                   " (TYPE1 a TYPE7) "},
+        CasLecture{"SectionInsteadOfType", "controle\n DELTAt 1.",
+                   "\n erreur en lecture du type de chargement apres typecharge : \"controle\" n'est pas un type"
+                   " connu (TYPE1 a TYPE7) "},
         CasLecture{"Type5NotPolyline",
                    "TYPE5 COURBE_SIN\n ampli= 2. ",
                    "\n la courbe doit etre de type poly-lineaire classique ou simplifie (cf. doc) "}),
