@@ -117,6 +117,7 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
     {
       std::string nom;
       flot >> nom;
+      lesCourbes1D.Verif_nom_ou_type(nom, entreePrinc, titre_type);
       if (lesCourbes1D.Existe(nom))
         courbeCharge = lesCourbes1D.Trouve(nom);
       else

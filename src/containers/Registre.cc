@@ -144,6 +144,18 @@ void RegistreNoms::Lecture_section(UtilLecture& entreePrinc,
     std::cout << textes_.fin_section << std::endl;
 }
 
+void RegistreNoms::Genre_inconnu(UtilLecture& entreePrinc, const std::string& nom, const std::string& genre) const
+{
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur en lecture de la section " << textes_.section << " : le type \"" << genre
+              << "\" lu apres le nom \"" << nom << "\" n'est pas un type connu ";
+  else
+    std::cout << "\n error in reading the section " << textes_.section << ": the kind \"" << genre
+              << "\" read after the name \"" << nom << "\" is not a known kind ";
+  entreePrinc.MessageBuffer(textes_.tampon_doublon);
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
 void RegistreNoms::Info_commande(UtilLecture& entreePrinc, const std::list<std::string>& noms_genres,
                                  const std::function<void(const std::vector<bool>&)>& cree,
                                  const std::function<void()>& ecrit) const

@@ -11,6 +11,7 @@
 // is declared and that gives:
 //   using Genre;                                      kind of object, read by >>, written by <<
 //   static const TextesRegistre& Textes();            the registry's texts
+//   static bool GenreConnu(const std::string& mot);   whether a command-file word names a kind
 //   static Genre GenreLu(const std::string& mot);     kind of a command-file word
 //   static T* Nouveau(const std::string& nom, Genre); a new object (the caller owns it)
 //   static const std::string& Nom(const T&);          its name ("_" for one defined in place)
@@ -111,6 +112,9 @@ class RegistreNoms
                        const std::function<bool(const std::string&, const std::string&)>& lit) const;
   // Prints the end of an object's reading (level > 5).
   void Fin_objet(const std::string& nom) const;
+  // The word read after the name nom in the section is no kind: prints it with the reader's
+  // state and throws ErrNouvelleDonnee(-1).
+  [[noreturn]] void Genre_inconnu(UtilLecture& entreePrinc, const std::string& nom, const std::string& genre) const;
   // The interactive builder: asks which of the kinds (by name) to make examples of, then
   // calls cree(choisi) (choisi[k] for the k-th kind, 1-based) and, when there is a command
   // file, writes its header, ecrit() for the objects, the included files and its footer.
@@ -199,6 +203,8 @@ template <class T, class P>
 void Registre<T, P>::Lecture(UtilLecture& entreePrinc)
 {
   Lecture_section(entreePrinc, [this, &entreePrinc](const std::string& nom, const std::string& genre) {
+    if (!P::GenreConnu(genre))
+      Genre_inconnu(entreePrinc, nom, genre);
     std::unique_ptr<T> objet(P::Nouveau(nom, P::GenreLu(genre)));
     P::LectureDonnees(*objet, nom, entreePrinc);
     Fin_objet(nom);

@@ -89,6 +89,21 @@ CAS = [
      "HEXAEDRE LINEAIRE", r"courbe c1 \(COURBEPOLYHERMITE_1_D\) : 0 point\(s\) lu\(s\) .* au moins 1"),
     ("typecharge sans type", info(blocages=SECTIONS["blocages"] + "typecharge\n"), "HEXAEDRE LINEAIRE",
      r"type de chargement apres typecharge : \"controle\" n'est pas un type connu \(TYPE1 a TYPE7\)"),
+    ("type de courbe inconnu", info(maillage=SECTIONS["maillage"] + "les_courbes_1D\n  c1 COURBE_INEXISTANTE\n"),
+     "HEXAEDRE LINEAIRE",
+     r"erreur en lecture de la section les_courbes_1D : le type \"COURBE_INEXISTANTE\" lu apres le nom \"c1\" "
+     r"n'est pas un type connu(.|\n)*numero de la ligne  courante =    6"),
+    ("type de fonction nD inconnu", info(maillage=SECTIONS["maillage"] + "les_fonctions_nD\n  f1 FONCTION_INEXISTANTE\n"),
+     "HEXAEDRE LINEAIRE",
+     r"erreur en lecture de la section les_fonctions_nD : le type \"FONCTION_INEXISTANTE\" lu apres le nom \"f1\" "
+     r"n'est pas un type connu"),
+    ("courbe de charge inconnue", info(blocages=SECTIONS["blocages"] + "typecharge\n  TYPE4 courbe_absente\n"),
+     "HEXAEDRE LINEAIRE",
+     r"\"courbe_absente\" n'est ni le nom d'une courbe de les_courbes_1D ni un type de courbe"
+     r"(.|\n)*lecture du type d'application du chargement"),
+    ("courbe de thermodependance inconnue",
+     info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELAS\n    thermo_dependant_ courbe_absente 0.3\n"),
+     "HEXAEDRE LINEAIRE", r"\"courbe_absente\" n'est ni le nom d'une courbe de les_courbes_1D ni un type de courbe"),
     ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
     ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
      r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),

@@ -4,6 +4,8 @@
 #include <list>
 
 #include "enums/EnumCourbe1D.h"
+#include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
 #include "functions/courbes/Courbe1D.h"
 
 struct LesCourbes1D::Politique
@@ -52,6 +54,7 @@ struct LesCourbes1D::Politique
     }();
     return textes;
   }
+  static bool GenreConnu(const std::string& mot) { return Type_EnumCourbe1D_existe(mot); }
   static Genre GenreLu(const std::string& mot) { return Id_Nom_Courbe1D(mot); }
   static Courbe1D* Nouveau(const std::string& nom, Genre g) { return Courbe1D::New_Courbe1D(nom, g); }
   static const std::string& Nom(const Courbe1D& c) { return c.NomCourbe(); }
@@ -85,6 +88,20 @@ void LesCourbes1D::Lecture(UtilLecture& entreePrinc)
 bool LesCourbes1D::Existe(const std::string& nom) const { return lesCourbes.Existe(nom); }
 
 Courbe1D* LesCourbes1D::Trouve(const std::string& nom) const { return lesCourbes.Trouve(nom); }
+
+void LesCourbes1D::Verif_nom_ou_type(const std::string& mot, UtilLecture& entreePrinc, const std::string& tampon) const
+{
+  if (Existe(mot) || Type_EnumCourbe1D_existe(mot))
+    return;
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur en lecture : \"" << mot << "\" n'est ni le nom d'une courbe de les_courbes_1D ni un type"
+              << " de courbe ";
+  else
+    std::cout << "\n error in reading: \"" << mot << "\" is neither the name of a curve of les_courbes_1D nor a"
+              << " curve kind ";
+  entreePrinc.MessageBuffer(tampon);
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
 
 void LesCourbes1D::Lien_courbe(Courbe1D* courbe) const
 {

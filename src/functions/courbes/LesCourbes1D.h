@@ -30,6 +30,10 @@ class LesCourbes1D
   bool Existe(const std::string& nom) const;
   // The registered curve (valid for the registry's life); an absent name stops.
   Courbe1D* Trouve(const std::string& nom) const;
+  // A word read where a curve is expected must be the name of a registered curve or a
+  // curve kind (a curve written in place); any other word prints a message with the
+  // reader's state (tampon) and throws ErrNouvelleDonnee(-1).
+  void Verif_nom_ou_type(const std::string& mot, UtilLecture& entreePrinc, const std::string& tampon) const;
   // Whether every curve is complete; prints each incomplete one.
   bool Complet();
   // Prints every curve.

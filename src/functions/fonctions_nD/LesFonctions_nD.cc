@@ -64,6 +64,7 @@ struct LesFonctions_nD::Politique
     }();
     return textes;
   }
+  static bool GenreConnu(const std::string& mot) { return Type_EnumFonction_nD_existe(mot); }
   static Genre GenreLu(const std::string& mot) { return Id_Nom_Fonction_nD(mot); }
   static Fonction_nD* Nouveau(const std::string& nom, Genre g) { return Fonction_nD::New_Fonction_nD(nom, g); }
   static const std::string& Nom(const Fonction_nD& f) { return f.NomFonction(); }

@@ -40,6 +40,7 @@ Fonction_nD* Ponderation_outils::Copie(Fonction_nD* f) { return Interne(f) ? Fon
 Courbe1D* Ponderation_outils::Courbe_reference(const std::string& nom, UtilLecture* entreePrinc,
                                                LesCourbes1D& lesCourbes1D)
 {
+  lesCourbes1D.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une courbe de ponderation **");
   if (lesCourbes1D.Existe(nom))
     return lesCourbes1D.Trouve(nom);
   std::unique_ptr<Courbe1D> c(Courbe1D::New_Courbe1D("_", Id_Nom_Courbe1D(nom)));

@@ -103,6 +103,7 @@ Courbe1D* LoiAbstraiteGeneral::Lecture_courbe(UtilLecture* entreePrinc, LesCourb
 {
   std::string nom;
   *(entreePrinc->flot_donnee) >> nom;
+  lesCourbes1D.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une courbe d'une loi de comportement **");
   if (lesCourbes1D.Existe(nom))
     return lesCourbes1D.Trouve(nom);
   // a curve kind: the curve is defined in place and belongs to the law

@@ -168,5 +168,8 @@ TEST(LoiAbstraiteGeneral, LectureCourbeInconnueArrete)
 {
   FichierCourbes f(" absente\n");
   LesCourbes1D reg;
-  KV_EXPECT_STOP(LoiEssaiGenerale::LitCourbe(f.lecteur.get(), reg), "absente");
+  // a reading error naming the word read
+  KV_EXPECT_EXCEPTION(LoiEssaiGenerale::LitCourbe(f.lecteur.get(), reg), UtilLecture::ErrNouvelleDonnee,
+                      "\n erreur en lecture : \"absente\" n'est ni le nom d'une courbe de les_courbes_1D ni un type"
+                      " de courbe ");
 }
