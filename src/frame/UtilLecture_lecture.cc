@@ -186,7 +186,10 @@ void UtilLecture::FlotDebutDonnee() { ReconstruireFlotDonnee(); }
 void UtilLecture::NouveauFichier(const char* nom)
 {
   std::string n(nom ? nom : "");
-  n.erase(0, n.find_first_not_of(' '));
+  // tabs separate the name as spaces do
+  const char* const blancs = " \t\r\n\v\f";
+  n.erase(0, n.find_first_not_of(blancs));
+  n.erase(n.find_last_not_of(blancs) + 1);
   RefuseInclusionCyclique(n, CheminCanonique(n));
   auto flot = std::make_unique<std::ifstream>(n.c_str());
   nom_fichier_courant = n;

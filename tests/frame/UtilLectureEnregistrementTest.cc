@@ -481,6 +481,14 @@ TEST(EnregistrementsErreurs, IncludeCycleStopsNamingTheChain)
   }
 }
 
+TEST(EnregistrementsLimites, TabsAroundAnIncludedFileNameAreBlanks)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("inclus", "dedans\n");
+  EXPECT_EQ(TousLesRecords("<\tinclus\nentre\n< inclus\t\nfin\n\t<  \t inclus \t\n"),
+            (std::vector<std::string>{"dedans", "entre", "dedans", "fin", "dedans"}));
+}
+
 TEST(EnregistrementsErreurs, SameFileIncludedTwiceInTurnIsNoCycle)
 {
   RepertoireTemporaire rep;
