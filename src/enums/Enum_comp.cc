@@ -52,6 +52,8 @@ Enum_comp Id_nom_comp(const std::string& nom_comp)
   return static_cast<Enum_comp>(ISOELAS + i);
 }
 
+bool Existe_nom_comp(const std::string& nom_comp) { return enum_outils::Rang(mots_Enum_comp, nb_Enum_comp, nom_comp) >= 0; }
+
 std::ostream& operator<<(std::ostream& sort, const Enum_comp& a)
 {
   sort << Nom_comp(a) << " ";

@@ -82,6 +82,8 @@ enum Enum_comp : int
 std::string Nom_comp(Enum_comp id_comp);
 // Value of a keyword; stops the run for a word that is not a keyword.
 Enum_comp Id_nom_comp(const std::string& nom_comp);
+// Whether the word is the keyword of a law.
+bool Existe_nom_comp(const std::string& nom_comp);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_comp& a);
 // Reads one word and converts it to its value (an unknown word stops the run).

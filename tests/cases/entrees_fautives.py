@@ -63,6 +63,10 @@ CAS = [
     ("element inconnu", info(), "HEXAEDRE CUBIQUE", r"CUBIQUE"),
     ("loi inconnue", info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELASTIQUE\n    210000. 0.3\n"),
      "HEXAEDRE LINEAIRE", r"ISOELASTIQUE"),
+    ("materiau sans loi", info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n    210000. 0.3\n"),
+     "HEXAEDRE LINEAIRE",
+     r"erreur en lecture du materiau 210000\. : \"0\.3\" n'est pas le mot cle d'une loi de comportement connue"
+     r"(.|\n)*numero de la ligne  courante =    8"),
     ("reference absente du maillage", info(blocages="blocages\n  N_ABSENTE UX UY UZ\n"), "HEXAEDRE LINEAIRE",
      r"N_ABSENTE"),
     ("nombre ecrit en lettres", info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELAS\n    deux_cent_mille 0.3\n"),

@@ -273,6 +273,16 @@ void LesLoisDeComp::LecMateriaux(UtilLecture& entreePrinc, LesCourbes1D& lesCour
       bool utilise = false;
       for (int i = 1; i <= tabRefLoi.Taille() && !utilise; ++i)
         utilise = tabRefLoi(i).Nom_materiau() == nom;
+      if (!Existe_nom_comp(mot_cle))
+      {
+        if (ParaGlob::Francais())
+          std::cout << "\n erreur en lecture du materiau " << nom << " : \"" << mot_cle
+                    << "\" n'est pas le mot cle d'une loi de comportement connue ";
+        else
+          std::cout << "\n error in reading the material " << nom << ": \"" << mot_cle
+                    << "\" is not the keyword of a known constitutive law ";
+        ErreurLecture(entreePrinc, tampon_LecMateriaux);
+      }
       std::unique_ptr<LoiAbstraiteGeneral> loi(Def_loi(mot_cle));
       if (std::find(noms.begin(), noms.end(), nom) != noms.end())
       {
