@@ -108,6 +108,12 @@ CAS = [
     ("courbe de thermodependance inconnue",
      info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELAS\n    thermo_dependant_ courbe_absente 0.3\n"),
      "HEXAEDRE LINEAIRE", r"\"courbe_absente\" n'est ni le nom d'une courbe de les_courbes_1D ni un type de courbe"),
+    ("fonction nD de module inconnue",
+     info(materiaux="choix_materiaux\n  E_CUBE ACIER\nmateriaux\n  ACIER ISOELAS\n"
+                    "    E= E_fonction_nD: fonction_absente nu= 0.3\n"),
+     "HEXAEDRE LINEAIRE",
+     r"\"fonction_absente\" n'est ni le nom d'une fonction de les_fonctions_nD ni un type de fonction nD"
+     r"(.|\n)*numero de la ligne  courante =    9"),
     ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
     ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
      r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),

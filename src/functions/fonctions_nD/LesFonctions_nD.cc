@@ -5,6 +5,7 @@
 
 #include "enums/EnumFonction_nD.h"
 #include "frame/ParaGlob.h"
+#include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
@@ -113,6 +114,20 @@ bool LesFonctions_nD::Existe(const std::string& nom) const { return liste_de_fon
 
 Fonction_nD* LesFonctions_nD::Trouve(const std::string& nom) const { return liste_de_fonctions.Trouve(nom); }
 
+
+void LesFonctions_nD::Verif_nom_ou_type(const std::string& mot, UtilLecture& entreePrinc, const std::string& tampon) const
+{
+  if (Existe(mot) || Type_EnumFonction_nD_existe(mot))
+    return;
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur en lecture : \"" << mot << "\" n'est ni le nom d'une fonction de les_fonctions_nD ni un"
+              << " type de fonction nD ";
+  else
+    std::cout << "\n error in reading: \"" << mot << "\" is neither the name of a function of les_fonctions_nD nor a"
+              << " function kind ";
+  entreePrinc.MessageBuffer(tampon);
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
 // ------------------------------------------------------------------ linking
 
 void LesFonctions_nD::Lien_fonction(Fonction_nD* f) const

@@ -36,6 +36,10 @@ class LesFonctions_nD
   bool Existe(const std::string& nom) const;
   // The registered function (valid for the registry's life); an absent name stops.
   Fonction_nD* Trouve(const std::string& nom) const;
+  // A word read where a function is expected must be the name of a registered function or
+  // a function kind (a function written in place); any other word prints a message with the
+  // reader's state (tampon) and throws ErrNouvelleDonnee(-1).
+  void Verif_nom_ou_type(const std::string& mot, UtilLecture& entreePrinc, const std::string& tampon) const;
   // Before the calculation: late global variables, then completeness of every function.
   bool Complet();
   // Prints the registry.

@@ -115,6 +115,7 @@ Fonction_nD* Hypo_hooke_commun::Lecture_fonction(UtilLecture* entreePrinc, LesFo
   std::string nom;
   entreePrinc->Lecture_mot_cle_et_string(appelant, cle, nom);
   Fonction_nD* f = nullptr;
+  lesFonctionsnD.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
   if (lesFonctionsnD.Existe(nom))
   {
     f = lesFonctionsnD.Trouve(nom);

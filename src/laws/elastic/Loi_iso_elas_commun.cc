@@ -163,6 +163,7 @@ Fonction_nD* Loi_iso_elas_commun::Lecture_fonction(UtilLecture* entreePrinc, Les
   std::string nom;
   entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, nom);
   Fonction_nD* f = nullptr;
+  lesFonctionsnD.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
   if (lesFonctionsnD.Existe(nom))
   {
     f = lesFonctionsnD.Trouve(nom);

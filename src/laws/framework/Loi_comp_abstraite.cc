@@ -329,6 +329,7 @@ void Loi_comp_abstraite::Lecture_permet_affichage(UtilLecture* entreePrinc, LesF
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
     Libere_fonction_affichage();
+    lesFonctionsnD.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
     if (lesFonctionsnD.Existe(nom))
     {
       fonction_nD_affichage = lesFonctionsnD.Trouve(nom);

@@ -125,6 +125,7 @@ void IsoHyper3DFavier3::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
     {
       std::string nom;
       entreePrinc->Lecture_mot_cle_et_string(appelant, cle, nom);
+      lesFonctionsnD.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
       if (lesFonctionsnD.Existe(nom))
       {
         fct_para[p] = lesFonctionsnD.Trouve(nom);

@@ -418,6 +418,7 @@ void IsoHyper3DOrgeas2::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
         og2_libere(fct_nD[c]);
         std::string nom;
         flot() >> nom;
+        lesFonctionsnD.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
         if (lesFonctionsnD.Existe(nom))
         {
           fct_nD[c] = lesFonctionsnD.Trouve(nom);

@@ -66,6 +66,7 @@ Fonction_nD* LectureParametresOrtho::Lecture_fonction(UtilLecture* entreePrinc, 
   std::string f;
   entreePrinc->Lecture_mot_cle_et_string(appelant, cle_fct, f);
   interne = false;
+  lesFonctionsnD.Verif_nom_ou_type(f, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
   if (lesFonctionsnD.Existe(f))
     return lesFonctionsnD.Trouve(f);
   std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));

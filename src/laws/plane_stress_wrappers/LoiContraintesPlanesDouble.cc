@@ -318,6 +318,7 @@ void LoiContraintesPlanesDouble::Lecture_fonction_tolerance(UtilLecture* entreeP
   std::string nom;
   entreePrinc->Lecture_mot_cle_et_string(lecteur, "=fonction_nD:", nom);
   Fonction_nD* f = nullptr;
+  lesFonctionsnD.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
   if (lesFonctionsnD.Existe(nom))
     f = lesFonctionsnD.Trouve(nom);
   else

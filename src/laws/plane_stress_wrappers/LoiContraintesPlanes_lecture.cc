@@ -158,6 +158,7 @@ void LoiContraintesPlanes::Lecture_fonction_tolerance(UtilLecture* entreePrinc, 
   }
   Fonction_nD* f = nullptr;
   std::unique_ptr<Fonction_nD> nouvelle;
+  lesFonctionsnD.Verif_nom_ou_type(nom, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
   if (lesFonctionsnD.Existe(nom))
     f = lesFonctionsnD.Trouve(nom);
   else
