@@ -1,5 +1,7 @@
 #include "mesh/LesMaillages.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -151,13 +153,19 @@ void LesMaillages::LectureLesMaillages()
     entreePrinc->NouvelleDonnee();
     if (niveau > 4)
       std::cout << " lecture du nombre de domaines esclaves ";
-    domEsclave = 0;
-    *entreePrinc->flot_donnee >> domEsclave;
+    // the whole word is the count: "1e308" or "2x" is no count
+    std::string mot;
+    *entreePrinc->flot_donnee >> mot;
+    char* fin = nullptr;
+    errno = 0;
+    const long lu = mot.empty() ? 0 : std::strtol(mot.c_str(), &fin, 10);
+    const bool entier = !mot.empty() && *fin == '\0' && errno == 0;
+    domEsclave = (entier && lu >= 1 && lu <= nbMaillageTotal) ? static_cast<int>(lu) : 0;
     if (niveau > 4)
-      std::cout << domEsclave << std::endl;
+      std::cout << mot << std::endl;
     if (domEsclave < 1 || domEsclave > nbMaillageTotal)
     {
-      std::cout << "\n le nombre de maillage esclave lu : " << domEsclave
+      std::cout << "\n le nombre de maillage esclave lu : " << mot
                 << ", n'est pas acceptable, (nbMaillageTotal = " << nbMaillageTotal << " )" << std::endl;
       entreePrinc->MessageBuffer("** lecture des domaines esclaves **");
       throw UtilLecture::ErrNouvelleDonnee(-1);

@@ -114,6 +114,8 @@ CAS = [
      "HEXAEDRE LINEAIRE",
      r"\"fonction_absente\" n'est ni le nom d'une fonction de les_fonctions_nD ni un type de fonction nD"
      r"(.|\n)*numero de la ligne  courante =    9"),
+    ("domaine esclave 1e308", info(maillage=SECTIONS["maillage"] + "domaine_esclave\n  1e308\n"), "HEXAEDRE LINEAIRE",
+     r"le nombre de maillage esclave lu : 1e308, n'est pas acceptable, \(nbMaillageTotal = 1 \)"),
     ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
     ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
      r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),
