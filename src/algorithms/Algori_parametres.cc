@@ -34,6 +34,14 @@ bool ContientParametreCommun(const UtilLecture& e)
   return false;
 }
 
+// The record stream must still be good after a parameter's value was read: "inf" or a
+// typo is a reading error, not a value 0.
+void VerifValeurLue(const UtilLecture& e, const std::string& mot_cle)
+{
+  KV_VERIF(!e.flot_donnee->fail(), "\n erreur en lecture de la valeur du parametre " << mot_cle << " (enregistrement : "
+                                      << e.ligne_filtree << ")\n " << kNomLecture << "( ... ");
+}
+
 // Reads the value that follows a keyword of a kinetic-damping group; a missing or
 // malformed value stops the run.
 template <class T>
@@ -103,13 +111,17 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
     {
       entreePrinc.Lecture_et_verif_mot_cle(kNomLecture, "parametre_calcul_de_la_viscosite_");
       std::string mot_cle = "type_calcul_visqu_critique=";
-      entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 1, 3, mot_cle, type_calcul_visqu_critique);
+      if (entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 1, 3, mot_cle, type_calcul_visqu_critique))
+        VerifValeurLue(entreePrinc, mot_cle);
       if (type_calcul_visqu_critique != 0)
         pa.Change_amort_visco_artificielle(4);
       mot_cle = "opt_cal_C_critique=";
-      entreePrinc.Lecture_un_parametre_int(-1, kNomLecture, -1, 2, mot_cle, opt_cal_C_critique);
-      entreePrinc.Lecture_un_parametre_double(1.0, kNomLecture, 0., 0., "f_=", f_);
-      entreePrinc.Lecture_un_parametre_double(1.0, kNomLecture, 0., 0., "ampli_visco_=", ampli_visco);
+      if (entreePrinc.Lecture_un_parametre_int(-1, kNomLecture, -1, 2, mot_cle, opt_cal_C_critique))
+        VerifValeurLue(entreePrinc, mot_cle);
+      if (entreePrinc.Lecture_un_parametre_double(1.0, kNomLecture, 0., 0., "f_=", f_))
+        VerifValeurLue(entreePrinc, "f_=");
+      if (entreePrinc.Lecture_un_parametre_double(1.0, kNomLecture, 0., 0., "ampli_visco_=", ampli_visco))
+        VerifValeurLue(entreePrinc, "ampli_visco_=");
     }
     // global kinetic damping: one record per parameter up to the closing keyword
     if (Contient(entreePrinc, "avec_amortissement_cinetique_"))
@@ -202,17 +214,20 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
                   << " alors que l'algorithme n'est pas dynamique ?????? il y a peut-etre une erreur de parametres "
                   << std::endl;
       std::string mot_cle = "ARRET_A_EQUILIBRE_STATIQUE_";
-      entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 0, 2, mot_cle, arret_a_equilibre_statique);
+      if (entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 0, 2, mot_cle, arret_a_equilibre_statique))
+        VerifValeurLue(entreePrinc, mot_cle);
     }
     if (Contient(entreePrinc, "mode_debug_="))
     {
       std::string mot_cle = "mode_debug_=";
-      entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 0, 0, mot_cle, mode_debug);
+      if (entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 0, 0, mot_cle, mode_debug))
+        VerifValeurLue(entreePrinc, mot_cle);
     }
     if (Contient(entreePrinc, "permet_affichage_"))
     {
       std::string mot_cle = "permet_affichage_";
-      entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 0, 0, mot_cle, permet_affichage);
+      if (entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 0, 0, mot_cle, permet_affichage))
+        VerifValeurLue(entreePrinc, mot_cle);
     }
     if (Contient(entreePrinc, "modulation_precision_equilibre_="))
       entreePrinc.Lecture_mot_cle_et_string(kNomLecture, "modulation_precision_equilibre_=",

@@ -357,6 +357,15 @@ TEST_F(AlgoriLu, BadRecordsStopWithTheirMessages)
        "PARA_TYPE_DE_CALCUL\navec_amortissement_cinetique_\ntaille_moyenne_glissante_ beaucoup\n"
        "fi_parametre_amortissement_cinetique_\ncontrole",
        "\n erreur en lecture de la valeur du parametre taille_moyenne_glissante_"},
+      // a value that is no number is not taken as 0
+      {"static stop that is no number", "PARA_TYPE_DE_CALCUL\nARRET_A_EQUILIBRE_STATIQUE_ inf\ncontrole",
+       "\n erreur en lecture de la valeur du parametre ARRET_A_EQUILIBRE_STATIQUE_ (enregistrement : "
+       "ARRET_A_EQUILIBRE_STATIQUE_ inf)"},
+      {"viscosity factor that is no number",
+       "PARA_TYPE_DE_CALCUL\nparametre_calcul_de_la_viscosite_ type_calcul_visqu_critique= 1 f_= abc\ncontrole",
+       "\n erreur en lecture de la valeur du parametre f_="},
+      {"display level missing", "PARA_TYPE_DE_CALCUL\npermet_affichage_\ncontrole",
+       "\n erreur en lecture de la valeur du parametre permet_affichage_"},
       {"keyword present but not at the reading position", "PARA_TYPE_DE_CALCUL\npermet_affichage_ 2 mode_debug_= 1\ncontrole",
        "\n erreur en lecture du parametre mode_debug_=\n on attendait la chaine mode_debug_= au lieu de: "
        "permet_affichage_"},
