@@ -1,6 +1,7 @@
 // Common parameters of an algorithm: control parameters, the common block after the
 // algorithm's own parameters, external data flows, coherence of the convergence norm.
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -34,12 +35,18 @@ bool ContientParametreCommun(const UtilLecture& e)
   return false;
 }
 
-// The record stream must still be good after a parameter's value was read: "inf" or a
-// typo is a reading error, not a value 0.
+// The record stream must still be good after a parameter's value was read, and the value
+// must end its word: "inf", a typo, or "1e308" for an integer is a reading error, not a
+// value 0 or 1.
 void VerifValeurLue(const UtilLecture& e, const std::string& mot_cle)
 {
-  KV_VERIF(!e.flot_donnee->fail(), "\n erreur en lecture de la valeur du parametre " << mot_cle << " (enregistrement : "
-                                      << e.ligne_filtree << ")\n " << kNomLecture << "( ... ");
+  std::istream& flot = *e.flot_donnee;
+  const bool echec = flot.fail();
+  // at the end of the record nothing follows the value
+  const int suivant = (echec || flot.eof()) ? std::char_traits<char>::eof() : flot.peek();
+  const bool mot_fini = !echec && (suivant == std::char_traits<char>::eof() || std::isspace(suivant));
+  KV_VERIF(mot_fini, "\n erreur en lecture de la valeur du parametre " << mot_cle << " (enregistrement : "
+                         << e.ligne_filtree << ")\n " << kNomLecture << "( ... ");
 }
 
 // Reads the value that follows a keyword of a kinetic-damping group; a missing or

@@ -364,6 +364,9 @@ TEST_F(AlgoriLu, BadRecordsStopWithTheirMessages)
       {"viscosity factor that is no number",
        "PARA_TYPE_DE_CALCUL\nparametre_calcul_de_la_viscosite_ type_calcul_visqu_critique= 1 f_= abc\ncontrole",
        "\n erreur en lecture de la valeur du parametre f_="},
+      {"static stop written as a real", "PARA_TYPE_DE_CALCUL\nARRET_A_EQUILIBRE_STATIQUE_ 1e308\ncontrole",
+       "\n erreur en lecture de la valeur du parametre ARRET_A_EQUILIBRE_STATIQUE_ (enregistrement : "
+       "ARRET_A_EQUILIBRE_STATIQUE_ 1e308)"},
       {"display level missing", "PARA_TYPE_DE_CALCUL\npermet_affichage_\ncontrole",
        "\n erreur en lecture de la valeur du parametre permet_affichage_"},
       {"keyword present but not at the reading position", "PARA_TYPE_DE_CALCUL\npermet_affichage_ 2 mode_debug_= 1\ncontrole",
