@@ -111,9 +111,13 @@ void ElemMeca::Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMail
     int nb = 0;
     flot >> nb;
     if (!flot.fail()) {
-      KV_VERIF(nb >= 1 && nb <= tabMaillageNoeud->Taille(),
-               "\n erreur: le noeud " << nb << " de l'element " << Num_elt() << " n'existe pas dans le maillage"
-                                      << "\n " << classe << "::LectureDonneesParticulieres" << std::endl);
+      if (nb < 1 || nb > tabMaillageNoeud->Taille())
+        Refuse_enregistrement(entreePrinc, classe, enregistrement, fichier, ligne,
+                              ParaGlob::Francais()
+                                  ? "le noeud " + std::to_string(nb) + " n'existe pas dans le maillage (ses noeuds vont de 1 a " +
+                                        std::to_string(tabMaillageNoeud->Taille()) + ")"
+                                  : "the node " + std::to_string(nb) + " does not exist in the mesh (its nodes go from 1 to " +
+                                        std::to_string(tabMaillageNoeud->Taille()) + ")");
       tab(i) = (*tabMaillageNoeud)(nb);
       i++;
     }
@@ -143,14 +147,44 @@ void ElemMeca::Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMail
       }
     }
     else {
-      std::cout << "\n erreur de lecture inconnue  ";
-      entreePrinc->MessageBuffer("** lecture des données particulières **");
-      std::cout << classe << "::LectureDonneesParticulieres";
-      // the nodes not read yet are null: only the element's identity can be printed
-      Affiche(1);
-      Sortie(1);
+      // a word that is not a whole number where a node number is expected
+      flot.clear();
+      std::string mot;
+      flot >> mot;
+      Refuse_enregistrement(entreePrinc, classe, enregistrement, fichier, ligne,
+                            ParaGlob::Francais()
+                                ? "le mot \"" + mot + "\" lu a la place du numero de noeud " + std::to_string(i) +
+                                      " n'est pas un numero de noeud (un entier)"
+                                : "the word \"" + mot + "\" read in place of the node number " + std::to_string(i) +
+                                      " is not a node number (an integer)");
     }
   }
+  // the record ends with the list: a number left over is a node too many (the kind or the
+  // list is wrong), not to be dropped silently
+  std::string reste;
+  if (*entreePrinc->flot_donnee >> reste)
+    Refuse_enregistrement(entreePrinc, classe, enregistrement, fichier, ligne,
+                          ParaGlob::Francais()
+                              ? "il lui faut " + std::to_string(nbne) + " numeros de noeud et son enregistrement en "
+                                "donne davantage (\"" + reste + "\" est de trop)"
+                              : "it needs " + std::to_string(nbne) + " node numbers and its record gives more (\"" +
+                                    reste + "\" is too many)");
+}
+
+void ElemMeca::Refuse_enregistrement(UtilLecture* entreePrinc, const char* classe, const std::string& enregistrement,
+                                     const std::string& fichier, int ligne, const std::string& raison)
+{
+  if (ParaGlob::Francais())
+    std::cout << "\n *** erreur en lecture de l'element " << Num_elt() << " (" << Geometrie() << " " << Interpolation()
+              << (infos_annexes.empty() ? "" : " ") << infos_annexes << ") : " << raison
+              << "\n enregistrement de l'element, fichier " << fichier << " ligne " << ligne << " : " << enregistrement;
+  else
+    std::cout << "\n *** error in reading the element " << Num_elt() << " (" << Geometrie() << " " << Interpolation()
+              << (infos_annexes.empty() ? "" : " ") << infos_annexes << "): " << raison
+              << "\n record of the element, file " << fichier << " line " << ligne << " : " << enregistrement;
+  std::cout << "\n " << classe << "::LectureDonneesParticulieres" << std::endl;
+  entreePrinc->MessageBuffer("** lecture des noeuds d'un element **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
 void ElemMeca::Ajoute_positions(int nlibres)

@@ -102,17 +102,53 @@ std::string Texte_axisymetrique_hors_3D(int j, const std::string& nom, Enum_geom
 
 }  // namespace
 
-void Maillage::Lecture_info_1element(UtilLecture* entreePrinc, int& num, Enum_geom& geom, Enum_interpol& interpol,
-                                     EnumElemTypeProblem& typePb, std::string& info)
+void Maillage::Lecture_info_1element(UtilLecture* entreePrinc, int j, int nbe, int& num, Enum_geom& geom,
+                                     Enum_interpol& interpol, EnumElemTypeProblem& typePb, std::string& info) const
 {
   std::istream& flot = *entreePrinc->flot_donnee;
-  flot >> num >> geom >> interpol;
+  const bool fr = ParaGlob::Francais();
+  // a word of the head that names nothing known stops here, with the record and its place
+  auto refuse = [&](const std::string& raison) {
+    if (fr)
+      ErreurLecture(entreePrinc,
+                    "\n *** erreur en lecture de l'element " + std::to_string(j) + " du maillage " + nomDuMaillage +
+                        " : " + raison + "\n enregistrement de l'element, fichier " + entreePrinc->Nom_fichier_courant() +
+                        " ligne " + std::to_string(entreePrinc->Numero_ligne_courante()) + " : " +
+                        entreePrinc->ligne_filtree + "\n LectureMaillage(...  ",
+                    "** lecture d'un element **");
+    ErreurLecture(entreePrinc,
+                  "\n *** error in reading the element " + std::to_string(j) + " of the mesh " + nomDuMaillage + " : " +
+                      raison + "\n record of the element, file " + entreePrinc->Nom_fichier_courant() + " line " +
+                      std::to_string(entreePrinc->Numero_ligne_courante()) + " : " + entreePrinc->ligne_filtree +
+                      "\n LectureMaillage(...  ",
+                  "** lecture d'un element **");
+  };
+  auto mot_lu = [](const std::string& mot) { return mot.empty() ? std::string("(rien)") : "\"" + mot + "\""; };
+  flot >> num;
+  if (flot.fail())
+    refuse(fr ? "l'enregistrement ne commence pas par un numero d'element (" + std::to_string(nbe) +
+                    " elements sont declares, " + std::to_string(j - 1) + " ont ete lus)"
+              : "the record does not begin with an element number (" + std::to_string(nbe) + " elements are declared, " +
+                    std::to_string(j - 1) + " were read)");
+  std::string mot;
+  flot >> mot;
+  if (!ExisteEnum_geom(mot))
+    refuse(fr ? "la geometrie " + mot_lu(mot) + " est inconnue" : "the geometry " + mot_lu(mot) + " is unknown");
+  geom = Id_nom_geom(mot);
+  mot.clear();
+  flot >> mot;
+  if (!ExisteEnum_interpol(mot))
+    refuse(fr ? "l'interpolation " + mot_lu(mot) + " est inconnue" : "the interpolation " + mot_lu(mot) + " is unknown");
+  interpol = Id_nom_interpol(mot);
   typePb = MECA_SOLIDE_DEFORMABLE;
   info.clear();
   char c = Picococar(flot);
   if (std::isalpha(static_cast<unsigned char>(c)))
   {
-    flot >> typePb;
+    flot >> mot;
+    if (!ExisteEnum_ElemTypeProblem(mot))
+      refuse(fr ? "le type de probleme " + mot_lu(mot) + " est inconnu" : "the problem type " + mot_lu(mot) + " is unknown");
+    typePb = Id_nom_ElemTypeProblem(mot);
     c = Picococar(flot);
   }
   if (c == '_')
@@ -232,7 +268,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
       Enum_interpol interpol = RIEN_INTERPOL;
       EnumElemTypeProblem typePb = MECA_SOLIDE_DEFORMABLE;
       std::string info;
-      Lecture_info_1element(entreePrinc, num, geom, interpol, typePb, info);
+      Lecture_info_1element(entreePrinc, j, nbe, num, geom, interpol, typePb, info);
       if (num != j && niv > 0)
         std::cout << "warning : le numero de l'element lue  " << num << " est different du numero "
                   << " d'ordre attribue automatiquement par korvel " << j
