@@ -82,6 +82,52 @@ void EnregistrementKor(UtilLecture* entree, FichierKor& f, const std::string& ma
     f.derniere_ligne = entree->Numero_ligne_courante();
 }
 
+// Whether the record begins with a whole number (a node or element record does; a
+// reference, a keyword does not).
+bool Commence_par_entier(const std::string& enreg)
+{
+  std::istringstream flot(enreg);
+  std::string mot;
+  if (!(flot >> mot)) return false;
+  std::size_t k = (mot[0] == '+' || mot[0] == '-') ? 1 : 0;
+  if (k == mot.size()) return false;
+  for (; k < mot.size(); ++k)
+    if (mot[k] < '0' || mot[k] > '9') return false;
+  return true;
+}
+
+// The read error of a count of `quoi` (noeuds or elements) that does not match the records:
+// fewer records (the one read is not of that kind) or more (the record after the last one
+// is still of that kind).
+[[noreturn]] void ErreurNombreKor(UtilLecture* entree, const std::string& maillage, const char* quoi, int declares,
+                                  int lus, bool trop)
+{
+  std::ostringstream m;
+  if (ParaGlob::Francais())
+  {
+    m << "\n *** erreur en lecture du maillage " << maillage << " : " << declares << " " << quoi << " sont declares";
+    if (trop)
+      m << " et l'enregistrement qui suit le dernier commence encore par un numero : le fichier en donne davantage";
+    else
+      m << " et " << lus << " seulement ont ete lus : l'enregistrement suivant ne commence pas par un numero";
+    m << "\n fichier " << entree->Nom_fichier_courant() << " ligne " << entree->Numero_ligne_courante() << " : "
+      << entree->ligne_filtree;
+  }
+  else
+  {
+    m << "\n *** error in reading the mesh " << maillage << " : " << declares << " "
+      << (std::string(quoi) == "noeuds" ? "nodes" : "elements") << " are declared";
+    if (trop)
+      m << " and the record after the last one still begins with a number: the file gives more";
+    else
+      m << " and only " << lus << " were read: the next record does not begin with a number";
+    m << "\n file " << entree->Nom_fichier_courant() << " line " << entree->Numero_ligne_courante() << " : "
+      << entree->ligne_filtree;
+  }
+  m << "\n LectureMaillage(...  ";
+  ErreurLecture(entree, m.str(), std::string("** lecture des ") + quoi + " **");
+}
+
 // Message of an axisymmetric element j (of that kind) read in a space other than 3D.
 std::string Texte_axisymetrique_hors_3D(int j, const std::string& nom, Enum_geom geom, Enum_interpol interpol)
 {
@@ -227,6 +273,8 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
     for (int i = 1; i <= nbn; ++i)
     {
       EnregistrementKor(entreePrinc, fichier, nomDuMaillage, "noeuds", nbn, i - 1);
+      if (!Commence_par_entier(entreePrinc->ligne_filtree))
+        ErreurNombreKor(entreePrinc, nomDuMaillage, "noeuds", nbn, i - 1, false);
       if (niv == 10) std::cout << "n:" << i << " " << std::flush;
       lus.emplace_back(new Noeud(i, dimension, idmail));
       lus.back()->Lecture(entreePrinc);
@@ -238,6 +286,8 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
 
   // ---- node references
   entreePrinc->NouvelleDonnee();
+  if (Commence_par_entier(entreePrinc->ligne_filtree))
+    ErreurNombreKor(entreePrinc, nomDuMaillage, "noeuds", nbn, nbn, true);
   if (!Contient(entreePrinc->ligne_filtree, "elements"))
   {
     if (niv > 5) std::cout << " lecture des references de noeuds " << std::endl;
@@ -303,7 +353,11 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
   // ---- references after the elements
   if (niv > 5) std::cout << " lecture des references apres les elements " << std::endl;
   if (avec_elements)
+  {
     entreePrinc->NouvelleDonnee();
+    if (Commence_par_entier(entreePrinc->ligne_filtree))
+      ErreurNombreKor(entreePrinc, nomDuMaillage, "elements", nbe, nbe, true);
+  }
   lesRef.NbMaille(idmail);
   lesRef.Indic("rien_actuellement");
   lesRef.Lecture(*entreePrinc);

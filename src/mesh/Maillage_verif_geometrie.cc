@@ -135,6 +135,10 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
   const int dim = std::min(3, tab(1)->Coord0().Dimension());
   if (dim < d) return std::string();
   const double seuil = tolerance_geometrie * std::pow(L, d);
+  const Element::Signature sig = el.Signature_element();
+  // an axisymmetric surface lies in the meridian plane (x = r, y = z): its Jacobian there has
+  // a sign, as in the calculation
+  const int dim_signe = TestEnum_geom_axisymetrique(sig.id_geom) && d == 2 ? 2 : dim;
   int negatifs = 0;
   const int nbi = geom.Nbi();
   for (int p = 1; p <= nbi; ++p)
@@ -142,7 +146,7 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
     double g[3][3];
     Base_initiale(el, geom, p, dim, g);
     bool signe = false;
-    const double J = Jacobien(g, d, dim, signe);
+    const double J = Jacobien(g, d, dim_signe, signe);
     if (!(std::fabs(J) > seuil))
       return (fr ? "il est plat ou ecrase : son jacobien initial est nul au point d'integration "
                  : "it is flat or crushed: its initial Jacobian is zero at the integration point ") +
@@ -156,7 +160,6 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
                 "nodes are numbered the wrong way round)";
 
   // axisymmetric: no integration point on the axis (the metric needs a radius)
-  const Element::Signature sig = el.Signature_element();
   if (TestEnum_geom_axisymetrique(sig.id_geom))
     for (int p = 1; p <= nbi; ++p)
     {

@@ -123,6 +123,12 @@ void Projet::Lecture()
       apres_erreur(false);
     }
   }
+  catch (ErrSortie&)
+  {
+    // a reader that stopped on an error it has described: not an unknown error
+    std::cout << "\n ===============================================\n";
+    apres_erreur(true);
+  }
   catch (...)
   {
     RelanceSiSortie(false);
@@ -253,6 +259,12 @@ bool Projet::Lecture_secondaire()
         std::cout << "\n ===============================================\n";
         apres_erreur();
       }
+    }
+    catch (ErrSortie&)
+    {
+      // a reader that stopped on an error it has described: not an unknown error
+      std::cout << "\n ===============================================\n";
+      apres_erreur();
     }
     catch (...)
     {
