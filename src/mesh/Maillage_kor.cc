@@ -36,10 +36,15 @@ namespace {
 int LitNombreKor(UtilLecture* entree, const char* quoi, const char* rapport)
 {
   long long n = -1;
-  *(entree->flot_donnee) >> n;
-  if (entree->flot_donnee->fail() || n < 0 || n > 0x7fffffff)
+  std::istream& flot = *(entree->flot_donnee);
+  flot >> n;
+  // the whole first word is the count: "8.5" or "1e3" is not read as 8 or 1
+  const bool lu = !flot.fail();
+  const bool entier = lu && (flot.eof() || std::isspace(flot.peek()));
+  if (!entier || n < 0 || n > 0x7fffffff)
     ErreurLecture(entree, std::string("\n *** erreur dans la lecture du nombre ") + quoi +
-                              " : un entier positif ou nul est attendu \n LectureMaillage(...  ",
+                              " : un entier positif ou nul est attendu, l'enregistrement lu est : " +
+                              entree->ligne_filtree + "\n LectureMaillage(...  ",
                   rapport);
   return static_cast<int>(n);
 }

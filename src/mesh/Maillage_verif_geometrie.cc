@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
@@ -122,7 +123,27 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
       const double dij = Distance(tab(i)->Coord0(), tab(j)->Coord0());
       if (dij > L) L = dij;
     }
-  if (!(L > 0.) || !std::isfinite(L))
+  if (!std::isfinite(L))
+  {
+    // a size beyond the range of the reals: a coordinate far too large (a typing slip)
+    int loin = 1;
+    double xmax = 0.;
+    for (int n = 1; n <= nbne; ++n)
+    {
+      const Coordonnee& X = tab(n)->Coord0();
+      for (int i = 1; i <= X.Dimension(); ++i)
+        if (!(std::fabs(X(i)) <= xmax))
+        {
+          xmax = std::fabs(X(i));
+          loin = n;
+        }
+    }
+    std::ostringstream m;
+    m << (fr ? "les coordonnees de son noeud " : "the coordinates of its node ") << tab(loin)->Num_noeud()
+      << (fr ? " sont trop grandes pour etre calculees (" : " are too large to be computed (") << xmax << ")";
+    return m.str();
+  }
+  if (!(L > 0.))
     return fr ? "tous ses noeuds sont a la meme position" : "all its nodes stand at the same place";
   for (int i = 1; i <= nbne; ++i)
     for (int j = i + 1; j <= nbne; ++j)

@@ -9,7 +9,7 @@ import kvcases as kv
 
 NOEUDS = """nom_maillage CUBE
 noeuds
-%d NOEUDS
+%s NOEUDS
 1 0 0 0
 2 1 0 0
 3 1 1 0
@@ -56,6 +56,12 @@ CAS = [
     ("noeuds en moins du nombre declare", 9, ELEMENT, LIS, 1,
      [r"maillage CUBE : 9 noeuds sont declares et 8 seulement ont ete lus : l'enregistrement suivant ne commence"
       r" pas par un numero", r"fichier cube\.kor ligne 12 : elements"]),
+    ("nombre de noeuds non entier", "8.5", ELEMENT, LIS, 1,
+     [r"erreur dans la lecture du nombre de noeuds : un entier positif ou nul est attendu, l'enregistrement lu est"
+      r" : 8\.5 NOEUDS"]),
+    ("nombre d'elements non entier", 8, "1e3 ELEMENTS\n1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8\n", LIS, 1,
+     [r"erreur dans la lecture du nombre d'elements : un entier positif ou nul est attendu, l'enregistrement lu"
+      r" est : 1e3 ELEMENTS"]),
     ("elements en plus du nombre declare", 8, ELEMENT + "2 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8\n", LIS, 1,
      [r"maillage CUBE : 1 elements sont declares et l'enregistrement qui suit le dernier commence encore par un"
       r" numero", r"fichier cube\.kor ligne 15 : 2 HEXAEDRE LINEAIRE"]),
