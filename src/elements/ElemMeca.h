@@ -760,13 +760,6 @@ class ElemMeca : public Element
   // nbi numbered points of dimtens-dimensional tensors in pts, and as many empty per-point
   // law, strain and energy records.
   void Dimensionne_points(LesPtIntegMecaInterne& pts, int nbi, int dimtens);
-  // Reads nbne node numbers of the mesh's table (a list may go on at the next records);
-  // an unknown number, a word that is not a number or a number left over on the record
-  // stops, naming the class.
-  void Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud, int nbne, const char* classe);
-  // The reading error of this element's record (file, line, record, the reason).
-  [[noreturn]] void Refuse_enregistrement(UtilLecture* entreePrinc, const char* classe, const std::string& enregistrement,
-                                          const std::string& fichier, int ligne, const std::string& raison);
   // Gives each node the positions X1..Xdim it lacks (those above nlibres out of service),
   // never those it has (that would overwrite their values). Null nodes are passed over.
   void Ajoute_positions(int nlibres);
