@@ -760,9 +760,6 @@ class ElemMeca : public Element
   // nbi numbered points of dimtens-dimensional tensors in pts, and as many empty per-point
   // law, strain and energy records.
   void Dimensionne_points(LesPtIntegMecaInterne& pts, int nbi, int dimtens);
-  // Reads nbne node numbers of the mesh's table (a list may go on at the next records);
-  // an unknown number or an unreadable item stops, naming the class.
-  void Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud, int nbne, const char* classe);
   // Gives each node the positions X1..Xdim it lacks (those above nlibres out of service),
   // never those it has (that would overwrite their values). Null nodes are passed over.
   void Ajoute_positions(int nlibres);

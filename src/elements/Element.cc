@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "Resolin/Mat_pleine.h"
 #include "boundary/ElFrontiere.h"
@@ -504,4 +505,116 @@ int Element::Num_de_frontiere_dans_le_type(int i) const
   if (i > posi_tab_front_point)
     return i - posi_tab_front_point;
   return i - posi_tab_front_lin;
+}
+
+// ------------------------------------------------------------------ nodes of a record
+
+namespace {
+// Whether every word of the record is an integer (an empty record holds none).
+bool Que_des_entiers(const std::string& enreg)
+{
+  std::istringstream flot(enreg);
+  std::string mot;
+  bool un = false;
+  while (flot >> mot) {
+    std::size_t k = (mot[0] == '+' || mot[0] == '-') ? 1 : 0;
+    if (k == mot.size()) return false;
+    for (; k < mot.size(); ++k)
+      if (mot[k] < '0' || mot[k] > '9') return false;
+    un = true;
+  }
+  return un;
+}
+}  // namespace
+
+void Element::Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud, int nbne,
+                              const char* classe)
+{
+  Tableau<Noeud*>& tab = Tab_noeud();
+  tab.Change_taille(nbne);
+  for (int i = 1; i <= nbne; i++) tab(i) = nullptr;
+  // where the element's record stands, for the message of a list cut short
+  const std::string enregistrement = entreePrinc->ligne_filtree;
+  const std::string fichier = entreePrinc->Nom_fichier_courant();
+  const int ligne = entreePrinc->Numero_ligne_courante();
+  for (int i = 1; i <= nbne;) {
+    // the stream is rebuilt at each new record
+    std::istream& flot = *entreePrinc->flot_donnee;
+    int nb = 0;
+    flot >> nb;
+    if (!flot.fail()) {
+      if (nb < 1 || nb > tabMaillageNoeud->Taille())
+        Refuse_enregistrement(entreePrinc, classe, enregistrement, fichier, ligne,
+                              ParaGlob::Francais()
+                                  ? "le noeud " + std::to_string(nb) + " n'existe pas dans le maillage (ses noeuds vont de 1 a " +
+                                        std::to_string(tabMaillageNoeud->Taille()) + ")"
+                                  : "the node " + std::to_string(nb) + " does not exist in the mesh (its nodes go from 1 to " +
+                                        std::to_string(tabMaillageNoeud->Taille()) + ")");
+      tab(i) = (*tabMaillageNoeud)(nb);
+      i++;
+    }
+    else if (flot.eof()) {
+      // the list goes on at the next record: the same node is read again there (a failed
+      // extraction gives no number)
+      entreePrinc->NouvelleDonnee();
+      // a record that goes on with a list holds node numbers only: any other (the next
+      // element's record, a reference, a keyword) means that numbers are missing, and is
+      // not taken into this element
+      if (!Que_des_entiers(entreePrinc->ligne_filtree)) {
+        if (ParaGlob::Francais())
+          std::cout << "\n *** erreur en lecture de l'element " << Num_elt() << " (" << Geometrie() << " "
+                    << Interpolation() << (infos_annexes.empty() ? "" : " ") << infos_annexes << ") : il lui faut " << nbne
+                    << " numeros de noeud et son enregistrement n'en donne que " << i - 1
+                    << "\n enregistrement de l'element, fichier " << fichier << " ligne " << ligne << " : "
+                    << enregistrement << "\n l'enregistrement suivant ne continue pas la liste des noeuds : ";
+        else
+          std::cout << "\n *** error in reading the element " << Num_elt() << " (" << Geometrie() << " "
+                    << Interpolation() << (infos_annexes.empty() ? "" : " ") << infos_annexes << "): it needs " << nbne
+                    << " node numbers and its record gives only " << i - 1 << "\n record of the element, file "
+                    << fichier << " line " << ligne << " : " << enregistrement
+                    << "\n the next record does not go on with the list of nodes: ";
+        std::cout << entreePrinc->ligne_filtree << "\n " << classe << "::LectureDonneesParticulieres" << std::endl;
+        entreePrinc->MessageBuffer("** lecture des noeuds d'un element **");
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    }
+    else {
+      // a word that is not a whole number where a node number is expected
+      flot.clear();
+      std::string mot;
+      flot >> mot;
+      Refuse_enregistrement(entreePrinc, classe, enregistrement, fichier, ligne,
+                            ParaGlob::Francais()
+                                ? "le mot \"" + mot + "\" lu a la place du numero de noeud " + std::to_string(i) +
+                                      " n'est pas un numero de noeud (un entier)"
+                                : "the word \"" + mot + "\" read in place of the node number " + std::to_string(i) +
+                                      " is not a node number (an integer)");
+    }
+  }
+  // the record ends with the list: a number left over is a node too many (the kind or the
+  // list is wrong), not to be dropped silently
+  std::string reste;
+  if (*entreePrinc->flot_donnee >> reste)
+    Refuse_enregistrement(entreePrinc, classe, enregistrement, fichier, ligne,
+                          ParaGlob::Francais()
+                              ? "il lui faut " + std::to_string(nbne) + " numeros de noeud et son enregistrement en "
+                                "donne davantage (\"" + reste + "\" est de trop)"
+                              : "it needs " + std::to_string(nbne) + " node numbers and its record gives more (\"" +
+                                    reste + "\" is too many)");
+}
+
+void Element::Refuse_enregistrement(UtilLecture* entreePrinc, const char* classe, const std::string& enregistrement,
+                                     const std::string& fichier, int ligne, const std::string& raison)
+{
+  if (ParaGlob::Francais())
+    std::cout << "\n *** erreur en lecture de l'element " << Num_elt() << " (" << Geometrie() << " " << Interpolation()
+              << (infos_annexes.empty() ? "" : " ") << infos_annexes << ") : " << raison
+              << "\n enregistrement de l'element, fichier " << fichier << " ligne " << ligne << " : " << enregistrement;
+  else
+    std::cout << "\n *** error in reading the element " << Num_elt() << " (" << Geometrie() << " " << Interpolation()
+              << (infos_annexes.empty() ? "" : " ") << infos_annexes << "): " << raison
+              << "\n record of the element, file " << fichier << " line " << ligne << " : " << enregistrement;
+  std::cout << "\n " << classe << "::LectureDonneesParticulieres" << std::endl;
+  entreePrinc->MessageBuffer("** lecture des noeuds d'un element **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
 }

@@ -504,6 +504,14 @@ class Element : public ProprietaireFront
   void Faces_vides(int nb);
 
  protected:
+  // Reads nbne node numbers of the mesh's table (a list may go on at the next records);
+  // an unknown number, a word that is not a number or a number left over on the record
+  // stops, naming the class.
+  void Lecture_noeuds(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud, int nbne, const char* classe);
+  // The reading error of this element's record (file, line, record, the reason).
+  [[noreturn]] void Refuse_enregistrement(UtilLecture* entreePrinc, const char* classe, const std::string& enregistrement,
+                                          const std::string& fichier, int ligne, const std::string& raison);
+
   int num_elt;                      // number within the mesh; -3: no number
   int num_maillage;                 // number of the owning mesh
   Tableau<Noeud*> tab_noeud;        // nodes in the kind's order; owned by the mesh

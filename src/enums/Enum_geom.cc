@@ -40,6 +40,11 @@ Enum_geom Id_nom_geom(const std::string& nom_geom)
   return static_cast<Enum_geom>(RIEN_GEOM + i);
 }
 
+bool ExisteEnum_geom(const std::string& nom)
+{
+  return enum_outils::Rang(mots_Enum_geom, nb_Enum_geom, nom) > 0;
+}
+
 std::ostream& operator<<(std::ostream& sort, const Enum_geom& a)
 {
   sort << Nom_geom(a) << " ";

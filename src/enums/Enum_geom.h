@@ -29,6 +29,8 @@ enum Enum_geom : int
 std::string Nom_geom(Enum_geom id_geom);
 // Value of a keyword; stops the run for a word that is not a keyword.
 Enum_geom Id_nom_geom(const std::string& nom_geom);
+// Whether nom is the name of a value (RIEN_... excepted), without stopping when it is not.
+bool ExisteEnum_geom(const std::string& nom);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_geom& a);
 // Reads one word and converts it to its value (an unknown word stops the run).

@@ -41,6 +41,11 @@ Enum_interpol Id_nom_interpol(const std::string& nom_interpol)
   return static_cast<Enum_interpol>(RIEN_INTERPOL + i);
 }
 
+bool ExisteEnum_interpol(const std::string& nom)
+{
+  return enum_outils::Rang(mots_Enum_interpol, nb_Enum_interpol, nom) > 0;
+}
+
 std::ostream& operator<<(std::ostream& sort, const Enum_interpol& a)
 {
   sort << Nom_interpol(a) << " ";

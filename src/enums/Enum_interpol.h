@@ -35,6 +35,8 @@ enum Enum_interpol : int
 std::string Nom_interpol(Enum_interpol id_interpol);
 // Value of a keyword; stops the run for a word that is not a keyword.
 Enum_interpol Id_nom_interpol(const std::string& nom_interpol);
+// Whether nom is the name of a value (RIEN_... excepted), without stopping when it is not.
+bool ExisteEnum_interpol(const std::string& nom);
 // Writes the keyword and one blank.
 std::ostream& operator<<(std::ostream& sort, const Enum_interpol& a);
 // Reads one word and converts it to its value (an unknown word stops the run).

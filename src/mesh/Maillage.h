@@ -153,10 +153,12 @@ class Maillage
   // Reads one mesh from the current record on (the mesh must be empty, as built by the
   // first constructor); on return the current record is the first record after the mesh.
   void LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef);
-  // Reads the head of an element record: number, geometry, interpolation, then the
-  // optional problem type (default MECA_SOLIDE_DEFORMABLE) and variant word (default "").
-  static void Lecture_info_1element(UtilLecture* entreePrinc, int& num, Enum_geom& geom, Enum_interpol& interpol,
-                                    EnumElemTypeProblem& typePb, std::string& info);
+  // Reads the head of the record of element j (of nbe declared): number, geometry,
+  // interpolation, then the optional problem type (default MECA_SOLIDE_DEFORMABLE) and
+  // variant word (default ""). A record that does not begin with a number, or a word that
+  // names no geometry, interpolation or problem type, is a read error naming the record.
+  void Lecture_info_1element(UtilLecture* entreePrinc, int j, int nbe, int& num, Enum_geom& geom,
+                             Enum_interpol& interpol, EnumElemTypeProblem& typePb, std::string& info) const;
   // Writes <name>.kor (coordinates at time temps) in the working directory, then has lesRef
   // write <name>.lis.
   void Affiche_dans_kor_lis(LesReferences& lesRef, Enum_dure temps);

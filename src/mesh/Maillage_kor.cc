@@ -36,10 +36,15 @@ namespace {
 int LitNombreKor(UtilLecture* entree, const char* quoi, const char* rapport)
 {
   long long n = -1;
-  *(entree->flot_donnee) >> n;
-  if (entree->flot_donnee->fail() || n < 0 || n > 0x7fffffff)
+  std::istream& flot = *(entree->flot_donnee);
+  flot >> n;
+  // the whole first word is the count: "8.5" or "1e3" is not read as 8 or 1
+  const bool lu = !flot.fail();
+  const bool entier = lu && (flot.eof() || std::isspace(flot.peek()));
+  if (!entier || n < 0 || n > 0x7fffffff)
     ErreurLecture(entree, std::string("\n *** erreur dans la lecture du nombre ") + quoi +
-                              " : un entier positif ou nul est attendu \n LectureMaillage(...  ",
+                              " : un entier positif ou nul est attendu, l'enregistrement lu est : " +
+                              entree->ligne_filtree + "\n LectureMaillage(...  ",
                   rapport);
   return static_cast<int>(n);
 }
@@ -82,6 +87,52 @@ void EnregistrementKor(UtilLecture* entree, FichierKor& f, const std::string& ma
     f.derniere_ligne = entree->Numero_ligne_courante();
 }
 
+// Whether the record begins with a whole number (a node or element record does; a
+// reference, a keyword does not).
+bool Commence_par_entier(const std::string& enreg)
+{
+  std::istringstream flot(enreg);
+  std::string mot;
+  if (!(flot >> mot)) return false;
+  std::size_t k = (mot[0] == '+' || mot[0] == '-') ? 1 : 0;
+  if (k == mot.size()) return false;
+  for (; k < mot.size(); ++k)
+    if (mot[k] < '0' || mot[k] > '9') return false;
+  return true;
+}
+
+// The read error of a count of `quoi` (noeuds or elements) that does not match the records:
+// fewer records (the one read is not of that kind) or more (the record after the last one
+// is still of that kind).
+[[noreturn]] void ErreurNombreKor(UtilLecture* entree, const std::string& maillage, const char* quoi, int declares,
+                                  int lus, bool trop)
+{
+  std::ostringstream m;
+  if (ParaGlob::Francais())
+  {
+    m << "\n *** erreur en lecture du maillage " << maillage << " : " << declares << " " << quoi << " sont declares";
+    if (trop)
+      m << " et l'enregistrement qui suit le dernier commence encore par un numero : le fichier en donne davantage";
+    else
+      m << " et " << lus << " seulement ont ete lus : l'enregistrement suivant ne commence pas par un numero";
+    m << "\n fichier " << entree->Nom_fichier_courant() << " ligne " << entree->Numero_ligne_courante() << " : "
+      << entree->ligne_filtree;
+  }
+  else
+  {
+    m << "\n *** error in reading the mesh " << maillage << " : " << declares << " "
+      << (std::string(quoi) == "noeuds" ? "nodes" : "elements") << " are declared";
+    if (trop)
+      m << " and the record after the last one still begins with a number: the file gives more";
+    else
+      m << " and only " << lus << " were read: the next record does not begin with a number";
+    m << "\n file " << entree->Nom_fichier_courant() << " line " << entree->Numero_ligne_courante() << " : "
+      << entree->ligne_filtree;
+  }
+  m << "\n LectureMaillage(...  ";
+  ErreurLecture(entree, m.str(), std::string("** lecture des ") + quoi + " **");
+}
+
 // Message of an axisymmetric element j (of that kind) read in a space other than 3D.
 std::string Texte_axisymetrique_hors_3D(int j, const std::string& nom, Enum_geom geom, Enum_interpol interpol)
 {
@@ -102,17 +153,53 @@ std::string Texte_axisymetrique_hors_3D(int j, const std::string& nom, Enum_geom
 
 }  // namespace
 
-void Maillage::Lecture_info_1element(UtilLecture* entreePrinc, int& num, Enum_geom& geom, Enum_interpol& interpol,
-                                     EnumElemTypeProblem& typePb, std::string& info)
+void Maillage::Lecture_info_1element(UtilLecture* entreePrinc, int j, int nbe, int& num, Enum_geom& geom,
+                                     Enum_interpol& interpol, EnumElemTypeProblem& typePb, std::string& info) const
 {
   std::istream& flot = *entreePrinc->flot_donnee;
-  flot >> num >> geom >> interpol;
+  const bool fr = ParaGlob::Francais();
+  // a word of the head that names nothing known stops here, with the record and its place
+  auto refuse = [&](const std::string& raison) {
+    if (fr)
+      ErreurLecture(entreePrinc,
+                    "\n *** erreur en lecture de l'element " + std::to_string(j) + " du maillage " + nomDuMaillage +
+                        " : " + raison + "\n enregistrement de l'element, fichier " + entreePrinc->Nom_fichier_courant() +
+                        " ligne " + std::to_string(entreePrinc->Numero_ligne_courante()) + " : " +
+                        entreePrinc->ligne_filtree + "\n LectureMaillage(...  ",
+                    "** lecture d'un element **");
+    ErreurLecture(entreePrinc,
+                  "\n *** error in reading the element " + std::to_string(j) + " of the mesh " + nomDuMaillage + " : " +
+                      raison + "\n record of the element, file " + entreePrinc->Nom_fichier_courant() + " line " +
+                      std::to_string(entreePrinc->Numero_ligne_courante()) + " : " + entreePrinc->ligne_filtree +
+                      "\n LectureMaillage(...  ",
+                  "** lecture d'un element **");
+  };
+  auto mot_lu = [](const std::string& mot) { return mot.empty() ? std::string("(rien)") : "\"" + mot + "\""; };
+  flot >> num;
+  if (flot.fail())
+    refuse(fr ? "l'enregistrement ne commence pas par un numero d'element (" + std::to_string(nbe) +
+                    " elements sont declares, " + std::to_string(j - 1) + " ont ete lus)"
+              : "the record does not begin with an element number (" + std::to_string(nbe) + " elements are declared, " +
+                    std::to_string(j - 1) + " were read)");
+  std::string mot;
+  flot >> mot;
+  if (!ExisteEnum_geom(mot))
+    refuse(fr ? "la geometrie " + mot_lu(mot) + " est inconnue" : "the geometry " + mot_lu(mot) + " is unknown");
+  geom = Id_nom_geom(mot);
+  mot.clear();
+  flot >> mot;
+  if (!ExisteEnum_interpol(mot))
+    refuse(fr ? "l'interpolation " + mot_lu(mot) + " est inconnue" : "the interpolation " + mot_lu(mot) + " is unknown");
+  interpol = Id_nom_interpol(mot);
   typePb = MECA_SOLIDE_DEFORMABLE;
   info.clear();
   char c = Picococar(flot);
   if (std::isalpha(static_cast<unsigned char>(c)))
   {
-    flot >> typePb;
+    flot >> mot;
+    if (!ExisteEnum_ElemTypeProblem(mot))
+      refuse(fr ? "le type de probleme " + mot_lu(mot) + " est inconnu" : "the problem type " + mot_lu(mot) + " is unknown");
+    typePb = Id_nom_ElemTypeProblem(mot);
     c = Picococar(flot);
   }
   if (c == '_')
@@ -191,6 +278,8 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
     for (int i = 1; i <= nbn; ++i)
     {
       EnregistrementKor(entreePrinc, fichier, nomDuMaillage, "noeuds", nbn, i - 1);
+      if (!Commence_par_entier(entreePrinc->ligne_filtree))
+        ErreurNombreKor(entreePrinc, nomDuMaillage, "noeuds", nbn, i - 1, false);
       if (niv == 10) std::cout << "n:" << i << " " << std::flush;
       lus.emplace_back(new Noeud(i, dimension, idmail));
       lus.back()->Lecture(entreePrinc);
@@ -202,6 +291,8 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
 
   // ---- node references
   entreePrinc->NouvelleDonnee();
+  if (Commence_par_entier(entreePrinc->ligne_filtree))
+    ErreurNombreKor(entreePrinc, nomDuMaillage, "noeuds", nbn, nbn, true);
   if (!Contient(entreePrinc->ligne_filtree, "elements"))
   {
     if (niv > 5) std::cout << " lecture des references de noeuds " << std::endl;
@@ -232,7 +323,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
       Enum_interpol interpol = RIEN_INTERPOL;
       EnumElemTypeProblem typePb = MECA_SOLIDE_DEFORMABLE;
       std::string info;
-      Lecture_info_1element(entreePrinc, num, geom, interpol, typePb, info);
+      Lecture_info_1element(entreePrinc, j, nbe, num, geom, interpol, typePb, info);
       if (num != j && niv > 0)
         std::cout << "warning : le numero de l'element lue  " << num << " est different du numero "
                   << " d'ordre attribue automatiquement par korvel " << j
@@ -267,7 +358,11 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
   // ---- references after the elements
   if (niv > 5) std::cout << " lecture des references apres les elements " << std::endl;
   if (avec_elements)
+  {
     entreePrinc->NouvelleDonnee();
+    if (Commence_par_entier(entreePrinc->ligne_filtree))
+      ErreurNombreKor(entreePrinc, nomDuMaillage, "elements", nbe, nbe, true);
+  }
   lesRef.NbMaille(idmail);
   lesRef.Indic("rien_actuellement");
   lesRef.Lecture(*entreePrinc);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
@@ -122,7 +123,27 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
       const double dij = Distance(tab(i)->Coord0(), tab(j)->Coord0());
       if (dij > L) L = dij;
     }
-  if (!(L > 0.) || !std::isfinite(L))
+  if (!std::isfinite(L))
+  {
+    // a size beyond the range of the reals: a coordinate far too large (a typing slip)
+    int loin = 1;
+    double xmax = 0.;
+    for (int n = 1; n <= nbne; ++n)
+    {
+      const Coordonnee& X = tab(n)->Coord0();
+      for (int i = 1; i <= X.Dimension(); ++i)
+        if (!(std::fabs(X(i)) <= xmax))
+        {
+          xmax = std::fabs(X(i));
+          loin = n;
+        }
+    }
+    std::ostringstream m;
+    m << (fr ? "les coordonnees de son noeud " : "the coordinates of its node ") << tab(loin)->Num_noeud()
+      << (fr ? " sont trop grandes pour etre calculees (" : " are too large to be computed (") << xmax << ")";
+    return m.str();
+  }
+  if (!(L > 0.))
     return fr ? "tous ses noeuds sont a la meme position" : "all its nodes stand at the same place";
   for (int i = 1; i <= nbne; ++i)
     for (int j = i + 1; j <= nbne; ++j)
@@ -135,6 +156,10 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
   const int dim = std::min(3, tab(1)->Coord0().Dimension());
   if (dim < d) return std::string();
   const double seuil = tolerance_geometrie * std::pow(L, d);
+  const Element::Signature sig = el.Signature_element();
+  // an axisymmetric surface lies in the meridian plane (x = r, y = z): its Jacobian there has
+  // a sign, as in the calculation
+  const int dim_signe = TestEnum_geom_axisymetrique(sig.id_geom) && d == 2 ? 2 : dim;
   int negatifs = 0;
   const int nbi = geom.Nbi();
   for (int p = 1; p <= nbi; ++p)
@@ -142,7 +167,7 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
     double g[3][3];
     Base_initiale(el, geom, p, dim, g);
     bool signe = false;
-    const double J = Jacobien(g, d, dim, signe);
+    const double J = Jacobien(g, d, dim_signe, signe);
     if (!(std::fabs(J) > seuil))
       return (fr ? "il est plat ou ecrase : son jacobien initial est nul au point d'integration "
                  : "it is flat or crushed: its initial Jacobian is zero at the integration point ") +
@@ -156,7 +181,6 @@ std::string Maillage::Defaut_geometrie_element(const Element& el) const
                 "nodes are numbered the wrong way round)";
 
   // axisymmetric: no integration point on the axis (the metric needs a radius)
-  const Element::Signature sig = el.Signature_element();
   if (TestEnum_geom_axisymetrique(sig.id_geom))
     for (int p = 1; p <= nbi; ++p)
     {

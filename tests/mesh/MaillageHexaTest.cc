@@ -143,7 +143,8 @@ TEST(MaillageHexa, NumeroDeNoeudManquant)
 }
 
 // The initial geometry of an element: sound, a node given twice, two nodes at one place,
-// flat, crushed to a line, turned inside out; the reason names the nodes or the point.
+// flat, crushed to a line, turned inside out, a node too far to be computed; the reason
+// names the nodes or the point.
 TEST(MaillageHexa, GeometrieInitialeDesElements)
 {
   ParaGlob para(3);
@@ -169,8 +170,12 @@ TEST(MaillageHexa, GeometrieInitialeDesElements)
   // node 7 at the place of node 1
   const std::string confondus = "1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0 1 0\n5 1 1 0\n6 2 1 0\n"
                                 "7 0 0 0\n8 1 0 1\n9 2 0 1\n10 0 1 1\n11 1 1 1\n12 2 1 1\n";
+  // node 7 a typing slip away: its distances overflow the reals
+  const std::string loin = "1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0 1 0\n5 1 1 0\n6 2 1 0\n"
+                           "7 0 0 1e200\n8 1 0 1\n9 2 0 1\n10 0 1 1\n11 1 1 1\n12 2 1 1\n";
   const Cas cas[] = {
       {cubes.c_str(), "1 2 5 4 7 8 11 10", ""},
+      {loin.c_str(), "1 2 5 4 7 8 11 10", "les coordonnees de son noeud 7 sont trop grandes pour etre calculees (1e+200)"},
       {mince.c_str(), "1 2 5 4 7 8 11 10", ""},
       {cubes.c_str(), "1 2 5 4 7 8 11 4", "le noeud 4 y figure deux fois (positions 4 et 8)"},
       {confondus.c_str(), "1 2 5 4 7 8 11 10", "ses noeuds 1 et 7 sont a la meme position"},

@@ -276,34 +276,7 @@ void BielletteThermi::ConstTabDdl()
 
 void BielletteThermi::LectureDonneesParticulieres(UtilLecture* entreePrinc, Tableau<Noeud*>* tabMaillageNoeud)
 {
-  const int nbne = nombre_V.nbne;
-  tab_noeud.Change_taille(nbne);
-  for (int i = 1; i <= nbne; i++) tab_noeud(i) = nullptr;
-  for (int i = 1; i <= nbne;) {
-    // the stream is rebuilt at each new record
-    std::istream& flot = *entreePrinc->flot_donnee;
-    int nb = 0;
-    flot >> nb;
-    if (!flot.fail()) {
-      KV_VERIF(nb >= 1 && nb <= tabMaillageNoeud->Taille(),
-               "\n erreur: le noeud " << nb << " de l'element " << num_elt << " n'existe pas dans le maillage"
-                                      << "\n BielletteThermi::LectureDonneesParticulieres" << std::endl);
-      tab_noeud(i) = (*tabMaillageNoeud)(nb);
-      i++;
-    }
-    else if (flot.eof()) {
-      // the numbers go on at the next record: the same node is tried there
-      entreePrinc->NouvelleDonnee();
-    }
-    else {
-      std::cout << "\n erreur de lecture inconnue  ";
-      entreePrinc->MessageBuffer("** lecture des données particulières **");
-      std::cout << "BielletteThermi::LectureDonneesParticulieres";
-      // the nodes not read yet are null: the element's identity alone is printed
-      Affiche(1);
-      Sortie(1);
-    }
-  }
+  Lecture_noeuds(entreePrinc, tabMaillageNoeud, nombre_V.nbne, "BielletteThermi");
   ConstTabDdl();
 }
 

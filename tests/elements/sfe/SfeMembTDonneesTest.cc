@@ -69,7 +69,8 @@ TEST(SfeDonnees, NoeudIllisibleArrete)
   NoeudsMaillage m;
   FichierCourbes f("1 2 x 4 5 6\n");
   TriaSfe1 el(1, 7);
-  KV_EXPECT_STOP(el.LectureDonneesParticulieres(f.lecteur.get(), &m.tab), "\n erreur de lecture inconnue  ");
+  KV_EXPECT_EXCEPTION(el.LectureDonneesParticulieres(f.lecteur.get(), &m.tab), UtilLecture::ErrNouvelleDonnee,
+                      "le mot \"x\" lu a la place du numero de noeud 3 n'est pas un numero de noeud");
 }
 
 // A shell with an element thickness takes a law of dimension 2 or 4, a shell with a nodal

@@ -50,7 +50,8 @@ TEST(HexaMemb, UneLettreParmiLesNoeudsArreteLaLecture)
 {
   FichierCourbes f("1 2 x 4 5 6 7 8\n");
   Lecture l;
-  KV_EXPECT_STOP(l.el->LectureDonneesParticulieres(f.lecteur.get(), &l.maillage), "\n erreur de lecture inconnue  ");
+  KV_EXPECT_EXCEPTION(l.el->LectureDonneesParticulieres(f.lecteur.get(), &l.maillage), UtilLecture::ErrNouvelleDonnee,
+                      "le mot \"x\" lu a la place du numero de noeud 3 n'est pas un numero de noeud");
 }
 
 // A Hooke law of another space dimension.

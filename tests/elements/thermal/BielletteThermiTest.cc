@@ -198,7 +198,20 @@ TEST(BielletteThermi, LectureDesNoeuds)
   }
   FichierCourbes f("1 deux\n");
   std::unique_ptr<BielletteThermi> b = Nouvelle(1);
-  KV_EXPECT_STOP(b->LectureDonneesParticulieres(f.lecteur.get(), &tab), "\n erreur de lecture inconnue  ");
+  KV_EXPECT_EXCEPTION(b->LectureDonneesParticulieres(f.lecteur.get(), &tab), UtilLecture::ErrNouvelleDonnee,
+                      "le mot \"deux\" lu a la place du numero de noeud 2 n'est pas un numero de noeud");
+  // a number left over, a node beyond the mesh, a list cut short by the next record
+  const std::pair<const char*, const char*> refus[] = {
+      {"1 2 3\n", "il lui faut 2 numeros de noeud et son enregistrement en donne davantage (\"3\" est de trop)"},
+      {"1 5\n", "le noeud 5 n'existe pas dans le maillage (ses noeuds vont de 1 a 4)"},
+      {"1\n2 POUT BIE1 THERMIQUE 3 4\n", "il lui faut 2 numeros de noeud et son enregistrement n'en donne que 1"},
+  };
+  for (const auto& r : refus) {
+    SCOPED_TRACE(r.first);
+    FichierCourbes g(r.first);
+    std::unique_ptr<BielletteThermi> c = Nouvelle(1);
+    KV_EXPECT_EXCEPTION(c->LectureDonneesParticulieres(g.lecteur.get(), &tab), UtilLecture::ErrNouvelleDonnee, r.second);
+  }
 }
 
 TEST(BielletteThermi, Frontieres)
