@@ -9,6 +9,7 @@
 #include "control/ParaAlgoControle.h"
 #include "frame/ConstMath.h"
 #include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeLecture.h"
 #include "geometry/MathUtil2.h"
 #include "geometry/Sqr.h"
 #include "frame/ParaGlob.h"
@@ -332,7 +333,18 @@ void LitEntete(std::istream& entree, const char* nom)
 {
   std::string mot;
   entree >> mot;
-  if (mot != nom) Sortie(1);
+  if (mot != nom)
+  {
+    std::cout << "\n *** erreur en lecture d'un tenseur: on attendait le mot cle " << nom << " et on a lu: "
+              << (mot.empty() ? std::string("rien") : mot) << std::endl;
+    Sortie(1);
+  }
+}
+
+void LitComposantes(std::istream& entree, double* t, int n, const char* nom)
+{
+  const std::string ou = std::string("du tenseur ") + nom;
+  CoordonneeLecture::LitFlot(entree, t, n, ou.c_str());
 }
 
 int NiveauImpression() { return ParaGlob::NiveauImpression(); }
