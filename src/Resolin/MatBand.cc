@@ -1184,7 +1184,7 @@ std::istream& operator>>(std::istream& s, MatBand& m)
 {
   std::string mot;
   s >> mot;
-  if (mot != "MatBand") Sortie(1);
+  if (mot != "MatBand") SortieMotInattendu(mot, "MatBand");
   int lb = -1, dim = -1;
   s >> lb >> dim;
   // the sizes read decide the storage before any value is read into it

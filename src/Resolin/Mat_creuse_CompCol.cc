@@ -1005,7 +1005,7 @@ std::istream& operator>>(std::istream& s, Mat_creuse_CompCol& m)
 {
   std::string mot;
   s >> mot;
-  if (mot != "Mat_creuse_CompCol") Sortie(1);
+  if (mot != "Mat_creuse_CompCol") SortieMotInattendu(mot, "Mat_creuse_CompCol");
   int M = -1, N = -1, nnz = -1, base = -1;
   s >> M >> N >> nnz >> base;
   if (!s || M < 0 || N < 0 || nnz < 0 || base != 0)

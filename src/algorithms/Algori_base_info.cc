@@ -564,6 +564,16 @@ long Nombre_total_noeuds(const LesMaillages& lesMail)
   return total;
 }
 
+// Tells, after a reading error, that a record of more nodes than the meshes hold is not one
+// of these meshes.
+void Message_autre_maillage(long n, const LesMaillages& lesMail)
+{
+  const long total = Nombre_total_noeuds(lesMail);
+  if (n > total)
+    std::cout << "\n l'enregistrement porte sur " << n << " noeuds alors que les maillages du calcul en ont "
+              << total << " : le fichier de redemarrage n'est pas celui de ces maillages";
+}
+
 // Reads a node's mesh and node numbers; the node, or null when they name none.
 Noeud* Lecture_noeud(std::istream& ent, const LesMaillages& lesMail)
 {
@@ -618,6 +628,7 @@ void Algori::Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail)
     forces_t_de_reprise.clear();
     std::cout << "\n erreur en lecture des forces a t de l'enregistrement (" << n << " noeuds, " << m
               << " composantes)";
+    Message_autre_maillage(n, lesMail);
     tempsInitialisation.Arret_du_comptage();
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");
@@ -676,6 +687,7 @@ void Algori::Lecture_variation_precedente(std::istream& ent, const LesMaillages&
     variation_de_reprise.clear();
     std::cout << "\n erreur en lecture de la variation de l'increment precedent de l'enregistrement (" << n
               << " noeuds, " << m << " composantes)";
+    Message_autre_maillage(n, lesMail);
     tempsInitialisation.Arret_du_comptage();
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");

@@ -665,10 +665,12 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     visualise_Gmsh.List_balaie_init(liste);
     if (liste.empty())
     {
+      // nothing of what was asked can be drawn
       std::cout << "\n ****************************************************"
                 << "\n **** aucun increment enregistre a visualiser ! *****"
-                << "\n ****************************************************\n";
-      return;
+                << "\n ****************************************************\n"
+                << "\n le rejeu des increments sauvegardes (lectureCommandesVisu) ne peut pas se faire " << std::endl;
+      Sortie(1);
     }
     for (int e : liste)
     {
@@ -680,8 +682,10 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           std::cout << "\n ****************************************************"
                     << "\n on n'a pas trouve l'increment= " << e << " ???"
                     << "\n on ne peut pas continuer la visualisation ! "
-                    << "\n ****************************************************";
-          return;
+                    << "\n ****************************************************"
+                    << "\n le rejeu des increments sauvegardes (lectureCommandesVisu) ne peut pas se faire "
+                    << std::endl;
+          Sortie(1);
         }
         Lecture_base_info(2, lesMail, lesRef, lesCourbes, lesFonctions, lesLois, divStock, charge, lesCondLim,
                           lesContacts, resultats, -e);

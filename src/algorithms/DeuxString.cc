@@ -28,7 +28,7 @@ std::istream& operator>>(std::istream& ent, AlgoriDeuxString& a)
 {
   std::string mot;
   ent >> mot;
-  if (mot != "Algori::DeuxString") Sortie(1);
+  if (mot != "Algori::DeuxString") SortieMotInattendu(mot, "Algori::DeuxString");
   Lit(ent, a.nom1);
   Lit(ent, a.nom2);
   return ent;

@@ -798,7 +798,7 @@ std::istream& operator>>(std::istream& ent, LesCondLim::TorseurReac& t)
 {
   std::string mot;
   ent >> mot;
-  if (mot != "TorseurReac") Sortie(1);
+  if (mot != "TorseurReac") SortieMotInattendu(mot, "TorseurReac");
   int existe = 0;
   ent >> existe >> t.resultante >> t.moment;
   t.existe = existe != 0;

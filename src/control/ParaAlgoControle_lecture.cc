@@ -587,7 +587,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       max_essai_lu = true;
     }
     else if (cle == "RESTART")
-      restart = val.Entier(cle);
+      restart = val.Compte(cle, 0, std::numeric_limits<int>::max());  // 0: no restart
     else if (cle == "LINE_SEARCH")
       line_search = true;
     else if (cle == "VARIATION_CHARGE_EXTERNE_SUR_RAIDEUR")

@@ -51,6 +51,17 @@ void Sortie(int n)
   throw ErrSortieFinale();
 }
 
+void SortieMotInattendu(const std::string& lu, const char* attendu)
+{
+  if (ParaGlob::Francais())
+    std::cout << "\n *** erreur en lecture: on attendait le mot cle " << attendu << " et on a lu: "
+              << (lu.empty() ? std::string("rien") : lu) << std::endl;
+  else
+    std::cout << "\n *** reading error: the keyword " << attendu << " was expected and "
+              << (lu.empty() ? std::string("nothing") : lu) << " was read" << std::endl;
+  Sortie(1);
+}
+
 void RelanceSiSortie(bool laisser_ErrSortie)
 {
   try

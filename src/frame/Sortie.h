@@ -1,6 +1,8 @@
 #ifndef SORTIE_H
 #define SORTIE_H
 
+#include <string>
+
 // The error exit of the program.
 //
 // Sortie(n) never returns: the first call of the run with n > 0 throws ErrSortie,
@@ -14,6 +16,10 @@ class ErrSortieFinale {};
 
 // Prints its notice on standard output and throws; never returns.
 [[noreturn]] void Sortie(int n);
+
+// A reading error: prints that the keyword `attendu` was expected and `lu` read instead
+// (or nothing), then Sortie(1).
+[[noreturn]] void SortieMotInattendu(const std::string& lu, const char* attendu);
 
 // Number of calls of Sortie so far in this process.
 int Nombre_appels_Sortie();

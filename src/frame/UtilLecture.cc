@@ -60,6 +60,8 @@ UtilLecture::UtilLecture(int argc, char const** argv)
       increment_courant(0),
       fichier_courant(nullptr)
 {
+  // longest name read back from "ancienNom"
+  constexpr std::streamsize kLongueurAncienNom = 4096;
   if (ParaGlob::Francais())
     std::cout << "\n -- initialisation de l'entree des donnees  ";
   else
@@ -69,7 +71,9 @@ UtilLecture::UtilLecture(int argc, char const** argv)
   bool existe = false;
   {
     std::ifstream f("ancienNom");
-    if (f.is_open() && (f >> ancien) && !ancien.empty())
+    // one word of a bounded length: a file that never ends (a device) is not read to its end
+    f.width(kLongueurAncienNom);
+    if (f.is_open() && (f >> ancien) && !ancien.empty() && ancien.find('\0') == std::string::npos)
       existe = true;
     else
       ancien.clear();
@@ -138,12 +142,16 @@ UtilLecture::UtilLecture(int argc, char const** argv)
   if (lec_ent_info != -12)
   {
     std::ofstream f("ancienNom", std::ios::out | std::ios::trunc);
-    if (f.is_open())
-      f << racine;
-    else if (ParaGlob::Francais())
-      std::cout << "pb en ouverture en ecriture du fichier <ancienNom> , on continu quand meme ";
-    else
-      std::cout << "problem in the opening of the file <ancienNom> but  we continue as we can !!  ";
+    if (!f.is_open())
+    {
+      if (ParaGlob::Francais())
+        std::cout << "\n erreur en ouverture pour l'ecriture du fichier ancienNom" << std::endl;
+      else
+        std::cout << "\n error in the opening for writing of the file ancienNom" << std::endl;
+      Sortie(1);
+    }
+    f << racine;
+    Fermeture_verifiee(f, "ancienNom");
   }
 
   flot_donnee = std::make_unique<std::istringstream>(ligne_filtree);

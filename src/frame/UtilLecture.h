@@ -180,7 +180,8 @@ class UtilLecture
   std::ofstream* Sort_BI();
   // Sort_BI(), then moves its write position to posi.
   void Sort_BI_Positionnement_offset(const std::streampos& posi);
-  // Positions the input just after the header of increment n; false when it cannot.
+  // Positions the input just after the header of increment n; false when it cannot. An
+  // index that does not lead to that header is rebuilt from the restart file first.
   bool Positionnement_base_info(int n);
   // Positions the input after the header of the next increment; its number in n and its
   // recorded offset in posi; false and n = -1 when there is none.
@@ -392,6 +393,9 @@ class UtilLecture
   void EcritureIndex(std::ostream& sort) const;
   // Reads the index file already open in ent_PI; false when it is unusable.
   bool LectureIndex(const std::string& nomPI);
+  // Positions the input at the indexed place of increment n; true when the first header
+  // met from there is that increment's.
+  bool Cherche_entete_base_info(int n);
   // Opens one output file of the run (truncated) unless it is open.
   void OuvertureSortie(FluxSortie& f, const char* suffixe, const char* label);
   // Closes one output file when open; arret: a failed write stops the run, otherwise it

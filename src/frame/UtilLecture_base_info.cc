@@ -358,17 +358,25 @@ bool UtilLecture::Positionnement_base_info(int n)
       Sortie(1);
     }
   }
-  const auto it = std::find(liste_posi_BI.begin(), liste_posi_BI.end(), Position_BI(0, n));
-  if (it == liste_posi_BI.end())
-    return false;
-  ent_BI->clear();
-  ent_BI->seekg(it->posi);
-  bool trouve = false;
-  std::string ligne;
-  while (!trouve && LirePiece(*ent_BI, ligne))
+  bool trouve = Cherche_entete_base_info(n);
+  if (!trouve)
   {
-    int k = 0;
-    trouve = NumeroEntete(ligne, k) && k == n;
+    // an index that does not lead to the record (a .PI of another state of the .BI): the
+    // positions are found again in the .BI, and the record looked for there
+    std::list<Position_BI> lu;
+    IndexParcours(*ent_BI, lu);
+    const auto meme = [](const Position_BI& a, const Position_BI& b) { return a.incre == b.incre && a.posi == b.posi; };
+    if (!std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme))
+    {
+      if (ParaGlob::Francais())
+        std::cout << "\n attention, le fichier de pointeur .PI ne correspond pas au .BI (increment " << n
+                  << "), on retrouve les positions des increments dans le .BI " << std::endl;
+      else
+        std::cout << "\n warning, the index file .PI does not match the .BI (increment " << n
+                  << "), the positions of the increments are found again in the .BI " << std::endl;
+      liste_posi_BI.swap(lu);
+      trouve = Cherche_entete_base_info(n);
+    }
   }
   if (!trouve)
     return false;
@@ -376,6 +384,23 @@ bool UtilLecture::Positionnement_base_info(int n)
   *ent_BI >> separateur;
   increment_courant = n;
   return true;
+}
+
+bool UtilLecture::Cherche_entete_base_info(int n)
+{
+  const auto it = std::find(liste_posi_BI.begin(), liste_posi_BI.end(), Position_BI(0, n));
+  if (it == liste_posi_BI.end())
+    return false;
+  ent_BI->clear();
+  ent_BI->seekg(it->posi);
+  std::string ligne;
+  while (LirePiece(*ent_BI, ligne))
+  {
+    int k = 0;
+    if (NumeroEntete(ligne, k))
+      return k == n;  // the first header met after the position is the record's
+  }
+  return false;
 }
 
 bool UtilLecture::Increment_suivant_base_info(std::streampos& posi, int& n)

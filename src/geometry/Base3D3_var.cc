@@ -106,7 +106,7 @@ std::istream& Base3D3_var<V>::Lit(std::istream& s, Base3D3_var& b)
 {
   std::string mot;
   s >> mot;
-  if (mot != V::nom) Sortie(1);
+  if (mot != V::nom) SortieMotInattendu(mot, V::nom);
   s >> b.vecteur1 >> b.vecteur2 >> b.vecteur3;
   return s;
 }

@@ -286,14 +286,14 @@ std::istream& Base_var<V>::Lit(std::istream& s, Base_var& b)
 {
   std::string mot;
   s >> mot;
-  if (mot != V::nom) Sortie(1);
+  if (mot != V::nom) SortieMotInattendu(mot, V::nom);
   int dime = 0, nb = 0;
   s >> dime >> nb;
   if (!s || dime < 1 || dime > 3) base_var::ErreurLecture(V::nom, "la dimension", dime);
   if (nb < 1 || nb > 3) base_var::ErreurLecture(V::nom, "le nombre de vecteurs", nb);
   // the table of vectors, read here so that its count is checked before sizing
   s >> mot;
-  if (mot != "Tableau") Sortie(1);
+  if (mot != "Tableau") SortieMotInattendu(mot, "Tableau");
   int n = -1;
   s >> mot >> n;
   if (!s || n != nb) base_var::ErreurLecture(V::nom, "le nombre de vecteurs du tableau", n);

@@ -532,7 +532,7 @@ std::istream& Coordonnee_var<V>::Lit(std::istream& s, Coordonnee_var& p)
 {
   std::string mot;
   s >> mot;
-  if (mot != V::nom) Sortie(1);
+  if (mot != V::nom) SortieMotInattendu(mot, V::nom);
   int n = -1;
   s >> mot >> n;
   if (!s || n < 0 || n > 3)

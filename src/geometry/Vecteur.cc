@@ -507,7 +507,7 @@ void Vecteur::Lecture(std::istream& s)
 {
   std::string mot;
   s >> mot;
-  if (mot != "Vecteur") Sortie(1);
+  if (mot != "Vecteur") SortieMotInattendu(mot, "Vecteur");
   int n = 0;
   s >> mot >> n;
   if (!s || n < 0)

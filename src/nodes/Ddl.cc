@@ -233,7 +233,7 @@ std::istream& operator>>(std::istream& ent, Ddl& a)
 {
   std::string mot;
   ent >> mot;
-  if (mot != "Ddl") Sortie(1);
+  if (mot != "Ddl") SortieMotInattendu(mot, "Ddl");
   ent >> a.id_nom >> a.fixe >> a.val;
   return ent;
 }

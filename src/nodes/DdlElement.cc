@@ -116,7 +116,7 @@ std::istream& operator>>(std::istream& ent, DdlElement& a)
 {
   std::string mot;
   ent >> mot;
-  if (mot != "DdlElement") Sortie(1);
+  if (mot != "DdlElement") SortieMotInattendu(mot, "DdlElement");
   // The number of nodes has no bound: the entries are read before the table is sized.
   int n = -1;
   if (!LectureTableau::Entete(ent, LectureTableau::sans_borne, n) ||

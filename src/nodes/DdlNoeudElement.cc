@@ -16,7 +16,7 @@ std::istream& operator>>(std::istream& ent, DdlNoeudElement& a)
 {
   std::string mot;
   ent >> mot;
-  if (mot != "DdlNoeudElement") Sortie(1);
+  if (mot != "DdlNoeudElement") SortieMotInattendu(mot, "DdlNoeudElement");
   // The entries are read before the table is sized.
   int n = -1;
   if (!LectureTableau::Entete(ent, LectureTableau::sans_borne, n) ||

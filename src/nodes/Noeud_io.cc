@@ -252,7 +252,7 @@ std::istream& operator>>(std::istream& ent, Noeud& nd)
 {
   std::string mot;
   ent >> mot;
-  if (mot != "Noeud") Sortie(1);
+  if (mot != "Noeud") SortieMotInattendu(mot, "Noeud");
   int num = 0, num_mail = 0;
   ent >> num >> num_mail;
   VerifieLu(ent, "numero du noeud ou du maillage");

@@ -63,6 +63,25 @@ bool ChoixGrandeursIso::Rattrape(const std::string& message)
   return !std::cin.good();
 }
 
+bool ChoixGrandeursIso::ComposanteDeLaDimension(const Ddl_enum_etendu& d, int dim)
+{
+  if (!d.Nom_vide())
+    return true;
+  const Enum_ddl e = d.Enum();
+  for (Enum_ddl premier : {SIG11, EPS11, DEPS11})
+    if (Meme_famille(e, premier))
+    {
+      // ranks in the family: 11, 22, 33, 12, 23, 13
+      const int rang = static_cast<int>(e) - static_cast<int>(premier);
+      if (dim == 1)
+        return rang == 0;
+      if (dim == 2)
+        return rang == 0 || rang == 1 || rang == 3;
+      return true;
+    }
+  return true;
+}
+
 bool ChoixGrandeursIso::EstVecteur(EnumTypeGrandeur t)
 {
   return t == VECTEUR || t == COORDONNEE || t == COORDONNEEB || t == COORDONNEEH;

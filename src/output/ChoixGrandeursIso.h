@@ -52,6 +52,9 @@ class ChoixGrandeursIso
   static bool Rattrape(const std::string& message);
   // The quantity is a vector whose components are dofs of one family.
   static bool EstVecteur(EnumTypeGrandeur t);
+  // False for a component of the stresses, strains or strain rates (SIG33, EPS13 ...) that a
+  // space of dimension dim does not have; true for any other dof.
+  static bool ComposanteDeLaDimension(const Ddl_enum_etendu& d, int dim);
 
   template <class T>
   static bool Contient(const List_io<T>& li, const T& x)

@@ -18,6 +18,7 @@
 #include "elements/Element.h"
 #include "enums/EnumSousTypeCalcul.h"
 #include "enums/EnumTypeCalcul.h"
+#include "geometry/CoordonneeLecture.h"
 #include "frame/FichierSortie.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
@@ -47,14 +48,19 @@ Tableau<std::string> Mots_de_section()
   return t;
 }
 
-// Reads the echo flag after COPIE; anything but 0 or 1 stops the reading.
+// Reads the echo flag after COPIE, the last word of its record; a word other than the
+// number 0 or 1 stops the reading.
 bool Lecture_copie(std::istream& flot)
 {
-  int c = -1;
-  flot >> c;
-  KV_VERIF(flot && (c == 0 || c == 1),
-           "\n erreur en lecture de la section resultats : apres le mot cle COPIE on attendait 0 ou 1 " << std::endl);
-  return c == 1;
+  std::string mot, reste;
+  double c = -1.;
+  flot >> mot;
+  const bool nombre = CoordonneeLecture::Reel(mot, c);
+  flot >> reste;
+  KV_VERIF(nombre && (c == 0. || c == 1.) && reste.empty(),
+           "\n erreur en lecture de la section resultats : apres le mot cle COPIE on attendait 0 ou 1, on a lu : "
+               << (mot.empty() ? std::string("rien") : mot + (reste.empty() ? "" : " " + reste)) << std::endl);
+  return c == 1.;
 }
 
 // Opens a listing file with truncation; stops the run when it cannot be opened.
@@ -168,14 +174,14 @@ void Resultats::Lecture(LesReferences* lesRef)
       return;
     }
     std::cout << "\n ===============================================\n"
-              << "\n **** bizarre, erreur inconnue en lecture des parametres de sortie de 'resultats' ( fin du .info ) "
+              << "\n **** erreur en lecture de la section resultats "
               << std::endl;
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
   catch (...)
   {
     RelanceSiSortie();
-    std::cout << "\n **** bizarre, erreur inconnue en lecture des parametres de sortie de resultats " << std::endl;
+    std::cout << "\n **** erreur en lecture de la section resultats " << std::endl;
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
   if (ParaGlob::NiveauImpression() > 3)

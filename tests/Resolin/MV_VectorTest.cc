@@ -131,13 +131,15 @@ TEST(MV_Vector, TextFormRoundTripsAtSeventeenDigits)
   EXPECT_EQ(k2, k);
 }
 
-TEST(MV_Vector, ReaderRefusesAWrongWordSilently)
+TEST(MV_Vector, ReaderRefusesAWrongWordNamingIt)
 {
   MV_Vector<double> a;
   std::istringstream in("Vecteur taille= 1 2");
   const auto r = kvtest::ExecuteJusquArret([&] { in >> a; });
   EXPECT_TRUE(r.arrete);
-  EXPECT_EQ(r.sortie.find("erreur"), std::string::npos);
+  EXPECT_NE(r.sortie.find("erreur en lecture: on attendait le mot cle MV_Vector<> et on a lu: Vecteur"),
+            std::string::npos)
+      << r.sortie;
 }
 
 TEST(MV_Vector, ReaderRefusesANegativeSize)

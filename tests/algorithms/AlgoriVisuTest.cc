@@ -385,17 +385,15 @@ TEST_F(VisuSansIncrement, DriversWarnOrShowTheirMenu)
 TEST_F(VisuSansIncrement, ReplayWithoutIncrementOrWithoutStartKeyword)
 {
   // without an increment block the increment 0 alone is drawn; an increment list that
-  // keeps no saved increment leaves nothing to draw
+  // keeps no saved increment leaves nothing to draw: the replay stops
   RepertoireTemporaire::Ecrire("calc.CVisu", debut_fichier +
                                                  "  debut_list_increment\n   actif 1\n   5 fin_list_increment\n" +
                                                  fin_fichier);
-  {
-    kvtest::CoutCapture capture;
-    algo->LectureCommandeVisu(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr);
-    EXPECT_NE(capture.str().find("**** aucun increment enregistre a visualiser ! *****"), std::string::npos)
-        << capture.str();
-  }
+  KV_EXPECT_STOP(algo->LectureCommandeVisu(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr),
+                 "**** aucun increment enregistre a visualiser ! *****"
+                 "\n ****************************************************\n"
+                 "\n le rejeu des increments sauvegardes (lectureCommandesVisu) ne peut pas se faire");
   // a file without its start keyword stops the replay, naming the file and the keyword
   RepertoireTemporaire::Ecrire("calc.CVisu", "  debut_visualisation_vrml\n  fin_visualisation_vrml\n" + fin_fichier);
   KV_EXPECT_STOP(algo->LectureCommandeVisu(&para, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -5,6 +5,8 @@ the output during the calculation does; nothing is drawn from a file that is not
   - sans_fin: poutre.CVisu without fin_fichier_commande_visu;
   - the same file completed, with an order that cannot be read (amplification truc, line
     11): its line and its block are named;
+  - the same file completed with a list of increments none of which is saved: nothing
+    can be drawn, exit 1;
   - the same file completed and sound: the replay draws the VRML files, exit 0.
 """
 import os
@@ -50,6 +52,11 @@ def main():
     kv.ecrit(os.path.join(rep, "poutre.CVisu"), cvisu.replace("  amplification 1\n", "  amplification truc\n"))
     lance(exe, ech, "ordre illisible", rep, 1,
           [r"poutre\.CVisu, ligne 11, ordre debut_deformee : l'ordre ne peut pas etre lu", REJEU])
+    # a list of increments none of which is saved: nothing can be drawn
+    kv.ecrit(os.path.join(rep, "poutre.CVisu"), cvisu.replace("tous_les_increments fin_list_increment",
+                                                              "7 9 fin_list_increment"))
+    lance(exe, ech, "aucun increment sauve dans la liste", rep, 1,
+          [r"l'increments 9 il n'appartient pas a la liste", r"aucun increment enregistre a visualiser", REJEU])
     kv.ecrit(os.path.join(rep, "poutre.CVisu"), cvisu)
     lance(exe, ech, "fichier complet", rep, 0, [])
     ech.verifie(any(f.endswith(".wrl") for f in os.listdir(rep)), "fichier complet: pas de fichier VRML")

@@ -3,7 +3,8 @@ folder; every write to it fails as on a full disk) stops the run with a message 
 and exit code 1, and the closing box. The example cantilever (its Gmsh files drawn during
 the calculation, its restart file saved at each increment) writes them; VRML is drawn
 during the calculation, geomview by the replay of a .CVisu after it; the XML schema and a
-command file built at the console are written by their own modes. Last, the run folder
+command file built at the console are written by their own modes. A folder in the place of
+a file the run writes stops it the same way. Last, the run folder
 removed during a long calculation: the next index of the restart file cannot be written."""
 import os
 import re
@@ -77,6 +78,9 @@ CAS = [
     ("VRML au fil du calcul", avec_cvisu(CVISU_VRML), "poutre_princ.wrl", ["-f", "poutre"], None),
     ("geomview apres le calcul", rejeu_geomview, "poutre_princ.oogl", ["-f", "poutre"], None),
     ("temps CPU", exemple, "poutre_temps.cpu", ["-f", "poutre"], None),
+    # the name of the root kept for the next start: read back one bounded word (reading
+    # /dev/full gives NUL bytes without end), written and checked
+    ("nom retenu", exemple, "ancienNom", ["-f", "poutre"], None),
     ("schema XML", lambda rep: None, "Korvelpp.xsd", ["-x"], None),
     # the builder asks whether to overwrite the existing file: yes; then the end of input
     # ends its menu and the file is closed
@@ -146,9 +150,24 @@ def dossier_supprime(exe, ech):
         print("%-36s code %d" % (nom, code))
 
 
+# a folder in the place of the file: its opening fails; file, message naming it
+DOSSIERS = [
+    ("ancienNom", r"erreur en ouverture pour l'ecriture du fichier ancienNom\n"),
+    ("poutre.res", r"erreur en ouverture du fichier poutre\.res\b"),
+]
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    for fichier, motif in DOSSIERS:
+        nom = "dossier a la place de " + fichier
+        rep = kv.dossier("ecriture_refusee")
+        exemple(rep)
+        os.mkdir(os.path.join(rep, fichier))
+        code, sortie = lance(exe, rep, ["-f", "poutre"], None)
+        verifie_arret(ech, nom, code, sortie, motif)
+        print("%-36s code %d" % (nom, code))
     for nom, prepare, plein, args, console in CAS:
         rep = kv.dossier("ecriture_refusee")
         prepare(rep)

@@ -441,9 +441,10 @@ TEST_F(LectureControle, IntegersBeyondTheRangeOfInt)
   EXPECT_EQ(p.Nb_iter_pour_mauvaise_convergence(), maxi / 2);
   // the bounds themselves are integers like any other, read without a word
   ParaAlgoControle q;
-  const std::string out = Lire(q, "controle\nITERATIONS 2147483647.9\nRESTART -2147483648");
+  const std::string out = Lire(q, "controle\nITERATIONS 2147483647.9\nRESTART 2147483647\nMAX_ESSAI_INCRE -2147483648");
   EXPECT_EQ(q.Iterations(), maxi);
-  EXPECT_EQ(q.Restart(), std::numeric_limits<int>::min());
+  EXPECT_EQ(q.Restart(), maxi);
+  EXPECT_EQ(q.Max_essai_incre(), std::numeric_limits<int>::min());
   EXPECT_EQ(out.find("attention"), std::string::npos) << out;
 
   const char* const erreurs[] = {

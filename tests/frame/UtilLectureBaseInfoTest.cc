@@ -449,9 +449,15 @@ TEST(BaseInfo, IndexOfTheSameSizeAsTheOneInMemoryIsNotReadAgain)
                                               LigneIndex(2, 900000) + "\n");
   l->Ouverture_base_info("lecture");
   EXPECT_EQ(MotApres(*l, 1), "donnees_1");
-  // a new reader reads the file, and positioning past the end fails
+  // a new reader reads the file: its offsets lead to no header, the index is rebuilt from
+  // the restart file and the record found there
   auto l2 = Lecteur("calc");
-  EXPECT_EQ(MotApres(*l2, 1), "");
+  std::string mot;
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { mot = MotApres(*l2, 1); });
+  EXPECT_FALSE(r.arrete);
+  EXPECT_EQ(mot, "donnees_1");
+  EXPECT_NE(r.sortie.find("le fichier de pointeur .PI ne correspond pas au .BI (increment 1)"), std::string::npos)
+      << r.sortie;
 }
 
 TEST(BaseInfo, RebuildOfAFileWrittenOverOrAfterItselfKeepsTheLastRecords)

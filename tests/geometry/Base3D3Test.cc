@@ -72,13 +72,14 @@ TEST(Base3D3, TextFormRoundTrips)
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(lu(i, j), h(i, j)) << i << j;
 }
 
-TEST(Base3D3, ReaderRefusesTheOtherVarianceSilently)
+TEST(Base3D3, ReaderRefusesTheOtherVarianceNamingIt)
 {
   Base3D3B b;
   std::istringstream s("Base3D3H  CoordonneeH  dim= 3 1 2 3");
   const auto r = kvtest::ExecuteJusquArret([&] { s >> b; });
   EXPECT_TRUE(r.arrete);
-  EXPECT_EQ(r.sortie, "\n passage dans la methode Sortie \n ");
+  EXPECT_EQ(r.sortie, "\n *** erreur en lecture: on attendait le mot cle Base3D3B et on a lu: Base3D3H\n"
+                      "\n passage dans la methode Sortie \n ");
 }
 
 }  // namespace

@@ -246,13 +246,14 @@ TEST(Base, ReaderRefusesBadCountsBeforeSizing)
   }
 }
 
-TEST(Base, ReaderRefusesAWrongKeywordSilently)
+TEST(Base, ReaderRefusesAWrongKeywordNamingIt)
 {
   BaseB b;
   std::istringstream s("BaseH 3 1 Tableau :taille= 1 CoordonneeH  dim= 1 1");
   const auto r = kvtest::ExecuteJusquArret([&] { s >> b; });
   EXPECT_TRUE(r.arrete);
-  EXPECT_EQ(r.sortie, "\n passage dans la methode Sortie \n ");
+  EXPECT_EQ(r.sortie, "\n *** erreur en lecture: on attendait le mot cle BaseB et on a lu: BaseH\n"
+                      "\n passage dans la methode Sortie \n ");
 }
 
 }  // namespace

@@ -162,13 +162,14 @@ TYPED_TEST(CoordonneeBHTexte, TextFormsRoundTripAtSeventeenDigits)
   EXPECT_EQ(h2, P(1.5, -3.));
 }
 
-TEST(CoordonneeBH, ReaderRefusesAWrongKeywordSilently)
+TEST(CoordonneeBH, ReaderRefusesAWrongKeywordNamingIt)
 {
   CoordonneeB b;
   std::istringstream s("CoordonneeH dim= 1 2");
   const auto r = kvtest::ExecuteJusquArret([&] { s >> b; });
   EXPECT_TRUE(r.arrete);
-  EXPECT_EQ(r.sortie, "\n passage dans la methode Sortie \n ");
+  EXPECT_EQ(r.sortie, "\n *** erreur en lecture: on attendait le mot cle CoordonneeB et on a lu: CoordonneeH\n"
+                      "\n passage dans la methode Sortie \n ");
 }
 
 TEST(CoordonneeBH, ReaderRefusesADimensionOutOfRange)

@@ -279,13 +279,14 @@ TEST(Vecteur, TextFormRoundTripsAtSeventeenDigits)
   EXPECT_EQ(simple.str(), "Vecteur  taille= 2 1.5 -3 ");
 }
 
-TEST(Vecteur, ReaderRefusesAWrongWordWithoutMessage)
+TEST(Vecteur, ReaderRefusesAWrongWordNamingIt)
 {
   Vecteur a;
   std::istringstream in("Coordonnee taille= 1 2");
   const auto r = kvtest::ExecuteJusquArret([&] { in >> a; });
   EXPECT_TRUE(r.arrete);
-  EXPECT_EQ(r.sortie, "\n passage dans la methode Sortie \n ");
+  EXPECT_EQ(r.sortie, "\n *** erreur en lecture: on attendait le mot cle Vecteur et on a lu: Coordonnee\n"
+                      "\n passage dans la methode Sortie \n ");
 }
 
 TEST(Vecteur, ReaderRefusesANegativeSizeBeforeSizing)

@@ -157,8 +157,8 @@ TEST(Resultats, EnregistrementsFautifs)
         &imprime));
     EXPECT_TRUE(code_moins_un);
     EXPECT_NE(imprime.find(c.message), std::string::npos) << imprime;
-    EXPECT_NE(imprime.find("bizarre, erreur inconnue en lecture des parametres de sortie de 'resultats'"),
-              std::string::npos);
+    EXPECT_NE(imprime.find("**** erreur en lecture de la section resultats"), std::string::npos) << imprime;
+    EXPECT_EQ(imprime.find("inconnue"), std::string::npos) << imprime;
   }
 }
 
@@ -175,6 +175,32 @@ TEST(Resultats, LecturesSansProgresArretentAvecUnMessage)
     SCOPED_TRACE(t);
     Section s(t);
     KV_EXPECT_STOP(s.res.Lecture(&s.refs), "section resultats");
+  }
+}
+
+TEST(Resultats, CopieEstLeNombre0Ou1SeulSurSonEnregistrement)
+{
+  // the word read is named; a number whose first digit is 0 or 1 is not taken for it
+  const std::vector<std::pair<std::string, std::string>> refuses = {
+      {"resultats\n  COPIE 1e308\n", "on a lu : 1e308"},
+      {"resultats\n  COPIE 0.5\n", "on a lu : 0.5"},
+      {"resultats\n  COPIE 0 1\n", "on a lu : 0 1"},
+      {"resultats\n  COPIE\n", "on a lu : rien"},
+      {"resultats pas_de_sortie_finale_\n  COPIE 1x\n", "on a lu : 1x"},
+  };
+  for (const auto& [t, message] : refuses)
+  {
+    SCOPED_TRACE(t);
+    Section s(t);
+    KV_EXPECT_STOP(s.res.Lecture(&s.refs), "apres le mot cle COPIE on attendait 0 ou 1, " + message);
+  }
+  for (const auto& [t, copie] : std::vector<std::pair<std::string, bool>>{
+           {"resultats\n  COPIE 1.\n", true}, {"resultats\n  COPIE 0\n", false}, {"resultats\n  COPIE 1\n", true}})
+  {
+    SCOPED_TRACE(t);
+    Section s(t);
+    s.Lit();
+    EXPECT_EQ(s.res.Copie(), copie);
   }
 }
 

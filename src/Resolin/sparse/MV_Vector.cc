@@ -43,7 +43,7 @@ std::istream& Lit(std::istream& s, MV_Vector<T>& a)
 {
   std::string mot;
   s >> mot;
-  if (mot != "MV_Vector<>") Sortie(1);
+  if (mot != "MV_Vector<>") SortieMotInattendu(mot, "MV_Vector<>");
   int n = 0;
   s >> mot >> n;
   if (!s || n < 0)

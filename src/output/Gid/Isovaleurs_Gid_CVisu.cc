@@ -8,6 +8,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
+#include "output/ChoixGrandeursIso.h"
 #include "output/Gid/Isovaleurs_Gid.h"
 
 namespace
@@ -200,6 +201,13 @@ void Isovaleurs_Gid::LectureBloc(UtilLecture& ent)
           if (!existe)
             continue;
           const Ddl_enum_etendu d(nom);
+          if (l == 3 && !ChoixGrandeursIso::ComposanteDeLaDimension(d, ParaGlob::Dimension()))
+          {
+            std::cout << "\n erreur en lecture du fichier .CVisu (ligne " << ent.Num_ligne_CVisu() << "), bloc "
+                      << kDebutIsoGid << " : le ddl ( " << nom << " ) n'existe pas en dimension "
+                      << ParaGlob::Dimension() << ", on n'en tient pas compte, on garde les autres ";
+            continue;
+          }
           if (l == 1)
           {
             List_io<Ddl_enum_etendu>& li = tabnoeud_type_ddlEtendu_retenu(m);

@@ -15,6 +15,7 @@
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "mesh/LesMaillages.h"
+#include "output/ChoixGrandeursIso.h"
 #include "output/gmsh/Isovaleurs_Gmsh.h"
 
 namespace {
@@ -413,7 +414,14 @@ void Isovaleurs_Gmsh::LectureListe(int liste, int m, const std::vector<std::stri
       for (const std::string& w : mots)
       {
         const Ddl_enum_etendu d = DdlLu(w);
-        if (!(d == Ddl_enum_etendu())) AjoutUnique(li, d);
+        if (d == Ddl_enum_etendu()) continue;
+        if (liste == DDL_ELEMENT && !ChoixGrandeursIso::ComposanteDeLaDimension(d, ParaGlob::Dimension()))
+        {
+          std::cout << "\n erreur en lecture du fichier .CVisu, le ddl ( " + w + " ) n'existe pas en dimension "
+                    << ParaGlob::Dimension() << "," << kIgnore;
+          continue;
+        }
+        AjoutUnique(li, d);
       }
       (liste == DDL_ETENDU ? tabnoeud_type_ddlEtendu_retenu : tabelement_type_ddl_retenu)(m) = li;
       break;

@@ -282,7 +282,7 @@ template <class Var>
 void Tenseur1_mixte_var<Var>::Lecture(std::istream& entree)
 {
   LitEntete(entree, Var::nom);
-  entree >> t[0];
+  LitComposantes(entree, t, 1, Var::nom);
 }
 
 template <class Var>

@@ -277,7 +277,7 @@ template <class V>
 void Tenseur1_var<V>::Lecture(std::istream& entree)
 {
   LitEntete(entree, V::nom);
-  entree >> t[0];
+  LitComposantes(entree, t, 1, V::nom);
 }
 
 template <class V>

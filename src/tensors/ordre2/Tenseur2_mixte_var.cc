@@ -510,7 +510,7 @@ template <class Var>
 void Tenseur2_mixte_var<Var>::Lecture(std::istream& entree)
 {
   LitEntete(entree, Var::nom);
-  for (int k = 0; k < 4; ++k) entree >> t[k];
+  LitComposantes(entree, t, 4, Var::nom);
 }
 
 template <class Var>

@@ -412,7 +412,7 @@ template <class V>
 void Tenseur2_var<V>::Lecture(std::istream& entree)
 {
   LitEntete(entree, V::nom);
-  for (int k = 0; k < 3; ++k) entree >> t[k];
+  LitComposantes(entree, t, 3, V::nom);
 }
 
 template <class V>

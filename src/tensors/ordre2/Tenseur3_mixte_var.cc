@@ -396,7 +396,7 @@ template <class Var>
 void Tenseur3_mixte_var<Var>::Lecture(std::istream& entree)
 {
   LitEntete(entree, Var::nom);
-  for (int k = 0; k < 9; ++k) entree >> t[k];
+  LitComposantes(entree, t, 9, Var::nom);
 }
 
 template <class Var>

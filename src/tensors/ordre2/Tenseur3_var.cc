@@ -472,7 +472,7 @@ template <class V>
 void Tenseur3_var<V>::Lecture(std::istream& entree)
 {
   LitEntete(entree, V::nom);
-  for (int k = 0; k < 6; ++k) entree >> t[k];
+  LitComposantes(entree, t, 6, V::nom);
 }
 
 template <class V>

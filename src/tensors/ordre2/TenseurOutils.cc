@@ -9,6 +9,7 @@
 #include "control/ParaAlgoControle.h"
 #include "frame/ConstMath.h"
 #include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeLecture.h"
 #include "geometry/MathUtil2.h"
 #include "geometry/Sqr.h"
 #include "frame/ParaGlob.h"
@@ -332,7 +333,29 @@ void LitEntete(std::istream& entree, const char* nom)
 {
   std::string mot;
   entree >> mot;
-  if (mot != nom) Sortie(1);
+  if (mot != nom)
+  {
+    std::cout << "\n *** erreur en lecture d'un tenseur: on attendait le mot cle " << nom << " et on a lu: "
+              << (mot.empty() ? std::string("rien") : mot) << std::endl;
+    Sortie(1);
+  }
+}
+
+void LitComposantes(std::istream& entree, double* t, int n, const char* nom)
+{
+  // one buffer for the words, kept from call to call
+  thread_local std::string mot;
+  for (int k = 0; k < n; ++k)
+    if (!CoordonneeLecture::LitReel(entree, mot, t[k]))
+    {
+      std::cout << "\n *** erreur en lecture: la composante " << k + 1 << " sur " << n;
+      if (mot.empty())
+        std::cout << " manque ";
+      else
+        std::cout << " n'est pas un reel fini: " << mot << " ";
+      std::cout << "du tenseur " << nom << std::endl;
+      Sortie(1);
+    }
 }
 
 int NiveauImpression() { return ParaGlob::NiveauImpression(); }

@@ -232,8 +232,12 @@ void ValeursPropres3(const double* a, double trace, int& cas, double* l);
 // normal to the left null vector of the isolated root. cas becomes -1 when the ranks
 // contradict it.
 Tableau<Coordonnee> VecteursPropres3(const double* a, double maxi, const Coordonnee& VP, int& cas);
-// Reads one word of `entree`; stops the run without a message when it is not `nom`.
+// Reads one word of `entree`; stops the run with a message naming the word read when it
+// is not `nom`.
 void LitEntete(std::istream& entree, const char* nom);
+// Reads the n components of the tensor `nom`; a missing or non-finite one stops the run
+// with a message naming it.
+void LitComposantes(std::istream& entree, double* t, int n, const char* nom);
 
 // Print level used by the reports of the tensors.
 int NiveauImpression();

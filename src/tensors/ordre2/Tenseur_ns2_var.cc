@@ -303,7 +303,7 @@ template <class V> double Tenseur_ns2_var<V>::operator()(int i, int j) const { r
 template <class V> void Tenseur_ns2_var<V>::Lecture(std::istream& entree)
 {
   LitEntete(entree, V::nom);
-  for (int k = 0; k < 4; ++k) entree >> this->t[k];
+  LitComposantes(entree, this->t, 4, V::nom);
 }
 
 template <class V> void Tenseur_ns2_var<V>::Ecriture(std::ostream& sort) const

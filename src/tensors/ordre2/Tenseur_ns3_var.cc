@@ -312,7 +312,7 @@ template <class V> double Tenseur_ns3_var<V>::operator()(int i, int j) const
 template <class V> void Tenseur_ns3_var<V>::Lecture(std::istream& entree)
 {
   LitEntete(entree, V::nom);
-  for (int k = 0; k < 9; ++k) entree >> this->t[k];
+  LitComposantes(entree, this->t, 9, V::nom);
 }
 
 template <class V> void Tenseur_ns3_var<V>::Ecriture(std::ostream& sort) const

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -81,7 +82,25 @@ TEST(Texte, ExactTextsAndStreamOperators)
   EXPECT_EQ(b(1, 1), 0.1);
 }
 
-TEST(Texte, AnotherClassNameStopsWithoutMessage)
+TEST(Texte, MissingOrNonFiniteComponentStopsNamingIt)
+{
+  struct Cas { const char* texte; const char* message; };
+  const Cas cas[] = {
+      {"Tenseur3BB 1 2 inf 4 5 6", "la composante 3 sur 6 n'est pas un reel fini: inf du tenseur Tenseur3BB"},
+      {"Tenseur3BB 1 2 3 4 5 1e999", "la composante 6 sur 6 n'est pas un reel fini: 1e999 du tenseur Tenseur3BB"},
+      {"Tenseur3BB 1 2 nan 4 5 6", "la composante 3 sur 6 n'est pas un reel fini: nan du tenseur Tenseur3BB"},
+      {"Tenseur3BB 1 2 3", "la composante 4 sur 6 manque du tenseur Tenseur3BB"},
+  };
+  for (const Cas& c : cas) {
+    Tenseur3BB bb;
+    std::istringstream entree(c.texte);
+    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { bb.Lecture(entree); });
+    EXPECT_TRUE(r.arrete) << c.texte;
+    EXPECT_NE(r.sortie.find(c.message), std::string::npos) << r.sortie;
+  }
+}
+
+TEST(Texte, AnotherClassNameStopsNamingIt)
 {
   struct Cas { const char* texte; std::function<void(std::istream&)> lit; };
   Tenseur2HH hh;
@@ -96,7 +115,9 @@ TEST(Texte, AnotherClassNameStopsWithoutMessage)
     std::istringstream entree(c.texte);
     const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { c.lit(entree); });
     EXPECT_TRUE(r.arrete) << c.texte;
-    EXPECT_EQ(r.sortie.find("Tenseur"), std::string::npos) << r.sortie;  // only the exit's own notice
+    const std::string lu(c.texte, std::strchr(c.texte, ' '));
+    EXPECT_NE(r.sortie.find("erreur en lecture d'un tenseur: on attendait le mot cle "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find(" et on a lu: " + lu + "\n"), std::string::npos) << r.sortie;
   }
 }
 
