@@ -89,16 +89,17 @@ void EnregistrementKor(UtilLecture* entree, FichierKor& f, const std::string& ma
 
 // Whether the record begins with a whole number (a node or element record does; a
 // reference, a keyword does not).
+// Read at every node and element record: a scan of the text, no stream.
 bool Commence_par_entier(const std::string& enreg)
 {
-  std::istringstream flot(enreg);
-  std::string mot;
-  if (!(flot >> mot)) return false;
-  std::size_t k = (mot[0] == '+' || mot[0] == '-') ? 1 : 0;
-  if (k == mot.size()) return false;
-  for (; k < mot.size(); ++k)
-    if (mot[k] < '0' || mot[k] > '9') return false;
-  return true;
+  const auto blanc = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  std::size_t k = 0;
+  const std::size_t n = enreg.size();
+  while (k < n && blanc(enreg[k])) ++k;
+  if (k < n && (enreg[k] == '+' || enreg[k] == '-')) ++k;
+  const std::size_t debut = k;
+  while (k < n && enreg[k] >= '0' && enreg[k] <= '9') ++k;
+  return k > debut && (k == n || blanc(enreg[k]));
 }
 
 // The read error of a count of `quoi` (noeuds or elements) that does not match the records:
