@@ -20,12 +20,35 @@ std::string SansInfo(const std::string& nom)
   return p == std::string::npos ? nom : nom.substr(0, p);
 }
 
-// Character after the dash of an argument; '\0' for a shorter argument.
+// Letter of an option argument (a dash and one letter); '\0' for any other argument.
 char Option(const char* arg)
 {
-  if (arg == nullptr || arg[0] == '\0' || arg[1] == '\0')
+  if (arg == nullptr || arg[0] != '-' || arg[1] == '\0' || arg[2] != '\0')
     return '\0';
   return arg[1];
+}
+
+// An answer of the console that holds a control character (a byte stream read in place of
+// text) cannot name a file.
+bool CaractereDeControle(const std::string& reponse)
+{
+  for (const char c : reponse)
+  {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f)
+      return true;
+  }
+  return false;
+}
+
+void MessageReponseIllisible()
+{
+  if (ParaGlob::Francais())
+    std::cout << "\n *** la reponse lue contient un caractere de controle : ce n'est pas un nom de fichier,"
+              << " elle n'est pas retenue" << std::endl;
+  else
+    std::cout << "\n *** the answer read holds a control character: it is no file name, it is not kept"
+              << std::endl;
 }
 
 // Usage text; premiere_forme: the one-argument wording of the -x line.
@@ -212,6 +235,18 @@ bool UtilLecture::EntreeParArgument(int argc, char const** argv)
     {
       if (i < nb && argv[i + 1] != nullptr)
       {
+        if (i + 1 < nb)
+        {
+          // nothing follows the name: a further word, a second -f among them, is not passed over
+          std::cout << "\n *** ligne de commande: rien ne doit suivre -" << c << " " << argv[i + 1]
+                    << ", on a lu ensuite :";
+          for (int j = i + 2; j <= nb; ++j)
+            std::cout << " " << argv[j];
+          std::cout << std::endl;
+          ligne_de_commande_fautive = true;
+          AfficheUsage(true);
+          return true;
+        }
         lec_ent_info = (c == 'f') ? 0 : -11;
         racine = SansInfo(argv[i + 1]);
         return true;
@@ -250,6 +285,11 @@ void UtilLecture::EntreeInteractive(std::string& ancien, bool& existe)
               << "               un  fichier de commade: Korvelpp.xsd\n"
               << " ou repondre n pour la construction d'un nouveau fichier de commande\n";
     racine = lect_chaine();
+    if (CaractereDeControle(racine))
+    {
+      MessageReponseIllisible();
+      racine.clear();
+    }
     if (racine.empty())
     {
       if (FinEntreeConsole())
@@ -283,6 +323,11 @@ void UtilLecture::EntreeInteractive(std::string& ancien, bool& existe)
       {
         std::cout << "\n entrer la racine du nom du fichier de commande a cree : \n";
         racine = lect_chaine();
+        if (CaractereDeControle(racine))
+        {
+          MessageReponseIllisible();
+          racine.clear();
+        }
         if (racine.empty() && FinEntreeConsole())
         {
           lec_ent_info = -100;
