@@ -268,10 +268,18 @@ void Algori::Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul)
       visualise_Gid.Lecture_parametres_OrdreVisu(lec);
       visualise_Gmsh.Lecture_parametres_OrdreVisu(lec);
       // a record that opens no block (a stray line) is passed over, else the reading
-      // would turn on it for ever
+      // would turn on it for ever; it is named, as a block whose opening keyword is
+      // missing or misspelt leaves its records there
       if (lec.Ent_CommandeVisu()->tellg() == avant &&
           lec.ligne_filtree_CVisu.find(fin_CVisu) == std::string::npos)
+      {
+        std::string record = lec.ligne_filtree_CVisu;
+        while (!record.empty() && (record.back() == ' ' || record.back() == '\t'))
+          record.pop_back();
+        std::cout << "\n **** warning: enregistrement hors de tout bloc de format, ligne " << lec.Num_ligne_CVisu()
+                  << " du fichier " << lec.Racine_visu() << ".CVisu : " << record << " , on passe a la suite";
         lec.NouvelleDonneeCVisu();
+      }
     }
   }
   catch (UtilLecture::ErrNouvelleDonneeCVisu& e)

@@ -5,7 +5,8 @@ code 1, naming the file, the line and the order, and writes no output file of th
 visualisation. The first case is the file of cvisu_erreurs/ (an iso-value block whose
 tenseur_en_absolue_ is "."); the others change one line of the example's file. An unknown
 quantity name in an iso-value list is only a warning: that run goes to its end, with the
-files of the other quantities; so does a file whose last line has no line end."""
+files of the other quantities; so does a file whose last line has no line end, and one with
+records outside any format block (each named with its line)."""
 import os
 import re
 import shutil
@@ -121,6 +122,25 @@ def main():
     attendus = sorted("poutre_%s_Gmsh.pos" % g for g in ["deplace", "X1_ddl_noe", "X2_ddl_noe", "X3_ddl_noe",
                                                           "SIG11_pti", "contrainte_mises_pti"])
     ech.verifie(pos == attendus, "grandeur inconnue: fichiers %s au lieu de %s" % (pos, attendus))
+
+    # a record outside any format block is passed over with a warning naming its line and
+    # its words: a stray line, or the records of a block whose opening keyword is missing
+    for nom, cvisu, nommes, gmsh in [
+        ("ligne hors des blocs", ajoute(8, "PAS_UN_MOT 3"), [(8, "PAS_UN_MOT 3")], True),
+        ("bloc Gmsh sans mot cle de debut", change(9, None),
+         [(10, "debut_maillage_initial"), (11, "actif 1"), (24, "fin_isovaleur_Gmsh"), (30, "fin_visualisation_Gmsh")],
+         False),
+    ]:
+        rep = prepare(nom, cvisu)
+        code, sortie = kv.lance(exe, rep, "poutre")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % nom)
+        ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+        for ligne, texte in nommes:
+            ech.verifie("\n **** warning: enregistrement hors de tout bloc de format, ligne %d du fichier poutre.CVisu"
+                        " : %s , on passe a la suite" % (ligne, texte) in sortie,
+                        "%s: pas d'avertissement pour la ligne %d (%s)\n%s" % (nom, ligne, texte, kv.fin_de_sortie(sortie)))
+        ech.verifie(os.path.exists(os.path.join(rep, "poutre_Gmsh.msh")) == gmsh,
+                    "%s: fichier Gmsh %s" % (nom, "absent" if gmsh else "ecrit"))
 
     # a last line (fin_fichier_commande_visu) without its line end is read as any other
     rep = prepare("derniere ligne sans fin de ligne", "\n".join(LIGNES).rstrip("\n"))
