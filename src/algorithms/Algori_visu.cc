@@ -312,6 +312,27 @@ void Algori::Lecture_blocs_CVisu(const char* nom_appel, bool au_fil_du_calcul)
 
 namespace
 {
+// The words of line n (from 1) of a file, its comment and its outer blanks cut; empty when
+// the file or the line cannot be read.
+std::string Mots_de_la_ligne(const std::string& fichier, int n)
+{
+  std::ifstream f(fichier);
+  std::string ligne;
+  for (int i = 0; i < n && f; ++i)
+    std::getline(f, ligne);
+  if (!f)
+    return "";
+  ligne = ligne.substr(0, ligne.find('#'));
+  const std::size_t debut = ligne.find_first_not_of(" \t\r");
+  if (debut == std::string::npos)
+    return "";
+  ligne = ligne.substr(debut, ligne.find_last_not_of(" \t\r") - debut + 1);
+  constexpr std::size_t kLongueurMax = 200;
+  if (ligne.size() > kLongueurMax)
+    ligne = ligne.substr(0, kLongueurMax) + " ...";
+  return ligne;
+}
+
 // Stops the run on the .CVisu of the output during the calculation: its name, the line
 // (0: none) and the order (empty: a line that could not be read; absent: a keyword of the
 // file's frame missing).
@@ -327,6 +348,12 @@ namespace
     std::cout << ", ordre " << ordre << " : l'ordre ne peut pas etre lu";
   else if (ligne > 0)
     std::cout << " : la ligne ne peut pas etre lue";
+  if (!absent && !ordre.empty() && ligne > 0)
+  {
+    const std::string mots = Mots_de_la_ligne(fichier, ligne);
+    if (!mots.empty())
+      std::cout << "\n enregistrement lu : " << mots;
+  }
   if (rejeu)
     std::cout << "\n le rejeu des increments sauvegardes (lectureCommandesVisu) ne peut pas se faire " << std::endl;
   else

@@ -1,8 +1,8 @@
 """Output during the calculation with a .CVisu that cannot be read: the example cantilever
 (examples/cantilever, FREQUENCE_SORTIE_FIL_DU_CALCUL 1) whose poutre.CVisu holds one fault.
 The file is read and checked before the first increment: the run stops there with exit
-code 1, naming the file, the line and the order, and writes no output file of the
-visualisation. The first case is the file of cvisu_erreurs/ (an iso-value block whose
+code 1, naming the file, the line, the order and the words of the record, and writes no
+output file of the visualisation. The first case is the file of cvisu_erreurs/ (an iso-value block whose
 tenseur_en_absolue_ is "."); the others change one line of the example's file. An unknown
 quantity name in an iso-value list is only a warning: that run goes to its end, with the
 files of the other quantities; so does a file whose last line has no line end, and one with
@@ -79,6 +79,18 @@ CAS = [
     ("pas de fichier .CVisu", None, None, None),
 ]
 
+# the words of the record named, for some of the cases above
+MOTS = {
+    "tenseur_en_absolue_ .": "tenseur_en_absolue_ .",
+    "actif 2 des isovaleurs": "actif 2",
+    "ancien_format_ 3": "ancien_format_ 3",
+    "maillage 0": "0",
+    "vitesse 2 de la deformee": "avec_vitesse= 2 avec_acceleration= 0",
+    "liste d'increments fausse": "1 x fin_list_increment",
+    "bloc Gmsh mal ouvert": "visualisation debut_visualisation_Gmsh",
+    "valeur 3 dans le bloc vrml": "en_filaire 3",
+}
+
 
 def prepare(nom, cvisu):
     rep = kv.dossier("cvisu")
@@ -105,6 +117,9 @@ def main():
             lu = (m.group(1), int(m.group(3)) if m.group(3) else None, m.group(5))
             ech.verifie(lu == ("poutre.CVisu", ligne, ordre), "%s: fichier, ligne, ordre %s au lieu de %s"
                         % (nom, lu, ("poutre.CVisu", ligne, ordre)))
+        if nom in MOTS and m is not None:
+            ech.verifie(sortie[m.end():].startswith(" enregistrement lu : %s\n" % MOTS[nom]),
+                        "%s: l'enregistrement lu (%s) n'est pas nomme\n%s" % (nom, MOTS[nom], fin))
         ech.verifie("le calcul s'arrete avant son premier increment" in sortie, "%s: pas d'arret annonce" % nom)
         ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: un increment a ete calcule" % nom)
         ech.verifie(not os.path.exists(os.path.join(rep, "poutre_Gmsh.msh")), "%s: fichier Gmsh ecrit" % nom)
