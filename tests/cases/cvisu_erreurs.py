@@ -6,7 +6,8 @@ output file of the visualisation. The first case is the file of cvisu_erreurs/ (
 tenseur_en_absolue_ is "."); the others change one line of the example's file. An unknown
 quantity name in an iso-value list is only a warning: that run goes to its end, with the
 files of the other quantities; so does a file whose last line has no line end, and one with
-records outside any format block (each named with its line)."""
+records outside any format block (each named with its line). An amplification of the
+deformed shape that makes a position overflow stops the drawing, exit code 1."""
 import os
 import re
 import shutil
@@ -156,6 +157,24 @@ def main():
                         "%s: pas d'avertissement pour la ligne %d (%s)\n%s" % (nom, ligne, texte, kv.fin_de_sortie(sortie)))
         ech.verifie(os.path.exists(os.path.join(rep, "poutre_Gmsh.msh")) == gmsh,
                     "%s: fichier Gmsh %s" % (nom, "absent" if gmsh else "ecrit"))
+
+    # an amplification of the deformed shape so large that a position overflows: the drawing
+    # stops the run naming the amplification and the node, no "inf" is written
+    for format in ["vrml", "geomview"]:
+        nom = "amplification -1e308 en %s" % format
+        rep = prepare(nom, "debut_fichier_commande_visu\ndebut_visualisation_%s\n debut_deformee\n  actif 1\n"
+                           "  amplification -1e308\n fin_deformee\nfin_visualisation_%s\nfin_fichier_commande_visu\n"
+                      % (format, format))
+        code, sortie = kv.lance(exe, rep, "poutre")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % nom)
+        ech.verifie(code == 1, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+        ech.verifie(re.search(r"\n \*\*\* erreur: la deformee amplifiee \(amplification -1e\+308\) n'est pas"
+                              r" representable, la position du noeud \d+ du maillage 1 n'est pas finie", sortie),
+                    "%s: pas de message\n%s" % (nom, kv.fin_de_sortie(sortie)))
+        for f in os.listdir(rep):
+            if f.endswith((".wrl", ".oogl")):
+                with open(os.path.join(rep, f), errors="replace") as flot:
+                    ech.verifie(re.search(r"\binf\b", flot.read()) is None, "%s: inf ecrit dans %s" % (nom, f))
 
     # a last line (fin_fichier_commande_visu) without its line end is read as any other
     rep = prepare("derniere ligne sans fin de ligne", "\n".join(LIGNES).rstrip("\n"))

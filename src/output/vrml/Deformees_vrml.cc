@@ -1,6 +1,7 @@
 // Deformed-mesh drawing order: VRML drawing, dialogue and .CVisu block.
 #include "output/vrml/Deformees_vrml.h"
 
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -53,7 +54,17 @@ Coordonnee Deformees_vrml::Position_amplifiee(const Noeud& noe) const
   Coordonnee u(ParaGlob::Dimension());
   if (noe.ExisteCoord1())
     u = amplification * (noe.Coord1() - noe.Coord0());
-  return noe.Coord0() + u;
+  Coordonnee p = noe.Coord0() + u;
+  // an amplification so large that a position overflows would write "inf" in the file
+  for (int i = 1; i <= p.Dimension(); ++i)
+    if (!std::isfinite(p(i)))
+    {
+      std::cout << "\n *** erreur: la deformee amplifiee (amplification " << amplification
+                << ") n'est pas representable, la position du noeud " << noe.Num_noeud() << " du maillage "
+                << noe.Num_Mail() << " n'est pas finie ; le dessin de la deformee ne peut pas se faire" << std::endl;
+      Sortie(1);
+    }
+  return p;
 }
 
 Coordonnee Deformees_vrml::Position_deformee(const Noeud& noe, int incre) const
