@@ -37,6 +37,24 @@ bool EntierEntierIncrements(const std::string& mot, long& n)
   return errno == 0 && *fin == '\0';
 }
 
+// A record that names its increments by a keyword holds only keywords of the list and its
+// end keyword; a record of numbers (no keyword) is not concerned.
+bool MotsClesSeuls(const std::string& ligne)
+{
+  std::istringstream flot(ligne);
+  std::string mot;
+  bool cle = false, autre = false;
+  while (flot >> mot)
+  {
+    if (mot.find("tous_les_increments") != std::string::npos || mot.find("dernier_increment") != std::string::npos)
+      cle = true;
+    if (mot != "tous_les_increments" && mot != "tous_les_increments_moins_zero" && mot != "dernier_increment" &&
+        mot != "fin_list_increment")
+      autre = true;
+  }
+  return !cle || !autre;
+}
+
 bool Contient(const std::list<int>& l, long n)
 {
   return std::find(l.begin(), l.end(), n) != l.end();
@@ -235,6 +253,12 @@ void Increment_vrml::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       Lect_para_OrdreVisu_general(entreePrinc);
       list_choisit.clear();
       const std::string& ligne = entreePrinc.ligne_filtree_CVisu;
+      if (!MotsClesSeuls(ligne))
+      {
+        std::cout << kEnteteIncrements << " un mot de l'enregistrement ( " << ligne
+                  << ") n'est ni un mot cle de la liste ni fin_list_increment," << kRefusIncrements;
+        entreePrinc.Erreur_ordre_CVisu(kDebutListeIncrement);
+      }
       if (list_incre == nullptr)
         list_choisit.push_back(0);
       else if (ligne.find("tous_les_increments_moins_zero") != std::string::npos)

@@ -67,6 +67,9 @@ CAS = [
     ("deformee sans mot cle de fin", change(29, None), 30, "debut_deformee"),
     ("liste d'increments fausse", ajoute(10, " debut_list_increment\n  actif 1\n  1 x fin_list_increment"), 12,
      "debut_list_increment"),
+    ("mot de trop apres tous_les_increments",
+     ajoute(10, " debut_list_increment\n  actif 1\n  tous_les_increments X1 fin_list_increment"), 12,
+     "debut_list_increment"),
     ("maillage choisi 3 sur 1", ajoute(10, " debut_choix_maillage\n  actif 1\n  3 fin_choix_maillage"), 12,
      "debut_choix_maillage"),
     ("bloc Gmsh mal ouvert", change(9, "visualisation debut_visualisation_Gmsh"), 9, "debut_visualisation_Gmsh"),
@@ -88,6 +91,7 @@ MOTS = {
     "maillage 0": "0",
     "vitesse 2 de la deformee": "avec_vitesse= 2 avec_acceleration= 0",
     "liste d'increments fausse": "1 x fin_list_increment",
+    "mot de trop apres tous_les_increments": "tous_les_increments X1 fin_list_increment",
     "bloc Gmsh mal ouvert": "visualisation debut_visualisation_Gmsh",
     "valeur 3 dans le bloc vrml": "en_filaire 3",
 }
