@@ -576,7 +576,15 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       multiplicateur = val.Reel(cle);
     else if (cle == "TEMPSFIN")
     {
-      Variables_de_temps().temps_fin = val.Reel(cle);
+      // the time starts at 0: a negative end is reached before any increment
+      const double fin = val.Reel(cle);
+      if (fin < 0.)
+      {
+        std::cout << "\n ** erreur en lecture de TEMPSFIN : le temps final ne doit pas etre negatif, valeur lue : "
+                  << fin << " ";
+        val.Erreur();
+      }
+      Variables_de_temps().temps_fin = fin;
       tempo_specifique_algo.temps_fin = Variables_de_temps().temps_fin;
     }
     else if (cle == "MAXINCRE")
@@ -936,7 +944,18 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "FACT_POUR_RAYON_ACCOSTAGE")
       factPourRayonAccostage = val.Reel(cle);
     else if (cle == "DISTANCE_MAXI_AU_PT_PROJETE")
-      distanceMaxiAuPtProjete = val.Reel(cle);
+    {
+      // no projected point is ever near enough: no contact would be found
+      const double d = val.Reel(cle);
+      if (!(d > 0.))
+      {
+        std::cout << "\n ** erreur en lecture de DISTANCE_MAXI_AU_PT_PROJETE : la distance doit etre "
+                     "strictement positive, valeur lue : "
+                  << d << " ";
+        val.Erreur();
+      }
+      distanceMaxiAuPtProjete = d;
+    }
     else if (cle == "PRECISION_BOITE_PRELOCALISATION")
       extra_boite_prelocalisation = val.Reel(cle);
     else if (cle == "MINI_EXTRA_BOITE_PRELOCALISATION")
@@ -985,8 +1004,18 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       reel_ou_fonction(cle, "FCT_ND_FORCE_CONTACT_NOEUD_MAXI", true, force_contact_noeud_maxi,
                        fct_nD_force_contact_noeud_maxi);
     else if (cle == "PENALISATION_TANGENTIELLE")
+    {
       reel_ou_fonction(cle, "FCT_ND_PENALISATION_TANGENTIELLE", false, penalisationTangentielle,
                        fct_nD_penalisationTangentielle);
+      // a negative factor pushes a sticking node along its slip instead of holding it
+      if (fct_nD_penalisationTangentielle == "_" && !(penalisationTangentielle >= 0.))
+      {
+        std::cout << "\n ** erreur en lecture de PENALISATION_TANGENTIELLE : le facteur de penalisation ne doit pas "
+                     "etre negatif, valeur lue : "
+                  << penalisationTangentielle << " ";
+        val.Erreur();
+      }
+    }
     else if (cle == "TYPE_PENALISATION_TANGENTIELLE")
       typePenalisationTangentielle = val.Entier(cle);
     else if (cle == "TANGENTIELLE_CONTACT_MAXI")

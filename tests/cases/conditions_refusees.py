@@ -1,0 +1,156 @@
+"""Supports, loads, the end time and contact parameters that no calculation can use,
+refused while the command file is read: each run stops with exit code 1, names the record
+and the value, gives the file and the line of the record, and leaves no sanitizer report;
+the same file with the value mended runs to its end with exit code 0.
+
+  - an imposed value that is not a finite number ('UZ= nan', 'UZ= inf');
+  - a support record that names no degree of freedom;
+  - a time window TEMPS_MINI= >= TEMPS_MAXI= on a support or a load (it would act at no time);
+  - a negative TEMPSFIN (reached before any increment, with nothing computed);
+  - a negative PENALISATION_TANGENTIELLE, a DISTANCE_MAXI_AU_PT_PROJETE not positive.
+"""
+import os
+import shutil
+import subprocess
+
+import kvcases as kv
+
+CUBE = """nom_maillage CUBE
+noeuds
+  8 NOEUDS
+  1 0. 0. 0.
+  2 1. 0. 0.
+  3 1. 1. 0.
+  4 0. 1. 0.
+  5 0. 0. 1.
+  6 1. 0. 1.
+  7 1. 1. 1.
+  8 0. 1. 1.
+elements
+  1 ELEMENTS
+  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
+ N_BAS 1 2 3 4
+ N_HAUT 5 6 7 8
+ E_TOUT 1
+"""
+
+STATIQUE = """TYPE_DE_CALCUL
+non_dynamique
+< cube.kor
+choix_materiaux
+  E_TOUT ACIER
+materiaux
+  ACIER ISOELAS
+    210000. 0.3
+masse_volumique
+  E_TOUT 7.8e-9
+charges
+  N_HAUT PONCTUELLE 0. 0. -1.
+blocages
+  N_BAS UX UY UZ
+controle
+  DELTAt 1.
+  TEMPSFIN 1.
+  PRECISION 1.e-7
+  SAUVEGARDE 0
+resultats
+  COPIE 0
+_fin_point_info_
+"""
+
+# two blocks pressed in penalty contact; the meshes are those of contact_donnees_refusees
+CONTACT = os.path.join(kv.ICI, "contact_donnees_refusees", "reference_absente")
+
+# (label, input "statique" or "contact", (text, faulty replacement), message fragments,
+# sound replacement of the faulty text or None)
+CAS = [
+    ("valeur non finie", "statique", ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\n  N_HAUT 'UZ= nan'\n"),
+     ["erreur de lecture d'un nombre (valeur du ddl), on a lu: 'nan'"], "  N_HAUT 'UZ= -0.0001'\n"),
+    ("valeur infinie", "statique", ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\n  N_HAUT 'UZ= -inf'\n"),
+     ["erreur de lecture d'un nombre (valeur du ddl), on a lu: '-inf'"], None),
+    ("aucun ddl", "statique", ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\n  N_HAUT\n"),
+     ["erreur en lecture de la condition sur la reference N_HAUT : aucun degre de liberte n'est donne"],
+     "  N_HAUT UX\n"),
+    ("fenetre vide d'un blocage", "statique",
+     ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\n  N_HAUT UX TEMPS_MINI= 2. TEMPS_MAXI= 1.\n"),
+     ["erreur en lecture de la condition sur la reference N_HAUT : TEMPS_MINI= 2 n'est pas inferieur a "
+      "TEMPS_MAXI= 1, la condition n'agirait a aucun temps"], "  N_HAUT UX TEMPS_MINI= 0. TEMPS_MAXI= 1.\n"),
+    ("fenetre vide d'une charge", "statique",
+     ("  N_HAUT PONCTUELLE 0. 0. -1.\n", "  N_HAUT PONCTUELLE 0. 0. -1. TEMPS_MINI= 2. TEMPS_MAXI= 1.\n"),
+     ["erreur en lecture du chargement sur la reference N_HAUT : TEMPS_MINI= 2 n'est pas inferieur a "
+      "TEMPS_MAXI= 1, le chargement n'agirait a aucun temps"],
+     "  N_HAUT PONCTUELLE 0. 0. -1. TEMPS_MINI= 0.5 TEMPS_MAXI= 1.\n"),
+    ("fenetre reduite a un instant", "statique",
+     ("  N_HAUT PONCTUELLE 0. 0. -1.\n", "  N_HAUT PONCTUELLE 0. 0. -1. TEMPS_MINI= 1. TEMPS_MAXI= 1.\n"),
+     ["TEMPS_MINI= 1 n'est pas inferieur a TEMPS_MAXI= 1, le chargement n'agirait a aucun temps"], None),
+    ("temps final negatif", "statique", ("  TEMPSFIN 1.\n", "  TEMPSFIN -1.\n"),
+     ["erreur en lecture de TEMPSFIN : le temps final ne doit pas etre negatif, valeur lue : -1"],
+     "  TEMPSFIN 1.\n"),
+    ("penalisation tangentielle negative", "contact",
+     ("  CONTACT_TYPE 2\n", "  CONTACT_TYPE 2\n  PENALISATION_TANGENTIELLE -100.\n"),
+     ["erreur en lecture de PENALISATION_TANGENTIELLE : le facteur de penalisation ne doit pas etre negatif, "
+      "valeur lue : -100"], "  CONTACT_TYPE 2\n  PENALISATION_TANGENTIELLE 100.\n"),
+    ("distance de projection negative", "contact",
+     ("  CONTACT_TYPE 2\n", "  CONTACT_TYPE 2\n  DISTANCE_MAXI_AU_PT_PROJETE -1.\n"),
+     ["erreur en lecture de DISTANCE_MAXI_AU_PT_PROJETE : la distance doit etre strictement positive, "
+      "valeur lue : -1"], "  CONTACT_TYPE 2\n  DISTANCE_MAXI_AU_PT_PROJETE 1.\n"),
+    ("distance de projection nulle", "contact",
+     ("  CONTACT_TYPE 2\n", "  CONTACT_TYPE 2\n  DISTANCE_MAXI_AU_PT_PROJETE 0.\n"),
+     ["DISTANCE_MAXI_AU_PT_PROJETE : la distance doit etre strictement positive, valeur lue : 0"], None),
+]
+
+
+def prepare(genre):
+    """A fresh folder with the meshes of the input; (folder, root, command file)."""
+    rep = kv.dossier("conditions_refusees")
+    if genre == "statique":
+        kv.ecrit(os.path.join(rep, "cube.kor"), CUBE)
+        return rep, "cube", STATIQUE
+    for f in os.listdir(CONTACT):
+        if f != "p.info":
+            shutil.copy(os.path.join(CONTACT, f), rep)
+    texte = open(os.path.join(CONTACT, "p.info")).read().replace("F_DESSUS", "F_HAUT")
+    return rep, "p", texte
+
+
+def lance(exe, rep, racine):
+    try:
+        p = subprocess.run([exe, "-f", racine], cwd=rep, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, timeout=300)
+    except subprocess.TimeoutExpired as e:
+        return "timeout", (e.stdout or b"").decode("utf-8", "replace")
+    return p.returncode, p.stdout.decode("utf-8", "replace")
+
+
+def main():
+    exe = kv.kvpp()
+    ec = kv.Echecs()
+    for nom, genre, (avant, fautif), textes, sain in CAS:
+        rep, racine, texte = prepare(genre)
+        if not ec.verifie(avant in texte, "%s: %r not in the command file" % (nom, avant)):
+            continue
+        faux = texte.replace(avant, fautif, 1)
+        # the line of the record that holds the faulty value
+        ligne_fautive = fautif.splitlines()[-1]
+        ligne = faux.splitlines().index(ligne_fautive) + 1
+        chemin = os.path.join(rep, racine + ".info")
+        kv.ecrit(chemin, faux)
+        code, sortie = lance(exe, rep, racine)
+        fin = kv.fin_de_sortie(sortie)
+        ec.verifie(code == 1, "%s: exit code %s, expected 1\n%s" % (nom, code, fin))
+        for t in textes:
+            ec.verifie(t in sortie, "%s: message missing: %s\n%s" % (nom, t, fin))
+        ec.verifie(racine + ".info" in sortie and ("numero de la ligne  courante =    %d" % ligne) in sortie,
+                   "%s: the file and its line %d are not named\n%s" % (nom, ligne, fin))
+        ec.verifie(not kv.rapport_sanitizer(sortie), "%s: sanitizer report\n%s" % (nom, fin))
+        if sain is None:
+            continue
+        kv.ecrit(chemin, faux.replace(ligne_fautive + "\n", sain, 1))
+        code, sortie = lance(exe, rep, racine)
+        ec.verifie(code == 0 and "temps fin (1) atteint" in sortie,
+                   "%s mended: exit code %s, expected 0 at the end time\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+    ec.fin()
+
+
+if __name__ == "__main__":
+    main()
