@@ -256,6 +256,18 @@ class Valeurs
   const std::string entete_;  // heading of the buffer state printed on an error
 };
 
+// A coefficient of the critical step: a step that is not positive never advances the time;
+// for a bound of the step, 0 stands for no bound.
+void Coef_pas_critique_positif(Valeurs& val, const std::string& cle, double c, bool zero_admis)
+{
+  if (c > 0. || (zero_admis && c == 0.))
+    return;
+  std::cout << "\n ** erreur en lecture de " << cle << " : le coefficient du pas critique "
+            << (zero_admis ? "ne doit pas etre negatif" : "doit etre strictement positif") << ", valeur lue : " << c
+            << " ";
+  val.Erreur();
+}
+
 // A secondary list: words up to the closing word, which must stand on the same record;
 // conv turns one word into an element and refuses it by returning false. The list is
 // replaced only when the whole record was read.
@@ -489,12 +501,16 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
         *dfc = true;
         Mot(entree);
         *coef = val.Reel(cle, cle + " COEF_PASCRITIQUE_DFC ");
+        if (cle != "DELTAtMINI" || *coef != coef_defaut_deltatmini)  // the default written by a model
+          Coef_pas_critique_positif(val, cle + " COEF_PASCRITIQUE_DFC", *coef, cle != "DELTAt");
       }
       else if (Contient(entree, "COEF_PASCRITIQUE"))
       {
         *dfc = false;
         Mot(entree);
         *coef = val.Reel(cle, cle + " COEF_PASCRITIQUE ");
+        if (cle != "DELTAtMINI" || *coef != coef_defaut_deltatmini)  // the default written by a model
+          Coef_pas_critique_positif(val, cle + " COEF_PASCRITIQUE", *coef, cle != "DELTAt");
       }
       else if (cle == "DELTAt")
       {
@@ -591,7 +607,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       maxincre = val.Compte(cle, 1, std::numeric_limits<int>::max(), AuDela::jamais);  // 0: no increment at all
     else if (cle == "MAX_ESSAI_INCRE")
     {
-      max_essai_incre = val.Entier(cle, AuDela::jamais);
+      max_essai_incre = val.Compte(cle, 1, std::numeric_limits<int>::max(), AuDela::jamais);  // 0: no try at all
       max_essai_lu = true;
     }
     else if (cle == "RESTART")

@@ -6,10 +6,15 @@ the same file with the value mended runs to its end with exit code 0.
   - an imposed value that is not a finite number ('UZ= nan', 'UZ= inf');
   - a support record that names no degree of freedom;
   - a time window TEMPS_MINI= >= TEMPS_MAXI= on a support or a load (it would act at no time);
-  - a negative TEMPSFIN (reached before any increment, with nothing computed);
-  - a negative PENALISATION_TANGENTIELLE, a DISTANCE_MAXI_AU_PT_PROJETE not positive.
+  - a negative TEMPSFIN (reached before any increment, with nothing computed), a
+    MAX_ESSAI_INCRE of 0 (no increment tried, yet the run ended as a success), a critical
+    step coefficient of DELTAt not positive, a negative added mass;
+  - a negative PENALISATION_TANGENTIELLE, a DISTANCE_MAXI_AU_PT_PROJETE not positive;
+  - a linear condition whose associated reference does not exist (it stopped after the
+    reading with a bare message).
 """
 import os
+import re
 import shutil
 import subprocess
 
@@ -31,6 +36,8 @@ elements
   1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
  N_BAS 1 2 3 4
  N_HAUT 5 6 7 8
+ N_5 5
+ N_6 6
  E_TOUT 1
 """
 
@@ -61,8 +68,9 @@ _fin_point_info_
 # two blocks pressed in penalty contact; the meshes are those of contact_donnees_refusees
 CONTACT = os.path.join(kv.ICI, "contact_donnees_refusees", "reference_absente")
 
-# (label, input "statique" or "contact", (text, faulty replacement), message fragments,
-# sound replacement of the faulty text or None)
+# (label, input "statique", "explicite", "implicite" or "contact", (text, faulty replacement),
+# message fragments, sound replacement of the faulty record or None[, records between the
+# faulty one and the one named])
 CAS = [
     ("valeur non finie", "statique", ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\n  N_HAUT 'UZ= nan'\n"),
      ["erreur de lecture d'un nombre (valeur du ddl), on a lu: 'nan'"], "  N_HAUT 'UZ= -0.0001'\n"),
@@ -83,6 +91,24 @@ CAS = [
     ("fenetre reduite a un instant", "statique",
      ("  N_HAUT PONCTUELLE 0. 0. -1.\n", "  N_HAUT PONCTUELLE 0. 0. -1. TEMPS_MINI= 1. TEMPS_MAXI= 1.\n"),
      ["TEMPS_MINI= 1 n'est pas inferieur a TEMPS_MAXI= 1, le chargement n'agirait a aucun temps"], None),
+    ("aucun essai d'increment", "statique", ("  TEMPSFIN 1.\n", "  TEMPSFIN 1.\n  MAX_ESSAI_INCRE 0\n"),
+     ["erreur en lecture de MAX_ESSAI_INCRE : la valeur 0 est hors des bornes admises (1 a 2147483647)"],
+     "  MAX_ESSAI_INCRE 5\n"),
+    ("coefficient du pas critique negatif", "explicite",
+     ("  DELTAt 1.e-7\n", "  DELTAt COEF_PASCRITIQUE -0.5\n"),
+     ["erreur en lecture de DELTAt COEF_PASCRITIQUE : le coefficient du pas critique doit etre strictement positif, "
+      "valeur lue : -0.5"], "  DELTAt COEF_PASCRITIQUE 0.5\n"),
+    ("masse additionnelle negative", "implicite",
+     ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\nmasse_addi\n  N_HAUT -1.\n"),
+     ["erreur en lecture des masses additionnelles : la valeur -1 de la reference N_HAUT ne doit pas etre negative"],
+     "  N_HAUT 1.e-6\n"),
+    # the section is checked once read: the record named is the next one
+    ("reference associee absente", "statique",
+     ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\ncondition_limite_lineaire_\n  N_5 enu= UX\n"
+      "    refs_associe= N_XX fin_list_refs_associe_\n"
+      "    val_condi_lineaire= 0. coefficients= 0 0 1 0 0 -1 fin_list_coefficients_\n"),
+     ["erreur en lecture de la section condition_limite_lineaire_ : la reference associee N_XX de la condition "
+      "sur la reference N_5 n'existe pas"], None, 1),
     ("temps final negatif", "statique", ("  TEMPSFIN 1.\n", "  TEMPSFIN -1.\n"),
      ["erreur en lecture de TEMPSFIN : le temps final ne doit pas etre negatif, valeur lue : -1"],
      "  TEMPSFIN 1.\n"),
@@ -100,12 +126,21 @@ CAS = [
 ]
 
 
+# the same cube in dynamics, over a few steps
+DYNAMIQUE = {
+    "explicite": STATIQUE.replace("non_dynamique", "dynamique_explicite").replace(
+        "  DELTAt 1.\n  TEMPSFIN 1.\n", "  DELTAt 1.e-7\n  TEMPSFIN 5.e-7\n"),
+    "implicite": STATIQUE.replace("non_dynamique", "dynamique_implicite").replace(
+        "  DELTAt 1.\n  TEMPSFIN 1.\n", "  DELTAt 1.e-5\n  TEMPSFIN 2.e-5\n"),
+}
+
+
 def prepare(genre):
     """A fresh folder with the meshes of the input; (folder, root, command file)."""
     rep = kv.dossier("conditions_refusees")
-    if genre == "statique":
+    if genre != "contact":
         kv.ecrit(os.path.join(rep, "cube.kor"), CUBE)
-        return rep, "cube", STATIQUE
+        return rep, "cube", DYNAMIQUE.get(genre, STATIQUE)
     for f in os.listdir(CONTACT):
         if f != "p.info":
             shutil.copy(os.path.join(CONTACT, f), rep)
@@ -125,14 +160,14 @@ def lance(exe, rep, racine):
 def main():
     exe = kv.kvpp()
     ec = kv.Echecs()
-    for nom, genre, (avant, fautif), textes, sain in CAS:
+    for nom, genre, (avant, fautif), textes, sain, *decalage in CAS:
         rep, racine, texte = prepare(genre)
         if not ec.verifie(avant in texte, "%s: %r not in the command file" % (nom, avant)):
             continue
         faux = texte.replace(avant, fautif, 1)
         # the line of the record that holds the faulty value
         ligne_fautive = fautif.splitlines()[-1]
-        ligne = faux.splitlines().index(ligne_fautive) + 1
+        ligne = faux.splitlines().index(ligne_fautive) + 1 + sum(decalage)
         chemin = os.path.join(rep, racine + ".info")
         kv.ecrit(chemin, faux)
         code, sortie = lance(exe, rep, racine)
@@ -147,7 +182,7 @@ def main():
             continue
         kv.ecrit(chemin, faux.replace(ligne_fautive + "\n", sain, 1))
         code, sortie = lance(exe, rep, racine)
-        ec.verifie(code == 0 and "temps fin (1) atteint" in sortie,
+        ec.verifie(code == 0 and re.search(r"temps fin \(.*\) atteint", sortie) is not None,
                    "%s mended: exit code %s, expected 0 at the end time\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
     ec.fin()
 
