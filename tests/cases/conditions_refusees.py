@@ -10,6 +10,8 @@ the same file with the value mended runs to its end with exit code 0.
     MAX_ESSAI_INCRE of 0 (no increment tried, yet the run ended as a success), a critical
     step coefficient of DELTAt not positive, a negative added mass;
   - a negative PENALISATION_TANGENTIELLE, a DISTANCE_MAXI_AU_PT_PROJETE not positive;
+  - a PHYDRO load whose normal is zero (the run stopped in the first increment on a division
+    by zero);
   - a linear condition whose associated reference does not exist (it stopped after the
     reading with a bare message).
 """
@@ -38,6 +40,7 @@ elements
  N_HAUT 5 6 7 8
  N_5 5
  N_6 6
+ F_FACE 1 6
  E_TOUT 1
 """
 
@@ -109,6 +112,10 @@ CAS = [
       "    val_condi_lineaire= 0. coefficients= 0 0 1 0 0 -1 fin_list_coefficients_\n"),
      ["erreur en lecture de la section condition_limite_lineaire_ : la reference associee N_XX de la condition "
       "sur la reference N_5 n'existe pas"], None, 1),
+    ("normale hydrostatique nulle", "statique",
+     ("  N_HAUT PONCTUELLE 0. 0. -1.\n", "  N_HAUT PONCTUELLE 0. 0. -1.\n  F_FACE PHYDRO 0. 0. 0. 0. 0. 3. 1.\n"),
+     ["erreur en lecture du chargement PHYDRO sur la reference F_FACE : la normale N de la surface libre est nulle"],
+     "  F_FACE PHYDRO 0. 0. 1. 0. 0. 3. 1.\n"),
     ("temps final negatif", "statique", ("  TEMPSFIN 1.\n", "  TEMPSFIN -1.\n"),
      ["erreur en lecture de TEMPSFIN : le temps final ne doit pas etre negatif, valeur lue : -1"],
      "  TEMPSFIN 1.\n"),
