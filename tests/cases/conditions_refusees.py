@@ -10,6 +10,8 @@ the same file with the value mended runs to its end with exit code 0.
     MAX_ESSAI_INCRE of 0 (no increment tried, yet the run ended as a success), a critical
     step coefficient of DELTAt not positive, a negative added mass;
   - a negative PENALISATION_TANGENTIELLE, a DISTANCE_MAXI_AU_PT_PROJETE not positive;
+  - a mass factor lambda= of the dynamic relaxation not positive (the run went on until an
+    element was crushed);
   - a PHYDRO load whose normal is zero (the run stopped in the first increment on a division
     by zero);
   - a linear condition whose associated reference does not exist (it stopped after the
@@ -116,6 +118,13 @@ CAS = [
      ("  N_HAUT PONCTUELLE 0. 0. -1.\n", "  N_HAUT PONCTUELLE 0. 0. -1.\n  F_FACE PHYDRO 0. 0. 0. 0. 0. 3. 1.\n"),
      ["erreur en lecture du chargement PHYDRO sur la reference F_FACE : la normale N de la surface libre est nulle"],
      "  F_FACE PHYDRO 0. 0. 1. 0. 0. 3. 1.\n"),
+    ("facteur de masse de la relaxation negatif", "relaxation",
+     ("  typeCalRelaxation= 1 lambda= 0.6\n", "  typeCalRelaxation= 1 lambda= -1.\n"),
+     ["erreur en lecture du parametre lambda= , fichier cube.info ligne 4 : le facteur de masse doit etre "
+      "strictement positif, valeur lue : -1"], "  typeCalRelaxation= 1 lambda= 0.6\n"),
+    ("facteur de masse de la relaxation nul", "relaxation",
+     ("  typeCalRelaxation= 1 lambda= 0.6\n", "  typeCalRelaxation= 1 lambda= 0.\n"),
+     ["le facteur de masse doit etre strictement positif, valeur lue : 0"], None),
     ("temps final negatif", "statique", ("  TEMPSFIN 1.\n", "  TEMPSFIN -1.\n"),
      ["erreur en lecture de TEMPSFIN : le temps final ne doit pas etre negatif, valeur lue : -1"],
      "  TEMPSFIN 1.\n"),
@@ -139,6 +148,9 @@ DYNAMIQUE = {
         "  DELTAt 1.\n  TEMPSFIN 1.\n", "  DELTAt 1.e-7\n  TEMPSFIN 5.e-7\n"),
     "implicite": STATIQUE.replace("non_dynamique", "dynamique_implicite").replace(
         "  DELTAt 1.\n  TEMPSFIN 1.\n", "  DELTAt 1.e-5\n  TEMPSFIN 2.e-5\n"),
+    "relaxation": STATIQUE.replace(
+        "non_dynamique", "dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1 lambda= 0.6").replace(
+        "  PRECISION 1.e-7\n", "  ITERATIONS 200\n  PRECISION 1.e-3\n"),
 }
 
 
@@ -182,15 +194,18 @@ def main():
         ec.verifie(code == 1, "%s: exit code %s, expected 1\n%s" % (nom, code, fin))
         for t in textes:
             ec.verifie(t in sortie, "%s: message missing: %s\n%s" % (nom, t, fin))
-        ec.verifie(racine + ".info" in sortie and ("numero de la ligne  courante =    %d" % ligne) in sortie,
+        ec.verifie(("fichier %s.info ligne %d " % (racine, ligne)) in sortie
+                   or (racine + ".info" in sortie and ("numero de la ligne  courante =    %d" % ligne) in sortie),
                    "%s: the file and its line %d are not named\n%s" % (nom, ligne, fin))
         ec.verifie(not kv.rapport_sanitizer(sortie), "%s: sanitizer report\n%s" % (nom, fin))
         if sain is None:
             continue
         kv.ecrit(chemin, faux.replace(ligne_fautive + "\n", sain, 1))
         code, sortie = lance(exe, rep, racine)
-        ec.verifie(code == 0 and re.search(r"temps fin \(.*\) atteint", sortie) is not None,
-                   "%s mended: exit code %s, expected 0 at the end time\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+        # the time schemes reach their end time, the relaxation its equilibrium
+        fini = re.search(r"temps fin \(.*\) atteint|convergence en \d+ iterations", sortie) is not None
+        ec.verifie(code == 0 and fini and "non abouti" not in sortie,
+                   "%s mended: exit code %s, expected 0 at the end\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
     ec.fin()
 
 
