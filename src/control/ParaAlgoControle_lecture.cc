@@ -735,9 +735,31 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
     if (!MotDeSection(2, cle))
       Inconnu(cle);
     else if (cle == "FACTEUR_DIMINUTION")
-      facteur_diminution = val.Reel(cle);
+    {
+      // the step is divided by it after a failure: at most 1 the same failure is tried again
+      const double f = val.Reel(cle);
+      if (!(f > 1.))
+      {
+        std::cout << "\n ** erreur en lecture de FACTEUR_DIMINUTION : le facteur de diminution du pas apres un "
+                     "echec doit etre strictement superieur a 1, valeur lue : "
+                  << f << " ";
+        val.Erreur();
+      }
+      facteur_diminution = f;
+    }
     else if (cle == "FACTEUR_AUGMENTATION")
-      facteur_augmentation = val.Reel(cle);
+    {
+      // the step is multiplied by it: a step that is not positive never advances the time
+      const double f = val.Reel(cle);
+      if (!(f > 0.))
+      {
+        std::cout << "\n ** erreur en lecture de FACTEUR_AUGMENTATION : le facteur d'augmentation du pas doit etre "
+                     "strictement positif, valeur lue : "
+                  << f << " ";
+        val.Erreur();
+      }
+      facteur_augmentation = f;
+    }
     else if (cle == "NB_BONNE_CONVERGENCE")
       nb_bonne_convergence = val.Entier(cle, AuDela::jamais);
     else if (cle == "FACT_DIM_EN_MAUVAISE_CONVERGENCE")

@@ -335,6 +335,14 @@ TEST_F(LectureControle, ReadingErrors)
        "le facteur de penalisation doit etre strictement positif, valeur lue : -0.2"},
       {"para_contact\nPENALISATION_PENETRATION 0",
        "le facteur de penalisation doit etre strictement positif, valeur lue : 0"},
+      // a failed step divided by at most 1 is tried again as it was
+      {"para_pilotage_equi_global\nFACTEUR_DIMINUTION 1",
+       "erreur en lecture de FACTEUR_DIMINUTION : le facteur de diminution du pas apres un echec doit etre "
+       "strictement superieur a 1, valeur lue : 1"},
+      {"para_pilotage_equi_global\nFACTEUR_DIMINUTION -2", "strictement superieur a 1, valeur lue : -2"},
+      {"para_pilotage_equi_global\nFACTEUR_AUGMENTATION 0",
+       "erreur en lecture de FACTEUR_AUGMENTATION : le facteur d'augmentation du pas doit etre strictement positif, "
+       "valeur lue : 0"},
       // without one try no increment is computed
       {"controle\nMAX_ESSAI_INCRE 0", "MAX_ESSAI_INCRE : la valeur 0 est hors des bornes admises (1 a"},
       {"controle\nMAX_ESSAI_INCRE -2147483648", "MAX_ESSAI_INCRE : la valeur -2147483648 est hors des bornes admises"},
