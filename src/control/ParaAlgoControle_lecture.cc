@@ -823,6 +823,17 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
               << " pour les donnees lie à la dynamique, nom lu : " << cle;
     val.Erreur();
   };
+  // a damping coefficient: a negative one feeds energy into the motion
+  const auto Amortissement = [&val](const std::string& cle) {
+    const double v = val.Reel(cle);
+    if (v < 0.)
+    {
+      std::cout << "\n ** erreur en lecture de " << cle << " : un coefficient d'amortissement ne doit pas etre "
+                << "negatif, valeur lue : " << v << " ";
+      val.Erreur();
+    }
+    return v;
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
@@ -849,19 +860,19 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
     else if (cle == "AMORTISSEMENT_VISCOSITE_ARTIFICIELLE")
       amort_visco_arti = val.Entier(cle);
     else if (cle == "VISCOSITE_ARTIFICIELLE")
-      visco_arti = val.Reel(cle);
+      visco_arti = Amortissement(cle);
     else if (cle == "MAXI_C_EN_FONCTION_M")
-      maxi_C_en_fonction_M = val.Reel(cle);
+      maxi_C_en_fonction_M = Amortissement(cle);
     else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE")
-      coef_rayleigh_masse = val.Reel(cle);
+      coef_rayleigh_masse = Amortissement(cle);
     else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR")
-      coef_rayleigh_raideur = val.Reel(cle);
+      coef_rayleigh_raideur = Amortissement(cle);
     else if (cle == "BULK_VISCOSITY")
       bulk_viscosity = val.Entier(cle);
     else if (cle == "COEFF_TRACE")
-      c_Tracebulk = val.Reel(cle);
+      c_Tracebulk = Amortissement(cle);
     else if (cle == "COEFF_CARRE_TRACE")
-      c_Trace2bulk = val.Reel(cle);
+      c_Trace2bulk = Amortissement(cle);
     else
       Inconnu(cle);
     entree.NouvelleDonnee();

@@ -343,6 +343,14 @@ TEST_F(LectureControle, ReadingErrors)
       {"para_pilotage_equi_global\nFACTEUR_AUGMENTATION 0",
        "erreur en lecture de FACTEUR_AUGMENTATION : le facteur d'augmentation du pas doit etre strictement positif, "
        "valeur lue : 0"},
+      // a negative damping feeds energy into the motion
+      {"para_dedies_dynamique\nVISCOSITE_ARTIFICIELLE -5",
+       "erreur en lecture de VISCOSITE_ARTIFICIELLE : un coefficient d'amortissement ne doit pas etre negatif, "
+       "valeur lue : -5"},
+      {"para_dedies_dynamique\nCOEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR -0.1",
+       "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR : un coefficient d'amortissement ne doit pas etre negatif"},
+      {"para_dedies_dynamique\nCOEFF_CARRE_TRACE -1",
+       "COEFF_CARRE_TRACE : un coefficient d'amortissement ne doit pas etre negatif, valeur lue : -1"},
       // without one try no increment is computed
       {"controle\nMAX_ESSAI_INCRE 0", "MAX_ESSAI_INCRE : la valeur 0 est hors des bornes admises (1 a"},
       {"controle\nMAX_ESSAI_INCRE -2147483648", "MAX_ESSAI_INCRE : la valeur -2147483648 est hors des bornes admises"},
