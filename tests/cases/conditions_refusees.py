@@ -9,7 +9,8 @@ the same file with the value mended runs to its end with exit code 0.
   - a negative TEMPSFIN (reached before any increment, with nothing computed), a
     MAX_ESSAI_INCRE of 0 (no increment tried, yet the run ended as a success), a critical
     step coefficient of DELTAt not positive, a negative added mass;
-  - a negative PENALISATION_TANGENTIELLE, a DISTANCE_MAXI_AU_PT_PROJETE not positive;
+  - a negative PENALISATION_TANGENTIELLE, a DISTANCE_MAXI_AU_PT_PROJETE not positive, a
+    negative friction coefficient of LOI_COULOMB;
   - a mass factor lambda= of the dynamic relaxation not positive (the run went on until an
     element was crushed);
   - a PHYDRO load whose normal is zero (the run stopped in the first increment on a division
@@ -73,7 +74,7 @@ _fin_point_info_
 # two blocks pressed in penalty contact; the meshes are those of contact_donnees_refusees
 CONTACT = os.path.join(kv.ICI, "contact_donnees_refusees", "reference_absente")
 
-# (label, input "statique", "explicite", "implicite" or "contact", (text, faulty replacement),
+# (label, input "statique", "explicite", "implicite", "relaxation", "contact" or "frottement", (text, faulty replacement),
 # message fragments, sound replacement of the faulty record or None[, records between the
 # faulty one and the one named])
 CAS = [
@@ -136,6 +137,9 @@ CAS = [
      ("  CONTACT_TYPE 2\n", "  CONTACT_TYPE 2\n  DISTANCE_MAXI_AU_PT_PROJETE -1.\n"),
      ["erreur en lecture de DISTANCE_MAXI_AU_PT_PROJETE : la distance doit etre strictement positive, "
       "valeur lue : -1"], "  CONTACT_TYPE 2\n  DISTANCE_MAXI_AU_PT_PROJETE 1.\n"),
+    ("coefficient de frottement negatif", "frottement", ("    mu_statique= 0.3\n", "    mu_statique= -0.3\n"),
+     ["erreur en lecture de la loi LOI_COULOMB : le coefficient mu_statique= -0.3 ne doit pas etre negatif"],
+     "    mu_statique= 0.3\n"),
     ("distance de projection nulle", "contact",
      ("  CONTACT_TYPE 2\n", "  CONTACT_TYPE 2\n  DISTANCE_MAXI_AU_PT_PROJETE 0.\n"),
      ["DISTANCE_MAXI_AU_PT_PROJETE : la distance doit etre strictement positive, valeur lue : 0"], None),
@@ -157,13 +161,18 @@ DYNAMIQUE = {
 def prepare(genre):
     """A fresh folder with the meshes of the input; (folder, root, command file)."""
     rep = kv.dossier("conditions_refusees")
-    if genre != "contact":
+    if genre not in ("contact", "frottement"):
         kv.ecrit(os.path.join(rep, "cube.kor"), CUBE)
         return rep, "cube", DYNAMIQUE.get(genre, STATIQUE)
     for f in os.listdir(CONTACT):
         if f != "p.info":
             shutil.copy(os.path.join(CONTACT, f), rep)
     texte = open(os.path.join(CONTACT, "p.info")).read().replace("F_DESSUS", "F_HAUT")
+    if genre == "frottement":
+        texte = texte.replace("  nom_mail= BAS E_TOUT ACIER\n",
+                              "  nom_mail= BAS E_TOUT ACIER\n  nom_mail= BAS E_TOUT FROT\n").replace(
+            "    210000. 0.3\n", "    210000. 0.3\n  FROT LOI_COULOMB\n    mu_statique= 0.3\n"
+            "    fin_loi_frottement_coulomb_\n")
     return rep, "p", texte
 
 
