@@ -318,6 +318,14 @@ void BlocCharge<T>::Lecture_options(UtilLecture& entreePrinc)
     }
     lit_borne(t_max, nom_fctnD_t_max, fctnD_t_max, "du temps maxi");
   }
+  // an empty window: the load would act at no time
+  if (nom_fctnD_t_min.empty() && nom_fctnD_t_max.empty() && !(t_min < t_max))
+  {
+    std::cout << "\n erreur en lecture du chargement sur la reference " << this->NomRef() << " : TEMPS_MINI= "
+              << t_min << " n'est pas inferieur a TEMPS_MAXI= " << t_max << ", le chargement n'agirait a aucun temps"
+              << "\n BlocCharge::Lecture(.. ";
+    echec();
+  }
 }
 
 template <class T>

@@ -94,6 +94,11 @@ void Verif_epaisseur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e)
 }
 void Verif_largeur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "largeurs"); }
 void Verif_section(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "sections"); }
+// a negative mass gives an acceleration against the force
+void Verif_masse_addi(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e)
+{
+  Verif_positif<true>(b, e, "masses additionnelles");
+}
 
 template <class T>
 void Lit_liste_verifiee(UtilLecture& entree, LesReferences& lesRef, const char* motCle, const char* message,
@@ -223,7 +228,8 @@ void DiversStockage::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
       std::cout << " debut de la lecture des divers stockages 2 " << std::endl;
     lecture = true;
   }
-  Lit_liste(entreePrinc, lesRef, "masse_addi", " lecture des masses additionnelles ", tabMasseAddi);
+  Lit_liste_verifiee(entreePrinc, lesRef, "masse_addi", " lecture des masses additionnelles ", tabMasseAddi,
+                     Verif_masse_addi);
   if (lecture && niveau >= 4)
     std::cout << " fin de la lecture des divers stockages 2 " << std::endl;
 }

@@ -53,6 +53,17 @@ PHydro::PHydro()
 void PHydro::Lecture(UtilLecture& entreePrinc)
 {
   Lecture_bloc_verifiee(*this, entreePrinc, "** lecture d'un chargement PHYDRO **");
+  // a normal of numbers only must have a direction: the free surface is the plane normal to it
+  bool sans_courbe = true;
+  for (int j = 1; j <= Vect_de_coordonnee(1).Dimension(); ++j)
+    sans_courbe = sans_courbe && Nom_vect(1, j) == "NULL";
+  if (sans_courbe && !(Vect_de_coordonnee(1).Norme() > 0.))
+  {
+    std::cout << "\n erreur en lecture du chargement PHYDRO sur la reference " << NomRef()
+              << " : la normale N de la surface libre est nulle ";
+    entreePrinc.MessageBuffer("** lecture d'un chargement PHYDRO **");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
   tabCourbeN.Change_taille(0);
   tabCourbeM.Change_taille(0);
   normale_normee = false;

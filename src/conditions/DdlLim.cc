@@ -1,6 +1,7 @@
 #include "conditions/DdlLim.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -35,7 +36,7 @@ double Reel(UtilLecture& entree, const std::string& mot, const char* quoi)
   char* fin = nullptr;
   errno = 0;
   const double x = mot.empty() ? 0. : std::strtod(debut, &fin);
-  if (mot.empty() || fin == debut || *fin != '\0' || errno == ERANGE)
+  if (mot.empty() || fin == debut || *fin != '\0' || errno == ERANGE || !std::isfinite(x))
   {
     std::cout << "\n erreur de lecture d'un nombre (" << quoi << "), on a lu: '" << mot << "' " << fin_lecture
               << std::endl;
@@ -469,6 +470,14 @@ void DdlLim::Lecture(UtilLecture& entreePrinc)
               << "  de l'espace (ici = " << dim << ") " << fin_lecture << std::endl;
     Erreur(entreePrinc, diag_err);
   }
+  // an empty window: the condition would act at no time
+  if (nom_fctnD_tmin.empty() && nom_fctnD_tmax.empty() && !(tmin < tmax))
+  {
+    std::cout << "\n erreur en lecture de la condition sur la reference " << ref << " : TEMPS_MINI= " << tmin
+              << " n'est pas inferieur a TEMPS_MAXI= " << tmax << ", la condition n'agirait a aucun temps "
+              << fin_lecture << std::endl;
+    Erreur(entreePrinc, diag_err);
+  }
   // a tangent condition cannot be released: the edge would keep its last tangent
   if (typeCL == TANGENTE_CL && (tmax < ConstMath::tresgrand || !nom_fctnD_tmax.empty()))
   {
@@ -576,6 +585,12 @@ void DdlLim::Lecture_liste(UtilLecture& entreePrinc, Tableau<Ddlbloque>& lus)
       std::cout << " DdlLim::Lecture(UtilLecture & entreePrinc)" << std::endl;
       Erreur(entreePrinc, diag_cl);
     }
+  }
+  if (entrees.empty())
+  {
+    std::cout << "\n erreur en lecture de la condition sur la reference " << ref
+              << " : aucun degre de liberte n'est donne (UX, UY, UZ, TEMP ...) " << fin_lecture << std::endl;
+    Erreur(entreePrinc, diag_cl);
   }
   lus.Change_taille(static_cast<int>(entrees.size()));
   for (size_t k = 0; k < entrees.size(); ++k)

@@ -130,7 +130,29 @@ void LesCondLim::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
 
 void LesCondLim::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
+  const int avant = tab_iocondiline.Taille();
   const bool lu = LitSection(entreePrinc, lesRef, kLineaires, tab_iocondiline);
+  // the associated references must exist as the main one does
+  for (int i = avant + 1; i <= tab_iocondiline.Taille(); ++i)
+  {
+    const I_O_Condilineaire& c = tab_iocondiline(i);
+    const Tableau<std::string>& refs = c.ReferenceAssociees();
+    const Tableau<std::string>& mails = c.NomMaillageAssociees();
+    for (int j = 1; j <= refs.Taille(); ++j)
+    {
+      const std::string* mail = j <= mails.Taille() ? &mails(j) : nullptr;
+      if (lesRef.Existe(refs(j), mail))
+        continue;
+      std::cout << "\n erreur en lecture de la section " << kLineaires.motCle << " : la reference associee "
+                << refs(j);
+      if (mail != nullptr)
+        std::cout << " du maillage " << *mail;
+      std::cout << " de la condition sur la reference " << c.NomRef() << " n'existe pas \n";
+      entreePrinc.MessageBuffer(kLineaires.diagnostic);
+      tab_iocondiline.Change_taille(avant);
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+  }
   tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
   DimensionneTorseurs();
   FinSection(lu, kLineaires);

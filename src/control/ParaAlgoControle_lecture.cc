@@ -256,6 +256,18 @@ class Valeurs
   const std::string entete_;  // heading of the buffer state printed on an error
 };
 
+// A coefficient of the critical step: a step that is not positive never advances the time;
+// for a bound of the step, 0 stands for no bound.
+void Coef_pas_critique_positif(Valeurs& val, const std::string& cle, double c, bool zero_admis)
+{
+  if (c > 0. || (zero_admis && c == 0.))
+    return;
+  std::cout << "\n ** erreur en lecture de " << cle << " : le coefficient du pas critique "
+            << (zero_admis ? "ne doit pas etre negatif" : "doit etre strictement positif") << ", valeur lue : " << c
+            << " ";
+  val.Erreur();
+}
+
 // A secondary list: words up to the closing word, which must stand on the same record;
 // conv turns one word into an element and refuses it by returning false. The list is
 // replaced only when the whole record was read.
@@ -489,12 +501,16 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
         *dfc = true;
         Mot(entree);
         *coef = val.Reel(cle, cle + " COEF_PASCRITIQUE_DFC ");
+        if (cle != "DELTAtMINI" || *coef != coef_defaut_deltatmini)  // the default written by a model
+          Coef_pas_critique_positif(val, cle + " COEF_PASCRITIQUE_DFC", *coef, cle != "DELTAt");
       }
       else if (Contient(entree, "COEF_PASCRITIQUE"))
       {
         *dfc = false;
         Mot(entree);
         *coef = val.Reel(cle, cle + " COEF_PASCRITIQUE ");
+        if (cle != "DELTAtMINI" || *coef != coef_defaut_deltatmini)  // the default written by a model
+          Coef_pas_critique_positif(val, cle + " COEF_PASCRITIQUE", *coef, cle != "DELTAt");
       }
       else if (cle == "DELTAt")
       {
@@ -576,14 +592,22 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       multiplicateur = val.Reel(cle);
     else if (cle == "TEMPSFIN")
     {
-      Variables_de_temps().temps_fin = val.Reel(cle);
+      // the time starts at 0: a negative end is reached before any increment
+      const double fin = val.Reel(cle);
+      if (fin < 0.)
+      {
+        std::cout << "\n ** erreur en lecture de TEMPSFIN : le temps final ne doit pas etre negatif, valeur lue : "
+                  << fin << " ";
+        val.Erreur();
+      }
+      Variables_de_temps().temps_fin = fin;
       tempo_specifique_algo.temps_fin = Variables_de_temps().temps_fin;
     }
     else if (cle == "MAXINCRE")
       maxincre = val.Compte(cle, 1, std::numeric_limits<int>::max(), AuDela::jamais);  // 0: no increment at all
     else if (cle == "MAX_ESSAI_INCRE")
     {
-      max_essai_incre = val.Entier(cle, AuDela::jamais);
+      max_essai_incre = val.Compte(cle, 1, std::numeric_limits<int>::max(), AuDela::jamais);  // 0: no try at all
       max_essai_lu = true;
     }
     else if (cle == "RESTART")
@@ -711,9 +735,31 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
     if (!MotDeSection(2, cle))
       Inconnu(cle);
     else if (cle == "FACTEUR_DIMINUTION")
-      facteur_diminution = val.Reel(cle);
+    {
+      // the step is divided by it after a failure: at most 1 the same failure is tried again
+      const double f = val.Reel(cle);
+      if (!(f > 1.))
+      {
+        std::cout << "\n ** erreur en lecture de FACTEUR_DIMINUTION : le facteur de diminution du pas apres un "
+                     "echec doit etre strictement superieur a 1, valeur lue : "
+                  << f << " ";
+        val.Erreur();
+      }
+      facteur_diminution = f;
+    }
     else if (cle == "FACTEUR_AUGMENTATION")
-      facteur_augmentation = val.Reel(cle);
+    {
+      // the step is multiplied by it: a step that is not positive never advances the time
+      const double f = val.Reel(cle);
+      if (!(f > 0.))
+      {
+        std::cout << "\n ** erreur en lecture de FACTEUR_AUGMENTATION : le facteur d'augmentation du pas doit etre "
+                     "strictement positif, valeur lue : "
+                  << f << " ";
+        val.Erreur();
+      }
+      facteur_augmentation = f;
+    }
     else if (cle == "NB_BONNE_CONVERGENCE")
       nb_bonne_convergence = val.Entier(cle, AuDela::jamais);
     else if (cle == "FACT_DIM_EN_MAUVAISE_CONVERGENCE")
@@ -777,6 +823,17 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
               << " pour les donnees lie à la dynamique, nom lu : " << cle;
     val.Erreur();
   };
+  // a damping coefficient: a negative one feeds energy into the motion
+  const auto Amortissement = [&val](const std::string& cle) {
+    const double v = val.Reel(cle);
+    if (v < 0.)
+    {
+      std::cout << "\n ** erreur en lecture de " << cle << " : un coefficient d'amortissement ne doit pas etre "
+                << "negatif, valeur lue : " << v << " ";
+      val.Erreur();
+    }
+    return v;
+  };
   while (!motCle.SimotCle(entree.ligne_filtree))
   {
     const std::string cle = Mot(entree);
@@ -803,19 +860,19 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
     else if (cle == "AMORTISSEMENT_VISCOSITE_ARTIFICIELLE")
       amort_visco_arti = val.Entier(cle);
     else if (cle == "VISCOSITE_ARTIFICIELLE")
-      visco_arti = val.Reel(cle);
+      visco_arti = Amortissement(cle);
     else if (cle == "MAXI_C_EN_FONCTION_M")
-      maxi_C_en_fonction_M = val.Reel(cle);
+      maxi_C_en_fonction_M = Amortissement(cle);
     else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE")
-      coef_rayleigh_masse = val.Reel(cle);
+      coef_rayleigh_masse = Amortissement(cle);
     else if (cle == "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR")
-      coef_rayleigh_raideur = val.Reel(cle);
+      coef_rayleigh_raideur = Amortissement(cle);
     else if (cle == "BULK_VISCOSITY")
       bulk_viscosity = val.Entier(cle);
     else if (cle == "COEFF_TRACE")
-      c_Tracebulk = val.Reel(cle);
+      c_Tracebulk = Amortissement(cle);
     else if (cle == "COEFF_CARRE_TRACE")
-      c_Trace2bulk = val.Reel(cle);
+      c_Trace2bulk = Amortissement(cle);
     else
       Inconnu(cle);
     entree.NouvelleDonnee();
@@ -936,7 +993,18 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "FACT_POUR_RAYON_ACCOSTAGE")
       factPourRayonAccostage = val.Reel(cle);
     else if (cle == "DISTANCE_MAXI_AU_PT_PROJETE")
-      distanceMaxiAuPtProjete = val.Reel(cle);
+    {
+      // no projected point is ever near enough: no contact would be found
+      const double d = val.Reel(cle);
+      if (!(d > 0.))
+      {
+        std::cout << "\n ** erreur en lecture de DISTANCE_MAXI_AU_PT_PROJETE : la distance doit etre "
+                     "strictement positive, valeur lue : "
+                  << d << " ";
+        val.Erreur();
+      }
+      distanceMaxiAuPtProjete = d;
+    }
     else if (cle == "PRECISION_BOITE_PRELOCALISATION")
       extra_boite_prelocalisation = val.Reel(cle);
     else if (cle == "MINI_EXTRA_BOITE_PRELOCALISATION")
@@ -985,8 +1053,18 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       reel_ou_fonction(cle, "FCT_ND_FORCE_CONTACT_NOEUD_MAXI", true, force_contact_noeud_maxi,
                        fct_nD_force_contact_noeud_maxi);
     else if (cle == "PENALISATION_TANGENTIELLE")
+    {
       reel_ou_fonction(cle, "FCT_ND_PENALISATION_TANGENTIELLE", false, penalisationTangentielle,
                        fct_nD_penalisationTangentielle);
+      // a negative factor pushes a sticking node along its slip instead of holding it
+      if (fct_nD_penalisationTangentielle == "_" && !(penalisationTangentielle >= 0.))
+      {
+        std::cout << "\n ** erreur en lecture de PENALISATION_TANGENTIELLE : le facteur de penalisation ne doit pas "
+                     "etre negatif, valeur lue : "
+                  << penalisationTangentielle << " ";
+        val.Erreur();
+      }
+    }
     else if (cle == "TYPE_PENALISATION_TANGENTIELLE")
       typePenalisationTangentielle = val.Entier(cle);
     else if (cle == "TANGENTIELLE_CONTACT_MAXI")

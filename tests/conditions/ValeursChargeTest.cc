@@ -281,11 +281,20 @@ TEST_F(ValeursCharge, HydrostaticNormalAndPoint)
 
 TEST_F(ValeursCharge, HydrostaticZeroNormalStops)
 {
-  Ouvre("F_bas PHYDRO 0 0 0  1 1 5  1e4\n");
+  // a normal of numbers is refused at reading
+  LitCourbes();
+  Ouvre("F_bas PHYDRO 0 0 0  1 1 5  1e4\n"
+        "F_bas PHYDRO 0 0 nom_Xi_ rampe  1 1 5  1e4\n");
   PHydro h;
-  h.Lecture(Suivant());
-  ASSERT_TRUE(h.Mise_en_place_des_courbes(reg));
-  KV_EXPECT_STOP(h.Direction_N(), "Coordonnee::Normer");
+  KV_EXPECT_EXCEPTION(h.Lecture(Suivant()), UtilLecture::ErrNouvelleDonnee,
+                      "erreur en lecture du chargement PHYDRO sur la reference F_bas : la normale N de la surface "
+                      "libre est nulle");
+  // one that follows a curve is checked when it is used: 2 t is 0 at t = 0
+  PHydro c;
+  c.Lecture(Suivant());
+  ASSERT_TRUE(c.Mise_en_place_des_courbes(reg));
+  pa.Modif_Temps(0.);
+  KV_EXPECT_STOP(c.Direction_N(), "Coordonnee::Normer");
 }
 
 // After a restart the curves are bound again and the data follow them as before.

@@ -335,6 +335,44 @@ TEST_F(LectureControle, ReadingErrors)
        "le facteur de penalisation doit etre strictement positif, valeur lue : -0.2"},
       {"para_contact\nPENALISATION_PENETRATION 0",
        "le facteur de penalisation doit etre strictement positif, valeur lue : 0"},
+      // a failed step divided by at most 1 is tried again as it was
+      {"para_pilotage_equi_global\nFACTEUR_DIMINUTION 1",
+       "erreur en lecture de FACTEUR_DIMINUTION : le facteur de diminution du pas apres un echec doit etre "
+       "strictement superieur a 1, valeur lue : 1"},
+      {"para_pilotage_equi_global\nFACTEUR_DIMINUTION -2", "strictement superieur a 1, valeur lue : -2"},
+      {"para_pilotage_equi_global\nFACTEUR_AUGMENTATION 0",
+       "erreur en lecture de FACTEUR_AUGMENTATION : le facteur d'augmentation du pas doit etre strictement positif, "
+       "valeur lue : 0"},
+      // a negative damping feeds energy into the motion
+      {"para_dedies_dynamique\nVISCOSITE_ARTIFICIELLE -5",
+       "erreur en lecture de VISCOSITE_ARTIFICIELLE : un coefficient d'amortissement ne doit pas etre negatif, "
+       "valeur lue : -5"},
+      {"para_dedies_dynamique\nCOEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR -0.1",
+       "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR : un coefficient d'amortissement ne doit pas etre negatif"},
+      {"para_dedies_dynamique\nCOEFF_CARRE_TRACE -1",
+       "COEFF_CARRE_TRACE : un coefficient d'amortissement ne doit pas etre negatif, valeur lue : -1"},
+      // without one try no increment is computed
+      {"controle\nMAX_ESSAI_INCRE 0", "MAX_ESSAI_INCRE : la valeur 0 est hors des bornes admises (1 a"},
+      {"controle\nMAX_ESSAI_INCRE -2147483648", "MAX_ESSAI_INCRE : la valeur -2147483648 est hors des bornes admises"},
+      // the time starts at 0
+      {"controle\nTEMPSFIN -1", "erreur en lecture de TEMPSFIN : le temps final ne doit pas etre negatif, valeur lue : -1"},
+      // a step of a coefficient not positive never advances the time
+      {"controle\nDELTAt COEF_PASCRITIQUE -0.5",
+       "erreur en lecture de DELTAt COEF_PASCRITIQUE : le coefficient du pas critique doit etre strictement positif, "
+       "valeur lue : -0.5"},
+      {"controle\nDELTAt COEF_PASCRITIQUE_DFC 0",
+       "erreur en lecture de DELTAt COEF_PASCRITIQUE_DFC : le coefficient du pas critique doit etre strictement "
+       "positif, valeur lue : 0"},
+      // for a bound, 0 is no bound
+      {"controle\nDELTAtMAXI COEF_PASCRITIQUE_DFC -1",
+       "erreur en lecture de DELTAtMAXI COEF_PASCRITIQUE_DFC : le coefficient du pas critique ne doit pas etre "
+       "negatif, valeur lue : -1"},
+      {"controle\nDELTAtMINI COEF_PASCRITIQUE -0.1",
+       "erreur en lecture de DELTAtMINI COEF_PASCRITIQUE : le coefficient du pas critique ne doit pas etre "
+       "negatif, valeur lue : -0.1"},
+      {"para_contact\nPENALISATION_TANGENTIELLE -1",
+       "le facteur de penalisation ne doit pas etre negatif, valeur lue : -1"},
+      {"para_contact\nDISTANCE_MAXI_AU_PT_PROJETE 0", "la distance doit etre strictement positive, valeur lue : 0"},
   };
   for (const Cas& c : cas)
   {
@@ -441,10 +479,12 @@ TEST_F(LectureControle, IntegersBeyondTheRangeOfInt)
   EXPECT_EQ(p.Nb_iter_pour_mauvaise_convergence(), maxi / 2);
   // the bounds themselves are integers like any other, read without a word
   ParaAlgoControle q;
-  const std::string out = Lire(q, "controle\nITERATIONS 2147483647.9\nRESTART 2147483647\nMAX_ESSAI_INCRE -2147483648");
+  const std::string out = Lire(q, "controle\nITERATIONS 2147483647.9\nRESTART 2147483647\nMAX_ESSAI_INCRE 2147483647\n"
+                                  "para_pilotage_equi_global\nCAS_JACOBIEN_NEGATIF -2147483648");
   EXPECT_EQ(q.Iterations(), maxi);
   EXPECT_EQ(q.Restart(), maxi);
-  EXPECT_EQ(q.Max_essai_incre(), std::numeric_limits<int>::min());
+  EXPECT_EQ(q.Max_essai_incre(), maxi);
+  EXPECT_EQ(q.JabobienNegatif(), std::numeric_limits<int>::min());
   EXPECT_EQ(out.find("attention"), std::string::npos) << out;
 
   const char* const erreurs[] = {

@@ -328,6 +328,13 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
                << "\n " << kRelaxLecture << "( ... ");
   if (RelaxLitReel(e, "lambda=", 0.605, 0., 0., lambda))
     lu = true;
+  // the masses are proportional to lambda: none or negative ones cannot damp anything
+  KV_VERIF(lambda > 0., "\n erreur en lecture du parametre lambda= , fichier " << e.Nom_fichier_courant() << " ligne "
+                                                                            << e.Numero_ligne_courante()
+                                                                            << " : le facteur de masse doit etre "
+                                                                               "strictement positif, valeur lue : "
+                                                                            << lambda << "\n " << kRelaxLecture
+                                                                            << "( ... ");
   lambda_initial = lambda;
   if (RelaxLitEntier(e, "type_calcul_mass=", 2, 1, 2, type_calcul_mass))
     lu = true;

@@ -90,7 +90,16 @@ void CompFrotCoulomb::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
       continue;
     }
     if (mot == "mu_statique=")
+    {
       lit_reel(mu_statique);
+      // a negative coefficient pushes the sliding node along its slip
+      if (mu_statique < 0.)
+      {
+        std::cout << "\n erreur en lecture de la loi LOI_COULOMB : le coefficient mu_statique= " << mu_statique
+                  << " ne doit pas etre negatif ";
+        erreur("** lecture des données particulières CompFrotCoulomb **");
+      }
+    }
     else if (mot == "regularisation=")
     {
       int n = 0;
