@@ -11,7 +11,9 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
   - ISOHYPERBULK3: K negative (before, a cube that swelled under a pressure of the wrong sign);
   - ORTHOELA3D and HYPO_ORTHO3D: a shear modulus G negative or zero, a word that is not a
     number (-inf, nan, abc) in place of a modulus or of a Poisson's ratio (before, read as 0
-    and the rest of the record skipped).
+    and the rest of the record skipped);
+  - LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES: an inner
+    law of dimension 1 or 2 where a 3D law is needed.
 """
 import os
 import re
@@ -107,13 +109,69 @@ resultats
 _fin_point_info_
 """
 
+MEMBRANE = """dimension 3
+TYPE_DE_CALCUL
+non_dynamique
+nom_maillage PLAQUE
+noeuds
+  6 NOEUDS
+  1  0. 0. 0.
+  2  5. 0. 0.
+  3 10. 0. 0.
+  4  0. 2. 0.
+  5  5. 2. 0.
+  6 10. 2. 0.
+elements
+  2 ELEMENTS
+  1 QUADRANGLE LINEAIRE 1 2 5 4
+  2 QUADRANGLE LINEAIRE 2 3 6 5
+ N_GAUCHE 1 4
+ N_COIN 1
+ N_TOUS 1 2 3 4 5 6
+ N_DROITE 3 6
+ E_PLAQUE 1 2
+choix_materiaux
+  E_PLAQUE MATIERE
+materiaux
+  MATIERE %s
+masse_volumique
+  E_PLAQUE 7.8e-9
+%sepaisseurs
+  E_PLAQUE 0.5
+charges
+  N_DROITE PONCTUELLE 100. 0. 0.
+blocages
+  N_GAUCHE UX
+  N_COIN UY
+  N_TOUS UZ
+controle
+  DELTAt 1.
+  TEMPSFIN 1.
+  ITERATIONS 20
+  PRECISION 1.e-10
+  SAUVEGARDE 0
+resultats
+  COPIE 0
+  POINTS_INTEGRATION E_PLAQUE
+  Cauchy_global
+_fin_point_info_
+"""
+
 NEWTON3D = "NEWTON3D\n    mu= %s xn= 0.5 Deps0= %s\n    fin_coeff_NEWTON3D"
 HYPO3D = "HYPO_ELAS3D\n    Kc= %s mu= %s\n    fin_loi_HYPO_ELAS3D"
 ORTHO = ("%s\n    E1= 100000 E2= 50000 E3= %s nu12= %s nu13= 0.3 nu23= 0.1 G12= 20000 G13= %s G23= 2000\n"
          "    nom_repere_associe_  repere1")
 
+CP = ("LOI_CONTRAINTES_PLANES\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
+      "      tolerance_residu_ 1.e-8 tolerance_residu_rel_ 0.\n    fin_parametres_reglage_Algo_Newton_\n"
+      "    %s\n      200000. 0.3\n  fin_loi_contrainte_plane")
+CPD = ("LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL  avec_parametres_de_reglage_\n"
+       "      tolerance_residu_ 1.e-6  tolerance_residu_rel_ 0.\n    fin_parametres_reglage_Algo_Newton_\n"
+       "    %s\n      210000. 0.3\n  fin_loi_contrainte_plane_double")
+DP = "LOI_DEFORMATIONS_PLANES\n    %s\n      210000. 0.3\n    fin_loi_deformation_plane"
+
 # (fixture, law block with the fault, section after the densities, texts of the message,
-# the same block mended)
+# the same block mended[, the record whose line is named when it is not the law's first])
 CAS = [
     (CUBE, NEWTON3D % ("abc", "0.01"), "",
      ['erreur en lecture de la loi NEWTON3D : on attendait un nombre pour le coefficient mu=, mot lu : "abc"'],
@@ -150,17 +208,32 @@ CAS = [
     (CUBE, ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "-10000"), REPERE,
      ["erreur en lecture de la loi HYPO_ORTHO3D : le coefficient G13= -10000 doit etre strictement positif"],
      ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "10000")),
+    # a wrapper of a 3D law given a 1D or 2D law: refused once the inner law is read, at the
+    # wrapper's closing record (before, the local Newton failed at the first point)
+    (MEMBRANE, CP % "ISOELAS1D", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES : la loi interne ISOELAS1D est une loi de dimension 1,"
+      " il faut une loi 3D"], CP % "ISOELAS", "  fin_loi_contrainte_plane"),
+    (MEMBRANE, CP % "ISOELAS2D_C", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES : la loi interne ISOELAS2D_C est une loi de dimension 2,"
+      " il faut une loi 3D"], None, "  fin_loi_contrainte_plane"),
+    (BARRE, CPD % "ISOELAS1D", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES_DOUBLE : la loi interne ISOELAS1D est une loi de"
+      " dimension 1, il faut une loi 3D"], CPD % "ISOELAS", "  fin_loi_contrainte_plane_double"),
+    (MEMBRANE, DP % "ISOELAS2D_D", "",
+     ["erreur en lecture de la loi LOI_DEFORMATIONS_PLANES : la loi interne ISOELAS2D_D est une loi de dimension 2,"
+      " il faut une loi 3D"], None, "    fin_loi_deformation_plane"),
 ]
 
 
 def main():
     exe = kv.kvpp()
     ec = kv.Echecs()
-    for gabarit, loi, apres, textes, saine in CAS:
+    for gabarit, loi, apres, textes, saine, *enregistrement in CAS:
         nom = loi.split()[0]
         texte = gabarit % (loi, apres)
-        # the record of the faulty value: the law's first data record
-        ligne = texte.split("\n").index("  MATIERE " + nom) + 2
+        # the record of the faulty value: the law's first data record, unless told
+        lignes = texte.split("\n")
+        ligne = lignes.index(enregistrement[0]) + 1 if enregistrement else lignes.index("  MATIERE " + nom) + 2
         rep = kv.dossier("coef")
         kv.ecrit(os.path.join(rep, "essai.info"), texte)
         code, sortie = kv.lance(exe, rep, "essai", attente=120)
