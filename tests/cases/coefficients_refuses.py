@@ -13,7 +13,9 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     number (-inf, nan, abc) in place of a modulus or of a Poisson's ratio (before, read as 0
     and the rest of the record skipped);
   - LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES: an inner
-    law of dimension 1 or 2 where a 3D law is needed.
+    law of dimension 1 or 2 where a 3D law is needed, a negative tolerance for their local
+    Newton (before, found at the first point or taken as it stood);
+  - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0).
 """
 import os
 import re
@@ -168,6 +170,9 @@ CP = ("LOI_CONTRAINTES_PLANES\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
 CPD = ("LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL  avec_parametres_de_reglage_\n"
        "      tolerance_residu_ 1.e-6  tolerance_residu_rel_ 0.\n    fin_parametres_reglage_Algo_Newton_\n"
        "    %s\n      210000. 0.3\n  fin_loi_contrainte_plane_double")
+PROJ = ("PROJECTION_ANISOTROPE_3D\n    TYPE_PROJ_ANISO_ PROJ_ORTHO\n    A1= 1 A2= %s A3= 1 B12= 1 B13= 1 B23= 1\n"
+        "    nom_repere_associe_ repere1\n    ISOELAS\n      200000 0.3\n    fin_loi_interne\n"
+        "    fin_loi_projection_anisotrope")
 DP = "LOI_DEFORMATIONS_PLANES\n    %s\n      210000. 0.3\n    fin_loi_deformation_plane"
 
 # (fixture, law block with the fault, section after the densities, texts of the message,
@@ -208,6 +213,16 @@ CAS = [
     (CUBE, ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "-10000"), REPERE,
      ["erreur en lecture de la loi HYPO_ORTHO3D : le coefficient G13= -10000 doit etre strictement positif"],
      ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "10000")),
+    (CUBE, PROJ % "-inf", REPERE,
+     ['erreur en lecture de la loi PROJECTION_ANISOTROPE_3D : on attendait un nombre pour le coefficient A2=,'
+      ' mot lu : "-inf"'], PROJ % "2", "    A1= 1 A2= -inf A3= 1 B12= 1 B13= 1 B23= 1"),
+    # the settings of the wrappers' local Newton
+    (MEMBRANE, CP.replace("tolerance_residu_ 1.e-8", "tolerance_residu_ -1.e-8") % "ISOELAS", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES : le coefficient tolerance_residu_ -1e-08 ne doit pas"
+      " etre negatif"], None, "      tolerance_residu_ -1.e-8 tolerance_residu_rel_ 0."),
+    (BARRE, CPD.replace("tolerance_residu_rel_ 0.", "tolerance_residu_rel_ -1.5") % "ISOELAS", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES_DOUBLE : le coefficient tolerance_residu_rel_ -1.5 ne doit"
+      " pas etre negatif"], None, "      tolerance_residu_ 1.e-6  tolerance_residu_rel_ -1.5"),
     # a wrapper of a 3D law given a 1D or 2D law: refused once the inner law is read, at the
     # wrapper's closing record (before, the local Newton failed at the first point)
     (MEMBRANE, CP % "ISOELAS1D", "",

@@ -276,6 +276,7 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
       {
         double x = 0.;
         lit(x);
+        VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), mot, x, VerifCoefLoi::POSITIF_OU_NUL);
         if (absolue)
           algo_newton_equadiff.Modif_prec_res_abs(x);
         else

@@ -241,6 +241,7 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
         flot().seekg(pos);
         double v = 0.;
         lit(v);
+        VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), mot, v, VerifCoefLoi::POSITIF_OU_NUL);
         if (relative)
         {
           algo_newton_equadiff.Modif_prec_res_rel(v);
