@@ -8,7 +8,8 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     (before, abc and -inf were read as 0 and the run ended "normally");
   - HYPO_ELAS3D and HYPO_ELAS1D: Kc= negative, mu= or f= zero or negative (before, found only
     when the first increment failed);
-  - ISOHYPERBULK3: K negative (before, a cube that swelled under a pressure of the wrong sign);
+  - ISOHYPERBULK3, ISOHYPER3DORGEAS1, ISOHYPER3DORGEAS2: the bulk coefficient K negative or
+    zero (before, accepted; ISOHYPER3DORGEAS2 read abc as 0);
   - ORTHOELA3D and HYPO_ORTHO3D: a shear modulus G negative or zero, a word that is not a
     number (-inf, nan, abc) in place of a modulus or of a Poisson's ratio (before, read as 0
     and the rest of the record skipped);
@@ -173,6 +174,7 @@ CPD = ("LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL  avec_parametres_de_regl
 PROJ = ("PROJECTION_ANISOTROPE_3D\n    TYPE_PROJ_ANISO_ PROJ_ORTHO\n    A1= 1 A2= %s A3= 1 B12= 1 B13= 1 B23= 1\n"
         "    nom_repere_associe_ repere1\n    ISOELAS\n      200000 0.3\n    fin_loi_interne\n"
         "    fin_loi_projection_anisotrope")
+ORGEAS = "%s\n    %s   150   17000   220   17000   0.002   0.004   0.01"
 DP = "LOI_DEFORMATIONS_PLANES\n    %s\n      210000. 0.3\n    fin_loi_deformation_plane"
 
 # (fixture, law block with the fault, section after the densities, texts of the message,
@@ -213,6 +215,15 @@ CAS = [
     (CUBE, ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "-10000"), REPERE,
      ["erreur en lecture de la loi HYPO_ORTHO3D : le coefficient G13= -10000 doit etre strictement positif"],
      ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "10000")),
+    (CUBE, ORGEAS % ("ISOHYPER3DORGEAS2", "-160000"), "",
+     ["erreur en lecture de la loi ISOHYPER3DORGEAS2 : le coefficient K -160000 doit etre strictement positif"],
+     ORGEAS % ("ISOHYPER3DORGEAS2", "160000")),
+    (CUBE, ORGEAS % ("ISOHYPER3DORGEAS2", "abc"), "",
+     ['erreur en lecture de la loi ISOHYPER3DORGEAS2 : on attendait un nombre pour le coefficient K, mot lu : "abc"'],
+     None),
+    (CUBE, ORGEAS % ("ISOHYPER3DORGEAS1", "0"), "",
+     ["erreur en lecture de la loi ISOHYPER3DORGEAS1 : le coefficient K 0 doit etre strictement positif"],
+     ORGEAS % ("ISOHYPER3DORGEAS1", "160000")),
     (CUBE, PROJ % "-inf", REPERE,
      ['erreur en lecture de la loi PROJECTION_ANISOTROPE_3D : on attendait un nombre pour le coefficient A2=,'
       ' mot lu : "-inf"'], PROJ % "2", "    A1= 1 A2= -inf A3= 1 B12= 1 B13= 1 B23= 1"),
