@@ -16,7 +16,8 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
   - LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES: an inner
     law of dimension 1 or 2 where a 3D law is needed, a negative tolerance for their local
     Newton (before, found at the first point or taken as it stood);
-  - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0).
+  - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0);
+  - LOI_ISO_THERMO: a conductivity lambda= or a heat capacity cp= negative (before, accepted).
 """
 import os
 import re
@@ -227,6 +228,15 @@ CAS = [
     (CUBE, PROJ % "-inf", REPERE,
      ['erreur en lecture de la loi PROJECTION_ANISOTROPE_3D : on attendait un nombre pour le coefficient A2=,'
       ' mot lu : "-inf"'], PROJ % "2", "    A1= 1 A2= -inf A3= 1 B12= 1 B13= 1 B23= 1"),
+    # a thermo-physical law beside the mechanical one
+    (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= 50. cp= -460.\n"
+            "    fin_thermique_isotrope", "",
+     ["erreur en lecture de la loi LOI_ISO_THERMO : le coefficient cp= -460 ne doit pas etre negatif"], None,
+     "    alphaT= 1.2e-5 lambda= 50. cp= -460."),
+    (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= -50. cp= 460.\n"
+            "    fin_thermique_isotrope", "",
+     ["erreur en lecture de la loi LOI_ISO_THERMO : le coefficient lambda= -50 ne doit pas etre negatif"], None,
+     "    alphaT= 1.2e-5 lambda= -50. cp= 460."),
     # the settings of the wrappers' local Newton
     (MEMBRANE, CP.replace("tolerance_residu_ 1.e-8", "tolerance_residu_ -1.e-8") % "ISOELAS", "",
      ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES : le coefficient tolerance_residu_ -1e-08 ne doit pas"
