@@ -17,7 +17,9 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     law of dimension 1 or 2 where a 3D law is needed, a negative tolerance for their local
     Newton (before, found at the first point or taken as it stood);
   - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0);
-  - LOI_ISO_THERMO: a conductivity lambda= or a heat capacity cp= negative (before, accepted).
+  - LOI_ISO_THERMO: a conductivity lambda= or a heat capacity cp= negative (before, accepted);
+  - ISOELAS and ISOELAS1D: a number after E and nu (before, ignored; in 1D, E written twice
+    took E as the Poisson's ratio).
 """
 import os
 import re
@@ -228,6 +230,13 @@ CAS = [
     (CUBE, PROJ % "-inf", REPERE,
      ['erreur en lecture de la loi PROJECTION_ANISOTROPE_3D : on attendait un nombre pour le coefficient A2=,'
       ' mot lu : "-inf"'], PROJ % "2", "    A1= 1 A2= -inf A3= 1 B12= 1 B13= 1 B23= 1"),
+    # a number too many after E and nu (a keyword may follow them: the loi-oedometre example of
+    # the manual)
+    (CUBE, "ISOELAS\n    210000. 0.3 0.3", "",
+     ["erreur en lecture de la loi ISOELAS : apres E et nu, le nombre 0.3 est de trop"],
+     "ISOELAS\n    210000. 0.3"),
+    (BARRE, "ISOELAS1D\n    210000. 210000. 0.3", "",
+     ["erreur en lecture de la loi ISOELAS1D : apres E et nu, le nombre 0.3 est de trop"], "ISOELAS1D\n    210000. 0.3"),
     # a thermo-physical law beside the mechanical one
     (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= 50. cp= -460.\n"
             "    fin_thermique_isotrope", "",
