@@ -17,6 +17,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurBH.h"
@@ -196,6 +197,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
     flot() >> Kc;
     if (flot().fail())
       Erreur(entreePrinc, t.msg_Kc_attendu, tag(1));
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Kc=", Kc, VerifCoefLoi::STRICTEMENT_POSITIF);
   }
   if (Contient(entreePrinc, "Kc_IIeps_"))
   {
@@ -245,6 +247,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
     flot() >> mu;
     if (flot().fail())
       Erreur(entreePrinc, t.msg_mu_attendu, tag(3));
+    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), cle_mu, mu, VerifCoefLoi::STRICTEMENT_POSITIF);
   }
   if (Contient(entreePrinc, cle_IIeps.c_str()))
   {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <locale>
 #include <memory>
 #include <sstream>
 #include <typeinfo>
@@ -238,6 +239,28 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
       std::cout << "\n erreur en lecture du coefficient de poisson ";
       entreePrinc->MessageBuffer("**erreur en lecture du coefficient de poisson**");
       throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    // a number right after nu is one coefficient too many (a keyword may follow)
+    std::istream& flot = *entreePrinc->flot_donnee;
+    const std::streampos pos = flot.eof() ? std::streampos(-1) : flot.tellg();
+    std::string mot;
+    if (pos != std::streampos(-1) && flot >> mot)
+    {
+      std::istringstream nombre(mot);
+      nombre.imbue(std::locale::classic());
+      double x = 0.;
+      if (nombre >> x && nombre.peek() == std::char_traits<char>::eof())
+      {
+        std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : apres E et nu, le nombre "
+                  << mot << " est de trop ";
+        entreePrinc->MessageBuffer("**erreur en lecture : un nombre de trop apres le coefficient de poisson**");
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    }
+    if (pos != std::streampos(-1))
+    {
+      flot.clear();
+      flot.seekg(pos);
     }
   }
 }

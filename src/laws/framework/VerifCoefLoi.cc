@@ -52,6 +52,17 @@ void VerifCoefLoi::Verifie(UtilLecture& entree, Enum_comp loi, const std::string
   Refus(entree, loi, nom);
 }
 
+void VerifCoefLoi::Verifie_loi_interne_3D(UtilLecture& entree, Enum_comp loi, Enum_comp interne, int dim)
+{
+  if (dim == 3)
+    return;
+  std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : la loi interne " << Nom_comp(interne)
+            << " est une loi de dimension " << dim << ", il faut une loi 3D ";
+  entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) + " : loi interne " + Nom_comp(interne) +
+                       " **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
 double VerifCoefLoi::Lit(UtilLecture& entree, Enum_comp loi, const std::string& nom, Domaine d)
 {
   std::string mot;

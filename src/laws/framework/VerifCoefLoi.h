@@ -28,6 +28,8 @@ class VerifCoefLoi
   static void Verifie(UtilLecture& entree, Enum_comp loi, const std::string& nom, double v, Domaine d);
   // Reads the next word of the current record as the value of nom and checks it.
   static double Lit(UtilLecture& entree, Enum_comp loi, const std::string& nom, Domaine d);
+  // A wrapper loi that works on a 3D law: its inner law interne, of dimension dim, must be one.
+  static void Verifie_loi_interne_3D(UtilLecture& entree, Enum_comp loi, Enum_comp interne, int dim);
   // The text of the range, as the messages give it.
   static const char* Texte(Domaine d);
 };

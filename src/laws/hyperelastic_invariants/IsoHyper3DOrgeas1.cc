@@ -15,6 +15,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -210,6 +211,7 @@ void IsoHyper3DOrgeas1::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
   }
 
   K = Orgeas1_nombre(entreePrinc, "K");
+  VerifCoefLoi::Verifie(*entreePrinc, ISOHYPER3DORGEAS1, "K", K, VerifCoefLoi::STRICTEMENT_POSITIF);
   if (premier.find("Q0s_thermo_dependant_") != std::string::npos)
   {
     std::string mot;

@@ -24,6 +24,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -293,7 +294,7 @@ void IsoHyper3DOrgeas2::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
   std::string mot;
 
   // ---- the eight coefficients of the first record
-  flot() >> K;
+  K = VerifCoefLoi::Lit(*entreePrinc, ISOHYPER3DORGEAS2, "K", VerifCoefLoi::STRICTEMENT_POSITIF);
   if (og2_contient(entreePrinc, "Q0s_thermo_dependant_"))
   {
     flot() >> mot;

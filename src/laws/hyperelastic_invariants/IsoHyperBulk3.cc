@@ -13,6 +13,7 @@
 #include "frame/Util_chaines.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/hyperelastic_invariants/LectureVolumique.h"
 
 // ------------------------------------------------------------------ construction
@@ -34,6 +35,7 @@ void IsoHyperBulk3::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
     entreePrinc->MessageBuffer("**erreur en lecture**  K");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  VerifCoefLoi::Verifie(*entreePrinc, ISOHYPERBULK3, "K", K, VerifCoefLoi::STRICTEMENT_POSITIF);
   if (contient("K_thermo_dependant_"))
   {
     std::string mot;

@@ -123,7 +123,7 @@ void Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture* entreePrin
     return true;
   };
   lecture_hypo.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
-                       reglages, propre);
+                       reglages, propre, Id_comport());
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
   if (para_constants && !MatricesOrtho::Rigidite(para, inv_loi))
     for (auto& l : inv_loi)

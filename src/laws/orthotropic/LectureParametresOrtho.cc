@@ -15,6 +15,7 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 // Unset marker of a parameter.
@@ -101,7 +102,7 @@ void LectureParametresOrtho::Verifie_reste(UtilLecture* entreePrinc) const
 void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD,
                                      const std::string& appelant, double* para, Fonction_nD** fct_para,
                                      bool& constants, std::string& nom_repere, const Reglages& reglages,
-                                     const Reglage_propre& propre) const
+                                     const Reglage_propre& propre, Enum_comp loi) const
 {
   constants = true;
   Libere(fct_para, nb_para);
@@ -122,18 +123,29 @@ void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& 
         entreePrinc->NouvelleDonnee();
       }
     }
-    else
+    else if (nom[0] == 'E')
     {
       // the three moduli E are bounded
-      const bool borne = (p <= 2);
-      const bool lu = entreePrinc->Lecture_un_parametre_double(para_non_defini, appelant,
-                                                               borne ? ConstMath::unpeupetit : 0.,
-                                                               borne ? ConstMath::grand : 0., cle, para[p]);
+      const bool lu = entreePrinc->Lecture_un_parametre_double(para_non_defini, appelant, ConstMath::unpeupetit,
+                                                               ConstMath::grand, cle, para[p]);
       if (!lu)
       {
         entreePrinc->MessageBuffer("**erreur en lecture**  " + cle);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
+    }
+    else
+    {
+      if (entreePrinc->ligne_filtree.find(cle) == std::string::npos)
+      {
+        para[p] = para_non_defini;
+        entreePrinc->MessageBuffer("**erreur en lecture**  " + cle);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+      entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
+      // a shear modulus G, or a Poisson's ratio nu
+      para[p] = VerifCoefLoi::Lit(*entreePrinc, loi, cle,
+                                  nom[0] == 'G' ? VerifCoefLoi::STRICTEMENT_POSITIF : VerifCoefLoi::FINI);
     }
   }
   Verifie_reste(entreePrinc);

@@ -10,6 +10,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "enums/Enum_comp.h"
+
 class Fonction_nD;
 class LesFonctions_nD;
 class UtilLecture;
@@ -59,10 +61,12 @@ class LectureParametresOrtho
   void Verifie_reste(UtilLecture* entreePrinc) const;
   // Reads the parameters, "nom_repere_associe_" and the optional settings block (cas_calcul
   // reset to 0 first) and checks the rest of the record.
-  // constants: false as soon as a parameter is a function.
+  // constants: false as soon as a parameter is a function. A parameter given as a number
+  // is checked for the law loi: the moduli E in their bounds, G strictly positive, the ratios
+  // finite numbers.
   void Lecture(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD, const std::string& appelant, double* para,
                Fonction_nD** fct_para, bool& constants, std::string& nom_repere, const Reglages& reglages,
-               const Reglage_propre& propre) const;
+               const Reglage_propre& propre, Enum_comp loi) const;
   // The value of a setting word mot, or a reading error.
   static void Lit_entier(UtilLecture* entreePrinc, const std::string& mot, int& v);
   static void Lit_reel(UtilLecture* entreePrinc, const std::string& mot, double& v);

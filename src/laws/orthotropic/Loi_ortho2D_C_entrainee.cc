@@ -157,7 +157,7 @@ void Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture* entreePri
     return true;
   };
   lecture_o2d.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
-                      reglages, propre);
+                      reglages, propre, Id_comport());
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
   if (para_constants)
   {

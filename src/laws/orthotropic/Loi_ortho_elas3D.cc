@@ -121,7 +121,7 @@ void Loi_ortho_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, Les
     return true;
   };
   lecture_ortho.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
-                        reglages, propre);
+                        reglages, propre, Id_comport());
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
   if (para_constants)
   {

@@ -21,6 +21,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/orthotropic/LectureParametresOrtho.h"
 #include "quantities/Tab_Grandeur_BaseH.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
@@ -310,12 +311,14 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
     }
     else
     {
-      const bool lu = entreePrinc->Lecture_un_parametre_double(0., appelant, 0., -1., cle, coef[c]);
-      if (!lu)
+      if (entreePrinc->ligne_filtree.find(cle) == std::string::npos)
       {
+        coef[c] = 0.;
         entreePrinc->MessageBuffer("**erreur en lecture** Projection_anisotrope_3D: mot cle : " + cle);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
+      entreePrinc->Lecture_et_verif_mot_cle(appelant, cle);
+      coef[c] = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), cle, VerifCoefLoi::FINI);
     }
   }
   Verifie_reste_proj(entreePrinc);

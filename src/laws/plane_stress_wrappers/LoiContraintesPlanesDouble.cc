@@ -18,6 +18,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
 #include "laws/plane_stress_wrappers/ReglagesNewtonEnveloppe.h"
 
@@ -160,6 +161,7 @@ void LoiContraintesPlanesDouble::LectureDonneesParticulieres(UtilLecture* entree
     entreePrinc->MessageBuffer("**erreur 7 LoiContraintesPlanesDouble::LectureDonneesParticulieres (...**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  VerifCoefLoi::Verifie_loi_interne_3D(*entreePrinc, Id_comport(), lue->Id_comport(), lue->Dimension_loi());
   loi_associee_CP2.reset(static_cast<Loi_comp_abstraite*>(dynamic_cast<Loi_comp_abstraite*>(lue.release())));
   if (loi_associee_CP2->ThermoDependante())
     thermo_dependant = true;
@@ -274,6 +276,7 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
       {
         double x = 0.;
         lit(x);
+        VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), mot, x, VerifCoefLoi::POSITIF_OU_NUL);
         if (absolue)
           algo_newton_equadiff.Modif_prec_res_abs(x);
         else

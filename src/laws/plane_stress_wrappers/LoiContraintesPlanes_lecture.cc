@@ -17,6 +17,7 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "laws/plane_stress_wrappers/DefTransverse.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
@@ -138,6 +139,8 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
     entreePrinc->MessageBuffer("**erreur 7 LoiContraintesPlanes::LectureDonneesParticulieres (...**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  VerifCoefLoi::Verifie_loi_interne_3D(*entreePrinc, Id_comport(), loi_associee_CP->Id_comport(),
+                                       loi_associee_CP->Dimension_loi());
   Derive_de_loi_interne();
   // the closing record; one holding a section keyword means it is missing, and that
   // record stays current for the next reader
@@ -238,6 +241,7 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
         flot().seekg(pos);
         double v = 0.;
         lit(v);
+        VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), mot, v, VerifCoefLoi::POSITIF_OU_NUL);
         if (relative)
         {
           algo_newton_equadiff.Modif_prec_res_rel(v);

@@ -16,6 +16,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/plane_stress_wrappers/ListeGrandeursEnveloppe.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
@@ -149,6 +150,7 @@ void LoiDeformationsPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc
     entreePrinc->MessageBuffer("**erreur LoiDeformationsPlanes::LectureDonneesParticulieres (...**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  VerifCoefLoi::Verifie_loi_interne_3D(*entreePrinc, Id_comport(), lue->Id_comport(), lue->Dimension_loi());
   lue.release();
   loi_associe.reset(meca);
   if (loi_associe->ThermoDependante())

@@ -17,6 +17,7 @@
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
 #include "kinematics/Deformation.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "points/PtIntegThermiInterne.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -438,8 +439,12 @@ void Loi_iso_thermo::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   const char* fin = "fin_thermique_isotrope";
   Lecture_parametre(entreePrinc, lesCourbes1D, T_alphaT(), alphaT, fct_alphaT);
   Lecture_parametre(entreePrinc, lesCourbes1D, T_lambda(), lambda, fct_lambda);
+  if (!fct_lambda)
+    VerifCoefLoi::Verifie(*entreePrinc, LOI_ISO_THERMO, "lambda=", lambda, VerifCoefLoi::POSITIF_OU_NUL);
   // after a curve the reader already stands on a new record, which is not passed over
   bool sur_nouvel_enreg = Lecture_parametre(entreePrinc, lesCourbes1D, T_cp(), cp, fct_cp);
+  if (!fct_cp)
+    VerifCoefLoi::Verifie(*entreePrinc, LOI_ISO_THERMO, "cp=", cp, VerifCoefLoi::POSITIF_OU_NUL);
   if (Contient(entreePrinc, "compressibilite="))
     sur_nouvel_enreg =
         Lecture_parametre(entreePrinc, lesCourbes1D, T_compressibilite(), compressibilite, fct_compressibilite);

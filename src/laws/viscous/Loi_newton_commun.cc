@@ -15,6 +15,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "nodes/DdlElement.h"
 #include "points/EnergieMeca.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -115,7 +116,7 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
       entreePrinc->NouvelleDonnee();
   }
   else
-    flot() >> mu;
+    mu = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "mu=", VerifCoefLoi::POSITIF_OU_NUL);
   simple = true;
   if (contient(trois_d ? "xn=" : "xn"))
   {
@@ -145,7 +146,7 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
         entreePrinc->NouvelleDonnee();
     }
     else
-      flot() >> xn;
+      xn = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "xn=", VerifCoefLoi::FINI);
   }
   if (contient("Deps0="))
   {
@@ -156,7 +157,7 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
                 << " et on a lu: " << mot << " ";
       erreur(5);
     }
-    flot() >> Deps0;
+    Deps0 = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "Deps0=", VerifCoefLoi::POSITIF_OU_NUL);
   }
   if (!contient(fin))
     entreePrinc->NouvelleDonnee();

@@ -1,0 +1,309 @@
+"""Coefficients of the laws that no material can have, refused while the law is read: each run
+stops with exit code 1 before the first increment, names the law, the coefficient and the
+value read, and gives the file and the line of the record; the same file with the value
+mended runs to its end with exit code 0 and writes no value that is not a number.
+
+The faults, on a cube of one hexahedron stretched along x or on a bar pulled at one end:
+  - NEWTON3D and NEWTON1D: a viscosity mu= written abc, -inf or negative, a Deps0= negative
+    (before, abc and -inf were read as 0 and the run ended "normally");
+  - HYPO_ELAS3D and HYPO_ELAS1D: Kc= negative, mu= or f= zero or negative (before, found only
+    when the first increment failed);
+  - ISOHYPERBULK3, ISOHYPER3DORGEAS1, ISOHYPER3DORGEAS2: the bulk coefficient K negative or
+    zero (before, accepted; ISOHYPER3DORGEAS2 read abc as 0);
+  - ORTHOELA3D and HYPO_ORTHO3D: a shear modulus G negative or zero, a word that is not a
+    number (-inf, nan, abc) in place of a modulus or of a Poisson's ratio (before, read as 0
+    and the rest of the record skipped);
+  - LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES: an inner
+    law of dimension 1 or 2 where a 3D law is needed, a negative tolerance for their local
+    Newton (before, found at the first point or taken as it stood);
+  - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0);
+  - LOI_ISO_THERMO: a conductivity lambda= or a heat capacity cp= negative (before, accepted);
+  - ISOELAS and ISOELAS1D: a number after E and nu (before, ignored; in 1D, E written twice
+    took E as the Poisson's ratio).
+"""
+import os
+import re
+
+import kvcases as kv
+
+PAS_UN_NOMBRE = re.compile(r"(?i)\b(nan|inf)\b")
+
+CUBE = """TYPE_DE_CALCUL
+non_dynamique
+nom_maillage CUBE
+noeuds
+  8 NOEUDS
+  1  0.  0.  0.
+  2 10.  0.  0.
+  3 10. 10.  0.
+  4  0. 10.  0.
+  5  0.  0. 10.
+  6 10.  0. 10.
+  7 10. 10. 10.
+  8  0. 10. 10.
+elements
+  1 ELEMENTS
+  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
+ N_X0 1 4 5 8
+ N_Y0 1 2 5 6
+ N_Z0 1 2 3 4
+ N_XL 2 3 6 7
+ E_CUBE 1
+les_fonctions_nD
+  f_repere FONCTION_EXPRESSION_LITTERALE_nD
+    fct= 0, 1, 0, -1, 0, 0
+  fin_parametres_fonction_expression_litterale_
+choix_materiaux
+  E_CUBE MATIERE
+materiaux
+  MATIERE %s
+masse_volumique
+  E_CUBE 1.e-9
+%sblocages
+  N_X0 UX
+  N_Y0 UY
+  N_Z0 UZ
+  N_XL 'UX= 0.01'
+controle
+  DELTAt 0.5
+  TEMPSFIN 1.
+  ITERATIONS 20
+  PRECISION 1.e-8
+  SAUVEGARDE 0
+resultats
+  COPIE 0
+  POINTS_INTEGRATION E_CUBE
+  Cauchy_global
+_fin_point_info_
+"""
+REPERE = "repere_anisotropie_\n  E_CUBE repere1 orthonorme_ par_fonction_nD_ fonction_nD_ f_repere\n"
+
+BARRE = """TYPE_DE_CALCUL
+non_dynamique
+nom_maillage BARRE
+noeuds
+  2 NOEUDS
+  1 0. 0. 0.
+  2 1000. 0. 0.
+elements
+  1 ELEMENTS
+  1 POUT BIE1 1 2
+ N_GAUCHE 1
+ N_DROITE 2
+ E_BARRE 1
+choix_materiaux
+  E_BARRE MATIERE
+materiaux
+  MATIERE %s
+masse_volumique
+  E_BARRE 1.e-9
+sections
+  E_BARRE 100.
+%sblocages
+  N_GAUCHE UX UY UZ
+  N_DROITE 'UX= 1.' UY UZ
+controle
+  DELTAt 0.5
+  TEMPSFIN 1.
+  ITERATIONS 20
+  PRECISION 1.e-8
+  SAUVEGARDE 0
+resultats
+  COPIE 0
+  POINTS_INTEGRATION E_BARRE
+  Cauchy_global
+_fin_point_info_
+"""
+
+MEMBRANE = """dimension 3
+TYPE_DE_CALCUL
+non_dynamique
+nom_maillage PLAQUE
+noeuds
+  6 NOEUDS
+  1  0. 0. 0.
+  2  5. 0. 0.
+  3 10. 0. 0.
+  4  0. 2. 0.
+  5  5. 2. 0.
+  6 10. 2. 0.
+elements
+  2 ELEMENTS
+  1 QUADRANGLE LINEAIRE 1 2 5 4
+  2 QUADRANGLE LINEAIRE 2 3 6 5
+ N_GAUCHE 1 4
+ N_COIN 1
+ N_TOUS 1 2 3 4 5 6
+ N_DROITE 3 6
+ E_PLAQUE 1 2
+choix_materiaux
+  E_PLAQUE MATIERE
+materiaux
+  MATIERE %s
+masse_volumique
+  E_PLAQUE 7.8e-9
+%sepaisseurs
+  E_PLAQUE 0.5
+charges
+  N_DROITE PONCTUELLE 100. 0. 0.
+blocages
+  N_GAUCHE UX
+  N_COIN UY
+  N_TOUS UZ
+controle
+  DELTAt 1.
+  TEMPSFIN 1.
+  ITERATIONS 20
+  PRECISION 1.e-10
+  SAUVEGARDE 0
+resultats
+  COPIE 0
+  POINTS_INTEGRATION E_PLAQUE
+  Cauchy_global
+_fin_point_info_
+"""
+
+NEWTON3D = "NEWTON3D\n    mu= %s xn= 0.5 Deps0= %s\n    fin_coeff_NEWTON3D"
+HYPO3D = "HYPO_ELAS3D\n    Kc= %s mu= %s\n    fin_loi_HYPO_ELAS3D"
+ORTHO = ("%s\n    E1= 100000 E2= 50000 E3= %s nu12= %s nu13= 0.3 nu23= 0.1 G12= 20000 G13= %s G23= 2000\n"
+         "    nom_repere_associe_  repere1")
+
+CP = ("LOI_CONTRAINTES_PLANES\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
+      "      tolerance_residu_ 1.e-8 tolerance_residu_rel_ 0.\n    fin_parametres_reglage_Algo_Newton_\n"
+      "    %s\n      200000. 0.3\n  fin_loi_contrainte_plane")
+CPD = ("LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL  avec_parametres_de_reglage_\n"
+       "      tolerance_residu_ 1.e-6  tolerance_residu_rel_ 0.\n    fin_parametres_reglage_Algo_Newton_\n"
+       "    %s\n      210000. 0.3\n  fin_loi_contrainte_plane_double")
+PROJ = ("PROJECTION_ANISOTROPE_3D\n    TYPE_PROJ_ANISO_ PROJ_ORTHO\n    A1= 1 A2= %s A3= 1 B12= 1 B13= 1 B23= 1\n"
+        "    nom_repere_associe_ repere1\n    ISOELAS\n      200000 0.3\n    fin_loi_interne\n"
+        "    fin_loi_projection_anisotrope")
+ORGEAS = "%s\n    %s   150   17000   220   17000   0.002   0.004   0.01"
+DP = "LOI_DEFORMATIONS_PLANES\n    %s\n      210000. 0.3\n    fin_loi_deformation_plane"
+
+# (fixture, law block with the fault, section after the densities, texts of the message,
+# the same block mended[, the record whose line is named when it is not the law's first])
+CAS = [
+    (CUBE, NEWTON3D % ("abc", "0.01"), "",
+     ['erreur en lecture de la loi NEWTON3D : on attendait un nombre pour le coefficient mu=, mot lu : "abc"'],
+     None),
+    (CUBE, NEWTON3D % ("-1.5", "0.01"), "",
+     ["erreur en lecture de la loi NEWTON3D : le coefficient mu= -1.5 ne doit pas etre negatif"], None),
+    (CUBE, NEWTON3D % ("1000.", "-0.01"), "",
+     ["erreur en lecture de la loi NEWTON3D : le coefficient Deps0= -0.01 ne doit pas etre negatif"], None),
+    (BARRE, "NEWTON1D\n    mu= -inf\n    fin_coeff_NEWTON1D", "variation_section\n  E_BARRE 0\n",
+     ['erreur en lecture de la loi NEWTON1D : on attendait un nombre pour le coefficient mu=, mot lu : "-inf"'],
+     "NEWTON1D\n    mu= 1000.\n    fin_coeff_NEWTON1D"),
+    (CUBE, HYPO3D % ("-400000.", "160000."), "",
+     ["erreur en lecture de la loi HYPO_ELAS3D : le coefficient Kc= -400000 doit etre strictement positif"],
+     HYPO3D % ("400000.", "160000.")),
+    (CUBE, HYPO3D % ("400000.", "0."), "",
+     ["erreur en lecture de la loi HYPO_ELAS3D : le coefficient mu= 0 doit etre strictement positif"], None),
+    (BARRE, "HYPO_ELAS1D\n    Kc= 400000. f= -200000.\n    fin_loi_HYPO_ELAS1D", "",
+     ["erreur en lecture de la loi HYPO_ELAS1D : le coefficient f= -200000 doit etre strictement positif"],
+     "HYPO_ELAS1D\n    Kc= 400000. f= 200000.\n    fin_loi_HYPO_ELAS1D"),
+    (CUBE, "ISOHYPERBULK3\n    -160000", "",
+     ["erreur en lecture de la loi ISOHYPERBULK3 : le coefficient K -160000 doit etre strictement positif"],
+     None),
+    (CUBE, ORTHO % ("ORTHOELA3D", "20000", "0.2", "-inf"), REPERE,
+     ['erreur en lecture de la loi ORTHOELA3D : on attendait un nombre pour le coefficient G13=, mot lu : "-inf"'],
+     ORTHO % ("ORTHOELA3D", "20000", "0.2", "10000")),
+    (CUBE, ORTHO % ("ORTHOELA3D", "20000", "0.2", "0"), REPERE,
+     ["erreur en lecture de la loi ORTHOELA3D : le coefficient G13= 0 doit etre strictement positif"], None),
+    (CUBE, ORTHO % ("ORTHOELA3D", "20000", "nan", "10000"), REPERE,
+     ['erreur en lecture de la loi ORTHOELA3D : on attendait un nombre pour le coefficient nu12=, mot lu : "nan"'],
+     None),
+    (CUBE, ORTHO % ("ORTHOELA3D", "20000", "0.2", "abc"), REPERE,
+     ['erreur en lecture de la loi ORTHOELA3D : on attendait un nombre pour le coefficient G13=, mot lu : "abc"'],
+     None),
+    (CUBE, ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "-10000"), REPERE,
+     ["erreur en lecture de la loi HYPO_ORTHO3D : le coefficient G13= -10000 doit etre strictement positif"],
+     ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "10000")),
+    (CUBE, ORGEAS % ("ISOHYPER3DORGEAS2", "-160000"), "",
+     ["erreur en lecture de la loi ISOHYPER3DORGEAS2 : le coefficient K -160000 doit etre strictement positif"],
+     ORGEAS % ("ISOHYPER3DORGEAS2", "160000")),
+    (CUBE, ORGEAS % ("ISOHYPER3DORGEAS2", "abc"), "",
+     ['erreur en lecture de la loi ISOHYPER3DORGEAS2 : on attendait un nombre pour le coefficient K, mot lu : "abc"'],
+     None),
+    (CUBE, ORGEAS % ("ISOHYPER3DORGEAS1", "0"), "",
+     ["erreur en lecture de la loi ISOHYPER3DORGEAS1 : le coefficient K 0 doit etre strictement positif"],
+     ORGEAS % ("ISOHYPER3DORGEAS1", "160000")),
+    (CUBE, PROJ % "-inf", REPERE,
+     ['erreur en lecture de la loi PROJECTION_ANISOTROPE_3D : on attendait un nombre pour le coefficient A2=,'
+      ' mot lu : "-inf"'], PROJ % "2", "    A1= 1 A2= -inf A3= 1 B12= 1 B13= 1 B23= 1"),
+    # a number too many after E and nu (a keyword may follow them: the loi-oedometre example of
+    # the manual)
+    (CUBE, "ISOELAS\n    210000. 0.3 0.3", "",
+     ["erreur en lecture de la loi ISOELAS : apres E et nu, le nombre 0.3 est de trop"],
+     "ISOELAS\n    210000. 0.3"),
+    (BARRE, "ISOELAS1D\n    210000. 210000. 0.3", "",
+     ["erreur en lecture de la loi ISOELAS1D : apres E et nu, le nombre 0.3 est de trop"], "ISOELAS1D\n    210000. 0.3"),
+    # a thermo-physical law beside the mechanical one
+    (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= 50. cp= -460.\n"
+            "    fin_thermique_isotrope", "",
+     ["erreur en lecture de la loi LOI_ISO_THERMO : le coefficient cp= -460 ne doit pas etre negatif"], None,
+     "    alphaT= 1.2e-5 lambda= 50. cp= -460."),
+    (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= -50. cp= 460.\n"
+            "    fin_thermique_isotrope", "",
+     ["erreur en lecture de la loi LOI_ISO_THERMO : le coefficient lambda= -50 ne doit pas etre negatif"], None,
+     "    alphaT= 1.2e-5 lambda= -50. cp= 460."),
+    # the settings of the wrappers' local Newton
+    (MEMBRANE, CP.replace("tolerance_residu_ 1.e-8", "tolerance_residu_ -1.e-8") % "ISOELAS", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES : le coefficient tolerance_residu_ -1e-08 ne doit pas"
+      " etre negatif"], None, "      tolerance_residu_ -1.e-8 tolerance_residu_rel_ 0."),
+    (BARRE, CPD.replace("tolerance_residu_rel_ 0.", "tolerance_residu_rel_ -1.5") % "ISOELAS", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES_DOUBLE : le coefficient tolerance_residu_rel_ -1.5 ne doit"
+      " pas etre negatif"], None, "      tolerance_residu_ 1.e-6  tolerance_residu_rel_ -1.5"),
+    # a wrapper of a 3D law given a 1D or 2D law: refused once the inner law is read, at the
+    # wrapper's closing record (before, the local Newton failed at the first point)
+    (MEMBRANE, CP % "ISOELAS1D", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES : la loi interne ISOELAS1D est une loi de dimension 1,"
+      " il faut une loi 3D"], CP % "ISOELAS", "  fin_loi_contrainte_plane"),
+    (MEMBRANE, CP % "ISOELAS2D_C", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES : la loi interne ISOELAS2D_C est une loi de dimension 2,"
+      " il faut une loi 3D"], None, "  fin_loi_contrainte_plane"),
+    (BARRE, CPD % "ISOELAS1D", "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES_DOUBLE : la loi interne ISOELAS1D est une loi de"
+      " dimension 1, il faut une loi 3D"], CPD % "ISOELAS", "  fin_loi_contrainte_plane_double"),
+    (MEMBRANE, DP % "ISOELAS2D_D", "",
+     ["erreur en lecture de la loi LOI_DEFORMATIONS_PLANES : la loi interne ISOELAS2D_D est une loi de dimension 2,"
+      " il faut une loi 3D"], None, "    fin_loi_deformation_plane"),
+]
+
+
+def main():
+    exe = kv.kvpp()
+    ec = kv.Echecs()
+    for gabarit, loi, apres, textes, saine, *enregistrement in CAS:
+        nom = loi.split()[0]
+        texte = gabarit % (loi, apres)
+        # the record of the faulty value: the law's first data record, unless told
+        lignes = texte.split("\n")
+        ligne = lignes.index(enregistrement[0]) + 1 if enregistrement else lignes.index("  MATIERE " + nom) + 2
+        rep = kv.dossier("coef")
+        kv.ecrit(os.path.join(rep, "essai.info"), texte)
+        code, sortie = kv.lance(exe, rep, "essai", attente=120)
+        fin = kv.fin_de_sortie(sortie)
+        ec.verifie(code == 1, "%s: exit code %s, expected 1\n%s" % (loi, code, fin))
+        for t in textes:
+            ec.verifie(t in sortie, "%s: message missing: %s\n%s" % (loi, t, fin))
+        ec.verifie("essai.info" in sortie and ("numero de la ligne  courante =    %d" % ligne) in sortie,
+                   "%s: the file and its line %d are not named\n%s" % (loi, ligne, fin))
+        ec.verifie("INCREMENT DE CHARGE" not in sortie, "%s: the calculation started\n%s" % (loi, fin))
+        ec.verifie(not kv.rapport_sanitizer(sortie), "%s: sanitizer report\n%s" % (loi, fin))
+        print("%-70s code %s" % (loi.replace("\n", " ")[:70], code))
+        if saine is None:
+            continue
+        rep = kv.dossier("coef_sain")
+        kv.ecrit(os.path.join(rep, "essai.info"), gabarit % (saine, apres))
+        code, sortie = kv.lance(exe, rep, "essai", attente=120)
+        ec.verifie(code == 0, "%s: exit code %s, expected 0\n%s" % (saine, code, kv.fin_de_sortie(sortie)))
+        ec.verifie(not kv.rapport_sanitizer(sortie), "%s: sanitizer report" % saine)
+        for f in sorted(os.listdir(rep)):
+            if f != "essai.info" and os.path.isfile(os.path.join(rep, f)):
+                ec.verifie(not PAS_UN_NOMBRE.search(open(os.path.join(rep, f), errors="replace").read()),
+                           "%s: %s holds a value that is not a number" % (saine, f))
+    ec.fin()
+
+
+if __name__ == "__main__":
+    main()
