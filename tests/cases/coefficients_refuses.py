@@ -30,25 +30,7 @@ PAS_UN_NOMBRE = re.compile(r"(?i)\b(nan|inf)\b")
 
 CUBE = """TYPE_DE_CALCUL
 non_dynamique
-nom_maillage CUBE
-noeuds
-  8 NOEUDS
-  1  0.  0.  0.
-  2 10.  0.  0.
-  3 10. 10.  0.
-  4  0. 10.  0.
-  5  0.  0. 10.
-  6 10.  0. 10.
-  7 10. 10. 10.
-  8  0. 10. 10.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
- N_X0 1 4 5 8
- N_Y0 1 2 5 6
- N_Z0 1 2 3 4
- N_XL 2 3 6 7
- E_CUBE 1
+""" + kv.BLOC_HEXAEDRE.replace("nom_maillage BLOC", "nom_maillage CUBE") + """ E_CUBE 1
 les_fonctions_nD
   f_repere FONCTION_EXPRESSION_LITTERALE_nD
     fct= 0, 1, 0, -1, 0, 0
