@@ -47,15 +47,16 @@ bool LitReel(std::istream& ent, std::string& mot, double& x)
   return Reel(mot, x);
 }
 
-void LitFlot(std::istream& ent, double* t, int n, const char* ou)
+void LitFlot(std::istream& ent, double* t, int n, const char* ou, const char* nom)
 {
-  std::string mot;
+  // one buffer for the words, kept from call to call (a restart reads many small records)
+  thread_local std::string mot;
   for (int k = 0; k < n; ++k)
     if (!LitReel(ent, mot, t[k]))
     {
       std::cout << "\n *** erreur en lecture: ";
       Decrit(std::cout, k + 1, n, mot);
-      std::cout << ou << std::endl;
+      std::cout << ou << nom << std::endl;
       Sortie(1);
     }
 }

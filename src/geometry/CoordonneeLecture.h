@@ -18,9 +18,9 @@ bool Reel(const std::string& mot, double& x);
 bool LitReel(std::istream& ent, std::string& mot, double& x);
 
 // Restart form: n reals from the stream into t. A missing or bad one prints which
-// component it is and the line `ou`, then stops the run (Sortie(1)); t may then be
-// partly written.
-void LitFlot(std::istream& ent, double* t, int n, const char* ou);
+// component it is and the line `ou` followed by `nom`, then stops the run (Sortie(1)); t
+// may then be partly written.
+void LitFlot(std::istream& ent, double* t, int n, const char* ou, const char* nom = "");
 
 // Command file: n reals (n at most 3) from the current record of the reader into t, all or none. A
 // missing or bad one prints which component it is, the reader's state under the title

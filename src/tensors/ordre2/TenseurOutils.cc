@@ -343,19 +343,7 @@ void LitEntete(std::istream& entree, const char* nom)
 
 void LitComposantes(std::istream& entree, double* t, int n, const char* nom)
 {
-  // one buffer for the words, kept from call to call
-  thread_local std::string mot;
-  for (int k = 0; k < n; ++k)
-    if (!CoordonneeLecture::LitReel(entree, mot, t[k]))
-    {
-      std::cout << "\n *** erreur en lecture: la composante " << k + 1 << " sur " << n;
-      if (mot.empty())
-        std::cout << " manque ";
-      else
-        std::cout << " n'est pas un reel fini: " << mot << " ";
-      std::cout << "du tenseur " << nom << std::endl;
-      Sortie(1);
-    }
+  CoordonneeLecture::LitFlot(entree, t, n, "du tenseur ", nom);
 }
 
 int NiveauImpression() { return ParaGlob::NiveauImpression(); }
