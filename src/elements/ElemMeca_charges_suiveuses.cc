@@ -1,7 +1,8 @@
 // Following surface load: a force density given in the initial configuration whose
 // direction is carried by the face as it rotates and deforms, its magnitude kept.
-// Components are taken on the initial covariant base and the initial unit normal, then
-// put back on the current ones; the load stiffness is minus the derivative of the residual.
+// Components are taken on the initial dual base and the initial unit normal (so that the
+// force on the initial face is the given one), then put back on the current covariant base
+// and unit normal; the load stiffness is minus the derivative of the residual.
 
 #include <cmath>
 #include <iostream>
@@ -107,7 +108,8 @@ Vecteur& ElemMeca::SM_charge_surf_Suiv_E(DdlElement&, int numFace, const Tableau
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg(), ++ip)
   {
     const Met_abstraite::Expli ex = atdt ? D.Cal_explicit_tdt(true).Tdt_dans_t() : D.Cal_explicit_t(true);
-    f.Calcule(forc, nF0, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_t->Coordo(1), ex.giB_t->Coordo(2));
+    f.Calcule(forc, nF0, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_t->Coordo(1), ex.giB_t->Coordo(2),
+              true);
     double facteur[3];
     if (pt_fonct != nullptr)
       Echelle_fct_charge_suiv(pt_fonct, D, nullptr, &ex, f.A.x, 3, " surfacique suiveuse: la dimension de la fct nD ",
@@ -150,7 +152,8 @@ Element::ResRaid ElemMeca::SMR_charge_surf_Suiv_I(DdlElement& ddls, int numFace,
                 << ParaGlob::Dimension();
       Sortie(1);
     }
-    f.Calcule(forc, nF0, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_tdt->Coordo(1), ex.giB_tdt->Coordo(2));
+    f.Calcule(forc, nF0, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_tdt->Coordo(1), ex.giB_tdt->Coordo(2),
+              true);
     // the force before the function, the function's factors and their position gradient
     const Vec3Suiv A0 = f.A;
     double facteur[3] = {1., 1., 1.}, grad[9];

@@ -146,7 +146,8 @@ void OutilsCharges::Var_normale(const BaseB& g, const Tableau<BaseB>& dg, const 
 // ---------------------------------------------------------------- carried forces
 
 void OutilsCharges::ForceSuiveuse::Calcule(const Coordonnee& F0, double normeF0, const Coordonnee& g1_0c,
-                                           const Coordonnee& g2_0c, const Coordonnee& g1c, const Coordonnee& g2c)
+                                           const Coordonnee& g2_0c, const Coordonnee& g1c, const Coordonnee& g2c,
+                                           bool base_duale)
 {
   nF0 = normeF0;
   const Vec3 f = De(F0), g1_0 = De(g1_0c), g2_0 = De(g2_0c);
@@ -154,8 +155,17 @@ void OutilsCharges::ForceSuiveuse::Calcule(const Coordonnee& F0, double normeF0,
   const double n0 = Norme(N0);
   Verifie_norme(N0, n0);
   for (int i = 0; i < 3; ++i) N0[i] /= n0;
-  c1 = Scal(g1_0, f);
-  c2 = Scal(g2_0, f);
+  if (base_duale)
+  {
+    // g^1 = g2 x N / |g1 x g2|, g^2 = N x g1 / |g1 x g2|
+    c1 = Scal(Vect(g2_0, N0), f) / n0;
+    c2 = Scal(Vect(N0, g1_0), f) / n0;
+  }
+  else
+  {
+    c1 = Scal(g1_0, f);
+    c2 = Scal(g2_0, f);
+  }
   c3 = Scal(N0, f);
   g1 = De(g1c);
   g2 = De(g2c);

@@ -62,16 +62,20 @@ class OutilsCharges
   static void Var_normale(const BaseB& g, const Tableau<BaseB>& dg, const double N[3], double nN, int nd,
                           std::vector<double>& dn);
 
-  // The force carried by a face: its components on the initial covariant base and the
-  // initial unit normal, put back on the current ones with the magnitude kept.
+  // The force carried by a face: F0 = c1 g1_0 + c2 g2_0 + c3 N0 on the initial base and unit
+  // normal, V = c1 g1 + c2 g2 + c3 Nc on the current ones, the force |F0| V / |V|. With the
+  // dual base, c1 and c2 are the contravariant components of F0 (the scalar products with
+  // g^1_0, g^2_0): the force is F0 on the initial face whatever its size, shape or node
+  // order, and its tangential part is carried by the face's stretch. Otherwise c1 and c2
+  // are the scalar products with g1_0, g2_0 themselves.
   struct ForceSuiveuse
   {
-    double c1 = 0., c2 = 0., c3 = 0.;  // components of F0 on g1_0, g2_0 and the initial unit normal
+    double c1 = 0., c2 = 0., c3 = 0.;  // components of F0 on the initial base and unit normal
     Vec3 g1, g2, M, Nc, V, A;          // current base, g1 x g2, its unit vector, V, the force
     double s = 0., nV = 0., nF0 = 0.;  // |M|, |V|, |F0|
 
     void Calcule(const Coordonnee& F0, double normeF0, const Coordonnee& g1_0, const Coordonnee& g2_0,
-                 const Coordonnee& g1c, const Coordonnee& g2c);
+                 const Coordonnee& g1c, const Coordonnee& g2c, bool base_duale);
     // Variation of V = c1 g1 + c2 g2 + c3 Nc for the variations dg1, dg2 of the current base.
     Vec3 Variation_V(const Vec3& dg1, const Vec3& dg2) const;
     // Variation of the force A = |F0| V / |V|.

@@ -1,6 +1,6 @@
 // Following surface load on a 4-node face: the nodal resultant on a turned and stretched
-// face, the load stiffness against finite differences of the residual, the record of the
-// applied force, a negligible force.
+// face, the load stiffness against finite differences of the residual, the given force on
+// the face as it was, the record of the applied force, a negligible force.
 
 #include <cmath>
 #include <memory>
@@ -153,10 +153,24 @@ TEST(ChargeSurfSuiveuse, RaideurContreDifferencesFinies)
     K = *rr.raid;
   }
   kvtest::RaideurContreDifferences(K, f.face, 12, 3, [&] { return *f.el.Implicite(F0, f.pa).res; });
-  // the magnitude of the applied force is kept, its direction differs from F0 already
+  // the magnitude of the applied force is kept
   const Tableau<Coordonnee>& l = (*f.el.Charges()->LesPressDir())(1);
   for (int ip = 1; ip <= 4; ++ip) EXPECT_NEAR(l(ip).Norme(), F0.Norme(), 1e-13);
+}
 
+// On the skew face as it was (at t), whose natural base is neither unit nor orthogonal and
+// changes from point to point, every point takes the given force and the face carries F0
+// times its area.
+TEST(ChargeSurfSuiveuse, ForceDonneeSurLaFaceInitiale)
+{
+  FixtureSuiveuses f;
+  const Coordonnee F0(0.6, -0.3, -1.2);
+  const Coordonnee s = Resultante(f.el.Explicite(F0, f.pa, false));
+  const double aire0 = 0.5 * ((1.5 * 1.2 - 1.7 * 0.3) + (1.7 * 0.9 + 0.2 * 1.2));
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(s(i), F0(i) * aire0, 1e-12) << i;
+  const Tableau<Coordonnee>& l = (*f.el.Charges()->LesPressDir())(1);
+  for (int ip = 1; ip <= 4; ++ip)
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(l(ip)(i), F0(i), 1e-13) << ip << " " << i;
 }
 
 TEST(ChargeSurfSuiveuse, ForceNegligeable)

@@ -313,7 +313,8 @@ Vecteur* ElemThermi::SM_charge_surf_Suiv_E(DdlElement&, int nface, const Tableau
   for (D.PremierPtInteg(); D.DernierPtInteg(); D.NevezPtInteg(), ++ni)
   {
     const Met_abstraite::Expli ex = Expli_thermi(D, atdt);
-    f.Calcule(force, nF, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_t->Coordo(1), ex.giB_t->Coordo(2));
+    f.Calcule(force, nF, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_t->Coordo(1), ex.giB_t->Coordo(2),
+              false);
     const double Jw = *ex.jacobien_t * poids(ni);
     const Vecteur& phi = taphi(ni);
     for (int ne = 1, ix = 1; ne <= nbne; ++ne)
@@ -351,7 +352,8 @@ Element::ResRaid ElemThermi::SMR_charge_surf_Suiv_I(DdlElement& ddl, int nface, 
                 << ParaGlob::Dimension();
       Sortie(1);
     }
-    f.Calcule(force, nF, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_tdt->Coordo(1), ex.giB_tdt->Coordo(2));
+    f.Calcule(force, nF, ex.giB_0->Coordo(1), ex.giB_0->Coordo(2), ex.giB_tdt->Coordo(1), ex.giB_tdt->Coordo(2),
+              false);
     const double J = *ex.jacobien_tdt;
     const double w = poids(ni);
     const Vecteur& phi = taphi(ni);

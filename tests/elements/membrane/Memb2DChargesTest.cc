@@ -166,6 +166,12 @@ TEST_F(Charges2D, PressionUnidirectionnelleEtHydrostatique)
   Element2D t = Element2D::Nouveau<TriaMembL1>(Tri3, 0.1);
   const Coordonnee pu(0., 0., 4.);
   Resultante(t.el->SM_charge_presUniDir_E_tdt(pu, nullptr, 1, t.pa), 3, 0., 0., 4., "unidirectionnelle");
+  // oblique, on faces whose natural base is not orthonormal: the given force times the area
+  const Coordonnee po(0.6, -0.3, -1.2);
+  Resultante(t.el->SM_charge_presUniDir_E_t(po, nullptr, 1, t.pa), 3, 0.6, -0.3, -1.2, "oblique");
+  Resultante(*t.el->SMR_charge_presUniDir_I(po, nullptr, 1, t.pa).res, 3, 0.6, -0.3, -1.2, "oblique implicite");
+  Element2D q = Element2D::Nouveau<Quad>(Quad4_aire3, 0.1);
+  Resultante(q.el->SM_charge_presUniDir_E_t(po, nullptr, 1, q.pa), 4, 1.8, -0.9, -3.6, "quadrangle oblique");
   // liquid of weight 10 whose free surface z = 1 lies above the face z = 0, its normal +z
   // out of the liquid: depth 1, pressure 10 on the area 1
   const Coordonnee N(0., 0., 1.), A(0., 0., 1.);

@@ -2,7 +2,8 @@
 // tetrahedron kind: given along the initial outward normal it is the pressure of the same
 // magnitude, residual and load stiffness; under a large rigid rotation it turns with the
 // face, keeping its magnitude, while a force of fixed direction does not; its load
-// stiffness is minus the derivative of its residual on a distorted body.
+// stiffness is minus the derivative of its residual on a distorted body; on the initial
+// body it is the given force per unit area, whatever the size and shape of the face.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,16 @@ Coordonnee Image_courbee(const Coordonnee& p)
   x(2) += -0.05 * p(1) * p(3);
   x(3) += 0.06 * p(1) * p(2) - 0.03 * p(2) * p(2);
   return x;
+}
+
+// The affine image at half and twice its size, and a frustum of it (plane faces, straight
+// edges, the side faces trapezia whose natural base changes from point to point).
+Coordonnee Image_demi(const Coordonnee& p) { return 0.5 * Image_affine(p); }
+Coordonnee Image_double(const Coordonnee& p) { return 2. * Image_affine(p); }
+Coordonnee Image_tronc(const Coordonnee& p)
+{
+  const double r = 1. - 0.3 * p(3);
+  return Image_affine(Coordonnee(r * p(1), r * p(2), p(3)));
 }
 
 // A homogeneous deformation with stretch, shear and rotation.
@@ -154,6 +165,18 @@ struct Solide1
     return n / n.Norme();
   }
 
+  // Initial area of plane face f with straight edges, from its corner nodes (the first
+  // three or four of the face).
+  double Aire0(int f) const
+  {
+    const Tableau<int>& nf = Noeuds_face(f);
+    const int nc = (nf.Taille() == 3 || nf.Taille() == 6 || nf.Taille() == 7) ? 3 : 4;
+    auto X = [&](int k) { return noeuds[nf(k) - 1]->Coord0(); };
+    Coordonnee s(3);
+    for (int k = 2; k < nc; k++) s += Util_vectoriel(X(k) - X(1), X(k + 1) - X(1));
+    return 0.5 * s.Norme();
+  }
+
   static Coordonnee Util_vectoriel(const Coordonnee& a, const Coordonnee& b)
   {
     return Coordonnee(a(2) * b(3) - a(3) * b(2), a(3) * b(1) - a(1) * b(3), a(1) * b(2) - a(2) * b(1));
@@ -191,6 +214,15 @@ Vecteur Tourne(const M3& R, const Vecteur& r)
   for (int a = 0; 3 * a < r.Taille(); a++)
     for (int i = 0; i < 3; i++)
       for (int j = 0; j < 3; j++) t(3 * a + i + 1) += R[i][j] * r(3 * a + j + 1);
+  return t;
+}
+
+// Sum of the nodes' forces of a face residual.
+Coordonnee Resultante(const Vecteur& r)
+{
+  Coordonnee t(3);
+  for (int a = 0; 3 * a < r.Taille(); a++)
+    for (int i = 1; i <= 3; i++) t(i) += r(3 * a + i);
   return t;
 }
 
@@ -288,5 +320,49 @@ TEST_P(SurfSuiveuseParGenre, RaideurEgaleDifferencesFinies)
         for (int l = 1; l <= K.Nb_ligne(); l++) D(l, 3 * (k - 1) + i) = -(Rp(l) - Rm(l)) / (2. * h);
       }
     EXPECT_LT(Ecart_relatif(K, D), 1e-6) << "face " << f;
+  }
+}
+
+// On the initial body the following force is the given one, per unit initial area: every
+// point of every face records F0 and the face's resultant is F0 times its area, in the
+// explicit and implicit forms, at two sizes and on a frustum; after a rigid quarter turn,
+// both are turned by it.
+TEST_P(SurfSuiveuseParGenre, ForceDonneeSurLaFaceInitiale)
+{
+  struct Forme
+  {
+    const char* nom;
+    Coordonnee (*initial)(const Coordonnee&);
+  };
+  const Forme formes[] = {{"demi", Image_demi}, {"double", Image_double}, {"tronc", Image_tronc}};
+  const Coordonnee F0(0.6, -0.3, -1.2);
+  const M3 R = Rotation(Coordonnee(1., 2., 2.) / 3., M_PI / 2.);
+  const Coordonnee RF0 = Applique(R, F0);
+  for (const Forme& forme : formes) {
+    // the quadratic tetrahedra's frustum would bend their slanted face
+    if (GetParam().geometrie == TETRAEDRE && forme.initial == Image_tronc) continue;
+    Solide1 e(GetParam(), forme.initial);
+    ASSERT_TRUE(e.el);
+    for (int f = 1; f <= e.Nb_faces(); f++) {
+      const std::string quoi = std::string(forme.nom) + " face " + std::to_string(f);
+      const double aire = e.Aire0(f);
+      const double tol = 1e-10 * F0.Norme() * aire;
+      auto verifie = [&](const Vecteur& r, const Coordonnee& F, const char* forme_calc) {
+        const Coordonnee s = Resultante(r);
+        for (int i = 1; i <= 3; i++) EXPECT_NEAR(s(i), F(i) * aire, tol) << quoi << " " << forme_calc << " " << i;
+        const Tableau<Coordonnee>& enreg = (*e.el->Charges_ext_stockees().LesPressDir())(f);
+        ASSERT_GT(enreg.Taille(), 0) << quoi;
+        for (int k = 1; k <= enreg.Taille(); k++)
+          for (int i = 1; i <= 3; i++)
+            EXPECT_NEAR(enreg(k)(i), F(i), 1e-12) << quoi << " " << forme_calc << " point " << k;
+      };
+      verifie(e.el->SM_charge_presUniDir_E_t(F0, nullptr, f, e.pa), F0, "t");
+      verifie(e.el->SM_charge_presUniDir_E_tdt(F0, nullptr, f, e.pa), F0, "t+dt");
+      verifie(*e.el->SMR_charge_presUniDir_I(F0, nullptr, f, e.pa).res, F0, "implicit");
+      e.Deforme(R);
+      verifie(e.el->SM_charge_presUniDir_E_tdt(F0, nullptr, f, e.pa), RF0, "turned t+dt");
+      verifie(*e.el->SMR_charge_presUniDir_I(F0, nullptr, f, e.pa).res, RF0, "turned implicit");
+      e.Deforme(M3{{{1., 0., 0.}, {0., 1., 0.}, {0., 0., 1.}}});
+    }
   }
 }
