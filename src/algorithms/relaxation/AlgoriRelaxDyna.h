@@ -177,6 +177,10 @@ class AlgoriRelaxDyna : public Algori
                                 const Nb_assemb& casG);
   // The option of recalculation in force (entry 2 while viscous when it exists).
   int Option_recalcul_en_cours();
+  // After a reset of the velocities: the free positions and accelerations go back to
+  // those of the previous iteration, where the kinetic energy peaked, and the nodes at
+  // t+dt receive them; the imposed ones stay.
+  void Retour_au_pic_energie_cinetique(LesMaillages* lesMail, const Nb_assemb& casX);
   // Releases the owned objects.
   void Libere();
 };

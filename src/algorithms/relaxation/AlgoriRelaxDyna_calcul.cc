@@ -52,6 +52,30 @@ void AlgoriRelaxDyna::Indices_bloques(LesMaillages* lesMail, LesReferences* lesR
   G_bloque.Change_taille(n);
 }
 
+void AlgoriRelaxDyna::Retour_au_pic_energie_cinetique(LesMaillages* lesMail, const Nb_assemb& casX)
+{
+  // X_bloque and G_bloque are refilled at the next iteration: they hold the imposed
+  // values meanwhile
+  int k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    X_bloque(k) = X_tdt(g.pointe(1));
+    G_bloque(k) = acceleration_tdt(g.pointe(3));
+    ++k;
+  }
+  X_tdt = X_t;
+  acceleration_tdt = acceleration_t;
+  k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    X_tdt(g.pointe(1)) = X_bloque(k);
+    acceleration_tdt(g.pointe(3)) = G_bloque(k);
+    ++k;
+  }
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+}
+
 void AlgoriRelaxDyna::Conditions_limites_a_tdt(LesMaillages* lesMail, LesReferences* lesRef,
                                                LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                                                Charge* charge, LesCondLim* lesCondLim, const Nb_assemb& casG)
@@ -711,7 +735,13 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
           (typeCalRelaxation == 4 && Cinetique_ou_visqueux(recalcul_transition));
       if (cinetique_ici)
       {
+        const int nb_relaxations_avant = nb_relaxations;
         relax_vit = AmortissementCinetique(delta_X, 1.0, X_tdt, *mat_masse_sauve, compteur_iteration, vitesse_tdt);
+        // the energy decreased since the previous iteration: restarting from its peak rather
+        // than from here takes out the modes whose period is a few iterations, which a
+        // reset at their own peak would miss and which would set the pace of the resets
+        if (nb_relaxations != nb_relaxations_avant)
+          Retour_au_pic_energie_cinetique(lesMail, casX);
         if (relax_vit == 1)
         {
           lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
