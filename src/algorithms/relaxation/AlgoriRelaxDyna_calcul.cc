@@ -267,9 +267,9 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
     }
   }
   lesCondLim->InitSauve(tab_nb_assemb(3));
+  // the mass is computed, and its solve prepared, at the first iteration: the zero matrix
+  // of now cannot be factorised
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, tab_nb_assemb(3), cas_combi_ddl, vglob_stat);
-  if (!lesCondLim->ExisteCondiLimite())
-    mat_masse->Preparation_resol();
   type_incre = OrdreVisu::PREMIER_INCRE;
   if (typeCalRelaxation == 2)
     amortissement_cinetique = false;
