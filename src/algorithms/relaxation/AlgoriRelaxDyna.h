@@ -168,6 +168,9 @@ class AlgoriRelaxDyna : public Algori
   void Defauts_parametres();
   // amortissement_visqueux_actif from typeCalRelaxation (1, 2 or 4, else a stop).
   void Amortissement_depuis_type();
+  // With the kinetic damping and no displacement bound given, an increment ends at the
+  // static equilibrium (ARRET_A_EQUILIBRE_STATIQUE_ 0 is taken as 1).
+  void Arret_statique_par_defaut();
   // Rebuilds liste_ddl_bloques and sizes the imposed values.
   void Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim, double temps);
   // The boundary conditions brought to t+dt; when they changed, the blocked indices are
