@@ -13,7 +13,9 @@
     within a budget of 1000 iterations to the static displacements. On such meshes the
     fastest modes oscillate in about 3 iterations; the kinetic damping starts again from
     the peak of kinetic energy, not from the iterate after it, so these modes die out
-    instead of setting the pace of the resets.
+    instead of setting the pace of the resets. The ring of 12 x 4 and the plate again with
+    the reset after three decreases of the energy: the positions go back three iterations,
+    to the peak.
 
 Tolerances: the relaxation stops when the residual is at most PRECISION times the largest
 reaction; the slow modes carry the rest, a few hundred times PRECISION at most here."""
@@ -164,14 +166,22 @@ def cas_poutre(exe, ech):
                 + kv.fin_de_sortie(sortie))
 
 
+# a reset after three decreases of the energy: the peak is three iterations back
+TROIS_DECROISSANCES = ("  avec_amortissement_cinetique_\n  max_nb_decroit_pourRelaxDyn_ 3\n"
+                       "  fi_parametre_amortissement_cinetique_\n")
+
+
 def cas_maillages(exe, ech):
-    for nom, maillage in (("anneau_12x3", anneau(12, 3)), ("anneau_12x4", anneau(12, 4)),
-                          ("anneau_10x4", anneau(10, 4)), ("anneau_24x8", anneau(24, 8)), ("plaque_6x6x1", plaque)):
+    for nom, maillage, para in (("anneau_12x3", anneau(12, 3), ""), ("anneau_12x4", anneau(12, 4), ""),
+                                ("anneau_10x4", anneau(10, 4), ""), ("anneau_24x8", anneau(24, 8), ""),
+                                ("plaque_6x6x1", plaque, ""),
+                                ("anneau_12x4_trois_decroissances", anneau(12, 4), TROIS_DECROISSANCES),
+                                ("plaque_6x6x1_trois_decroissances", plaque, TROIS_DECROISSANCES)):
         code, sortie, u_stat, _ = calcul(exe, ech, nom + "_statique", maillage, "non_dynamique\n")
         if not ech.verifie(code == 0, "%s statique: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
             continue
         code, sortie, u, _ = calcul(exe, ech, nom, maillage, "dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n"
-                                    "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
+                                    + para + "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
         m = re.findall(r" \.\.\. convergence en (\d+) iterations ", sortie)
         print("%s: code %d, convergence en %s iterations, %d remises a zero des vitesses"
               % (nom, code, m, sortie.count("relaxation cinetique effectuee")))

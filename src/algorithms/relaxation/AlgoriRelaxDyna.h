@@ -147,6 +147,7 @@ class AlgoriRelaxDyna : public Algori
   Vecteur vglob_int, vglob_ext, vglob_total, vglob_contact;  // forces and right-hand side
   Vecteur X_sauve;                          // positions at the start of the increment
   Vecteur X_bloque, V_bloque, G_bloque;     // values of each imposed dof
+  Vecteur X_pic, G_pic;                     // positions and accelerations at the last peak of kinetic energy
   Vecteur forces_visqueuses;                // viscous matrix times velocities
   std::list<LesCondLim::Gene_asso> liste_ddl_bloques;  // imposed dofs and their positions
   Tableau<Nb_assemb> tab_nb_assemb;         // the three cases X, V, GAMMA
@@ -181,8 +182,8 @@ class AlgoriRelaxDyna : public Algori
   // The option of recalculation in force (entry 2 while viscous when it exists).
   int Option_recalcul_en_cours();
   // After a reset of the velocities: the free positions and accelerations go back to
-  // those of the previous iteration, where the kinetic energy peaked, and the nodes at
-  // t+dt receive them; the imposed ones stay.
+  // X_pic and G_pic, those of the last peak of kinetic energy, and the nodes at t+dt
+  // receive them; the imposed ones stay.
   void Retour_au_pic_energie_cinetique(LesMaillages* lesMail, const Nb_assemb& casX);
   // Releases the owned objects.
   void Libere();

@@ -63,8 +63,8 @@ void AlgoriRelaxDyna::Retour_au_pic_energie_cinetique(LesMaillages* lesMail, con
     G_bloque(k) = acceleration_tdt(g.pointe(3));
     ++k;
   }
-  X_tdt = X_t;
-  acceleration_tdt = acceleration_t;
+  X_tdt = X_pic;
+  acceleration_tdt = G_pic;
   k = 1;
   for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
   {
@@ -156,8 +156,8 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
 
   // global vectors
   for (Vecteur* v : {&vglob_int, &vglob_ext, &vglob_total, &X_t, &X_tdt, &delta_X, &var_delta_X, &vitesse_t,
-                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &X_sauve, &F_int_t, &F_ext_t, &F_int_tdt,
-                     &F_ext_tdt, &F_int_tdt_prec, &F_ext_tdt_prec, &residu_global})
+                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &X_sauve, &X_pic, &G_pic, &F_int_t, &F_ext_t,
+                     &F_int_tdt, &F_ext_tdt, &F_int_tdt_prec, &F_ext_tdt_prec, &residu_global})
   {
     v->Change_taille(nbddl);
     v->Zero();
@@ -736,12 +736,18 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (cinetique_ici)
       {
         const int nb_relaxations_avant = nb_relaxations;
+        const double pic_avant = pic_E_cint_t;
         relax_vit = AmortissementCinetique(delta_X, 1.0, X_tdt, *mat_masse_sauve, compteur_iteration, vitesse_tdt);
-        // the energy decreased since the previous iteration: restarting from its peak rather
-        // than from here takes out the modes whose period is a few iterations, which a
-        // reset at their own peak would miss and which would set the pace of the resets
+        // restarting from the peak rather than from here takes out the modes whose period is
+        // a few iterations, which a reset at their own peak would miss and which would set
+        // the pace of the resets; without damping the potential energy is least at the peak
         if (nb_relaxations != nb_relaxations_avant)
           Retour_au_pic_energie_cinetique(lesMail, casX);
+        else if (pic_E_cint_t != pic_avant)
+        {
+          X_pic = X_tdt;
+          G_pic = acceleration_tdt;
+        }
         if (relax_vit == 1)
         {
           lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
