@@ -469,6 +469,7 @@ class Algori
   double pic_E_cint_t;                      // running peak
   double max_pic_E_cin;                     // largest peak seen
   double max_deltaX_pourRelaxDyn;           // bound of the displacement end criterion
+  bool max_deltaX_pourRelaxDyn_lu;          // that bound was given by the command file
   int nb_max_dX_OK_pourRelaxDyn;            // times the bound must be met
   int compteur_dX_ok;                       // times it was met
   int nb_deb_testfin_pourRelaxDyn;          // calls before the end criterion applies

@@ -161,7 +161,10 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
         else if (mot == "coef_redemarrage_pourRelaxDyn_")
           LireValeur(entreePrinc, mot, coef_redemarrage_pourRelaxDyn);
         else if (mot == "max_deltaX_pourRelaxDyn_")
+        {
           LireValeur(entreePrinc, mot, max_deltaX_pourRelaxDyn);
+          max_deltaX_pourRelaxDyn_lu = true;
+        }
         else if (mot == "nb_max_dX_OK_pourRelaxDyn_")
           LireValeur(entreePrinc, mot, nb_max_dX_OK_pourRelaxDyn);
         else if (mot == "nb_deb_testfin_pourRelaxDyn_")
@@ -366,7 +369,9 @@ void InfoAmortissementCinetique(std::ostream& sort)
        << "\n  #  coef_arret_pourRelaxDyn_         fraction du plus grand pic qui arrete l'amortissement "
        << "\n  #       (0 par defaut: jamais; gele, l'amortissement ne mene plus a l'equilibre statique) "
        << "\n  #  coef_redemarrage_pourRelaxDyn_   fraction du plus grand pic qui le relance "
-       << "\n  #  max_deltaX_pourRelaxDyn_         deplacement maxi pour le test de fin "
+       << "\n  #  max_deltaX_pourRelaxDyn_         deplacement maxi pour le test de fin: la plus grande "
+       << "\n  #       variation d'une position en une iteration, une longueur dans l'unite du maillage "
+       << "\n  #       (en relaxation dynamique, sans ce mot cle l'increment finit sur l'equilibre statique) "
        << "\n  #  nb_max_dX_OK_pourRelaxDyn_       nombre de fois ou le deplacement doit etre sous le maxi "
        << "\n  #  nb_deb_testfin_pourRelaxDyn_     nombre d'appels avant le test de fin "
        << "\n  #  nb_deb_test_amort_cinetique_     iteration a partir de laquelle on amortit "

@@ -1,16 +1,14 @@
 """The pressed blocks of relaxation_contact at 3 elements per side, where the penalty of the
 contact is stiff against the elements: the row sum of the contact tangent then bounds the
 contact mode closely, and with the default lambda that mode oscillates in about 3 pseudo
-steps, so the kinetic damping resets the velocities every few iterations and the slow modes
-creep. The same data with lambda 1 reaches the static answer.
+steps. The kinetic damping starts again from the peak of kinetic energy, which takes that
+mode out: the velocity resets do not follow its pace, and the slow modes do not creep.
 
-  - default lambda, a budget of ITERATIONS that lambda 1 meets: the run says it did not
-    converge and exits 1, without a converged increment;
-  - lambda 1, the same budget: it converges;
-  - lambda 1, PRECISION 2e-8: the displacements are those of the static run within 1e-6 of
-    the displacement of the top, the relaxation stopping when max residual <= PRECISION x
-    max reaction, a residual that moves the top by at most (2 N + 1)^2 PRECISION times its
-    displacement.
+  - default lambda and lambda 1, a budget of ITERATIONS: both converge;
+  - default lambda and lambda 1, PRECISION 2e-8: the displacements are those of the static
+    run within 1e-6 of the displacement of the top, the relaxation stopping when max
+    residual <= PRECISION x max reaction, a residual that moves the top by at most
+    (2 N + 1)^2 PRECISION times its displacement.
 
 New contacts are searched at the start of the increment (type_activation_contact= 0).
 """
@@ -25,12 +23,13 @@ cb.N = 3
 
 ITERATIONS = 600
 
-# (lambda, or None for the default; PRECISION; ITERATIONS; converges; relative tolerance
-# of the displacements, None for no comparison)
+# (lambda, or None for the default; PRECISION; ITERATIONS; relative tolerance of the
+# displacements, None for no comparison)
 CAS = (
-    (None, 1.e-5, ITERATIONS, False, None),
-    (1.0, 1.e-5, ITERATIONS, True, None),
-    (1.0, 2.e-8, 4000, True, 1.e-6),
+    (None, 1.e-5, ITERATIONS, None),
+    (1.0, 1.e-5, ITERATIONS, None),
+    (None, 2.e-8, 4000, 1.e-6),
+    (1.0, 2.e-8, 4000, 1.e-6),
 )
 
 
@@ -58,7 +57,7 @@ def main():
         ech.fin()
     u_stat = cb.deplacements(rep, "blocs", 2)
     utop = max(abs(v[2]) for v in u_stat.values())
-    for lam, precision, iterations, converge, tolerance in CAS:
+    for lam, precision, iterations, tolerance in CAS:
         nom = "lambda_%s_precision_%g" % ("defaut" if lam is None else lam, precision)
         rep = prepare(nom, relaxation(lam),
                       "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS %d\n  PRECISION %r\n  SAUVEGARDE 0\n"
@@ -67,12 +66,6 @@ def main():
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
         m = re.findall(r" \.\.\. convergence en (\d+) iterations ", sortie)
         print("%s: code %d, convergence %s" % (nom, code, m))
-        if not converge:
-            ech.verifie(code == 1, "%s: code de sortie %d au lieu de 1\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
-            ech.verifie("NON convergence des iterations d'equilibre" in sortie and "calcul non abouti" in sortie,
-                        "%s: la non convergence n'est pas dite\n%s" % (nom, kv.fin_de_sortie(sortie)))
-            ech.verifie(not m, "%s: increment converge %s" % (nom, m))
-            continue
         if not ech.verifie(code == 0 and len(m) == 1, "%s: code %d, %d increments converges\n%s"
                            % (nom, code, len(m), kv.fin_de_sortie(sortie))):
             continue

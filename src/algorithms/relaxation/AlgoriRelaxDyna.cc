@@ -313,6 +313,7 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
     Defauts_parametres();
     Amortissement_depuis_type();
     Algori::lecture_Parametres(e);
+    Arret_statique_par_defaut();
     return;
   }
   deja_lue_entete_parametre = 2;
@@ -479,6 +480,15 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
   }
   Amortissement_depuis_type();
   Algori::lecture_Parametres(e);
+  Arret_statique_par_defaut();
+}
+
+void AlgoriRelaxDyna::Arret_statique_par_defaut()
+{
+  // the default bound of the displacement criterion is a length blind to the size of the
+  // structure: met long before the equilibrium on a small one, it is no end of its own
+  if (arret_a_equilibre_statique == 0 && !max_deltaX_pourRelaxDyn_lu && typeCalRelaxation != 2)
+    arret_a_equilibre_statique = 1;
 }
 
 void AlgoriRelaxDyna::SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const

@@ -147,6 +147,7 @@ class AlgoriRelaxDyna : public Algori
   Vecteur vglob_int, vglob_ext, vglob_total, vglob_contact;  // forces and right-hand side
   Vecteur X_sauve;                          // positions at the start of the increment
   Vecteur X_bloque, V_bloque, G_bloque;     // values of each imposed dof
+  Vecteur X_pic, G_pic;                     // positions and accelerations at the last peak of kinetic energy
   Vecteur forces_visqueuses;                // viscous matrix times velocities
   std::list<LesCondLim::Gene_asso> liste_ddl_bloques;  // imposed dofs and their positions
   Tableau<Nb_assemb> tab_nb_assemb;         // the three cases X, V, GAMMA
@@ -168,6 +169,9 @@ class AlgoriRelaxDyna : public Algori
   void Defauts_parametres();
   // amortissement_visqueux_actif from typeCalRelaxation (1, 2 or 4, else a stop).
   void Amortissement_depuis_type();
+  // With the kinetic damping and no displacement bound given, an increment ends at the
+  // static equilibrium (ARRET_A_EQUILIBRE_STATIQUE_ 0 is taken as 1).
+  void Arret_statique_par_defaut();
   // Rebuilds liste_ddl_bloques and sizes the imposed values.
   void Indices_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim, double temps);
   // The boundary conditions brought to t+dt; when they changed, the blocked indices are
@@ -177,6 +181,10 @@ class AlgoriRelaxDyna : public Algori
                                 const Nb_assemb& casG);
   // The option of recalculation in force (entry 2 while viscous when it exists).
   int Option_recalcul_en_cours();
+  // After a reset of the velocities: the free positions and accelerations go back to
+  // X_pic and G_pic, those of the last peak of kinetic energy, and the nodes at t+dt
+  // receive them; the imposed ones stay.
+  void Retour_au_pic_energie_cinetique(LesMaillages* lesMail, const Nb_assemb& casX);
   // Releases the owned objects.
   void Libere();
 };

@@ -52,6 +52,30 @@ void AlgoriRelaxDyna::Indices_bloques(LesMaillages* lesMail, LesReferences* lesR
   G_bloque.Change_taille(n);
 }
 
+void AlgoriRelaxDyna::Retour_au_pic_energie_cinetique(LesMaillages* lesMail, const Nb_assemb& casX)
+{
+  // X_bloque and G_bloque are refilled at the next iteration: they hold the imposed
+  // values meanwhile
+  int k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    X_bloque(k) = X_tdt(g.pointe(1));
+    G_bloque(k) = acceleration_tdt(g.pointe(3));
+    ++k;
+  }
+  X_tdt = X_pic;
+  acceleration_tdt = G_pic;
+  k = 1;
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+  {
+    X_tdt(g.pointe(1)) = X_bloque(k);
+    acceleration_tdt(g.pointe(3)) = G_bloque(k);
+    ++k;
+  }
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+}
+
 void AlgoriRelaxDyna::Conditions_limites_a_tdt(LesMaillages* lesMail, LesReferences* lesRef,
                                                LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                                                Charge* charge, LesCondLim* lesCondLim, const Nb_assemb& casG)
@@ -132,8 +156,8 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
 
   // global vectors
   for (Vecteur* v : {&vglob_int, &vglob_ext, &vglob_total, &X_t, &X_tdt, &delta_X, &var_delta_X, &vitesse_t,
-                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &X_sauve, &F_int_t, &F_ext_t, &F_int_tdt,
-                     &F_ext_tdt, &F_int_tdt_prec, &F_ext_tdt_prec, &residu_global})
+                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &X_sauve, &X_pic, &G_pic, &F_int_t, &F_ext_t,
+                     &F_int_tdt, &F_ext_tdt, &F_int_tdt_prec, &F_ext_tdt_prec, &residu_global})
   {
     v->Change_taille(nbddl);
     v->Zero();
@@ -243,9 +267,9 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
     }
   }
   lesCondLim->InitSauve(tab_nb_assemb(3));
+  // the mass is computed, and its solve prepared, at the first iteration: the zero matrix
+  // of now cannot be factorised
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, tab_nb_assemb(3), cas_combi_ddl, vglob_stat);
-  if (!lesCondLim->ExisteCondiLimite())
-    mat_masse->Preparation_resol();
   type_incre = OrdreVisu::PREMIER_INCRE;
   if (typeCalRelaxation == 2)
     amortissement_cinetique = false;
@@ -711,7 +735,19 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
           (typeCalRelaxation == 4 && Cinetique_ou_visqueux(recalcul_transition));
       if (cinetique_ici)
       {
+        const int nb_relaxations_avant = nb_relaxations;
+        const double pic_avant = pic_E_cint_t;
         relax_vit = AmortissementCinetique(delta_X, 1.0, X_tdt, *mat_masse_sauve, compteur_iteration, vitesse_tdt);
+        // restarting from the peak rather than from here takes out the modes whose period is
+        // a few iterations, which a reset at their own peak would miss and which would set
+        // the pace of the resets; without damping the potential energy is least at the peak
+        if (nb_relaxations != nb_relaxations_avant)
+          Retour_au_pic_energie_cinetique(lesMail, casX);
+        else if (pic_E_cint_t != pic_avant)
+        {
+          X_pic = X_tdt;
+          G_pic = acceleration_tdt;
+        }
         if (relax_vit == 1)
         {
           lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);

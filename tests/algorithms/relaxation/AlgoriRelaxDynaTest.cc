@@ -352,6 +352,36 @@ TEST_F(Relaxation, ParametresLus)
   EXPECT_NE(c.lec->ligne_filtree.find("resultats"), std::string::npos);
 }
 
+// The static stop is the default end of a relaxation with kinetic damping; the displacement
+// criterion ends an increment on its own only once its bound is given.
+TEST_F(Relaxation, ArretStatiqueParDefaut)
+{
+  struct Cas
+  {
+    const char* bloc;
+    int arret;
+  };
+  const Cas cas[] = {
+      {"", 1},
+      {"PARA_TYPE_DE_CALCUL\n typeCalRelaxation= 1", 1},
+      {"PARA_TYPE_DE_CALCUL\n typeCalRelaxation= 4", 1},
+      {"PARA_TYPE_DE_CALCUL\n typeCalRelaxation= 1\n ARRET_A_EQUILIBRE_STATIQUE_ 0", 1},
+      {"PARA_TYPE_DE_CALCUL\n typeCalRelaxation= 1\n ARRET_A_EQUILIBRE_STATIQUE_ 2", 2},
+      {"PARA_TYPE_DE_CALCUL\n typeCalRelaxation= 2", 0},
+      {"PARA_TYPE_DE_CALCUL\n avec_amortissement_cinetique_\n max_deltaX_pourRelaxDyn_ 0.1\n"
+       " fi_parametre_amortissement_cinetique_", 0},
+      {"PARA_TYPE_DE_CALCUL\n avec_amortissement_cinetique_\n nb_max_dX_OK_pourRelaxDyn_ 3\n"
+       " fi_parametre_amortissement_cinetique_", 1},
+      {"PARA_TYPE_DE_CALCUL\n avec_amortissement_cinetique_\n max_deltaX_pourRelaxDyn_ 0.1\n"
+       " fi_parametre_amortissement_cinetique_\n ARRET_A_EQUILIBRE_STATIQUE_ 2", 2},
+  };
+  for (const Cas& k : cas)
+  {
+    Construit(k.bloc);
+    EXPECT_EQ(algo->ArretEquilibreStatique(), k.arret) << k.bloc;
+  }
+}
+
 TEST_F(Relaxation, ValeursRefusees)
 {
   struct Cas
