@@ -40,6 +40,7 @@ LesContacts::LesContacts(const LesContacts& a)
     init_contact_fait(a.init_contact_fait),
     conditions_lineaires(a.conditions_lineaires),
     zones_lues(a.zones_lues),
+    origines_zones(a.origines_zones),
     lissage_zone(a.lissage_zone),
     nb_maillages_auto_contact(a.nb_maillages_auto_contact),
     couples_solide_deformable(a.couples_solide_deformable),

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <list>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -230,6 +231,7 @@ class LesContacts
 
   // ---- zones read from the command file
   std::list<Quatre_string_un_entier> zones_lues;       // in reading order
+  std::vector<std::string> origines_zones;             // per zone read: its file, line and record
   Tableau<int> lissage_zone;                           // per zone: normal smoothing
   int nb_maillages_auto_contact = 0;                   // slave meshes also masters
   std::list<Deux_String> couples_solide_deformable;    // (solid, deformable) mesh names
@@ -301,6 +303,9 @@ class LesContacts
   // one that none accepts stops the run (with arret), named with its element. True when
   // any was made.
   bool Recherche_noeuds_internes(int niveau, bool arret);
+  // Where zone z (from 1) was read, as the refusals of the zone print it; nothing for a
+  // zone given otherwise.
+  void Affiche_origine_zone(int z) const;
   // Creation line of DefElemCont.
   void Ligne_creation(const ElContact& e, int c, int z) const;
 
