@@ -454,6 +454,31 @@ TEST(LesContactsRecherche, AutoContactSauteSeulementLesFrontieresDeSonElement)
   }
 }
 
+// A slave cube whose first bottom node starts inside the master unit cube, 0.15 under its
+// top face and farther from each of its other faces (0.4 from x = 1 and y = 1, 0.85 from
+// its base): out of reach of the boxes of the faces, the node gets its element through
+// the search of the nodes inside a master element, on the nearest face, under the node.
+TEST(LesContactsRecherche, NoeudInterieurSurLaFaceLaPlusProche)
+{
+  Modele m;
+  m.Lit({{"haut", Bloc("haut", 0.6, 0.5, 0.85)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+  ControleManager ctl("CONTACT_TYPE 2");
+  ContactsOuverts lc;
+  m.Initialise(lc);
+  bool cree = false;
+  const std::string sortie = kvtest::CaptureCout([&] { cree = lc.DefElemCont(0.); });
+  EXPECT_TRUE(cree);
+  ASSERT_EQ(lc.LesElementsDeContact().size(), 1u) << sortie.substr(0, 3000);
+  const ElContact& e = *lc.LesElementsDeContact().front();
+  EXPECT_EQ(e.Const_Esclave()->Num_noeud(), 1);
+  EXPECT_EQ(e.Elfront()->PtEI()->Num_elt_const(), 1);
+  const Tableau<Noeud*>& tn = e.Elfront()->Eleme()->TabNoeud();
+  for (int r = 1; r <= tn.Taille(); ++r) EXPECT_DOUBLE_EQ(tn(r)->Coord0()(3), 1.) << r;
+  const Coordonnee& M = e.Point_intersection();
+  ASSERT_EQ(M.Dimension(), 3);
+  EXPECT_NEAR((M - Coordonnee(0.6, 0.6, 1.)).Norme(), 0., 1e-12);
+}
+
 // An element created and erased within the increment is not restored by a roll-back; an
 // element erased after a commit comes back, listed once for its node.
 TEST(LesContactsSuivi, EffacementEtRetourArriere)
