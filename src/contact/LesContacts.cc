@@ -58,6 +58,7 @@ LesContacts::LesContacts(const LesContacts& a)
     fronts_maitres(a.fronts_maitres),
     noeuds_esclaves(a.noeuds_esclaves),
     code_collage(a.code_collage),
+    noeuds_relaches(a.noeuds_relaches),
     nb_maillages_esclaves(a.nb_maillages_esclaves),
     nb_maillages_maitres(a.nb_maillages_maitres)
 {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,6 +257,9 @@ class LesContacts
   Tableau<Tableau<Tableau<Noeud*> > > noeuds_esclaves;  // per slave index, per zone
   Tableau<Tableau<Tableau<int> > > code_collage;        // glue code of each slave node
   Tableau<std::map<Noeud*, std::list<Iter> > > tesN_encontact;  // per slave mesh number
+  // Slave nodes released by the kinematic types because their reaction pulled: taken again
+  // only once they penetrate a face (not owned).
+  std::set<const Noeud*> noeuds_relaches;
   int nb_maillages_esclaves = 0;
   int nb_maillages_maitres = 0;
   List_io<TypeQuelconque> grandeurs_sortie;
@@ -306,6 +310,12 @@ class LesContacts
   // Where zone z (from 1) was read, as the refusals of the zone print it; nothing for a
   // zone given otherwise.
   void Affiche_origine_zone(int z) const;
+  // Whether the searches may take the slave node of the candidate c (whose Contact found
+  // a point): a node released by the kinematic types only once it penetrates the face,
+  // which ends its release.
+  bool Reprise_admise(ElContact& c);
+  // Whether n is a slave node released by the kinematic types.
+  bool Relache(const Noeud* n) const { return noeuds_relaches.count(n) != 0; }
   // Creation line of DefElemCont.
   void Ligne_creation(const ElContact& e, int c, int z) const;
 

@@ -19,6 +19,7 @@
 #include "enums/Enum_geom.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/Vecteur.h"
 #include "nodes/Noeud.h"
 
 namespace
@@ -161,7 +162,7 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
       if (niveau > 7)
         candidat.Affiche(0);
     }
-    const bool trouve = candidat.Contact(true);
+    const bool trouve = candidat.Contact(true) && Reprise_admise(candidat);
     if (initial && niveau > 5)
     {
       std::cout << "\n"
@@ -291,6 +292,24 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
   return resultat;
 }
 
+bool LesContacts::Reprise_admise(ElContact& c)
+{
+  const auto r = noeuds_relaches.find(c.Const_Esclave());
+  if (r == noeuds_relaches.end())
+    return true;
+  // on the face, or off it by less than the accuracy of the search, its reaction would
+  // pull again
+  Coordonnee N, M;
+  Vecteur phi;
+  c.RecupInfo(N, M, phi, false);
+  Coordonnee dX = *c.Const_Esclave()->Coord2();
+  dX -= M;
+  if (N * dX >= 0.)
+    return false;
+  noeuds_relaches.erase(r);
+  return true;
+}
+
 bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
 {
   bool resultat = false;
@@ -338,7 +357,7 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
           ElContact& candidat = essais.back();
           candidat.Num_zone_contact() = z;
           candidat.Change_lissage_normale(lissage_zone.Taille() >= z ? lissage_zone(z) : 0);
-          if (!candidat.Contact(true))
+          if (!candidat.Contact(true) || !Reprise_admise(candidat))
             continue;
           // the nearest boundary of the elements that hold the node
           const double d = (P - candidat.Point_intersection()).Norme();
@@ -503,7 +522,7 @@ bool LesContacts::Nouveau(double d)
     }
     *num_noeud_courant = it->Const_Esclave()->Num_noeud();
     *num_element_courant = it->Elfront()->PtEI()->Num_elt_const();
-    if (it->Contact(true))
+    if (it->Contact(true) && Reprise_admise(*it))
     {
       it->Met_actif();
       if (Permet_affichage(&grandeurs_courantes) > 3)
