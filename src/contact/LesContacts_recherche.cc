@@ -17,6 +17,7 @@
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
 #include "enums/Enum_geom.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Vecteur.h"
@@ -298,13 +299,16 @@ bool LesContacts::Reprise_admise(ElContact& c)
   if (r == noeuds_relaches.end())
     return true;
   // on the face, or off it by less than the accuracy of the search, its reaction would
-  // pull again
+  // pull again; a penetration within the rounding of the positions is none, and a node on
+  // the face lies on the boundary of the element, not inside it, for its other faces
   Coordonnee N, M;
   Vecteur phi;
   c.RecupInfo(N, M, phi, false);
-  Coordonnee dX = *c.Const_Esclave()->Coord2();
+  const Coordonnee& X = *c.Const_Esclave()->Coord2();
+  Coordonnee dX = X;
   dX -= M;
-  if (N * dX >= 0.)
+  const double arrondi = ConstMath::pasmalpetit * std::max(X.Norme(), c.Elfront()->Eleme()->MaxDiagonale_tdt());
+  if (N * dX >= -arrondi || c.Elfront()->PtEI()->Interne_tdt(X, nullptr) != 1)
     return false;
   noeuds_relaches.erase(r);
   return true;
