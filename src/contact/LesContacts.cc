@@ -40,6 +40,7 @@ LesContacts::LesContacts(const LesContacts& a)
     init_contact_fait(a.init_contact_fait),
     conditions_lineaires(a.conditions_lineaires),
     zones_lues(a.zones_lues),
+    origines_zones(a.origines_zones),
     lissage_zone(a.lissage_zone),
     nb_maillages_auto_contact(a.nb_maillages_auto_contact),
     couples_solide_deformable(a.couples_solide_deformable),
@@ -57,6 +58,7 @@ LesContacts::LesContacts(const LesContacts& a)
     fronts_maitres(a.fronts_maitres),
     noeuds_esclaves(a.noeuds_esclaves),
     code_collage(a.code_collage),
+    noeuds_relaches(a.noeuds_relaches),
     nb_maillages_esclaves(a.nb_maillages_esclaves),
     nb_maillages_maitres(a.nb_maillages_maitres)
 {

@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <list>
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -230,6 +232,7 @@ class LesContacts
 
   // ---- zones read from the command file
   std::list<Quatre_string_un_entier> zones_lues;       // in reading order
+  std::vector<std::string> origines_zones;             // per zone read: its file, line and record
   Tableau<int> lissage_zone;                           // per zone: normal smoothing
   int nb_maillages_auto_contact = 0;                   // slave meshes also masters
   std::list<Deux_String> couples_solide_deformable;    // (solid, deformable) mesh names
@@ -254,6 +257,9 @@ class LesContacts
   Tableau<Tableau<Tableau<Noeud*> > > noeuds_esclaves;  // per slave index, per zone
   Tableau<Tableau<Tableau<int> > > code_collage;        // glue code of each slave node
   Tableau<std::map<Noeud*, std::list<Iter> > > tesN_encontact;  // per slave mesh number
+  // Slave nodes released by the kinematic types because their reaction pulled: taken again
+  // only once they penetrate a face (not owned).
+  std::set<const Noeud*> noeuds_relaches;
   int nb_maillages_esclaves = 0;
   int nb_maillages_maitres = 0;
   List_io<TypeQuelconque> grandeurs_sortie;
@@ -301,6 +307,15 @@ class LesContacts
   // one that none accepts stops the run (with arret), named with its element. True when
   // any was made.
   bool Recherche_noeuds_internes(int niveau, bool arret);
+  // Where zone z (from 1) was read, as the refusals of the zone print it; nothing for a
+  // zone given otherwise.
+  void Affiche_origine_zone(int z) const;
+  // Whether the searches may take the slave node of the candidate c (whose Contact found
+  // a point): a node released by the kinematic types only once it penetrates the face,
+  // which ends its release.
+  bool Reprise_admise(ElContact& c);
+  // Whether n is a slave node released by the kinematic types.
+  bool Relache(const Noeud* n) const { return noeuds_relaches.count(n) != 0; }
   // Creation line of DefElemCont.
   void Ligne_creation(const ElContact& e, int c, int z) const;
 

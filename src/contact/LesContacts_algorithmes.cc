@@ -83,7 +83,7 @@ bool LesContacts::Actualisation(int choix)
       if (liste != nullptr)
         for (const Iter& c : *liste)
         {
-          if (c == it || c->Actif() != 0)
+          if (c == it || c->Actif() != 0 || Relache(c->Const_Esclave()))
             continue;
           c->Met_actif();
           const int r2 = c->Actualisation();
@@ -169,9 +169,14 @@ bool LesContacts::RelachementNoeudcolle()
     std::cout << "\n"
               << " -- LesContacts::RelachementNoeudcolle(): ";
   bool relache = false;
+  const int type = ElContact::Recup_et_mise_a_jour_type_contact();
+  const bool cinematique = type == 1 || type == 3;
   for (ElContact& E : liste_contacts)
     if (E.Actif() != 0 && !E.Collant() && E.Decol())
     {
+      // a tied node whose reaction pulls: free until it penetrates a face again
+      if (cinematique)
+        noeuds_relaches.insert(E.Const_Esclave());
       if (niveau > 2)
       {
         std::cout << "\n"

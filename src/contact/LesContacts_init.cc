@@ -40,6 +40,12 @@ const ParaAlgoControle& Parametres_init()
 bool Egal_font(const Front& a, const Front& b) { return a.MemeOrigine(b); }
 }  // namespace
 
+void LesContacts::Affiche_origine_zone(int z) const
+{
+  if (z >= 1 && z <= static_cast<int>(origines_zones.size()) && !origines_zones[static_cast<std::size_t>(z - 1)].empty())
+    std::cout << "\n zone de contact lue dans le " << origines_zones[static_cast<std::size_t>(z - 1)];
+}
+
 void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRef, LesFonctions_nD* lesFonctionsnD)
 {
   tempsContact.Mise_en_route_du_comptage();
@@ -129,6 +135,7 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
         std::cout << "\n *** erreur la reference de zone de contact n'est pas "
                   << " une reference de noeud ! ";
         ref.Affiche();
+        Affiche_origine_zone(z);
         std::cout << "\n LesContacts::Init_contact(..." << std::endl;
         tempsContact.Arret_du_comptage();
         Sortie(1);
@@ -139,6 +146,7 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
         std::cout << "\n *** erreur dans la construction de la zone de contact " << z
                   << " on ne trouve pas le maillage esclave correspondant ! ";
         ref.Affiche();
+        Affiche_origine_zone(z);
         std::cout << "\n LesContacts::Init_contact(..." << std::endl;
         tempsContact.Arret_du_comptage();
         Sortie(1);
@@ -172,8 +180,9 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
           std::cout << "\n *** erreur la reference " << zone.nom4;
           if (nom_mail != nullptr)
             std::cout << " du maillage " << zone.nom3;
-          std::cout << "  n'existe pas !! "
-                    << "\n LesContacts::Init_contact(..." << std::endl;
+          std::cout << "  n'existe pas !! ";
+          Affiche_origine_zone(z);
+          std::cout << "\n LesContacts::Init_contact(..." << std::endl;
           tempsContact.Arret_du_comptage();
           Sortie(1);
         }
@@ -186,6 +195,7 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
                     << " une reference acceptable ! "
                     << " seules les ref d'aretes ou de surface sont possibles ";
           ref.Affiche();
+          Affiche_origine_zone(z);
           std::cout << "\n LesContacts::Init_contact(..." << std::endl;
           tempsContact.Arret_du_comptage();
           Sortie(1);
@@ -204,8 +214,9 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
               std::cout << " du maillage " << zone.nom3;
             std::cout << " designe " << (ref.Indic() == 3 ? "la face " : "l'arete ") << num << " de l'element "
                       << raf.NumeroElem(k) << ", qui n'est pas une frontiere du maillage (" << (ref.Indic() == 3 ? "face" : "arete")
-                      << " interieure ou inexistante) : seules les frontieres exterieures peuvent etre maitres"
-                      << "\n LesContacts::Init_contact(..." << std::endl;
+                      << " interieure ou inexistante) : seules les frontieres exterieures peuvent etre maitres";
+            Affiche_origine_zone(z);
+            std::cout << "\n LesContacts::Init_contact(..." << std::endl;
             tempsContact.Arret_du_comptage();
             Sortie(1);
           }

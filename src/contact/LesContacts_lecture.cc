@@ -59,6 +59,15 @@ bool Lit_reference(std::istream& flot, std::string& maillage, std::string& ref)
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
+// The file, line and text of the current record, as the messages about a zone give them.
+std::string Origine(UtilLecture& entreePrinc)
+{
+  std::ostringstream o;
+  o << "fichier " << entreePrinc.Nom_fichier_courant() << " ligne " << entreePrinc.Numero_ligne_courante() << " : "
+    << entreePrinc.ligne_filtree;
+  return o.str();
+}
+
 // Stops when the reference does not exist (in the named mesh when one is named): the
 // message names the file and the line of the zone, and the mesh searched.
 void Verif_reference(UtilLecture& entreePrinc, const LesReferences& lesRef, const std::string& maillage,
@@ -70,8 +79,7 @@ void Verif_reference(UtilLecture& entreePrinc, const LesReferences& lesRef, cons
     std::cout << "\n erreur le nom de reference de zone de contact : " << ref << " , n'existe pas";
     if (!maillage.empty())
       std::cout << " dans le maillage " << maillage;
-    std::cout << " !!\n zone de contact lue dans le fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
-              << entreePrinc.Numero_ligne_courante() << " : " << entreePrinc.ligne_filtree
+    std::cout << " !!\n zone de contact lue dans le " << Origine(entreePrinc)
               << "\n LesContacts::Lecture_zone_contact(.." << std::endl;
     // the message says all there is to know: no question about the data read
     throw UtilLecture::ErrNouvelleDonnee(-2);
@@ -150,6 +158,7 @@ void LesContacts::Lecture_passe(UtilLecture& entreePrinc, const LesReferences& l
     while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
     {
       Quatre_string_un_entier zone;
+      const std::string origine = Origine(entreePrinc);
       if (!Lit_reference(*entreePrinc.flot_donnee, zone.nom1, zone.nom2))
         Erreur_lecture_zone(entreePrinc);
       Verif_reference(entreePrinc, lesRef, zone.nom1, zone.nom2);
@@ -165,6 +174,8 @@ void LesContacts::Lecture_passe(UtilLecture& entreePrinc, const LesReferences& l
       Verif_reference(entreePrinc, lesRef, zone.nom3, zone.nom4);
       zone.n = code;
       zones_lues.push_back(zone);
+      origines_zones.resize(zones_lues.size() - 1);
+      origines_zones.push_back(origine);
       lissage.push_back(lisse);
       if (Fin_enreg(*entreePrinc.flot_donnee))
         entreePrinc.NouvelleDonnee();

@@ -17,8 +17,10 @@
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
 #include "enums/Enum_geom.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/Vecteur.h"
 #include "nodes/Noeud.h"
 
 namespace
@@ -161,7 +163,7 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
       if (niveau > 7)
         candidat.Affiche(0);
     }
-    const bool trouve = candidat.Contact(true);
+    const bool trouve = candidat.Contact(true) && Reprise_admise(candidat);
     if (initial && niveau > 5)
     {
       std::cout << "\n"
@@ -291,6 +293,27 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
   return resultat;
 }
 
+bool LesContacts::Reprise_admise(ElContact& c)
+{
+  const auto r = noeuds_relaches.find(c.Const_Esclave());
+  if (r == noeuds_relaches.end())
+    return true;
+  // on the face, or off it by less than the accuracy of the search, its reaction would
+  // pull again; a penetration within the rounding of the positions is none, and a node on
+  // the face lies on the boundary of the element, not inside it, for its other faces
+  Coordonnee N, M;
+  Vecteur phi;
+  c.RecupInfo(N, M, phi, false);
+  const Coordonnee& X = *c.Const_Esclave()->Coord2();
+  Coordonnee dX = X;
+  dX -= M;
+  const double arrondi = ConstMath::pasmalpetit * std::max(X.Norme(), c.Elfront()->Eleme()->MaxDiagonale_tdt());
+  if (N * dX >= -arrondi || c.Elfront()->PtEI()->Interne_tdt(X, nullptr) != 1)
+    return false;
+  noeuds_relaches.erase(r);
+  return true;
+}
+
 bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
 {
   bool resultat = false;
@@ -338,7 +361,7 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
           ElContact& candidat = essais.back();
           candidat.Num_zone_contact() = z;
           candidat.Change_lissage_normale(lissage_zone.Taille() >= z ? lissage_zone(z) : 0);
-          if (!candidat.Contact(true))
+          if (!candidat.Contact(true) || !Reprise_admise(candidat))
             continue;
           // the nearest boundary of the elements that hold the node
           const double d = (P - candidat.Point_intersection()).Norme();
@@ -503,7 +526,7 @@ bool LesContacts::Nouveau(double d)
     }
     *num_noeud_courant = it->Const_Esclave()->Num_noeud();
     *num_element_courant = it->Elfront()->PtEI()->Num_elt_const();
-    if (it->Contact(true))
+    if (it->Contact(true) && Reprise_admise(*it))
     {
       it->Met_actif();
       if (Permet_affichage(&grandeurs_courantes) > 3)

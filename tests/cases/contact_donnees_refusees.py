@@ -5,7 +5,10 @@ exit code 1 and a message that names what is wrong and where:
     that is not positive (it pulls the slave nodes into the master, or holds nothing): the
     record, the value read, the file line and the accepted values;
   - a master face reference naming a face inside the mesh: the reference, its mesh, the
-    element and the face;
+    element and the face, with the file and the line of the zone;
+  - a zone whose slave reference is not one of nodes (the references given master first)
+    or whose master reference is one of nodes: the reference, the file and the line of the
+    zone;
   - a contact zone naming a reference that the mesh does not have: the reference, the mesh
     searched, the file and the line of the zone, and no question about the data read.
 The variants are made on two blocks in penalty contact under a small pressure, which run
@@ -23,6 +26,9 @@ PETITE_PRESSION = ("blocs.info", "PRESSION 50000.", "PRESSION 10.0")
 LIGNE = " numero de la ligne  courante =    %d"
 TYPES = "valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4"
 PENALISATION = "le facteur de penalisation doit etre strictement positif"
+# the zone record of the fixture, at line 19, and where a refusal of its zone says it was read
+ZONE_BLOCS = "nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT"
+ZONE = "zone de contact lue dans le fichier blocs.info ligne 19 : %s"
 
 # name, (file, text, replacement) list, patterns of the output (None: the run ends normally)
 CAS = [
@@ -39,7 +45,13 @@ CAS = [
      ["erreur en lecture de PENALISATION_PENETRATION : " + PENALISATION + ", valeur lue : 0", LIGNE % 36]),
     ("face interieure", [("bas.lis", "F_HAUT 5 4 ", "F_HAUT 5 1 ")],
      ["erreur la reference de zone de contact F_HAUT du maillage BAS designe la face 1 de l'element 5, qui n'est "
-      "pas une frontiere du maillage"]),
+      "pas une frontiere du maillage", ZONE % "nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT"]),
+    ("references inversees", [("blocs.info", ZONE_BLOCS, "nom_mail= BAS F_HAUT nom_mail= HAUT N_BAS")],
+     ["erreur la reference de zone de contact n'est pas  une reference de noeud", "Nom de la reference : F_HAUT",
+      ZONE % "nom_mail= BAS F_HAUT nom_mail= HAUT N_BAS"]),
+    ("maitre en noeuds", [("blocs.info", ZONE_BLOCS, "nom_mail= HAUT N_BAS nom_mail= BAS N_BAS")],
+     ["erreur la reference de zone de frontiere de contact n'est pas  une reference acceptable",
+      "Nom de la reference : N_BAS", ZONE % "nom_mail= HAUT N_BAS nom_mail= BAS N_BAS"]),
 ]
 
 

@@ -129,9 +129,10 @@ TEST(ElContactSuivi, LeNoeudGardeSonDeplacementTangentiel)
 // A slave node past the border of a face with no neighbour (an outer edge of the master):
 // by less than the accuracy of a point on the boundary (relative to the face's size by
 // default, or the value read) it stays in contact on the face; while it still presses (a
-// penetration at the last computation), also within the margin of the face's search box
-// (0.05 of the face's coordinates by default, or the one PRECISION_BOITE_PRELOCALISATION
-// gives); farther it is out of it.
+// penetration at the last computation, or a force of the last computation pushing the node
+// off the face), also within the margin of the face's search box (0.05 of the face's
+// coordinates by default, or the one PRECISION_BOITE_PRELOCALISATION gives); farther it
+// is out of it.
 TEST(ElContactSuivi, NoeudJusteAuDelaDuBordExterieur)
 {
   struct Cas
@@ -139,22 +140,27 @@ TEST(ElContactSuivi, NoeudJusteAuDelaDuBordExterieur)
     std::string controle;
     double dx;  // x - (1 + 0.2 y), the edge's x: negative inside the face
     double gap;  // at the last computation
+    double force;  // on the slave node along the face's normal +e3 (0: none applied)
     int resultat;
   };
-  const Cas cas[] = {{"CONTACT_TYPE 2", -0.5, 0., 1},
-                     {"CONTACT_TYPE 2", 5e-5, 0., 1},
-                     {"CONTACT_TYPE 2", 1e-3, 0., -1},
-                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-2", 2e-3, 0., 1},
-                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-6", 5e-5, 0., -1},
-                     {"CONTACT_TYPE 2", 1e-3, -1e-4, 1},
-                     {"CONTACT_TYPE 2", 0.03, -1e-4, 1},
-                     {"CONTACT_TYPE 2", 0.2, -1e-4, -1},
-                     {"CONTACT_TYPE 2", 0.03, 1e-4, -1},
-                     {"CONTACT_TYPE 2\nPRECISION_BOITE_PRELOCALISATION 1.0001", 1e-3, -1e-4, -1}};
+  const Cas cas[] = {{"CONTACT_TYPE 2", -0.5, 0., 0., 1},
+                     {"CONTACT_TYPE 2", 5e-5, 0., 0., 1},
+                     {"CONTACT_TYPE 2", 1e-3, 0., 0., -1},
+                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-2", 2e-3, 0., 0., 1},
+                     {"CONTACT_TYPE 2\nPRECISION_PT_SUR_FRONTIERE 1e-6", 5e-5, 0., 0., -1},
+                     {"CONTACT_TYPE 2", 1e-3, -1e-4, 0., 1},
+                     {"CONTACT_TYPE 2", 0.03, -1e-4, 0., 1},
+                     {"CONTACT_TYPE 2", 0.2, -1e-4, 0., -1},
+                     {"CONTACT_TYPE 2", 0.03, 1e-4, 0., -1},
+                     {"CONTACT_TYPE 2\nPRECISION_BOITE_PRELOCALISATION 1.0001", 1e-3, -1e-4, 0., -1},
+                     // no penetration: the force tells whether it presses
+                     {"CONTACT_TYPE 2", 0.03, 0., 2., 1},
+                     {"CONTACT_TYPE 2", 0.03, 0., -2., -1}};
   const double y = 0.1;
   for (const Cas& k : cas)
   {
-    SCOPED_TRACE(k.controle + ", beyond the edge by " + std::to_string(k.dx) + ", gap " + std::to_string(k.gap));
+    SCOPED_TRACE(k.controle + ", beyond the edge by " + std::to_string(k.dx) + ", gap " + std::to_string(k.gap) +
+                 ", force " + std::to_string(k.force));
     ControleSuivi c(k.controle);
     MaitreTrapeze m;
     ASSERT_TRUE(m.face);
@@ -168,6 +174,12 @@ TEST(ElContactSuivi, NoeudJusteAuDelaDuBordExterieur)
     el.TdtversT();
     el.Gap_t() = k.gap;
     el.TversTdt();
+    // the force of the last computation, with the normal its separation test takes
+    if (k.force != 0.)
+    {
+      el.Change_force(Coordonnee(0., 0., k.force));
+      el.Decol();
+    }
     ASSERT_EQ(el.Actif(), 1);
     s->Change_coord2(Coordonnee(x, y, 0.999));
     EXPECT_EQ(el.Actualisation(), k.resultat);

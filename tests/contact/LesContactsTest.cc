@@ -454,6 +454,31 @@ TEST(LesContactsRecherche, AutoContactSauteSeulementLesFrontieresDeSonElement)
   }
 }
 
+// A slave cube whose first bottom node starts inside the master unit cube, 0.15 under its
+// top face and farther from each of its other faces (0.4 from x = 1 and y = 1, 0.85 from
+// its base): out of reach of the boxes of the faces, the node gets its element through
+// the search of the nodes inside a master element, on the nearest face, under the node.
+TEST(LesContactsRecherche, NoeudInterieurSurLaFaceLaPlusProche)
+{
+  Modele m;
+  m.Lit({{"haut", Bloc("haut", 0.6, 0.5, 0.85)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+  ControleManager ctl("CONTACT_TYPE 2");
+  ContactsOuverts lc;
+  m.Initialise(lc);
+  bool cree = false;
+  const std::string sortie = kvtest::CaptureCout([&] { cree = lc.DefElemCont(0.); });
+  EXPECT_TRUE(cree);
+  ASSERT_EQ(lc.LesElementsDeContact().size(), 1u) << sortie.substr(0, 3000);
+  const ElContact& e = *lc.LesElementsDeContact().front();
+  EXPECT_EQ(e.Const_Esclave()->Num_noeud(), 1);
+  EXPECT_EQ(e.Elfront()->PtEI()->Num_elt_const(), 1);
+  const Tableau<Noeud*>& tn = e.Elfront()->Eleme()->TabNoeud();
+  for (int r = 1; r <= tn.Taille(); ++r) EXPECT_DOUBLE_EQ(tn(r)->Coord0()(3), 1.) << r;
+  const Coordonnee& M = e.Point_intersection();
+  ASSERT_EQ(M.Dimension(), 3);
+  EXPECT_NEAR((M - Coordonnee(0.6, 0.6, 1.)).Norme(), 0., 1e-12);
+}
+
 // An element created and erased within the increment is not restored by a roll-back; an
 // element erased after a commit comes back, listed once for its node.
 TEST(LesContactsSuivi, EffacementEtRetourArriere)
@@ -543,6 +568,74 @@ TEST(LesContactsSuivi, DecollementPuisEffacement)
     EXPECT_FALSE(lc.SuppressionDefinitiveElemInactif());
   });
   EXPECT_EQ(lc.Pas_de_temps_ideal(), 0.);
+}
+
+// Linear conditions: a tied slave node whose reaction pulls is released, and the searches
+// after the increment leave it free while it lies on the face, or comes down to less than
+// the accuracy of a point on the face above it (1e-4 of its diagonal here), where a node
+// released by the penalty is taken again; it is taken again once it penetrates the face.
+TEST(LesContactsSuivi, NoeudRelacheLibreTantQuIlNePenetrePas)
+{
+  struct Cas
+  {
+    double dz_t, dz;  // height of the released node above the face at t, then at t+dt
+    bool repris;      // taken again by the search
+  };
+  const Cas cas[] = {{0., 0., false}, {1e-3, 5e-5, false}, {0., -1e-6, true}};
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(std::to_string(k.dz_t) + " then " + std::to_string(k.dz));
+    Modele m;
+    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1.)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+    ControleManager ctl("CONTACT_TYPE 1");
+    ContactsOuverts lc;
+    m.Initialise(lc);
+    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+    lc.TdtversT();
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    ElContact* tire = lc.LesElementsDeContact().front();
+    Noeud* S = tire->Esclave();
+    for (ElContact* e : lc.LesElementsDeContact()) e->Change_force(Coordonnee(0., 0., e == tire ? -1. : 1.));
+    kvtest::CaptureCout([&] { EXPECT_TRUE(lc.RelachementNoeudcolle()); });
+    EXPECT_EQ(tire->Actif(), 0);
+    lc.TdtversT();
+    // the next increment
+    Coordonnee X = S->Coord0();
+    X(3) += k.dz_t;
+    S->Change_coord1(X);
+    X(3) += k.dz - k.dz_t;
+    S->Change_coord2(X);
+    bool nouveau = false;
+    kvtest::CaptureCout([&] {
+      EXPECT_TRUE(lc.SuppressionDefinitiveElemInactif());
+      nouveau = lc.Nouveau(0.);
+    });
+    EXPECT_EQ(nouveau, k.repris);
+    EXPECT_EQ(lc.LesElementsDeContact().size(), k.repris ? 4u : 3u);
+    int du_noeud = 0;
+    for (const ElContact* e : lc.LesElementsDeContact()) du_noeud += e->Const_Esclave() == S ? 1 : 0;
+    EXPECT_EQ(du_noeud, k.repris ? 1 : 0);
+    // the same node released by the penalty is taken again on the face
+    if (k.dz == 0.)
+    {
+      ControleManager penalisation("CONTACT_TYPE 2");
+      ContactsOuverts lp;
+      m.Initialise(lp);
+      kvtest::CaptureCout([&] { lp.DefElemCont(0.); });
+      lp.TdtversT();
+      ASSERT_EQ(lp.LesElementsDeContact().size(), 4u);
+      for (ElContact* e : lp.LesElementsDeContact())
+        if (e->Const_Esclave() == S)
+          e->Change_force(Coordonnee(0., 0., -1.));
+      kvtest::CaptureCout([&] {
+        EXPECT_TRUE(lp.RelachementNoeudcolle());
+        lp.TdtversT();
+        EXPECT_TRUE(lp.SuppressionDefinitiveElemInactif());
+        EXPECT_TRUE(lp.Nouveau(0.));
+      });
+      EXPECT_EQ(lp.LesElementsDeContact().size(), 4u);
+    }
+  }
 }
 
 // Slave nodes carried sideways past the outer edge of the master face, far beyond the margin

@@ -412,8 +412,10 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       bool changement = lesContacts->Actualisation(0);
       bool relache = false;
+      // after a pass of releases the nodes left are tested again: a release may make
+      // another tied node pull (each pass releases at least one, and none is taken back)
       if (etat_contact != 0)
-        etat_contact = etat_contact == 1 ? 2 : 0;
+        etat_contact = (etat_contact == 1 || etat_contact == 3) ? 2 : 0;
       else
       {
         const bool nouveau = lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt());

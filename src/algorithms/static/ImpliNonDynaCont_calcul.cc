@@ -317,9 +317,18 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       CalEnergieAffichage(delta_X, icharge, brestart, Vecteur());
 
       bool arret_convergence = false;
-      const bool converge = Convergence(affiche, max_delta_ddl, vglobaal, max_vglobex, max_vglobin, max_reaction,
-                                        compteur, arret_convergence) &&
-                            !contact_decolle;
+      const bool equilibre = Convergence(affiche, max_delta_ddl, vglobaal, max_vglobex, max_vglobin, max_reaction,
+                                         compteur, arret_convergence);
+      const bool converge = equilibre && !contact_decolle;
+      // balanced but for tied nodes whose reaction pulls: they are released, and the next
+      // iteration balances the body without them
+      if (equilibre && contact_decolle && !arret_convergence && compteur < pa.Iterations() &&
+          lesContacts->RelachementNoeudcolle())
+      {
+        lesCondLim->EffMarque();
+        lesContacts->EffMarque();
+        continue;
+      }
       if (converge)
       {
         // (the test is vacuously true without any law: nothing to switch off then)
