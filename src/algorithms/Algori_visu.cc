@@ -810,6 +810,10 @@ void Algori::LectureCommandeVisu(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   catch (...)
   {
     RelanceSiSortie();
+    // an order already found unreadable (its reading may run on to the end of the file)
+    // is named with its line
+    if (lec.Erreur_CVisu())
+      Arret_CVisu(fichier, lec.Ligne_erreur_CVisu(), lec.Ordre_erreur_CVisu(), false, true);
     std::cout << "\n *** erreur inconnue en lecture du fichier de commande de visualisation " << fichier;
     if (Affiche_si(3, 2))
       std::cout << "\n Algori::LectureCommandeVisu(..";

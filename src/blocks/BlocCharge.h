@@ -68,6 +68,25 @@ struct A_fonctions_nD<T, std::void_t<decltype(std::declval<T&>().Mise_en_place_d
                              std::declval<const LesFonctions_nD&>()))> > : std::true_type
 {
 };
+
+// True when T offers int Champ() const (a block that may be a field of values).
+template <class T, class = void>
+struct A_champ : std::false_type
+{
+};
+template <class T>
+struct A_champ<T, std::void_t<decltype(std::declval<const T&>().Champ())> > : std::true_type
+{
+};
+// True when the block read is a field of values, whose closing record holds the options.
+template <class T>
+bool Est_un_champ(const T& b)
+{
+  if constexpr (A_champ<T>::value)
+    return b.Champ() == 1;
+  else
+    return false;
+}
 }  // namespace bloc_charge
 
 template <class T>
@@ -98,9 +117,10 @@ class BlocCharge : public T
   // Reads the block from the current record (for a field of values, the options are on
   // the record that closes the field): the values, then in this order the options
   // ATTRIBUT_ ‹mot›, COURBE_CHARGE: ‹nom› [ECHELLE: x], Fonction_nD_CHARGE: ‹nom›
-  // [ECHELLE: x], TEMPS_MINI= x|fct_nD: ‹nom›, TEMPS_MAXI= x|fct_nD: ‹nom›. A syntax error
-  // or a mistyped number prints its message and throws UtilLecture::ErrNouvelleDonnee(-1);
-  // the block is then left as it was before the call.
+  // [ECHELLE: x], TEMPS_MINI= x|fct_nD: ‹nom›, TEMPS_MAXI= x|fct_nD: ‹nom›. A syntax error,
+  // a mistyped number or any other word left on the record prints its message (naming the
+  // word, the file and the line) and throws UtilLecture::ErrNouvelleDonnee(-1); the block
+  // is then left as it was before the call.
   void Lecture(UtilLecture& entreePrinc);
 
   // Command template of the options: a console menu (curve, load function, scale, time
@@ -193,19 +213,9 @@ template <class T>
 void BlocCharge<T>::Lecture_options(UtilLecture& entreePrinc)
 {
   std::istream& flot = *entreePrinc.flot_donnee;
-  const std::string& ligne = entreePrinc.ligne_filtree;
-  const auto contient = [&](const char* mot) { return ligne.find(mot) != std::string::npos; };
   const auto echec = [&]() {
     entreePrinc.MessageBuffer("**erreur**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
-  };
-  // scan of the words up to mot; false when the stream ends first
-  const auto cherche = [&](const char* mot) {
-    std::string lu;
-    while (flot >> lu)
-      if (lu == mot)
-        return true;
-    return false;
   };
   // a real given as one word; a mistyped one is a reading error
   const auto lit_reel = [&](double& x, const char* quoi) {
@@ -218,8 +228,20 @@ void BlocCharge<T>::Lecture_options(UtilLecture& entreePrinc)
       echec();
     }
   };
+  // the name after an option keyword; a missing one is a syntax error
+  const auto lit_nom = [&](std::string& nom, const char* quoi) {
+    nom.clear();
+    flot >> nom;
+    if (nom.empty())
+    {
+      std::cout << "\n erreur de syntaxe en lecture " << quoi << ", nom manquant "
+                << "\n BlocCharge::Lecture(.. ";
+      echec();
+    }
+  };
+  // the scale, when the record holds one, right after a curve or a function name
   const auto lit_echelle = [&]() {
-    if (!contient("ECHELLE:"))
+    if (entreePrinc.ligne_filtree.find("ECHELLE:") == std::string::npos)
       return;
     std::string mot;
     flot >> mot;
@@ -258,65 +280,56 @@ void BlocCharge<T>::Lecture_options(UtilLecture& entreePrinc)
     f = nullptr;
   };
 
-  if (contient("ATTRIBUT_"))
+  // the options follow the values, each at most once and in this order; any other word
+  // (a value too many, a misspelt keyword) is refused rather than passed over
+  static const char* const options[5] = {"ATTRIBUT_", "COURBE_CHARGE:", "Fonction_nD_CHARGE:", "TEMPS_MINI=",
+                                         "TEMPS_MAXI="};
+  int rang = 0;
+  // the closing record of a field holds its keyword among the options
+  bool fin_de_champ = bloc_charge::Est_un_champ<T>(*this);
+  std::string mot;
+  while (flot >> mot)
   {
-    std::string mot;
-    flot >> mot;
-    if (mot != "ATTRIBUT_")
+    if (fin_de_champ && mot == "fin_champ_de_valeurs:")
     {
-      std::cout << "\n erreur de syntaxe en lecture de l'attribut "
-                << " on attendait le mot cle ATTRIBUT_ et on a lu" << mot;
-      if (ParaGlob::NiveauImpression() > 4)
-        std::cout << "\n BlocCharge::Lecture(.. ";
+      fin_de_champ = false;
+      continue;
+    }
+    int r = 0;
+    for (int k = 0; k < 5 && r == 0; ++k)
+      if (mot == options[k])
+        r = k + 1;
+    if (r <= rang)
+    {
+      const bool fr = ParaGlob::Francais();
+      const char* pourquoi = (r == 0) ? (fr ? "mot inconnu ou valeur en trop" : "unknown word or value too many")
+                                      : (fr ? "option repetee ou hors de l'ordre" : "option repeated or out of order");
+      if (fr)
+        std::cout << "\n erreur en lecture du chargement sur la reference " << this->NomRef() << " : le mot \""
+                  << mot << "\" n'est pas lu par ce chargement (" << pourquoi << "), fichier "
+                  << entreePrinc.Nom_fichier_courant() << " ligne " << entreePrinc.Numero_ligne_courante();
+      else
+        std::cout << "\n error in reading the load on the reference " << this->NomRef() << ": the word \"" << mot
+                  << "\" is not read by this load (" << pourquoi << "), file " << entreePrinc.Nom_fichier_courant()
+                  << " line " << entreePrinc.Numero_ligne_courante();
+      std::cout << "\n BlocCharge::Lecture(.. ";
       echec();
     }
-    flot >> attribut;
-    if (attribut.empty())
+    rang = r;
+    switch (r)
     {
-      std::cout << "\n erreur de syntaxe en lecture de l'attribut, mot manquant apres ATTRIBUT_ "
-                << "\n BlocCharge::Lecture(.. ";
-      echec();
+      case 1: lit_nom(attribut, "de l'attribut apres ATTRIBUT_"); break;
+      case 2:
+        lit_nom(nom_courbe, "du nom de la courbe");
+        lit_echelle();
+        break;
+      case 3:
+        lit_nom(nom_f_charge, "du nom de la fonction nD");
+        lit_echelle();
+        break;
+      case 4: lit_borne(t_min, nom_fctnD_t_min, fctnD_t_min, "du temps mini"); break;
+      default: lit_borne(t_max, nom_fctnD_t_max, fctnD_t_max, "du temps maxi"); break;
     }
-  }
-  if (contient("COURBE_CHARGE:"))
-  {
-    if (!cherche("COURBE_CHARGE:") || !(flot >> nom_courbe))
-    {
-      std::cout << "\n erreur de syntaxe en lecture du nom de la courbe "
-                << "\n BlocCharge::Lecture(.. ";
-      echec();
-    }
-    lit_echelle();
-  }
-  if (contient("Fonction_nD_CHARGE:"))
-  {
-    if (!cherche("Fonction_nD_CHARGE:") || !(flot >> nom_f_charge))
-    {
-      std::cout << "\n erreur de syntaxe en lecture du nom de la fonction nD "
-                << "\n BlocCharge::Lecture(.. ";
-      echec();
-    }
-    lit_echelle();
-  }
-  if (contient("TEMPS_MINI="))
-  {
-    if (!cherche("TEMPS_MINI="))
-    {
-      std::cout << "\n erreur inconnue  de syntaxe en lecture du temps mini"
-                << "\n BlocCharge::Lecture(.. ";
-      echec();
-    }
-    lit_borne(t_min, nom_fctnD_t_min, fctnD_t_min, "du temps mini");
-  }
-  if (contient("TEMPS_MAXI="))
-  {
-    if (!cherche("TEMPS_MAXI="))
-    {
-      std::cout << "\n erreur inconnue  de syntaxe en lecture du temps maxi"
-                << "\n BlocCharge::Lecture(.. ";
-      echec();
-    }
-    lit_borne(t_max, nom_fctnD_t_max, fctnD_t_max, "du temps maxi");
   }
   // an empty window: the load would act at no time
   if (nom_fctnD_t_min.empty() && nom_fctnD_t_max.empty() && !(t_min < t_max))

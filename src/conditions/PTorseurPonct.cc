@@ -60,17 +60,21 @@ void Vecteur_lu(UtilLecture& entreePrinc, Coordonnee& V)
     V(i) = Reel_lu(entreePrinc);
 }
 
-// When the record holds mot_cle: the words up to it, then the name that follows.
+// When the next word of the record is mot_cle: that word, then the name that follows; a
+// keyword further on is not looked for (the words before it would be passed over).
 bool Nom_apres(UtilLecture& entreePrinc, const char* mot_cle, std::string& nom, const char* quoi)
 {
-  if (entreePrinc.ligne_filtree.find(mot_cle) == std::string::npos)
-    return false;
   std::istream& flot = *entreePrinc.flot_donnee;
+  const std::streampos debut = flot.tellg();
   std::string mot;
-  while (flot >> mot && mot != mot_cle)
+  if (!(flot >> mot) || mot != mot_cle)
   {
+    flot.clear();
+    if (debut != std::streampos(-1))
+      flot.seekg(debut);
+    return false;
   }
-  if (mot != mot_cle || !(flot >> nom))
+  if (!(flot >> nom))
   {
     std::cout << "\n erreur de syntaxe en lecture du nom de la fonction nD " << quoi;
     Erreur_lecture(entreePrinc);

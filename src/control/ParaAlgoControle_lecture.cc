@@ -103,6 +103,20 @@ std::string Mot(UtilLecture& e)
   return mot;
 }
 
+// Takes the next word of the current record when it is mot (any word when mot is empty);
+// otherwise the record is left as it was.
+void Mot_facultatif(UtilLecture& e, const std::string& mot)
+{
+  std::istringstream& flot = *e.flot_donnee;
+  const std::streampos debut = flot.tellg();
+  std::string lu;
+  if ((flot >> lu) && (mot.empty() || lu == mot))
+    return;
+  flot.clear();
+  if (debut != std::streampos(-1))
+    flot.seekg(debut);
+}
+
 // True when the whole word is a number; its value in v.
 bool NombreComplet(const std::string& mot, double& v)
 {
@@ -236,6 +250,18 @@ class Valeurs
     return v;
   }
   [[noreturn]] void Erreur() { ErreurSection(e_, p_, entete_); }
+  // The record of cle is read: a word left on it (a second value, a misspelt option) is
+  // a reading error naming it, rather than passed over.
+  void Fin_enregistrement(const std::string& cle)
+  {
+    std::string mot;
+    if (!(*e_.flot_donnee >> mot))
+      return;
+    std::cout << "\n ** erreur en lecture de " << cle << " : le mot \"" << mot
+              << "\" est en trop (le parametre prend une seule valeur), fichier " << e_.Nom_fichier_courant()
+              << " ligne " << e_.Numero_ligne_courante() << " ";
+    Erreur();
+  }
 
  private:
   void Fini(const std::string& cle, double v)
@@ -531,7 +557,10 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       else
         Change_deltatmini(val.Reel(cle, "DELTAtMINI  "));
       if (cle == "DELTAt")
+      {
         force_deltat = Contient(entree, "FORCE_DELTAT_DU_.INFO");
+        Mot_facultatif(entree, "FORCE_DELTAT_DU_.INFO");  // the option follows the value
+      }
     }
     else if (cle == "ITERATIONS")
     {
@@ -577,6 +606,8 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
         else
           norme.nom2 = f;
       }
+      else
+        Mot_facultatif(entree, "_");  // the placeholder the command model writes for no function
       if (!correct)
       {
         std::cout << "\n ** erreur en lecture du type de norme pour le controle"
@@ -613,7 +644,11 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
     else if (cle == "RESTART")
       restart = val.Compte(cle, 0, std::numeric_limits<int>::max());  // 0: no restart
     else if (cle == "LINE_SEARCH")
+    {
+      // the keyword switches line search on; the command model writes it with a 1
       line_search = true;
+      Mot_facultatif(entree, "");
+    }
     else if (cle == "VARIATION_CHARGE_EXTERNE_SUR_RAIDEUR")
       var_charge_externe = val.OuiNon(cle);
     else if (cle == "VARIATION_JACOBIEN_SUR_RAIDEUR")
@@ -622,6 +657,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       var_D = val.OuiNon(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle);
     entree.NouvelleDonnee();
   }
 }

@@ -119,10 +119,17 @@ class UtilLecture
 
   // ---- records of the command file ---------------------------------------------------
 
-  // Next record, following include records; throws ErrNouvelleDonnee.
+  // Next record, following include records; throws ErrNouvelleDonnee (code 1 at the end of
+  // the main file, unless that end reads as the end marker, see below).
   void NouvelleDonnee();
+  // With oui, the end of the main file is handed once as the record "_fin_point_info_"
+  // (then ErrNouvelleDonnee(1)), so that a section cut by it keeps its records: the
+  // reading of a calculation's command file. Off by default.
+  void Fin_fichier_comme_fin_point_info(bool oui) { fin_comme_marqueur = oui; }
   // Next record, '<' being an ordinary character; throws ErrNouvelleDonnee.
   void NouvelleDonneeSansInf();
+  // True when the current record is the end of the main file read as "_fin_point_info_".
+  bool Fin_fichier_principal() const { return fin_marquee; }
   // Rebuilds flot_donnee over the current record, to read it again from its start.
   void FlotDebutDonnee();
   // Assembles the next record of the file being read into ligne_filtree; throws ErrNouvelEnreg.
@@ -376,6 +383,8 @@ class UtilLecture
   std::list<Position_BI> liste_posi_BI;  // index of the saved increments
 
   PointFich* fichier_courant;  // top of the stack of open command files (owned)
+  bool fin_comme_marqueur = false;  // the end of the main file reads as "_fin_point_info_"
+  bool fin_marquee = false;         // the end of the main file was last handed so
 
   // Reads and filters lines into ligne_filtree; sans_inf: '<' is ordinary text.
   void LectureDonnee(bool sans_inf);

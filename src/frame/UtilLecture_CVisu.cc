@@ -115,10 +115,11 @@ void UtilLecture::Nouvel_enregCvisu()
     }
     ++nb_lignes_lues_CVisu;
     std::string texte = ligne_non_filtree_CVisu.substr(0, ligne_non_filtree_CVisu.find('#'));
-    const std::size_t debut = texte.find_first_not_of(' ');
+    // blanks are spaces or tabs: a line of blanks is skipped as an empty one
+    const std::size_t debut = texte.find_first_not_of(" \t");
     if (debut == std::string::npos)
       continue;
-    texte.erase(texte.find_last_not_of(' ') + 1);
+    texte.erase(texte.find_last_not_of(" \t") + 1);
     ligne_filtree_CVisu = texte.substr(debut);
     num_ligne_CVisu = nb_lignes_lues_CVisu;
     return;

@@ -158,9 +158,19 @@ void UtilLecture::LectureDonnee(bool sans_inf)
       int fin = 0;
       FermetureFichier(fin);
       if (fin == 1)
-        throw ErrNouvelleDonnee(1);
+      {
+        // the end of the main file reads once as the end marker, so that the section it
+        // cuts keeps the records read before it
+        if (!fin_comme_marqueur || fin_marquee)
+          throw ErrNouvelleDonnee(1);
+        fin_marquee = true;
+        ligne_filtree = "_fin_point_info_";
+        ReconstruireFlotDonnee();
+        return;
+      }
       continue;  // the including file goes on
     }
+    fin_marquee = false;
     if (!sans_inf)
     {
       const std::size_t inf = ligne_filtree.find('<');

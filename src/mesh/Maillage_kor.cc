@@ -75,7 +75,7 @@ void EnregistrementKor(UtilLecture* entree, FichierKor& f, const std::string& ma
       throw;
     fin = true;
   }
-  if (fin || entree->Nb_fichiers_ouverts() < f.profondeur)
+  if (fin || entree->Fin_fichier_principal() || entree->Nb_fichiers_ouverts() < f.profondeur)
   {
     std::cout << "\n *** erreur en lecture du maillage " << maillage << " : le fichier " << f.nom
               << " se termine (derniere ligne lue : " << f.derniere_ligne << ") alors que " << declares << " "

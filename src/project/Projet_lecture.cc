@@ -63,6 +63,8 @@ void Projet::Lecture()
   {
     if (lec == 0)
     {
+      // a file that ends without _fin_point_info_ keeps the records of its last section
+      entreePrinc->Fin_fichier_comme_fin_point_info(true);
       lesMaillages->LectureLesMaillages();
       lesCourbes1D->Lecture(*entreePrinc);
       lesFonctionsnD->Lecture(*entreePrinc);

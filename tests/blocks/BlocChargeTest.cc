@@ -101,9 +101,9 @@ TEST_F(BlocChargeEssai, OptionsRead)
       {"N_bord PONCTUELLE 1 2 3 TEMPS_MAXI= 2\n", "_", "", "", 1., 0., 2., "", ""},
       {"N_bord PONCTUELLE 1 2 3 TEMPS_MINI= fct_nD: f_quart TEMPS_MAXI= fct_nD: f_trois\n", "_", "", "", 1., 0., 1e16,
        "f_quart", "f_trois"},
-      // every option, words between them passed over
-      {"nom_mail= M2 N_bord PONCTUELLE 1 2 3 ATTRIBUT_ a COURBE_CHARGE: c ECHELLE: 2 mot Fonction_nD_CHARGE: fc "
-       "ECHELLE: 6 TEMPS_MINI= 1 autre TEMPS_MAXI= 4\n",
+      // every option, in their order
+      {"nom_mail= M2 N_bord PONCTUELLE 1 2 3 ATTRIBUT_ a COURBE_CHARGE: c ECHELLE: 2 Fonction_nD_CHARGE: fc "
+       "ECHELLE: 6 TEMPS_MINI= 1 TEMPS_MAXI= 4\n",
        "a", "c", "fc", 6., 1., 4., "", ""},
       // a field of values carries its options on its closing record
       {"N_bord PONCTUELLE champ_de_valeurs:\n 1 2 3\n 4 5 6\n"
@@ -138,12 +138,14 @@ TEST_F(BlocChargeEssai, BadRecordsStopAndLeaveTheBlock)
   };
   const std::vector<Cas> table = {
       {"N_bord PONCTUELLE 1 2 3 COURBE_CHARGE: c ATTRIBUT_ a\n",
-       "erreur de syntaxe en lecture de l'attribut  on attendait le mot cle ATTRIBUT_ et on a luCOURBE_CHARGE:"},
-      {"N_bord PONCTUELLE 1 2 3 xCOURBE_CHARGE: c\n", "erreur de syntaxe en lecture du nom de la courbe"},
+       "erreur en lecture du chargement sur la reference N_bord : le mot \"ATTRIBUT_\" n'est pas lu par ce "
+       "chargement (option repetee ou hors de l'ordre), fichier calc.info ligne 1"},
+      {"N_bord PONCTUELLE 1 2 3 xCOURBE_CHARGE: c\n",
+       "le mot \"xCOURBE_CHARGE:\" n'est pas lu par ce chargement (mot inconnu ou valeur en trop)"},
       {"N_bord PONCTUELLE 1 2 3 COURBE_CHARGE:\n", "erreur de syntaxe en lecture du nom de la courbe"},
       {"N_bord PONCTUELLE 1 2 3 COURBE_CHARGE: c Fonction_nD_CHARGE: fc ECHELLE: 2\n",
        "erreur de syntaxe en lecture du facteur d'echelle"},
-      {"N_bord PONCTUELLE 1 2 3 ECHELLE: 2 COURBE_CHARGE: c\n", "erreur de syntaxe en lecture du facteur d'echelle"},
+      {"N_bord PONCTUELLE 1 2 3 ECHELLE: 2 COURBE_CHARGE: c\n", "le mot \"ECHELLE:\" n'est pas lu"},
       {"N_bord PONCTUELLE 1 2 3 Fonction_nD_CHARGE:\n", "erreur de syntaxe en lecture du nom de la fonction nD"},
       // mistyped numbers are refused, not taken as 0
       {"N_bord PONCTUELLE 1 2 3 COURBE_CHARGE: c ECHELLE: 2,5\n",
@@ -151,7 +153,18 @@ TEST_F(BlocChargeEssai, BadRecordsStopAndLeaveTheBlock)
       {"N_bord PONCTUELLE 1 2 3 TEMPS_MINI= l.5\n", "erreur en lecture du temps mini, on attendait un nombre et on a lu: l.5"},
       {"N_bord PONCTUELLE 1 2 3 TEMPS_MAXI=\n", "erreur en lecture du temps maxi, on attendait un nombre"},
       {"N_bord PONCTUELLE 1 2 3 TEMPS_MINI= fct_nD:\n", "nom de fonction nD manquant apres fct_nD:"},
-      {"N_bord PONCTUELLE 1 2 3 TEMPS_MAXI= 2 TEMPS_MINI= 1\n", "erreur inconnue  de syntaxe en lecture du temps maxi"},
+      {"N_bord PONCTUELLE 1 2 3 TEMPS_MAXI= 2 TEMPS_MINI= 1\n",
+       "le mot \"TEMPS_MINI=\" n'est pas lu par ce chargement (option repetee ou hors de l'ordre)"},
+      // words passed over before: a value too many, an option without its sign, words
+      // between the options, values on the closing record of a field
+      {"N_bord PONCTUELLE 1 2 3 4\n", "le mot \"4\" n'est pas lu par ce chargement (mot inconnu ou valeur en trop)"},
+      {"N_bord PONCTUELLE 1 2 3 TEMPS_MAXI 0.5\n", "le mot \"TEMPS_MAXI\" n'est pas lu"},
+      {"N_bord PONCTUELLE 1 2 3 COURBE_CHARGE: c mot TEMPS_MAXI= 4\n", "le mot \"mot\" n'est pas lu"},
+      {"N_bord PONCTUELLE 1 2 3 TEMPS_MINI= 1 autre\n", "le mot \"autre\" n'est pas lu"},
+      {"N_bord PONCTUELLE champ_de_valeurs:\n 1 2 3\n 4 5 6 fin_champ_de_valeurs:\n",
+       "le mot \"4\" n'est pas lu par ce chargement"},
+      {"N_bord PONCTUELLE champ_de_valeurs:\n 1 2 3\n fin_champ_de_valeurs: fin_champ_de_valeurs:\n",
+       "le mot \"fin_champ_de_valeurs:\" n'est pas lu par ce chargement"},
   };
   for (const Cas& c : table)
   {

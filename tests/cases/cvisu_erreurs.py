@@ -5,8 +5,9 @@ code 1, naming the file, the line, the order and the words of the record, and wr
 output file of the visualisation. The first case is the file of cvisu_erreurs/ (an iso-value block whose
 tenseur_en_absolue_ is "."); the others change one line of the example's file. An unknown
 quantity name in an iso-value list is only a warning: that run goes to its end, with the
-files of the other quantities; so does a file whose last line has no line end, and one with
-records outside any format block (each named with its line). An amplification of the
+files of the other quantities; so does a file whose last line has no line end, one whose
+blank lines hold tabs, and one with records outside any format block (each named with its
+line). A flag of a GiD dof list other than 0 or 1 makes the order unreadable, as in Gmsh. An amplification of the
 deformed shape that makes a position overflow stops the drawing, exit code 1."""
 import os
 import re
@@ -39,6 +40,11 @@ def ajoute(n, texte):
 
 with open(os.path.join(ICI, "cvisu_erreurs", "poutre.CVisu")) as f:
     REPRODUCTEUR = f.read()
+
+# a GiD iso-value block whose flag of X1 is %s (line 6)
+GID_DRAPEAU = ("debut_fichier_commande_visu\ndebut_visualisation_Gid\n debut_isovaleur_Gid\n  actif 1\n  1\n"
+               "  debut_tableau_ddl_aux_noeuds X1 %s X2 1 X3 1 fin_tableau_ddl_aux_noeuds\n fin_isovaleur_Gid\n"
+               "fin_visualisation_Gid\nfin_fichier_commande_visu\n")
 
 # name, text of poutre.CVisu (None: no file), line named (None: no line), order named (None:
 # none, a line that cannot be read)
@@ -81,7 +87,8 @@ CAS = [
     ("sans debut_fichier_commande_visu", change(7, None), None, "debut_fichier_commande_visu"),
     ("sans fin_fichier_commande_visu", "\n".join(LIGNES[:32]) + "\n", 32, "fin_fichier_commande_visu"),
     ("pas de fichier .CVisu", None, None, None),
-]
+] + [("drapeau GiD %s" % d, GID_DRAPEAU % d, 6, "debut_isovaleur_Gid")
+     for d in ["abc", "nan", "inf", "-1", "2", "1e300", "0.5", "-0"]]
 
 # the words of the record named, for some of the cases above
 MOTS = {
@@ -94,6 +101,7 @@ MOTS = {
     "mot de trop apres tous_les_increments": "tous_les_increments X1 fin_list_increment",
     "bloc Gmsh mal ouvert": "visualisation debut_visualisation_Gmsh",
     "valeur 3 dans le bloc vrml": "en_filaire 3",
+    "drapeau GiD abc": "debut_tableau_ddl_aux_noeuds X1 abc X2 1 X3 1 fin_tableau_ddl_aux_noeuds",
 }
 
 
@@ -128,6 +136,7 @@ def main():
         ech.verifie("le calcul s'arrete avant son premier increment" in sortie, "%s: pas d'arret annonce" % nom)
         ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: un increment a ete calcule" % nom)
         ech.verifie(not os.path.exists(os.path.join(rep, "poutre_Gmsh.msh")), "%s: fichier Gmsh ecrit" % nom)
+        ech.verifie(not os.path.exists(os.path.join(rep, "poutre_Gid.res")), "%s: fichier GiD ecrit" % nom)
         print("%-40s arret: %s" % (nom, m.group(0).strip() if m else "?"))
 
     # an unknown quantity in an iso-value list: a warning, the others are written
@@ -161,6 +170,20 @@ def main():
                         "%s: pas d'avertissement pour la ligne %d (%s)\n%s" % (nom, ligne, texte, kv.fin_de_sortie(sortie)))
         ech.verifie(os.path.exists(os.path.join(rep, "poutre_Gmsh.msh")) == gmsh,
                     "%s: fichier Gmsh %s" % (nom, "absent" if gmsh else "ecrit"))
+
+    # lines of blanks that hold tabs are skipped as empty ones, in every block
+    rep = prepare("lignes de tabulations", ajoute(22, "\t \t").replace(" debut_maillage_initial ",
+                                                                         " debut_maillage_initial\n\t\n "))
+    code, sortie = kv.lance(exe, rep, "poutre")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "lignes de tabulations: rapport du sanitizer")
+    ech.verifie(code == 0, "lignes de tabulations: code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie)))
+    ech.verifie("enregistrement non reconnu" not in sortie, "lignes de tabulations: avertissement")
+    ech.verifie(os.path.exists(os.path.join(rep, "poutre_Gmsh.msh")), "lignes de tabulations: pas de maillage Gmsh")
+    dossier_gmsh = os.path.join(rep, "poutre_Gmsh")
+    pos = sorted(os.listdir(dossier_gmsh)) if os.path.isdir(dossier_gmsh) else []
+    attendus = sorted("poutre_%s_Gmsh.pos" % g for g in ["deplace", "X1_ddl_noe", "X2_ddl_noe", "X3_ddl_noe",
+                                                          "SIG11_pti", "SIG13_pti", "contrainte_mises_pti"])
+    ech.verifie(pos == attendus, "lignes de tabulations: fichiers %s au lieu de %s" % (pos, attendus))
 
     # an amplification of the deformed shape so large that a position overflows: the drawing
     # stops the run naming the amplification and the node, no "inf" is written

@@ -7,6 +7,8 @@ the output during the calculation does; nothing is drawn from a file that is not
     11): its line and its block are named;
   - the same file completed with a list of increments none of which is saved: nothing
     can be drawn, exit 1;
+  - the same file with its list of increments moved to the end, without its activity:
+    its order and its line are named (not an unknown error);
   - the same file completed and sound: the replay draws the VRML files, exit 0.
 """
 import os
@@ -57,6 +59,14 @@ def main():
                                                               "7 9 fin_list_increment"))
     lance(exe, ech, "aucun increment sauve dans la liste", rep, 1,
           [r"l'increments 9 il n'appartient pas a la liste", r"aucun increment enregistre a visualiser", REJEU])
+    # a list of increments without its activity, the last order of the file: its reading
+    # meets the end of the file, the order and the line are named all the same
+    kv.ecrit(os.path.join(rep, "poutre.CVisu"),
+             cvisu.replace(" debut_list_increment\n  actif 1\n  tous_les_increments fin_list_increment\n", "")
+             .replace("fin_visualisation_vrml\n", "fin_visualisation_vrml\n debut_list_increment\n"))
+    sortie = lance(exe, ech, "liste d'increments sans activite en fin de fichier", rep, 1,
+                   [r"poutre\.CVisu, ligne 15, ordre debut_list_increment : l'ordre ne peut pas etre lu", REJEU])
+    ech.verifie("erreur inconnue" not in sortie, "liste d'increments sans activite: erreur dite inconnue")
     kv.ecrit(os.path.join(rep, "poutre.CVisu"), cvisu)
     lance(exe, ech, "fichier complet", rep, 0, [])
     ech.verifie(any(f.endswith(".wrl") for f in os.listdir(rep)), "fichier complet: pas de fichier VRML")

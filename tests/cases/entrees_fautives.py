@@ -116,6 +116,24 @@ CAS = [
      r"(.|\n)*numero de la ligne  courante =    9"),
     ("domaine esclave 1e308", info(maillage=SECTIONS["maillage"] + "domaine_esclave\n  1e308\n"), "HEXAEDRE LINEAIRE",
      r"le nombre de maillage esclave lu : 1e308, n'est pas acceptable, \(nbMaillageTotal = 1 \)"),
+    # words after a load's values or a control value, once passed over: refused, named
+    # with the file and the line
+    ("temps maxi sans son signe =", info(charges="charges\n  N_HAUT PONCTUELLE 0. 0. -10. TEMPS_MAXI 0.5\n"),
+     "HEXAEDRE LINEAIRE",
+     r"erreur en lecture du chargement sur la reference N_HAUT : le mot \"TEMPS_MAXI\" n'est pas lu par ce "
+     r"chargement \(mot inconnu ou valeur en trop\), fichier cube\.info ligne 13"),
+    ("quatrieme nombre d'une force", info(charges="charges\n  N_HAUT PONCTUELLE 0. 0. -1 0.\n"),
+     "HEXAEDRE LINEAIRE", r"le mot \"0\.\" n'est pas lu par ce chargement(.|\n)*cube\.info ligne 13"),
+    ("courbe de charge mal ecrite", info(charges="charges\n  N_HAUT PONCTUELLE 0. 0. -10. COURBE_CHARG: c\n"),
+     "HEXAEDRE LINEAIRE", r"le mot \"COURBE_CHARG:\" n'est pas lu par ce chargement"),
+    ("mot apres les options", info(charges="charges\n  N_HAUT PONCTUELLE 0. 0. -10. TEMPS_MAXI= 1. zzz\n"),
+     "HEXAEDRE LINEAIRE", r"le mot \"zzz\" n'est pas lu par ce chargement"),
+    ("deux temps finaux", info(controle="controle\n  DELTAt 1.\n  TEMPSFIN 1. 2.\n  SAUVEGARDE 0\n"),
+     "HEXAEDRE LINEAIRE",
+     r"erreur en lecture de TEMPSFIN : le mot \"2\.\" est en trop \(le parametre prend une seule valeur\), "
+     r"fichier cube\.info ligne 18"),
+    ("deux pas de temps", info(controle="controle\n  DELTAt 1. 0.5\n  TEMPSFIN 1.\n  SAUVEGARDE 0\n"),
+     "HEXAEDRE LINEAIRE", r"erreur en lecture de DELTAt : le mot \"0\.5\" est en trop(.|\n)*ligne 17"),
     ("fichier vide", "", "HEXAEDRE LINEAIRE", r"(?i)TYPE_DE_CALCUL|vide|fin de fichier|fin du fichier"),
     ("octets aleatoires", octets_aleatoires(), "HEXAEDRE LINEAIRE",
      r"(?i)erreur en (ouverture|lecture)|TYPE_DE_CALCUL|fin de fichier|fin du fichier"),

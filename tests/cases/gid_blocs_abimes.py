@@ -4,8 +4,9 @@ read, and the run goes to its end (exit code 0) with GiD files that the tests' r
 accepts. Faults: a record that no order knows, a mesh number 0 in the iso-value block
 (the block is refused whole: its lists keep what they held), an iso-value block and a
 GiD block without their end keywords (the end of the file ends them), an alert name
-holding a quote (refused). Cases from a table: the text of the GiD block, the messages
-expected, what the result file must and must not hold."""
+holding a quote (refused); lines holding only tabs and spaces are no fault (skipped).
+Cases from a table: the text of the GiD block, the messages expected, what the result file
+must and must not hold."""
 import os
 import shutil
 
@@ -38,6 +39,10 @@ CAS = [
      ["bloc debut_isovaleur_Gid sans le mot cle fin_isovaleur_Gid",
       "bloc debut_visualisation_Gid sans le mot cle fin_visualisation_Gid"],
      ['ResultDescription "X1" Scalar'], []),
+    # a line of blanks (a tab, or tabs and spaces) is skipped as an empty one
+    ("lignes de tabulations",
+     "debut_visualisation_Gid\n\t\n" + ISO_OK.replace("  1\n", "  1\n\t\n \t \n") + "fin_visualisation_Gid\n",
+     [], ['ResultDescription "X1" Scalar'], []),
     ("nom d'alerte avec guillemet",
      "debut_visualisation_Gid\n debut_deformee\n  actif 1\n  deb_list_alerte\n  0 1 bon\n  0 2 mau\"vais\n"
      "  fin_list_alerte\n fin_deformee\nfin_visualisation_Gid\n",

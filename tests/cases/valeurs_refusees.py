@@ -16,7 +16,8 @@ few runs change one more value of it first:
     viscosity, HYSTERESIS_BULK, HYSTERESIS_1D, HYSTERESIS_3D, TRELOAR's two coefficients,
     ISOHYPER3DFAVIER3, the bulk modulus of MOONEY_RIVLIN_3D, C10 + C01 of MOONEY_RIVLIN_1D),
     a saturation Qzero of the hysteresis laws not positive, a Prager exponent np below 0, a
-    Favier threshold Qor of 0, a Poisson's ratio written abc;
+    Favier threshold Qor of 0, a Poisson's ratio written abc, or at a bound of ]-1, 0.5[
+    (MAXWELL3D: -1 and 0.5 refused, -0.9999 and 0.4999 taken);
 and, for most, the same file with the faulty value mended, a sound run that ends with
 exit code 0 and writes no value that is not a number (nan or inf) into its result files.
 """
@@ -108,6 +109,13 @@ CAS = [
      9, ("E= -1000", "E= 1000")),
     ("maxwell_module_negatif", "bloc", [("E= -1000", "E= 1000"), ("mu= 400", "mu= -400")],
      ["erreur en lecture de la loi MAXWELL3D : le coefficient mu= -400 ne doit pas etre negatif"], 9, None),
+    # the bounds of Poisson's ratio are refused, the values just inside them taken
+    ("maxwell_module_negatif", "bloc", [("E= -1000", "E= 1000"), ("nu= 0.25", "nu= 0.5")],
+     ["erreur en lecture de la loi MAXWELL3D : le coefficient nu= 0.5 doit etre dans l'intervalle ]-1, 0.5["], 9,
+     ("nu= 0.5", "nu= 0.4999")),
+    ("maxwell_module_negatif", "bloc", [("E= -1000", "E= 1000"), ("nu= 0.25", "nu= -1")],
+     ["erreur en lecture de la loi MAXWELL3D : le coefficient nu= -1 doit etre dans l'intervalle ]-1, 0.5["], 9,
+     ("nu= -1", "nu= -0.9999")),
     ("hysteresis_bulk_mu_negatif", "cube", [],
      ["erreur en lecture de la loi HYSTERESIS_BULK : le coefficient mu= -1000 ne doit pas etre negatif"],
      95, ("mu= -1000.", "mu= 1000.")),

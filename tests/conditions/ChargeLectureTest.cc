@@ -243,8 +243,9 @@ TEST_F(Chargement, BadSectionsStopWithNothingKept)
   const std::vector<Cas> table = {
       {"N_bord FORCE 1 0 0\n", " erreur dans la lecture des chargements, on ne trouve pas de sous mot cle"},
       // a line of an unknown kind after a list is not taken for one of its lines
-      {"F_haut PRESSION 3\nN_bord FORCE 1 0 0\n",
+      {"F_haut PRESSION 3\nN_bord FORCE 1\n",
        " erreur dans la lecture des chargements, le mot cle lu FORCE n'est pas PRESSION"},
+      {"F_haut PRESSION 3\nN_bord FORCE 1 0 0\n", "reference N_bord : le mot \"0\" n'est pas lu"},
       {"F_bas P_HYDRODYNA rampe NULL un 1000\nF_bas HYDRO rampe NULL un 1000\n",
        "le mot cle lu HYDRO n'est pas P_HYDRODYNA"},
       {"N_bord PONCTUELLE 1 0 0\nN_absente PRESSION 3\n", "la ref N_absente de(s) PRESSION ne correspond a aucun"},
@@ -254,6 +255,35 @@ TEST_F(Chargement, BadSectionsStopWithNothingKept)
       {"N_bord PONCTUELLE 1 0 0\nF_bas PHYDRO 0 nom_Xi_ absente 0  0 0 0  1\n",
        "** lecture des pressions hydrostatiques **"},
       {"N_bord PONCTUELLE 1 0 0\nF_bas P_HYDRODYNA absente NULL NULL 1\n", "** lecture des pressions hydrodynamiques **"},
+      // a word that no reader of the record takes is refused, named with the file and the
+      // line, where it was passed over (a value too many, an option misspelt)
+      {"N_bord PONCTUELLE 1 0 0\nF_haut PRESSION 10. TEMPS_MAXI 0.5\n",
+       "erreur en lecture du chargement sur la reference F_haut : le mot \"TEMPS_MAXI\" n'est pas lu par ce "
+       "chargement (mot inconnu ou valeur en trop), fichier calc.info ligne 3"},
+      {"F_haut PRESSION 1 0.\n", "le mot \"0.\" n'est pas lu par ce chargement"},
+      {"N_bord PONCTUELLE 1 0 0 2\n", "reference N_bord : le mot \"2\" n'est pas lu"},
+      {"F_haut PRESSION 3 zzz\n", "le mot \"zzz\" n'est pas lu"},
+      {"F_haut PRESSION 3 // x\n", "le mot \"//\" n'est pas lu"},
+      {"F_haut PRESSION 3 COURBE_CHARG: un\n", "le mot \"COURBE_CHARG:\" n'est pas lu"},
+      {"F_haut UNIFORME 0 0 -1 1\n", "reference F_haut : le mot \"1\" n'est pas lu"},
+      {"F_haut PRESSDIR 0 1 0 TEMPS_MAXI= 5 6\n", "le mot \"6\" n'est pas lu"},
+      {"F_bas PHYDRO 0 0 1  0 0 3  9810 1\n", "reference F_bas : le mot \"1\" n'est pas lu"},
+      {"F_bas P_HYDRODYNA rampe NULL un 1000 2\n", "reference F_bas : le mot \"2\" n'est pas lu"},
+      {"A_arete LINEIQUE 0 5 0 0\n", "reference A_arete : le mot \"0\" n'est pas lu"},
+      {"A_arete LINEIC_SUIVEUSE 1 0 0 x\n", "le mot \"x\" n'est pas lu"},
+      {"E_tout VOLUMIQUE 0 0 -9.81 ECHELLE: 2\n", "le mot \"ECHELLE:\" n'est pas lu"},
+      {"N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 1 2 3 centre_= 1 2.5 -3 4\n", "reference N_haut : le mot \"4\""},
+      {"N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 1 2 3 centre_= 1 2.5 -3 x Fonction_nD_Poids: f_quart\n",
+       "le mot \"x\" n'est pas lu"},
+      {"F_haut PRESSION 3 COURBE_CHARGE: un ECHELLE: 2 3\n", "le mot \"3\" n'est pas lu"},
+      {"F_haut PRESSION 3 TEMPS_MAXI= 2 TEMPS_MINI= 1\n",
+       "le mot \"TEMPS_MINI=\" n'est pas lu par ce chargement (option repetee ou hors de l'ordre)"},
+      {"F_haut PRESSION 3 TEMPS_MAXI= 2 TEMPS_MAXI= 3\n", "option repetee ou hors de l'ordre"},
+      {"N_bord PONCTUELLE champ_de_valeurs:\n1 0 0\n2 fin_champ_de_valeurs:\n",
+       "reference N_bord : le mot \"2\" n'est pas lu par ce chargement (mot inconnu ou valeur en trop), fichier "
+       "calc.info ligne 4"},
+      {"N_bord PONCTUELLE champ_de_valeurs:\n1 0 0\nfin_champ_de_valeurs: TEMPS_MAXI 2\n",
+       "le mot \"TEMPS_MAXI\" n'est pas lu"},
   };
   for (const Cas& cas : table)
   {

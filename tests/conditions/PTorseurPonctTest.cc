@@ -137,6 +137,8 @@ TEST_F(Torseur, BadRecordsRefused)
        "numero de noeud, on a lu: \"trois\""},
       {"N TORSEUR_PONCT Re= 0 0 1 Mo= 0 0 0 centre_= centre_noeud_= 3 TEMPS_X", false, "nom du temps TEMPS_X inconnu"},
       {"N TORSEUR_PONCT Re= Fonction_nD_Re:f Mo= 0 0 0 centre_= 0 0 0", true,
+       "erreur en lecture d'un nombre, on a lu: \"Fonction_nD_Re:f\""},
+      {"N TORSEUR_PONCT Re= Fonction_nD_Re:", true,
        "erreur de syntaxe en lecture du nom de la fonction nD pour la resultante"},
   };
   for (const Cas& c : cas)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <vector>
 
@@ -65,6 +66,45 @@ TEST(RecyclageMemoire, SlabsHoldManyBlocksAndGivenBackBlocksAreReused)
   void* gros = Prend(300);
   EXPECT_EQ(nb_tranches, t);
   Rend(gros, 300);
+}
+
+// The last block of a full slab ends within the slab, its header of 16 bytes (the link to
+// the slab before) counted, and leaves no room for one more block; the whole of it can be
+// written. Sizes whose blocks do not fill a slab exactly show a header left out.
+TEST(RecyclageMemoire, LastBlockOfAFullSlabEndsWithinIt)
+{
+  for (std::size_t n : {16u, 48u, 64u, 112u, 176u, 240u, 256u}) {
+    SCOPED_TRACE(n);
+    const std::size_t c = Classe(n), besoin = n + ecart;
+    std::vector<void*> blocs;
+    while (tetes[c] != nullptr) blocs.push_back(Prend(n));  // empties the free list
+    // up to the first block of a new slab, which follows its header
+    std::size_t t = nb_tranches;
+    void* premier = nullptr;
+    do {
+      premier = Prend(n);
+      blocs.push_back(premier);
+    } while (nb_tranches == t);
+    const std::uintptr_t debut = Adresse(premier) - 16;
+    // then the whole slab, up to the block that takes the next one
+    t = nb_tranches;
+    void* dernier = premier;
+    bool contigus = true;
+    for (;;) {
+      void* q = Prend(n);
+      blocs.push_back(q);
+      if (nb_tranches != t) break;
+      contigus = contigus && Adresse(q) == Adresse(dernier) + besoin;
+      dernier = q;
+    }
+    EXPECT_TRUE(contigus);
+    const std::uintptr_t fin = Adresse(dernier) + besoin;
+    EXPECT_LE(fin, debut + taille_tranche);
+    EXPECT_LT(debut + taille_tranche - fin, besoin);
+    EXPECT_EQ(Adresse(dernier) + besoin, Adresse(premier) + (taille_tranche - 16) / besoin * besoin);
+    std::memset(dernier, 0x5a, n);
+    for (void* q : blocs) Rend(q, n);
+  }
 }
 
 // A standard list over the allocator: each node is one block of its class, carved from the

@@ -351,6 +351,24 @@ TEST_F(LectureControle, ReadingErrors)
        "COEFFICIENT_DE_RAYLEIGH_POUR_LA_RAIDEUR : un coefficient d'amortissement ne doit pas etre negatif"},
       {"para_dedies_dynamique\nCOEFF_CARRE_TRACE -1",
        "COEFF_CARRE_TRACE : un coefficient d'amortissement ne doit pas etre negatif, valeur lue : -1"},
+      {"para_dedies_dynamique\nMAXI_C_EN_FONCTION_M -0.5",
+       "erreur en lecture de MAXI_C_EN_FONCTION_M : un coefficient d'amortissement ne doit pas etre negatif, "
+       "valeur lue : -0.5"},
+      {"para_dedies_dynamique\nCOEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE -0.1",
+       "erreur en lecture de COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE : un coefficient d'amortissement ne doit pas etre "
+       "negatif, valeur lue : -0.1"},
+      {"para_dedies_dynamique\nCOEFF_TRACE -2",
+       "erreur en lecture de COEFF_TRACE : un coefficient d'amortissement ne doit pas etre negatif, valeur lue : -2"},
+      // each parameter of controle takes one value: a word after it is refused, not passed over
+      {"controle\nTEMPSFIN 1. 2.",
+       "erreur en lecture de TEMPSFIN : le mot \"2.\" est en trop (le parametre prend une seule valeur), fichier "
+       "calc.info ligne 2"},
+      {"controle\nDELTAt 1. 0.5", "erreur en lecture de DELTAt : le mot \"0.5\" est en trop"},
+      {"controle\nDELTAt 1. FORCE_DELTAT_DU_.INFO x", "erreur en lecture de DELTAt : le mot \"x\" est en trop"},
+      {"controle\nITERATIONS 10 // x", "erreur en lecture de ITERATIONS : le mot \"//\" est en trop"},
+      {"controle\nLINE_SEARCH 1 2", "erreur en lecture de LINE_SEARCH : le mot \"2\" est en trop"},
+      {"controle\nNORME Residu/Reaction _ x", "erreur en lecture de NORME : le mot \"x\" est en trop"},
+      {"controle\nSAUVEGARDE DERNIER_CALCUL 3", "erreur en lecture de SAUVEGARDE : le mot \"3\" est en trop"},
       // without one try no increment is computed
       {"controle\nMAX_ESSAI_INCRE 0", "MAX_ESSAI_INCRE : la valeur 0 est hors des bornes admises (1 a"},
       {"controle\nMAX_ESSAI_INCRE -2147483648", "MAX_ESSAI_INCRE : la valeur -2147483648 est hors des bornes admises"},

@@ -280,6 +280,40 @@ TEST(EnregistrementsLimites, RefreshSeesTextAppendedAfterTheEnd)
   EXPECT_EQ(lec->ligne_filtree, "_suite_point_info_");
 }
 
+// For a calculation's command file the end of the main file reads once as the end marker
+// (the end of an included file never does), then as the end; text appended later is read
+// and the end reads as the marker again.
+TEST(EnregistrementsLimites, EndOfTheMainFileReadsOnceAsTheEndMarker)
+{
+  RepertoireTemporaire rep;
+  RepertoireTemporaire::Ecrire("calc.info", "premier\n< inclus.txt\n");
+  RepertoireTemporaire::Ecrire("inclus.txt", "second\n");
+  auto lec = Lecteur("calc");
+  kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+  lec->Fin_fichier_comme_fin_point_info(true);
+  for (const char* attendu : {"premier", "second", "_fin_point_info_"})
+  {
+    ASSERT_EQ(CodeProchain(*lec), 0) << attendu;
+    EXPECT_EQ(lec->ligne_filtree, attendu);
+    EXPECT_EQ(lec->Fin_fichier_principal(), std::string(attendu) == "_fin_point_info_") << attendu;
+  }
+  std::string mot;
+  EXPECT_TRUE(*lec->flot_donnee >> mot);
+  EXPECT_EQ(mot, "_fin_point_info_");
+  EXPECT_EQ(CodeProchain(*lec), 1);
+  {
+    std::ofstream f("calc.info", std::ios::app);
+    f << "troisieme\n";
+  }
+  lec->Raffraichir_pointInfo();
+  ASSERT_EQ(CodeProchain(*lec), 0);
+  EXPECT_EQ(lec->ligne_filtree, "troisieme");
+  EXPECT_FALSE(lec->Fin_fichier_principal());
+  ASSERT_EQ(CodeProchain(*lec), 0);
+  EXPECT_EQ(lec->ligne_filtree, "_fin_point_info_");
+  EXPECT_EQ(CodeProchain(*lec), 1);
+}
+
 TEST(EnregistrementsLimites, SearchAndReadErrorReport)
 {
   RepertoireTemporaire rep;

@@ -46,7 +46,9 @@ TEST(CommandeVisu, RecordGrammar)
   const std::vector<Cas> cas = {
       {"debut_fichier_commande_visu\n# note\n\n   fin_fichier_commande_visu  \n",
        {"debut_fichier_commande_visu", "fin_fichier_commande_visu"}},
-      {"abc # comment\n   # comment\n\tdef\n", {"abc", "\tdef"}},
+      {"abc # comment\n   # comment\n\tdef\n", {"abc", "def"}},
+      // blanks are spaces or tabs: a line of them is skipped, around the words they go
+      {"\t\ndebut \t\n \t \nfin\t# comment\n", {"debut", "fin"}},
       {"a \\\nb\r\n", {"a \\", "b\r"}},  // no continuation, the carriage return stays
       // a last line without its line end is a record as any other
       {"premier\ndernier_sans_fin_de_ligne", {"premier", "dernier_sans_fin_de_ligne"}},

@@ -14,6 +14,7 @@
 #include "KvTestSupport.h"
 #include "RepertoireTemporaire.h"
 #include "algorithms/Algori.h"
+#include "conditions/LesCondLim.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "geometry/Coordonnee.h"
@@ -201,28 +202,24 @@ TEST(Projet, ModesWithoutCalculation)
 
 TEST(Projet, ReadingEndsAtTheMarkerOrAtTheEndOfTheFile)
 {
-  // the end of the file is read as the end marker: the first pass of the calculation follows
-  struct Cas
-  {
-    std::string info;
-    bool fin_de_fichier;  // the reading ends on the end of the file
+  // the end of the file is read as the end marker: the section it cuts keeps its records
+  // (every support of the cube) and the first pass of the calculation follows
+  const std::vector<std::string> cas = {
+      FichierCube(),
+      FichierCube(""),
+      kTete + kMaillage + kMateriaux + kMasse + "charges\n" + kBlocages,
   };
-  const std::vector<Cas> cas = {
-      {FichierCube(), false},
-      {FichierCube(""), false},  // the result reader takes the end of the file itself
-      {kTete + kMaillage + kMateriaux + kMasse + "charges\n" + kBlocages, true},
-  };
-  for (const Cas& c : cas)
+  for (const std::string& info : cas)
   {
     RepertoireTemporaire rep;
     EcritCube(1);
-    ProjetEssai p(c.info);
+    ProjetEssai p(info);
     std::string out = kvtest::CaptureCout([&] { p->Lecture(); });
-    EXPECT_EQ(p->ParaGlob_projet()->EtatDeLaLecturePointInfo(), 0) << c.info;
-    EXPECT_EQ(out.find("\n ========lecture terminee, Projet::Lecture( fin de fichier atteinte ======== ") !=
-                  std::string::npos,
-              c.fin_de_fichier)
-        << out;
+    EXPECT_EQ(p->ParaGlob_projet()->EtatDeLaLecturePointInfo(), 0) << info;
+    EXPECT_NE(out.find("\n ======== fin de la lecture, Projet::Lecture( ...==========="), std::string::npos) << out;
+    const std::string blocages = kvtest::CaptureCout([&] { p->LesCondLim_projet()->Affiche1(); });
+    for (const char* ref : {"N_X0", "N_Y0", "N_Z0", "N_TOP"})
+      EXPECT_NE(blocages.find(ref), std::string::npos) << ref << "\n" << blocages;
     bool encore = true;
     out = kvtest::CaptureCout([&] { encore = p->Lecture_secondaire(); });
     EXPECT_FALSE(encore);

@@ -125,14 +125,14 @@ void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& 
     }
     else if (nom[0] == 'E')
     {
-      // the three moduli E are bounded
-      const bool lu = entreePrinc->Lecture_un_parametre_double(para_non_defini, appelant, ConstMath::unpeupetit,
-                                                               ConstMath::grand, cle, para[p]);
+      // a modulus E: any positive value, whatever the units of the data
+      const bool lu = entreePrinc->Lecture_un_parametre_double(para_non_defini, appelant, 0., 0., cle, para[p]);
       if (!lu)
       {
         entreePrinc->MessageBuffer("**erreur en lecture**  " + cle);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
+      VerifCoefLoi::Verifie(*entreePrinc, loi, cle, para[p], VerifCoefLoi::STRICTEMENT_POSITIF);
     }
     else
     {

@@ -187,15 +187,20 @@ void Isovaleurs_Gid::LectureBloc(UtilLecture& ent)
             InconnuIsoGid(ent, "le ddl", nom);
           if (l == 0)
           {
+            // the flag is 0 or 1 as in the Gmsh order; any other word makes the order
+            // unreadable, which stops a run that writes during the calculation
             const std::string v = MotIsoGid(ent);
-            std::istringstream sv(v);
-            int iv = 0;
-            if (!(sv >> iv))
+            if (v != "0" && v != "1")
+            {
+              std::cout << "\n erreur en lecture du fichier .CVisu (ligne " << ent.Num_ligne_CVisu() << "), bloc "
+                        << kDebutIsoGid << " : pour choix_var on attendait 0 ou 1 et on a lu ( " << v << " ) ";
+              ent.Erreur_ordre_CVisu(kDebutIsoGid);
               throw ErrBlocIsoGid();
+            }
             if (!existe)
               continue;
             tabnoeud_type_ddl_retenu(m).push_back(Ddl_enum_etendu(nom));
-            choix_var_ddl(m).push_back(iv != 0);
+            choix_var_ddl(m).push_back(v == "1");
             continue;
           }
           if (!existe)

@@ -331,10 +331,11 @@ TEST(Loi_ortho2D_C_entrainee, CasEtArrets)
 // checks of a default law.
 TEST(Loi_ortho2D_C_entrainee, Lecture)
 {
-  KV_EXPECT_STOP(LoiOrtho2D("E1= 2.1e11 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 1\n"
-                            " nom_repere_associe_ r\n", false),
-                 "sont implantes, valeur lue:  2.1e+11");
-  for (const char* e1 : {"1e-7", "1e10"})
+  KV_EXPECT_EXCEPTION(LoiOrtho2D("E1= -2.1e11 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 1\n"
+                                 " nom_repere_associe_ r\n", false),
+                      UtilLecture::ErrNouvelleDonnee, "le coefficient E1= -2.1e+11 doit etre strictement positif");
+  // any positive modulus, whatever the units of the data
+  for (const char* e1 : {"1e-9", "1e-7", "1e10", "2.1e11"})
     EXPECT_EQ(LoiOrtho2D(std::string("E1= ") + e1 + " E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 1\n"
                                                      " nom_repere_associe_ r\n")
                   ->Para(Loi_ortho2D_C_entrainee::iE1),

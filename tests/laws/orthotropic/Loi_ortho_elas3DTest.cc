@@ -35,6 +35,18 @@ double MaxAbs(const Mat3& a)
 
 }  // namespace
 
+// The program has no units: the template's moduli in pascals (a million times the
+// megapascals) are read as they stand and give a stiffness a million times as large.
+TEST(Loi_ortho_elas3D, ModulesEnPascals)
+{
+  auto mpa = LoiOrtho(bloc_std);
+  auto pa = LoiOrtho("E1= 1e11 E2= 5e10 E3= 2e10 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 2e10 G13= 1e10 G23= 2e9\n"
+                     " nom_repere_associe_  repere1\n");
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(pa->Inv_loi(i, j), 1e6 * mpa->Inv_loi(i, j), 1e-12 * pa->Inv_loi(i, j)) << i << j;
+}
+
 // The normal stiffness of the template's moduli.
 TEST(Loi_ortho_elas3D, RigiditeDuGabarit)
 {
@@ -296,10 +308,11 @@ TEST(Loi_ortho_elas3D, CasEtArrets)
 // Reading: refused values and keywords, settings, and a recognised word left unread.
 TEST(Loi_ortho_elas3D, Lecture)
 {
-  // E1 below 1e-7 and a keyword out of order stop with the reader's messages
-  KV_EXPECT_STOP(LoiOrtho("E1= 0 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 1 G13= 1 G23= 1\n"
-                          " nom_repere_associe_ r\n", false),
-                 "sont implantes, valeur lue:  0");
+  // E1 not positive and a keyword out of order stop with the reader's messages
+  KV_EXPECT_EXCEPTION(LoiOrtho("E1= 0 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 1 G13= 1 G23= 1\n"
+                               " nom_repere_associe_ r\n", false),
+                      UtilLecture::ErrNouvelleDonnee,
+                      "erreur en lecture de la loi ORTHOELA3D : le coefficient E1= 0 doit etre strictement positif");
   KV_EXPECT_STOP(LoiOrtho("E1= 1 E3= 50000 E2= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 1 G13= 1 G23= 1\n"
                           " nom_repere_associe_ r\n", false),
                  "on attendait la chaine ");
