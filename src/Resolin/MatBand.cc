@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Resolin/Copie_vecteurs.h"
+#include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/ProduitScalaire4.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -101,7 +102,8 @@ MatBand::MatBand(Enum_matrice type_mat, int lb1, int dim1, double a)
   Initialise(a);
 }
 
-MatBand::MatBand(const MatBand& m) : Mat_abstraite(m), lb(m.Nb_colonne()), dim(m.Nb_ligne())
+MatBand::MatBand(const MatBand& m)
+    : Mat_abstraite(m), lb(m.Nb_colonne()), dim(m.Nb_ligne()), pivots_nuls(m.pivots_nuls), diag_nuls(m.diag_nuls)
 {
   Alloue("\n MatBand::MatBand (... ");
   std::copy(m.bande, m.bande + static_cast<long>(lb) * dim, bande);
@@ -319,6 +321,8 @@ Mat_abstraite& MatBand::operator=(const Mat_abstraite& b)
     Sortie(1);
   }
   std::copy(a.bande, a.bande + static_cast<long>(lb) * dim, bande);
+  pivots_nuls = a.pivots_nuls;
+  diag_nuls = a.diag_nuls;
   return *this;
 }
 
@@ -334,6 +338,8 @@ MatBand& MatBand::operator=(const MatBand& a)
     Sortie(1);
   }
   std::copy(a.bande, a.bande + static_cast<long>(lb) * dim, bande);
+  pivots_nuls = a.pivots_nuls;
+  diag_nuls = a.diag_nuls;
   return *this;
 }
 
@@ -437,7 +443,10 @@ void MatBand::REDUCT(double* w)
   if (dim == 0 || lb == 0) return;
   if (lb > nb_bloc)
   {
-    REDUCT_par_blocs();
+    const int kd = lb - 1;
+    const int m8 = ((kd + 7) / 8) * 8, m4 = ((kd + 3) / 4) * 4;
+    std::vector<double> wp(static_cast<size_t>(m8) * nb_bloc), lp(static_cast<size_t>(m4) * nb_bloc), wb(nb_bloc);
+    REDUCT_par_blocs(wp.data(), lp.data(), wb.data());
     return;
   }
   bande[lb - 1] = 1. / bande[lb - 1];
@@ -551,12 +560,11 @@ void Mise_a_jour_bloc(double* bande, int lb, int k1, int m, int nb, const double
 // subtracted), the rows coupled with it get their L entries and their w = L D, and the
 // rank-nb product W L^T is subtracted from the lower triangle of those rows.
 // compiled for AVX2 too, chosen at load time (the same operations)
-__attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs()
+__attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs(double* wp, double* lp,
+                                                                                  double* w) noexcept
 {
   const int nb_max = nb_bloc;
   const int kd = lb - 1;
-  const int m8 = ((kd + 7) / 8) * 8, m4 = ((kd + 3) / 4) * 4;
-  std::vector<double> wp(static_cast<size_t>(m8) * nb_max), lp(static_cast<size_t>(m4) * nb_max), w(nb_max);
   // A(p, i), 0-based, p in the band of column i
   auto a = [this, kd](long p, long i) -> double& { return bande[i * lb + kd - i + p]; };
   for (int k0 = 0; k0 < dim; k0 += nb_max)
@@ -565,13 +573,13 @@ __attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs
     const int nb = k1 - k0;
     const int fin = std::min(dim, k1 + kd);  // rows k1..fin-1 are coupled with the block
     const int m = fin - k1;
-    std::fill(wp.begin(), wp.begin() + static_cast<long>(((m + 7) / 8) * 8) * nb, 0.);
-    std::fill(lp.begin(), lp.begin() + static_cast<long>(((m + 3) / 4) * 4) * nb, 0.);
+    std::fill(wp, wp + static_cast<long>(((m + 7) / 8) * 8) * nb, 0.);
+    std::fill(lp, lp + static_cast<long>(((m + 3) / 4) * 4) * nb, 0.);
     for (int i = k0; i < fin; ++i)
     {
       const int q0 = std::max(k0, i - kd);  // first column of the block in the band of row i
       const int qf = std::min(i, k1);       // columns q0..qf-1
-      double* wi = w.data() - q0;           // w(p) at wi[p]
+      double* wi = w - q0;                  // w(p) at wi[p]
       for (int p = q0; p < qf; ++p)
       {
         const double* lpq = &a(q0, p);  // L(p, q0..p-1)
@@ -593,14 +601,14 @@ __attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs
       }
       if (i < k1) a(i, i) = 1. / d;
     }
-    if (m > 0) Mise_a_jour_bloc(bande, lb, k1, m, nb, wp.data(), lp.data());
+    if (m > 0) Mise_a_jour_bloc(bande, lb, k1, m, nb, wp, lp);
   }
 }
 
 namespace {
 
 // The sweeps of RESOLT on the band (lb rows by dim columns) and y (0-based).
-__attribute__((always_inline)) inline void Descente_remontee_corps(const double* bande, int lb, int dim, double* y)
+__attribute__((always_inline)) inline void Descente_corps(const double* bande, int lb, int dim, double* y)
 {
   for (int i = 2; i <= dim; ++i)
   {
@@ -608,6 +616,10 @@ __attribute__((always_inline)) inline void Descente_remontee_corps(const double*
     const double* col_i = bande + static_cast<long>(i - 1) * lb;
     y[i - 1] -= Produit_scalaire_v4(col_i + (lb - 1 - i + m), y + (m - 1), i - m);
   }
+}
+
+__attribute__((always_inline)) inline void Echelle_remontee_corps(const double* bande, int lb, int dim, double* y)
+{
   for (int i = 1; i <= dim; ++i) y[i - 1] *= bande[static_cast<long>(i) * lb - 1];
   for (int k = dim; k >= 2; --k)
   {
@@ -618,6 +630,12 @@ __attribute__((always_inline)) inline void Descente_remontee_corps(const double*
     double* __restrict yp = y + (m - 1);
     for (int p = 0; p < k - m; ++p) yp[p] -= l[p] * yk;
   }
+}
+
+__attribute__((always_inline)) inline void Descente_remontee_corps(const double* bande, int lb, int dim, double* y)
+{
+  Descente_corps(bande, lb, dim, y);
+  Echelle_remontee_corps(bande, lb, dim, y);
 }
 
 // y = A x on the band, x and y of dim components, distinct, column after column; each
@@ -677,6 +695,12 @@ void Produit_bande_bloc_base(const double* bande, int lb, int dim, const double*
 void Descente_remontee_base(const double* bande, int lb, int dim, double* y)
 {
   Descente_remontee_corps(bande, lb, dim, y);
+}
+// the two halves apart, the same operations
+void Descente_base(const double* bande, int lb, int dim, double* y) { Descente_corps(bande, lb, dim, y); }
+void Echelle_remontee_base(const double* bande, int lb, int dim, double* y)
+{
+  Echelle_remontee_corps(bande, lb, dim, y);
 }
 void Produit_bande_base(const double* bande, int lb, int dim, const double* x, double* y)
 {
@@ -741,7 +765,17 @@ void Produit_bande_bloc(const double* bande, int lb, int dim, const double* x, d
 
 }  // namespace
 
-void MatBand::RESOLT(double* y) const { Descente_remontee(bande, lb, dim, y); }
+void MatBand::RESOLT(double* y) const
+{
+  if (pivots_nuls.empty())
+  {
+    Descente_remontee(bande, lb, dim, y);
+    return;
+  }
+  Descente_base(bande, lb, dim, y);
+  Verifie_compatibilite(y);
+  Echelle_remontee_base(bande, lb, dim, y);
+}
 
 void MatBand::Prod_mat_vec_bloc(const double* x, double* y, int nb) const
 {
@@ -788,8 +822,7 @@ void MatBand::Factorise_et_resout(int LB, int NBDL, Tableau<Vecteur*>& SG)
   if (ParaGlob::NiveauImpression() > 3)
     std::cout << "\n MatBand resolution "
               << "PMIN= " << pmin << " PMAX= " << pmax;
-  std::vector<double> w(dim);
-  REDUCT(w.data());
+  Factorise_LDLt();
   PminPmax(pmin, pmax);
   if (ParaGlob::NiveauImpression() > 3)
     std::cout << "\n MatBand resolution "
@@ -798,6 +831,39 @@ void MatBand::Factorise_et_resout(int LB, int NBDL, Tableau<Vecteur*>& SG)
   {
     Verif_taille_solution(*SG(k));
     RESOLT(SG(k)->Pointeur_vect());
+  }
+}
+
+void MatBand::Factorise_LDLt()
+{
+  std::vector<double> diag(dim), w(dim);
+  for (int k = 1; k <= dim; ++k) diag[k - 1] = bande[static_cast<long>(k) * lb - 1];
+  REDUCT(w.data());
+  pivots_nuls.clear();
+  diag_nuls.clear();
+  // the diagonal slot holds 1/d_k
+  for (int k = 1; k <= dim; ++k)
+    if (std::fabs(1. / bande[static_cast<long>(k) * lb - 1]) <= pivot_nul_relatif * std::fabs(diag[k - 1]))
+    {
+      pivots_nuls.push_back(k);
+      diag_nuls.push_back(diag[k - 1]);
+    }
+}
+
+void MatBand::Verifie_compatibilite(const double* z) const
+{
+  double zmax = 0.;
+  for (int i = 0; i < dim; ++i) zmax = std::max(zmax, std::fabs(z[i]));
+  for (std::size_t p = 0; p < pivots_nuls.size(); ++p)
+  {
+    const int k = pivots_nuls[p];
+    if (!(std::fabs(z[k - 1]) > second_membre_incompatible * zmax)) continue;
+    std::cout << "\n pb resolution CHOLESKY (stockage bande), la matrice est singuliere : le pivot de l'inconnue " << k
+              << " (" << 1. / bande[static_cast<long>(k) * lb - 1] << ") est nul aux arrondis pres devant son terme "
+              << "diagonal (" << diag_nuls[p] << ") et le second membre n'y est pas equilibre, donc la solution ne "
+              << "peut-etre calculee ; verifiez les conditions limites : un mouvement de corps rigide ou un "
+              << "mecanisme n'est peut-etre pas bloque \n MatBand::RESOLT(..." << std::endl;
+    throw ErrResolve_system_lineaire(1);
   }
 }
 
@@ -820,8 +886,7 @@ void MatBand::Preparation_resol()
   if (ParaGlob::NiveauImpression() > 3)
     std::cout << "\nMatBand avant triangulation "
               << "PMIN= " << pmin << " PMAX= " << pmax << '\n';
-  std::vector<double> w(dim);
-  REDUCT(w.data());
+  Factorise_LDLt();
   PminPmax(pmin, pmax);
   if (ParaGlob::NiveauImpression() > 3)
     std::cout << "MatBand après triangulation "

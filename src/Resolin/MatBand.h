@@ -12,6 +12,7 @@
 // other solver kind goes to the iterative driver. Misuse stops the run through Sortie(1).
 
 #include <iosfwd>
+#include <vector>
 
 #include "Resolin/Mat_abstraite.h"
 #include "containers/Tableau.h"
@@ -122,6 +123,8 @@ class MatBand : public Mat_abstraite
   double* bande = nullptr;  // lb * dim slots, column after column (owned)
   int lb = 0;               // half-band width counted with the diagonal
   int dim = 0;              // order
+  std::vector<int> pivots_nuls;  // unknowns (1-based) of the zero pivots of the last factorisation
+  std::vector<double> diag_nuls; // their diagonal terms before it
 
   static int Ecart(int i, int j) { return (i > j) ? i - j : j - i; }
   // Slot of band row ii, column jj (1-based); outside the storage: message, then stop.
@@ -133,8 +136,23 @@ class MatBand : public Mat_abstraite
   __attribute__((cold, noinline)) void Verif_acces(int i, int j, bool ecriture) const;
   // In-place L D L^T factorisation; w: dim reals of work space.
   void REDUCT(double* w);
-  // The same by blocks of nb_bloc columns (bands wider than nb_bloc).
-  void REDUCT_par_blocs();
+  // The same by blocks of nb_bloc columns (bands wider than nb_bloc); wp and lp: the
+  // work space of the rows coupled with a block (m8 x nb_bloc and m4 x nb_bloc reals, the
+  // half band rounded up to 8 and 4), w: nb_bloc reals. It throws nothing (it is compiled
+  // for several processors).
+  void REDUCT_par_blocs(double* wp, double* lp, double* w) noexcept;
+  // REDUCT, then the unknowns whose pivot is zero to rounding against the diagonal term of
+  // the matrix are kept in pivots_nuls (the matrix is singular along them).
+  void Factorise_LDLt();
+  // A pivot d of the factorisation with |d| <= this fraction of its diagonal term is zero.
+  static constexpr double pivot_nul_relatif = 1e-11;
+  // After the forward sweep z = L^-1 b, z_k at a zero pivot k is the product of b with a
+  // null direction of the matrix: beyond this fraction of max |z| the system has no
+  // solution (b is not balanced along the null direction).
+  static constexpr double second_membre_incompatible = 1e-10;
+  // A right-hand side that the singular matrix cannot balance is reported and throws
+  // ErrResolve_system_lineaire; z: the forward sweep.
+  void Verifie_compatibilite(const double* z) const;
   static constexpr int nb_bloc = 32;
   // Forward, scaling and backward sweeps on y (dim components).
   void RESOLT(double* y) const;

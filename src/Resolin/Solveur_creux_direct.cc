@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -269,6 +270,11 @@ struct Solveur_creux_direct::Etat
   // index (2^31 Units); then the 64-bit form, with its copy of the pattern
   bool lu64 = false;
   bool lu_symetrique = false;  // the analysis chose the symmetric strategy
+  // the factors held are an LU of the matrix of a Cholesky that met a pivot that is not
+  // positive; the pivots of its U zero to rounding against their column (pivot order) and
+  // the unknowns of those columns
+  bool repli_lu = false;
+  std::vector<int> pivots_nuls, colonnes_nuls;
   void* symbolique = nullptr;
   void* numerique_lu = nullptr;
   double controle[UMFPACK_CONTROL];
@@ -307,6 +313,9 @@ struct Solveur_creux_direct::Etat
   void Libere_numerique()
   {
     numerique = false;
+    repli_lu = false;
+    pivots_nuls.clear();
+    colonnes_nuls.clear();
     if (numerique_lu != nullptr)
     {
       if (lu64)
@@ -484,22 +493,7 @@ void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, co
     }
   }
   else
-  {
-    SuiteSparse_long statut = e.Symbolique_lu(n, colptr, rowind, val, limite_lu_32_bits <= 0.);
-    // the 32-bit form indexes its memory in int: beyond, or when its estimate may outgrow it, 64 bits
-    if (!e.lu64 && (statut == UMFPACK_ERROR_out_of_memory ||
-                    (statut == UMFPACK_OK && !(e.info[UMFPACK_VARIABLE_PEAK_ESTIMATE] <= limite_lu_32_bits))))
-      statut = e.Symbolique_lu(n, colptr, rowind, val, true);
-    e.lu_symetrique = e.info[UMFPACK_STRATEGY_USED] == UMFPACK_STRATEGY_SYMMETRIC;
-    if (statut != UMFPACK_OK)
-    {
-      std::cout << "\n *** erreur: l'analyse symbolique de la matrice creuse (" << n << " inconnues, " << e.nnz
-                << " termes) n'a pu etre faite (UMFPACK, statut " << statut
-                << (statut == UMFPACK_ERROR_out_of_memory ? " : memoire insuffisante" : "") << ")"
-                << "\n Solveur_creux_direct::Analyse(..." << std::endl;
-      Sortie(1);
-    }
-  }
+    Analyse_lu(n, colptr, rowind, val);
   e.analyse = true;
   ++bilan.analyses;
   if (ParaGlob::NiveauImpression() >= 3)
@@ -511,6 +505,25 @@ void Solveur_creux_direct::Analyse(Methode methode, int n, const int* colptr, co
                 << " termes, " << e.c.fl << " flop, renumerotation "
                 << (e.L->ordering == CHOLMOD_METIS ? "METIS" : e.L->ordering == CHOLMOD_AMD ? "AMD" : "autre");
     std::cout << ", " << Secondes(debut) << " s" << std::endl;
+  }
+}
+
+void Solveur_creux_direct::Analyse_lu(int n, const int* colptr, const int* rowind, const double* val)
+{
+  Etat& e = *etat_;
+  SuiteSparse_long statut = e.Symbolique_lu(n, colptr, rowind, val, limite_lu_32_bits <= 0.);
+  // the 32-bit form indexes its memory in int: beyond, or when its estimate may outgrow it, 64 bits
+  if (!e.lu64 && (statut == UMFPACK_ERROR_out_of_memory ||
+                  (statut == UMFPACK_OK && !(e.info[UMFPACK_VARIABLE_PEAK_ESTIMATE] <= limite_lu_32_bits))))
+    statut = e.Symbolique_lu(n, colptr, rowind, val, true);
+  e.lu_symetrique = e.info[UMFPACK_STRATEGY_USED] == UMFPACK_STRATEGY_SYMMETRIC;
+  if (statut != UMFPACK_OK)
+  {
+    std::cout << "\n *** erreur: l'analyse symbolique de la matrice creuse (" << n << " inconnues, " << e.nnz
+              << " termes) n'a pu etre faite (UMFPACK, statut " << statut
+              << (statut == UMFPACK_ERROR_out_of_memory ? " : memoire insuffisante" : "") << ")"
+              << "\n Solveur_creux_direct::Analyse(..." << std::endl;
+    Sortie(1);
   }
 }
 
@@ -530,13 +543,20 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
       // the order is that of the renumbered unknowns: the unknown of the failed pivot is named
       const size_t k = e.L->minor;
       const int* perm = static_cast<const int*>(e.L->Perm);
-      std::cout << "\n pb resolution CHOLESKY (stockage creux), le mineur principal d'ordre (" << k + 1
-                << ") de la matrice renumerotee est non defini positif (pivot de l'inconnue "
-                << (perm != nullptr && k < static_cast<size_t>(n) ? perm[k] + 1 : static_cast<int>(k) + 1) << ")"
-                << " la factorisation complete ne peut-etre effectuee, "
-                << " donc la solution ne peut-etre calculee "
-                << " \n Solveur_creux_direct::Numerique(..." << std::endl;
-      throw ErrResolve_system_lineaire(1);
+      if (ParaGlob::NiveauImpression() >= 3)
+        std::cout << "\n factorisation de Cholesky creuse : le mineur principal d'ordre (" << k + 1
+                  << ") de la matrice renumerotee est non defini positif (pivot de l'inconnue "
+                  << (perm != nullptr && k < static_cast<size_t>(n) ? perm[k] + 1 : static_cast<int>(k) + 1)
+                  << "), la matrice est factorisee par LU (comme la bande, qui accepte les pivots negatifs)"
+                  << std::endl;
+      // the band's L D L^T goes on where the Cholesky stops: the LU of the whole matrix
+      // (both triangles are held) takes its place, with its own analysis kept for the pattern
+      if (e.symbolique == nullptr) Analyse_lu(n, colptr, rowind, val);
+      Numerique_lu(n, colptr, rowind, val);
+      Pivots_nuls_lu(n, colptr, rowind, val);
+      e.repli_lu = true;
+      e.numerique = true;
+      return;
     }
     if (e.c.status < CHOLMOD_OK)
     {
@@ -551,53 +571,143 @@ void Solveur_creux_direct::Numerique(int n, const int* colptr, const int* rowind
                 << Secondes(debut) << " s" << std::endl;
   }
   else
+    Numerique_lu(n, colptr, rowind, val);
+  e.numerique = true;
+}
+
+void Solveur_creux_direct::Numerique_lu(int n, const int* colptr, const int* rowind, const double* val)
+{
+  Etat& e = *etat_;
+  const auto debut = std::chrono::steady_clock::now();
+  const auto numerique = [&] {
+    return e.lu64 ? umfpack_dl_numeric(e.p64.data(), e.i64.data(), val, e.symbolique, &e.numerique_lu, e.controle,
+                                       e.info)
+                  : umfpack_di_numeric(colptr, rowind, val, e.symbolique, &e.numerique_lu, e.controle, e.info);
+  };
+  SuiteSparse_long statut = numerique();
+  if (statut == UMFPACK_ERROR_out_of_memory && !e.lu64)
   {
-    const auto numerique = [&] {
-      return e.lu64 ? umfpack_dl_numeric(e.p64.data(), e.i64.data(), val, e.symbolique, &e.numerique_lu, e.controle,
-                                         e.info)
-                    : umfpack_di_numeric(colptr, rowind, val, e.symbolique, &e.numerique_lu, e.controle, e.info);
-    };
-    SuiteSparse_long statut = numerique();
-    if (statut == UMFPACK_ERROR_out_of_memory && !e.lu64)
+    // factors that the 32-bit form cannot index (off-diagonal pivots beyond the estimate)
+    e.Libere_numerique();
+    statut = e.Symbolique_lu(n, colptr, rowind, val, true);
+    if (statut == UMFPACK_OK) statut = numerique();
+  }
+  if (statut == UMFPACK_WARNING_singular_matrix)
+  {
+    std::cout << "\n pb resolution " << Nom(e.methode)
+              << " (stockage creux), la matrice est singuliere (un pivot est exactement nul) "
+              << " donc la solution ne peut-etre calculee "
+              << " \n Solveur_creux_direct::Numerique(..." << std::endl;
+    e.Libere_numerique();
+    throw ErrResolve_system_lineaire(1);
+  }
+  if (statut == UMFPACK_OK && ParaGlob::NiveauImpression() >= 3)
+  {
+    const double* info = e.info;
+    const double ordre = info[UMFPACK_ORDERING_USED];
+    std::cout << "\n factorisation LU creuse (entiers " << (e.lu64 ? 64 : 32) << " bits) : strategie "
+              << (info[UMFPACK_STRATEGY_USED] == UMFPACK_STRATEGY_SYMMETRIC ? "symetrique" : "non symetrique")
+              << ", renumerotation "
+              << (ordre == UMFPACK_ORDERING_METIS ? "METIS" : ordre == UMFPACK_ORDERING_AMD ? "AMD" : "autre")
+              << ", L " << info[UMFPACK_LNZ] << " termes, U " << info[UMFPACK_UNZ] << " termes, "
+              << info[UMFPACK_FLOPS] << " flop";
+    // counted by the symmetric strategy only
+    if (info[UMFPACK_NOFF_DIAG] >= 0) std::cout << ", " << info[UMFPACK_NOFF_DIAG] << " pivot(s) hors diagonale";
+    std::cout << ", facteurs " << info[UMFPACK_NUMERIC_SIZE] * info[UMFPACK_SIZE_OF_UNIT] / 1048576. << " Mo, "
+              << Secondes(debut) << " s" << std::endl;
+  }
+  if (statut != UMFPACK_OK)
+  {
+    std::cout << "\n *** erreur: la factorisation de la matrice creuse (" << n
+              << " inconnues) n'a pu etre faite (UMFPACK, statut " << statut
+              << (statut == UMFPACK_ERROR_out_of_memory ? " : memoire insuffisante" : "") << ")"
+              << "\n Solveur_creux_direct::Numerique(..." << std::endl;
+    Sortie(1);
+  }
+}
+
+void Solveur_creux_direct::Pivots_nuls_lu(int n, const int* colptr, const int* rowind, const double* val)
+{
+  Etat& e = *etat_;
+  e.pivots_nuls.clear();
+  e.colonnes_nuls.clear();
+  std::vector<double> d(static_cast<size_t>(n)), r(static_cast<size_t>(n));
+  std::vector<int> q(static_cast<size_t>(n));
+  bool inverse = false;
+  SuiteSparse_long statut = UMFPACK_OK;
+  if (e.lu64)
+  {
+    std::vector<SuiteSparse_long> q64(static_cast<size_t>(n));
+    SuiteSparse_long inv = 0;
+    statut = umfpack_dl_get_numeric(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, q64.data(),
+                                    d.data(), &inv, r.data(), e.numerique_lu);
+    std::copy(q64.begin(), q64.end(), q.begin());
+    inverse = inv != 0;
+  }
+  else
+  {
+    int inv = 0;
+    statut = umfpack_di_get_numeric(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, q.data(), d.data(),
+                                    &inv, r.data(), e.numerique_lu);
+    inverse = inv != 0;
+  }
+  if (statut != UMFPACK_OK)
+  {
+    std::cout << "\n *** erreur: les pivots des facteurs LU creux n'ont pu etre lus (UMFPACK, statut " << statut
+              << (statut == UMFPACK_ERROR_out_of_memory ? " : memoire insuffisante" : "") << ")"
+              << "\n Solveur_creux_direct::Pivots_nuls_lu(..." << std::endl;
+    Sortie(1);
+  }
+  // U(k,k) against the largest term of its column of the scaled matrix
+  for (int k = 0; k < n; ++k)
+  {
+    const int c = q[static_cast<size_t>(k)];
+    double m = 0.;
+    for (int p = colptr[c]; p < colptr[c + 1]; ++p)
     {
-      // factors that the 32-bit form cannot index (off-diagonal pivots beyond the estimate)
-      e.Libere_numerique();
-      statut = e.Symbolique_lu(n, colptr, rowind, val, true);
-      if (statut == UMFPACK_OK) statut = numerique();
+      const double ri = r[static_cast<size_t>(rowind[p])];
+      m = std::max(m, std::fabs(inverse ? val[p] * ri : val[p] / ri));
     }
-    if (statut == UMFPACK_WARNING_singular_matrix)
+    if (std::fabs(d[static_cast<size_t>(k)]) <= pivot_nul_relatif * m)
     {
-      std::cout << "\n pb resolution GAUSS (stockage creux), la matrice est singuliere (un pivot est exactement nul) "
-                << " donc la solution ne peut-etre calculee "
-                << " \n Solveur_creux_direct::Numerique(..." << std::endl;
-      e.Libere_numerique();
-      throw ErrResolve_system_lineaire(1);
-    }
-    if (statut == UMFPACK_OK && ParaGlob::NiveauImpression() >= 3)
-    {
-      const double* info = e.info;
-      const double ordre = info[UMFPACK_ORDERING_USED];
-      std::cout << "\n factorisation LU creuse (entiers " << (e.lu64 ? 64 : 32) << " bits) : strategie "
-                << (info[UMFPACK_STRATEGY_USED] == UMFPACK_STRATEGY_SYMMETRIC ? "symetrique" : "non symetrique")
-                << ", renumerotation "
-                << (ordre == UMFPACK_ORDERING_METIS ? "METIS" : ordre == UMFPACK_ORDERING_AMD ? "AMD" : "autre")
-                << ", L " << info[UMFPACK_LNZ] << " termes, U " << info[UMFPACK_UNZ] << " termes, "
-                << info[UMFPACK_FLOPS] << " flop";
-      // counted by the symmetric strategy only
-      if (info[UMFPACK_NOFF_DIAG] >= 0) std::cout << ", " << info[UMFPACK_NOFF_DIAG] << " pivot(s) hors diagonale";
-      std::cout << ", facteurs " << info[UMFPACK_NUMERIC_SIZE] * info[UMFPACK_SIZE_OF_UNIT] / 1048576. << " Mo, "
-                << Secondes(debut) << " s" << std::endl;
-    }
-    if (statut != UMFPACK_OK)
-    {
-      std::cout << "\n *** erreur: la factorisation de la matrice creuse (" << n
-                << " inconnues) n'a pu etre faite (UMFPACK, statut " << statut
-                << (statut == UMFPACK_ERROR_out_of_memory ? " : memoire insuffisante" : "") << ")"
-                << "\n Solveur_creux_direct::Numerique(..." << std::endl;
-      Sortie(1);
+      e.pivots_nuls.push_back(k);
+      e.colonnes_nuls.push_back(c);
     }
   }
-  e.numerique = true;
+}
+
+void Solveur_creux_direct::Verifie_compatibilite_lu(const double* b) const
+{
+  Etat& e = *etat_;
+  const int n = e.n;
+  // P R A Q = L U: w = U Q^T x solves P^T L w = R b; at a zero pivot k, w_k is the product of
+  // b with a null direction of the matrix
+  std::vector<double> rb(static_cast<size_t>(n)), w(static_cast<size_t>(n));
+  if (e.lu64)
+  {
+    umfpack_dl_scale(rb.data(), b, e.numerique_lu);
+    umfpack_dl_wsolve(UMFPACK_Pt_L, nullptr, nullptr, nullptr, w.data(), rb.data(), e.numerique_lu, e.controle,
+                      e.info, e.Wi64.data(), e.W.data());
+  }
+  else
+  {
+    umfpack_di_scale(rb.data(), b, e.numerique_lu);
+    umfpack_di_wsolve(UMFPACK_Pt_L, nullptr, nullptr, nullptr, w.data(), rb.data(), e.numerique_lu, e.controle,
+                      e.info, e.Wi32.data(), e.W.data());
+  }
+  double wmax = 0.;
+  for (const double v : w) wmax = std::max(wmax, std::fabs(v));
+  for (std::size_t p = 0; p < e.pivots_nuls.size(); ++p)
+  {
+    const int k = e.pivots_nuls[p];
+    if (!(std::fabs(w[static_cast<size_t>(k)]) > second_membre_incompatible * wmax)) continue;
+    std::cout << "\n pb resolution " << Nom(e.methode) << " (stockage creux), la matrice est singuliere : le pivot "
+              << "de l'inconnue " << e.colonnes_nuls[p] + 1 << " est nul aux arrondis pres devant les termes de sa "
+              << "colonne et le second membre n'y est pas equilibre, donc la solution ne peut-etre calculee ; "
+              << "verifiez les conditions limites : un mouvement de corps rigide ou un mecanisme n'est peut-etre pas "
+              << "bloque \n Solveur_creux_direct::Resout(..." << std::endl;
+    throw ErrResolve_system_lineaire(1);
+  }
 }
 
 void Solveur_creux_direct::Resout(double* x, int nrhs) const
@@ -612,7 +722,7 @@ void Solveur_creux_direct::Resout(double* x, int nrhs) const
   const int n = e.n;
   if (n == 0 || nrhs <= 0) return;
   bilan.resolutions += nrhs;
-  if (e.methode == CHOLESKY_SUPERNODAL)
+  if (e.methode == CHOLESKY_SUPERNODAL && !e.repli_lu)
   {
     cholmod_dense B;
     std::memset(&B, 0, sizeof B);
@@ -643,6 +753,7 @@ void Solveur_creux_direct::Resout(double* x, int nrhs) const
   for (int r = 0; r < nrhs; ++r)
   {
     double* xr = x + static_cast<size_t>(r) * n;
+    if (e.repli_lu && !e.pivots_nuls.empty()) Verifie_compatibilite_lu(xr);
     std::memcpy(e.B.data(), xr, sizeof(double) * n);
     const SuiteSparse_long statut =
         e.lu64 ? umfpack_dl_wsolve(UMFPACK_A, nullptr, nullptr, nullptr, xr, e.B.data(), e.numerique_lu, e.controle,

@@ -18,9 +18,12 @@
 // only, UMFPACK the matrix's own 32-bit integers while the estimate of its factors' memory
 // stays within what they index (else the pattern is copied into 64-bit integers).
 //
-// A matrix that is not positive definite (Cholesky) or singular (LU) is reported and
-// throws ErrResolve_system_lineaire; a failure of the library itself (memory) stops the
-// run through Sortie(1).
+// A Cholesky that meets a pivot that is not positive is replaced by the LU of the same
+// matrix (both triangles are held), which accepts what the band's L D L^T accepts; that LU
+// refuses a right-hand side that is not balanced along a pivot zero to rounding. A singular
+// matrix (LU: a pivot exactly zero, or such a right-hand side) is reported and throws
+// ErrResolve_system_lineaire; a failure of the library itself (memory) stops the run
+// through Sortie(1).
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +33,7 @@ class Solveur_creux_direct
  public:
   enum Methode
   {
-    CHOLESKY_SUPERNODAL,  // symmetric positive definite, upper triangle
+    CHOLESKY_SUPERNODAL,  // symmetric, upper triangle (the LU when not positive definite)
     LU_PIVOTAGE           // general
   };
 
@@ -74,6 +77,18 @@ class Solveur_creux_direct
   struct Etat;
   void Analyse(Methode methode, int n, const int* colptr, const int* rowind, const double* val);
   void Numerique(int n, const int* colptr, const int* rowind, const double* val);
+  // UMFPACK's analysis and numeric factorisation (the whole matrix).
+  void Analyse_lu(int n, const int* colptr, const int* rowind, const double* val);
+  void Numerique_lu(int n, const int* colptr, const int* rowind, const double* val);
+  // The pivots of the LU held that are zero to rounding against their column (kept in etat_).
+  void Pivots_nuls_lu(int n, const int* colptr, const int* rowind, const double* val);
+  // b (n values) that the singular LU held cannot balance along a zero pivot is reported and
+  // throws ErrResolve_system_lineaire.
+  void Verifie_compatibilite_lu(const double* b) const;
+  // A pivot with |d| <= this fraction of the terms of its column is zero; at a zero pivot, a
+  // forward sweep beyond this fraction of its largest component is not balanced.
+  static constexpr double pivot_nul_relatif = 1e-11;
+  static constexpr double second_membre_incompatible = 1e-10;
   void Libere_numerique();
   bool Reprend_garde(Methode methode, int n, std::uint64_t motif);
 

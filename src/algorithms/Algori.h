@@ -553,6 +553,10 @@ class Algori
   // as it was.
   bool RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob,
                   bool residu_seul = false);
+  // Inside a catch of an element pass: the phase of the failure being handled (a negative
+  // Jacobian, a law that did not converge, ...: a smaller step may mend it); the error exits
+  // go on up. second_membre_seul: a pass of the residual alone.
+  static int Phase_echec_element(bool second_membre_seul);
   // The same for the residual alone.
   bool SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin);
   // Residual and tangent of the active contact elements, with the friction and penalty

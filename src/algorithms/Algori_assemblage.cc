@@ -22,9 +22,9 @@ namespace {
 // not be computed, which calls for a smaller step like a failed law.
 constexpr int phase_exception_inattendue = -7;
 
-// Classifies the exception being handled by an element pass; returns the phase of a
-// recoverable failure. The error exits go on up.
-int Phase_echec_element(bool second_membre_seul)
+}  // namespace
+
+int Algori::Phase_echec_element(bool second_membre_seul)
 {
   try
   {
@@ -64,6 +64,8 @@ int Phase_echec_element(bool second_membre_seul)
     return phase_exception_inattendue;
   }
 }
+
+namespace {
 
 // Warning of a contact pass that an unexpected exception ended; the error exits go on up.
 void Echec_element_contact(const char* operation)

@@ -11,6 +11,7 @@
 
 #include "KvTestSupport.h"
 #include "MatricesEssai.h"
+#include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/MatBand.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ParaGlob.h"
@@ -469,6 +470,75 @@ TEST(MatBand, Displays)
   EXPECT_NE(s3.find("\n affichage d une matrice bande de largeur= 2 dimension= 3\n i= 1 j= 1 *               1\n i= 2 j= 1 *  "),
             std::string::npos)
       << s3;
+}
+
+// ---------------------------------------------------------------- singular matrices
+
+// A free chain of n springs of uneven stiffnesses (no support): singular along the rigid
+// translation, whose pivot is zero to rounding only (half band 2).
+void Chaine_libre(int n, Mat_abstraite& a)
+{
+  for (int e = 1; e < n; ++e)
+  {
+    const double k = 1. + 0.37 * std::sin(1.7 * e);
+    a(e, e) += k;
+    a(e + 1, e + 1) += k;
+    a(e, e + 1) -= k;
+    a(e + 1, e) = a(e, e + 1);  // the same slot in the band
+  }
+}
+
+// The band solves a singular matrix whose right-hand side is balanced along its null
+// direction (the equations hold), and refuses the one that is not, naming the pivot and the
+// supports to check; the factors kept by Preparation_resol refuse it the same way.
+TEST(MatBand, ASingularMatrixSolvesBalancedRightHandSidesOnly)
+{
+  const int n = 12;
+  MatBand a(BANDE_SYMETRIQUE, 2, n, 0.);
+  Mat_pleine d(n, n, 0.);
+  Chaine_libre(n, a);
+  Chaine_libre(n, d);
+  Vecteur equilibre(n);
+  for (int i = 1; i <= n; ++i) equilibre(i) = std::cos(0.9 * i);
+  double moyenne = 0.;
+  for (int i = 1; i <= n; ++i) moyenne += equilibre(i) / n;
+  for (int i = 1; i <= n; ++i) equilibre(i) -= moyenne;
+  Vecteur x = equilibre;
+  kvtest::CaptureCout([&] { MatBand(a).Resol_systID(x); });
+  EXPECT_LT(EcartRelatif(d.Prod_mat_vec(x), equilibre), 1e-12);
+
+  Vecteur pousse = equilibre;
+  pousse(n) += 1.;  // a net force
+  const char* texte = "pb resolution CHOLESKY (stockage bande), la matrice est singuliere : le pivot de l'inconnue 12";
+  KV_EXPECT_EXCEPTION(MatBand(a).Resol_systID(pousse), ErrResolve_system_lineaire, texte);
+  MatBand prepare(a);
+  kvtest::CaptureCout([&] { prepare.Preparation_resol(); });
+  Vecteur y = equilibre;
+  kvtest::CaptureCout([&] { prepare.Simple_Resol_systID(y); });
+  EXPECT_LT(EcartRelatif(d.Prod_mat_vec(y), equilibre), 1e-12);
+  KV_EXPECT_EXCEPTION(prepare.Simple_Resol_systID(pousse), ErrResolve_system_lineaire, "verifiez les conditions limites");
+}
+
+// Regular matrices are solved however small a pivot gets, down to a millionth of its
+// diagonal term: the chain held at one end by a spring a million times stiffer than the
+// others, and an indefinite one (negative pivots are accepted).
+TEST(MatBand, RegularMatricesWithSmallOrNegativePivotsAreSolved)
+{
+  const int n = 12;
+  for (double appui : {1e6, -0.5})
+  {
+    MatBand a(BANDE_SYMETRIQUE, 2, n, 0.);
+    Mat_pleine d(n, n, 0.);
+    Chaine_libre(n, a);
+    Chaine_libre(n, d);
+    a(1, 1) += appui;
+    d(1, 1) += appui;
+    const Vecteur b = Essai(n);
+    Vecteur x = b;
+    std::string s = kvtest::CaptureCout([&] { MatBand(a).Resol_systID(x); });
+    EXPECT_EQ(s.find("singuliere"), std::string::npos) << appui;
+    EXPECT_LT(EcartRelatif(d.Prod_mat_vec(x), b), 1e-9) << appui;
+  }
 }
 
 }  // namespace

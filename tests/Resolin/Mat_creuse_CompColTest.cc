@@ -685,16 +685,28 @@ TEST(Mat_creuse_CompCol, PreparedBeforeItsValuesFactorisesAtTheSolve)
   }
 }
 
-// The failure of a prepared factorisation is that of the solve.
-TEST(Mat_creuse_CompCol, PreparedMatrixNotDefiniteFailsAtTheSolve)
+// A prepared factorisation is made at the solve: a matrix that is not positive definite is
+// solved (by the LU the Cholesky hands it to), the failure of a singular one is that of the
+// solve.
+TEST(Mat_creuse_CompCol, PreparedMatrixNotDefiniteIsSolvedAndSingularFailsAtTheSolve)
 {
   Mat_creuse_CompCol a(n, n, Elements());
   a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
   Remplit(a);
   a(5, 5) = -1.;
+  Mat_pleine dense(n, n, 0.);
+  Remplit(dense);
+  dense(5, 5) = -1.;
   a.Preparation_resol();
   Vecteur x = Essai(n);
-  KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(x), ErrResolve_system_lineaire, "non defini positif");
+  kvtest::CaptureCout([&] { a.Simple_Resol_systID(x); });
+  EXPECT_LT(EcartRelatif(dense.Prod_mat_vec(x), Essai(n)), 1e-12);
+  a.MetValLigne(5, 0.);
+  a.MetValColonne(5, 0.);
+  a.Preparation_resol();
+  x = Essai(n);
+  KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(x), ErrResolve_system_lineaire,
+                      "pb resolution CHOLESKY (stockage creux), la matrice est singuliere");
 }
 
 // ---------------------------------------------------------------- whole matrix

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EtatParaGlob.h"
 #include "KvTestSupport.h"
 #include "MatricesEssai.h"
 #include "Resolin/ErrResolve_system_lineaire.h"
@@ -100,7 +101,7 @@ TEST(SolveurCreuxDirect, CholeskyReadsTheUpperTriangle)
   EXPECT_LT(Residu(d, x, b), 1e-13);
 }
 
-TEST(SolveurCreuxDirect, NotPositiveDefiniteIsRefusedByCholeskyAndSolvedByGauss)
+TEST(SolveurCreuxDirect, NotPositiveDefiniteIsSolvedByCholeskyThroughTheLUAndByGauss)
 {
   const Chaine ch(5);
   Mat_creuse_CompCol a(ch.n, ch.n, ch.Listes());
@@ -108,20 +109,83 @@ TEST(SolveurCreuxDirect, NotPositiveDefiniteIsRefusedByCholeskyAndSolvedByGauss)
   ch.Remplit(a);
   ch.Remplit(d);
   a(4, 4) = d(4, 4) = -3.;  // indefinite, not singular
-  a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
-  Vecteur x = Essai(ch.n);
-  KV_EXPECT_EXCEPTION(a.Resol_systID(x), ErrResolve_system_lineaire,
-                      "de la matrice renumerotee est non defini positif (pivot de l'inconnue 4)");
-  a.Change_Choix_resolution(GAUSS, DIAGONAL);
-  x = Essai(ch.n);
-  kvtest::CaptureCout([&] { a.Resol_systID(x); });
-  EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13);
-  // a singular matrix is refused by Gauss too
+  const EtatParaGlob etat;
+  ParaGlob para;
+  para.Change_niveau_impression(3);
+  for (Enum_type_resolution_matri m : {CHOLESKY, GAUSS})
+  {
+    a.Change_Choix_resolution(m, DIAGONAL);
+    Vecteur x = Essai(ch.n);
+    const std::string s = kvtest::CaptureCout([&] { a.Resol_systID(x); });
+    EXPECT_LT(Residu(d, x, Essai(ch.n)), 1e-13) << Nom_resolution(m);
+    if (m == CHOLESKY)
+    {
+      EXPECT_NE(s.find("de la matrice renumerotee est non defini positif (pivot de l'inconnue 4), la matrice est "
+                       "factorisee par LU"),
+                std::string::npos)
+          << s;
+    }
+  }
+  // a singular matrix is refused by both
   a.MetValLigne(3, 0.);
-  x = Essai(ch.n);
-  KV_EXPECT_EXCEPTION(a.Resol_systID(x), ErrResolve_system_lineaire, "pb resolution GAUSS (stockage creux)");
-  // no factors are left from a failed factorisation: a substitution tries again, and fails
-  KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(x), ErrResolve_system_lineaire, "pb resolution GAUSS (stockage creux)");
+  for (Enum_type_resolution_matri m : {CHOLESKY, GAUSS})
+  {
+    a.Change_Choix_resolution(m, DIAGONAL);
+    Vecteur x = Essai(ch.n);
+    const std::string texte = std::string("pb resolution ") + Nom_resolution(m) + " (stockage creux), la matrice est "
+                              "singuliere (un pivot est exactement nul)";
+    KV_EXPECT_EXCEPTION(a.Resol_systID(x), ErrResolve_system_lineaire, texte);
+    // no factors are left from a failed factorisation: a substitution tries again, and fails
+    KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(x), ErrResolve_system_lineaire, texte);
+  }
+}
+
+// A free chain of springs of uneven stiffnesses, one unknown a node, and one more unknown of
+// negative stiffness apart: singular (a pivot zero to rounding only, along the translation
+// of the chain) and indefinite, so that the Cholesky hands it to the LU. A right-hand side
+// balanced along the translation is solved; one that is not is refused, the supports named.
+TEST(SolveurCreuxDirect, TheLUOfTheCholeskySolvesOnlyBalancedRightHandSidesOfASingularMatrix)
+{
+  const int n = 13;
+  Tableau<Tableau<int> > l(n - 1);
+  for (int e = 1; e < n - 1; ++e)
+  {
+    l(e).Change_taille(2);
+    l(e)(1) = e;
+    l(e)(2) = e + 1;
+  }
+  l(n - 1).Change_taille(1);
+  l(n - 1)(1) = n;
+  Mat_creuse_CompCol a(n, n, l);
+  Mat_pleine d(n, n, 0.);
+  for (Mat_abstraite* m : {static_cast<Mat_abstraite*>(&a), static_cast<Mat_abstraite*>(&d)})
+  {
+    for (int e = 1; e < n - 1; ++e)
+    {
+      const double k = 1. + 0.37 * std::sin(1.7 * e);
+      (*m)(e, e) += k;
+      (*m)(e + 1, e + 1) += k;
+      (*m)(e, e + 1) -= k;
+      (*m)(e + 1, e) -= k;
+    }
+    (*m)(n, n) = -2.;
+  }
+  a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
+  Vecteur equilibre(n);
+  double moyenne = 0.;
+  for (int i = 1; i < n; ++i) moyenne += std::cos(0.9 * i) / (n - 1);
+  for (int i = 1; i < n; ++i) equilibre(i) = std::cos(0.9 * i) - moyenne;
+  equilibre(n) = 1.;
+  Vecteur x = equilibre;
+  kvtest::CaptureCout([&] { a.Resol_systID(x); });
+  EXPECT_LT(Residu(d, x, equilibre), 1e-12);
+  Vecteur pousse = equilibre;
+  pousse(2) += 1.;
+  KV_EXPECT_EXCEPTION(a.Resol_systID(pousse), ErrResolve_system_lineaire,
+                      "pb resolution CHOLESKY (stockage creux), la matrice est singuliere : le pivot de l'inconnue");
+  pousse = equilibre;
+  pousse(2) += 1.;
+  KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(pousse), ErrResolve_system_lineaire, "verifiez les conditions limites");
 }
 
 // Each node couples its two unknowns by an entry of order one off the diagonal, its

@@ -385,4 +385,15 @@ TEST(IterationSousEspace, UneInterruptionArreteLIteration)
   EXPECT_FALSE(Signal_en_attente());
   EXPECT_EQ(it.Modes().Taille(), 0);
 }
+// The error exits raised inside the iteration pass through it to the caller (its loops are
+// compiled for several processors, an exception may not cross such a function): more
+// eigenvalues asked than the order of the matrices.
+TEST(IterationSousEspace, UneSortieDErreurTraverseLeCalcul)
+{
+  const Mat_pleine K = Diagonale({4., 2., 1., 3., 5.});
+  const Mat_pleine KG = Diagonale({1., 1., 1., 1., 1.});
+  IterationSousEspace it;
+  KV_EXPECT_STOP(it.Calcul(K, KG, 6, 0., Para()), "6 valeurs propres demandees pour des matrices d'ordre 5");
+}
+
 }  // namespace

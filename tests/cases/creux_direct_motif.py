@@ -11,7 +11,7 @@ termes ajoutes au motif (<nnz> termes en tout)"), the total growing each time.
     third increment, after the pattern of the elements alone was analysed and factorised,
     with penalty (CONTACT_TYPE 2) and linear conditions (1). (With penalty, the nodes found
     deep inside the master make the first tangent in contact not positive definite: the
-    Cholesky cuts that step, as the LAPACK band does, and reaches the same answer.)
+    Cholesky hands it to the LU, and reaches the same answer.)
 Both with the sparse Cholesky and the sparse LU (GAUSS)."""
 import os
 import re

@@ -1,23 +1,25 @@
 """The sparse Cholesky (CREUSE_COMPRESSEE_COLONNE, CHOLESKY) of a stiffness that is not
-positive definite says so by name, the increment is cut as for any failed solve, and the run
-ends 'calcul non abouti' with exit code 1 and no result tables; it never goes on with a
-wrong answer:
+positive definite goes on with the LU of the same matrix, as the band's L D L^T accepts
+negative pivots: it gives the band's answer where the band gives one, and a singular
+stiffness is named, the increment cut as for any failed solve, and the run ends 'calcul non
+abouti' with exit code 1 and no result tables; it never goes on with a wrong answer:
   - a mechanism: a line of three bars along x held at one end in the three directions
     only: the transverse unknowns of the other nodes have no stiffness at all (a pivot of
     exactly 0), at every try;
   - the column of flambage_colonne under a dead end load of three times its critical one
     (Euler's, clamped-free): the tangent loses its positive definiteness at the critical
-    load, where the calculation stops (the time reached times the load is Euler's load
-    within 2 %). The sparse LU (GAUSS) of the same storage solves the same systems and goes
-    on to the end along the straight, compressed, column."""
+    load; the band, the sparse LU (GAUSS) and the sparse Cholesky go on to the end along the
+    straight, compressed column, with the same displacements (niveau_commentaire 3 tells
+    when the Cholesky hands a matrix to the LU)."""
 import os
 import re
 
 import creux_direct_commun as cd
 import kvcases as kv
 
-CHOLESKY = re.compile(r"pb resolution CHOLESKY \(stockage creux\), le mineur principal d'ordre \((\d+)\) de la "
-                      r"matrice renumerotee est non defini positif \(pivot de l'inconnue \d+\)")
+SINGULIERE = "pb resolution CHOLESKY (stockage creux), la matrice est singuliere"
+REPLI = re.compile(r"factorisation de Cholesky creuse : le mineur principal d'ordre \(\d+\) de la matrice renumerotee "
+                   r"est non defini positif \(pivot de l'inconnue \d+\), la matrice est factorisee par LU")
 FIN = ("calcul non abouti", "dernier echec : resolution du systeme lineaire (phase -9)")
 CHARGE = 3 * cd.COLONNE_PCR
 
@@ -36,39 +38,42 @@ def barres(rep, racine, para):
 
 def colonne(rep, racine, para):
     cd.colonne(rep, racine, para, "  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-8\n"
-               "  DELTAtMINI 1.e-4\n  SAUVEGARDE 0\n", CHARGE, suiveuse=False)
-
-
-def temps_atteint(sortie):
-    m = re.search(r"temps atteint : (\S+) \(TEMPSFIN", sortie)
-    return float(m.group(1)) if m else None
+               "  DELTAtMINI 1.e-4\n  SAUVEGARDE 0\n", CHARGE, suiveuse=False, tete="niveau_commentaire 3\n"
+               "TYPE_DE_CALCUL\nnon_dynamique\n")
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for nom, ecrit in (("mecanisme", barres), ("colonne", colonne)):
-        rep = kv.dossier("creux_non_defini_" + nom)
-        ecrit(rep, "c", cd.CREUX_CHOLESKY)
-        code, sortie = cd.lance(exe, ech, rep, "c", nom, code_attendu=1)
-        mineurs = CHOLESKY.findall(sortie)
-        print("%s: code %d, %d factorisations refusees (mineurs %s), temps atteint %s"
-              % (nom, code, len(mineurs), sorted(set(mineurs)), temps_atteint(sortie)))
-        ech.verifie(len(mineurs) > 0, "%s: le refus de CHOLESKY n'est pas dit\n%s" % (nom, kv.fin_de_sortie(sortie)))
-        for texte in FIN:
-            ech.verifie(texte in sortie, "%s: pas de [%s]\n%s" % (nom, texte, kv.fin_de_sortie(sortie)))
-        ech.verifie(not os.path.exists(os.path.join(rep, "c1_dpl.points")), "%s: des resultats sont ecrits" % nom)
-        if nom == "colonne":
-            t = temps_atteint(sortie)
-            ech.verifie(t is not None and abs(t * CHARGE - cd.COLONNE_PCR) <= 0.02 * cd.COLONNE_PCR,
-                        "colonne: arret au temps %s, charge %s au lieu de la charge critique %g"
-                        % (t, t and t * CHARGE, cd.COLONNE_PCR))
-            # the same systems by the sparse LU: to the end
-            rep = kv.dossier("creux_non_defini_colonne_gauss")
-            colonne(rep, "c", cd.CREUX_GAUSS)
-            code, sortie = cd.lance(exe, ech, rep, "c", "colonne_gauss")
-            if code == 0:
-                ech.verifie(os.path.exists(os.path.join(rep, "c1_dpl.points")), "colonne_gauss: pas de resultats")
+
+    rep = kv.dossier("creux_non_defini_mecanisme")
+    barres(rep, "c", cd.CREUX_CHOLESKY)
+    code, sortie = cd.lance(exe, ech, rep, "c", "mecanisme", code_attendu=1)
+    print("mecanisme: code %d, %d solves refuses" % (code, sortie.count(SINGULIERE)))
+    ech.verifie(SINGULIERE in sortie, "mecanisme: la matrice singuliere n'est pas dite\n%s" % kv.fin_de_sortie(sortie))
+    for texte in FIN:
+        ech.verifie(texte in sortie, "mecanisme: pas de [%s]\n%s" % (texte, kv.fin_de_sortie(sortie)))
+    ech.verifie(not os.path.exists(os.path.join(rep, "c1_dpl.points")), "mecanisme: des resultats sont ecrits")
+
+    # the same systems by the band, the sparse LU and the sparse Cholesky: to the end, the same answer
+    u = {}
+    for nom, para in (("bande", cd.BANDE), ("gauss", cd.CREUX_GAUSS), ("cholesky", cd.CREUX_CHOLESKY)):
+        rep = kv.dossier("creux_non_defini_colonne_" + nom)
+        colonne(rep, "c", para)
+        code, sortie = cd.lance(exe, ech, rep, "c", "colonne_" + nom)
+        replis = len(REPLI.findall(sortie))
+        print("colonne %s: code %d, %d factorisation(s) passee(s) au LU" % (nom, code, replis))
+        if nom == "cholesky":
+            ech.verifie(replis > 0, "colonne: aucune matrice non definie positive\n%s" % kv.fin_de_sortie(sortie))
+        ech.verifie("calcul non abouti" not in sortie, "colonne_%s: calcul non abouti" % nom)
+        if code == 0:
+            u[nom] = cd.deplacements(rep, "c", 1)
+    if "bande" in u:
+        for nom in ("gauss", "cholesky"):
+            if nom in u:
+                e = cd.ecart_relatif(u[nom], u["bande"])
+                print("colonne %s: ecart a la bande %.3g" % (nom, e))
+                ech.verifie(e <= 1e-9, "colonne_%s: ecart %.3g a la bande" % (nom, e))
     ech.fin()
 
 

@@ -188,15 +188,29 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       if (lesLoisDeComp != nullptr)
         lesLoisDeComp->MiseAJour_umat_nbiter(compteur);
 
-      // element residuals and tangents (a failure of an element ends the run)
-      for (int im = 1; im <= lesMail->NbMaillage(); ++im)
-        for (int ie = 1; ie <= lesMail->Nombre_element(im); ++ie)
-        {
-          Element& el = lesMail->Element_LesMaille(im, ie);
-          const Element::ResRaid rr = el.Calcul_implicit(pa);
-          assembleur->AssemSM(vglobin, *rr.res, el.TableauDdl(), el.Tab_noeud());
-          assembleur->AssembMatSym(*mato, *rr.raid, el.TableauDdl(), el.Tab_noeud());
-        }
+      // element residuals and tangents; an element that cannot be computed (crushed, its
+      // law not converged) fails the try, which the step control cuts as in statics
+      int phase_element = 0;
+      try
+      {
+        for (int im = 1; im <= lesMail->NbMaillage(); ++im)
+          for (int ie = 1; ie <= lesMail->Nombre_element(im); ++ie)
+          {
+            Element& el = lesMail->Element_LesMaille(im, ie);
+            const Element::ResRaid rr = el.Calcul_implicit(pa);
+            assembleur->AssemSM(vglobin, *rr.res, el.TableauDdl(), el.Tab_noeud());
+            assembleur->AssembMatSym(*mato, *rr.raid, el.TableauDdl(), el.Tab_noeud());
+          }
+      }
+      catch (...)
+      {
+        phase_element = Phase_echec_element(false);
+      }
+      if (phase_element != 0)
+      {
+        Change_PhaseDeConvergence(phase_element);
+        break;
+      }
       const double max_vglobin = vglobin.Max_val_abs();
       F_int_tdt = vglobin;
       // the loads at every iteration, on the current shape, as in statics: a follower

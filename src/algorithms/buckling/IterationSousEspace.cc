@@ -15,6 +15,7 @@
 #include "Resolin/Mat_abstraite.h"
 #include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/ProduitScalaire4.h"
+#include "enums/Enum_matrice.h"
 #include "frame/Handler_signal.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
@@ -76,6 +77,83 @@ bool Fini(const double* x, int n)
 
 using resolin::Produit_scalaire_v4;
 
+// The loops on the blocks below are compiled for AVX2 too, chosen at load time (the same
+// operations). They call nothing that throws: an exception leaving a function compiled so
+// ends the process with GCC.
+
+// xj, yj and gj made orthogonal to the r first columns of Xb (n components each), twice,
+// by the coefficients c = xj . Yi, Y and Yb carried along.
+__attribute__((target_clones("avx2", "default"))) void Orthogonalise(double* xj, double* yj, double* gj,
+                                                                     const double* Xb, const double* Y,
+                                                                     const double* Yb, int r, int n) noexcept
+{
+  const std::size_t nn = static_cast<std::size_t>(n);
+  for (int passe = 0; passe < 2; ++passe)
+    for (int i = 0; i < r; ++i)
+    {
+      const double* xi = Xb + i * nn;
+      const double* yi = Y + i * nn;
+      const double* gi = Yb + i * nn;
+      const double c = Produit_scalaire_v4(xj, yi, n);
+      for (int k = 0; k < n; ++k)
+      {
+        xj[k] -= c * xi[k];
+        yj[k] -= c * yi[k];
+        gj[k] -= c * gi[k];
+      }
+    }
+}
+
+// xj, yj and gj (n components) times s.
+__attribute__((target_clones("avx2", "default"))) void Echelle(double* xj, double* yj, double* gj, double s,
+                                                               int n) noexcept
+{
+  for (int k = 0; k < n; ++k)
+  {
+    xj[k] *= s;
+    yj[k] *= s;
+    gj[k] *= s;
+  }
+}
+
+// C (r x r, column-major) = the symmetric part of Xb^T Yb.
+__attribute__((target_clones("avx2", "default"))) void Projete(double* C, const double* Xb, const double* Yb, int r,
+                                                               int n) noexcept
+{
+  const std::size_t nn = static_cast<std::size_t>(n);
+  for (int i = 0; i < r; ++i)
+    for (int j = 0; j <= i; ++j)
+      C[i + r * j] = C[j + r * i] =
+          0.5 * (Produit_scalaire_v4(Xb + i * nn, Yb + j * nn, n) + Produit_scalaire_v4(Xb + j * nn, Yb + i * nn, n));
+}
+
+// x += Xb u and y += Yb u (r columns of n components).
+__attribute__((target_clones("avx2", "default"))) void Combine(double* x, double* y, const double* u, const double* Xb,
+                                                               const double* Yb, int r, int n) noexcept
+{
+  const std::size_t nn = static_cast<std::size_t>(n);
+  for (int j = 0; j < r; ++j)
+  {
+    const double* xb = Xb + j * nn;
+    const double* yb = Yb + j * nn;
+    for (int k = 0; k < n; ++k)
+    {
+      x[k] += u[j] * xb[k];
+      y[k] += u[j] * yb[k];
+    }
+  }
+}
+
+// y = A x. The packed symmetric LAPACK storage gives no product with a vector but the
+// product of a vector with it, the same for a symmetric matrix.
+void Produit(const Mat_abstraite& A, const Vecteur& x, Vecteur& y)
+{
+  if (A.Type_matrice() == CARREE_SYMETRIQUE_LAPACK)
+    A.Prod_vec_mat(x, y);
+  else
+    A.Prod_mat_vec(x, y);
+}
+
 // b <- K^-1 b with the prepared copy of K; a failure throws.
 void Resout(const Mat_abstraite& facto, Vecteur& b, const IterationSousEspace::Parametres& p)
 {
@@ -120,15 +198,13 @@ bool Raideur_reguliere(const Mat_abstraite& K, const Mat_abstraite& facto, doubl
       return false;
     v *= 1. / m;
   }
-  K.Prod_mat_vec(v, kv);
+  Produit(K, v, kv);
   const double rho = (v * kv) / (v * v);
   return rho > kSeuilSingularite * echelle;
 }
 }  // namespace
 
-// the loops on the blocks compiled for AVX2 too, chosen at load time (the same operations)
-__attribute__((target_clones("avx2", "default"))) IterationSousEspace::Issue
-IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int nb, double echelle,
+IterationSousEspace::Issue IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int nb, double echelle,
                             const Parametres& para)
 {
   modes = Tableau<VeurPropre>();
@@ -162,7 +238,7 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
       double* x = col(X, j);
       for (int i = 0; i < n; ++i) x[i] = (j == 0) ? 1. : alea.Suivant();
       Vecteur vx = vue(X, j), vy = vue(Y, j);
-      KG.Prod_mat_vec(vx, vy);
+      Produit(KG, vx, vy);
     }
   }
 
@@ -209,7 +285,7 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
         if (!en_bloc)
           Resout(*facto, vxb, para);
         if (KG_bande == nullptr)
-          KG.Prod_mat_vec(vxb, vyb);
+          Produit(KG, vxb, vyb);
       }
       if (KG_bande != nullptr)
         KG_bande->Prod_mat_vec_bloc(Xb.data(), Yb.data(), m);
@@ -225,32 +301,13 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
         const double ref = std::sqrt(Produit_scalaire_v4(xj, xj, n) * Produit_scalaire_v4(yj, yj, n));
         if (n0 < -kSeuilNegatif * ref)
           return raideur_singuliere;
-        for (int passe = 0; passe < 2; ++passe)
-          for (int i = 0; i < r; ++i)
-          {
-            const double* xi = col(Xb, i);
-            const double* yi = col(Y, i);
-            const double* gi = col(Yb, i);
-            const double c = Produit_scalaire_v4(xj, yi, n);
-            for (int k = 0; k < n; ++k)
-            {
-              xj[k] -= c * xi[k];
-              yj[k] -= c * yi[k];
-              gj[k] -= c * gi[k];
-            }
-          }
+        Orthogonalise(xj, yj, gj, Xb.data(), Y.data(), Yb.data(), r, n);
         const double n1 = Produit_scalaire_v4(xj, yj, n);
         if (!std::isfinite(n1))
           return raideur_singuliere;
         if (!(n0 > 0.) || !(n1 > kSeuilDependance * n0))
           continue;
-        const double s = 1. / std::sqrt(n1);
-        for (int k = 0; k < n; ++k)
-        {
-          xj[k] *= s;
-          yj[k] *= s;
-          gj[k] *= s;
-        }
+        Echelle(xj, yj, gj, 1. / std::sqrt(n1), n);
         if (j != r)
         {
           std::copy(xj, xj + n, col(Xb, r));
@@ -266,10 +323,7 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
       }
       // Rayleigh-Ritz: C = Xb^T KG Xb, eigenvalues mu = 1 / lambda
       C.assign(static_cast<std::size_t>(r) * r, 0.);
-      for (int i = 0; i < r; ++i)
-        for (int j = 0; j <= i; ++j)
-          C[i + r * j] = C[j + r * i] =
-              0.5 * (Produit_scalaire_v4(col(Xb, i), col(Yb, j), n) + Produit_scalaire_v4(col(Xb, j), col(Yb, i), n));
+      Projete(C.data(), Xb.data(), Yb.data(), r, n);
       if (!Spectre(C, r, lambda_C))
         return raideur_singuliere;
       ordre.resize(r);
@@ -284,19 +338,7 @@ IterationSousEspace::Calcul(const Mat_abstraite& K, const Mat_abstraite& KG, int
       for (int c = 0; c < r; ++c)
       {
         mu[c] = lambda_C[ordre[c]];
-        const double* u = C.data() + static_cast<std::size_t>(r) * ordre[c];
-        double* x = col(X, c);
-        double* y = col(Y, c);
-        for (int j = 0; j < r; ++j)
-        {
-          const double* xb = col(Xb, j);
-          const double* yb = col(Yb, j);
-          for (int k = 0; k < n; ++k)
-          {
-            x[k] += u[j] * xb[k];
-            y[k] += u[j] * yb[k];
-          }
-        }
+        Combine(col(X, c), col(Y, c), C.data() + static_cast<std::size_t>(r) * ordre[c], Xb.data(), Yb.data(), r, n);
       }
       m = r;
       // found: the wanted Ritz values of a size that is not round-off
