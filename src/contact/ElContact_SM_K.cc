@@ -81,18 +81,13 @@ void ElContact::RecupPlaceRaideur(int n)
 double ElContact::Variation_gap(const Coordonnee& normale, const Vecteur& ph) const
 {
   const int dim = normale.Dimension();
-  const Coordonnee X2 = *noeud->Coord2();
-  const Coordonnee X1 = noeud->Coord1();
   double dg = 0.;
   for (int i = 1; i <= dim; i++)
-    dg += normale(i) * (X2(i) - X1(i));
-  for (int r = 1; r <= ph.Taille() && r + 1 <= tabNoeud.Taille(); r++)
   {
-    const Noeud* m = tabNoeud(r + 1);
-    const Coordonnee Y2 = *m->Coord2();
-    const Coordonnee Y1 = m->Coord1();
-    for (int i = 1; i <= dim; i++)
-      dg -= ph(r) * normale(i) * (Y2(i) - Y1(i));
+    const Enum_ddl x = static_cast<Enum_ddl>(X1 + i - 1);
+    dg += normale(i) * (noeud->Valeur_tdt(x) - noeud->Valeur_t(x));
+    for (int r = 1; r <= ph.Taille() && r + 1 <= tabNoeud.Taille(); r++)
+      dg -= ph(r) * normale(i) * (tabNoeud(r + 1)->Valeur_tdt(x) - tabNoeud(r + 1)->Valeur_t(x));
   }
   return dg;
 }
