@@ -391,6 +391,8 @@ void Mat_creuse_CompCol::Ajoute(const Mat_abstraite& b, double signe, const char
   const Mat_creuse_CompCol* bb = dynamic_cast<const Mat_creuse_CompCol*>(&b);
   const bool diagonale = b.Type_matrice() == DIAGONALE;
   const bool creuse = b.Type_matrice() == CREUSE_COMPRESSEE_COLONNE && bb != nullptr;
+  if (creuse && !Meme_topologie(*bb) && Ajoute_motif_inclus(*bb, signe))
+    return;
   if (!diagonale && !(creuse && Meme_topologie(*bb)))
   {
     std::cout << " erreur la matrice b à ajouter n'est pas soit diagonale ou soit "
@@ -410,6 +412,42 @@ void Mat_creuse_CompCol::Ajoute(const Mat_abstraite& b, double signe, const char
     return;
   }
   for (int k = 0; k < nz_; ++k) val(k) += signe * bb->val(k);
+}
+
+bool Mat_creuse_CompCol::Ajoute_motif_inclus(const Mat_creuse_CompCol& b, double signe)
+{
+  if (b.dim_[0] != dim_[0] || b.dim_[1] != dim_[1]) return false;
+  // position of row r in column c, -1 when not stored: a walk along the column, the rows
+  // being in increasing order where the pattern was built from lists, a search otherwise
+  auto place = [this](int c, int r, int& k) {
+    const int fin = colptr_(c + 1);
+    while (k < fin && rowind_(k) < r) ++k;
+    if (k < fin && rowind_(k) == r) return k;
+    for (int p = colptr_(c); p < fin; ++p)
+      if (rowind_(p) == r) return p;
+    return -1;
+  };
+  // every stored entry of b must find its place: in the pattern, or beside an extensible one
+  if (!extensible_)
+    for (int c = 0; c < dim_[1]; ++c)
+    {
+      int k = colptr_(c);
+      for (int kb = b.colptr_(c); kb < b.colptr_(c + 1); ++kb)
+        if (place(c, b.rowind_(kb), k) < 0) return false;
+    }
+  for (int c = 0; c < dim_[1]; ++c)
+  {
+    int k = colptr_(c);
+    for (int kb = b.colptr_(c); kb < b.colptr_(c + 1); ++kb)
+    {
+      const int p = place(c, b.rowind_(kb), k);
+      if (p >= 0)
+        val_(p) += signe * b.val_(kb);
+      else
+        hors_motif_[std::make_pair(c, b.rowind_(kb))] += signe * b.val_(kb);
+    }
+  }
+  return true;
 }
 
 void Mat_creuse_CompCol::operator+=(const Mat_abstraite& b)

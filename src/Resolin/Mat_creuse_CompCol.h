@@ -40,7 +40,8 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
   // From a sparse matrix: dimensions, pattern and values.
   Mat_abstraite& operator=(const Mat_abstraite& b) override;
   void Transfert_vers_mat(Mat_abstraite& b) override;
-  // b diagonal, or sparse with the same pattern.
+  // b diagonal, or sparse of the same dimensions whose pattern lies within this one (an
+  // extensible pattern takes in the entries of b outside it).
   void operator+=(const Mat_abstraite& b) override;
   void operator-=(const Mat_abstraite& b) override;
   void operator*=(const double a) override;
@@ -185,6 +186,9 @@ class Mat_creuse_CompCol : public Mat_abstraite, public CompCol_Mat_double
 
   void Ajoute(const Mat_abstraite& b, double signe, const char* methode);
   bool Meme_topologie(const Mat_creuse_CompCol& b) const;
+  // this += signe b entry by entry when each entry of b has its place (see operator+=);
+  // false, nothing changed, otherwise.
+  bool Ajoute_motif_inclus(const Mat_creuse_CompCol& b, double signe);
   void Produit(const double* x, double* y) const;        // y = A x
   void Produit_trans(const double* x, double* y) const;  // y = A^T x
 

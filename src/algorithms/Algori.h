@@ -373,6 +373,7 @@ class Algori
   double E_cin_t, E_cin_tdt;                // kinetic energy at t, t+dt
   double E_int_t, E_int_tdt;                // internal energy at t, t+dt
   double E_ext_t, E_ext_tdt;                // work of the external forces at t, t+dt
+  double E_contact_t = 0., E_contact_tdt = 0.;  // work of the contact forces, when booked apart
   double E_bilan;                           // energy balance of the increment
   double q_mov_t, q_mov_tdt;                // momentum at t, t+dt
   double P_acc_tdt, P_int_tdt, P_ext_tdt, bilan_P_tdt;  // powers and balance at t+dt
@@ -539,9 +540,13 @@ class Algori
   void InfoIncrementReac(LesMaillages* lesMail, int inReac, double maxReac, const Nb_assemb& cas);
   // Dynamic energy and power balance of increment icharge: products with M are divided
   // by coef_masse; V velocities, delta_X change of position, gamma accelerations, F_visco
-  // numerical damping forces; premier_pas: first step (or after going back).
+  // numerical damping forces; premier_pas: first step (or after going back). With the
+  // contact forces at t and t+dt (held in the external ones), their work is not booked as
+  // external: the balance takes the penalty energy instead, so that it shows what the
+  // contact treatment gives or takes.
   void CalEnergieAffichage(const double& coef_masse, const Vecteur& V, const Mat_abstraite& M, const Vecteur& delta_X,
-                           int icharge, bool premier_pas, const Vecteur& gamma, const Vecteur& F_visco);
+                           int icharge, bool premier_pas, const Vecteur& gamma, const Vecteur& F_visco,
+                           const Vecteur* F_contact_t = nullptr, const Vecteur* F_contact_tdt = nullptr);
   // Static balance, the velocity taken as delta_X over the current time step.
   void CalEnergieAffichage(const Vecteur& delta_X, int icharge, bool premier_pas, const Vecteur& F_visco);
   // ---- global quantities at nodes, CPU report, residual and tangent assembly

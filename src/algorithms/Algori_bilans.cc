@@ -93,7 +93,7 @@ void Algori::InfoIncrementReac(LesMaillages* lesMail, int inReac, double maxReac
 
 void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, const Mat_abstraite& M,
                                  const Vecteur& delta_X, int icharge, bool premier_pas, const Vecteur& gamma,
-                                 const Vecteur& F_visco)
+                                 const Vecteur& F_visco, const Vecteur* F_contact_t, const Vecteur* F_contact_tdt)
 {
   if (icharge < pa.NbIncrCalEnergie())
     return;
@@ -107,7 +107,16 @@ void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, con
   const bool sans_forces_t = premier_pas && !forces_t_reprises;
   E_int_tdt = E_int_t - Travail(delta_X, F_int_t, F_int_tdt, sans_forces_t);
   E_ext_tdt = E_ext_t + Travail(delta_X, F_ext_t, F_ext_tdt, sans_forces_t);
+  const bool contact_apart = F_contact_t != nullptr && F_contact_tdt != nullptr;
+  if (contact_apart)
+  {
+    const double travail_contact = Travail(delta_X, *F_contact_t, *F_contact_tdt, sans_forces_t);
+    E_contact_tdt = E_contact_t + travail_contact;
+    E_ext_tdt -= travail_contact;
+  }
   E_bilan = E_cin_tdt - E_cin_0 + E_int_tdt - E_ext_tdt;
+  if (contact_apart)
+    E_bilan += energPenalisation;
 
   M.Prod_vec_mat(gamma, vecteur_travail_energie);
   P_acc_tdt = (1. / coef_masse) * (V * vecteur_travail_energie);
@@ -134,6 +143,8 @@ void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, con
     if (visco)
       std::cout << "\n energie d'amortissement numerique: " << E_visco_numerique_tdt
                 << " puissance d'amortissement numerique: " << P_visco;
+    if (contact_apart)
+      std::cout << "\n energies de contact: penalisation= " << energPenalisation << " travail= " << E_contact_tdt;
   }
 
   ParaGlob& para = *ParaGlob::param;

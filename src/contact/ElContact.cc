@@ -136,7 +136,8 @@ ElContact::ElContact(const ElContact& a)
     valeurs_penalisation(a.valeurs_penalisation),
     indice_valeurs_penalisation(a.indice_valeurs_penalisation),
     type_trajectoire_t(a.type_trajectoire_t),
-    type_trajectoire_tdt(a.type_trajectoire_tdt)
+    type_trajectoire_tdt(a.type_trajectoire_tdt),
+    liberation(a.liberation)
 {
   // The boundary of t keeps its own copy when it differs from the one of t+dt, so that a
   // restored copy comes back on the boundary its node table of t was built on.
@@ -155,6 +156,7 @@ void ElContact::swap(ElContact& a) noexcept
 {
   // Every member is exchanged; the work storage stays (it carries no state).
   std::swap(actif, a.actif);
+  std::swap(liberation, a.liberation);
   std::swap(elfront, a.elfront);
   std::swap(elfront_t, a.elfront_t);
   std::swap(noeud, a.noeud);
@@ -519,6 +521,8 @@ void ElContact::TdtversT()
   if (Mtdt.Dimension() != 0)
     Mt = Mtdt;
   gap_t = gap_tdt;
+  liberation.dissipe_t = liberation.dissipe_tdt;
+  liberation.prise = false;
   nb_pene_t = nb_pene_tdt;
   dep_T_t = dep_T_tdt;
   mult_pene_t = mult_pene_tdt;
@@ -550,6 +554,9 @@ void ElContact::TversTdt()
   if (Mt.Dimension() != 0)
     Mtdt = Mt;
   gap_tdt = gap_t;
+  liberation.dissipe_tdt = liberation.dissipe_t;
+  liberation.force = false;
+  liberation.prise = false;
   nb_pene_tdt = nb_pene_t;
   dep_T_tdt = dep_T_t;
   mult_pene_tdt = mult_pene_t;

@@ -201,6 +201,19 @@ class ElContact
   // Comment level of this element.
   int Permet_affichage() const;
 
+  // ---- release of a penalty element in implicit dynamics
+  // With the rule on, a penalty element (no friction law, not glued) that pressed at t and
+  // whose gap opens during the step gives the bodies back at most the energy it stored and
+  // the part of the work it absorbed that the scheme lost: the force of t, taken over the
+  // whole step, would give back more. Its residual then holds the release force (a pull at
+  // t+dt whose trapezoidal work with the force of t is that energy).
+  void Liberation_bornee(bool oui) { liberation.bornee = oui; }
+  // True when the last residual held that release force.
+  bool Force_de_liberation() const { return liberation.force; }
+  // Energy the element has absorbed beyond what it stores (trapezoidal work of its forces
+  // along the change of its gap, less the change of its penalty energy), at t+dt.
+  double Energie_dissipee() const { return liberation.dissipe_tdt; }
+
   // ---- process-wide settings
   static void Change_dep_max(const double& d);
   static double Dep_max() { return dep_max; }
@@ -280,6 +293,24 @@ class ElContact
   Tableau<double> valeurs_penalisation;
   int indice_valeurs_penalisation = 1;
   int type_trajectoire_t = 0, type_trajectoire_tdt = 0;
+  // State of the release rule (not in the restart record: after a restart the absorbed
+  // energy starts from 0, the rule giving back at most the stored energy).
+  struct Liberation
+  {
+    bool bornee = false;  // the rule is on
+    bool force = false;   // the last residual held the release force
+    bool prise = false;   // the release force was taken in this step
+    double dissipe_t = 0., dissipe_tdt = 0.;
+  };
+  Liberation liberation;
+  // Change of the gap since t along the normal N, from the motion of the slave node and of
+  // the master nodes at their shares phi.
+  double Variation_gap(const Coordonnee& N, const Vecteur& phi) const;
+  // Release force I (signed as the normal intensity) and its slope k for the gap g when the
+  // rule applies to this residual; false otherwise.
+  bool Force_liberation(double g, double dg, double& I, double& k) const;
+  // Absorbed energy at t+dt for the applied intensity I at gap g.
+  void Bilan_liberation(double g, double dg, double I);
 
   // Work storage of the residual and tangent, sized once.
   struct Travail

@@ -78,6 +78,54 @@ void ElContact::RecupPlaceRaideur(int n)
   raideur->Initialise(0.);
 }
 
+double ElContact::Variation_gap(const Coordonnee& normale, const Vecteur& ph) const
+{
+  const int dim = normale.Dimension();
+  double dg = 0.;
+  for (int i = 1; i <= dim; i++)
+  {
+    const Enum_ddl x = static_cast<Enum_ddl>(X1 + i - 1);
+    dg += normale(i) * (noeud->Valeur_tdt(x) - noeud->Valeur_t(x));
+    for (int r = 1; r <= ph.Taille() && r + 1 <= tabNoeud.Taille(); r++)
+      dg -= ph(r) * normale(i) * (tabNoeud(r + 1)->Valeur_tdt(x) - tabNoeud(r + 1)->Valeur_t(x));
+  }
+  return dg;
+}
+
+bool ElContact::Force_liberation(double g, double dg, double& I, double& k) const
+{
+  const ParaAlgoControle& pa = ControlesSMK();
+  // the element pressed at t, its gap opens over the step, and it is released at its first
+  // separation (the defaults), as the algorithm does when it keeps the step
+  if (!liberation.bornee || cas_collant || !force_appliquee_t || F_N_max_t >= 0. || gap_t >= 0. || g <= 0. ||
+      dg <= 0. || pa.NbDecolAutorise() > 1 || pa.TypeDeDecolement() != 0)
+    return false;
+  const ElemMeca* E = dynamic_cast<const ElemMeca*>(elfront->PtEI());
+  if (E != nullptr && E->LoiDeFrottement() != nullptr)
+    return false;
+  // energy the element may give back: the one it stores, and what it absorbed beyond it
+  const double rendue_permise = 0.5 * F_N_max_t * gap_t + std::max(liberation.dissipe_t, 0.);
+  // what the force of t alone gives back over the step
+  const double rendue = -0.5 * F_N_max_t * dg;
+  // once taken in a step, the release force stays until the step ends: the iterations do
+  // not jump between it and the force of a separated node
+  if (rendue <= rendue_permise && !liberation.prise)
+    return false;
+  I = -F_N_max_t - 2. * rendue_permise / dg;
+  k = 2. * rendue_permise / (dg * dg);
+  return true;
+}
+
+void ElContact::Bilan_liberation(double g, double dg, double I)
+{
+  if (!liberation.bornee)
+    return;
+  const double I_t = force_appliquee_t ? F_N_max_t : 0.;
+  const double E_t = force_appliquee_t ? 0.5 * F_N_max_t * gap_t : 0.;
+  const double E_tdt = liberation.force ? 0. : 0.5 * I * g;
+  liberation.dissipe_tdt = liberation.dissipe_t + 0.5 * (I_t + I) * dg - (E_tdt - E_t);
+}
+
 Vecteur* ElContact::SM_charge_contact()
 {
   Calcul_SM_K(false);
@@ -110,6 +158,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   }
   const int c = Recup_et_mise_a_jour_type_contact();
   glisse_tdt = false;
+  liberation.force = false;
   energie_penalisation = 0.;
   energie_frottement.Inita(0.);
   Mise_a_jour_ddlelement_cas_solide_assemblage();
@@ -238,8 +287,27 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     const bool t48 = (t >= 4 && t <= 8);
     const bool borne_infinie = std::abs(b) >= ConstMath::tresgrand;
     // a glued node is held whatever the sign of its gap
-    if (!cas_collant && ((t123 && g > 0.) || (t48 && g > 0. && (g > std::abs(b) || borne_infinie))))
+    const bool separe = !cas_collant && ((t123 && g > 0.) || (t48 && g > 0. && (g > std::abs(b) || borne_infinie)));
+    const double dg = (liberation.bornee && c == 2 && t123) ? Variation_gap(N, phi) : 0.;
+    double I_lib = 0., k_lib = 0.;
+    if (separe && c == 2 && t123 && Force_liberation(g, dg, I_lib, k_lib))
     {
+      // the release force of a node leaving the face during the step
+      I = I_lib;
+      penalisation = k_lib;
+      liberation.force = true;
+      liberation.prise = true;
+      for (int i = 1; i <= dim; i++)
+        F_N(i) = -I * N(i);
+      F_N_max = I;
+      Bilan_liberation(g, dg, I);
+      if (niveau > 5)
+        std::cout << "\n noeud: " << noeud->Num_noeud() << ": force de liberation " << I << " (gap= " << g
+                  << ", variation du gap sur le pas= " << dg << ")";
+    }
+    else if (separe)
+    {
+      Bilan_liberation(g, dg, 0.);
       force_contact = F_N;
       force_appliquee = false;
       for (int r = 1; r <= tabForce_cont.Taille(); r++)
@@ -251,6 +319,8 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
                   << " penalisation= " << penalisation << " intensite force = " << I;
       return;
     }
+    else
+      Bilan_liberation(g, dg, I);
     if (t != 7 && t != 8 && !t123 && !t456)
     {
       std::cout << (avec_raideur ? "\n *** cas pas pris en compte !! \n  SM_K_charge_contact() "
@@ -259,7 +329,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       Sortie(1);
     }
   }
-  energie_penalisation = 0.5 * I * g;
+  energie_penalisation = liberation.force ? 0. : 0.5 * I * g;
   energie_frottement.ChangeEnergieElastique(energie_penalisation);
 
   // Tangential force.

@@ -36,6 +36,10 @@ Coordonnee ElContact::Normale_courante()
 
 bool ElContact::Decol()
 {
+  // a release force is the element's last step: the algorithm releases it once the step
+  // is kept, the step needing no new computation without it
+  if (liberation.force)
+    return false;
   const ParaAlgoControle& pa = ControlesSuivi();
   N = Normale_courante();
   // what the element exerts: a separated penalty element exerts nothing, its open gap

@@ -725,7 +725,8 @@ TEST_F(CreuseGrille, SumsEqualityAndTopology)
   d.Initialise(1.);
   deux += d;
   EXPECT_EQ(static_cast<const Mat_creuse_CompCol&>(deux)(3, 3), dense(3, 3) + 1.);
-  Mat_creuse_CompCol autre(n, n, Liste({Liste({1, 2})}));
+  // a pattern holding an entry (1, n) outside that of deux, which is not extensible
+  Mat_creuse_CompCol autre(n, n, Liste({Liste({1, n})}));
   KV_EXPECT_STOP(deux += autre, " erreur la matrice b à ajouter n'est pas soit diagonale ou soit  matrice creuse de même topologie "
                                 "CREUSE_COMPRESSEE_COLONNE\nMat_creuse_CompCol::operator+= (const Mat_abstraite& b)");
   KV_EXPECT_STOP(deux -= MatDiag(3, 1.), " les matrices ont un nombre de ligne  différent " + std::to_string(n) + "  3");
@@ -736,6 +737,57 @@ TEST_F(CreuseGrille, SumsEqualityAndTopology)
   EXPECT_TRUE(autre == creuse);
   std::unique_ptr<Mat_abstraite> copie(creuse.NouvelElement());
   EXPECT_TRUE(*copie == creuse);
+}
+
+// A matrix whose pattern lies within this one (the mass of a step added to a stiffness whose
+// pattern took in the couplings of linear conditions) adds entry by entry; an extensible
+// pattern takes in the entries of b outside it.
+TEST_F(CreuseGrille, SumOfAPatternWithinOrBeyondAnExtensibleOne)
+{
+  // b: the diagonal and the couplings inside each node, a part of the grid's pattern
+  std::vector<Tableau<int> > l;
+  for (int k = 0; k < n / 3; ++k) l.push_back(Liste({3 * k + 1, 3 * k + 2, 3 * k + 3}));
+  Tableau<Tableau<int> > listes(static_cast<int>(l.size()));
+  for (size_t k = 0; k < l.size(); ++k) listes(static_cast<int>(k) + 1) = l[k];
+  Mat_creuse_CompCol b(n, n, listes);
+  Mat_pleine b_dense(n, n, 0.);
+  for (int k = 0; k < n / 3; ++k)
+    for (int i = 3 * k + 1; i <= 3 * k + 3; ++i)
+      for (int j = 3 * k + 1; j <= 3 * k + 3; ++j)
+      {
+        const double v = (i == j) ? 2. + 0.01 * i : 0.25;
+        b(i, j) = v;
+        b_dense(i, j) = v;
+      }
+  ASSERT_LT(b.NumNonzeros(), creuse.NumNonzeros());
+  Mat_creuse_CompCol somme(creuse);
+  somme += b;
+  Mat_creuse_CompCol difference(creuse);
+  difference -= b;
+  const Mat_creuse_CompCol& s = somme;
+  const Mat_creuse_CompCol& d = difference;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+    {
+      EXPECT_EQ(s(i, j), dense(i, j) + b_dense(i, j)) << i << " " << j;
+      EXPECT_EQ(d(i, j), dense(i, j) - b_dense(i, j)) << i << " " << j;
+    }
+  EXPECT_EQ(somme.NumNonzeros(), creuse.NumNonzeros());
+
+  // the other way round: the grid's entries outside the pattern of b join it
+  Mat_creuse_CompCol etendue(b);
+  etendue.Motif_extensible(true);
+  etendue += creuse;
+  const Mat_creuse_CompCol& e = etendue;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(e(i, j), dense(i, j) + b_dense(i, j)) << i << " " << j;
+  // once joined (at the comparison), the pattern and the values of the other sum
+  EXPECT_TRUE(etendue == somme);
+  EXPECT_EQ(etendue.NumNonzeros(), creuse.NumNonzeros());
+  // not extensible: the entries of the grid outside b stop the run, b unchanged
+  Mat_creuse_CompCol fixe(b);
+  KV_EXPECT_STOP(fixe += creuse, " erreur la matrice b à ajouter n'est pas soit diagonale ou soit  matrice creuse de même topologie ");
+  EXPECT_TRUE(fixe == b);
 }
 
 // ---------------------------------------------------------------- text form

@@ -106,6 +106,8 @@ class AlgoriNewmark : public Algori
   Vecteur vglobin, vglobex, residu_contact, vglobaal;  // internal, external, contact forces; rhs
   Vecteur residu_avant_hht, residu_hht_t;   // rhs before the HHT weighting; alpha times the last one
   Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
+  Vecteur force_liberation;                 // work vector of Liberations_contact
+  Vecteur forces_contact_t;                 // contact forces of the last step kept
   Vecteur X_impose, V_impose, G_impose;     // the three values of each imposed dof
   std::list<LesCondLim::Gene_asso> li_gene_asso;  // imposed dofs with their positions in the cases
   Tableau<Mat_abstraite*> tab_mato;         // owned: main matrix then substitutes
@@ -133,6 +135,10 @@ class AlgoriNewmark : public Algori
                  bool aff_incr, bool premier_calcul, bool& cl_change, double& max_derniere_correction);
   // Assembles the mass again, times a0 F.
   void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesFonctions_nD*, bool affiche);
+  // The penalty elements that left their face in the step kept (their residual held the
+  // release force, ElContact::Liberation_bornee) are released; the accelerations and the
+  // external forces at t+dt lose that force, which belonged to the step only.
+  void Liberations_contact(LesContacts*);
   // Rebuilds li_gene_asso and sizes the imposed values.
   void Indices_imposes(LesMaillages*, LesReferences*, LesCondLim*, double temps);
   // Renumbering of the positions' case without contact (OPTIMISATION_POINTEURS_ASSEMBLAGE),

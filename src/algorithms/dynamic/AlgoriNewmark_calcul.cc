@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "conditions/LesCondLim.h"
+#include "contact/ElContact.h"
 #include "contact/LesContacts.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "frame/ConstMath.h"
@@ -303,6 +305,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   bool a_refaire = true;
   bool increment_en_echec = false;  // the last increment tried did not converge
   int etat_contact = 0;
+  int nb_nouvelles_recherches = 0;  // searches for new contacts after the first, in the step
   int validation = 1;
   int sortie = 0;
   bool arret_pilotage = false;
@@ -329,6 +332,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 
     if (etat_contact == 0)
     {
+      nb_nouvelles_recherches = 0;
       const int phase_precedente = PhaseDeConvergence();
       const bool modifie = Pilotage_du_temps(charge, arret_pilotage);
       essai_en_cours = true;
@@ -464,7 +468,17 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         etat_contact = nouveau_contact ? 1 : 2;
       }
       else if (etat_contact == 1)
-        etat_contact = 2;
+      {
+        // the step computed again with its new contacts may bring in others: a node left
+        // inside without an element would get one at the next step only, at a depth whose
+        // penalty energy no work of the scheme has paid
+        if (!nouveau_contact && nb_nouvelles_recherches < 5)
+        {
+          ++nb_nouvelles_recherches;
+          nouveau_contact = lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt());
+        }
+        etat_contact = nouveau_contact ? 1 : 2;
+      }
       else
         etat_contact = 0;
       if (etat_contact == 2)
@@ -486,6 +500,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       etat_contact = 0;
     if (etat_contact != 0)
       continue;  // the step is computed again for the new contact situation
+    if (avec_contact)
+      Liberations_contact(lesContacts);
 
     const int r = AmortissementCinetique(delta_X, a0 * F_amort, X_tdt, *mat_masse, icharge, vitesse_tdt);
     if (r == 1 || r == -1)
@@ -495,6 +511,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       essai_en_cours = false;
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
       Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
+      if (avec_contact)
+        forces_contact_t = residu_contact;
       Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                 charge, lesCondLim, lesContacts, resultats, type_incre);
     }
@@ -531,6 +549,67 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     charge->Precedant(true);
   (void)casG;
   tempsCalEquilibre.Arret_du_comptage();
+}
+
+void AlgoriNewmark::Liberations_contact(LesContacts* lesContacts)
+{
+  const Nb_assemb casX = t_assemb(1);
+  Vecteur& force = force_liberation;
+  bool liberation = false;
+  const int dim = ParaGlob::Dimension();
+  for (ElContact* c : lesContacts->LesElementsDeContact())
+  {
+    if (c->Actif() == 0 || !c->Force_de_liberation())
+      continue;
+    if (!liberation)
+    {
+      force.Change_taille(X_t.Taille());
+      force.Zero();
+      liberation = true;
+    }
+    // the forces the residual held: on the slave node, then on the master nodes
+    const Tableau<Noeud*>& noeuds = c->Const_TabNoeud();
+    for (int r = 1; r <= noeuds.Taille(); r++)
+    {
+      const Coordonnee& F = (r == 1) ? c->Force_contact() : c->TabForce_cont()(r - 1);
+      for (int i = 1; i <= dim; i++)
+      {
+        const int pos = noeuds(r)->Pointeur_assemblage(static_cast<Enum_ddl>(X1 + i - 1), casX.n);
+        if (pos > 0)
+          force(pos) += F(i);
+      }
+    }
+    if (ParaGlob::NiveauImpression() > 2)
+      std::cout << "\n contact: liberation du noeud esclave " << c->Const_Esclave()->Num_noeud() << " du maillage "
+                << c->Const_Esclave()->Num_Mail() << " (force de liberation " << c->F_N_MAX() << ")";
+    c->Met_Inactif();
+  }
+  if (!liberation)
+    return;
+  F_ext_tdt -= force;
+  residu_contact -= force;
+  // M a = F at t+dt without the release force: a loses M^-1 force (mat_masse is a0 F M)
+  if (mat_masse->Type_matrice() == DIAGONALE)
+  {
+    for (int i = 1; i <= force.Taille(); i++)
+      force(i) /= (*mat_masse)(i, i);
+  }
+  else
+  {
+    std::unique_ptr<Mat_abstraite> masse(mat_masse->NouvelElement());
+    masse->Resol_systID(force, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+  }
+  force *= a0 * F_amort;
+  acceleration_tdt -= force;
+  // the imposed accelerations keep their values
+  int k = 1;
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+  {
+    const Enum_ddl famille = PremierDdlFamille(g.enu);
+    if (famille == X1 || famille == V1 || famille == GAMMA1)
+      acceleration_tdt(g.pointe(3)) = G_impose(k);
+    ++k;
+  }
 }
 
 // ------------------------------------------------------------------ one Newton iteration
@@ -671,6 +750,9 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     rapport_raideur = mato->MinMaxMoy(bavard);
   if (contact_type != 0)
   {
+    // a penalty element leaving its face gives back no more than the energy it holds
+    for (ElContact* c : lesContacts->LesElementsDeContact())
+      c->Liberation_bornee(contact_type == 2);
     if (!RaidSmEnerContact(lesContacts, *assemblage_X, residu_contact, *mato))
       return false;
     if (bavard)
@@ -773,8 +855,17 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
       lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_t, X1, casX);
     }
   Cal_Transfert_delta_et_var_X(max_delta_iter, max_var_delta_iter);
-  CalEnergieAffichage(a0 * F_amort, vitesse_tdt, *mat_masse, delta_X, icharge, brestart, acceleration_tdt,
-                      vect_amorti);
+  if (contact_type != 0 && forces_contact_t.Taille() != residu_contact.Taille())
+  {
+    forces_contact_t.Change_taille(residu_contact.Taille());
+    forces_contact_t.Zero();
+  }
+  if (contact_type != 0)
+    CalEnergieAffichage(a0 * F_amort, vitesse_tdt, *mat_masse, delta_X, icharge, brestart, acceleration_tdt,
+                        vect_amorti, &forces_contact_t, &residu_contact);
+  else
+    CalEnergieAffichage(a0 * F_amort, vitesse_tdt, *mat_masse, delta_X, icharge, brestart, acceleration_tdt,
+                        vect_amorti);
   if (permet_affichage > 3)
     std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta_iter << " , |max_deltaDdl|= " << max_delta_iter
               << std::flush;

@@ -209,8 +209,14 @@ void AlgoriDynaExpli::Resout_accelerations(LesCondLim* lesCondLim, LesContacts* 
     acceleration_tdt =
         matrice_masse->Resol_systID(residu, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
   else
+  {
+    // with linear conditions the mass is left unprepared for the solve of a changed frame:
+    // a pass where none applied (the first one) prepares it here
+    if (lesCondLim->ExisteCondiLimite())
+      matrice_masse->Preparation_resol();
     matrice_masse->Simple_Resol_systID_2(residu, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
                                          pa.Nb_vect_restart());
+  }
   tempsResolSystemLineaire.Arret_du_comptage();
   // the display asks questions: only on a terminal
   if (ParaGlob::NiveauImpression() > 9 && Console_interactive())

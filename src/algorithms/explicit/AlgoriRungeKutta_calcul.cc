@@ -334,8 +334,10 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
   {
     Retire_forces_visqueuses(*mat_masse_sauve, mat_visqueuse, forces_visqueuses, vglob_total);
   }
+  // reactions of the held degrees of freedom from the total force, as the other explicit
+  // schemes: the last evaluation of a step accepted is that of the state reached
   lesCondLim->InitSauve(casG);
-  lesCondLim->ReacApresCHrepere(vglob_int, lesMail, lesRef, casG, cas_combi_ddl);
+  lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, vglob_total, casG, cas_combi_ddl, vglob_stat);
   maxReaction = lesCondLim->MaxEffort(inReaction, casG);
   tempsResolSystemLineaire.Mise_en_route_du_comptage();
