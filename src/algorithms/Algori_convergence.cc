@@ -35,6 +35,16 @@ void ArretComptageEnCours(Temps_CPU_KVpp& t)
     t.Arret_du_comptage();
 }
 
+// Whether every component of a residual is finite (its largest absolute value skips a NaN
+// that is not the first component).
+bool Residu_fini(const Vecteur& residu)
+{
+  for (int i = 1; i <= residu.Taille(); ++i)
+    if (!std::isfinite(residu(i)))
+      return false;
+  return true;
+}
+
 // num/den, or num alone when den is small.
 double Relatif(double num, double den)
 {
@@ -339,7 +349,8 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     const char* texte;
   } forces[] = {{maxPuissExt, "\n ***  maxPuissExt inifni ou nan : divergence imposee *** "},
                 {maxPuissInt, "\n ***  maxPuissInt inifni ou nan : divergence imposee *** "},
-                {maxReaction, "\n ***  maxReaction inifni ou nan : divergence imposee *** "}};
+                {maxReaction, "\n ***  maxReaction inifni ou nan : divergence imposee *** "},
+                {Residu_fini(residu) ? maxResidu : NAN, "\n ***  maxResidu infini ou nan : divergence imposee *** "}};
   for (const auto& f : forces)
     if (!std::isfinite(f.valeur))
     {

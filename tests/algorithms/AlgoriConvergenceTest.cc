@@ -314,6 +314,23 @@ TEST_F(AlgoriConvergence, VanishingReactionsAreJudgedAgainstTheForcesOfTheRun)
   EXPECT_FALSE(arret);
 }
 
+// A residual with a component that is not finite fails the iteration and stops it, even
+// where its largest component, which skips a NaN, would meet the precision.
+TEST_F(AlgoriConvergence, NonFiniteResidualFailsTheIteration)
+{
+  Controle("controle\nPRECISION 1");
+  for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+  {
+    Vecteur r = VecConv({1e-9, v, 0.});
+    bool arret = false;
+    bool converge = true;
+    kvtest::CaptureCout([&] { converge = algo->Convergence(true, 1., r, 1., 1., 1., 1, arret); });
+    EXPECT_FALSE(converge) << v;
+    EXPECT_TRUE(arret) << v;
+    EXPECT_EQ(algo->PhaseDeConvergence(), -11) << v;
+  }
+}
+
 TEST_F(AlgoriConvergence, SmallForcesSetTheToleranceToTheSmallestAdmittedForce)
 {
   Controle("controle\nPRECISION 1e-6\nNORME Residu/Reaction_et_Residu");
