@@ -424,6 +424,10 @@ class Algori
   // force scale of the run, against which the norm Residu/Reaction judges vanishing
   // reactions (not kept in the restart file: it starts again from the increment read)
   double echelle_forces_convergees = 0.;
+  // largest force of the first iteration of the current try of the increment: the forces
+  // the increment has to balance, which stay a scale when the reactions vanish with the
+  // residual (a body held only against its rigid motions, heated)
+  double echelle_forces_debut_essai = 0.;
   Fonction_nD* fct_nD_norme;                // function defining the norm; not owned, may be null
   std::string nom_fct_nD_modulation_precision;  // name of the precision modulation function
   Fonction_nD* fct_nD_modulation_precision; // that function; not owned, may be null
