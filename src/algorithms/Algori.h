@@ -236,6 +236,9 @@ class Algori
   // Classifies the increment after the Newton loop (counts, phase, failure banner); true
   // when it converged. An unknown phase stops the run unless the user left the loop.
   bool Pilotage_fin_iteration_implicite(int compteur);
+  // Round-off level of a norm relative to the forces of the step, at the current positions
+  // and step displacement (negative: no displacement to judge by).
+  double Plancher_arrondi_norme() const;
   // End test of the relaxation schemes from the kinetic damping's answer relax_vit_acce
   // (-1, 0 or 1) and the residual criterion; type_compteur 0 counts increments. Returns arret.
   bool Pilotage_fin_relaxation_et_ou_residu(int const& relax_vit_acce, int const& type_compteur, int const& compteur,
@@ -425,6 +428,10 @@ class Algori
   // force scale of the run, against which the norm Residu/Reaction judges vanishing
   // reactions (not kept in the restart file: it starts again from the increment read)
   double echelle_forces_convergees = 0.;
+  // largest force of the first iteration of the current try of the increment: the forces
+  // the increment has to balance, which stay a scale when the reactions vanish with the
+  // residual (a body held only against its rigid motions, heated)
+  double echelle_forces_debut_essai = 0.;
   Fonction_nD* fct_nD_norme;                // function defining the norm; not owned, may be null
   std::string nom_fct_nD_modulation_precision;  // name of the precision modulation function
   Fonction_nD* fct_nD_modulation_precision; // that function; not owned, may be null
@@ -961,7 +968,8 @@ class Algori
   void Echec_des_resolutions(const Tableau<Mat_abstraite*>& tab, int compteur);
   // After the first failed try of the run: when a load follows the deformation and the
   // tangent is assembled by its symmetric part, says that such a load needs the whole
-  // tangent and names the settings that give it.
+  // tangent and names the settings that give it (not when that try stalled at the round-off
+  // of its residual, which the whole tangent would not lower).
   void Conseil_apres_premier_echec(const Charge& charge) const;
   // Whether a load follows the deformation while the tangent is assembled by its symmetric part.
   bool Suiveur_sous_tangente_symetrique(const Charge& charge) const;

@@ -27,12 +27,27 @@ constexpr double kForceMiniAdmise = 4.0;
 // Residu/Reaction then judges the residual against the scale itself, which its round-off
 // stays far below.
 constexpr double kFractionReactionNegligeable = 1e-2;
+// Residual over reactions above which (and above kMargeReactionResidu times the precision)
+// the reactions are held as made of the residual: a converging iteration under reactions
+// that stay never comes near.
+constexpr double kRapportReactionResidu = 0.1;
+constexpr double kMargeReactionResidu = 1e2;
 
 // Stops a counter that may run before the run stops, so that the CPU report stays whole.
 void ArretComptageEnCours(Temps_CPU_KVpp& t)
 {
   if (t.Comptage_en_cours())
     t.Arret_du_comptage();
+}
+
+// Whether every component of a residual is finite (its largest absolute value skips a NaN
+// that is not the first component).
+bool Residu_fini(const Vecteur& residu)
+{
+  for (int i = 1; i <= residu.Taille(); ++i)
+    if (!std::isfinite(residu(i)))
+      return false;
+  return true;
 }
 
 // num/den, or num alone when den is small.
@@ -129,7 +144,16 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   else if (Contient(nom_norme, "Residu/Reaction"))
   {
     // the scale: the forces of this iteration and of the converged ones of the run
-    const double echelle = std::max(Q3, echelle_forces_convergees);
+    if (compteur == 0)
+      echelle_forces_debut_essai = std::isfinite(Q3) ? Q3 : 0.;
+    double echelle = std::max(Q3, echelle_forces_convergees);
+    // Reactions no larger than a fraction of the residual that the precision could never
+    // accept are made of the out-of-balance itself and vanish with it (a body held only
+    // against its rigid motions, loaded by its temperature alone): the forces of the start
+    // of the try, which the increment has to balance, join the scale.
+    if (maxReaction > 0. &&
+        maxReaction * std::max(kRapportReactionResidu, kMargeReactionResidu * pa_precision) <= maxResidu)
+      echelle = std::max(echelle, echelle_forces_debut_essai);
     if (maxReaction > 0. && maxReaction >= kFractionReactionNegligeable * echelle)
       laNorme = maxResidu / maxReaction;
     else
@@ -339,7 +363,8 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     const char* texte;
   } forces[] = {{maxPuissExt, "\n ***  maxPuissExt inifni ou nan : divergence imposee *** "},
                 {maxPuissInt, "\n ***  maxPuissInt inifni ou nan : divergence imposee *** "},
-                {maxReaction, "\n ***  maxReaction inifni ou nan : divergence imposee *** "}};
+                {maxReaction, "\n ***  maxReaction inifni ou nan : divergence imposee *** "},
+                {Residu_fini(residu) ? maxResidu : NAN, "\n ***  maxResidu infini ou nan : divergence imposee *** "}};
   for (const auto& f : forces)
     if (!std::isfinite(f.valeur))
     {

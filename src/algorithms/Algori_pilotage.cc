@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "conditions/Charge.h"
@@ -224,6 +225,17 @@ bool Algori::Pilotage_du_temps(Charge* charge, bool& arret)
   return resultat;
 }
 
+double Algori::Plancher_arrondi_norme() const
+{
+  // the positions are the unknowns: their round-off, carried by the stiffness into the
+  // residual, is a fraction epsilon * |X| / |delta X| of the forces the step produces
+  const double dx = delta_X.Taille() > 0 ? delta_X.Max_val_abs() : 0.;
+  const double x = X_tdt.Taille() > 0 ? X_tdt.Max_val_abs() : 0.;
+  if (!(dx > 0.) || !std::isfinite(dx) || !std::isfinite(x))
+    return -1.;
+  return std::numeric_limits<double>::epsilon() * x / dx;
+}
+
 bool Algori::Pilotage_fin_iteration_implicite(int compteur)
 {
   if (a_converge == 1)
@@ -256,7 +268,7 @@ bool Algori::Pilotage_fin_iteration_implicite(int compteur)
     if (Affiche_si(0, 0))
       Banniere(-1);
     phase_de_convergence = -1;
-    suivi_echecs.Essai_en_echec(-1);
+    suivi_echecs.Essai_en_echec(-1, Plancher_arrondi_norme());
     return false;
   }
   if (phase_de_convergence <= -2 && phase_de_convergence >= -11)
@@ -592,7 +604,7 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
     cout << "\n *** dernier echec : " << Nature_echec(suivi_echecs.Phase_dernier_echec()) << " (phase "
          << suivi_echecs.Phase_dernier_echec() << "), apres " << suivi_echecs.Nb_echecs_consecutifs()
          << " essai(s) en echec consecutifs";
-  if (suivi_echecs.Norme_bloquee() && suiveur_symetrique)
+  if (suivi_echecs.Norme_bloquee() && suiveur_symetrique && !suivi_echecs.Plancher_arrondi_atteint())
     cout << "\n *** cause probable : un chargement suit la deformation et la raideur est assemblee par sa partie "
          << "symetrique : malgre " << suivi_echecs.Nb_echecs_consecutifs()
          << " reductions du pas, la norme de convergence ne descend pas sous " << suivi_echecs.Norme_mini_serie()
@@ -644,7 +656,9 @@ bool Algori::Suiveur_sous_tangente_symetrique(const Charge& charge) const
 
 void Algori::Conseil_apres_premier_echec(const Charge& charge) const
 {
-  if (suivi_echecs.Nb_echecs() != 1 || !Suiveur_sous_tangente_symetrique(charge) || ParaGlob::NiveauImpression() == 0)
+  // a try that reached the round-off of its residual owes nothing to the tangent
+  if (suivi_echecs.Nb_echecs() != 1 || !Suiveur_sous_tangente_symetrique(charge) ||
+      ParaGlob::NiveauImpression() == 0 || suivi_echecs.Dernier_essai_au_plancher())
     return;
   cout << "\n *** attention : un chargement suit la deformation (PRESSION, PRESSDIR, PHYDRO, P_HYDRODYNA ou "
        << "LINEIC_SUIVEUSE), sa raideur n'est pas symetrique, or la raideur est assemblee par sa partie "

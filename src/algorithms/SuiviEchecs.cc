@@ -22,25 +22,28 @@ void SuiviEchecs::Essai_converge()
   nb_consecutifs = 0;
   nb_consecutifs_phase_1 = 0;
   nb_bloquee = 0;
-  norme_premier = norme_serie = -1.;
+  norme_premier = norme_serie = plancher_serie = -1.;
   sans_remede_essai = false;
   sans_remede_dernier = false;
   budget_essai = false;
   nb_budget_consecutifs = 0;
 }
 
-void SuiviEchecs::Essai_en_echec(int phase)
+void SuiviEchecs::Essai_en_echec(int phase, double plancher)
 {
   ++nb_echecs;
   ++nb_consecutifs;
   phase_dernier = phase;
   norme_dernier = norme_essai;
+  plancher_dernier = plancher;
   sans_remede_dernier = sans_remede_essai;
   sans_remede_essai = false;
   nb_budget_consecutifs = budget_essai ? nb_budget_consecutifs + 1 : 0;
   budget_essai = false;
   if (phase == -1 && norme_essai >= 0.)
   {
+    if (nb_consecutifs_phase_1 == 0 || norme_essai < norme_serie)
+      plancher_serie = plancher;
     if (nb_consecutifs_phase_1 == 0)
       norme_premier = norme_serie = norme_essai;
     else if (norme_essai < norme_serie)
@@ -50,7 +53,7 @@ void SuiviEchecs::Essai_en_echec(int phase)
   else
   {
     nb_consecutifs_phase_1 = 0;
-    norme_premier = norme_serie = -1.;
+    norme_premier = norme_serie = plancher_serie = -1.;
   }
   nb_bloquee = Norme_bloquee() ? nb_bloquee + 1 : 0;
 }

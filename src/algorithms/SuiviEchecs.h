@@ -14,8 +14,9 @@ class SuiviEchecs
   void Norme_iteration(double norme);
   // The current try converged: the series of failures ends.
   void Essai_converge();
-  // The current try failed with the phase code phase (-1 to -11).
-  void Essai_en_echec(int phase);
+  // The current try failed with the phase code phase (-1 to -11); plancher is the level
+  // its norm's round-off allows (negative: unknown).
+  void Essai_en_echec(int phase, double plancher = -1.);
   // The failure of the current try cannot be mended by a smaller step (a preconditioner
   // that breaks down on the matrix of the first iteration, which the step does not change).
   void Echec_sans_remede() { sans_remede_essai = true; }
@@ -47,6 +48,23 @@ class SuiviEchecs
   // the residual stalls whatever the step, which points to a requested precision below
   // its round-off.
   bool Norme_bloquee() const;
+  // True when the norm stalls (Norme_bloquee) within Marge_plancher() times the round-off
+  // level of the try that reached the smallest norm of the series: the iterations went
+  // down to what the arithmetic allows, whatever tangent they used.
+  bool Plancher_arrondi_atteint() const
+  {
+    return Norme_bloquee() && plancher_serie > 0. && norme_serie <= Marge_plancher() * plancher_serie;
+  }
+  // True when the last failed try ran out of iterations within Marge_plancher() times its
+  // round-off level: it went as far as the arithmetic allows.
+  bool Dernier_essai_au_plancher() const
+  {
+    return phase_dernier == -1 && norme_dernier >= 0. && plancher_dernier > 0. &&
+           norme_dernier <= Marge_plancher() * plancher_dernier;
+  }
+  // Factor between the round-off level estimated from the positions and the one the sums
+  // of the residual reach.
+  static constexpr double Marge_plancher() { return 1e3; }
   // True once Norme_bloquee has held over Nb_reductions_blocage() further failures in a
   // row (as many more cuts of the step with no change of the norm): the stall is beyond
   // doubt, cutting the step further is of no use.
@@ -62,7 +80,9 @@ class SuiviEchecs
   double norme_essai = -1.;         // smallest norm of the current try (negative: none yet)
   double norme_premier = -1.;       // that of the first failure of the series of phase -1
   double norme_dernier = -1.;       // that of the last failure
+  double plancher_dernier = -1.;    // the round-off level of the last failure
   double norme_serie = -1.;         // the smallest of the series of phase -1
+  double plancher_serie = -1.;      // the round-off level of the try that reached it
   int nb_bloquee = 0;               // the last failures in a row after which the norm was stalled
   bool sans_remede_essai = false;   // the current try cannot be mended by a smaller step
   bool sans_remede_dernier = false; // nor the last failed one

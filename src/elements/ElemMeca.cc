@@ -4,6 +4,7 @@
 #include "elements/ElemMeca.h"
 #include "elements/RecherchePointInterne.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -364,6 +365,13 @@ void ElemMeca::Change_erreur_relative(double& x)
 
 void ElemMeca::TdtversT_()
 {
+  // the latest evaluation is that of the converged state now kept
+  if (ecartes_derniere_eval > 0)
+  {
+    ++nb_eval_pti_ecartes_retenues;
+    nb_pti_ecartes_max_retenus = std::max(nb_pti_ecartes_max_retenus, ecartes_derniere_eval);
+  }
+  ecartes_derniere_eval = 0;
   if (tab_save_def.Taille() != 0 && tab_save_def(1) != nullptr) premier_calcul_loi = false;
   for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ_t(i) = tab_energ(i);
   E_el_bulk_t = E_el_bulk;
@@ -381,6 +389,7 @@ void ElemMeca::TdtversT_()
 
 void ElemMeca::TversTdt_()
 {
+  ecartes_derniere_eval = 0;  // a state given up
   if (tab_save_def.Taille() != 0 && tab_save_def(1) != nullptr) premier_calcul_loi = true;
   metrique_0_t_stockee = false;
   for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ(i) = tab_energ_t(i);

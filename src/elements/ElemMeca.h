@@ -235,6 +235,12 @@ class ElemMeca : public Element
   int Nb_pti_ecartes_max() const { return nb_pti_ecartes_max; }
   int Nb_pti_evalues() const { return nb_pti_evalues; }
   int Nb_evaluations_pti_ecartes() const { return nb_eval_pti_ecartes; }
+  // The same restricted to the converged states kept by TdtversT: the largest number of
+  // points dropped in one of them and how many of them dropped some. The other
+  // evaluations (iterations before convergence, abandoned tries) left no trace in the
+  // result.
+  int Nb_pti_ecartes_max_retenus() const { return nb_pti_ecartes_max_retenus; }
+  int Nb_evaluations_pti_ecartes_retenues() const { return nb_eval_pti_ecartes_retenues; }
 
   // ------------------------------------------------------------ bulk viscosity (class-wide)
   // Whether the implicit loop may form the residual and tangent with the dense kernel when
@@ -398,9 +404,9 @@ class ElemMeca : public Element
   // (somme_d_jacobien, somme_d_trace_sig). Allocates nothing.
   void Somme_variations_trace(const Met_abstraite::Impli& ex, const TenseurHH& sigHH,
                               const Tableau<TenseurHH*>& d_sigHH, const Vecteur& d_jacobien, int nddl);
-  // Counts an evaluation that dropped ecartes of its nbint points for their Jacobian; when
-  // every point was dropped, reports the element and throws ErrJacobienNegatif_ElemMeca
-  // (the step is refused). Allocates nothing.
+  // Counts an evaluation that dropped ecartes (0 or more) of its nbint points for their
+  // Jacobian, the latest one of the element; when every point was dropped, reports the
+  // element and throws ErrJacobienNegatif_ElemMeca (the step is refused). Allocates nothing.
   void Compte_pti_ecartes(int ecartes, int nbint);
   // Explicit residual at t+dt (atdt) or at t, added into *residu.
   void Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, int nbint, const Vecteur& poids,
@@ -453,6 +459,9 @@ class ElemMeca : public Element
   int nb_pti_ecartes_max = 0;   // most points dropped in one evaluation (Jacobian)
   int nb_pti_evalues = 0;       // points of the rule of that count
   int nb_eval_pti_ecartes = 0;  // evaluations that dropped points
+  int ecartes_derniere_eval = 0;  // points dropped by the latest evaluation, not yet kept
+  int nb_pti_ecartes_max_retenus = 0;    // most points dropped in one converged state
+  int nb_eval_pti_ecartes_retenues = 0;  // converged states that dropped points
   double E_el_bulk_t = 0.;   // bulk-viscosity energy at t
   double E_el_bulk = 0.;     // bulk-viscosity energy at t+dt
   double P_el_bulk = 0.;     // bulk-viscosity power

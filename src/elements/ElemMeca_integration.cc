@@ -452,6 +452,8 @@ bool ElemMeca::Verif_jacobien(int i, double J, double J0, const BaseB* giB_0, co
 
 void ElemMeca::Compte_pti_ecartes(int ecartes, int nbint)
 {
+  ecartes_derniere_eval = ecartes;
+  if (ecartes == 0) return;
   if (ecartes > nb_pti_ecartes_max) nb_pti_ecartes_max = ecartes;
   nb_pti_evalues = nbint;
   ++nb_eval_pti_ecartes;
@@ -733,7 +735,7 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     if (bulk_viscosity != 0) sigHH -= *sig_bulkHH;
   }
   if (premier_calcul_loi && avec_records) metrique_0_t_stockee = true;
-  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbint);
+  Compte_pti_ecartes(ecartes, nbint);
 
   if (Demande_affichage("\n Raideur et second membre locaux: ? (o/n) "))
     Affiche_raideur_residu("\n Raideur et second membre locaux: elem= ", true);
@@ -961,7 +963,7 @@ void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, i
   if (restauration_reduite) deformation->Complete_metrique_0_t();
   if (premier_calcul_loi && avec_records) metrique_0_t_stockee = true;
 
-  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbint);
+  Compte_pti_ecartes(ecartes, nbint);
   if (Demande_affichage("\n Second membre local: ? (o/n) "))
     Affiche_raideur_residu("\n Second membre local: elem= ", false);
   if (type_stabHourglass != STABHOURGLASS_NON_DEFINIE) Cal_explicit_hourglass(atdt, pa);

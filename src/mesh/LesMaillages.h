@@ -197,10 +197,11 @@ class LesMaillages
                                   const Nb_assemb& nb);
 
   // ------------------------------------------------------------ increments
-  // At the end of a calculation: when points were dropped for a non-positive Jacobian
-  // (CAS_JACOBIEN_NEGATIF 1), says how many points of which elements (mesh, number, the
-  // largest count of one evaluation out of the rule's points, the number of evaluations);
-  // prints nothing otherwise. The first 20 elements are listed.
+  // At the end of a calculation: when converged states dropped points for a non-positive
+  // Jacobian (CAS_JACOBIEN_NEGATIF 1), says how many points of which elements (mesh,
+  // number, the largest count of one converged state out of the rule's points, the number
+  // of such states), the first 20 elements listed; then, when evaluations whose state was
+  // not kept dropped some, says how many, as such. Prints nothing otherwise.
   void Bilan_pti_ecartes() const;
   // Commit: nodes, then elements, then integrals and statistics (values at t published).
   void TdtversT();

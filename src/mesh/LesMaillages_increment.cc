@@ -147,6 +147,10 @@ void LesMaillages::Bilan_pti_ecartes() const
   const bool fr = ParaGlob::Francais();
   int nb_elements = 0;
   long nb_points = 0;
+  // evaluations that dropped points but whose state was not kept (iterations before
+  // convergence, abandoned tries), and their elements
+  long nb_eval_essais = 0;
+  int nb_elements_essais = 0;
   for (int i = 1; i <= nbMaillageTotal; ++i)
   {
     const Maillage& mail = *tabMaillage(i);
@@ -154,6 +158,13 @@ void LesMaillages::Bilan_pti_ecartes() const
     {
       const ElemMeca* em = dynamic_cast<const ElemMeca*>(&mail.Element_mail(j));
       if (em == nullptr || em->Nb_evaluations_pti_ecartes() == 0) continue;
+      const int essais = em->Nb_evaluations_pti_ecartes() - em->Nb_evaluations_pti_ecartes_retenues();
+      if (essais > 0)
+      {
+        nb_eval_essais += essais;
+        ++nb_elements_essais;
+      }
+      if (em->Nb_evaluations_pti_ecartes_retenues() == 0) continue;
       if (nb_elements == 0)
       {
         if (fr)
@@ -164,22 +175,37 @@ void LesMaillages::Bilan_pti_ecartes() const
                        "calculation (CAS_JACOBIEN_NEGATIF 1), the result leaves out their contribution:";
       }
       ++nb_elements;
-      nb_points += em->Nb_pti_ecartes_max();
+      nb_points += em->Nb_pti_ecartes_max_retenus();
       if (nb_elements > nb_lignes) continue;
       if (fr)
-        std::cout << "\n   maillage " << mail.NomDuMaillage() << " element " << j << " : " << em->Nb_pti_ecartes_max()
-                  << " point(s) sur " << em->Nb_pti_evalues() << " (au plus, en une evaluation), lors de "
-                  << em->Nb_evaluations_pti_ecartes() << " evaluation(s)";
+        std::cout << "\n   maillage " << mail.NomDuMaillage() << " element " << j << " : "
+                  << em->Nb_pti_ecartes_max_retenus() << " point(s) sur " << em->Nb_pti_evalues()
+                  << " (au plus, en un etat converge), lors de " << em->Nb_evaluations_pti_ecartes_retenues()
+                  << " etat(s) converge(s)";
       else
-        std::cout << "\n   mesh " << mail.NomDuMaillage() << " element " << j << " : " << em->Nb_pti_ecartes_max()
-                  << " point(s) out of " << em->Nb_pti_evalues() << " (at most, in one evaluation), in "
-                  << em->Nb_evaluations_pti_ecartes() << " evaluation(s)";
+        std::cout << "\n   mesh " << mail.NomDuMaillage() << " element " << j << " : "
+                  << em->Nb_pti_ecartes_max_retenus() << " point(s) out of " << em->Nb_pti_evalues()
+                  << " (at most, in one converged state), in " << em->Nb_evaluations_pti_ecartes_retenues()
+                  << " converged state(s)";
     }
   }
-  if (nb_elements == 0) return;
-  if (nb_elements > nb_lignes)
-    std::cout << (fr ? "\n   ... et " : "\n   ... and ") << nb_elements - nb_lignes
-              << (fr ? " autres elements" : " other elements");
-  std::cout << (fr ? "\n   en tout " : "\n   in all ") << nb_points << (fr ? " point(s) de " : " point(s) of ")
-            << nb_elements << " element(s)" << std::endl;
+  if (nb_elements > 0)
+  {
+    if (nb_elements > nb_lignes)
+      std::cout << (fr ? "\n   ... et " : "\n   ... and ") << nb_elements - nb_lignes
+                << (fr ? " autres elements" : " other elements");
+    std::cout << (fr ? "\n   en tout " : "\n   in all ") << nb_points << (fr ? " point(s) de " : " point(s) of ")
+              << nb_elements << " element(s)" << std::endl;
+  }
+  if (nb_eval_essais == 0) return;
+  if (fr)
+    std::cout << "\n *** information: des points d'integration de jacobien negatif ou nul ont ete ecartes lors de "
+              << nb_eval_essais << " evaluation(s) de " << nb_elements_essais << " element(s) dans des iterations "
+              << "non retenues (avant convergence ou essais abandonnes) : les etats converges n'en dependent pas"
+              << std::endl;
+  else
+    std::cout << "\n *** information: integration points of negative or zero Jacobian were dropped in "
+              << nb_eval_essais << " evaluation(s) of " << nb_elements_essais << " element(s) in iterations "
+              << "that were not kept (before convergence or abandoned tries): the converged states do not "
+              << "depend on them" << std::endl;
 }

@@ -42,7 +42,7 @@ class AlgoEssaiConv : public Algori
       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*
   Algori* New_idem(const Algori*) const override { return nullptr; }
   // Forgets the forces of the converged iterations so far (a new run).
-  void Nouveau_calcul() { echelle_forces_convergees = 0.; }
+  void Nouveau_calcul() { echelle_forces_convergees = echelle_forces_debut_essai = 0.; }
   void Execution(KV_MANAGERS) override {}
   void InitAlgorithme(KV_MANAGERS) override {}
   void MiseAJourAlgo(KV_MANAGERS) override {}
@@ -312,6 +312,68 @@ TEST_F(AlgoriConvergence, VanishingReactionsAreJudgedAgainstTheForcesOfTheRun)
   Conv(3e-8, 0., 3e-8, 2.9e-8, 1, arret);
   EXPECT_NEAR(Globale(norme_de_convergence), 3e-8 / 2.9e-8, 1e-12);
   EXPECT_FALSE(arret);
+}
+
+// A body held only against its rigid motions and heated: its reaction is the residual seen
+// from the held end and vanishes with it. The norm Residu/Reaction then judges the residual
+// against the forces of the first iteration of the try (those of the heating); reactions
+// that stay (a clamped body) are still the measure.
+TEST_F(AlgoriConvergence, ReactionsThatVanishWithTheResidualAreJudgedAgainstTheStartOfTheTry)
+{
+  Controle("controle\nPRECISION 1e-6");
+  bool arret = false;
+  EXPECT_FALSE(Conv(25188., 0., 25188., 25188., 0, arret));
+  EXPECT_NEAR(Globale(norme_de_convergence), 1., 1e-12);
+  const struct
+  {
+    double res, reac;
+    double norme;
+    bool converge;
+  } cas[] = {
+      {105.28, 105.28, 105.28 / 25188., false},
+      {0.03, 0.03, 0.03 / 25188., false},
+      {1e-3, 0.9e-3, 1e-3 / 25188., true},
+      {1e-3, 1e-2, 1e-3 / 25188., true},      // ten times the residual still
+      {1e-3, 1.1e-2, 1e-3 / 1.1e-2, false},   // more: they stay, they are the measure
+      {30., 300., 0.1, false},                // above 1 % of the start: the reactions too
+  };
+  for (const auto& c : cas)
+  {
+    EXPECT_EQ(Conv(c.res, 0., c.reac, c.reac, 1, arret), c.converge) << c.res << " " << c.reac;
+    EXPECT_NEAR(Globale(norme_de_convergence), c.norme, 1e-12 * c.norme) << c.res << " " << c.reac;
+    EXPECT_FALSE(arret);
+  }
+  // a loose precision: the reactions are held as made of the residual only when the norm
+  // they give stays above a hundred times the precision
+  algo->Nouveau_calcul();
+  Controle("controle\nPRECISION 0.05");
+  Conv(25188., 0., 25188., 25188., 0, arret);
+  Conv(1., 0., 4., 4., 1, arret);
+  EXPECT_NEAR(Globale(norme_de_convergence), 0.25, 1e-12);
+  Conv(1., 0., 0.1, 0.1, 1, arret);
+  EXPECT_NEAR(Globale(norme_de_convergence), 1. / 25188., 1e-15);
+  // a new try starts from its own forces
+  Controle("controle\nPRECISION 1e-6");
+  Conv(10., 0., 10., 10., 0, arret);
+  Conv(1e-3, 0., 1e-3, 1e-3, 1, arret);
+  EXPECT_NEAR(Globale(norme_de_convergence), 1e-4, 1e-16);
+}
+
+// A residual with a component that is not finite fails the iteration and stops it, even
+// where its largest component, which skips a NaN, would meet the precision.
+TEST_F(AlgoriConvergence, NonFiniteResidualFailsTheIteration)
+{
+  Controle("controle\nPRECISION 1");
+  for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+  {
+    Vecteur r = VecConv({1e-9, v, 0.});
+    bool arret = false;
+    bool converge = true;
+    kvtest::CaptureCout([&] { converge = algo->Convergence(true, 1., r, 1., 1., 1., 1, arret); });
+    EXPECT_FALSE(converge) << v;
+    EXPECT_TRUE(arret) << v;
+    EXPECT_EQ(algo->PhaseDeConvergence(), -11) << v;
+  }
 }
 
 TEST_F(AlgoriConvergence, SmallForcesSetTheToleranceToTheSmallestAdmittedForce)

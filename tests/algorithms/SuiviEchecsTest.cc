@@ -148,3 +148,77 @@ TEST(SuiviEchecs, StallEstablishedAfterTenMoreStalledFailuresInARow)
     EXPECT_FALSE(s.Blocage_etabli());
   }
 }
+
+// A stalled norm within the margin of the round-off level of the try that reached the
+// smallest norm of the series is the arithmetic's limit, whatever the tangent; far above
+// it, or with no level known, it is not.
+TEST(SuiviEchecs, RoundOffFloorReachedByTheTryOfTheSmallestNorm)
+{
+  const double marge = SuiviEchecs::Marge_plancher();
+  const struct
+  {
+    const char* nom;
+    double planchers[3];  // round-off level of each of the three stalled tries
+    bool atteint;
+  } cas[] = {
+      // the second try reaches 2e-10, its level 2e-11
+      {"au plancher", {1e-11, 2e-11, 4e-11}, true},
+      {"juste dans la marge", {1e-20, 2e-10 / marge, 1e-20}, true},
+      // the smallest norm of another try's level does not count
+      {"plancher d'un autre essai", {1e-11, 1e-16, 4e-11}, false},
+      {"loin au-dessus", {1e-16, 1e-16, 1e-16}, false},
+      {"inconnu", {-1., -1., -1.}, false},
+  };
+  for (const auto& c : cas)
+  {
+    SuiviEchecs s;
+    const double normes[3] = {3e-10, 2e-10, 2.5e-10};
+    for (int i = 0; i < 3; ++i)
+    {
+      s.Debut_essai();
+      s.Norme_iteration(1e-5);
+      s.Norme_iteration(normes[i]);
+      s.Essai_en_echec(-1, c.planchers[i]);
+    }
+    ASSERT_TRUE(s.Norme_bloquee()) << c.nom;
+    EXPECT_EQ(s.Plancher_arrondi_atteint(), c.atteint) << c.nom;
+  }
+  // not stalled: never at the floor
+  SuiviEchecs s;
+  s.Debut_essai();
+  s.Norme_iteration(2e-10);
+  s.Essai_en_echec(-1, 1e-10);
+  EXPECT_FALSE(s.Plancher_arrondi_atteint());
+  // a converged try ends the series and its level
+  s.Essai_converge();
+  EXPECT_FALSE(s.Plancher_arrondi_atteint());
+}
+
+// The last failed try at its own round-off level: out of iterations within the margin of it.
+TEST(SuiviEchecs, LastTryAtItsRoundOffFloor)
+{
+  const double marge = SuiviEchecs::Marge_plancher();
+  const struct
+  {
+    const char* nom;
+    int phase;
+    double plancher;
+    bool au_plancher;
+  } cas[] = {
+      {"au plancher", -1, 2e-11, true},
+      {"juste dans la marge", -1, 2e-10 / marge, true},
+      {"loin au-dessus", -1, 1e-16, false},
+      {"inconnu", -1, -1., false},
+      {"autre echec", -7, -1., false},
+  };
+  for (const auto& c : cas)
+  {
+    SuiviEchecs s;
+    EXPECT_FALSE(s.Dernier_essai_au_plancher()) << c.nom;
+    s.Debut_essai();
+    s.Norme_iteration(1e-5);
+    s.Norme_iteration(2e-10);
+    s.Essai_en_echec(c.phase, c.plancher);
+    EXPECT_EQ(s.Dernier_essai_au_plancher(), c.au_plancher) << c.nom;
+  }
+}

@@ -350,8 +350,9 @@ class HexaEssai : public ElemMeca
   void LectureDonneesParticulieres(UtilLecture*, Tableau<Noeud*>*) override {}
   Mat_pleine* CalculMatriceMasse(Enum_calcul_masse) override { return nullptr; }
   Element* Complete(BlocGen&, LesFonctions_nD*) override { return nullptr; }
-  void TdtversT() override {}
-  void TversTdt() override {}
+  // the element-level commit and roll back (the points are the tests' own business)
+  void TdtversT() override { TdtversT_(); }
+  void TversTdt() override { TversTdt_(); }
   ElemGeomC0& ElementGeometrique() const override { return geom; }
   const ElemGeomC0& ElementGeometrique_const() const override { return geom; }
   const DdlElement& TableauDdl() const override { return tab_ddl; }

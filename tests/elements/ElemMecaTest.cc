@@ -361,6 +361,73 @@ TEST(ElemMecaBoucles, PointsAbandonnesComptesEtElementRetourne)
   EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes(), 4);
 }
 
+// Only the evaluation of a state kept by TdtversT counts as a converged state that dropped
+// points; the evaluations of iterations before it and of states given up (TversTdt) are
+// left in the total only.
+TEST(ElemMecaBoucles, PointsEcartesRetenusSeulementDansLesEtatsConverges)
+{
+  Essai e(Cube, Cisaillement);
+  std::unique_ptr<ParaAlgoControle> pa = Controle(1, 0.);
+  e.loi.facteur_jacobien[3] = -1.;
+  kvtest::CaptureCout([&] { e.el->Calcul_implicit(*pa); });  // a try given up
+  e.el->TversTdt();
+  kvtest::CaptureCout([&] { e.el->Calcul_implicit(*pa); });  // an iteration before convergence
+  e.loi.facteur_jacobien.clear();
+  e.el->Calcul_implicit(*pa);  // the converged state keeps every point
+  e.el->TdtversT();
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes(), 2);
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes_retenues(), 0);
+  EXPECT_EQ(e.el->Nb_pti_ecartes_max_retenus(), 0);
+  // a converged state that drops two points, kept once however often it is committed
+  e.loi.facteur_jacobien[3] = -1.;
+  e.loi.facteur_jacobien[6] = 0.;
+  kvtest::CaptureCout([&] { e.el->CalculResidu_tdt(*pa); });
+  e.el->TdtversT();
+  e.el->TdtversT();
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes(), 3);
+  EXPECT_EQ(e.el->Nb_evaluations_pti_ecartes_retenues(), 1);
+  EXPECT_EQ(e.el->Nb_pti_ecartes_max_retenus(), 2);
+}
+
+// A stress whose components or whose largest component squared are not finite (NaN,
+// infinite, beyond what its equivalent stresses can hold) fails the law at the point, in
+// the implicit and the explicit loops, whatever the precision of the calculation.
+TEST(ElemMecaBoucles, ContrainteNonFinieEchecDeLaLoi)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct
+  {
+    double lambda, mu;
+    bool echec;
+  } cas[] = {
+      {1.2, 0.8, false},
+      {1e140, 0.8, false},  // large, its square still a real
+      {1.2, 1e300, true},   // finite components, square out of reach
+      {1.2, nan, true},
+      {nan, 0.8, true},
+      {1.2, std::numeric_limits<double>::infinity(), true},
+  };
+  for (bool implicite : {true, false})
+    for (const auto& c : cas)
+    {
+      SCOPED_TRACE(std::string(implicite ? "implicite " : "explicite ") + std::to_string(c.lambda) + " " +
+                   std::to_string(c.mu));
+      Essai e(Cube, Cisaillement);
+      ParaAlgoControle pa;
+      e.loi.lambda = c.lambda;
+      e.loi.mu = c.mu;
+      std::string s;
+      if (c.echec)
+      {
+        s = kvtest::CaptureCout(
+            [&] { EXPECT_THROW(Calcule(*e.el, pa, implicite), ErrNonConvergence_loiDeComportement); });
+        EXPECT_NE(s.find("contrainte infinie ou nan"), std::string::npos) << s;
+      }
+      else
+        s = kvtest::CaptureCout([&] { EXPECT_NO_THROW(Calcule(*e.el, pa, implicite)); });
+    }
+}
+
 // A dropped point adds nothing: the residual is that of the seven others.
 TEST(ElemMecaBoucles, PointAbandonneNeContribuePas)
 {

@@ -228,7 +228,7 @@ void PiPoCo::Cal_implicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
       // the stored stress stays the law's
       if (bulk) sigHH -= *sig_bulk_pourPiPoCo_HH;
     }
-  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbintS * nbintH);
+  Compte_pti_ecartes(ecartes, nbintS * nbintH);
 }
 
 // ---------------------------------------------------------------------------- explicit loop
@@ -307,7 +307,7 @@ void PiPoCo::Cal_explicitPiPoCo(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsB
       }
       if (bulk) sigHH -= *sig_bulk_pourPiPoCo_HH;
     }
-  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbintS * nbintH);
+  Compte_pti_ecartes(ecartes, nbintS * nbintH);
 }
 
 // ---------------------------------------------------------------------------- buckling loop

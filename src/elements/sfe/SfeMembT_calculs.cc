@@ -272,7 +272,7 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
       }
       if (Bulk_visco_actif()) sigHH -= *sig_bulk_pourSfe_HH;
     }
-  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbis * nbie);
+  Compte_pti_ecartes(ecartes, nbis * nbie);
   if (atdt && epais != nullptr && cas != CasEpaisseur::loi_rien && i > 0) epais->epaisseur_tdt = somme_h / i;
   return residu;
 }
@@ -407,7 +407,7 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
       if (Bulk_visco_actif()) sigHH -= *sig_bulk_pourSfe_HH;
     }
   d.d2_epsBB_rempli = true;
-  if (ecartes > 0) Compte_pti_ecartes(ecartes, nbis * nbie);
+  Compte_pti_ecartes(ecartes, nbis * nbie);
   if (Demande_affichage_sfe("\n Raideur et second membre locaux: ? (o/n) ")) {
     std::cout << "\n raideur: ";
     K.Affiche();

@@ -9,6 +9,7 @@
 #include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ConstMath.h"
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Temps_CPU_KVpp.h"
 #include "frame/Verif.h"
@@ -115,6 +116,20 @@ inline void Invariants_cinematique(Loi_comp_abstraite& loi, Deformation& def, Pt
     def.Complete_metrique_0_t();
     loi.CalculInvariants_cinematique(pt, gijBB, gijHH);
   }
+}
+
+// A stress that cannot stand for a state of the point (a component, or the square of the
+// largest, infinite or not a number: its invariants and equivalent stresses overflow) fails
+// the law, which makes the iteration fail, whatever the precision asked. The full contraction
+// with the metric carries a NaN of any component, which the largest component may skip.
+void Verifie_contrainte_finie(const TenseurHH& sigHH, const TenseurBB& gijBB)
+{
+  const double maxi = sigHH.MaxiComposante();
+  if (std::isfinite(maxi * maxi) && std::isfinite(gijBB && sigHH)) return;
+  if (ParaGlob::NiveauImpression() > 0)
+    std::cout << "\n *** contrainte infinie ou nan (ou hors des reels representables au carre) : "
+              << "la loi est consideree comme non convergee ";
+  throw ErrNonConvergence_loiDeComportement();
 }
 
 // Calls the law's stress operation, the one guarded call of a driver: ErrSortie,
@@ -419,6 +434,7 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
       }
     }
   }
+  Verifie_contrainte_finie(pt.SigHH(), *ex.gijBB_tdt);
   return ex;
 }
 
@@ -481,6 +497,7 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
   jacobien = *ex.jacobien_tdt;
   Invariants_contraintes(*this, pt, epsBB, sigHH, *ex.gijBB_tdt, *ex.gijHH_tdt);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
+  Verifie_contrainte_finie(pt.SigHH(), *ex.gijBB_tdt);
   return ex;
 }
 
@@ -547,5 +564,6 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
   jacobien = *ex.jacobien_t;
   Invariants_contraintes(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_t);
+  Verifie_contrainte_finie(pt.SigHH(), *ex.gijBB_t);
   return ex;
 }

@@ -212,18 +212,23 @@ TEST(Loi_comp_abstraite_drivers, ReportsOfTheImplicitDriver)
   h.pt.Change_Nb_ele(12);
   LoiEssai loi(DEFORMATION_STANDART);
   loi.contrainte_nan = true;
-  // below level 3 a non-finite stress goes unreported
+  // a non-finite stress fails the law at every level; below level 3 the driver does not
+  // report the point first
+  const char* rapport = "\n *** pb sur le calcul de la contrainte: le resultat est  soit infini soit un nan ";
   loi.Niveau(2);
-  EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); }), "");
+  std::string s = kvtest::CaptureCout(
+      [&] { EXPECT_THROW(Appel(Pilote::implicite, loi, h, true), ErrNonConvergence_loiDeComportement); });
+  EXPECT_EQ(s.find(rapport), std::string::npos) << s;
   loi.Niveau(3);
-  const std::string s = kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); });
-  EXPECT_NE(s.find("\n *** pb sur le calcul de la contrainte: le resultat est  soit infini soit un nan "),
-            std::string::npos)
-      << s;
+  s = kvtest::CaptureCout(
+      [&] { EXPECT_THROW(Appel(Pilote::implicite, loi, h, true), ErrNonConvergence_loiDeComportement); });
+  EXPECT_NE(s.find(rapport), std::string::npos) << s;
   EXPECT_NE(s.find(" ele: 12"), std::string::npos) << s;
   EXPECT_NE(s.find("\n Loi_comp_abstraite::Cal_implicit: sigHH_tdt  "), std::string::npos) << s;
-  // the buckling driver makes no check
-  EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::flambage, loi, h, true); }), "");
+  // the buckling driver does not report it, and fails the same
+  s = kvtest::CaptureCout(
+      [&] { EXPECT_THROW(Appel(Pilote::flambage, loi, h, true), ErrNonConvergence_loiDeComportement); });
+  EXPECT_EQ(s.find(rapport), std::string::npos) << s;
   // a finite stress at level 3: nothing printed
   loi.contrainte_nan = false;
   EXPECT_EQ(kvtest::CaptureCout([&] { Appel(Pilote::implicite, loi, h, true); }), "");
