@@ -31,6 +31,7 @@
 #include "frame/Temps_CPU_KVpp.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Coordonnee3.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/Vecteur.h"
 #include "output/Gid/Visualisation_Gid.h"
 #include "output/gmsh/Visualisation_Gmsh.h"
@@ -559,6 +560,13 @@ class Algori
   bool RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);
   // The same for the residual alone; aff_iteration asks for the contact extremes.
   bool SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, bool aff_iteration);
+  // Runs one pass of an iteration (iteration() returns whether the loop goes on); a tensor
+  // or metric met without inverse ends the pass as a failed element does (phase and
+  // a_converge as above), and false is returned.
+  template <class F> bool Iteration_gardee(F&& iteration);
+  // The phase of a pass ended by ErrInverseSinguliere, being handled: recorded, with
+  // a_converge false.
+  void Echec_inverse_singuliere();
   // Every vector of liste_vecteurs_globaux copied into its typed quantity at the nodes
   // (case of assemblage_principal); an unhandled kind stops the run.
   void Passage_aux_noeuds_grandeurs_globales(LesMaillages* lesMail);
@@ -993,5 +1001,19 @@ class Algori
  private:
   bool calcul_non_abouti = false;
 };
+
+template <class F>
+bool Algori::Iteration_gardee(F&& iteration)
+{
+  try
+  {
+    return iteration();
+  }
+  catch (ErrInverseSinguliere&)
+  {
+    Echec_inverse_singuliere();
+    return false;
+  }
+}
 
 #endif
