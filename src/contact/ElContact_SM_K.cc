@@ -1,5 +1,6 @@
 // Residual and tangent of a penalised contact element.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -282,6 +283,27 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       M0 = loi_frot != nullptr ? tabNoeud(2)->Coord0() : *tabNoeud(2)->Coord2();
     else
       M0 = B0->Metrique()->PointM_tdt(B0->TabNoeud(), phi_theta_0);
+    // the anchor's shape values on the nodes of elfront, for the tangent: the anchor's
+    // boundary may be another one than that of the contact point (a node that moved onto a
+    // neighbouring boundary, one sharing with it the edge or vertex the anchor lies on)
+    Vecteur& phi0 = w.phi0;
+    if (phi0.Taille() != n)
+      phi0.Change_taille(n);
+    if (f0 == elfront || f0->MemeOrigine(*elfront))
+      for (int q = 1; q <= n; q++)
+        phi0(q) = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
+    else
+    {
+      const Tableau<Noeud*>& noeuds0 = B0->TabNoeud();
+      const int n0 = std::min(noeuds0.Taille(), phi_theta_0.Taille());
+      for (int q = 1; q <= n; q++)
+      {
+        phi0(q) = 0.;
+        for (int r = 1; r <= n0; r++)
+          if (noeuds0(r) == tabNoeud(q + 1))
+            phi0(q) = phi_theta_0(r);
+      }
+    }
     Coordonnee& dX0 = w.dep0;
     dX0 = X;
     dX0 -= M0;
@@ -461,7 +483,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     const double Pij = (i == j ? 1. : 0.) - N(i) * N(j);
     if (q == 0)
       return Pij;
-    const double phq0 = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
+    const double phq0 = w.phi0.Taille() >= q ? w.phi0(q) : 0.;
     double dP_u = 0.;
     if (dN != nullptr)
     {
