@@ -139,17 +139,29 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   if (avec_raideur)
     M = Mtdt;
   ChangeEnMoyGlissante(X);
-  // In the plane a line boundary gives the variations of its tangent T; the normal being
-  // (T2, -T1), its variations follow component by component.
-  if (dN != nullptr && dim == 2)
+  // The normal of a line boundary of the plane is (T2, -T1), T its unit tangent, whose
+  // variations the line gives: turned a quarter, as (-dT2, dT1), in dimension 2 (the
+  // opposite of those of the normal), as they are on the meridian edge of an axisymmetric
+  // calculation (whose third component stays zero).
+  const bool axi_ligne = ParaGlob::AxiSymetrie() && dim == 3 && elfront->Eleme()->Type_geom_front() == LIGNE;
+  if (dN != nullptr && (dim == 2 || axi_ligne))
   {
     Tableau<Coordonnee>& dN2 = w.dN2;
-    if (dN2.Taille() != dN->Taille())
-      dN2.Change_taille(dN->Taille(), Coordonnee(2));
+    if (dN2.Taille() != dN->Taille() || (dN2.Taille() > 0 && dN2(1).Dimension() != dim))
+      dN2.Change_taille(dN->Taille(), Coordonnee(dim));
     for (int a = 1; a <= dN->Taille(); a++)
     {
-      dN2(a)(1) = (*dN)(a)(2);
-      dN2(a)(2) = -(*dN)(a)(1);
+      const Coordonnee& d = (*dN)(a);
+      if (dim == 2)
+      {
+        dN2(a)(1) = -d(1);
+        dN2(a)(2) = -d(2);
+      }
+      else
+      {
+        dN2(a)(1) = d(2);
+        dN2(a)(2) = -d(1);
+      }
     }
     dN = &dN2;
   }
