@@ -755,7 +755,8 @@ class Algori
     ARRET_SANS_PILOTAGE,        // a failure without step control
     ARRET_PRECONDITIONNEMENT,   // a preconditioner that breaks down whatever the step
     ARRET_BUDGET_ITERATIF,      // iterative solves that run out of their budget whatever the step
-    ARRET_CORRECTION_PERDUE     // a first correction lost in the rounding of the positions
+    ARRET_CORRECTION_PERDUE,    // a first correction lost in the rounding of the positions
+    ARRET_ECHEC_REPETE          // a failure that a smaller step repeats identically
   };
 
   // ---- chained calculations (combined algorithm)

@@ -12,7 +12,10 @@
     M 0.1 / 100.1 (M = E (1 - nu) / ((1 + nu)(1 - 2 nu))) over the height 10.
 The tangent of the contact holds the variation of the master's normal with its nodes (not
 that of its tangent): the penalised first iteration, far inside the master, no longer sends
-the next ones astray."""
+the next ones astray. With ITERATIONS 2, too few, the axisymmetric fit fails, and fails again
+identically at the cut step, since the overlap does not scale with it: the run stops there
+(exit 1, calcul non abouti) naming the penalty factor and ITERATIONS, instead of cutting the
+step fifty times."""
 import math
 import os
 
@@ -21,7 +24,7 @@ import kvcases as kv
 
 E, NU = 210000.0, 0.3
 A, B, C, DELTA, H = 50.0, 100.0, 150.0, 0.1, 10.0
-CONTROLE = "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-7\n  SAUVEGARDE 0\n"
+CONTROLE = "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS %d\n  PRECISION 1.e-7\n  SAUVEGARDE 0\n"
 
 
 def tube(r0, r1):
@@ -52,8 +55,9 @@ def ecrit_tube(rep, racine, nom, coords, elements, genre, refs, plan):
     return "< %s.kor\n< %s.lis\n" % (racine, racine)
 
 
-def calcul(exe, ech, plan, facteur):
-    nom = "%s, PENALISATION_PENETRATION %g" % ("plan" if plan else "axisymetrique", facteur)
+def calcul(exe, ech, plan, facteur, iterations_maxi=30):
+    nom = "%s, PENALISATION_PENETRATION %g, ITERATIONS %d" % ("plan" if plan else "axisymetrique", facteur,
+                                                             iterations_maxi)
     rep = kv.dossier("contact_frettage_penalisation")
     genre = "QUADRANGLE QUADRACOMPL" if plan else "QUAD_AXI QUADRACOMPL"
     ci, ei, ri = tube(A, B + DELTA)
@@ -68,10 +72,21 @@ def calcul(exe, ech, plan, facteur):
         "non_dynamique", maillages, 1, deux("E_TUBE ACIER"),
         "  ACIER %s\n    %r %r\n" % ("ISOELAS2D_D" if plan else "ISOELAS", E, NU), deux("E_TUBE 7.8e-9"),
         ("epaisseurs\n" + deux("E_TUBE 1.") if plan else "")
-        + "zone_contact\n  nom_mail= INTERNE N_RMAX nom_mail= EXTERNE A_RMIN\n", "", blocages, CONTROLE,
+        + "zone_contact\n  nom_mail= INTERNE N_RMAX nom_mail= EXTERNE A_RMIN\n", "", blocages,
+        CONTROLE % iterations_maxi,
         "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % facteur,
         tete="dimension %d\n" % (2 if plan else 3))
     kv.ecrit(os.path.join(rep, "p.info"), texte)
+    if iterations_maxi < 3:
+        # the failure repeats identically at the cut step: the run stops at that try
+        code, sortie = kv.lance(exe, rep, "p")
+        echecs = sortie.count("NON convergence des iterations d'equilibre")
+        print("%s: code %d, %d essais en echec" % (nom, code, echecs))
+        ech.verifie(code == 1 and echecs == 2 and "calcul non abouti" in sortie and "erreur (Sortie)" not in sortie
+                    and "se repete a l'identique" in sortie
+                    and "PENALISATION_PENETRATION %g" % facteur in sortie and "ITERATIONS %d" % iterations_maxi in sortie,
+                    "%s: code %d, %d essais en echec\n%s" % (nom, code, echecs, kv.fin_de_sortie(sortie)))
+        return
     ok, sortie = cc.lance(exe, ech, rep, "p", nom)
     iterations = cc.iterations(sortie)
     ech.verifie(iterations and max(iterations) <= 4, "%s: iterations par passe %s" % (nom, iterations))
@@ -102,4 +117,5 @@ if __name__ == "__main__":
         calcul(exe, ech, False, facteur)
     for facteur in (10.0, 100.0):
         calcul(exe, ech, True, facteur)
+    calcul(exe, ech, False, 100.0, 2)
     ech.fin()
