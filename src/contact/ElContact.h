@@ -289,7 +289,7 @@ class ElContact
     // the anchor's shape values carried to the nodes of the boundary in contact, in its
     // order: those of the nodes that the anchor's boundary shares with it, else 0
     Vecteur phi0;
-    Tableau<Coordonnee> dN2;  // variations of a 2D line's normal, from those of its tangent
+    Tableau<Coordonnee> dN2;  // variations of a plane line's normal, from those of its tangent
     Droite dr;
     Plan pl;
     void Dimensionne(int dim);

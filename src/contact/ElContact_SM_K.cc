@@ -147,7 +147,9 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   if (dN != nullptr && (dim == 2 || axi_ligne))
   {
     Tableau<Coordonnee>& dN2 = w.dN2;
-    if (dN2.Taille() != dN->Taille() || (dN2.Taille() > 0 && dN2(1).Dimension() != dim))
+    if (dN2.Taille() > 0 && dN2(1).Dimension() != dim)
+      dN2.Change_taille(0);
+    if (dN2.Taille() != dN->Taille())
       dN2.Change_taille(dN->Taille(), Coordonnee(dim));
     for (int a = 1; a <= dN->Taille(); a++)
     {
