@@ -31,6 +31,7 @@
 #include "frame/Temps_CPU_KVpp.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Coordonnee3.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/Vecteur.h"
 #include "output/Gid/Visualisation_Gid.h"
 #include "output/gmsh/Visualisation_Gmsh.h"
@@ -576,6 +577,13 @@ class Algori
   bool RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);
   // The same for the residual alone; aff_iteration asks for the contact extremes.
   bool SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, bool aff_iteration);
+  // Runs one pass of an iteration (iteration() returns whether the loop goes on); a tensor
+  // or metric met without inverse ends the pass as a failed element does (phase and
+  // a_converge as above), and false is returned.
+  template <class F> bool Iteration_gardee(F&& iteration);
+  // The phase of a pass ended by ErrInverseSinguliere, being handled: recorded, with
+  // a_converge false.
+  void Echec_inverse_singuliere();
   // Every vector of liste_vecteurs_globaux copied into its typed quantity at the nodes
   // (case of assemblage_principal); an unhandled kind stops the run.
   void Passage_aux_noeuds_grandeurs_globales(LesMaillages* lesMail);
@@ -764,7 +772,8 @@ class Algori
     ARRET_SANS_PILOTAGE,        // a failure without step control
     ARRET_PRECONDITIONNEMENT,   // a preconditioner that breaks down whatever the step
     ARRET_BUDGET_ITERATIF,      // iterative solves that run out of their budget whatever the step
-    ARRET_CORRECTION_PERDUE     // a first correction lost in the rounding of the positions
+    ARRET_CORRECTION_PERDUE,    // a first correction lost in the rounding of the positions
+    ARRET_ECHEC_REPETE          // a failure that a smaller step repeats identically
   };
 
   // ---- chained calculations (combined algorithm)
@@ -1011,5 +1020,19 @@ class Algori
  private:
   bool calcul_non_abouti = false;
 };
+
+template <class F>
+bool Algori::Iteration_gardee(F&& iteration)
+{
+  try
+  {
+    return iteration();
+  }
+  catch (ErrInverseSinguliere&)
+  {
+    Echec_inverse_singuliere();
+    return false;
+  }
+}
 
 #endif

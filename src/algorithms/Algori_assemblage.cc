@@ -13,6 +13,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "functions/fonctions_nD/ErrCalculFct_nD.h"
+#include "kinematics/ErrMetriqueSinguliere.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "mesh/LesMaillages.h"
 
@@ -88,6 +89,26 @@ void Echec_element_contact(const char* operation)
 }
 
 }  // namespace
+
+void Algori::Echec_inverse_singuliere()
+{
+  try
+  {
+    throw;
+  }
+  catch (ErrMetriqueSinguliere&)
+  {
+    // a face or an element crushed flat: as a negative Jacobian
+    phase_de_convergence = -5;
+  }
+  catch (ErrInverseSinguliere&)
+  {
+    phase_de_convergence = phase_exception_inattendue;
+  }
+  if (ParaGlob::NiveauImpression() > 0)
+    std::cout << "\n l'iteration ne peut pas etre calculee dans cet etat (tenseur sans inverse)" << std::endl;
+  a_converge = false;
+}
 
 // Resets the accumulators of an element pass.
 void Algori::Init_accumulateurs_elements()

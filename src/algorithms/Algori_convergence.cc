@@ -12,6 +12,7 @@
 #include "frame/GardePrecision.h"
 #include "frame/ParaGlob.h"
 #include "frame/Temps_CPU_KVpp.h"
+#include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "geometry/Vecteur.h"
@@ -268,7 +269,10 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
       verdict = 0;
   }
   if (compteur == 0)
-    suivi_echecs.Debut_essai();
+  {
+    const VariablesTemps& temps = ParaAlgoControle::Variables_de_temps();
+    suivi_echecs.Debut_essai(temps.IncreTempsCourant(), temps.TempsCourant() - temps.IncreTempsCourant());
+  }
   suivi_echecs.Norme_iteration(laNorme);
   norme_avant_derniere = (compteur > 0 && compteur_norme == compteur - 1) ? norme_derniere : -1.;
   norme_derniere = laNorme;

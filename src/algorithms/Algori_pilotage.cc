@@ -596,6 +596,18 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
       cout << "la premiere correction de l'increment ne change aucune position, elle se perd dans leurs "
            << "arrondis : les charges sont trop faibles pour la raideur, une diminution du pas n'y changerait rien";
       break;
+    case ARRET_ECHEC_REPETE:
+      cout << "l'echec de l'increment se repete a l'identique apres la diminution du pas (memes normes de "
+           << "convergence sur ses " << suivi_echecs.Nb_iterations_dernier_echec()
+           << " iterations) : il ne depend pas du pas, une diminution du pas n'y changerait rien ; ";
+      if (pa.ContactType() == 2 || pa.ContactType() == 4)
+        cout << "revoyez le facteur de penalisation du contact (PENALISATION_PENETRATION "
+             << pa.PenalisationPenetrationContact() << ") ou le nombre d'iterations (ITERATIONS " << pa.Iterations()
+             << ")";
+      else
+        cout << "revoyez le nombre d'iterations (ITERATIONS " << pa.Iterations()
+             << ") ou ce que le chargement ne met pas a l'echelle du pas";
+      break;
     default:
       cout << "increment non converge";
       break;
@@ -626,6 +638,7 @@ void Algori::Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_
   if (echec && suivi_echecs.Dernier_echec_sans_remede())
     cause = suivi_echecs.Budget_iteratif_epuise()     ? ARRET_BUDGET_ITERATIF
             : suivi_echecs.Phase_dernier_echec() == -3 ? ARRET_CORRECTION_PERDUE
+            : suivi_echecs.Repetition_identique()      ? ARRET_ECHEC_REPETE
                                                        : ARRET_PRECONDITIONNEMENT;
   else if (arret_pilotage)
     cause = (pa.TypeDePilotage() == AUCUN_PILOTAGE) ? ARRET_SANS_PILOTAGE : ARRET_PAS_MINIMAL;

@@ -1,16 +1,21 @@
 #include "algorithms/SuiviEchecs.h"
 
+#include <algorithm>
 #include <cmath>
 
-void SuiviEchecs::Debut_essai()
+void SuiviEchecs::Debut_essai(double pas, double depart)
 {
+  depart_essai = depart;
   norme_essai = -1.;
   sans_remede_essai = false;
   budget_essai = false;
+  pas_essai = pas;
+  normes_essai.clear();
 }
 
 void SuiviEchecs::Norme_iteration(double norme)
 {
+  normes_essai.push_back(norme);
   if (!std::isfinite(norme))
     return;
   if (norme_essai < 0. || norme < norme_essai)
@@ -27,10 +32,26 @@ void SuiviEchecs::Essai_converge()
   sans_remede_dernier = false;
   budget_essai = false;
   nb_budget_consecutifs = 0;
+  repetition_dernier = false;
 }
 
 void SuiviEchecs::Essai_en_echec(int phase, double plancher)
 {
+  // the same failure as the last one, at another step: the same norms, iteration by
+  // iteration (a step that changes anything the iterations see changes them)
+  const auto proches = [](double a, double b) {
+    return std::isfinite(a) && std::isfinite(b) && std::abs(a - b) <= 1e-10 * std::max(std::abs(a), std::abs(b));
+  };
+  bool repetition = (phase == -1 || phase == -2) && phase == phase_dernier && pas_essai != pas_dernier &&
+                    (depart_essai == depart_dernier || proches(depart_essai, depart_dernier)) &&
+                    normes_essai.size() >= 2 && normes_essai.size() == normes_dernier.size();
+  for (size_t k = 0; repetition && k < normes_essai.size(); ++k)
+    repetition = proches(normes_essai[k], normes_dernier[k]);
+  repetition_dernier = repetition;
+  normes_dernier.swap(normes_essai);
+  normes_essai.clear();
+  pas_dernier = pas_essai;
+  depart_dernier = depart_essai;
   ++nb_echecs;
   ++nb_consecutifs;
   phase_dernier = phase;

@@ -5,11 +5,14 @@
 // series of failures since the last converged try, the smallest convergence norm each
 // try reached. It tells the end of the calculation why the step cuts did not help.
 
+#include <vector>
+
 class SuiviEchecs
 {
  public:
-  // A new try of an increment starts (its first iteration).
-  void Debut_essai();
+  // A new try of an increment starts (its first iteration), with the step pas from the
+  // time depart.
+  void Debut_essai(double pas = 0., double depart = 0.);
   // Convergence norm of an iteration of the current try (not finite: ignored).
   void Norme_iteration(double norme);
   // The current try converged: the series of failures ends.
@@ -36,9 +39,21 @@ class SuiviEchecs
   // Smallest norm reached by the failed tries of the last series that ran out of
   // iterations (negative: none).
   double Norme_mini_serie() const { return norme_serie; }
-  // Whether the last failed try is beyond the help of a smaller step (marked so, or the
-  // last of Nb_echecs_budget() tries in a row whose iterative solves ran out of budget).
-  bool Dernier_echec_sans_remede() const { return sans_remede_dernier || Budget_iteratif_epuise(); }
+  // Whether the last failed try is beyond the help of a smaller step (marked so, the last
+  // of Nb_echecs_budget() tries in a row whose iterative solves ran out of budget, or the
+  // identical repetition of the failure before it).
+  bool Dernier_echec_sans_remede() const
+  {
+    return sans_remede_dernier || Budget_iteratif_epuise() || Repetition_identique();
+  }
+  // Whether the last failed try repeated the failed try before it from the same time at
+  // another step (passes that converged between them, as a contact re-analysis redoes, do
+  // not count): both ran out of iterations or diverged, through as many iterations, with
+  // the same convergence norm at each (to 1e-10 of it). The failure does not depend on the
+  // step (a state that the loading does not scale, such as an initial overlap of contact).
+  bool Repetition_identique() const { return repetition_dernier; }
+  // Iterations of the last failed try (the norms it recorded).
+  int Nb_iterations_dernier_echec() const { return static_cast<int>(normes_dernier.size()); }
   // Whether the last failures in a row include Nb_echecs_budget() out of iterative budget.
   bool Budget_iteratif_epuise() const { return nb_budget_consecutifs >= Nb_echecs_budget(); }
   // True when the last three failures at least, since the last converged try, all ran out
@@ -88,6 +103,11 @@ class SuiviEchecs
   bool sans_remede_dernier = false; // nor the last failed one
   bool budget_essai = false;        // the current try ran out of the iterative budget
   int nb_budget_consecutifs = 0;    // the last failures in a row that did so
+  double pas_essai = 0., pas_dernier = 0.;        // steps of the current try and of the last failed one
+  double depart_essai = 0., depart_dernier = 0.;  // the times they started from
+  std::vector<double> normes_essai;         // convergence norms of the current try, in order
+  std::vector<double> normes_dernier;       // those of the last failed try
+  bool repetition_dernier = false;          // the last failed try repeated the one before it
 };
 
 #endif

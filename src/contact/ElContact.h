@@ -317,7 +317,10 @@ class ElContact
   {
     Coordonnee X, M, deltaX, F_N, F_T, F, dep0, vit, F_frot, M0, F_essai, F_frot_essai;
     Vecteur phi;
-    Tableau<Coordonnee> dN2;  // variations of a 2D line's normal, from those of its tangent
+    // the anchor's shape values carried to the nodes of the boundary in contact, in its
+    // order: those of the nodes that the anchor's boundary shares with it, else 0
+    Vecteur phi0;
+    Tableau<Coordonnee> dN2;  // variations of a plane line's normal, from those of its tangent
     Droite dr;
     Plan pl;
     void Dimensionne(int dim);

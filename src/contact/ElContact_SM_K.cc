@@ -1,5 +1,6 @@
 // Residual and tangent of a penalised contact element.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -187,17 +188,31 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   if (avec_raideur)
     M = Mtdt;
   ChangeEnMoyGlissante(X);
-  // In the plane a line boundary gives the variations of its tangent T; the normal being
-  // (T2, -T1), its variations follow component by component.
-  if (dN != nullptr && dim == 2)
+  // The normal of a line boundary of the plane is (T2, -T1), T its unit tangent, whose
+  // variations the line gives: turned a quarter, as (-dT2, dT1), in dimension 2 (the
+  // opposite of those of the normal), as they are on the meridian edge of an axisymmetric
+  // calculation (whose third component stays zero).
+  const bool axi_ligne = ParaGlob::AxiSymetrie() && dim == 3 && elfront->Eleme()->Type_geom_front() == LIGNE;
+  if (dN != nullptr && (dim == 2 || axi_ligne))
   {
     Tableau<Coordonnee>& dN2 = w.dN2;
+    if (dN2.Taille() > 0 && dN2(1).Dimension() != dim)
+      dN2.Change_taille(0);
     if (dN2.Taille() != dN->Taille())
-      dN2.Change_taille(dN->Taille(), Coordonnee(2));
+      dN2.Change_taille(dN->Taille(), Coordonnee(dim));
     for (int a = 1; a <= dN->Taille(); a++)
     {
-      dN2(a)(1) = (*dN)(a)(2);
-      dN2(a)(2) = -(*dN)(a)(1);
+      const Coordonnee& d = (*dN)(a);
+      if (dim == 2)
+      {
+        dN2(a)(1) = -d(1);
+        dN2(a)(2) = -d(2);
+      }
+      else
+      {
+        dN2(a)(1) = d(2);
+        dN2(a)(2) = -d(1);
+      }
     }
     dN = &dN2;
   }
@@ -352,6 +367,27 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       M0 = loi_frot != nullptr ? tabNoeud(2)->Coord0() : *tabNoeud(2)->Coord2();
     else
       M0 = B0->Metrique()->PointM_tdt(B0->TabNoeud(), phi_theta_0);
+    // the anchor's shape values on the nodes of elfront, for the tangent: the anchor's
+    // boundary may be another one than that of the contact point (a node that moved onto a
+    // neighbouring boundary, one sharing with it the edge or vertex the anchor lies on)
+    Vecteur& phi0 = w.phi0;
+    if (phi0.Taille() != n)
+      phi0.Change_taille(n);
+    if (f0 == elfront || f0->MemeOrigine(*elfront))
+      for (int q = 1; q <= n; q++)
+        phi0(q) = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
+    else
+    {
+      const Tableau<Noeud*>& noeuds0 = B0->TabNoeud();
+      const int n0 = std::min(noeuds0.Taille(), phi_theta_0.Taille());
+      for (int q = 1; q <= n; q++)
+      {
+        phi0(q) = 0.;
+        for (int r = 1; r <= n0; r++)
+          if (noeuds0(r) == tabNoeud(q + 1))
+            phi0(q) = phi_theta_0(r);
+      }
+    }
     Coordonnee& dX0 = w.dep0;
     dX0 = X;
     dX0 -= M0;
@@ -531,7 +567,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     const double Pij = (i == j ? 1. : 0.) - N(i) * N(j);
     if (q == 0)
       return Pij;
-    const double phq0 = phi_theta_0.Taille() >= q ? phi_theta_0(q) : 0.;
+    const double phq0 = w.phi0.Taille() >= q ? w.phi0(q) : 0.;
     double dP_u = 0.;
     if (dN != nullptr)
     {

@@ -12,6 +12,7 @@
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/MathUtil.h"
 #include "geometry/Vecteur.h"
 
@@ -48,7 +49,7 @@ void VerifieBases(const C& V1, const C& V2, int dim_premier)
             << "\n m21= " << m[1][0] << " m22= " << m[1][1] << " m23= " << m[1][2]
             << "\n m31= " << m[2][0] << " m32= " << m[2][1] << " m33= " << m[2][2];
   if (ParaGlob::NiveauImpression() > 5) std::cout << "\n Util::Inverse_mat3x3(listdouble9Iter & i9Iter)";
-  Sortie(1);
+  throw ErrInverseSinguliere();
 }
 
 // ligne: the location printed above print level 5.
@@ -57,7 +58,7 @@ void VerifieBases(const C& V1, const C& V2, int dim_premier)
   std::cout << "\n erreur *** la matrice 2x2 est singuliere et ne peut pas etre inversee"
             << "\n m11= " << m[0][0] << " m12= " << m[0][1] << "\n m21= " << m[1][0] << " m22= " << m[1][1];
   if (ParaGlob::NiveauImpression() > 5) std::cout << ligne;
-  Sortie(1);
+  throw ErrInverseSinguliere();
 }
 
 // A pivot is unusable when negligible against the scale of its row, or not finite.

@@ -80,7 +80,8 @@ class Util
 
   // In-place inverses of the block at the given position of its pool, by Gauss
   // elimination with scaled partial pivoting. A singular matrix (a negligible row, or a
-  // negligible or non-finite pivot) prints the matrix and stops; the block is unchanged.
+  // negligible or non-finite pivot) prints the matrix and throws ErrInverseSinguliere; the
+  // block is unchanged.
   static void Inverse_mat2x2(ListeReels<Reels3>::iterator& i3Iter);  // symmetric: m11, m22, m12
   static void Inverse_mat2x2(ListeReels<Reels4>::iterator& i4Iter);  // m11, m22, m21, m12
   static void Inverse_mat3x3(ListeReels<Reels6>::iterator& i6Iter);  // symmetric: m11, m22, m33, m21, m32, m31

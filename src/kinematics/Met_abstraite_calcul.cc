@@ -203,13 +203,21 @@ template <class G> void SommeBase(G X, const Mat_pleine& dphi, int n, BaseB& giB
 }
 
 // gHH = the inverse of gBB; two symmetric 3D tensors: written in place, without the
-// temporary of Inverse() (same operations).
+// temporary of Inverse() (same operations). A metric without inverse is reported as such,
+// whatever its dimension.
 void Inverse_metrique(const TenseurBB& gBB, TenseurHH& gHH)
 {
-  if (gBB.Dimension() == 3 && gHH.Dimension() == 3)
-    static_cast<const Tenseur3BB&>(gBB).Inverse_dans(static_cast<Tenseur3HH&>(gHH));
-  else
-    gHH = gBB.Inverse();
+  try
+  {
+    if (gBB.Dimension() == 3 && gHH.Dimension() == 3)
+      static_cast<const Tenseur3BB&>(gBB).Inverse_dans(static_cast<Tenseur3HH&>(gHH));
+    else
+      gHH = gBB.Inverse();
+  }
+  catch (ErrInverseSinguliere&)
+  {
+    Metrique_singuliere();
+  }
 }
 
 // Mixed product of the base, as Util::ProduitMixte, without a temporary vector for three
@@ -378,7 +386,7 @@ bool Metrique3D(G X, const Mat_pleine& dphi, int n, BaseB* gB, BaseH* gH, Tenseu
 
   // Tenseur3BB::Inverse_dans inlined for its usual method (others through it)
   if (TenseurOutils::MethodeInversion() != CRAMER)
-    static_cast<const Tenseur3BB&>(*gBB).Inverse_dans(static_cast<Tenseur3HH&>(*gHH));
+    Inverse_metrique(*gBB, *gHH);
   else if (!TenseurOutils::InverseSym3(tBB, gHH->t))
     Metrique_singuliere();
 

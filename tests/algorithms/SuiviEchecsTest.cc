@@ -149,6 +149,74 @@ TEST(SuiviEchecs, StallEstablishedAfterTenMoreStalledFailuresInARow)
   }
 }
 
+// A failure that a smaller step repeats from the same time with the same norms at every
+// iteration does not depend on the step: beyond remedy. Anything that the step changes
+// (a norm, the number of iterations, the kind of failure), the same step again, or another
+// starting time keeps the cuts going.
+TEST(SuiviEchecs, AFailureRepeatedIdenticallyAtASmallerStepIsBeyondRemedy)
+{
+  struct Essai_pas
+  {
+    double pas, depart;
+    std::vector<double> normes;
+    int fin;
+  };
+  const std::vector<double> cycle = {1.14, 49.07, 0.970, 1.000, 0.970, 1.000};
+  std::vector<double> voisin = cycle;
+  voisin[3] *= 1. + 1e-6;
+  const struct
+  {
+    const char* nom;
+    std::vector<Essai_pas> essais;
+    bool repete;
+  } cas[] = {
+      {"repete", {{1., 0., cycle, -1}, {0.57735, 0., cycle, -1}}, true},
+      // a contact re-analysis that converged between the two tries
+      {"repasse convergee", {{1., 0., cycle, -1}, {0.57735, 0., {0.5}, 0}, {0.57735, 0., cycle, -1}}, true},
+      {"divergence repetee", {{1., 2., {1., 10.}, -2}, {0.5, 2., {1., 10.}, -2}}, true},
+      {"une norme change", {{1., 0., cycle, -1}, {0.57735, 0., voisin, -1}}, false},
+      {"une iteration de moins", {{1., 0., cycle, -1}, {0.57735, 0., {1.14, 49.07, 0.970, 1.000, 0.970}, -1}}, false},
+      {"meme pas", {{1., 0., cycle, -1}, {1., 0., cycle, -1}}, false},
+      {"autre depart", {{1., 0., cycle, -1}, {0.57735, 1., cycle, -1}}, false},
+      {"autre echec", {{1., 0., cycle, -1}, {0.57735, 0., cycle, -2}}, false},
+      {"resolution", {{1., 0., {1., 1.}, -9}, {0.57735, 0., {1., 1.}, -9}}, false},
+      {"une seule norme", {{1., 0., {0.97}, -1}, {0.57735, 0., {0.97}, -1}}, false},
+      {"non fini", {{1., 0., {1., kNan}, -1}, {0.57735, 0., {1., kNan}, -1}}, false},
+  };
+  for (const auto& c : cas)
+  {
+    SuiviEchecs s;
+    for (const Essai_pas& e : c.essais)
+    {
+      s.Debut_essai(e.pas, e.depart);
+      for (double n : e.normes) s.Norme_iteration(n);
+      if (e.fin == 0)
+        s.Essai_converge();
+      else
+        s.Essai_en_echec(e.fin);
+    }
+    EXPECT_EQ(s.Repetition_identique(), c.repete) << c.nom;
+    EXPECT_EQ(s.Dernier_echec_sans_remede(), c.repete) << c.nom;
+    if (c.repete)
+    {
+      EXPECT_EQ(s.Nb_iterations_dernier_echec(), static_cast<int>(c.essais.back().normes.size())) << c.nom;
+    }
+  }
+  // the next try converges: nothing left
+  SuiviEchecs s;
+  for (double pas : {1., 0.5})
+  {
+    s.Debut_essai(pas, 0.);
+    for (double n : cycle) s.Norme_iteration(n);
+    s.Essai_en_echec(-1);
+  }
+  ASSERT_TRUE(s.Repetition_identique());
+  s.Debut_essai(0.25, 0.);
+  s.Norme_iteration(1e-9);
+  s.Essai_converge();
+  EXPECT_FALSE(s.Dernier_echec_sans_remede());
+}
+
 // A stalled norm within the margin of the round-off level of the try that reached the
 // smallest norm of the series is the arithmetic's limit, whatever the tangent; far above
 // it, or with no level known, it is not.

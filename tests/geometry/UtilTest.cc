@@ -8,6 +8,7 @@
 #include "KvTestSupport.h"
 #include "geometry/BaseB.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/Util.h"
 #include "geometry/Vecteur.h"
 
@@ -198,7 +199,7 @@ TEST(Util, SmallInverses)
   EXPECT_TRUE(listdouble9().empty());
 }
 
-TEST(Util, SingularInversesStopAndLeaveTheBlockUnchanged)
+TEST(Util, SingularInversesFailAndLeaveTheBlockUnchanged)
 {
   struct Cas { std::vector<double> bloc; const char* texte; };
   const Cas cas[] = {
@@ -214,24 +215,24 @@ TEST(Util, SingularInversesStopAndLeaveTheBlockUnchanged)
     for (int k = 0; k < 9; ++k) r.val[k] = c.bloc[k];
     listdouble9().push_front(r);
     auto it = listdouble9().begin();
-    const auto res = kvtest::ExecuteJusquArret([&] { Util::Inverse_mat3x3(it); });
-    EXPECT_TRUE(res.arrete);
-    EXPECT_NE(res.sortie.find(c.texte), std::string::npos) << res.sortie;
+    std::string sortie;
+    EXPECT_TRUE(kvtest::Leve<ErrInverseSinguliere>([&] { Util::Inverse_mat3x3(it); }, &sortie));
+    EXPECT_NE(sortie.find(c.texte), std::string::npos) << sortie;
     for (int k = 0; k < 9; ++k) EXPECT_EQ(it->val[k], c.bloc[k]) << k;
     listdouble9().erase(it);
   }
   // symmetric 3x3 [[1,1,1],[1,1,1],[1,1,2]] and 2x2 forms
   listdouble6().push_front(Reels6{{1, 1, 2, 1, 1, 1}});
   auto i6 = listdouble6().begin();
-  KV_EXPECT_STOP(Util::Inverse_mat3x3(i6), "\n m31= 1 m32= 1 m33= 2");
+  KV_EXPECT_EXCEPTION(Util::Inverse_mat3x3(i6), ErrInverseSinguliere, "\n m31= 1 m32= 1 m33= 2");
   EXPECT_EQ(i6->val[2], 2.);
   listdouble4().push_front(Reels4{{1, 4, 2, 2}});  // [[1,2],[2,4]]
   auto i4 = listdouble4().begin();
-  KV_EXPECT_STOP(Util::Inverse_mat2x2(i4), "\n erreur *** la matrice 2x2 est singuliere et ne peut pas etre inversee\n m11= 1 m12= 2\n m21= 2 m22= 4");
+  KV_EXPECT_EXCEPTION(Util::Inverse_mat2x2(i4), ErrInverseSinguliere, "\n erreur *** la matrice 2x2 est singuliere et ne peut pas etre inversee\n m11= 1 m12= 2\n m21= 2 m22= 4");
   EXPECT_EQ(i4->val[1], 4.);
   listdouble3().push_front(Reels3{{0, 0, 0}});
   auto i3 = listdouble3().begin();
-  KV_EXPECT_STOP(Util::Inverse_mat2x2(i3), "la matrice 2x2 est singuliere");
+  KV_EXPECT_EXCEPTION(Util::Inverse_mat2x2(i3), ErrInverseSinguliere, "la matrice 2x2 est singuliere");
 }
 
 }  // namespace
@@ -246,10 +247,10 @@ TEST(Util, SingularMessagesNameTheOperationAboveLevel5)
   para.Change_niveau_impression(6);
   listdouble3().push_front(Reels3{{0, 0, 0}});
   auto i3 = listdouble3().begin();
-  KV_EXPECT_STOP(Util::Inverse_mat2x2(i3), "\n m21= 0 m22= 0\n Util::Inverse_mat2x2(listdouble3Iter & i3Iter)");
+  KV_EXPECT_EXCEPTION(Util::Inverse_mat2x2(i3), ErrInverseSinguliere, "\n m21= 0 m22= 0\n Util::Inverse_mat2x2(listdouble3Iter & i3Iter)");
   listdouble6().push_front(Reels6{{1, 1, 1, 1, 1, 1}});
   auto i6 = listdouble6().begin();
-  KV_EXPECT_STOP(Util::Inverse_mat3x3(i6), "\n Util::Inverse_mat3x3(listdouble9Iter & i9Iter)");
+  KV_EXPECT_EXCEPTION(Util::Inverse_mat3x3(i6), ErrInverseSinguliere, "\n Util::Inverse_mat3x3(listdouble9Iter & i9Iter)");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "kinematics/Met_abstraite.h"
 #include "reference_elements/GeomHexaQuad.h"
 #include "reference_elements/GeomHexalin.h"
+#include "reference_elements/GeomQuadrangle.h"
 #include "reference_elements/GeomTetraL.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -293,6 +294,33 @@ TEST(MetDrivers, CrushedElementFailsItsComputationWithoutStopping)
   Noeuds entier(X, X, X);
   const Met_abstraite::Impli& im = met.Cal_implicit(entier.tab, false, el.Dphi(1), 8, el.Phi(1), true, false);
   EXPECT_NEAR(*im.jacobien_tdt, 1., 1e-14);
+}
+
+// A quadrangle in space crushed onto a line (a contact face, a membrane): its metric of
+// two vectors has no inverse; that fails the computation as for a solid, and the run is
+// not stopped.
+TEST(MetDrivers, CrushedSurfaceFailsItsComputationWithoutStopping)
+{
+  ParaGlob para(3);
+  GeomQuadrangle el(4, 4, 0);
+  Tableau<Coordonnee> X(4, Coordonnee(3));
+  const double pos[4][3] = {{0., 0., 0.}, {1., 0., 0.}, {1., 1., 0.}, {0., 1., 0.}};
+  for (int r = 1; r <= 4; r++)
+    for (int i = 1; i <= 3; i++) X(r)(i) = pos[r - 1][i - 1];
+  Tableau<Coordonnee> ligne = X;
+  for (int r = 1; r <= 4; r++) ligne(r)(2) = 0.;
+  Met_abstraite met(3, 2, 4);
+  const int appels = Nombre_appels_Sortie();
+  std::string sortie;
+  EXPECT_TRUE(kvtest::Leve<ErrMetriqueSinguliere>(
+      [&] { met.Cal_implicit(X, X, ligne, el.Dphi(1), 4, el.Phi(1), true, false); }, &sortie));
+  EXPECT_NE(sortie.find("le determinant du tenseur est nul"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("metrique singuliere"), std::string::npos) << sortie;
+  EXPECT_EQ(Nombre_appels_Sortie(), appels);
+  // the face itself is computed
+  met.Cal_implicit(X, X, X, el.Dphi(1), 4, el.Phi(1), true, false);
+  EXPECT_NEAR(met.Jacobien_tdt_val(), 0.25, 1e-14);
+  LibereTenseur();
 }
 
 // A driver on a metric built without one of its quantities stops at that operation.

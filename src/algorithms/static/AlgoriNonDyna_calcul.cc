@@ -357,8 +357,10 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     while (compteur <= pa.Iterations() && !pa.EtatSortieEquilibreGlobal())
     {
       Traite_signal_en_attente();  // polling point of each iteration
-      if (!Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                     charge, lesCondLim, lesContacts, resultats, aff_incr, premier_calcul, converge))
+      if (!Iteration_gardee([&] {
+            return Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
+                             divStock, charge, lesCondLim, lesContacts, resultats, aff_incr, premier_calcul, converge);
+          }))
         break;
     }
 

@@ -241,14 +241,18 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesLoisDeComp->Loi_simplifie(compteur <= pa.Init_comp_tangent_simple());
         lesLoisDeComp->MiseAJour_umat_nbiter(compteur);
       }
-      if (avec_contact && compteur != 0)
+      if (avec_contact && compteur != 0 && !Iteration_gardee([&] {
+            lesContacts->Actualisation(1);
+            // the slave nodes that the first correction, carrying the prescribed
+            // displacements, brought into the master get their elements now
+            if (compteur == 1)
+              lesContacts->Nouveau_dans_iterations();
+            Mise_a_jour_Choix_matriciel_contact(matrices.tab, cas, lesContacts, 1, nullptr);
+            return true;
+          }))
       {
-        lesContacts->Actualisation(1);
-        // the slave nodes that the first correction, carrying the prescribed displacements,
-        // brought into the master get their elements now
-        if (compteur == 1)
-          lesContacts->Nouveau_dans_iterations();
-        Mise_a_jour_Choix_matriciel_contact(matrices.tab, cas, lesContacts, 1, nullptr);
+        sortie_avant_fin = true;
+        break;
       }
       if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assembleur, lesMail, lesRef, vglobex, *mato, fonct_assemblage,
                                                       pa, lesCourbes1D, lesFonctionsnD))

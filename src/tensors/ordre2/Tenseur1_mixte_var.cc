@@ -9,6 +9,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeB.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/Sqr.h"
 #include "tensors/ordre2/Tenseur1BB.h"
@@ -203,7 +204,7 @@ typename Var::Tenseur& Tenseur1_mixte_var<Var>::Inverse() const
   if (DeterminantNul(t[0], Dabs(t[0]), 1)) {
     std::cout << "\nErreur : la coordonnee du tenseur est nulle !\n"
               << Var::nom << "::Inverse() \n";
-    Sortie(1);
+    throw ErrInverseSinguliere();
   }
   res->t[0] = 1. / t[0];
   return *res;

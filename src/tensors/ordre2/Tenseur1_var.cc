@@ -8,6 +8,7 @@
 #include "frame/Sortie.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/CoordonneeB.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/Sqr.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1HH.h"
@@ -215,7 +216,7 @@ typename V::TenseurD& Tenseur1_var<V>::Inverse() const
   if (DeterminantNul(t[0], Dabs(t[0]), 1)) {
     std::cout << "\nErreur : la coordonnee du tenseur est nulle !\n"
               << V::nom << "::Inverse() \n";
-    Sortie(1);
+    throw ErrInverseSinguliere();
   }
   res->t[0] = 1. / t[0];
   return *res;

@@ -9,6 +9,7 @@
 #include "frame/Sortie.h"
 #include "geometry/CoordonneeH.h"
 #include "geometry/CoordonneeB.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/Sqr.h"
 #include "tensors/ordre2/ChangementIndex.h"
 #include "tensors/ordre2/Tenseur2BB.h"
@@ -42,7 +43,7 @@ void Tenseur2_var<V>::DeterminantNulInverse() const
   if constexpr (V::ecrit_si_determinant_nul) {
     std::cout << "\nErreur : le determinant du tenseur est nul !\n" << V::nom << "::Inverse() \n";
     Ecriture(std::cout);
-    Sortie(1);
+    throw ErrInverseSinguliere();
   } else {
     ErreurDeterminant(Texte("::Inverse() \n"));
   }

@@ -169,7 +169,7 @@ class Tenseur2_var : public V::Tenseur
   static std::string Texte(const char* suite);
   // True when a code -2 argument counts as non-symmetric.
   static bool NonSymetrique(const typename V::Tenseur& B);
-  // Inverse of a tensor whose determinant is null: reported, the run stops.
+  // Inverse of a tensor whose determinant is null: reported, ErrInverseSinguliere thrown.
   [[noreturn]] void DeterminantNulInverse() const;
   template <class>
   friend class Tenseur2_var;  // the inverse works in the dual twin's block

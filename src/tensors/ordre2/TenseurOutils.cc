@@ -10,6 +10,7 @@
 #include "frame/ConstMath.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/CoordonneeLecture.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/MathUtil2.h"
 #include "geometry/Sqr.h"
 #include "frame/ParaGlob.h"
@@ -35,7 +36,7 @@ void ErreurVecteur(const std::string& classe)
 void ErreurDeterminant(const std::string& fin)
 {
   std::cout << "\nErreur : le determinant du tenseur est nul !\n" << fin;
-  Sortie(1);
+  throw ErrInverseSinguliere();
 }
 
 Enum_type_resolution_matri MethodeInversion()

@@ -200,7 +200,8 @@ bool PasseTestSymetrie(const T& B, int n)
 [[noreturn]] void ErreurIndice(int i, int j, const std::string& fin);
 // Vector of the wrong dimension: the standard two lines, then a stop.
 [[noreturn]] void ErreurVecteur(const std::string& classe);
-// Null determinant with CRAMER: the standard lines, then `fin`, then a stop.
+// Null determinant with CRAMER: the standard lines, then `fin`, then ErrInverseSinguliere
+// (recoverable: the state cannot be computed, not a fault of the data).
 [[noreturn]] void ErreurDeterminant(const std::string& fin);
 // Inversion method of the running algorithm's controls; CRAMER while there is no
 // parameter object or no active controls yet.

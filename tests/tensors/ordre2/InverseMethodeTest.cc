@@ -15,6 +15,7 @@
 #include "KvTestSupport.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1BH.h"
 #include "tensors/ordre2/Tenseur1HB.h"
@@ -172,18 +173,18 @@ TEST_F(Methode, LuResultRegistersOneTemporaryOfTheResultVariance)
   EXPECT_EQ(LesMaillonsBH::NbMaillon(), 1);
 }
 
-TEST_F(Methode, LuOnASingularMatrixStopsInsideTheMatrixRoutine)
+TEST_F(Methode, LuOnASingularMatrixFailsInsideTheMatrixRoutine)
 {
   Activer("LU_EQUILIBRE");
   const char* trois = "\n erreur *** la matrice 3x3 est singuliere et ne peut pas etre inversee";
   const char* deux = "\n erreur *** la matrice 2x2 est singuliere et ne peut pas etre inversee";
   // a null row, then two equal rows (no negligible row: caught by the pivots)
-  KV_EXPECT_STOP(Tenseur3BH(1., 2., 3., 0., 0., 0., 0., 1., 1.).Inverse(), trois);
-  KV_EXPECT_STOP(Tenseur3BH(1., 2., 3., 1., 2., 3., 0., 1., 1.).Inverse(), trois);
-  KV_EXPECT_STOP(Tenseur_ns3HH(1., 2., 3., 1., 2., 3., 0., 1., 1.).Inverse(), trois);
-  KV_EXPECT_STOP(Tenseur3HH(1., 1., 1., 1., 1., 1.).Inverse(), trois);
-  KV_EXPECT_STOP(Tenseur2BH(1., 4., 2., 2.).Inverse(), deux);
-  KV_EXPECT_STOP(Tenseur2BB(1., 1., 1.).Inverse(), deux);
+  KV_EXPECT_EXCEPTION(Tenseur3BH(1., 2., 3., 0., 0., 0., 0., 1., 1.).Inverse(), ErrInverseSinguliere, trois);
+  KV_EXPECT_EXCEPTION(Tenseur3BH(1., 2., 3., 1., 2., 3., 0., 1., 1.).Inverse(), ErrInverseSinguliere, trois);
+  KV_EXPECT_EXCEPTION(Tenseur_ns3HH(1., 2., 3., 1., 2., 3., 0., 1., 1.).Inverse(), ErrInverseSinguliere, trois);
+  KV_EXPECT_EXCEPTION(Tenseur3HH(1., 1., 1., 1., 1., 1.).Inverse(), ErrInverseSinguliere, trois);
+  KV_EXPECT_EXCEPTION(Tenseur2BH(1., 4., 2., 2.).Inverse(), ErrInverseSinguliere, deux);
+  KV_EXPECT_EXCEPTION(Tenseur2BB(1., 1., 1.).Inverse(), ErrInverseSinguliere, deux);
 }
 
 TEST_F(Methode, BothMethodsJudgeTheDeterminantAgainstTheScale)
@@ -196,14 +197,14 @@ TEST_F(Methode, BothMethodsJudgeTheDeterminantAgainstTheScale)
     EXPECT_NEAR(inv(3, 3), 1e5, 1e-7) << m;
     LibereTenseur();
   }
-  // a tensor of large components whose determinant 10 is 1e-17 of its scale stops
+  // a tensor of large components whose determinant 10 is 1e-17 of its scale has no inverse
   Activer("CRAMER");
-  KV_EXPECT_STOP(Tenseur3BH(1e6, 0., 0., 0., 1e6, 0., 0., 0., 1e-11).Inverse(),
-                 "\nErreur : le determinant du tenseur est nul !\nTenseur3BH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(Tenseur3BH(1e6, 0., 0., 0., 1e6, 0., 0., 0., 1e-11).Inverse(), ErrInverseSinguliere,
+                      "\nErreur : le determinant du tenseur est nul !\nTenseur3BH::Inverse() \n");
   LibereTenseur();
   Activer("LU_EQUILIBRE");
-  KV_EXPECT_STOP(Tenseur3BH(1e6, 0., 0., 0., 1e6, 0., 0., 0., 1e-11).Inverse(),
-                 "\nErreur : le determinant du tenseur est nul !\nTenseur3BH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(Tenseur3BH(1e6, 0., 0., 0., 1e6, 0., 0., 0., 1e-11).Inverse(), ErrInverseSinguliere,
+                      "\nErreur : le determinant du tenseur est nul !\nTenseur3BH::Inverse() \n");
 }
 
 // n x n components, row by row.
@@ -309,16 +310,17 @@ TEST_F(Methode, SingularityDoesNotDependOnTheScale)
         LibereTenseur();
         for (const auto& sing : Singulieres(n)) {
           const std::string cas = nom + " " + sing.first;
-          const kvtest::ResultatArret s = kvtest::ExecuteJusquArret([&] { c.inverse(Fois(sing.second, echelle), n); });
-          EXPECT_TRUE(s.arrete) << cas;
-          const bool determinant = s.sortie.find(n == 1 ? "\nErreur : la coordonnee du tenseur est nulle !\n"
-                                                        : "\nErreur : le determinant du tenseur est nul !\n") !=
+          std::string sortie;
+          EXPECT_TRUE(kvtest::Leve<ErrInverseSinguliere>([&] { c.inverse(Fois(sing.second, echelle), n); }, &sortie))
+              << cas;
+          const bool determinant = sortie.find(n == 1 ? "\nErreur : la coordonnee du tenseur est nulle !\n"
+                                                      : "\nErreur : le determinant du tenseur est nul !\n") !=
                                    std::string::npos;
-          // LU stops inside the matrix routine where its pivots catch the fault
-          const bool pivot = s.sortie.find("est singuliere et ne peut pas etre inversee") != std::string::npos;
-          EXPECT_TRUE(determinant || (!cramer && pivot)) << cas << "\n" << s.sortie;
+          // LU fails inside the matrix routine where its pivots catch the fault
+          const bool pivot = sortie.find("est singuliere et ne peut pas etre inversee") != std::string::npos;
+          EXPECT_TRUE(determinant || (!cramer && pivot)) << cas << "\n" << sortie;
           if (cramer || determinant) {
-            EXPECT_NE(s.sortie.find(std::string(c.nom) + "::Inverse() \n"), std::string::npos) << cas << "\n" << s.sortie;
+            EXPECT_NE(sortie.find(std::string(c.nom) + "::Inverse() \n"), std::string::npos) << cas << "\n" << sortie;
           }
           LibereTenseur();
         }
@@ -339,13 +341,13 @@ TEST_F(Methode, AnyOtherMethodStopsNamingIt)
 TEST(MethodeSansControles, CramerWithoutParametersOrWithoutActiveControls)
 {
   ASSERT_EQ(ParaGlob::param, nullptr);
-  // no ParaGlob: CRAMER, whose determinant test stops a singular tensor (LU would stop
+  // no ParaGlob: CRAMER, whose determinant test refuses a singular tensor (LU would fail
   // inside the matrix routine, with its own message)
   const char* cramer = "\nErreur : le determinant du tenseur est nul !\n";
-  KV_EXPECT_STOP(Tenseur3BH(1., 2., 3., 1., 2., 3., 0., 1., 1.).Inverse(), std::string(cramer) + "Tenseur3BH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(Tenseur3BH(1., 2., 3., 1., 2., 3., 0., 1., 1.).Inverse(), ErrInverseSinguliere, std::string(cramer) + "Tenseur3BH::Inverse() \n");
   ParaGlob para;
   para.ChangeParaAlgoControleActifs(nullptr);
-  KV_EXPECT_STOP(Tenseur3HH(1., 1., 1., 1., 1., 1.).Inverse(), std::string(cramer) + "Tenseur3HH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(Tenseur3HH(1., 1., 1., 1., 1., 1.).Inverse(), ErrInverseSinguliere, std::string(cramer) + "Tenseur3HH::Inverse() \n");
   const TenseurBB& inv = Tenseur3HH(2., 4., 8., 0., 0., 0.).Inverse();
   EXPECT_EQ(inv(1, 1), 0.5);
   EXPECT_EQ(inv(3, 3), 0.125);
@@ -369,7 +371,7 @@ TEST_F(Methode, InPlaceInverseHasTheBitsOfTheTemporaryOne)
   const struct
   {
     const char* methode;
-    const char* arret;  // the stop on a singular tensor
+    const char* arret;  // the message of a singular tensor
   } methodes[] = {{"CRAMER", "\nErreur : le determinant du tenseur est nul !\nTenseur3BB::Inverse() \n"},
                   {"LU_EQUILIBRE", "\n erreur *** la matrice 3x3 est singuliere et ne peut pas etre inversee"}};
   for (const auto& mt : methodes)
@@ -386,7 +388,7 @@ TEST_F(Methode, InPlaceInverseHasTheBitsOfTheTemporaryOne)
       LibereTenseur();
     }
     Tenseur3HH res;
-    KV_EXPECT_STOP(Tenseur3BB(1., 1., 1., 1., 1., 1.).Inverse_dans(res), mt.arret);
+    KV_EXPECT_EXCEPTION(Tenseur3BB(1., 1., 1., 1., 1., 1.).Inverse_dans(res), ErrInverseSinguliere, mt.arret);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "KvTestSupport.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1HH.h"
 #include "tensors/ordre2/Tenseur2BB.h"
@@ -67,6 +68,7 @@ TYPED_TEST(Jumeaux, CopyHasItsOwnBlockAndAssignmentFreesTheTemporaries)
 // Each message names its own twin (or its own base), with the twin's own wording.
 TEST(JumeauxTextes, EveryTwinNamesItself)
 {
+  // a singular inverse throws ErrInverseSinguliere, the other faults stop the run
   struct Cas { std::function<void()> f; const char* texte; const char* absent; };
   Tenseur_ns3BB nsBB(0., 1., 0., 1.001, 0., 0., 0., 0., 0.);
   Tenseur_ns3HH nsHH(0., 1., 0., 1.001, 0., 0., 0., 0., 0.);
@@ -101,7 +103,12 @@ TEST(JumeauxTextes, EveryTwinNamesItself)
       {[] { Tenseur3HH(1.) * CoordonneeB(2); }, "\n Tenseur3HH::operator *\n", nullptr},
   };
   for (const Cas& c : cas) {
-    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret(c.f);
+    const bool inverse = std::string(c.texte).find("::Inverse() ") != std::string::npos;
+    kvtest::ResultatArret r;
+    if (inverse)
+      r.arrete = kvtest::Leve<ErrInverseSinguliere>(c.f, &r.sortie);
+    else
+      r = kvtest::ExecuteJusquArret(c.f);
     EXPECT_TRUE(r.arrete) << c.texte;
     EXPECT_NE(r.sortie.find(c.texte), std::string::npos) << "expected [" << c.texte << "]\nprinted [" << r.sortie << "]";
     if (c.absent != nullptr) {

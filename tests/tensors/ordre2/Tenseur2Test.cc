@@ -4,6 +4,7 @@
 
 #include "KvTestSupport.h"
 #include "StockTenseur.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "tensors/ordre2/ChangementIndex.h"
 #include "tensors/ordre2/Tenseur2BB.h"
 #include "tensors/ordre2/Tenseur2BH.h"
@@ -122,12 +123,12 @@ TEST_F(Tenseur2Sym, LoweringKeepsTheValues)
   EXPECT_EQ(Stock(Tenseur2BB(2., 3., 1.).Monte2Indices(), 3), (std::vector<double>{2., 3., 1.}));
 }
 
-TEST(Tenseur2Sym_, SingularInverseStopsAndTheBBSideWritesItself)
+TEST(Tenseur2Sym_, SingularInverseFailsAndTheBBSideWritesItself)
 {
-  KV_EXPECT_STOP(Tenseur2HH(1., 1., 1.).Inverse(),
-                 "\nErreur : le determinant du tenseur est nul !\nTenseur2HH::Inverse() \n");
-  KV_EXPECT_STOP(Tenseur2BB(1., 1., 1.).Inverse(),
-                 "Tenseur2BB::Inverse() \nTenseur2BB 1 1 1 ");
+  KV_EXPECT_EXCEPTION(Tenseur2HH(1., 1., 1.).Inverse(), ErrInverseSinguliere,
+                      "\nErreur : le determinant du tenseur est nul !\nTenseur2HH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(Tenseur2BB(1., 1., 1.).Inverse(), ErrInverseSinguliere,
+                      "Tenseur2BB::Inverse() \nTenseur2BB 1 1 1 ");
 }
 
 TEST(Tenseur2Mixte, ComponentsTransposeAndInverse)
@@ -230,7 +231,7 @@ TEST(Tenseur2NonSym, InverseFromSymmetricAndTranspose)
   Tenseur_ns2HH S(Tenseur2HH(1., 2., 3.));
   EXPECT_EQ(Stock(S, 4), (std::vector<double>{1., 2., 3., 3.}));
   EXPECT_EQ(Stock(Tenseur_ns2HH(0., 0., 5., 7.).Transpose(), 4), (std::vector<double>{0., 0., 7., 5.}));
-  KV_EXPECT_STOP(Tenseur_ns2HH(1., 1e-17, 0., 0.).Inverse(), "Tenseur_ns2HH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(Tenseur_ns2HH(1., 1e-17, 0., 0.).Inverse(), ErrInverseSinguliere, "Tenseur_ns2HH::Inverse() \n");
 }
 
 TEST(Tenseur2NonSym, AssignmentAcrossDimensions)

@@ -8,6 +8,7 @@
 #include "StockTenseur.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "tensors/ordre2/ChangementIndex.h"
 #include "tensors/ordre2/Tenseur1BH.h"
 #include "tensors/ordre2/Tenseur1HH.h"
@@ -51,7 +52,7 @@ TEST_F(Tenseur3, MixedComponentsTraceDeterminantAndSingularInverse)
   EXPECT_EQ(A.Trace(), 15.);
   EXPECT_EQ(A.Det(), 0.);
   EXPECT_EQ(A.MaxiComposante(), 9.);
-  KV_EXPECT_STOP(A.Inverse(), "\nErreur : le determinant du tenseur est nul !\nTenseur3BH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(A.Inverse(), ErrInverseSinguliere, "\nErreur : le determinant du tenseur est nul !\nTenseur3BH::Inverse() \n");
 }
 
 TEST_F(Tenseur3, InvariantsOfTheMixedTensors)
@@ -90,7 +91,7 @@ TEST_F(Tenseur3, InverseByCramerAndItsThreshold)
   Tenseur3BH deux(2e-16, 0., 0., 0., 1., 0., 0., 0., 1.);
   EXPECT_DOUBLE_EQ(deux.Inverse()(1, 1), 5e15);
   Tenseur3BH un(1e-16, 0., 0., 0., 1., 0., 0., 0., 1.);
-  KV_EXPECT_STOP(un.Inverse(), "Tenseur3BH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(un.Inverse(), ErrInverseSinguliere, "Tenseur3BH::Inverse() \n");
 }
 
 TEST_F(Tenseur3, SymmetricTensorsInverseAndContractions)
@@ -171,7 +172,7 @@ TEST_F(Tenseur3, NonSymmetricClassDeterminantInverseTranspose)
   EXPECT_EQ(Stock(id, 9), (std::vector<double>{1., 0., 0., 0., 1., 0., 0., 0., 1.}));
   EXPECT_TRUE(A.Transpose().Transpose() == A);
   Tenseur_ns3HH B(1e-17, 0., 0., 0., 1., 0., 0., 0., 1.);
-  KV_EXPECT_STOP(B.Inverse(), "Tenseur_ns3HH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(B.Inverse(), ErrInverseSinguliere, "Tenseur_ns3HH::Inverse() \n");
   Tenseur_ns3HH C(1e-15, 0., 0., 0., 1., 0., 0., 0., 1.);
   EXPECT_DOUBLE_EQ(C.Inverse()(1, 1), 1e15);
   // A^12 = 1 only: A && B pairs A^12 with B_21

@@ -9,6 +9,7 @@
 #include "KvTestSupport.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1HH.h"
 #include "tensors/ordre2/Tenseur2BH.h"
@@ -116,7 +117,7 @@ TYPED_TEST(NsVariances, TextsNameTheTwin)
   KV_EXPECT_STOP(T(1.) * Change2(autre), nom + "::operator * ( etc..");
   KV_EXPECT_STOP(T(1.) * ChangePremier(autre), nom + "::operator * ( etc..");
   KV_EXPECT_STOP(T(1.) * typename A::Vecteur(1.), " " + nom + "::operator *\n");
-  KV_EXPECT_STOP(T(1.).Inverse(), nom + "::Inverse() \n");
+  KV_EXPECT_EXCEPTION(T(1.).Inverse(), ErrInverseSinguliere, nom + "::Inverse() \n");
   KV_EXPECT_STOP(T(1.).Coor(4, 1), A::indice);
   KV_EXPECT_STOP(T x(autre), A::conversion);
   LibereTenseur();

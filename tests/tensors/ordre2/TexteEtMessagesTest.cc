@@ -8,6 +8,7 @@
 #include "KvTestSupport.h"
 #include "geometry/CoordonneeB.h"
 #include "geometry/CoordonneeH.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur1BB.h"
 #include "tensors/ordre2/Tenseur1BH.h"
@@ -170,7 +171,7 @@ TEST(Messages, IndexErrorsNameThePair)
 TEST(Messages, OneDimensionalInverseOfAZeroComponent)
 {
   EXPECT_EQ(Tenseur1HH(4.).Inverse()(1, 1), 0.25);
-  KV_EXPECT_STOP(Tenseur1HH(0.).Inverse(), "\nErreur : la coordonnee du tenseur est nulle !\nTenseur1HH::Inverse() \n");
+  KV_EXPECT_EXCEPTION(Tenseur1HH(0.).Inverse(), ErrInverseSinguliere, "\nErreur : la coordonnee du tenseur est nulle !\nTenseur1HH::Inverse() \n");
   // a small component is not a null one: one dimension has no scale to compare with
   EXPECT_DOUBLE_EQ(Tenseur1HH(0.25e-17).Inverse()(1, 1), 4e17);
   LibereTenseur();
