@@ -32,13 +32,14 @@ def bilan(sortie):
 
 
 def bloc_condition(rep, racine, para, controle, tete="", type_calcul="non_dynamique", module=E, condition=True,
-                   suiveuse=True):
+                   suiveuse=True, typecharge=""):
     """A block of 2 x 2 x 3 hexahedra [0, 1] x [0, 1] x [0, 1.5] of Young's modulus module,
     clamped at z = 0, pulled on its top by a pressure of -10 and sheared by a load in x at
     one top corner; a linear condition ties the z displacement of the other top corner to
     that of the top's middle node (u_z(corner) - u_z(middle) = 2e-4). Without condition, no
     linear condition; with suiveuse False, a traction of 10 along z that keeps its direction
-    instead of the pressure. Writes racine.info; returns the number of meshes."""
+    instead of the pressure; typecharge, the lines of a typecharge section. Writes racine.info;
+    returns the number of meshes."""
     x = cc.grille(0.0, 1.0, 2)
     c, e, r = cc.bloc(x, x, cc.grille(0.0, 1.5, 3))
     haut = r["N_HAUT"]
@@ -52,7 +53,8 @@ def bloc_condition(rep, racine, para, controle, tete="", type_calcul="non_dynami
         "  N_BAS UX UY UZ\n" + ("condition_limite_lineaire_\n  N_COIN enu= UX\n"
                                "    refs_associe= N_MILIEU fin_list_refs_associe_\n"
                                "    val_condi_lineaire= 2.e-4 coefficients= 0 0 1 0 0 -1 fin_list_coefficients_\n"
-                               if condition else ""),
+                               if condition else "")
+        + ("typecharge\n" + typecharge if typecharge else ""),
         controle, apres_controle="para_syteme_lineaire\n" + para,
         tete=tete + "TYPE_DE_CALCUL\n" + type_calcul + "\n")
     kv.ecrit(os.path.join(rep, racine + ".info"), texte)

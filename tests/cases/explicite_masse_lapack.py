@@ -8,24 +8,10 @@ LAPACK storages. Each now runs (exit 0) to the displacements of BANDE_SYMETRIQUE
 the largest one, and the condition holds."""
 import os
 
+import creux_direct_commun as cd
 import kvcases as kv
 
 
-def noeud(ix, iy, iz):
-    return 1 + ix + 3 * iy + 9 * iz
-
-
-KOR = ("nom_maillage BLOC\nnoeuds\n  36 NOEUDS\n"
-       + "".join("  %d %r %r %r\n" % (noeud(ix, iy, iz), 0.5 * ix, 0.5 * iy, 0.5 * iz)
-                 for iz in range(4) for iy in range(3) for ix in range(3))
-       + "elements\n  12 ELEMENTS\n"
-       + "".join("  %d HEXAEDRE LINEAIRE %s\n" % (
-           1 + ix + 2 * iy + 4 * iz,
-           " ".join(str(noeud(a, b, iz + c)) for c in (0, 1)
-                    for a, b in ((ix, iy), (ix + 1, iy), (ix + 1, iy + 1), (ix, iy + 1))))
-                 for iz in range(3) for iy in range(2) for ix in range(2)))
-LIS = (" N_BAS 1 2 3 4 5 6 7 8 9\n F_HAUT 9 4 10 4 11 4 12 4\n N_COIN 36\n N_COIN2 30\n N_MILIEU 32\n"
-       " E_TOUT 1 2 3 4 5 6 7 8 9 10 11 12\n")
 STOCKAGES = (
     ("BANDE_SYMETRIQUE", "CHOLESKY"),
     ("BANDE_SYMETRIQUE_LAPACK", "CHOLESKY"),
@@ -35,18 +21,14 @@ STOCKAGES = (
 )
 
 
-def commande(stockage, resolution):
-    return ("TYPE_DE_CALCUL\ndynamique_explicite\n< c.kor\n< c.lis\n"
-            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS\n    210000.0 0.3\n"
-            "masse_volumique\n  E_TOUT 7.8e-09\n"
-            "charges\n  F_HAUT UNIFORME 0. 0. 10.\n  N_COIN2 PONCTUELLE 1. 0. 0.\n"
-            "blocages\n  N_BAS UX UY UZ\n"
-            "condition_limite_lineaire_\n  N_COIN enu= UX\n    refs_associe= N_MILIEU fin_list_refs_associe_\n"
-            "    val_condi_lineaire= 2.e-4 coefficients= 0 0 1 0 0 -1 fin_list_coefficients_\n"
-            "typecharge\n  TYPE3\ncontrole\n  DELTAt 2.e-8\n  TEMPSFIN 4.e-7\n  SAUVEGARDE 0\n"
-            "para_syteme_lineaire\n  TYPE_MATRICE %s\n  TYPE_RESOLUTION %s\n"
-            "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_CONSISTANTE\n"
-            "resultats\n  COPIE 0\n_fin_point_info_\n" % (stockage, resolution))
+CONTROLE = "  DELTAt 2.e-8\n  TEMPSFIN 4.e-7\n  SAUVEGARDE 0\n"
+
+
+def commande(rep, stockage, resolution):
+    para = ("  TYPE_MATRICE %s\n  TYPE_RESOLUTION %s\n"
+            "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_CONSISTANTE\n" % (stockage, resolution))
+    cd.bloc_condition(rep, "c", para, CONTROLE, type_calcul="dynamique_explicite", suiveuse=False,
+                      typecharge="  TYPE3\n")
 
 
 def main():
@@ -55,9 +37,7 @@ def main():
     dpl = {}
     for stockage, resolution in STOCKAGES:
         rep = kv.dossier("explicite_masse_lapack")
-        kv.ecrit(os.path.join(rep, "c.kor"), KOR)
-        kv.ecrit(os.path.join(rep, "c.lis"), LIS)
-        kv.ecrit(os.path.join(rep, "c.info"), commande(stockage, resolution))
+        commande(rep, stockage, resolution)
         code, sortie = kv.lance(exe, rep, "c")
         if ech.verifie(code == 0, "%s: code %d\n%s" % (stockage, code, kv.fin_de_sortie(sortie))):
             ech.verifie(max(kv.increments(sortie), default=0) >= 20, "%s: %s increments" % (stockage, kv.increments(sortie)[-1:]))
