@@ -234,6 +234,11 @@ class LesCondLim
                        Vecteur* vec2);
   // Blocks the new unknowns of the relations applied to case cas.
   void CoLinBlocage(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& cas, Vecteur* vec2);
+  // The applied input relations on the two matrices of an eigenvalue problem of case cas:
+  // both take the same change of frame, then the new unknowns are removed as the blocked
+  // ones are (1 on the diagonal of mat1, 0 on that of mat2); true when one was applied.
+  // The record keeps them for RepInitiaux of the eigenvectors.
+  bool CoLinCHrepere_2Mat(Mat_abstraite& mat1, Mat_abstraite& mat2, const Nb_assemb& cas);
   // Brings a solution of case cas back to the initial unknowns.
   void RepInitiaux(Vecteur& sol, const Nb_assemb& cas) const { tabCondLim(cas.n).RepInitiaux(sol); }
   // Frees the degrees of freedom that the applied input relations marked fixed.

@@ -375,6 +375,36 @@ void LesCondLim::CoLinBlocage(Mat_abstraite& mat, Vecteur& sm, const Nb_assemb& 
   tabCondLim(cas.n).CondlineaireImpose(mat, sm, vec2);
 }
 
+bool LesCondLim::CoLinCHrepere_2Mat(Mat_abstraite& mat1, Mat_abstraite& mat2, const Nb_assemb& cas)
+{
+  ComptageCPU chrono(tempsCLL);
+  CondLim& record = tabCondLim(cas.n);
+  record.EffaceCoLin();
+  // no right-hand side in an eigenvalue problem: the relations' values do not enter it
+  Vecteur sm(mat1.Nb_ligne());
+  if (!CoLinCHrepere_int(mat1, sm, cas, nullptr))
+    return false;
+  // the same transformations on the second matrix, in the order they were applied
+  const List_io<CondLim::lineaires>& appliquees = record.SauveLineaires();
+  for (auto it = appliquees.rbegin(); it != appliquees.rend(); ++it)
+  {
+    sm.Zero();
+    CondLim::Rotation(mat2, sm, it->pt, it->valRep, nullptr);
+  }
+  for (const CondLim::lineaires& l : appliquees)
+  {
+    const int p = l.pt(l.indice);
+    CondLim::Val_imposSimple_Mat(mat1, p, 1.);
+    CondLim::Val_imposSimple_Mat(mat2, p, 0.);
+  }
+  if (ParaGlob::NiveauImpression() > 9)
+  {
+    mat1.Affichage_ecran(" affichage de la premiere matrice apres les conditions lineaires ");
+    mat2.Affichage_ecran(" affichage de la seconde matrice apres les conditions lineaires ");
+  }
+  return true;
+}
+
 void LesCondLim::EffMarque()
 {
   for (int i = 1; i <= tab_CLinApplique.Taille(); ++i)

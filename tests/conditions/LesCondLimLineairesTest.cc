@@ -18,6 +18,7 @@
 #include "LesMaillagesLu.h"
 #include "RepertoireTemporaire.h"
 #include "SystemeLagrange.h"
+#include "Resolin/MatBand.h"
 #include "Resolin/Mat_pleine.h"
 #include "conditions/LesCondLim.h"
 #include "frame/ConstMath.h"
@@ -184,6 +185,91 @@ TEST_F(LesCondLimLineaires, EqualityByChangeOfFrameHoldsInTheSolution)
   cl.EffMarque();
   EXPECT_FALSE(N(2).Ddl_fixe(X1));
   EXPECT_FALSE(N(6).Ddl_fixe(X2));
+}
+
+TEST_F(LesCondLimLineaires, BothMatricesOfAnEigenproblemTakeTheSameFrame)
+{
+  Bloque("N_x0 UX UY UZ");
+  // two relations, the second holding the unknown the first eliminates (x of node 2)
+  Lineaire("N_A enu= UX\nrefs_associe= N_B fin_list_refs_associe_\n"
+           "val_condi_lineaire= 0 coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n");
+  Lineaire("N_C enu= UX\nrefs_associe= N_A fin_list_refs_associe_\n"
+           "val_condi_lineaire= 0 coefficients= 0 2 1 -1 0 0 fin_list_coefficients_\n");
+  cl.Validation_blocage(&c.refs, 0.);
+  MiseAJour(1.);
+  const Tableau<Tableau<Condilineaire> >& app = cl.Tab_CLinApplique();
+  ASSERT_EQ(app.Taille(), 2);
+  const Condilineaire& r1 = app(1)(1);
+  const Condilineaire& r2 = app(2)(1);
+
+  const Mat_pleine k = Raideur();
+  // a second symmetric matrix of other values, in the band storage the buckling gives it
+  MatBand g(BANDE_SYMETRIQUE, 24, 24, 0.);
+  Mat_pleine gp(24, 24, 0.);
+  for (int i = 1; i <= 24; ++i)
+    for (int j = i; j <= 24; ++j)
+    {
+      const double v = (i == j) ? 3. + 0.1 * i : std::sin(0.7 * i + 1.3 * j) / (1 + std::abs(i - j));
+      g(i, j) = v;
+      gp(i, j) = gp(j, i) = v;
+    }
+  Mat_pleine m(k);
+  cl.InitSauve(cas);
+  ASSERT_TRUE(cl.CoLinCHrepere_2Mat(m, g, cas));
+  cl.ImpConLimtdt2Mat(c.mails.get(), &c.refs, m, g, cas, 0);
+  ASSERT_EQ(cl.CondLim_cas(1).SauveLineaires().size(), 2u);
+
+  // the new unknowns of the relations are removed: row and column of a unit diagonal in
+  // the first matrix, empty in the second
+  std::vector<int> retirees;
+  for (const Condilineaire* r : {&r1, &r2}) retirees.push_back(r->Pt_t()(1));
+  for (int n : {1, 3, 5, 7})
+    for (int d = 0; d < 3; ++d) retirees.push_back(P(n, d));
+  auto retiree = [&](int p) { return std::find(retirees.begin(), retirees.end(), p) != retirees.end(); };
+  for (int p : retirees)
+    for (int j = 1; j <= 24; ++j)
+    {
+      EXPECT_EQ(m(p, j), (p == j) ? 1. : 0.) << p << " " << j;
+      EXPECT_EQ(m(j, p), (p == j) ? 1. : 0.) << p << " " << j;
+      EXPECT_EQ(g(std::min(p, j), std::max(p, j)), 0.) << p << " " << j;
+    }
+
+  // any two vectors of the remaining unknowns, brought back to the initial ones, satisfy
+  // the conditions and give the same products with both matrices as before the change
+  auto vecteur = [&](double phase) {
+    Vecteur w(24, 0.);
+    for (int p = 1; p <= 24; ++p)
+      if (!retiree(p)) w(p) = std::cos(phase * p + 0.4);
+    return w;
+  };
+  auto produit = [](const Vecteur& a, const Mat_abstraite& mat, const Vecteur& b, bool sup) {
+    double s = 0.;
+    for (int i = 1; i <= 24; ++i)
+      for (int j = 1; j <= 24; ++j) s += a(i) * (sup ? mat(std::min(i, j), std::max(i, j)) : mat(i, j)) * b(j);
+    return s;
+  };
+  const Vecteur w1 = vecteur(0.9), w2 = vecteur(2.3);
+  Vecteur u1(w1), u2(w2);
+  cl.RepInitiaux(u1, cas);
+  cl.RepInitiaux(u2, cas);
+  for (const Vecteur* u : {&u1, &u2})
+  {
+    EXPECT_NEAR((*u)(P(2, 0)) - (*u)(P(8, 0)), 0., 1e-12);
+    EXPECT_NEAR(2. * (*u)(P(6, 1)) + (*u)(P(6, 2)) - (*u)(P(2, 0)), 0., 1e-12);
+    EXPECT_GT(std::fabs((*u)(P(2, 0))), 0.1);  // not trivially 0
+  }
+  EXPECT_NEAR(produit(w1, m, w2, false), produit(u1, k, u2, false), 1e-10);
+  EXPECT_NEAR(produit(w1, g, w2, true), produit(u1, gp, u2, false), 1e-10);
+  EXPECT_NEAR(produit(w2, g, w2, true), produit(u2, gp, u2, false), 1e-10);
+
+  // without any relation applied nothing changes and nothing is recorded
+  LesCondLim seule;
+  seule.InitNombreCasAssemblage(1);
+  Mat_pleine m2(k);
+  MatBand g2(g);
+  EXPECT_FALSE(seule.CoLinCHrepere_2Mat(m2, g2, cas));
+  EXPECT_TRUE(seule.CondLim_cas(1).SauveLineaires().empty());
+  cl.EffMarque();
 }
 
 TEST_F(LesCondLimLineaires, PresetValueFollowsScaleAndCurveAndTheRelationHolds)

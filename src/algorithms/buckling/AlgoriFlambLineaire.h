@@ -10,6 +10,9 @@
 // writes them into the .flamb file. A singular stiffness, an iterative solve that does
 // not converge, an eigenvalue not converged or fewer modes than asked is reported and
 // marks the calculation as not achieved; the modes converged are still written.
+// The linear conditions are imposed in both phases: by change of frame in each static
+// iteration, and in the eigenvalue problem on K and KG alike, their eliminated unknowns
+// removed as the blocked ones; the eigenvectors are brought back to the initial unknowns.
 //
 // The two parameters live in the base's table of the calculation type: entry 1 the
 // method (only 1 exists), entry 2 the number of eigenvalues, a whole number from 1 to
@@ -80,7 +83,8 @@ class AlgoriFlambLineaire : public Algori
   double Methode() const { return *methode; }
   double Nb_valeur_propre() const { return *nb_valeur_propre; }
   // The stiffness and the geometric stiffness of the last eigenvalue problem, boundary
-  // conditions imposed (null before it); valid until the next Execution.
+  // conditions imposed, in the unknowns of the linear conditions (null before it); valid
+  // until the next Execution.
   const Mat_abstraite* Raideur_flambement() const { return (mat_geom != nullptr) ? mato : nullptr; }
   const Mat_abstraite* Raideur_geometrique() const;
 

@@ -165,9 +165,6 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
                               0, NU_DDL);
-    lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
-                                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
-                                            charge->MultCharge(), changement, 0, NU_DDL);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->Loi_simplifie(pa.Init_comp_tangent_simple() >= 0);
 
@@ -187,6 +184,10 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       const bool affiche = f >= 1 && aff_incr && compteur != 0 && compteur % f == 0;
       if (lesLoisDeComp != nullptr)
         lesLoisDeComp->MiseAJour_umat_nbiter(compteur);
+      // the linear conditions are rebuilt on the current iterate, as in statics
+      lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                              charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                              charge->MultCharge(), changement, 0, NU_DDL);
 
       // element residuals and tangents; an element that cannot be computed (crushed, its
       // law not converged) fails the try, which the step control cuts as in statics
@@ -229,10 +230,14 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       vglobaal += vglobex;
       vglobaal += vglobin;
 
-      // only the blocked degrees of freedom are imposed
+      // the linear conditions by change of frame, then the blocked degrees of freedom and
+      // the new unknowns of the conditions, as in statics
       lesCondLim->InitSauve(nb_casAssemb);
       lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, nb_casAssemb, 0);
+      lesCondLim->CoLinCHrepere_int(*mato, vglobaal, nb_casAssemb, vglob_stat);
+      lesCondLim->ReacApresCHrepere(vglobin, lesMail, lesRef, nb_casAssemb, 0);
       lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, nb_casAssemb, 0, vglob_stat);
+      lesCondLim->CoLinBlocage(*mato, vglobaal, nb_casAssemb, vglob_stat);
       int inReaction = 0;
       const double max_reaction = lesCondLim->MaxEffort(inReaction, nb_casAssemb);
       if (compteur != 0 && affiche)
@@ -306,6 +311,8 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
       lesMail->PlusDelta_tdt(vglobaal, nb_casAssemb);
     }
 
+    // the unknowns the conditions eliminated are free again for the next relations
+    lesCondLim->EffMarque();
     if (echec_charge)
     {
       increment_en_echec = true;
@@ -353,6 +360,13 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
 
   // ---------------------------------------------------------------- eigenvalue problem
   std::cout << kLigne65 << "\n    calcul des valeurs et vecteurs propres  " << kLigne65 << std::endl;
+  // the linear conditions couple nodes that no element joins: the band of KG widens as
+  // that of a band stiffness does
+  {
+    int l_demi = 0, l_total = 0, l_cumule = 0;
+    if (lesCondLim->Largeur_Bande(l_demi, l_total, nb_casAssemb, lesMail, lesRef, l_cumule))
+      demi_bande = std::min(demi_bande + std::min(l_cumule, nbddl), nbddl);
+  }
   mat_geom = std::make_unique<MatBand>(BANDE_SYMETRIQUE, demi_bande, nbddl, 0.);
   MatBand& KG = *mat_geom;
   mato->Initialise(0.);
@@ -379,8 +393,13 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
     const Mat_abstraite& K = *mato;
     for (int i = 1; i <= nbddl; ++i) echelle = std::max(echelle, std::fabs(K(i, i)));
   }
+  // both matrices in the frame of the linear conditions, their new unknowns removed as the
+  // blocked ones are: the modes satisfy the conditions
+  const bool lineaires = lesCondLim->CoLinCHrepere_2Mat(*mato, KG, nb_casAssemb);
   lesCondLim->ImpConLimtdt2Mat(lesMail, lesRef, *mato, KG, nb_casAssemb, 0);
-  const Tableau<VeurPropre> table = Valeurs_propres(*mato, KG, echelle);
+  Tableau<VeurPropre> table = Valeurs_propres(*mato, KG, echelle);
+  if (lineaires)
+    for (int k = 1; k <= table.Taille(); ++k) lesCondLim->RepInitiaux(table(k).Pv(), nb_casAssemb);
   if (resultats != nullptr)
     *resultats->VeaPropre() = LesValVecPropres(table);
   tempsCalEquilibre.Arret_du_comptage();
