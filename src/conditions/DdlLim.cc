@@ -1,5 +1,6 @@
 #include "conditions/DdlLim.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -302,6 +303,43 @@ std::string Reste(UtilLecture& entree)
   return r;
 }
 
+// The entries of a shell-edge tangent on reference ref, read from the words mots: the
+// edge takes their values as the normal of its tangent plane, which cannot be zero (the
+// shell would fail in its first pass); else a reading error that shows the form taken.
+void Verif_vecteur_tangente(UtilLecture& entreePrinc, const std::string& ref,
+                            const std::vector<DdlLim::Ddlbloque>& entrees, const std::vector<std::string>& mots)
+{
+  const int dim = static_cast<int>(std::min(entrees.size(), mots.size()));
+  double norme2 = 0.;
+  bool sans_valeur = false;  // an entry that gives no value: a bare name, a curve, a function
+  for (int k = 0; k < dim; ++k)
+  {
+    const DdlLim::Ddlbloque& e = entrees[static_cast<size_t>(k)];
+    const std::string& mot = mots[static_cast<size_t>(k)];
+    norme2 += e.ddl.Valeur() * e.ddl.Valeur();
+    sans_valeur = sans_valeur || mot.empty() || mot[0] != '\'' || !e.nom_courbe.empty() || !e.nom_fctnD.empty();
+  }
+  if (norme2 > 0.) return;
+  const bool fr = ParaGlob::Francais();
+  std::string lus, forme;  // the items as written; the form taken, shown for a normal along the last axis
+  for (int k = 0; k < dim; ++k) lus += (k > 0 ? " " : "") + mots[static_cast<size_t>(k)];
+  for (int i = 1; i <= dim; ++i) forme += "'X" + std::to_string(i) + (i < dim ? "= 0.' " : "= 1.'");
+  std::cout << "\n erreur en lecture d'une   condition de tangente imposée,  "
+            << (fr ? " sur la reference " : " on the reference ") << ref
+            << (fr ? " : la normale donnee (" : ": the normal given (") << lus << (fr ? ") est nulle" : ") is zero");
+  if (sans_valeur)
+    std::cout << (fr ? " (un nom seul vaut 0, une courbe ou une fonction n'y donne pas de valeur)"
+                     : " (a bare name stands for 0, a curve or a function gives no value there)");
+  std::cout << (fr ? " ; la condition prend les " : "; the condition takes the ") << dim
+            << (fr ? " composantes de la normale au plan tangent le long de l'arete, chacune avec sa valeur, "
+                     "par exemple "
+                   : " components of the normal to the tangent plane along the edge, each with its value, "
+                     "for instance ")
+            << forme << (fr ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant()
+            << (fr ? " ligne " : " line ") << entreePrinc.Numero_ligne_courante() << fin_lecture << std::endl;
+  Erreur(entreePrinc, diag_err);
+}
+
 }  // namespace
 
 // ----------------------------------------------------------------------------- DdlLim
@@ -493,6 +531,7 @@ void DdlLim::Lecture_liste(UtilLecture& entreePrinc, Tableau<Ddlbloque>& lus)
   // the whole rest of the record is read, however long
   Items items(Reste(entreePrinc));
   std::vector<Ddlbloque> entrees;
+  std::vector<std::string> mots;  // the word of each entry, as written
   bool lu_tmin = false, lu_tmax = false, lu_relatif = false;
   const bool a_tmin = Contient(entreePrinc, "TEMPS_MINI=");
   const bool a_tmax = Contient(entreePrinc, "TEMPS_MAXI=");
@@ -538,7 +577,9 @@ void DdlLim::Lecture_liste(UtilLecture& entreePrinc, Tableau<Ddlbloque>& lus)
     while (!items.Fin() && ExisteEnum_ddl(Nom_item(items.Voir())))
     {
       Ddlbloque d;
-      Lit_item(entreePrinc, items.Prend(), false, d);
+      const std::string mot = items.Prend();
+      Lit_item(entreePrinc, mot, false, d);
+      mots.push_back(mot);
       for (const Ddlbloque& e : entrees)
         if (e.ddl.Id_nom() == d.ddl.Id_nom() && e.ddl.Valeur() != d.ddl.Valeur())
         {
@@ -592,6 +633,10 @@ void DdlLim::Lecture_liste(UtilLecture& entreePrinc, Tableau<Ddlbloque>& lus)
               << " : aucun degre de liberte n'est donne (UX, UY, UZ, TEMP ...) " << fin_lecture << std::endl;
     Erreur(entreePrinc, diag_cl);
   }
+  // the edge takes the values of the entries as a vector (a count that differs from the
+  // dimension is refused by the caller)
+  if (typeCL == TANGENTE_CL && static_cast<int>(entrees.size()) == ParaGlob::Dimension())
+    Verif_vecteur_tangente(entreePrinc, ref, entrees, mots);
   lus.Change_taille(static_cast<int>(entrees.size()));
   for (size_t k = 0; k < entrees.size(); ++k)
     lus(static_cast<int>(k) + 1) = entrees[k];

@@ -309,7 +309,8 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     }
     if (enu != X1)
     {
-      std::cout << tete << " on ne peut pas utiliser comme enumere: " << Nom_ddl(enu);
+      std::cout << tete << " on ne peut pas utiliser comme enumere: " << Nom_ddl(enu)
+                << " (les noeuds sont projetes : la condition porte sur leurs positions, enu= X1)";
       ErreurLecture(entree);
     }
     if (echelle != 1.)
@@ -416,6 +417,23 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
   }
   if (def_auto_par_rotation)
   {
+    // the test of Plan and Droite, made here to name the record
+    const double norme = v.Norme();
+    if (!(norme > ConstMath::petit))
+    {
+      const bool fr = ParaGlob::Francais();
+      std::cout << (fr ? "\nErreur : la norme du vecteur est trop petite !" : "\nError: the norm of the vector is too small!")
+                << "\nnorme = " << norme
+                << (fr ? "\n erreur en lecture de la condition lineaire sur la reference "
+                       : "\n error in reading the linear condition on the reference ")
+                << nom_ref << " : def_auto_coef_planOuDroite_ coefficients= ";
+      for (int i = 1; i <= n; ++i) std::cout << v(i) << " ";
+      std::cout << (dim == 2 ? (fr ? ": la direction de la droite est nulle" : ": the direction of the line is zero")
+                             : (fr ? ": la normale du plan est nulle" : ": the normal of the plane is zero"))
+                << (fr ? ", fichier " : ", file ") << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+                << entree.Numero_ligne_courante() << " ";
+      ErreurLecture(entree);
+    }
     if (dim == 2)
       droite_projection.Change_vect(VersPoint(v));
     else

@@ -74,6 +74,19 @@ void EnregistreComposantes(const std::string& nom, int d)
 
 bool MemesChamps(const LesCondLim::ReactStoc& a, const LesCondLim::ReactStoc& b) { return a == b; }
 
+// A condition on the nodes' positions, whether written with a displacement (UZ) or with
+// the position it stands for (X3): its reactions are forces. The X items of a shell-edge
+// tangent are the components of a vector, not held positions.
+bool Tient_des_positions(const DdlLim& bloq)
+{
+  if (bloq.Existe_ici_un_deplacement()) return true;
+  if (bloq.TypeDeCL() == TANGENTE_CL) return false;
+  const int dim = ParaGlob::Dimension();
+  for (int i = 0; i < dim; ++i)
+    if (bloq.Existe_ici_leDdl(static_cast<Enum_ddl>(X1 + i))) return true;
+  return false;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ torsors
@@ -101,7 +114,7 @@ void LesCondLim::DimensionneTorseurs()
   {
     const DdlLim& bloq = tabBloq(j);
     ttorBloq(j) = 0;
-    if (!bloq.Existe_ici_un_deplacement()) continue;
+    if (!Tient_des_positions(bloq)) continue;
     const std::string& R = bloq.NomRef();
     const std::string* M = bloq.NomMaillage();
     if (M != nullptr)

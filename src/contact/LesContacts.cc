@@ -60,7 +60,8 @@ LesContacts::LesContacts(const LesContacts& a)
     code_collage(a.code_collage),
     noeuds_relaches(a.noeuds_relaches),
     nb_maillages_esclaves(a.nb_maillages_esclaves),
-    nb_maillages_maitres(a.nb_maillages_maitres)
+    nb_maillages_maitres(a.nb_maillages_maitres),
+    noms_maillages(a.noms_maillages)
 {
   num_element_courant = Valeur_entiere(grandeurs_courantes.front());
   num_noeud_courant = Valeur_entiere(grandeurs_courantes.back());

@@ -262,6 +262,7 @@ class LesContacts
   std::set<const Noeud*> noeuds_relaches;
   int nb_maillages_esclaves = 0;
   int nb_maillages_maitres = 0;
+  Tableau<std::string> noms_maillages;                 // every mesh's name by number, for the messages
   List_io<TypeQuelconque> grandeurs_sortie;
   std::vector<GrilleFrontieres> grilles;               // per zone, boxes of the master boundaries
   struct Largeurs

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
 #include "enums/Enum_geom.h"
+#include "enums/Enum_interpol.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
@@ -38,6 +41,12 @@ const ParaAlgoControle& Parametres_init()
 }
 
 bool Egal_font(const Front& a, const Front& b) { return a.MemeOrigine(b); }
+
+// Name of mesh n among noms, its number when it has none there.
+std::string Nom_maillage(const Tableau<std::string>& noms, int n)
+{
+  return n >= 1 && n <= noms.Taille() ? noms(n) : std::to_string(n);
+}
 }  // namespace
 
 void LesContacts::Affiche_origine_zone(int z) const
@@ -91,6 +100,8 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
   Tableau<std::list<Front>*>& listFrontiere = lesMail.ListFrontiere();
   const int nb_mail = listFrontiere.Taille();
   nb_maillages_esclaves = lesMail.NbEsclave();
+  noms_maillages.Change_taille(lesMail.NbMaillage());
+  for (int i = 1; i <= lesMail.NbMaillage(); ++i) noms_maillages(i) = lesMail.NomMaillage(i);
   nb_maillages_maitres = nb_mail - nb_maillages_esclaves + nb_maillages_auto_contact;
   if (nb_maillages_auto_contact != 0 && (nb_maillages_auto_contact < 0 || nb_maillages_auto_contact > nb_maillages_esclaves))
   {
@@ -683,7 +694,31 @@ void LesContacts::Verification()
             continue;
           *num_noeud_courant = X->Num_noeud();
           *num_element_courant = 0;
-          if (e->Interne_t(P, nullptr) == 1)
+          int interne = 0;
+          try
+          {
+            interne = e->Interne_t(P, nullptr);
+          }
+          catch (ErrInverseSinguliere&)
+          {
+            // no step to cut before the first increment: the element is named and the run stops
+            const bool fr = ParaGlob::Francais();
+            const Element::Signature sig = e->Signature_element();
+            std::cout << (fr ? "\n *** erreur: l'element " : "\n *** error: the element ") << e->Num_elt_const()
+                      << " (" << Nom_geom(sig.id_geom) << " " << Nom_interpol(sig.id_interpol)
+                      << (sig.infos_annexes.empty() ? "" : " ") << sig.infos_annexes
+                      << (fr ? ") du maillage " : ") of the mesh ") << Nom_maillage(noms_maillages, e->Num_maillage())
+                      << (fr ? " ne peut pas etre calcule : sa metrique est singuliere a l'interieur de l'element "
+                               "(il est ecrase ou retourne en partie), on ne peut pas savoir si le noeud esclave "
+                             : " cannot be computed: its metric is singular inside the element (it is crushed or "
+                               "partly turned inside out), whether the slave node ")
+                      << X->Num_noeud() << (fr ? " du maillage " : " of the mesh ")
+                      << Nom_maillage(noms_maillages, X->Num_Mail())
+                      << (fr ? " est a l'interieur" : " lies inside cannot be told")
+                      << "\n LesContacts::Verification() " << std::endl;
+            Sortie(1);
+          }
+          if (interne == 1)
           {
             const int niv = Permet_affichage(&grandeurs_courantes);
             if (niv > 2)

@@ -205,12 +205,17 @@ void UtilLecture::NouveauFichier(const char* nom)
   nom_fichier_courant = n;
   if (!flot->is_open())
   {
-    if (ParaGlob::Francais())
+    const bool fr = ParaGlob::Francais();
+    if (fr)
       std::cout << " cas d'un fichier decrit par la commande < " << '\n'
                 << " erreur en ouverture du fichier = " << n << std::endl;
     else
       std::cout << " case of an include file, introduced by the command  < " << '\n'
                 << " error in opening the file  = " << n << std::endl;
+    // the record that asks for it: the file being read stays on top of the stack
+    if (fichier_courant != nullptr)
+      std::cout << (fr ? " fichier " : " file ") << fichier_courant->nom << (fr ? " ligne " : " line ")
+                << fichier_courant->numero_ligne << " : < " << n << std::endl;
     Sortie(1);
   }
   fichier_courant = new PointFich(fichier_courant, flot_fichier, n);

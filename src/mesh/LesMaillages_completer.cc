@@ -125,14 +125,21 @@ void Famille_valeur_ou_fonction(LesMaillages& m, const LesReferences& lesRef,
   }
 }
 
-// The law of a material; a name without a law stops the run.
-LoiAbstraiteGeneral* Loi(const LesLoisDeComp& lesLois, const std::string& nom)
+// The law of the material of line r of choix_materiaux; a name without a law stops the
+// run, naming the line.
+LoiAbstraiteGeneral* Loi(const LesLoisDeComp& lesLois, const LesLoisDeComp::RefLoi& r)
 {
+  const std::string& nom = r.Nom_materiau();
   LoiAbstraiteGeneral* loi = lesLois.PtLoi_abstraite(nom);
-  KV_VERIF(loi != nullptr, "\n *** erreur en lecture: la loi de nom : "
-                               << nom << " n'existe pas !! revoyez vos donnees "
-                               << (ParaGlob::NiveauImpression() > 5 ? "\n LesMaillages::Completer( ... " : ""));
-  return loi;
+  if (loi != nullptr) return loi;
+  std::string ligne;
+  if (!r.Lieu().empty())
+    ligne = "\n choix_materiaux, " + r.Lieu() + " : " +
+            (r.Nom_maillage() != nullptr ? "nom_mail= " + *r.Nom_maillage() + " " : std::string()) + r.Nom_ref() +
+            " " + nom;
+  KV_ARRET("\n *** erreur en lecture: la loi de nom : "
+           << nom << " n'existe pas !! revoyez vos donnees " << ligne
+           << (ParaGlob::NiveauImpression() > 5 ? "\n LesMaillages::Completer( ... " : ""));
 }
 
 // The anisotropy block sent to the elements: the keyword, then the stored names 2, 3, 4
@@ -171,7 +178,7 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
     LoiAbstraiteGeneral* loi = nullptr;
     Pour_chaque_element(m, ref, [&](Element& e) {
       if (loi == nullptr)
-        loi = Loi(*lesLois, r.Nom_materiau());
+        loi = Loi(*lesLois, r);
       e.DefLoi(loi);
     });
   }

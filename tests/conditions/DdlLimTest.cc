@@ -107,6 +107,9 @@ TEST_F(DdlLimLecture, EveryPlainFormFromRecords)
        3, "f0", "", false, RIEN_TYPE_CL},
       {"A_arete typeCL_= TANGENTE_CL 'UX= 1' 'UY= 0' 'UZ= 0'\n",
        {{UX, 1, "", "", 1}, {UY, 0, "", "", 1}, {UZ, 0, "", "", 1}}, nullptr, 0, G, "", "", false, TANGENTE_CL},
+      // a bare name of a tangent is a zero component
+      {"A_arete typeCL_= TANGENTE_CL X1 X2 'X3= 1'\n",
+       {{X1, 0, "", "", 1}, {X2, 0, "", "", 1}, {X3, 1, "", "", 1}}, nullptr, 0, G, "", "", false, TANGENTE_CL},
       {rec_long.c_str(),
        {{UX, 0, long_nom, "", 1}, {UY, 0, long_nom, "", 1}, {UZ, 0, long_nom, "", 1}, {UX, 0, "", "", 1}},
        nullptr, 0, 7, "", "", false, RIEN_TYPE_CL},
@@ -295,6 +298,17 @@ TEST_F(DdlLimLecture, BadRecordsStopWithTheirMessages)
       {3, "N_bord typeCL_= TOTO UX\n", "erreur de lecture d'un type de condition limite   on a lue: TOTO"},
       {3, "N_bord UX typeCL_= TANGENTE_CL\n", "on s'attandait a lire le mot cle : typeCL_=  et on a lue: UX"},
       {3, "N_bord typeCL_= TANGENTE_CL 'UX= 1'\n", "le nombre de dd (ici = 1) doit etre egale a  la dimension"},
+      // the normal of the tangent plane, zero
+      {3, "A_arete typeCL_= TANGENTE_CL X1 X2 X3\n",
+       "sur la reference A_arete : la normale donnee (X1 X2 X3) est nulle (un nom seul vaut 0, une courbe ou une "
+       "fonction n'y donne pas de valeur) ; la condition prend les 3 composantes de la normale au plan tangent le "
+       "long de l'arete, chacune avec sa valeur, par exemple 'X1= 0.' 'X2= 0.' 'X3= 1.', fichier "},
+      {3, "A_arete typeCL_= TANGENTE_CL 'X1= 0' 'X2= 0' 'X3= 0'\n",
+       "la normale donnee ('X1= 0' 'X2= 0' 'X3= 0') est nulle ; la condition prend"},
+      {2, "A_arete typeCL_= TANGENTE_CL 'X1= 0' 'X2= COURBE_CHARGE: c'\n",
+       "est nulle (un nom seul vaut 0, une courbe ou une fonction n'y donne pas de valeur) ; la condition prend les 2 "
+       "composantes de la normale au plan tangent le long de l'arete, chacune avec sa valeur, par exemple "
+       "'X1= 0.' 'X2= 1.', fichier "},
       {3, "N_bord 'UX= COURBE_CHARGE: c ECHELE: 2'\n", "erreur de syntaxe en lecture du facteur d'échelle"},
       {3, "N_bord 'UX= c1 COURBE_CHARGE: c2'\n",
        "on attendait COURBE_CHARGE: ou Fonction_nD_CHARGE:  et on a lu c1"},

@@ -259,6 +259,10 @@ TEST_F(CondLinLue, BadRecordsStopWithTheirMessages)
       {"N_1 enu= UX\nCONDITION_RELATIVE= 1.5\n", "on attendait un entier pour CONDITION_RELATIVE= et on a lue: 1.5 "},
       {"N_1 enu= X1\ndef_auto_coef_planOuDroite_ centre_noeud_a_t_ douze coefficients= 0 0 1 fin_list_coefficients_\n",
        "on attendait un entier pour le numero du noeud centre et on a lue: douze "},
+      // a projection on a plane of zero normal, named with its record
+      {"N_1 enu= X1\ndef_auto_coef_planOuDroite_ centre_fixe_ 0 0 1 coefficients= 0 0 0 fin_list_coefficients_\n",
+       "\nErreur : la norme du vecteur est trop petite !\nnorme = 0\n erreur en lecture de la condition lineaire sur la "
+       "reference N_1 : def_auto_coef_planOuDroite_ coefficients= 0 0 0 : la normale du plan est nulle, fichier "},
       // a list cut short by the end of its record
       {"N_1 enu= UX\nval_condi_lineaire= 1 coefficients= 1 0 0\n", "avant le mot cle fin_list_coefficients_ "},
   };

@@ -218,6 +218,25 @@ TEST(EnregistrementsLimites, IncludeOfAMissingFileStopsNamingIt)
                  " cas d'un fichier decrit par la commande < \n erreur en ouverture du fichier = absent.kor\n");
 }
 
+TEST(EnregistrementsLimites, IncludeOfAMissingFileNamesTheRecordThatAsksForIt)
+{
+  RepertoireTemporaire rep;
+  // from the main file, then from an included one: the file being read and its line
+  RepertoireTemporaire::Ecrire("calc.info", "# tete\nmot\n\n< absent.kor\n");
+  RepertoireTemporaire::Ecrire("haut.info", "premier\n< inclus.lis\n");
+  RepertoireTemporaire::Ecrire("inclus.lis", "a\n# rien\n < manque.lis\n");
+  const std::pair<const char*, const char*> cas[] = {
+      {"calc", " erreur en ouverture du fichier = absent.kor\n fichier calc.info ligne 4 : < absent.kor\n"},
+      {"haut", " erreur en ouverture du fichier = manque.lis\n fichier inclus.lis ligne 3 : < manque.lis\n"}};
+  for (const auto& c : cas)
+  {
+    SCOPED_TRACE(c.first);
+    auto lec = Lecteur(c.first);
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    KV_EXPECT_STOP(for (int i = 0; i < 4; ++i) lec->NouvelleDonnee(), c.second);
+  }
+}
+
 TEST(EnregistrementsLimites, LessThanSignWithAndWithoutIncludeHandling)
 {
   RepertoireTemporaire rep;

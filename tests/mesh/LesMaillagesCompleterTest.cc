@@ -372,6 +372,10 @@ TEST(LesMaillagesCompleter, MateriauSansLoi)
     const std::string trace = "\n LesMaillages::Completer( ... ";
     ASSERT_GE(r.sortie.size(), message.size());
     EXPECT_NE(r.sortie.find(message), std::string::npos) << r.sortie;
+    // the record of choix_materiaux that names it: the seventh line of the command file
+    EXPECT_NE(r.sortie.find(message + "\n choix_materiaux, fichier calc.info ligne 7 : nom_mail= essai E_21 absent"),
+              std::string::npos)
+        << r.sortie;
     EXPECT_EQ(r.sortie.find(trace) != std::string::npos, niveau > 5) << r.sortie;
     EXPECT_TRUE(Journal().empty());
   }

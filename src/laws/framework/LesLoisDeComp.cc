@@ -232,6 +232,9 @@ void LesLoisDeComp::LecRef(UtilLecture& entreePrinc, LesReferences& lesRef)
     RefLoi lue(nom_ref, nom_materiau);
     if (ligne.Nom_maillage())
       lue.Change_nom_maillage(*ligne.Nom_maillage());
+    // the material is looked up once all are read: the record is named then
+    lue.Change_lieu((ParaGlob::Francais() ? "fichier " : "file ") + entreePrinc.Nom_fichier_courant() +
+                    (ParaGlob::Francais() ? " ligne " : " line ") + std::to_string(entreePrinc.Numero_ligne_courante()));
     lignes.push_back(lue);
     entreePrinc.NouvelleDonnee();
   }

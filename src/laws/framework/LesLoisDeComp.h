@@ -38,6 +38,10 @@ class LesLoisDeComp
     const std::string& Nom_materiau() const { return nom_materiau; }
     // Sets the mesh name; an empty name stops the run.
     void Change_nom_maillage(const std::string& nom);
+    // Where the line was read ("fichier <name> ligne <n>"), empty when it was not read from
+    // a command file; not part of the comparisons nor of the restart form.
+    const std::string& Lieu() const { return lieu; }
+    void Change_lieu(const std::string& l) { lieu = l; }
     bool operator==(const RefLoi& a) const
     {
       return nom_maillage == a.nom_maillage && nom_ref == a.nom_ref && nom_materiau == a.nom_materiau;
@@ -53,6 +57,7 @@ class LesLoisDeComp
     std::optional<std::string> nom_maillage;  // mesh name, absent when the line names none
     std::string nom_ref;                      // element reference
     std::string nom_materiau;                 // material
+    std::string lieu;                         // file and line of the record, or empty
   };
 
   // One material: its name and its law (owned by the registry; copies share it).
