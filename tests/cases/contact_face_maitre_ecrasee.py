@@ -5,10 +5,12 @@ its diagonal (x = y) in the increment, so that the top face, the contact's maste
 has no area at the end of the step: its metric has no inverse. The contact following
 meets it outside the element passes (the following, the linear conditions of contact,
 the penalty contact forces), with both the static calculation and the one dedicated to
-contact, penalty or linear conditions. Each try that meets it fails as a negative
-Jacobian, after the message of the singular metric, and the step is cut: never named a
-failure of the law, never an error exit. At the cut step the face keeps an area and the
-slave nodes leave it: the run ends at the final time (exit code 0)."""
+contact, penalty or linear conditions, and in the penalty contact forces of Newmark and of
+the dynamic relaxation. Each try that meets it fails as a negative Jacobian, after the
+message of the singular metric: never named a failure of the law, never an error exit.
+The implicit calculations cut the step: the face then keeps an area and the slave nodes
+leave it, the run ends at the final time (exit code 0). The relaxation, which does not
+cut its step, ends "non abouti" (exit code 1)."""
 import os
 import re
 
@@ -17,8 +19,9 @@ import kvcases as kv
 
 E, NU = 210000.0, 0.3
 
-# calculation, CONTACT_TYPE
-CALCULS = [("non_dynamique", 1), ("non_dynamique", 2), ("non_dyna_contact", 1), ("non_dyna_contact", 2)]
+# calculation, CONTACT_TYPE, whether the step is cut and the run ends at the final time
+CALCULS = [("non_dynamique", 1, True), ("non_dynamique", 2, True), ("non_dyna_contact", 1, True),
+           ("non_dyna_contact", 2, True), ("dynamique_implicite", 2, True), ("dynamique_relaxation_dynam", 2, False)]
 
 METRIQUE = "metrique singuliere (determinant de g_ij nul ou non fini)"
 JACOBIEN = "NON convergence due a la gestion de jacobien negatif"
@@ -51,22 +54,27 @@ def ecrit(rep, calcul, contact_type):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for calcul, contact_type in CALCULS:
+    for calcul, contact_type, coupe in CALCULS:
         nom = "%s CONTACT_TYPE %d" % (calcul, contact_type)
         rep = kv.dossier("contact_face_maitre_ecrasee")
         ecrit(rep, calcul, contact_type)
-        ok, sortie = cc.lance(exe, ech, rep, "p", nom, attente=300)
+        code, sortie = kv.lance(exe, rep, "p", attente=300)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
         fin = kv.fin_de_sortie(sortie)
         # the failure banner of each try that met the crushed face
         echecs = [m.group(1) for m in re.finditer(re.escape(METRIQUE) + r".*?\*\*\* (NON convergence[^*]*?)\s*\*", sortie, re.S)]
         pas = [float(t) for t in re.findall(r"INCREMENT DE CHARGE : \d+ .*? t= \S+ dt= (\S+)", sortie)]
-        print("%s: code %s, echecs sur la face ecrasee %s, pas %s" % (nom, "0" if ok else "!= 0", echecs, pas))
+        print("%s: code %d, echecs sur la face ecrasee %s, pas %s" % (nom, code, echecs, pas))
         ech.verifie(echecs and all(e.startswith(JACOBIEN) for e in echecs),
                     "%s: echecs apres la metrique singuliere %s\n%s" % (nom, echecs, fin))
-        ech.verifie(LOI not in sortie and "pas prevu" not in sortie,
-                    "%s: echec nomme loi de comportement ou exception non prevue\n%s" % (nom, fin))
-        ech.verifie(len(pas) >= 2 and pas[1] < pas[0], "%s: le pas n'est pas coupe: %s" % (nom, pas))
-        ech.verifie(ok and "non abouti" not in sortie, "%s: le calcul n'arrive pas au temps final\n%s" % (nom, fin))
+        ech.verifie(LOI not in sortie and "pas prevu" not in sortie and "erreur  detectee" not in sortie,
+                    "%s: echec nomme loi de comportement, exception non prevue ou erreur\n%s" % (nom, fin))
+        if coupe:
+            ech.verifie(len(pas) >= 2 and pas[1] < pas[0], "%s: le pas n'est pas coupe: %s" % (nom, pas))
+            ech.verifie(code == 0 and "non abouti" not in sortie,
+                        "%s: code %d, le calcul n'arrive pas au temps final\n%s" % (nom, code, fin))
+        else:
+            ech.verifie(code == 1 and "calcul non abouti" in sortie, "%s: code %d, pas non abouti\n%s" % (nom, code, fin))
     ech.fin()
 
 
