@@ -563,6 +563,8 @@ void Mise_a_jour_bloc(double* bande, int lb, int k1, int m, int nb, const double
 __attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs(double* wp, double* lp,
                                                                                   double* w) noexcept
 {
+  static_assert(noexcept(REDUCT_par_blocs(wp, lp, w)),
+                "compiled for several processors: it must throw nothing");
   const int nb_max = nb_bloc;
   const int kd = lb - 1;
   // A(p, i), 0-based, p in the band of column i

@@ -274,6 +274,7 @@ bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& 
 bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob)
 {
   bool reussi = true;
+  int phase_echec = phase_exception_inattendue;
   {
     ComptageCPU compteur(tempsRaidSmEnerContact);
     energFrottement.Inita(0.);
@@ -302,6 +303,13 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
         energPenalisation += c->EnergiePenalisation();
       }
     }
+    catch (ErrInverseSinguliere&)
+    {
+      // a master face crushed flat: named as by the other passes
+      Echec_inverse_singuliere();
+      phase_echec = phase_de_convergence;
+      reussi = false;
+    }
     catch (...)
     {
       Echec_element_contact("\n Algori::RaidSmEnerContact(..");
@@ -319,7 +327,7 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
   if (!reussi)
   {
     // A contact element left out makes the system incomplete.
-    phase_de_convergence = phase_exception_inattendue;
+    phase_de_convergence = phase_echec;
     a_converge = false;
   }
   return reussi;
@@ -328,6 +336,7 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
 bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, bool aff_iteration)
 {
   bool reussi = true;
+  int phase_echec = phase_exception_inattendue;
   {
     ComptageCPU compteur(tempsSecondMembreEnergContact);
     energFrottement.Inita(0.);
@@ -346,6 +355,13 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
         energPenalisation += c->EnergiePenalisation();
       }
     }
+    catch (ErrInverseSinguliere&)
+    {
+      // a master face crushed flat: named as by the other passes
+      Echec_inverse_singuliere();
+      phase_echec = phase_de_convergence;
+      reussi = false;
+    }
     catch (...)
     {
       Echec_element_contact("\n Algori::SecondMembreEnergContact(..");
@@ -361,7 +377,7 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
     std::cout << "\n -- fin calcul second mmembre pour le  contact " << std::flush;
   if (!reussi)
   {
-    phase_de_convergence = phase_exception_inattendue;
+    phase_de_convergence = phase_echec;
     a_converge = false;
   }
   return reussi;

@@ -376,6 +376,39 @@ TEST_F(AlgoriConvergence, NonFiniteResidualFailsTheIteration)
   }
 }
 
+// Whatever the norm, a NaN anywhere past the first component of a residual whose finite
+// part meets the precision forces the divergence, with the residual's message: the largest
+// component skips it.
+TEST_F(AlgoriConvergence, ANaNPastTheFirstComponentOfTheResidualForcesDivergence)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const char* normes[] = {"Residu/Reaction", "Residu", "Residu/PVExterne", "min(Res,Res/Reaction)"};
+  // the largest component first, below the precision over the forces 1000
+  const std::vector<double> fini = {2e-4, 1e-5, -3e-5, 0., 5e-5, -1e-6};
+  for (const char* norme : normes)
+    for (int place : {0, 2, 3, 4, 5, 6})  // 0: none (the first one is the largest)
+    {
+      const std::string quoi = std::string(norme) + ", NaN en " + std::to_string(place);
+      Controle(std::string("controle\nNORME ") + norme + "\nPRECISION 1e-3");
+      ParaGlob::param->Change_niveau_impression(3);
+      algo->Nouveau_calcul();
+      algo->Change_PhaseDeConvergence(0);
+      std::vector<double> v = fini;
+      if (place != 0)
+        v[place - 1] = nan;
+      Vecteur r(static_cast<int>(v.size()), v.data());
+      bool arret = false;
+      bool converge = false;
+      const std::string s =
+          kvtest::CaptureCout([&] { converge = algo->Convergence(true, 1., r, 1000., 1000., 1000., 2, arret); });
+      EXPECT_EQ(converge, place == 0) << quoi;
+      EXPECT_EQ(arret, place != 0) << quoi;
+      EXPECT_EQ(algo->PhaseDeConvergence() == -11, place != 0) << quoi;
+      EXPECT_EQ(s.find("maxResidu infini ou nan : divergence imposee") != std::string::npos, place != 0) << quoi << s;
+    }
+  ParaGlob::param->Change_niveau_impression(2);
+}
+
 TEST_F(AlgoriConvergence, SmallForcesSetTheToleranceToTheSmallestAdmittedForce)
 {
   Controle("controle\nPRECISION 1e-6\nNORME Residu/Reaction_et_Residu");

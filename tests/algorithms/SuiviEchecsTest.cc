@@ -162,8 +162,13 @@ TEST(SuiviEchecs, AFailureRepeatedIdenticallyAtASmallerStepIsBeyondRemedy)
     int fin;
   };
   const std::vector<double> cycle = {1.14, 49.07, 0.970, 1.000, 0.970, 1.000};
-  std::vector<double> voisin = cycle;
-  voisin[3] *= 1. + 1e-6;
+  // a norm moved by a relative amount d: beyond 1e-10 of it another failure, within it
+  // the same one
+  const auto deplace = [&cycle](double d) {
+    std::vector<double> v = cycle;
+    v[3] *= 1. + d;
+    return v;
+  };
   const struct
   {
     const char* nom;
@@ -174,7 +179,9 @@ TEST(SuiviEchecs, AFailureRepeatedIdenticallyAtASmallerStepIsBeyondRemedy)
       // a contact re-analysis that converged between the two tries
       {"repasse convergee", {{1., 0., cycle, -1}, {0.57735, 0., {0.5}, 0}, {0.57735, 0., cycle, -1}}, true},
       {"divergence repetee", {{1., 2., {1., 10.}, -2}, {0.5, 2., {1., 10.}, -2}}, true},
-      {"une norme change", {{1., 0., cycle, -1}, {0.57735, 0., voisin, -1}}, false},
+      {"une norme change", {{1., 0., cycle, -1}, {0.57735, 0., deplace(1e-6), -1}}, false},
+      {"une norme change de 1e-9", {{1., 0., cycle, -1}, {0.57735, 0., deplace(1e-9), -1}}, false},
+      {"une norme change de 1e-11", {{1., 0., cycle, -1}, {0.57735, 0., deplace(1e-11), -1}}, true},
       {"une iteration de moins", {{1., 0., cycle, -1}, {0.57735, 0., {1.14, 49.07, 0.970, 1.000, 0.970}, -1}}, false},
       {"meme pas", {{1., 0., cycle, -1}, {1., 0., cycle, -1}}, false},
       {"autre depart", {{1., 0., cycle, -1}, {0.57735, 1., cycle, -1}}, false},

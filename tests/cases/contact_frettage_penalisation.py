@@ -9,7 +9,11 @@
     = 54.09 within 0.5 %;
   - the same meshes as plane quadrangles (dimension 2, ISOELAS2D_D, thickness 1), each slab
     held along x at its far end: the two slabs in series take the overlap, a uniform stress
-    M 0.1 / 100.1 (M = E (1 - nu) / ((1 + nu)(1 - 2 nu))) over the height 10.
+    M 0.1 / 100.1 (M = E (1 - nu) / ((1 + nu)(1 - 2 nu))) over the height 10;
+  - the plane fit turned by 30 degrees about the origin, its holds turned with it (linear
+    conditions hold each node across the slabs' axis, the far ends are held): the same
+    iterations, force and slave forces along the turned axis. Its master edge is no longer
+    parallel to an axis, so that both components of its normal vary with its nodes.
 The tangent of the contact holds the variation of the master's normal with its nodes (not
 that of its tangent): the penalised first iteration, far inside the master, no longer sends
 the next ones astray. With ITERATIONS 2, too few, the axisymmetric fit fails, and fails again
@@ -55,18 +59,35 @@ def ecrit_tube(rep, racine, nom, coords, elements, genre, refs, plan):
     return "< %s.kor\n< %s.lis\n" % (racine, racine)
 
 
-def calcul(exe, ech, plan, facteur, iterations_maxi=30):
+def calcul(exe, ech, plan, facteur, iterations_maxi=30, angle=0.):
+    """The fit; a plane one may be turned by angle (degrees) about the origin."""
     nom = "%s, PENALISATION_PENETRATION %g, ITERATIONS %d" % ("plan" if plan else "axisymetrique", facteur,
                                                              iterations_maxi)
+    if angle:
+        nom += ", tourne de %g degres" % angle
     rep = kv.dossier("contact_frettage_penalisation")
     genre = "QUADRANGLE QUADRACOMPL" if plan else "QUAD_AXI QUADRACOMPL"
     ci, ei, ri = tube(A, B + DELTA)
     ce, ee, re_ = tube(B, C)
+    co, si = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    if angle:
+        tourne = lambda coords: [(co * x - si * y, si * x + co * y, z) for x, y, z in coords]
+        ci, ce = tourne(ci), tourne(ce)
+        # every node but those of the held far end
+        ri["N_LIBRES"] = [n for n in ri["N_TOUT"] if n not in ri["N_RMIN"]]
+        re_["N_LIBRES"] = [n for n in re_["N_TOUT"] if n not in re_["N_RMAX"]]
     maillages = (ecrit_tube(rep, "interne", "INTERNE", ci, ei, genre, ri, plan)
                  + ecrit_tube(rep, "externe", "EXTERNE", ce, ee, genre, re_, plan))
     deux = lambda l: "".join("  nom_mail= %s %s\n" % (m, l) for m in ("INTERNE", "EXTERNE"))
     blocages = deux("N_TOUT UY")
-    if plan:
+    if angle:
+        # no displacement across the turned axis: -sin u1 + cos u2 = 0
+        blocages = ("  nom_mail= INTERNE N_RMIN UX UY\n  nom_mail= EXTERNE N_RMAX UX UY\n"
+                    "condition_limite_lineaire_\n" + "".join(
+                        "  nom_mail= %s N_LIBRES enu= UX\n"
+                        "    val_condi_lineaire= 0. coefficients= %r %r fin_list_coefficients_\n" % (m, -si, co)
+                        for m in ("INTERNE", "EXTERNE")))
+    elif plan:
         blocages += "  nom_mail= INTERNE N_RMIN UX\n  nom_mail= EXTERNE N_RMAX UX\n"
     texte = cc.commande(
         "non_dynamique", maillages, 1, deux("E_TUBE ACIER"),
@@ -93,7 +114,8 @@ def calcul(exe, ech, plan, facteur, iterations_maxi=30):
     if not ok:
         return
     esclaves, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
-    fx = sorted((z, f[0]) for _, n, f in esclaves for z in [ci[n - 1][1]])
+    # (height along the slabs' edge, force along their axis) of each slave node
+    fx = sorted((-si * ci[n - 1][0] + co * ci[n - 1][1], co * f[0] + si * f[1]) for _, n, f in esclaves)
     total = -sum(f for _, f in fx)
     if plan:
         M = E * (1 - NU) / ((1 + NU) * (1 - 2 * NU))
@@ -117,5 +139,6 @@ if __name__ == "__main__":
         calcul(exe, ech, False, facteur)
     for facteur in (10.0, 100.0):
         calcul(exe, ech, True, facteur)
+        calcul(exe, ech, True, facteur, angle=30.)
     calcul(exe, ech, False, 100.0, 2)
     ech.fin()

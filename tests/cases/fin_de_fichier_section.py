@@ -8,7 +8,10 @@ hexahedron (E = 200000, nu = 0.3) held on three faces, a pressure of 10 on its t
     1 increment, to t = 0.5, the top moves by half as much;
   - the file ends right after charges: the load is read, the cube has no support and the
     calculation cannot converge, exit code 1 (before, the load was dropped and the run
-    ended with every displacement 0, exit code 0).
+    ended with every displacement 0, exit code 0);
+  - the file ends inside the element list of its mesh, which declares two elements and
+    holds one: the mesh is cut short, exit code 1 with the mesh's message naming the file,
+    its last line and both counts.
 """
 import os
 
@@ -32,25 +35,33 @@ charges
 BLOCAGES = "blocages\n  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n"
 CONTROLE = "controle\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n  DELTAt 0.5\n  TEMPSFIN 0.5\n"
 UZ = -5.00016e-05  # top of the cube under the whole load
+# the mesh declares two elements, the file ends after the first
+COUPE = ENTETE[:ENTETE.index(" N_X0")].replace("1 ELEMENTS", "2 ELEMENTS")
+MESSAGE_COUPE = ("erreur en lecture du maillage CUBE : le fichier cube.info se termine (derniere ligne lue : %d) "
+                 "alors que 2 elements sont declares et que 1 seulement ont ete lus" % COUPE.count("\n"))
 
-# name, command file, exit code, displacement of the top along z (None: not looked at)
+# name, command file, exit code, displacement of the top along z (None: not looked at),
+# message expected in the output
 CAS = [
-    ("fin dans blocages", ENTETE + BLOCAGES, 0, UZ),
-    ("fin dans controle", ENTETE + BLOCAGES + CONTROLE, 0, UZ / 2),
-    ("fin apres charges", ENTETE, 1, None),
+    ("fin dans blocages", ENTETE + BLOCAGES, 0, UZ, None),
+    ("fin dans controle", ENTETE + BLOCAGES + CONTROLE, 0, UZ / 2, None),
+    ("fin apres charges", ENTETE, 1, None, None),
+    ("fin dans les elements", COUPE, 1, None, MESSAGE_COUPE),
 ]
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for nom, texte, code_attendu, uz in CAS:
+    for nom, texte, code_attendu, uz, message in CAS:
         rep = kv.dossier("fin_fichier")
         kv.ecrit(os.path.join(rep, "cube.info"), texte)
         code, sortie = kv.lance(exe, rep, "cube", attente=300)
         fin = kv.fin_de_sortie(sortie)
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, fin))
         ech.verifie(code == code_attendu, "%s: code de sortie %d au lieu de %d\n%s" % (nom, code, code_attendu, fin))
+        if message is not None:
+            ech.verifie(message in sortie, "%s: pas de message \"%s\"\n%s" % (nom, message, fin))
         if uz is None:
             print("%-20s code %d" % (nom, code))
             continue

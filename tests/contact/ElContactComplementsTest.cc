@@ -156,6 +156,48 @@ TEST(ElContactComplements, TangenteColleeEgaleDifferencesCentrees)
   EXPECT_LT(EcartDifferencesCentrees(el), 1e-6);
 }
 
+// The face x_i = +1 of the master hexahedron, on the nodes of its other faces.
+std::unique_ptr<Front> Face(HexaMaitre& m, int i)
+{
+  for (int f = 1; f <= 6; f++)
+  {
+    ElFrontiere* fr = m.e.el->Frontiere_surfacique(f, true);
+    bool dessus = true;
+    for (int r = 1; r <= fr->TabNoeud().Taille(); r++)
+      dessus = dessus && std::abs(fr->TabNoeud()(r)->Coord0()(i) - 1.) < 1e-12;
+    if (dessus)
+      return std::make_unique<Front>(*fr, m.e.el.get(), f);
+  }
+  return nullptr;
+}
+
+// A glued node whose contact began on the top face near its edge x = 1, then taken onto
+// the side face x = 1 that shares that edge: its anchor stays on the top face, and the
+// tangent, which reads the anchor's shape values on the two nodes the faces share, is the
+// derivative of the residual over the nodes of the side face.
+TEST(ElContactComplements, TangenteColleeAncreSurLaFaceVoisine)
+{
+  ParaContact c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000"
+                "\nTYPE_PENALISATION_TANGENTIELLE 1\nPENALISATION_TANGENTIELLE 500");
+  HexaMaitre m(Cube_centre);
+  std::unique_ptr<Front> cote = Face(m, 1);
+  ASSERT_TRUE(cote);
+  auto s = NoeudEsclave(Coordonnee(0.9, 0.1, 1.05));
+  s->Change_coord2(Coordonnee(0.9, 0.1, 0.99));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), s.get(), fct, nullptr, 1);
+  ASSERT_TRUE(el.Contact(true));
+  el.TdtversT();
+  el.Change_frontiere(*cote);
+  ASSERT_FALSE(el.Elfront()->MemeOrigine(*el.Elfront_initiale()));
+  s->Change_coord2(Coordonnee(0.98, 0.15, 0.9));
+  ProjetteEsclave(el);
+  el.SM_charge_contact();
+  ASSERT_LT(el.Gaptdt(), 0.);
+  ASSERT_GT(el.F_T_MAX(), 0.);
+  EXPECT_LT(EcartDifferencesCentrees(el), 1e-6);
+}
+
 // ------------------------------------------------------------------ allocation
 
 // Once warm, a residual and tangent on a warped face (normal variations included)

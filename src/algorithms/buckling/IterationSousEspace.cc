@@ -79,7 +79,8 @@ using resolin::Produit_scalaire_v4;
 
 // The loops on the blocks below are compiled for AVX2 too, chosen at load time (the same
 // operations). They call nothing that throws: an exception leaving a function compiled so
-// ends the process with GCC.
+// ends the optimised process with GCC. Each is noexcept, checked beside it, so that a throw
+// inside ends every build alike, the tested one too.
 
 // xj, yj and gj made orthogonal to the r first columns of Xb (n components each), twice,
 // by the coefficients c = xj . Yi, Y and Yb carried along.
@@ -103,6 +104,8 @@ __attribute__((target_clones("avx2", "default"))) void Orthogonalise(double* xj,
       }
     }
 }
+static_assert(noexcept(Orthogonalise(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0)),
+              "compiled for several processors: it must throw nothing");
 
 // xj, yj and gj (n components) times s.
 __attribute__((target_clones("avx2", "default"))) void Echelle(double* xj, double* yj, double* gj, double s,
@@ -115,6 +118,8 @@ __attribute__((target_clones("avx2", "default"))) void Echelle(double* xj, doubl
     gj[k] *= s;
   }
 }
+static_assert(noexcept(Echelle(nullptr, nullptr, nullptr, 0., 0)),
+              "compiled for several processors: it must throw nothing");
 
 // C (r x r, column-major) = the symmetric part of Xb^T Yb.
 __attribute__((target_clones("avx2", "default"))) void Projete(double* C, const double* Xb, const double* Yb, int r,
@@ -126,6 +131,8 @@ __attribute__((target_clones("avx2", "default"))) void Projete(double* C, const 
       C[i + r * j] = C[j + r * i] =
           0.5 * (Produit_scalaire_v4(Xb + i * nn, Yb + j * nn, n) + Produit_scalaire_v4(Xb + j * nn, Yb + i * nn, n));
 }
+static_assert(noexcept(Projete(nullptr, nullptr, nullptr, 0, 0)),
+              "compiled for several processors: it must throw nothing");
 
 // x += Xb u and y += Yb u (r columns of n components).
 __attribute__((target_clones("avx2", "default"))) void Combine(double* x, double* y, const double* u, const double* Xb,
@@ -143,6 +150,8 @@ __attribute__((target_clones("avx2", "default"))) void Combine(double* x, double
     }
   }
 }
+static_assert(noexcept(Combine(nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0)),
+              "compiled for several processors: it must throw nothing");
 
 // y = A x. The packed symmetric LAPACK storage gives no product with a vector but the
 // product of a vector with it, the same for a symmetric matrix.

@@ -262,8 +262,15 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         break;
       }
       std::list<Condilineaire>* cond_contact = nullptr;
-      if (avec_contact && conditions_lineaires)
-        cond_contact = &lesContacts->ConditionLin(cas);
+      // the conditions read the master faces as the following does, a face crushed flat too
+      if (avec_contact && conditions_lineaires && !Iteration_gardee([&] {
+            cond_contact = &lesContacts->ConditionLin(cas);
+            return true;
+          }))
+      {
+        sortie_avant_fin = true;
+        break;
+      }
       if (!RaidSmEner(lesMail, *assembleur, vglobin, *mato))
       {
         sortie_avant_fin = true;

@@ -1,0 +1,82 @@
+"""A master face crushed flat during the contact iterations: a steel block of 0.5 x 0.5 x 0.5
+(slave, its bottom nodes on the master) stands on the middle of a unit cube (master, held
+at its base), pressed down by 0.001; the four top nodes of the cube are prescribed onto
+its diagonal (x = y) in the increment, so that the top face, the contact's master face,
+has no area at the end of the step: its metric has no inverse. The contact following
+meets it outside the element passes (the following, the linear conditions of contact,
+the penalty contact forces), with both the static calculation and the one dedicated to
+contact, penalty or linear conditions, and in the penalty contact forces of Newmark and of
+the dynamic relaxation. Each try that meets it fails as a negative Jacobian, after the
+message of the singular metric: never named a failure of the law, never an error exit.
+The implicit calculations cut the step: the face then keeps an area and the slave nodes
+leave it, the run ends at the final time (exit code 0). The relaxation, which does not
+cut its step, ends "non abouti" (exit code 1)."""
+import os
+import re
+
+import contact_commun as cc
+import kvcases as kv
+
+E, NU = 210000.0, 0.3
+
+# calculation, CONTACT_TYPE, whether the step is cut and the run ends at the final time
+CALCULS = [("non_dynamique", 1, True), ("non_dynamique", 2, True), ("non_dyna_contact", 1, True),
+           ("non_dyna_contact", 2, True), ("dynamique_implicite", 2, True), ("dynamique_relaxation_dynam", 2, False)]
+
+METRIQUE = "metrique singuliere (determinant de g_ij nul ou non fini)"
+JACOBIEN = "NON convergence due a la gestion de jacobien negatif"
+LOI = "NON convergence due a la loi de comportement"
+
+
+def ecrit(rep, calcul, contact_type):
+    bas = cc.bloc([0., 1.], [0., 1.], [0., 1.])
+    for n in (5, 6, 7, 8):  # the top nodes, one reference each
+        bas[2]["N_S%d" % n] = [n]
+    haut = cc.bloc([0.25, 0.75], [0.25, 0.75], [1., 1.5])
+    maillages = (cc.ecrit_maillage(rep, "haut", "HAUT", *haut[:2], "HEXAEDRE LINEAIRE", haut[2])
+                 + cc.ecrit_maillage(rep, "bas", "BAS", *bas[:2], "HEXAEDRE LINEAIRE", bas[2]))
+    para = "  CONTACT_TYPE %d\n" % contact_type + ("  PENALISATION_PENETRATION 100.\n" if contact_type == 2 else "")
+    # (0, 0) and (1, 1) stay, (1, 0) and (0, 1) go to the centre
+    ecrase = ("  nom_mail= BAS N_S5 UX UY UZ\n  nom_mail= BAS N_S7 UX UY UZ\n"
+              "  nom_mail= BAS N_S6 'UX= -0.5' 'UY= 0.5' UZ\n  nom_mail= BAS N_S8 'UX= 0.5' 'UY= -0.5' UZ\n")
+    texte = cc.commande(
+        calcul, maillages, 1,
+        "  nom_mail= HAUT E_TOUT ACIER\n  nom_mail= BAS E_TOUT ACIER\n",
+        "  ACIER ISOELAS\n    %r %r\n" % (E, NU),
+        "  nom_mail= HAUT E_TOUT 7.8e-9\n  nom_mail= BAS E_TOUT 7.8e-9\n",
+        "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n",
+        "",
+        "  nom_mail= BAS N_BAS UX UY UZ\n" + ecrase + "  nom_mail= HAUT N_HAUT UX UY 'UZ= -0.001'\n",
+        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-6\n  SAUVEGARDE 0\n", para)
+    kv.ecrit(os.path.join(rep, "p.info"), texte)
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for calcul, contact_type, coupe in CALCULS:
+        nom = "%s CONTACT_TYPE %d" % (calcul, contact_type)
+        rep = kv.dossier("contact_face_maitre_ecrasee")
+        ecrit(rep, calcul, contact_type)
+        code, sortie = kv.lance(exe, rep, "p", attente=300)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+        fin = kv.fin_de_sortie(sortie)
+        # the failure banner of each try that met the crushed face
+        echecs = [m.group(1) for m in re.finditer(re.escape(METRIQUE) + r".*?\*\*\* (NON convergence[^*]*?)\s*\*", sortie, re.S)]
+        pas = [float(t) for t in re.findall(r"INCREMENT DE CHARGE : \d+ .*? t= \S+ dt= (\S+)", sortie)]
+        print("%s: code %d, echecs sur la face ecrasee %s, pas %s" % (nom, code, echecs, pas))
+        ech.verifie(echecs and all(e.startswith(JACOBIEN) for e in echecs),
+                    "%s: echecs apres la metrique singuliere %s\n%s" % (nom, echecs, fin))
+        ech.verifie(LOI not in sortie and "pas prevu" not in sortie and "erreur  detectee" not in sortie,
+                    "%s: echec nomme loi de comportement, exception non prevue ou erreur\n%s" % (nom, fin))
+        if coupe:
+            ech.verifie(len(pas) >= 2 and pas[1] < pas[0], "%s: le pas n'est pas coupe: %s" % (nom, pas))
+            ech.verifie(code == 0 and "non abouti" not in sortie,
+                        "%s: code %d, le calcul n'arrive pas au temps final\n%s" % (nom, code, fin))
+        else:
+            ech.verifie(code == 1 and "calcul non abouti" in sortie, "%s: code %d, pas non abouti\n%s" % (nom, code, fin))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
