@@ -85,3 +85,26 @@ bool SuiviEchecs::Norme_bloquee() const
   return nb_consecutifs_phase_1 >= 3 && norme_premier > 0. && norme_dernier >= 0.1 * norme_premier &&
          norme_serie <= norme_arrondi;
 }
+
+bool SuiviEchecs::Dernier_essai_stagne_au_plancher() const
+{
+  if (!Dernier_essai_au_plancher())
+    return false;
+  // the first norm is that of the start of the try, before any correction
+  const size_t n = normes_dernier.size();
+  const size_t k = static_cast<size_t>(Nb_iterations_stagnation());
+  if (n < 1 + 2 * k)
+    return false;
+  const size_t milieu = 1 + (n - 1) / 2;
+  double mini_debut = -1., mini_fin = -1.;
+  for (size_t i = 1; i < n; ++i)
+  {
+    const double v = normes_dernier[i];
+    if (!std::isfinite(v))
+      return false;
+    double& mini = (i < milieu) ? mini_debut : mini_fin;
+    if (mini < 0. || v < mini)
+      mini = v;
+  }
+  return mini_fin >= Fraction_stagnation() * mini_debut;
+}

@@ -77,6 +77,13 @@ class SuiviEchecs
     return phase_dernier == -1 && norme_dernier >= 0. && plancher_dernier > 0. &&
            norme_dernier <= Marge_plancher() * plancher_dernier;
   }
+  // True when the last failed try ran out of iterations with its norm stalled within
+  // Marge_plancher() times its round-off level: over the second half of its iterations
+  // (Nb_iterations_stagnation() at least in each half) the smallest norm did not fall
+  // below Fraction_stagnation() of the smallest of the first half.
+  bool Dernier_essai_stagne_au_plancher() const;
+  static constexpr int Nb_iterations_stagnation() { return 3; }
+  static constexpr double Fraction_stagnation() { return 0.5; }
   // Factor between the round-off level estimated from the positions and the one the sums
   // of the residual reach.
   static constexpr double Marge_plancher() { return 1e3; }
