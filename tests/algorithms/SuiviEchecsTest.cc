@@ -317,6 +317,9 @@ TEST(SuiviEchecs, LastTryStalledAtItsRoundOffFloor)
       {"descend encore", -1, {1e-5, 3e-10, 2e-10, 1.5e-10, 9e-11, 6e-11, 4e-11}, 2e-11, false},
       {"trop court", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
       {"loin au-dessus", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 1e-16, false},
+      // a level estimated from a displacement the iterations hardly moved: no equilibrium near
+      {"loin de l'equilibre", -1, {10., 1., 0.5, 0.8, 0.6, 0.9, 0.7}, 1., false},
+      {"juste sous la norme des arrondis", -1, {10., 1e-4, 1e-4, 1e-4, 1e-4, 1e-4, 1e-4}, 1e-4, true},
       {"plancher inconnu", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, -1., false},
       {"norme non finie", -1, {1e-5, 3e-10, 2e-10, kNan, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
       {"divergence", -2, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
