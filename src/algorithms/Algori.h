@@ -773,7 +773,8 @@ class Algori
     ARRET_PRECONDITIONNEMENT,   // a preconditioner that breaks down whatever the step
     ARRET_BUDGET_ITERATIF,      // iterative solves that run out of their budget whatever the step
     ARRET_CORRECTION_PERDUE,    // a first correction lost in the rounding of the positions
-    ARRET_ECHEC_REPETE          // a failure that a smaller step repeats identically
+    ARRET_ECHEC_REPETE,         // a failure that a smaller step repeats identically
+    ARRET_PLANCHER_ARRONDI      // a static try stalled at the round-off of its residual
   };
 
   // ---- chained calculations (combined algorithm)
@@ -982,6 +983,15 @@ class Algori
   void Conseil_apres_premier_echec(const Charge& charge) const;
   // Whether a load follows the deformation while the tangent is assembled by its symmetric part.
   bool Suiveur_sous_tangente_symetrique(const Charge& charge) const;
+  // For a static calculation, after a failed try: whether that try stalled at the round-off
+  // level of its residual (SuiviEchecs::Dernier_essai_stagne_au_plancher) under a norm
+  // relative to the forces. A smaller step scales the forces down and so only raises that
+  // level: the precision is out of reach. When so, marks the cause that the end of the
+  // calculation names.
+  bool Arret_precision_hors_d_atteinte();
+  // Whether the convergence norm divides the residual by the forces of the problem.
+  bool Norme_relative_aux_forces() const;
+  bool precision_hors_d_atteinte = false;  // the calculation stopped at such a try
   SuiviEchecs suivi_echecs;  // failed tries and the norms they reached
   // Largest step that the step control may grow to (negative: DELTAtMAXI alone).
   double pas_maxi_pilote = -1.;

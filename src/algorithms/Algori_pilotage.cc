@@ -11,6 +11,7 @@
 #include <string>
 
 #include "conditions/Charge.h"
+#include "containers/Contient.h"
 #include "enums/EnumTypePilotage.h"
 #include "enums/Enum_preconditionnement.h"
 #include "frame/ConstMath.h"
@@ -596,6 +597,10 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
       cout << "la premiere correction de l'increment ne change aucune position, elle se perd dans leurs "
            << "arrondis : les charges sont trop faibles pour la raideur, une diminution du pas n'y changerait rien";
       break;
+    case ARRET_PLANCHER_ARRONDI:
+      cout << "l'essai stagne a la limite des arrondis de son residu, une diminution du pas n'y changerait rien : "
+           << "elle diminue les forces et ne ferait qu'elever cette limite";
+      break;
     case ARRET_ECHEC_REPETE:
       cout << "l'echec de l'increment se repete a l'identique apres la diminution du pas (memes normes de "
            << "convergence sur ses " << suivi_echecs.Nb_iterations_dernier_echec()
@@ -616,7 +621,11 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
     cout << "\n *** dernier echec : " << Nature_echec(suivi_echecs.Phase_dernier_echec()) << " (phase "
          << suivi_echecs.Phase_dernier_echec() << "), apres " << suivi_echecs.Nb_echecs_consecutifs()
          << " essai(s) en echec consecutifs";
-  if (suivi_echecs.Norme_bloquee() && suiveur_symetrique && !suivi_echecs.Plancher_arrondi_atteint())
+  if (cause == ARRET_PLANCHER_ARRONDI)
+    cout << "\n *** cause probable : la precision demandee est hors d'atteinte (PRECISION " << Precision_equilibre()
+         << ") : la norme de convergence ne descend pas sous " << suivi_echecs.Norme_mini_serie()
+         << " (limite des arrondis du residu), augmentez PRECISION ";
+  else if (suivi_echecs.Norme_bloquee() && suiveur_symetrique && !suivi_echecs.Plancher_arrondi_atteint())
     cout << "\n *** cause probable : un chargement suit la deformation et la raideur est assemblee par sa partie "
          << "symetrique : malgre " << suivi_echecs.Nb_echecs_consecutifs()
          << " reductions du pas, la norme de convergence ne descend pas sous " << suivi_echecs.Norme_mini_serie()
@@ -635,7 +644,9 @@ void Algori::Bilan_fin_des_increments(const Charge& charge, int fin, bool arret_
   if (pa.EtatSortieEquilibreGlobal())
     return;  // a stop the user asked for
   Cause_arret cause = ARRET_ECHEC_INCREMENT;
-  if (echec && suivi_echecs.Dernier_echec_sans_remede())
+  if (echec && precision_hors_d_atteinte)
+    cause = ARRET_PLANCHER_ARRONDI;
+  else if (echec && suivi_echecs.Dernier_echec_sans_remede())
     cause = suivi_echecs.Budget_iteratif_epuise()     ? ARRET_BUDGET_ITERATIF
             : suivi_echecs.Phase_dernier_echec() == -3 ? ARRET_CORRECTION_PERDUE
             : suivi_echecs.Repetition_identique()      ? ARRET_ECHEC_REPETE
@@ -665,6 +676,24 @@ bool Algori::Resolution_convergee(const Mat_abstraite& mat, int k)
 bool Algori::Suiveur_sous_tangente_symetrique(const Charge& charge) const
 {
   return pa.Symetrie_matrice() && pa.Var_charge_externe() && charge.Avec_chargement_suiveur();
+}
+
+bool Algori::Norme_relative_aux_forces() const
+{
+  const std::string nom = pa.Norme().nom1;
+  // the exploratory norm turns absolute under small forces
+  if (Contient(nom, "Residu/Reaction_et_Residu"))
+    return false;
+  return Contient(nom, "Residu/Reaction") || Contient(nom, "Residu/PVExterne") || Contient(nom, "Residu/PVInterne") ||
+         Contient(nom, "Residu/maxPVI");
+}
+
+bool Algori::Arret_precision_hors_d_atteinte()
+{
+  // without step control the failure ends the calculation anyway
+  precision_hors_d_atteinte = pa.TypeDePilotage() != AUCUN_PILOTAGE && Norme_relative_aux_forces() &&
+                              suivi_echecs.Dernier_essai_stagne_au_plancher();
+  return precision_hors_d_atteinte;
 }
 
 void Algori::Conseil_apres_premier_echec(const Charge& charge) const

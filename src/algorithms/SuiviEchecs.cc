@@ -81,7 +81,29 @@ void SuiviEchecs::Essai_en_echec(int phase, double plancher)
 
 bool SuiviEchecs::Norme_bloquee() const
 {
-  constexpr double norme_arrondi = 1e-4;  // below, a residual is small at any force scale
   return nb_consecutifs_phase_1 >= 3 && norme_premier > 0. && norme_dernier >= 0.1 * norme_premier &&
-         norme_serie <= norme_arrondi;
+         norme_serie <= Norme_arrondi();
+}
+
+bool SuiviEchecs::Dernier_essai_stagne_au_plancher() const
+{
+  if (!Dernier_essai_au_plancher() || norme_dernier > Norme_arrondi())
+    return false;
+  // the first norm is that of the start of the try, before any correction
+  const size_t n = normes_dernier.size();
+  const size_t k = static_cast<size_t>(Nb_iterations_stagnation());
+  if (n < 1 + 2 * k)
+    return false;
+  const size_t milieu = 1 + (n - 1) / 2;
+  double mini_debut = -1., mini_fin = -1.;
+  for (size_t i = 1; i < n; ++i)
+  {
+    const double v = normes_dernier[i];
+    if (!std::isfinite(v))
+      return false;
+    double& mini = (i < milieu) ? mini_debut : mini_fin;
+    if (mini < 0. || v < mini)
+      mini = v;
+  }
+  return mini_fin >= Fraction_stagnation() * mini_debut;
 }

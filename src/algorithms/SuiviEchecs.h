@@ -58,7 +58,7 @@ class SuiviEchecs
   bool Budget_iteratif_epuise() const { return nb_budget_consecutifs >= Nb_echecs_budget(); }
   // True when the last three failures at least, since the last converged try, all ran out
   // of iterations (phase -1), the smallest norm they reached did not fall by a factor 10
-  // from the first to the last of the series, and the series came below 1e-4 (the
+  // from the first to the last of the series, and the series came below Norme_arrondi() (the
   // iterations went as far as the arithmetic allows, unlike a stall far from equilibrium):
   // the residual stalls whatever the step, which points to a requested precision below
   // its round-off.
@@ -77,6 +77,16 @@ class SuiviEchecs
     return phase_dernier == -1 && norme_dernier >= 0. && plancher_dernier > 0. &&
            norme_dernier <= Marge_plancher() * plancher_dernier;
   }
+  // True when the last failed try ran out of iterations with its norm stalled within
+  // Marge_plancher() times its round-off level and below Norme_arrondi() (a level estimated
+  // from a displacement that the iterations hardly moved says nothing): over the second
+  // half of its iterations (Nb_iterations_stagnation() at least in each half) the smallest
+  // norm did not fall below Fraction_stagnation() of the smallest of the first half.
+  bool Dernier_essai_stagne_au_plancher() const;
+  static constexpr int Nb_iterations_stagnation() { return 3; }
+  static constexpr double Fraction_stagnation() { return 0.5; }
+  // Below this a norm is small at any force scale: a stall there may be the arithmetic's.
+  static constexpr double Norme_arrondi() { return 1e-4; }
   // Factor between the round-off level estimated from the positions and the one the sums
   // of the residual reach.
   static constexpr double Marge_plancher() { return 1e3; }

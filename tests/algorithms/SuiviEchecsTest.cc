@@ -297,3 +297,47 @@ TEST(SuiviEchecs, LastTryAtItsRoundOffFloor)
     EXPECT_EQ(s.Dernier_essai_au_plancher(), c.au_plancher) << c.nom;
   }
 }
+
+// A try stalled at its round-off level: the norms of the second half of its iterations
+// come no lower than a fraction of the smallest of the first half, within the margin of
+// the level; a try still going down, too short to tell, or far above the level is not.
+TEST(SuiviEchecs, LastTryStalledAtItsRoundOffFloor)
+{
+  const double marge = SuiviEchecs::Marge_plancher();
+  const double fraction = SuiviEchecs::Fraction_stagnation();
+  const struct
+  {
+    const char* nom;
+    int phase;
+    std::vector<double> normes;  // the first one before any correction
+    double plancher;
+    bool stagne;
+  } cas[] = {
+      {"au plancher", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, true},
+      {"un peu plus bas ensuite", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 1.01 * fraction * 2e-10, 3e-10},
+       2e-11, true},
+      {"juste dans la marge", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-10 / marge, true},
+      // an odd count: the middle norm goes with the second half
+      {"nombre impair", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.2e-10}, 2e-11, true},
+      {"plus bas de plus que la fraction", -1,
+       {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 0.99 * fraction * 2e-10, 3e-10}, 2e-11, false},
+      {"descend encore", -1, {1e-5, 3e-10, 2e-10, 1.5e-10, 9e-11, 6e-11, 4e-11}, 2e-11, false},
+      {"trop court", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
+      {"loin au-dessus", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 1e-16, false},
+      // a level estimated from a displacement the iterations hardly moved: no equilibrium near
+      {"loin de l'equilibre", -1, {10., 1., 0.5, 0.8, 0.6, 0.9, 0.7}, 1., false},
+      {"juste sous la norme des arrondis", -1, {10., 1e-4, 1e-4, 1e-4, 1e-4, 1e-4, 1e-4}, 1e-4, true},
+      {"plancher inconnu", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, -1., false},
+      {"norme non finie", -1, {1e-5, 3e-10, 2e-10, kNan, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
+      {"divergence", -2, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
+  };
+  for (const auto& c : cas)
+  {
+    SuiviEchecs s;
+    EXPECT_FALSE(s.Dernier_essai_stagne_au_plancher()) << c.nom;
+    s.Debut_essai();
+    for (double n : c.normes) s.Norme_iteration(n);
+    s.Essai_en_echec(c.phase, c.plancher);
+    EXPECT_EQ(s.Dernier_essai_stagne_au_plancher(), c.stagne) << c.nom;
+  }
+}

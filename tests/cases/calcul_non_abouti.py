@@ -10,10 +10,12 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     converged, at t = 0.3; and, on a plate under a huge nodal load whose increments only
     converge at steps of about 1e-12, the floor of the step (below) ends the run at
     a few 1e-12;
-  - a PRECISION far below the round-off of the residual under small loads: the step is cut
-    until DELTAtMINI, or until the tries run out, or, in statics and in Newmark, until the
-    stall of the residual is established (about ten more cuts), and the precision is named
-    as the likely cause;
+  - a PRECISION far below the round-off of the residual under small loads: in statics, with
+    or without contact, the first try, whose norm stalls at the round-off level of its
+    residual, ends the run, since a smaller step only raises that level; with too few
+    iterations to see the stall within a try (ITERATIONS 4), and in Newmark, the step is cut
+    until DELTAtMINI, or until the tries run out, or until the stall over the tries is
+    established (about ten more cuts); either way the precision is named as the likely cause;
   - an iterative solver with a budget of one iteration: every solve fails and no correction
     reaches the nodes, which stay where they were; the tolerance being relative to the
     right-hand side, the second try that spends the budget ends the run, which names
@@ -132,6 +134,15 @@ CONSOLE_MAXI = 1000000
 # not checked: it hangs on the machine)
 ESSAIS_BUDGET = 10
 
+# a static run whose first try stalls at the round-off of its residual ends at that try
+ARRONDIS_AU_PREMIER_ESSAI = [
+    r"cause : l'essai stagne a la limite des arrondis de son residu, une diminution du pas n'y changerait rien : "
+    r"elle diminue les forces et ne ferait qu'elever cette limite",
+    r"dernier echec : iterations d'equilibre non convergees \(ITERATIONS atteint\) \(phase -1\), apres 1 essai\(s\) "
+    r"en echec consecutifs",
+    r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\) : la norme de convergence ne "
+    r"descend pas sous \S+ \(limite des arrondis du residu\), augmentez PRECISION"]
+
 # name, writer, root, reached time (None: a normal end), its tolerance, patterns of the output
 CAS = [
     ("MAXINCRE par defaut",
@@ -144,20 +155,29 @@ CAS = [
     ("charge enorme, pas plancher", reproducteur("essais_epuises_code_0_charge"), "plaque",
      5e-12, 4e-12, [CAUSE_PLANCHER]),
     ("precision hors d'atteinte, pas minimal",
-     commande_barre("  DELTAt 1.\n  DELTAtMINI 1.e-2\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5),
+     commande_barre("  DELTAt 1.\n  DELTAtMINI 1.e-2\n  TEMPSFIN 1.\n  ITERATIONS 4\n  PRECISION 1.e-13\n", f=1e-5),
      "barre", 0., 0., [r"cause : le pas de temps ne peut plus etre diminue",
                        r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
     ("precision hors d'atteinte, essais epuises",
-     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n  MAX_ESSAI_INCRE 8\n",
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 4\n  PRECISION 1.e-13\n  MAX_ESSAI_INCRE 8\n",
                     f=1e-5),
      "barre", 0., 0., [r"MAX_ESSAI_INCRE 8, dont 8 en echec",
                        r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
     # the default budget of tries: the stall, once established, stops the cuts of the step
     ("precision hors d'atteinte, blocage etabli",
-     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5),
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 4\n  PRECISION 1.e-13\n", f=1e-5),
      "barre", 0., 0., [r"cause : increment non converge",
                        r"dernier echec : iterations d'equilibre non convergees \(ITERATIONS atteint\)",
                        r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-13\)"]),
+    # a try stalled at the round-off of its residual: the run ends there, in statics with or
+    # without contact
+    ("arrondis atteints au premier essai",
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5),
+     "barre", 0., 0., ARRONDIS_AU_PREMIER_ESSAI),
+    ("arrondis atteints au premier essai avec contact",
+     commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5,
+                    tete="TYPE_DE_CALCUL\nnon_dyna_contact\n"),
+     "barre", 0., 0., ARRONDIS_AU_PREMIER_ESSAI),
     ("precision hors d'atteinte en Newmark",
      commande_barre("  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-13\n", f=1e-5, tete=NEWMARK),
      "barre", 0., 0., [r"cause : increment non converge",

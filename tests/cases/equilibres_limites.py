@@ -146,8 +146,8 @@ def verifie_precision_hors_d_atteinte(exe, ech):
                  "  PRECISION 1.e-14\n  SAUVEGARDE 0\n" + systeme + "resultats\n  COPIE 0\n_fin_point_info_\n")
         code, sortie = kv.lance(exe, rep, nom)
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
-        m = re.search(r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-14\) : malgre \d+ "
-                      r"reductions du pas, la norme de convergence ne descend pas sous (\S+) ", sortie)
+        m = re.search(r"cause probable : la precision demandee est hors d'atteinte \(PRECISION 1e-14\) : la norme de "
+                      r"convergence ne descend pas sous (\S+) \(limite des arrondis du residu\)", sortie)
         ech.verifie(code == 1 and m is not None and "prenez la tangente entiere" not in sortie and
                     "un chargement suit la deformation" not in sortie,
                     "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))

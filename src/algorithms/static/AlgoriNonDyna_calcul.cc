@@ -390,7 +390,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         }
         brestart = true;
       }
-      if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
+      if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli() ||
+          Arret_precision_hors_d_atteinte())
         break;  // a smaller step would meet the same failure
       // a start extrapolated from the last change may be what failed (the loading turned
       // back): the first failure after a converged increment tries the same step once more

@@ -450,7 +450,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       }
       if (pa.EtatSortieEquilibreGlobal())
         break;
-      if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
+      if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli() ||
+          Arret_precision_hors_d_atteinte())
         break;  // a smaller step would meet the same failure
     }
     if (avec_contact)
