@@ -278,6 +278,8 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
     ComptageCPU compteur(tempsRaidSmEnerContact);
     energFrottement.Inita(0.);
     energPenalisation = 0.;
+    energPenalisationTangentielle = 0.;
+    dissipationFrottementPas = 0.;
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre et raideur pour le  contact " << std::flush;
     const bool symetrique = pa.Symetrie_matrice();
@@ -300,6 +302,12 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
         }
         energFrottement += c->EnergieFrottement();
         energPenalisation += c->EnergiePenalisation();
+        if (c->Avec_frottement())
+        {
+          contact_avec_frottement = true;
+          energPenalisationTangentielle += c->Energie_tangentielle();
+          dissipationFrottementPas += c->Dissipation_frottement();
+        }
       }
     }
     catch (...)
@@ -332,6 +340,8 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
     ComptageCPU compteur(tempsSecondMembreEnergContact);
     energFrottement.Inita(0.);
     energPenalisation = 0.;
+    energPenalisationTangentielle = 0.;
+    dissipationFrottementPas = 0.;
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre pour le  contact " << std::flush;
     try
@@ -344,6 +354,12 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
         Ass.AssemSM(vglobin, *res, c->TableauDdlCont(), c->TabNoeud_pour_assemblage());
         energFrottement += c->EnergieFrottement();
         energPenalisation += c->EnergiePenalisation();
+        if (c->Avec_frottement())
+        {
+          contact_avec_frottement = true;
+          energPenalisationTangentielle += c->Energie_tangentielle();
+          dissipationFrottementPas += c->Dissipation_frottement();
+        }
       }
     }
     catch (...)
