@@ -15,7 +15,9 @@ normal impulse of the bounce stops the sliding), so at least 0.7 of it is left.
 
 The energy lines book the sticking springs with the normal ones: the friction line gives
 the tangential penalty energy (held in `penalisation=`) and the energy the friction took
-since the start, positive and no more than what the contact took from the bodies."""
+since the start, positive and no more than what the contact took from the bodies. At every
+increment the balance is the kinetic plus internal plus penalty energy, and the throw's
+energy plus the contact work summed over the steps plus the penalty energy."""
 import os
 import re
 
@@ -72,17 +74,18 @@ def commande(facteur_tangentiel, pas):
 
 def etats(sortie):
     """Per increment, the last energies printed before the next banner: (cin, int, ext,
-    penalisation, travail, tangential penalisation or None, friction or None)."""
+    penalisation, travail, tangential penalisation or None, friction or None, bilan)."""
     etat = {}
     morceaux = re.split(r"INCREMENT DE CHARGE : (\d+) ", sortie)
     for k in range(1, len(morceaux), 2):
         texte = morceaux[k + 1]
-        e = re.findall(r"energies: cin= (\S+) int= (\S+) ext= (\S+) bilan=", texte)
+        e = re.findall(r"energies: cin= (\S+) int= (\S+) ext= (\S+) bilan= (\S+)", texte)
         c = re.findall(r"energies de contact: penalisation= (\S+) travail= (\S+)", texte)
         f = re.findall(r"energies de frottement: penalisation tangentielle= (\S+) dissipation= (\S+)", texte)
         if e and c:
-            valeurs = [float(v) for v in e[-1] + c[-1]]
+            valeurs = [float(v) for v in e[-1][:3] + c[-1]]
             valeurs += [float(v) for v in f[-1]] if f else [None, None]
+            valeurs.append(float(e[-1][3]))
             etat[int(morceaux[k])] = valeurs
     return [etat[n] for n in sorted(etat)]
 
@@ -106,17 +109,23 @@ def main():
         liste = etats(sortie)
         if not ech.verifie(len(liste) > 100, "%s: %d bilans d'energie\n%s" % (nom, len(liste), kv.fin_de_sortie(sortie))):
             continue
-        energies = [cin + eint + penal for cin, eint, ext, penal, travail, tang, frot in liste]
+        energies = [cin + eint + penal for cin, eint, ext, penal, travail, tang, frot, bilan in liste]
         ech.verifie(abs(energies[0] - E_0) <= 1e-6 * E_0, "%s: energie du jet %g, %g attendu" % (nom, energies[0], E_0))
         pire = max(range(len(energies)), key=lambda i: energies[i])
         ech.verifie(energies[pire] <= E_0 * (1. + 1e-6),
                     "%s: cin + int + penalisation = %g (%g fois le jet) a l'increment %d"
                     % (nom, energies[pire], energies[pire] / E_0, pire + 1))
         ech.verifie(energies[-1] >= 0.7 * E_0, "%s: il reste %g du jet" % (nom, energies[-1] / E_0))
-        ech.verifie(all(ext == 0. for cin, eint, ext, penal, travail, tang, frot in liste),
+        ech.verifie(all(ext == 0. for cin, eint, ext, penal, travail, tang, frot, bilan in liste),
                     "%s: travail exterieur non nul" % nom)
+        # the balance: the penalty energy added, the contact work summed over the steps
+        ech.verifie(all(abs(bilan - e) <= 1e-6 * E_0 for e, (cin, eint, ext, penal, travail, tang, frot, bilan)
+                        in zip(energies, liste)), "%s: bilan autre que cin + int + penalisation" % nom)
+        ecart = max(abs(E_0 + travail + penal - bilan) for cin, eint, ext, penal, travail, tang, frot, bilan in liste)
+        ech.verifie(ecart <= 1e-6 * E_0, "%s: le jet plus le travail du contact et la penalisation s'ecartent du "
+                                         "bilan de %g" % (nom, ecart))
         # the friction line: the sticking springs' energy, part of the penalty energy
-        frottement = [(penal, tang, frot) for cin, eint, ext, penal, travail, tang, frot in liste if tang is not None]
+        frottement = [(penal, tang, frot) for cin, eint, ext, penal, travail, tang, frot, bilan in liste if tang is not None]
         if not ech.verifie(frottement, "%s: pas de ligne des energies de frottement" % nom):
             continue
         ech.verifie(any(tang > 0. for penal, tang, frot in frottement),
