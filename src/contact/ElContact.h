@@ -301,7 +301,8 @@ class ElContact
   int indice_valeurs_penalisation = 1;
   int type_trajectoire_t = 0, type_trajectoire_tdt = 0;
   // State of the release rule (not in the restart record: after a restart the absorbed
-  // energy starts from 0, the rule giving back at most the stored energy).
+  // energy and the sticking spring's energy at t start from 0, the rule giving back at
+  // most the normal spring's energy).
   struct Liberation
   {
     bool bornee = false;  // the rule is on

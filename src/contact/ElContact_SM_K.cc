@@ -101,17 +101,16 @@ bool ElContact::Avec_frottement() const
 
 void ElContact::Deplacement_relatif(const Vecteur& ph, Coordonnee& dr) const
 {
+  // the positions at t read in place: no new point on this path of every iteration
   const Coordonnee& X2 = *noeud->Coord2();
-  const Coordonnee X1 = noeud->Coord1();
   for (int i = 1; i <= dr.Dimension(); i++)
-    dr(i) = X2(i) - X1(i);
+    dr(i) = X2(i) - noeud->Coord1(i);
   for (int r = 1; r <= ph.Taille() && r + 1 <= tabNoeud.Taille(); r++)
   {
     const Noeud* m = tabNoeud(r + 1);
     const Coordonnee& Y2 = *m->Coord2();
-    const Coordonnee Y1 = m->Coord1();
     for (int i = 1; i <= dr.Dimension(); i++)
-      dr(i) -= ph(r) * (Y2(i) - Y1(i));
+      dr(i) -= ph(r) * (Y2(i) - m->Coord1(i));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "NombreAllocations.h"
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
 #include "contact/ElContact.h"
@@ -309,4 +310,5 @@ TEST(ElContactFrottement, LiberationRendLEnergieDesDeuxRessorts)
   for (int i = 1; i <= 3; i++)
     rendue += 0.5 * (F_t(i) + F_tdt(i)) * (X_tdt(i) - X_t(i));
   EXPECT_NEAR(rendue, stockee, 1e-9 * stockee);
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { el.SM_charge_contact(); }), 0);
 }
