@@ -378,6 +378,11 @@ class Algori
   double E_int_t, E_int_tdt;                // internal energy at t, t+dt
   double E_ext_t, E_ext_tdt;                // work of the external forces at t, t+dt
   double E_contact_t = 0., E_contact_tdt = 0.;  // work of the contact forces, when booked apart
+  // with a friction law: the sticking springs' energy (held in energPenalisation), what the
+  // friction took over the step at the last assembly, and since the start
+  bool contact_avec_frottement = false;
+  double energPenalisationTangentielle = 0., dissipationFrottementPas = 0.;
+  double E_frottement_t = 0., E_frottement_tdt = 0.;
   double E_bilan;                           // energy balance of the increment
   double q_mov_t, q_mov_tdt;                // momentum at t, t+dt
   double P_acc_tdt, P_int_tdt, P_ext_tdt, bilan_P_tdt;  // powers and balance at t+dt

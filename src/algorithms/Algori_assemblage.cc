@@ -279,6 +279,8 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
     ComptageCPU compteur(tempsRaidSmEnerContact);
     energFrottement.Inita(0.);
     energPenalisation = 0.;
+    energPenalisationTangentielle = 0.;
+    dissipationFrottementPas = 0.;
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre et raideur pour le  contact " << std::flush;
     const bool symetrique = pa.Symetrie_matrice();
@@ -301,6 +303,12 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
         }
         energFrottement += c->EnergieFrottement();
         energPenalisation += c->EnergiePenalisation();
+        if (c->Avec_frottement())
+        {
+          contact_avec_frottement = true;
+          energPenalisationTangentielle += c->Energie_tangentielle();
+          dissipationFrottementPas += c->Dissipation_frottement();
+        }
       }
     }
     catch (ErrInverseSinguliere&)
@@ -341,6 +349,8 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
     ComptageCPU compteur(tempsSecondMembreEnergContact);
     energFrottement.Inita(0.);
     energPenalisation = 0.;
+    energPenalisationTangentielle = 0.;
+    dissipationFrottementPas = 0.;
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre pour le  contact " << std::flush;
     try
@@ -353,6 +363,12 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
         Ass.AssemSM(vglobin, *res, c->TableauDdlCont(), c->TabNoeud_pour_assemblage());
         energFrottement += c->EnergieFrottement();
         energPenalisation += c->EnergiePenalisation();
+        if (c->Avec_frottement())
+        {
+          contact_avec_frottement = true;
+          energPenalisationTangentielle += c->Energie_tangentielle();
+          dissipationFrottementPas += c->Dissipation_frottement();
+        }
       }
     }
     catch (ErrInverseSinguliere&)

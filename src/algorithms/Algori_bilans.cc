@@ -112,6 +112,7 @@ void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, con
   {
     const double travail_contact = Travail(delta_X, *F_contact_t, *F_contact_tdt, sans_forces_t);
     E_contact_tdt = E_contact_t + travail_contact;
+    E_frottement_tdt = E_frottement_t + dissipationFrottementPas;
     E_ext_tdt -= travail_contact;
   }
   E_bilan = E_cin_tdt - E_cin_0 + E_int_tdt - E_ext_tdt;
@@ -144,7 +145,12 @@ void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, con
       std::cout << "\n energie d'amortissement numerique: " << E_visco_numerique_tdt
                 << " puissance d'amortissement numerique: " << P_visco;
     if (contact_apart)
+    {
       std::cout << "\n energies de contact: penalisation= " << energPenalisation << " travail= " << E_contact_tdt;
+      if (contact_avec_frottement)
+        std::cout << "\n energies de frottement: penalisation tangentielle= " << energPenalisationTangentielle
+                  << " dissipation= " << E_frottement_tdt;
+    }
   }
 
   ParaGlob& para = *ParaGlob::param;

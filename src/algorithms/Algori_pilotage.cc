@@ -469,6 +469,7 @@ void Algori::TdtversT()
   E_int_t = E_int_tdt;
   E_ext_t = E_ext_tdt;
   E_contact_t = E_contact_tdt;
+  E_frottement_t = E_frottement_tdt;
   q_mov_t = q_mov_tdt;
   F_int_t = F_int_tdt;
   F_ext_t = F_ext_tdt;

@@ -40,7 +40,8 @@ const ParaAlgoControle& ControlesContact()
 
 void ElContact::Travail::Dimensionne(int dim)
 {
-  for (Coordonnee* c : {&X, &M, &deltaX, &F_N, &F_T, &F, &dep0, &vit, &F_frot, &M0, &F_essai, &F_frot_essai})
+  for (Coordonnee* c : {&X, &M, &deltaX, &F_N, &F_T, &F, &dep0, &vit, &F_frot, &M0, &F_essai, &F_frot_essai, &dep_rel,
+                        &F_T_t})
     if (c->Dimension() != dim)
       c->Change_dim(dim);
 }
@@ -522,6 +523,7 @@ void ElContact::TdtversT()
     Mt = Mtdt;
   gap_t = gap_tdt;
   liberation.dissipe_t = liberation.dissipe_tdt;
+  liberation.tangentielle_t = liberation.tangentielle_tdt;
   liberation.prise = false;
   nb_pene_t = nb_pene_tdt;
   dep_T_t = dep_T_tdt;
@@ -555,6 +557,7 @@ void ElContact::TversTdt()
     Mtdt = Mt;
   gap_tdt = gap_t;
   liberation.dissipe_tdt = liberation.dissipe_t;
+  liberation.tangentielle_tdt = liberation.tangentielle_t;
   liberation.force = false;
   liberation.prise = false;
   nb_pene_tdt = nb_pene_t;

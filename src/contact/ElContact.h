@@ -202,17 +202,24 @@ class ElContact
   int Permet_affichage() const;
 
   // ---- release of a penalty element in implicit dynamics
-  // With the rule on, a penalty element (no friction law, not glued) that pressed at t and
-  // whose gap opens during the step gives the bodies back at most the energy it stored and
-  // the part of the work it absorbed that the scheme lost: the force of t, taken over the
-  // whole step, would give back more. Its residual then holds the release force (a pull at
-  // t+dt whose trapezoidal work with the force of t is that energy).
+  // With the rule on, a penalty element (not glued) that pressed at t and whose gap opens
+  // during the step gives the bodies back at most the energy it stored (in its normal and,
+  // with a friction law, its tangential spring) and the part of the work its normal force
+  // absorbed that the scheme lost: the force of t, taken over the whole step, would give
+  // back more. Its residual then holds the release force (a pull at t+dt, no tangential
+  // force, whose trapezoidal work with the force of t is that energy).
   void Liberation_bornee(bool oui) { liberation.bornee = oui; }
   // True when the last residual held that release force.
   bool Force_de_liberation() const { return liberation.force; }
   // Energy the element has absorbed beyond what it stores (trapezoidal work of its forces
   // along the change of its gap, less the change of its penalty energy), at t+dt.
   double Energie_dissipee() const { return liberation.dissipe_tdt; }
+  // With a friction law: the energy of the sticking spring at the last residual (held in
+  // EnergiePenalisation), and what the tangential force took over the step beyond the
+  // change of that energy (trapezoidal work along the relative motion: the friction).
+  bool Avec_frottement() const;
+  double Energie_tangentielle() const { return liberation.tangentielle_tdt; }
+  double Dissipation_frottement() const { return liberation.frottement; }
 
   // ---- process-wide settings
   static void Change_dep_max(const double& d);
@@ -294,28 +301,36 @@ class ElContact
   int indice_valeurs_penalisation = 1;
   int type_trajectoire_t = 0, type_trajectoire_tdt = 0;
   // State of the release rule (not in the restart record: after a restart the absorbed
-  // energy starts from 0, the rule giving back at most the stored energy).
+  // energy and the sticking spring's energy at t start from 0, the rule giving back at
+  // most the normal spring's energy).
   struct Liberation
   {
     bool bornee = false;  // the rule is on
     bool force = false;   // the last residual held the release force
     bool prise = false;   // the release force was taken in this step
     double dissipe_t = 0., dissipe_tdt = 0.;
+    double tangentielle_t = 0., tangentielle_tdt = 0.;  // energy of the sticking spring
+    double frottement = 0.;  // energy the friction took over the step
   };
   Liberation liberation;
   // Change of the gap since t along the normal N, from the motion of the slave node and of
   // the master nodes at their shares phi.
   double Variation_gap(const Coordonnee& N, const Vecteur& phi) const;
   // Release force I (signed as the normal intensity) and its slope k for the gap g when the
-  // rule applies to this residual; false otherwise.
-  bool Force_liberation(double g, double dg, double& I, double& k) const;
+  // rule applies to this residual; false otherwise. rendue_T: what the tangential force of
+  // t gives back over the step.
+  bool Force_liberation(double g, double dg, double rendue_T, double& I, double& k) const;
+  // Relative motion dr of the slave node since t (the master nodes at their shares phi),
+  // and the tangential force of t, N the current normal (0 without a friction law).
+  void Deplacement_relatif(const Vecteur& phi, Coordonnee& dr) const;
+  void Force_tangentielle_t(const Coordonnee& N, Coordonnee& F_T) const;
   // Absorbed energy at t+dt for the applied intensity I at gap g.
   void Bilan_liberation(double g, double dg, double I);
 
   // Work storage of the residual and tangent, sized once.
   struct Travail
   {
-    Coordonnee X, M, deltaX, F_N, F_T, F, dep0, vit, F_frot, M0, F_essai, F_frot_essai;
+    Coordonnee X, M, deltaX, F_N, F_T, F, dep0, vit, F_frot, M0, F_essai, F_frot_essai, dep_rel, F_T_t;
     Vecteur phi;
     // the anchor's shape values carried to the nodes of the boundary in contact, in its
     // order: those of the nodes that the anchor's boundary shares with it, else 0

@@ -93,7 +93,38 @@ double ElContact::Variation_gap(const Coordonnee& normale, const Vecteur& ph) co
   return dg;
 }
 
-bool ElContact::Force_liberation(double g, double dg, double& I, double& k) const
+bool ElContact::Avec_frottement() const
+{
+  const ElemMeca* E = elfront == nullptr ? nullptr : dynamic_cast<const ElemMeca*>(elfront->PtEI());
+  return E != nullptr && E->LoiDeFrottement() != nullptr;
+}
+
+void ElContact::Deplacement_relatif(const Vecteur& ph, Coordonnee& dr) const
+{
+  // the positions at t read in place: no new point on this path of every iteration
+  const Coordonnee& X2 = *noeud->Coord2();
+  for (int i = 1; i <= dr.Dimension(); i++)
+    dr(i) = X2(i) - noeud->Coord1(i);
+  for (int r = 1; r <= ph.Taille() && r + 1 <= tabNoeud.Taille(); r++)
+  {
+    const Noeud* m = tabNoeud(r + 1);
+    const Coordonnee& Y2 = *m->Coord2();
+    for (int i = 1; i <= dr.Dimension(); i++)
+      dr(i) -= ph(r) * (Y2(i) - m->Coord1(i));
+  }
+}
+
+void ElContact::Force_tangentielle_t(const Coordonnee& normale, Coordonnee& F_T) const
+{
+  F_T.Zero();
+  if (!force_appliquee_t || force_contact_t.Dimension() != normale.Dimension() || !Avec_frottement())
+    return;
+  // the force of t less its normal part
+  for (int i = 1; i <= normale.Dimension(); i++)
+    F_T(i) = force_contact_t(i) + F_N_max_t * normale(i);
+}
+
+bool ElContact::Force_liberation(double g, double dg, double rendue_T, double& I, double& k) const
 {
   const ParaAlgoControle& pa = ControlesSMK();
   // the element pressed at t, its gap opens over the step, and it is released at its first
@@ -101,19 +132,20 @@ bool ElContact::Force_liberation(double g, double dg, double& I, double& k) cons
   if (!liberation.bornee || cas_collant || !force_appliquee_t || F_N_max_t >= 0. || gap_t >= 0. || g <= 0. ||
       dg <= 0. || pa.NbDecolAutorise() > 1 || pa.TypeDeDecolement() != 0)
     return false;
-  const ElemMeca* E = dynamic_cast<const ElemMeca*>(elfront->PtEI());
-  if (E != nullptr && E->LoiDeFrottement() != nullptr)
-    return false;
-  // energy the element may give back: the one it stores, and what it absorbed beyond it
-  const double rendue_permise = 0.5 * F_N_max_t * gap_t + std::max(liberation.dissipe_t, 0.);
-  // what the force of t alone gives back over the step
-  const double rendue = -0.5 * F_N_max_t * dg;
+  // energy the element may give back: the one its springs store, and what its normal force
+  // absorbed beyond it (the friction's dissipation is not given back)
+  const double rendue_permise =
+      0.5 * F_N_max_t * gap_t + liberation.tangentielle_t + std::max(liberation.dissipe_t, 0.);
+  // what the force of t alone gives back over the step (a separated node carries no
+  // tangential force at t+dt)
+  const double rendue = -0.5 * F_N_max_t * dg + 0.5 * rendue_T;
   // once taken in a step, the release force stays until the step ends: the iterations do
   // not jump between it and the force of a separated node
   if (rendue <= rendue_permise && !liberation.prise)
     return false;
-  I = -F_N_max_t - 2. * rendue_permise / dg;
-  k = 2. * rendue_permise / (dg * dg);
+  const double rendue_N = rendue_permise - 0.5 * rendue_T;
+  I = -F_N_max_t - 2. * rendue_N / dg;
+  k = 2. * std::max(rendue_N, 0.) / (dg * dg);
   return true;
 }
 
@@ -160,6 +192,8 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   const int c = Recup_et_mise_a_jour_type_contact();
   glisse_tdt = false;
   liberation.force = false;
+  liberation.tangentielle_tdt = 0.;
+  liberation.frottement = 0.;
   energie_penalisation = 0.;
   energie_frottement.Inita(0.);
   Mise_a_jour_ddlelement_cas_solide_assemblage();
@@ -304,8 +338,15 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
     // a glued node is held whatever the sign of its gap
     const bool separe = !cas_collant && ((t123 && g > 0.) || (t48 && g > 0. && (g > std::abs(b) || borne_infinie)));
     const double dg = (liberation.bornee && c == 2 && t123) ? Variation_gap(N, phi) : 0.;
+    double rendue_T = 0.;
+    if (separe && liberation.bornee && c == 2 && t123 && Avec_frottement())
+    {
+      Deplacement_relatif(phi, w.dep_rel);
+      Force_tangentielle_t(N, w.F_T_t);
+      rendue_T = w.F_T_t * w.dep_rel;
+    }
     double I_lib = 0., k_lib = 0.;
-    if (separe && c == 2 && t123 && Force_liberation(g, dg, I_lib, k_lib))
+    if (separe && c == 2 && t123 && Force_liberation(g, dg, rendue_T, I_lib, k_lib))
     {
       // the release force of a node leaving the face during the step
       I = I_lib;
@@ -356,7 +397,8 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   double pTf_frot = 0., mu_frot = 0., x_frot = 0.;
   ElemMeca* E = dynamic_cast<ElemMeca*>(elfront->PtEI());
   CompFrotAbstraite* loi_frot = E == nullptr ? nullptr : dynamic_cast<CompFrotAbstraite*>(E->LoiDeFrottement());
-  if (loi_frot != nullptr || cas_collant)
+  // a node leaving the face under its release force carries no tangential force
+  if ((loi_frot != nullptr || cas_collant) && !liberation.force)
   {
     // The anchor: the material point of the anchor's boundary (where the contact began,
     // moved after each kept increment in which the node slid).
@@ -479,6 +521,17 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       }
       else
         F_T = w.F_frot;
+      // the energy of the sticking spring, booked with the normal one, and what the
+      // tangential force took beyond its change
+      if (p_Tf > 0.)
+        liberation.tangentielle_tdt = 0.5 * (F_T * F_T) / p_Tf;
+      energie_penalisation += liberation.tangentielle_tdt;
+      Deplacement_relatif(phi, w.dep_rel);
+      Force_tangentielle_t(N, w.F_T_t);
+      w.F_T_t += F_T;
+      liberation.frottement =
+          -0.5 * (w.F_T_t * w.dep_rel) - (liberation.tangentielle_tdt - liberation.tangentielle_t);
+      energie_frottement.ChangeEnergieElastique(energie_penalisation);
       energie_frottement += e;
       if (niveau > 6)
         std::cout << "\n deltaX_T: " << dep_tangentiel << "\n vit_T= " << v << " glisse= " << glisse

@@ -560,7 +560,11 @@ bool ElContact::Contact(bool init)
       elfront->BonCote_tdt(Xtdt, m);
       return std::abs(m) <= dmax ? accepte(M) : false;
     }
-    if (!B->InSurf(delta))
+    // a penetrating node at a vertex or an edge of the master side meets each face just
+    // outside it: within the precision of the search, the face takes it
+    double m_tdt = 0.;
+    if (!B->InSurf(delta) &&
+        (elfront->BonCote_tdt(Xtdt, m_tdt) || !B->InSurf(std::max(delta, 2. * eps / B->MaxDiagonale_tdt()))))
       return false;
   }
   // Side tests.

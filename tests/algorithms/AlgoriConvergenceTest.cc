@@ -100,6 +100,8 @@ class AlgoEssaiConv : public Algori
   double Pext() const { return P_ext_tdt; }
   double BilanP() const { return bilan_P_tdt; }
   double EviscoTdt() const { return E_visco_numerique_tdt; }
+  void Penalisation(double p) { energPenalisation = p; }
+  double Econtact() const { return E_contact_tdt; }
   void Bulk(double e, double p)
   {
     E_bulk = e;
@@ -768,6 +770,37 @@ TEST_F(AlgoriBilans, DynamicBalanceAgainstHandValues)
   EXPECT_NE(s.find("\n energie d'amortissement numerique: 2.5 puissance d'amortissement numerique: 10"),
             std::string::npos)
       << s;
+}
+
+// With the contact forces given apart (held in the external ones), their work leaves the
+// external work for its own line, summed over the steps kept, and the balance takes the
+// penalty energy the contact elements hold. F_c (1, 0) -> (3, 2): dX.F_c_t = 0.5,
+// dX.F_c_tdt = 2, a work of 1.25 per step; penalty energy 0.75.
+TEST_F(AlgoriBilans, ContactWorkCarriedFromStepToStepAndPenaltyEnergyInTheBalance)
+{
+  Controle("para_energie\nAFFICHE_INCR_ENERGIE 1");
+  MatDiag M(2, 2.);
+  M(2, 2) = 4.;
+  const Vecteur V = VecConv({1., 2.}), gamma = VecConv({1., -1.});
+  const Vecteur F_c_t = VecConv({1., 0.}), F_c_tdt = VecConv({3., 2.});
+  algo->Penalisation(0.75);
+  std::string s = kvtest::CaptureCout(
+      [&] { algo->CalEnergieAffichage(2., V, M, dX, 1, false, gamma, F_visco, &F_c_t, &F_c_tdt); });
+  EXPECT_DOUBLE_EQ(algo->Econtact(), 1.25);
+  EXPECT_DOUBLE_EQ(algo->Eext(), 20.);                          // 21.25 less the contact work
+  EXPECT_DOUBLE_EQ(algo->Ebilan(), 4.5 - 1. + 9. - 20. + 0.75);  // the penalty energy added
+  EXPECT_NE(s.find("\n energies: cin= 4.5 int= 9 ext= 20 bilan= -6.75 qmv= 10"), std::string::npos) << s;
+  EXPECT_NE(s.find("\n energies de contact: penalisation= 0.75 travail= 1.25"), std::string::npos) << s;
+  // the step kept, the next one adds its work to the one kept
+  algo->TdtversT();
+  s = kvtest::CaptureCout(
+      [&] { algo->CalEnergieAffichage(2., V, M, dX, 2, false, gamma, F_visco, &F_c_t, &F_c_tdt); });
+  EXPECT_DOUBLE_EQ(algo->Econtact(), 2.5);
+  EXPECT_NE(s.find("\n energies de contact: penalisation= 0.75 travail= 2.5"), std::string::npos) << s;
+  // a step tried again starts from the work kept
+  s = kvtest::CaptureCout(
+      [&] { algo->CalEnergieAffichage(2., V, M, dX, 2, false, gamma, F_visco, &F_c_t, &F_c_tdt); });
+  EXPECT_DOUBLE_EQ(algo->Econtact(), 2.5);
 }
 
 TEST_F(AlgoriBilans, NothingBeforeTheFirstIncrementOfTheBalances)

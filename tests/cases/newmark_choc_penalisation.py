@@ -14,12 +14,15 @@ booked as external, stayed at 9.75.
 For the factors 100 and 30 on 10 hexahedra per bar at h/(2c), and 100 on 20 hexahedra at
 h/(2c) and h/(4c), after the impact:
   - the kinetic energy does not exceed the 9.75 before it (to 1e-6: the rounding of the
-    printed digits) and the bars hold at least 0.9 of it as kinetic and elastic energy
-    (0.994 to 1 in these runs);
+    printed digits) and the bars hold at least 0.99 of it as kinetic and elastic energy
+    (0.994 to 1 in these runs; a node leaving its face that gave back only the energy its
+    spring held, not what its element absorbed beyond it, left 0.97 to 0.986);
   - the work of the loads (ext) is 0 and the balance, which books the penalty energy (0
     once apart) and not the contact work, equals the kinetic plus internal energy: it shows
     what the contact absorbed, the work of the contact line;
-  - B carries the momentum: its mean velocity is above 900 mm/s, A's below 100 mm/s.
+  - B carries the momentum: its mean velocity is above 900 mm/s, A's below 100 mm/s;
+  - during the contact, on every line whose penalty energy is not 0, the balance is the
+    kinetic plus internal plus penalty energy.
 The soft factors 0.1 and 1 (whose result files are those of before) exchange the velocities
 as well and keep 0.99 of the energy."""
 import os
@@ -84,6 +87,14 @@ def derniere_energie(sortie):
     return ([float(v) for v in e[-1]] if e else None), ([float(v) for v in c[-1]] if c else None)
 
 
+def bilans_en_contact(sortie):
+    """(cin, int, ext, bilan, penalisation) of the energies lines whose contact line gives a
+    penalty energy that is not 0."""
+    paires = re.findall(r"energies: cin= (\S+) int= (\S+) ext= (\S+) bilan= (\S+)[^\n]*\n[^\n]*\n"
+                        r" energies de contact: penalisation= (\S+) travail=", sortie)
+    return [[float(v) for v in p] for p in paires if float(p[4]) != 0.]
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -103,8 +114,14 @@ def main():
             continue
         cin, eint, ext, bilan = e
         ech.verifie(cin <= E_CIN_0 * (1. + 1e-6), "%s: energie cinetique %g apres le choc, %g avant" % (nom, cin, E_CIN_0))
-        ech.verifie(cin + eint >= (0.99 if facteur <= 1. else 0.9) * E_CIN_0,
+        ech.verifie(cin + eint >= 0.99 * E_CIN_0,
                     "%s: energies cinetique %g et interne %g, %g avant le choc" % (nom, cin, eint, E_CIN_0))
+        en_contact = bilans_en_contact(sortie)
+        if ech.verifie(en_contact, "%s: pas de ligne d'energie pendant le contact" % nom):
+            pire = max(en_contact, key=lambda v: abs(v[3] - (v[0] + v[1] + v[4] - v[2])))
+            ech.verifie(abs(pire[3] - (pire[0] + pire[1] + pire[4] - pire[2])) <= 1e-6 * E_CIN_0,
+                        "%s: pendant le contact, bilan %g, cin + int + penalisation - ext = %g"
+                        % (nom, pire[3], pire[0] + pire[1] + pire[4] - pire[2]))
         if not ech.verifie(c is not None, "%s: pas de ligne des energies de contact" % nom):
             continue
         penal, travail = c

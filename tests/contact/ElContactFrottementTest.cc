@@ -12,6 +12,7 @@
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
 #include "KvTestSupport.h"
+#include "NombreAllocations.h"
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
 #include "contact/ElContact.h"
@@ -270,4 +271,44 @@ TEST(ElContactFrottement, AncreDeplaceeDansLEnregistrement)
   EXPECT_LT(el.F_T_MAX(), mu * FN);
   for (int i = 1; i <= 3; i++)
     EXPECT_NEAR(lu.Force_contact()(i), el.Force_contact()(i), 1e-12 * FN) << i;
+}
+
+// A sticking node pressed at t whose gap opens within the step while it springs back along
+// the face past its anchor: under the release rule of implicit dynamics the element gives
+// the bodies back the energy its normal and sticking springs held at t, no more (the force
+// of t over the whole step would give back more), and exerts no tangential force at t+dt.
+TEST(ElContactFrottement, LiberationRendLEnergieDesDeuxRessorts)
+{
+  const double pT = 1e4, mu = 0.3;
+  ContactFrotte k(pT, mu, 0.999, true);  // pressed by 1e-3 where the contact began
+  ASSERT_TRUE(k.debute);
+  ElContact& el = *k.el;
+  Noeud* n = k.n.get();
+  el.Liberation_bornee(true);
+  // at t: slid 1e-5 along x from the anchor, sticking
+  const Coordonnee X_t(0.2 + 1e-5, 0.1, 0.999);
+  n->Change_coord1(X_t);
+  n->Change_coord2(X_t);
+  ProjetteFrot(el);
+  el.SM_charge_contact();
+  ASSERT_GT(el.F_T_MAX(), 0.);
+  ASSERT_LT(el.F_T_MAX(), mu * std::abs(el.F_N_MAX()));
+  const double stockee = el.EnergiePenalisation();
+  // the sticking spring's energy is booked with the normal one
+  EXPECT_NEAR(stockee, 0.5 * std::abs(el.F_N_MAX()) * 1e-3 + 0.5 * el.F_T_MAX() * el.F_T_MAX() / pT, 1e-9 * stockee);
+  const Coordonnee F_t = el.Force_contact();
+  el.TdtversT();
+  // at t+dt: off the face by 1e-6, back along x by ten times the slip
+  const Coordonnee X_tdt(0.2 - 9e-5, 0.1, 1. + 1e-6);
+  n->Change_coord2(X_tdt);
+  ProjetteFrot(el);
+  el.SM_charge_contact();
+  EXPECT_TRUE(el.Force_de_liberation());
+  EXPECT_EQ(el.F_T_MAX(), 0.);
+  const Coordonnee F_tdt = el.Force_contact();
+  double rendue = 0.;
+  for (int i = 1; i <= 3; i++)
+    rendue += 0.5 * (F_t(i) + F_tdt(i)) * (X_tdt(i) - X_t(i));
+  EXPECT_NEAR(rendue, stockee, 1e-9 * stockee);
+  EXPECT_EQ(kvtest::AllocationsAChaud([&] { el.SM_charge_contact(); }), 0);
 }
