@@ -772,9 +772,15 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   std::list<Condilineaire>* conditions_contact = nullptr;
   if (contact_type != 0)
   {
-    bool separation = false;
-    lesContacts->CalculReaction(vglobin, separation, casX, p_i);
-    conditions_contact = &lesContacts->ConditionLin(casX);
+    // the reactions and the conditions read the master faces, a face crushed flat too: the
+    // try fails
+    if (!Iteration_gardee([&] {
+          bool separation = false;
+          lesContacts->CalculReaction(vglobin, separation, casX, p_i);
+          conditions_contact = &lesContacts->ConditionLin(casX);
+          return true;
+        }))
+      return false;
   }
 
   // Rayleigh damping
