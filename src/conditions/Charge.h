@@ -249,7 +249,6 @@ class Charge
   // Binds the curves of the fluid load blocks; false after the message of the failing kind.
   bool Lie_courbes_hydro(LesCourbes1D& lesCourbes1D);
 
-
   // ---- initialisation of the loads and external loads
   // Both assemblies; matglob and assembMat null in an explicit step.
   bool Efforts_externes(bool implicite, Assemblage& assemb, class LesMaillages* lesMail, LesReferences* lesRef,
