@@ -69,6 +69,18 @@ struct A_fonctions_nD<T, std::void_t<decltype(std::declval<T&>().Mise_en_place_d
 {
 };
 
+// True when T declares "static constexpr bool sans_fonction_de_charge = true": its load
+// takes no load function, and a record that names one is refused.
+template <class T, class = void>
+struct Sans_fonction_de_charge : std::false_type
+{
+};
+template <class T>
+struct Sans_fonction_de_charge<T, std::void_t<decltype(T::sans_fonction_de_charge)> >
+    : std::bool_constant<T::sans_fonction_de_charge>
+{
+};
+
 // True when T offers int Champ() const (a block that may be a field of values).
 template <class T, class = void>
 struct A_champ : std::false_type
@@ -118,9 +130,10 @@ class BlocCharge : public T
   // the record that closes the field): the values, then in this order the options
   // ATTRIBUT_ ‹mot›, COURBE_CHARGE: ‹nom› [ECHELLE: x], Fonction_nD_CHARGE: ‹nom›
   // [ECHELLE: x], TEMPS_MINI= x|fct_nD: ‹nom›, TEMPS_MAXI= x|fct_nD: ‹nom›. A syntax error,
-  // a mistyped number or any other word left on the record prints its message (naming the
-  // word, the file and the line) and throws UtilLecture::ErrNouvelleDonnee(-1); the block
-  // is then left as it was before the call.
+  // a mistyped number, a load function for a T that takes none (Sans_fonction_de_charge) or
+  // any other word left on the record prints its message (naming the word, the file and the
+  // line) and throws UtilLecture::ErrNouvelleDonnee(-1); the block is then left as it was
+  // before the call.
   void Lecture(UtilLecture& entreePrinc);
 
   // Command template of the options: a console menu (curve, load function, scale, time
@@ -299,11 +312,15 @@ void BlocCharge<T>::Lecture_options(UtilLecture& entreePrinc)
     for (int k = 0; k < 5 && r == 0; ++k)
       if (mot == options[k])
         r = k + 1;
-    if (r <= rang)
+    const bool sans_fonction = r == 3 && bloc_charge::Sans_fonction_de_charge<T>::value;
+    if (r <= rang || sans_fonction)
     {
       const bool fr = ParaGlob::Francais();
-      const char* pourquoi = (r == 0) ? (fr ? "mot inconnu ou valeur en trop" : "unknown word or value too many")
-                                      : (fr ? "option repetee ou hors de l'ordre" : "option repeated or out of order");
+      const char* pourquoi = (fr ? "option repetee ou hors de l'ordre" : "option repeated or out of order");
+      if (sans_fonction)
+        pourquoi = fr ? "ce type de chargement n'utilise pas de fonction nD" : "this kind of load uses no nD function";
+      else if (r == 0)
+        pourquoi = fr ? "mot inconnu ou valeur en trop" : "unknown word or value too many";
       if (fr)
         std::cout << "\n erreur en lecture du chargement sur la reference " << this->NomRef() << " : le mot \""
                   << mot << "\" n'est pas lu par ce chargement (" << pourquoi << "), fichier "

@@ -94,18 +94,47 @@ void Verif_epaisseur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e)
 }
 void Verif_largeur(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "largeurs"); }
 void Verif_section(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e) { Verif_positif<false>(b, e, "sections"); }
+// The thermal dilatation is a switch of the element (1 on, 0 off), the coefficient being the
+// thermal law's alphaT=: any other value would be taken as off.
+void Verif_dilatation(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& entree)
+{
+  const double* v = b.Val();
+  if (v == nullptr || *v == 0. || *v == 1.)
+    return;
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur en lecture de la dilatation thermique : la valeur " << *v << " de la reference "
+              << b.NomRef() << " n'est ni 0 ni 1 : dilatation_thermique est un interrupteur, 1 met en service la "
+              << "dilatation dont le coefficient est le alphaT= de la loi thermique, 0 l'arrete (fichier "
+              << entree.Nom_fichier_courant() << " ligne " << entree.Numero_ligne_courante() << ") ";
+  else
+    std::cout << "\n error in reading the thermal dilatation: the value " << *v << " of the reference " << b.NomRef()
+              << " is neither 0 nor 1: dilatation_thermique is a switch, 1 turns on the expansion whose "
+              << "coefficient is the alphaT= of the thermal law, 0 turns it off (file " << entree.Nom_fichier_courant()
+              << " line " << entree.Numero_ligne_courante() << ") ";
+  entree.MessageBuffer("** lecture des coefficients de dilatation thermique **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
 // a negative mass gives an acceleration against the force
 void Verif_masse_addi(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e)
 {
   Verif_positif<true>(b, e, "masses additionnelles");
 }
 
+// The same, each block checked by verif on its own record, whose place is appended to
+// lieux (kept parallel to tab: nothing is appended when the reading stops).
 template <class T>
 void Lit_liste_verifiee(UtilLecture& entree, LesReferences& lesRef, const char* motCle, const char* message,
-                        Tableau<T>& tab, void (*verif)(const T&, UtilLecture&))
+                        Tableau<T>& tab, void (*verif)(const T&, UtilLecture&), std::vector<std::string>& lieux)
 {
   Tableau<std::string> aucun;
-  LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true, verif);
+  std::vector<std::string> lus;
+  LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true, [&](const T& b, UtilLecture& e) {
+    verif(b, e);
+    const bool fr = ParaGlob::Francais();
+    lus.push_back((fr ? ", fichier " : ", file ") + e.Nom_fichier_courant() + (fr ? " ligne " : " line ") +
+                  std::to_string(e.Numero_ligne_courante()));
+  });
+  lieux.insert(lieux.end(), lus.begin(), lus.end());
 }
 
 // Passes over the records up to one that holds a section keyword.
@@ -189,14 +218,18 @@ void DiversStockage::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
   // keyword the record holds, so the loop ends.
   while (Mot_lecture1(entreePrinc.ligne_filtree))
   {
-    Lit_liste_verifiee(entreePrinc, lesRef, "epaisseurs", " lecture des epaisseurs ", tabEpaiss, Verif_epaisseur);
-    Lit_liste_verifiee(entreePrinc, lesRef, "largeurs", " lecture des largeurs ", tabLargeurs, Verif_largeur);
-    Lit_liste_verifiee(entreePrinc, lesRef, "sections", " lecture des sections ", tabSect, Verif_section);
+    Lit_liste_verifiee(entreePrinc, lesRef, "epaisseurs", " lecture des epaisseurs ", tabEpaiss, Verif_epaisseur,
+                       lieux["epaisseurs"]);
+    Lit_liste_verifiee(entreePrinc, lesRef, "largeurs", " lecture des largeurs ", tabLargeurs, Verif_largeur,
+                       lieux["largeurs"]);
+    Lit_liste_verifiee(entreePrinc, lesRef, "sections", " lecture des sections ", tabSect, Verif_section,
+                       lieux["sections"]);
     Lit_liste(entreePrinc, lesRef, "variation_section", " lecture des sections ", tabVarSect);
     Lit_liste_verifiee(entreePrinc, lesRef, "masse_volumique", " lecture des masse_volumique ", tabMasseVolu,
-                       Verif_masse_volumique);
-    Lit_liste(entreePrinc, lesRef, "dilatation_thermique", " lecture des coefficients de dilatation thermique ",
-              tabCoefDila);
+                       Verif_masse_volumique, lieux["masse_volumique"]);
+    Lit_liste_verifiee(entreePrinc, lesRef, "dilatation_thermique",
+                       " lecture des coefficients de dilatation thermique ", tabCoefDila, Verif_dilatation,
+                       lieux["dilatation_thermique"]);
     Lit_liste(entreePrinc, lesRef, "hourglass_gestion_", " lecture de la gestion des modes d'hourglass ",
               tabGesHourglass);
     Lit_liste(entreePrinc, lesRef, "integrale_sur_volume_", " lecture des integrales sur le volume ", tabIntegVol);
@@ -229,12 +262,20 @@ void DiversStockage::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
     lecture = true;
   }
   Lit_liste_verifiee(entreePrinc, lesRef, "masse_addi", " lecture des masses additionnelles ", tabMasseAddi,
-                     Verif_masse_addi);
+                     Verif_masse_addi, lieux["masse_addi"]);
   if (lecture && niveau >= 4)
     std::cout << " fin de la lecture des divers stockages 2 " << std::endl;
 }
 
 void DiversStockage::LectureDonneesExternes(UtilLecture&, LesReferences&, int, const std::string&) {}
+
+std::string DiversStockage::Lieu_lecture(const std::string& mot_cle, int i) const
+{
+  const auto l = lieux.find(mot_cle);
+  if (l == lieux.end() || i < 1 || i > static_cast<int>(l->second.size()))
+    return std::string();
+  return l->second[i - 1];
+}
 
 void DiversStockage::Verif_doublons() const
 {
@@ -327,6 +368,7 @@ void DiversStockage::Lecture_base_info(std::istream& ent, int cas)
   }
   if (cas != 1)
     return;
+  lieux.clear();  // the tables are replaced by blocks read from no command file
   if (ParaGlob::NiveauImpression() > 5)
     std::cout << "== lecture de divers stockages \n";
   Lit_table(ent, 1, tabEpaiss);

@@ -12,7 +12,9 @@
 // names inside the blocks are only stored here.
 
 #include <iosfwd>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "blocks/Bloc.h"
 #include "blocks/BlocDdlLim.h"
@@ -66,6 +68,11 @@ class DiversStockage
   const Tableau<BlocDdlLim<BlocGen_3_0> >& TabStatistique() const { return tabStatistique; }
   const Tableau<BlocDdlLim<BlocGen_3_0> >& TabStatistique_et_temps() const { return tabStatistique_et_temps; }
 
+  // Where block i of the list of keyword mot_cle was read from the command file: ", fichier
+  // <file> ligne <line>" (English with the language); empty when unknown (a list read back
+  // from a restart record, or one of the lists whose blocks are not checked on reading).
+  std::string Lieu_lecture(const std::string& mot_cle, int i) const;
+
   // ---- command templates of the interactive builder
   // Console dialogue appending element-data lists of the first reading to the command file
   // being built (heading line first); ends on f, 0, an empty answer or the end of input.
@@ -91,6 +98,8 @@ class DiversStockage
   Tableau<BlocDdlLim<BlocGen_6_0> > tabRepAnisotrope;            // repere_anisotropie_
   Tableau<BlocDdlLim<BlocGen_3_0> > tabStatistique;              // statistique_sur_RefNoeuds_
   Tableau<BlocDdlLim<BlocGen_3_0> > tabStatistique_et_temps;     // statistique_sur_RefNoeuds_et_temps_
+  // by keyword, the place of each block of the checked lists, in the order of their table
+  std::map<std::string, std::vector<std::string> > lieux;
 };
 
 #endif

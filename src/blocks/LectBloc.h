@@ -9,6 +9,7 @@
 // Lecture(UtilLecture&), NomRef(), NomMaillage() (null when none), operator==,
 // MemeCibleMaisDataDifferents(const T&) and Affiche().
 
+#include <functional>
 #include <iostream>
 #include <list>
 #include <string>
@@ -31,11 +32,13 @@ class LectBloc
   // appends them to tab in reading order; on return the current record is the one that
   // ended the list. An unknown reference prints its message, passes messageLecture to
   // MessageBuffer and throws UtilLecture::ErrNouvelleDonnee(-1); the end of the file
-  // throws it with code 1. In both cases tab is left as it was. verif, when given, checks
-  // each item on its own record (it stops the reading with its message when it refuses it).
+  // throws it with code 1. In both cases tab is left as it was. avant, when given, checks
+  // each record before its item is read, verif each item read, both on the item's own
+  // record (they stop the reading with their message when they refuse it).
   void Lecture(UtilLecture& entree, LesReferences& lesRef, std::string motCleBloc, std::string messageLecture,
                Tableau<T>& tab, Tableau<std::string>& motsClesSupp, bool avecNouvelleDonnee,
-               void (*verif)(const T&, UtilLecture&) = nullptr)
+               const std::function<void(const T&, UtilLecture&)>& verif = nullptr,
+               const std::function<void(UtilLecture&)>& avant = nullptr)
   {
     MotCle motCle(motsClesSupp);
     if (entree.ligne_filtree.find(motCleBloc) == std::string::npos)
@@ -49,6 +52,8 @@ class LectBloc
     std::list<T> lus;
     while (motCle.SimotCle(entree.ligne_filtree) == 0)
     {
+      if (avant)
+        avant(entree);
       T item;
       item.Lecture(entree);
       if (!lesRef.Existe(item.NomRef(), item.NomMaillage()))
@@ -61,7 +66,7 @@ class LectBloc
         entree.MessageBuffer(messageLecture);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
-      if (verif != nullptr)
+      if (verif)
         verif(item, entree);
       for (const T& avant : lus)
         if (Remarque(avant, item) && niveau > 0)

@@ -129,6 +129,17 @@ class Charge
   // ---- initialisation of the loads and external loads ------------------------------------
   // (types named "class X" here are only used through pointers and references)
 
+  // Texts of the refusal of a reference of the wrong kind (texte2 and cas may be null).
+  struct Texte_refus
+  {
+    const char* texte1;
+    const char* texte2;
+    const char* cas;
+  };
+  // Whether ref is of the kind a load of kind mot (one of the ten keywords) takes in the
+  // current dimension; when it is not, refus gets the texts of the message.
+  static bool Reference_admise(const std::string& mot, const class Reference& ref, Texte_refus& refus);
+
   // Prepares a calculation: starts the schedule (Debut_calendrier), checks every block
   // against its reference (kind, faces or edges of the elements, size of a field), binds
   // the window functions of every block, the curves of the fluid loads (also for blocks

@@ -26,6 +26,9 @@ class UtilLecture;
 class PHydro : public BlocGeneEtVecMultType
 {
  public:
+  // The hydrostatic pressure follows its depth only: a load function is refused at reading.
+  static constexpr bool sans_fonction_de_charge = true;
+
   // N = M = 0, specific weight 0, no curve.
   PHydro();
   // Copies the block, the curve pointers and the flag.
@@ -60,6 +63,9 @@ class PHydro : public BlocGeneEtVecMultType
 class PHydrodyna : public BlocGen
 {
  public:
+  // The load follows the velocity and its curves only: a load function is refused at reading.
+  static constexpr bool sans_fonction_de_charge = true;
+
   // Names empty, density 0, no curve.
   PHydrodyna();
   // Copies the block and the curve pointers.

@@ -106,28 +106,69 @@ const char* const arete = " n'accepte pas de numero d'arete : ";
 const char* const champ_lu = " alors que le champ de valeurs lues stocke  ";
 const char* const champ_lu2 = " alors que le champ de valeurs  lues stocke ";
 
-// Common checks of a face or edge kind: kind of reference, entries, field size.
-// nb_champ < 0: no field test.
-template <class B>
-const Reference& Verifie_bloc_frontiere(const B& bloc, LesMaillages* lesMail, LesReferences* lesRef, bool regle_B,
-                                        const char* refus1, const char* refus2, const char* texte_entite,
-                                        const char* cas_entite)
+}  // namespace
+
+bool Charge::Reference_admise(const std::string& mot, const Reference& ref, Texte_refus& refus)
 {
-  const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
-  if (!Reference_frontiere_admise(ref, regle_B)) Refus_reference(ref, refus1, refus2, nullptr);
-  Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, texte_entite, cas_entite);
-  return ref;
+  const char* const surfaciques = " ne correspond pas a des frontieres surfaciques d'element,";
+  bool admise = false;
+  refus = Texte_refus{nullptr, nullptr, nullptr};
+  if (mot == "PONCTUELLE" || mot == "TORSEUR_PONCT")
+  {
+    admise = ref.Indic() == 1;
+    refus = {" ne correspond pas a des noeuds !!", nullptr,
+             mot == "PONCTUELLE" ? "\n cas des forces ponctuelles " : "\n cas des torseurs de forces ponctuelles "};
+  }
+  else if (mot == "UNIFORME")
+  {
+    admise = Reference_frontiere_admise(ref, false);
+    refus = {" ne correspond pas a des frontieres d'element,",
+             " ce qui est  necessaire pour les chargements surfacique !!", nullptr};
+  }
+  else if (mot == "PRESSION")
+  {
+    admise = Reference_frontiere_admise(ref, true);
+    refus = {surfaciques, " ce qui est  necessaire pour les chargements de pression !!", nullptr};
+  }
+  else if (mot == "PRESSDIR")
+  {
+    admise = Reference_frontiere_admise(ref, false);
+    refus = {surfaciques, " ce qui est  necessaire pour les chargements de pression unidirectionnelle!!", nullptr};
+  }
+  else if (mot == "PHYDRO")
+  {
+    admise = Reference_frontiere_admise(ref, true);
+    refus = {surfaciques, " ce qui est  necessaire pour les chargements surfacique hydrostatique!!", nullptr};
+  }
+  else if (mot == "P_HYDRODYNA")
+  {
+    admise = Reference_frontiere_admise(ref, false);
+    refus = {surfaciques, " ce qui est  necessaire pour les chargements hydrosdynamiques !!", nullptr};
+  }
+  else if (mot == "LINEIQUE" || mot == "LINEIC_SUIVEUSE")
+  {
+    admise = ref.Indic() == 4;
+    refus = {" ne correspond pas a des frontieres d'arête d'element,",
+             " ce qui est  necessaire pour les chargements lineique !!", nullptr};
+  }
+  else if (mot == "VOLUMIQUE")
+  {
+    admise = ref.Indic() == 2;
+    refus = {" ne correspond pas a des element,", " ce qui est  necessaire pour les chargements volumique !!",
+             "\n cas des forces volumiques uniformes "};
+  }
+  return admise;
 }
 
-// Line kinds: the reference must hold edges.
+namespace {
+
+// The reference of the block, which must be of the kind mot takes.
 template <class B>
-const Reference& Verifie_bloc_aretes(const B& bloc, LesMaillages* lesMail, LesReferences* lesRef, const char* cas)
+const Reference& Reference_du_bloc(const B& bloc, LesReferences* lesRef, const char* mot)
 {
   const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
-  if (ref.Indic() != 4)
-    Refus_reference(ref, " ne correspond pas a des frontieres d'arête d'element,",
-                    " ce qui est  necessaire pour les chargements lineique !!", nullptr);
-  Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, arete, cas);
+  Charge::Texte_refus refus;
+  if (!Charge::Reference_admise(mot, ref, refus)) Refus_reference(ref, refus.texte1, refus.texte2, refus.cas);
   return ref;
 }
 
@@ -172,9 +213,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabPonctuel.Taille(); ++i)
   {
     const auto& bloc = tabPonctuel(i);
-    const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
-    if (ref.Indic() != 1)
-      Refus_reference(ref, " ne correspond pas a des noeuds !!", nullptr, "\n cas des forces ponctuelles ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PONCTUELLE");
     Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "PONCTUELLE");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   noeuds  ", champ_lu, " vecteurs !!",
@@ -186,10 +225,9 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabFsurfac.Taille(); ++i)
   {
     const auto& bloc = tabFsurfac(i);
-    const Reference& ref = Verifie_bloc_frontiere(bloc, lesMail, lesRef, false,
-                                                  " ne correspond pas a des frontieres d'element,",
-                                                  " ce qui est  necessaire pour les chargements surfacique !!",
-                                                  surf_accent, "\n cas des forces surfaciques uniformes ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "UNIFORME");
+    Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_accent,
+                    "\n cas des forces surfaciques uniformes ");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "  facette  ", champ_lu, " vecteurs !!",
                     "\n cas des forces surfaciques uniformes ");
@@ -200,10 +238,8 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabPresUnif.Taille(); ++i)
   {
     const auto& bloc = tabPresUnif(i);
-    const Reference& ref = Verifie_bloc_frontiere(bloc, lesMail, lesRef, true,
-                                                  " ne correspond pas a des frontieres surfaciques d'element,",
-                                                  " ce qui est  necessaire pour les chargements de pression !!",
-                                                  surf_accent, "\n cas des pressions uniformes ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PRESSION");
+    Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_accent, "\n cas des pressions uniformes ");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVal(), "  facette  ", champ_lu, " valeurs !!",
                     "\n cas des pressions uniformes ");
@@ -227,10 +263,9 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
       std::cout << "\n ==== reference du chargement: " << bloc.NomRef() << std::endl;
       Sortie(1);
     }
-    const Reference& ref = Verifie_bloc_frontiere(
-        bloc, lesMail, lesRef, false, " ne correspond pas a des frontieres surfaciques d'element,",
-        " ce qui est  necessaire pour les chargements de pression unidirectionnelle!!", surf_accent,
-        "\n cas des forces forces qui varies localement avec la déformation ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PRESSDIR");
+    Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_accent,
+                    "\n cas des forces forces qui varies localement avec la déformation ");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "  facette  ", champ_lu2, " vecteurs !!",
                     "\n cas des pression unidirectionnelle ");
@@ -242,9 +277,8 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabPHydro.Taille(); ++i)
   {
     auto& bloc = tabPHydro(i);
-    Verifie_bloc_frontiere(bloc, lesMail, lesRef, true, " ne correspond pas a des frontieres surfaciques d'element,",
-                           " ce qui est  necessaire pour les chargements surfacique hydrostatique!!", surf_sans,
-                           "\n cas de la pression hydrostatique ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PHYDRO");
+    Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_sans, "\n cas de la pression hydrostatique ");
     if (!bloc.Mise_en_place_des_courbes(lesCourbes))
     {
       std::cout << "\n ERREUR d'association de courbe: pour la condition " << bloc << " revoir la mise en donnees !!"
@@ -258,9 +292,8 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabPHydrodyna.Taille(); ++i)
   {
     auto& bloc = tabPHydrodyna(i);
-    Verifie_bloc_frontiere(bloc, lesMail, lesRef, false, " ne correspond pas a des frontieres surfaciques d'element,",
-                           " ce qui est  necessaire pour les chargements hydrosdynamiques !!", surf_sans,
-                           "\n cas de la pression hydrodynamique ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "P_HYDRODYNA");
+    Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_sans, "\n cas de la pression hydrodynamique ");
     if (!bloc.Mise_en_place_des_courbes(lesCourbes))
     {
       std::cout << "\n ERREUR d'association de courbe: pour la condition " << bloc << " revoir la mise en donnees !!"
@@ -274,7 +307,8 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabFlineique.Taille(); ++i)
   {
     const auto& bloc = tabFlineique(i);
-    const Reference& ref = Verifie_bloc_aretes(bloc, lesMail, lesRef, "\n cas des forces linéiques uniformes ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "LINEIQUE");
+    Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, arete, "\n cas des forces linéiques uniformes ");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   aretes  ", champ_lu2, " vecteurs !!",
                     "\n cas des forces linéqiue uniformes ");
@@ -292,8 +326,9 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabFlineiqueSuiv.Taille(); ++i)
   {
     const auto& bloc = tabFlineiqueSuiv(i);
-    const Reference& ref =
-        Verifie_bloc_aretes(bloc, lesMail, lesRef, "\n cas des forces linéiques suiveuses uniformes ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "LINEIC_SUIVEUSE");
+    Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, arete,
+                    "\n cas des forces linéiques suiveuses uniformes ");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   aretes  ", champ_lu2, " vecteurs !!",
                     "\n cas des forces linéiques suiveuses uniformes ");
@@ -304,11 +339,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabFvol.Taille(); ++i)
   {
     const auto& bloc = tabFvol(i);
-    const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
-    if (ref.Indic() != 2)
-      Refus_reference(ref, " ne correspond pas a des element,",
-                      " ce qui est  necessaire pour les chargements volumique !!",
-                      "\n cas des forces volumiques uniformes ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "VOLUMIQUE");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   elements  ", champ_lu2, " vecteurs !!",
                     "\n cas des forces volumiques ");
@@ -327,10 +358,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabTorseurPonct.Taille(); ++i)
   {
     auto& bloc = tabTorseurPonct(i);
-    const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
-    if (ref.Indic() != 1)
-      Refus_reference(ref, " ne correspond pas a des noeuds !!", nullptr,
-                      "\n cas des torseurs de forces ponctuelles ");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "TORSEUR_PONCT");
     Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "TORSEUR_PONCT");
     if (!bloc.Mise_en_place_des_fonction_nD(lesFonctions))
     {

@@ -1,14 +1,18 @@
 // Reading and display of the load blocks of the charges section.
 
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "conditions/Charge.h"
 #include "blocks/LectBloc.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "functions/courbes/LesCourbes1D.h"
 #include "nodes/LesReferences.h"
+#include "nodes/Reference.h"
 
 namespace
 {
@@ -26,6 +30,122 @@ Tableau<std::string> Autres_mots(const std::string& mot)
     if (mot != m)
       autres(++j) = m;
   return autres;
+}
+
+const char* const pas_de_sous_mot_cle = " erreur dans la lecture des chargements, on ne trouve pas de sous mot cle";
+
+// ", fichier <file> ligne <line>" of the current record.
+std::string Lieu(const UtilLecture& entreePrinc)
+{
+  std::ostringstream s;
+  s << (ParaGlob::Francais() ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant()
+    << (ParaGlob::Francais() ? " ligne " : " line ") << entreePrinc.Numero_ligne_courante();
+  return s.str();
+}
+
+// The reference and the kind word of the current record: its first two words, the third
+// and fourth after "nom_mail= <mesh>" (the kind empty when the record has no more words).
+void Mots_lus(const UtilLecture& entreePrinc, std::string& ref, std::string& mot)
+{
+  std::istringstream flot(entreePrinc.ligne_filtree);
+  ref.clear();
+  mot.clear();
+  flot >> ref;
+  if (ref == "nom_mail=")
+    flot >> ref >> ref;
+  flot >> mot;
+}
+
+bool Sorte_connue(const std::string& mot)
+{
+  for (const char* m : mots_charges)
+    if (mot == m)
+      return true;
+  return false;
+}
+
+// The place of the current record, then the ten kinds.
+void Lieu_et_sortes(const UtilLecture& entreePrinc)
+{
+  std::cout << Lieu(entreePrinc) << (ParaGlob::Francais() ? "\n les types de chargement :" : "\n the load kinds:");
+  for (const char* m : mots_charges)
+    std::cout << " " << m;
+}
+
+// What follows "on ne trouve pas de sous mot cle" for the current record, when its kind is
+// none of the ten.
+void Sorte_inconnue(const UtilLecture& entreePrinc)
+{
+  std::string ref, mot;
+  Mots_lus(entreePrinc, ref, mot);
+  if (Sorte_connue(mot))
+    return;
+  const bool fr = ParaGlob::Francais();
+  if (mot.empty())
+    std::cout << (fr ? " : le mot \"" : ": the word \"") << ref
+              << (fr ? "\" n'est ni un type de chargement ni un mot cle de section"
+                     : "\" is neither a load kind nor a section keyword");
+  else
+    std::cout << (fr ? " : le mot \"" : ": the word \"") << mot << (fr ? "\" de la reference " : "\" of the reference ")
+              << ref << (fr ? " n'est pas un type de chargement" : " is not a load kind");
+  Lieu_et_sortes(entreePrinc);
+}
+
+// Before a record of a list of kind liste is read as one of its loads: a record whose kind
+// is none of the ten is refused there (the list would read it as one of its own).
+void Verifie_sorte_lue(UtilLecture& entreePrinc, const char* liste)
+{
+  std::string ref, mot;
+  Mots_lus(entreePrinc, ref, mot);
+  if (Sorte_connue(mot))
+    return;
+  if (mot.empty())
+  {
+    std::cout << pas_de_sous_mot_cle;
+    Sorte_inconnue(entreePrinc);
+  }
+  else
+  {
+    std::cout << " erreur dans la lecture des chargements, le mot cle lu " << mot << " n'est pas " << liste
+              << " pour la reference " << ref;
+    Lieu_et_sortes(entreePrinc);
+  }
+  entreePrinc.MessageBuffer("** lecture des divers chargements **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+// The curves a block names must be in the registry, which is read before the loads: a
+// missing one is refused on the block's own record.
+void Refuse_courbe(const std::string& ref, const std::string& nom, const char* option, UtilLecture& entreePrinc)
+{
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur en lecture du chargement sur la reference " << ref << " : la courbe1D de nom " << nom
+              << " n'existe pas (" << option << ")" << Lieu(entreePrinc);
+  else
+    std::cout << "\n error in reading the load on the reference " << ref << ": the curve1D named " << nom
+              << " does not exist (" << option << ")" << Lieu(entreePrinc);
+  entreePrinc.MessageBuffer("** lecture des divers chargements **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+template <class B>
+void Verifie_courbes(const B& b, const LesCourbes1D& lesCourbes1D, UtilLecture& entreePrinc)
+{
+  if (!b.NomCourbeCharge().empty() && !lesCourbes1D.Existe(b.NomCourbeCharge()))
+    Refuse_courbe(b.NomRef(), b.NomCourbeCharge(), "COURBE_CHARGE:", entreePrinc);
+  // the value blocks of forces and pressures may take a component from a curve
+  if constexpr (std::is_base_of<BlocScalVecTypeCharge, B>::value)
+  {
+    if (b.Champ() != 0)
+      return;
+    for (int v = 1; v <= b.DimVect(); ++v)
+      for (int c = 1; c <= b.Vect_de_coordonnee(v).Dimension(); ++c)
+        if (b.Nom_vect(v, c) != "NULL" && !lesCourbes1D.Existe(b.Nom_vect(v, c)))
+          Refuse_courbe(b.NomRef(), b.Nom_vect(v, c), "nom_Xi_", entreePrinc);
+    for (int v = 1; v <= b.DimVal(); ++v)
+      if (b.Nom_val(v) != "NULL" && !lesCourbes1D.Existe(b.Nom_val(v)))
+        Refuse_courbe(b.NomRef(), b.Nom_val(v), "nom_VAL_", entreePrinc);
+  }
 }
 
 // Appends the blocks of b to a.
@@ -126,6 +246,29 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
   LectBloc<BlocCharge<BlocDdlLim<PHydrodyna> > > lecHydrodyna;
   LectBloc<BlocCharge<BlocDdlLim<PTorseurPonct> > > lecTorseur;
 
+  // each record of a list of kind mot, before it is read
+  const auto avant_lecture = [](const char* mot) { return [mot](UtilLecture& e) { Verifie_sorte_lue(e, mot); }; };
+  // each block on its own record: the kind of its reference, then the curves it names
+  const int dim = ParaGlob::Dimension();
+  const auto verif = [&lesRef, &lesCourbes1D, dim](const char* mot) {
+    return [&lesRef, &lesCourbes1D, dim, mot](const auto& b, UtilLecture& e) {
+      // a follower surface load outside plain 3D is refused at the start of the calculation, by its own message
+      const bool sans_sorte = std::string(mot) == "PRESSDIR" && (dim != 3 || ParaGlob::AxiSymetrie());
+      const Reference& ref = lesRef.Trouve(b.NomRef(), b.NomMaillage());
+      Texte_refus refus;
+      if (!sans_sorte && !Reference_admise(mot, ref, refus))
+      {
+        std::cout << "\n ERREUR la reference: " << ref.Nom() << refus.texte1;
+        if (refus.texte2 != nullptr)
+          std::cout << refus.texte2;
+        std::cout << Lieu(e);
+        e.MessageBuffer("** lecture des divers chargements **");
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+      Verifie_courbes(b, lesCourbes1D, e);
+    };
+  };
+
   while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
   {
     const std::string avant = entreePrinc.ligne_filtree;
@@ -134,15 +277,15 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
               n_flineiqueSuiv = flineiqueSuiv.Taille(), n_fvol = fvol.Taille(),
               n_pHydrodyna = pHydrodyna.Taille();
     lecForces.Lecture(entreePrinc, lesRef, "UNIFORME", "lecture des densite de force surfacique", fsurfac,
-                      autres[0], false);
+                      autres[0], false, verif("UNIFORME"), avant_lecture("UNIFORME"));
     lecIntensite.Lecture(entreePrinc, lesRef, "PRESSION", "lecture des pressions uniformement reparti", presUnif,
-                         autres[1], false);
+                         autres[1], false, verif("PRESSION"), avant_lecture("PRESSION"));
     lecForces.Lecture(entreePrinc, lesRef, "PONCTUELLE", "lecture des forces ponctuelles", ponctuel, autres[2],
-                      false);
+                      false, verif("PONCTUELLE"), avant_lecture("PONCTUELLE"));
     lecForces.Lecture(entreePrinc, lesRef, "PRESSDIR", "lecture des pressions unidirectionnelles", presUniDir,
-                      autres[3], false);
+                      autres[3], false, verif("PRESSDIR"), avant_lecture("PRESSDIR"));
     lecHydro.Lecture(entreePrinc, lesRef, "PHYDRO", "lecture des pressions hydrostatiques", pHydro, autres[4],
-                     false);
+                     false, verif("PHYDRO"), avant_lecture("PHYDRO"));
     for (int i = 1; i <= pHydro.Taille(); ++i)
       if (!pHydro(i).Mise_en_place_des_courbes(lesCourbes1D))
       {
@@ -150,7 +293,7 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
     lecHydrodyna.Lecture(entreePrinc, lesRef, "P_HYDRODYNA", "lecture des pressions hydrodynamique", pHydrodyna,
-                         autres[8], false);
+                         autres[8], false, verif("P_HYDRODYNA"), avant_lecture("P_HYDRODYNA"));
     for (int i = 1; i <= pHydrodyna.Taille(); ++i)
       if (!pHydrodyna(i).Mise_en_place_des_courbes(lesCourbes1D))
       {
@@ -158,12 +301,14 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
     lecForces.Lecture(entreePrinc, lesRef, "LINEIQUE", "lecture des forces lineique uniformement reparti",
-                      flineique, autres[5], false);
+                      flineique, autres[5], false, verif("LINEIQUE"), avant_lecture("LINEIQUE"));
     lecForces.Lecture(entreePrinc, lesRef, "LINEIC_SUIVEUSE",
-                      "lecture des forces lineique suiveuses uniformement reparti", flineiqueSuiv, autres[7], false);
-    lecForces.Lecture(entreePrinc, lesRef, "VOLUMIQUE", "lecture des forces volumique", fvol, autres[6], false);
+                      "lecture des forces lineique suiveuses uniformement reparti", flineiqueSuiv, autres[7], false,
+                      verif("LINEIC_SUIVEUSE"), avant_lecture("LINEIC_SUIVEUSE"));
+    lecForces.Lecture(entreePrinc, lesRef, "VOLUMIQUE", "lecture des forces volumique", fvol, autres[6], false,
+                      verif("VOLUMIQUE"), avant_lecture("VOLUMIQUE"));
     lecTorseur.Lecture(entreePrinc, lesRef, "TORSEUR_PONCT", "lecture des torseurs de forces ponctuelles ",
-                       torseurs, autres[9], false);
+                       torseurs, autres[9], false, verif("TORSEUR_PONCT"), avant_lecture("TORSEUR_PONCT"));
     Verifie_sorte(fsurfac, n_fsurfac, "UNIFORME", entreePrinc);
     Verifie_sorte(presUnif, n_presUnif, "PRESSION", entreePrinc);
     Verifie_sorte(ponctuel, n_ponctuel, "PONCTUELLE", entreePrinc);
@@ -177,8 +322,8 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
     Refuse_pression_plane(pHydro, n_pHydro, "PHYDRO", entreePrinc);
     if (entreePrinc.ligne_filtree == avant)
     {
-      std::cout << " erreur dans la lecture des chargements, on ne trouve pas"
-                << " de sous mot cle";
+      std::cout << pas_de_sous_mot_cle;
+      Sorte_inconnue(entreePrinc);
       entreePrinc.MessageBuffer("** lecture des divers chargements **");
       Affiche1();
       throw UtilLecture::ErrNouvelleDonnee(-1);

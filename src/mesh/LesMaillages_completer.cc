@@ -75,11 +75,12 @@ const ReferenceNE& Reference_elements(const LesReferences& lesRef, const std::st
   return *ne;
 }
 
-// Stops the run after the refusal line and the element's geometry and interpolation.
-[[noreturn]] void Refus(const char* ligne, const Element& e)
+// Stops the run after the refusal line, the element's geometry and interpolation, and the
+// detail when there is one (the element, its reference, the place of the record).
+[[noreturn]] void Refus(const char* ligne, const Element& e, const std::string& detail = std::string())
 {
-  KV_ARRET(ligne << "\n element " << e.Geometrie() << e.Interpolation() << "\n LesMaillages::Completer( etc ... "
-                 << std::endl);
+  KV_ARRET(ligne << "\n element " << e.Geometrie() << e.Interpolation() << detail
+                 << "\n LesMaillages::Completer( etc ... " << std::endl);
 }
 
 // Calls f for each element of the reference, in the order of its numbers.
@@ -93,7 +94,7 @@ void Pour_chaque_element(LesMaillages& m, const ReferenceNE& ref, F f)
 
 // A family whose blocks give a value or an nD function: each element receives
 // (keyword, function name or "_"; value or 0).
-void Famille_valeur_ou_fonction(LesMaillages& m, const LesReferences& lesRef,
+void Famille_valeur_ou_fonction(LesMaillages& m, const LesReferences& lesRef, const DiversStockage& divStock,
                                 const Tableau<BlocDdlLim<BlocScal_ou_fctnD> >& tab, const Famille& f,
                                 LesFonctions_nD* lesFonctionsnD)
 {
@@ -119,8 +120,13 @@ void Famille_valeur_ou_fonction(LesMaillages& m, const LesReferences& lesRef,
       envoi.Change_nom(1, f.mot_cle);
       envoi.Change_nom(2, nom_fonction);
       envoi.Change_val(1, valeur);
-      if (e.Complete(envoi, lesFonctionsnD) == nullptr)
-        Refus(f.refus, e);
+      if (e.Complete(envoi, lesFonctionsnD) != nullptr)
+        return;
+      const bool fr = ParaGlob::Francais();
+      Refus(f.refus, e,
+            "\n reference " + nom_ref + ", element " + std::to_string(e.Num_elt_const()) +
+                (fr ? " du maillage " : " of the mesh ") + m.NomMaillage(e.Num_maillage()) +
+                divStock.Lieu_lecture(f.mot_cle, i));
     });
   }
 }
@@ -166,7 +172,7 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
   for (int i = 1; i <= nbMaillageTotal; ++i) tabMaillage(i)->Verif_geometrie_elements();
 
   // 1. thermal dilatation
-  Famille_valeur_ou_fonction(m, refs, divStock->TabCoefDila(), kDilatation, lesFonctionsnD);
+  Famille_valeur_ou_fonction(m, refs, *divStock, divStock->TabCoefDila(), kDilatation, lesFonctionsnD);
 
   // 2. constitutive laws: every element of a material reference shares the registry's law
   const Tableau<LesLoisDeComp::RefLoi>& refLois = lesLois->TabRefLoi();
@@ -184,7 +190,7 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
   }
 
   // 3. sections
-  Famille_valeur_ou_fonction(m, refs, divStock->TabSect(), kSections, lesFonctionsnD);
+  Famille_valeur_ou_fonction(m, refs, *divStock, divStock->TabSect(), kSections, lesFonctionsnD);
 
   // 4. section variation: (keyword; value)
   const Tableau<BlocDdlLim<BlocScal> >& varSect = divStock->TabVarSect();
@@ -204,9 +210,9 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
   }
 
   // 5. to 7. thicknesses, widths, densities
-  Famille_valeur_ou_fonction(m, refs, divStock->TabEpaiss(), kEpaisseurs, lesFonctionsnD);
-  Famille_valeur_ou_fonction(m, refs, divStock->TabLargeurs(), kLargeurs, lesFonctionsnD);
-  Famille_valeur_ou_fonction(m, refs, divStock->TabMasseVolu(), kMasseVolumique, lesFonctionsnD);
+  Famille_valeur_ou_fonction(m, refs, *divStock, divStock->TabEpaiss(), kEpaisseurs, lesFonctionsnD);
+  Famille_valeur_ou_fonction(m, refs, *divStock, divStock->TabLargeurs(), kLargeurs, lesFonctionsnD);
+  Famille_valeur_ou_fonction(m, refs, *divStock, divStock->TabMasseVolu(), kMasseVolumique, lesFonctionsnD);
 
   // 8. hourglass control: (kind; coefficient, 0) with the law of the stabilisation
   const Tableau<BlocDdlLim<BlocGen_3_1> >& hourglass = divStock->TabGesHourglass();

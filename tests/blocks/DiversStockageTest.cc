@@ -13,6 +13,7 @@
 #include "blocks/DiversStockage.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
 #include "nodes/LesReferences.h"
 #include "nodes/ReferenceNE.h"
 
@@ -71,7 +72,7 @@ const char* const toutes_les_listes =
     "masse_volumique\n"
     "E_tout 7800\n"
     "dilatation_thermique\n"
-    "E_bas 1.2e-5\n"
+    "E_bas 1\n"
     "hourglass_gestion_\n"
     "E_tout STABHOURGLASS_PAR_COMPORTEMENT acier 0.01\n"
     "integrale_sur_volume_\n"
@@ -106,7 +107,7 @@ TEST(DiversStockage, LitToutesLesListesDeLaPremiereLecture)
   EXPECT_EQ(Texte(d.TabSect()(1)), "0 E_tout 3 ");
   EXPECT_EQ(Texte(d.TabVarSect()(1)), "0 E_tout 0.25 ");
   EXPECT_EQ(Texte(d.TabMasseVolu()(1)), "0 E_tout 7800 ");
-  EXPECT_EQ(Texte(d.TabCoefDila()(1)), "0 E_bas 1.2e-05 ");
+  EXPECT_EQ(Texte(d.TabCoefDila()(1)), "0 E_bas 1 ");
   EXPECT_EQ(Texte(d.TabGesHourglass()(1)),
             "0 tab_nom 3 E_tout STABHOURGLASS_PAR_COMPORTEMENT acier tab_valeur 1 0.01 ");
   EXPECT_EQ(Texte(d.TabIntegVol()(1)), "0 tab_nom 3 E_tout un_ddl_etendu_ SIG11 tab_valeur 0 ");
@@ -187,6 +188,50 @@ TEST(DiversStockage, AppelsSuccessifsEtMasseAdditionnelle)
   EXPECT_EQ(s.Lit1(), "");
   ParaGlob::param->Change_niveau_impression(2);
   EXPECT_EQ(s.d.TabMasseAddi().Taille(), 2);
+}
+
+TEST(DiversStockage, LaDilatationThermiqueEstUnInterrupteur)
+{
+  // 0 and 1 (or a function) are taken; a coefficient or any other number is refused on its record
+  for (const char* valeur : {"1", "0", "1.", "une_fonction_nD_ f_dil"})
+  {
+    Stock s(std::string("dilatation_thermique\nE_bas ") + valeur + "\ncharges\n");
+    s.Lit1();
+    EXPECT_EQ(s.d.TabCoefDila().Taille(), 1) << valeur;
+  }
+  for (const char* valeur : {"1.2e-5", "2", "-1", "0.5"})
+  {
+    Stock s(std::string("epaisseurs\nE_tout 1.\ndilatation_thermique\nE_tout 1\nE_bas ") + valeur + "\ncharges\n");
+    KV_EXPECT_EXCEPTION(s.d.Lecture1(*s.f.lecteur, s.refs), UtilLecture::ErrNouvelleDonnee,
+                        std::string("erreur en lecture de la dilatation thermique : la valeur ") +
+                            Texte(ChangeReel(valeur)) + " de la reference E_bas n'est ni 0 ni 1 : "
+                            "dilatation_thermique est un interrupteur, 1 met en service la dilatation dont le "
+                            "coefficient est le alphaT= de la loi thermique, 0 l'arrete (fichier calc.info ligne 5)");
+    EXPECT_EQ(s.d.TabCoefDila().Taille(), 0) << valeur;
+  }
+}
+
+TEST(DiversStockage, LieuDeLectureDeChaqueBlocVerifie)
+{
+  Stock s("epaisseurs\nE_tout 1.\nnom_mail= M2 E_tout 2.\nmasse_volumique\nE_bas 7800\nsections\nE_tout 3.\n"
+          "blocages\nN_bord UX\nepaisseurs\nE_bas 4.\ncharges\n");
+  s.Lit1();
+  s.f.lecteur->NouvelleDonnee();
+  s.Lit1();
+  ASSERT_EQ(s.d.TabEpaiss().Taille(), 3);
+  EXPECT_EQ(s.d.Lieu_lecture("epaisseurs", 1), ", fichier calc.info ligne 2");
+  EXPECT_EQ(s.d.Lieu_lecture("epaisseurs", 2), ", fichier calc.info ligne 3");
+  EXPECT_EQ(s.d.Lieu_lecture("epaisseurs", 3), ", fichier calc.info ligne 11");
+  EXPECT_EQ(s.d.Lieu_lecture("masse_volumique", 1), ", fichier calc.info ligne 5");
+  EXPECT_EQ(s.d.Lieu_lecture("sections", 1), ", fichier calc.info ligne 7");
+  // beyond the table, or a list whose blocks are not checked: unknown
+  EXPECT_EQ(s.d.Lieu_lecture("epaisseurs", 4), "");
+  EXPECT_EQ(s.d.Lieu_lecture("variation_section", 1), "");
+  // blocks read back from a restart record come from no command file
+  std::istringstream ent(Reprise(s.d));
+  s.d.Lecture_base_info(ent, 1);
+  EXPECT_EQ(s.d.TabEpaiss().Taille(), 3);
+  EXPECT_EQ(s.d.Lieu_lecture("epaisseurs", 1), "");
 }
 
 TEST(DiversStockage, SauteLesRecordsJusquAuMotCle)

@@ -94,7 +94,7 @@ const std::vector<CasDivers>& Table_des_cas_divers()
       // the variation of section is a real: 0.5 stays 0.5
       {"variation de section", 1, "o\n4\nE_tout\n0.5\nf\n", "variation_section\nE_tout 0.5\n"},
       {"masse volumique", 1, "o\n5\nE_tout\n1\n7800\nf\n", "masse_volumique\nE_tout 7800\n"},
-      {"dilatation", 1, "o\n6\nE_tout\n1\n1.2e-5\nf\n", "dilatation_thermique\nE_tout 1.2e-5\n"},
+      {"dilatation", 1, "o\n6\nE_tout\n1\n1\nf\n", "dilatation_thermique\nE_tout 1\n"},
       {"hourglass", 1, "o\n7\nE_tout\n3\n2\nacier\n0.01\nf\n",
        "hourglass_gestion_\nE_tout STABHOURGLASS_PAR_COMPORTEMENT_REDUIT acier 0.01\n"},
       {"integrale d'un ddl", 1, "o\n8\nE_tout\n1\nPAS_UN_DDL\n1\nSIG11\nf\n",

@@ -19,6 +19,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "nodes/LesReferences.h"
+#include "nodes/ReferenceAF.h"
 #include "nodes/ReferenceNE.h"
 
 namespace {
@@ -60,8 +61,11 @@ class Chargement : public ::testing::Test
     refs.MiseAJourMap(noms);
     for (const char* nom : {"N_bord", "N_haut"})
       refs.Ajout_reference(new ReferenceNE(nom, 1, 1));
-    for (const char* nom : {"F_haut", "F_bas", "A_arete", "E_tout"})
-      refs.Ajout_reference(new ReferenceNE(nom, 1, 2));
+    // each of the kind its loads take: faces, edges, elements
+    for (const char* nom : {"F_haut", "F_bas"})
+      refs.Ajout_reference(new ReferenceAF(nom, 1, 3));
+    refs.Ajout_reference(new ReferenceAF("A_arete", 1, 4));
+    refs.Ajout_reference(new ReferenceNE("E_tout", 1, 2));
     refs.Ajout_reference(new ReferenceNE("E_tout", 2, 2));
   }
   // Opens a command file; the reader stands on its first record.
@@ -241,13 +245,49 @@ TEST_F(Chargement, BadSectionsStopWithNothingKept)
     std::string message;
   };
   const std::vector<Cas> table = {
-      {"N_bord FORCE 1 0 0\n", " erreur dans la lecture des chargements, on ne trouve pas de sous mot cle"},
+      // a kind word that is none of the ten, or no kind word (a section keyword misspelt),
+      // named with the reference, the file and the line, first or within a list
+      {"N_bord FORCE 1 0 0\n",
+       " erreur dans la lecture des chargements, on ne trouve pas de sous mot cle : le mot \"FORCE\" de la "
+       "reference N_bord n'est pas un type de chargement, fichier calc.info ligne 2"},
+      {"nom_mail= M1 F_haut PRESION 3\n", "le mot \"PRESION\" de la reference F_haut n'est pas un type"},
+      {"blocage\nN_bord UX\n",
+       "on ne trouve pas de sous mot cle : le mot \"blocage\" n'est ni un type de chargement ni un mot cle de "
+       "section, fichier calc.info ligne 2"},
+      {"F_haut PRESSION 3\nblocage\nN_bord UX\n",
+       "le mot \"blocage\" n'est ni un type de chargement ni un mot cle de section, fichier calc.info ligne 3"},
       // a line of an unknown kind after a list is not taken for one of its lines
       {"F_haut PRESSION 3\nN_bord FORCE 1\n",
-       " erreur dans la lecture des chargements, le mot cle lu FORCE n'est pas PRESSION"},
-      {"F_haut PRESSION 3\nN_bord FORCE 1 0 0\n", "reference N_bord : le mot \"0\" n'est pas lu"},
+       " erreur dans la lecture des chargements, le mot cle lu FORCE n'est pas PRESSION pour la reference N_bord, "
+       "fichier calc.info ligne 3"},
+      {"F_haut PRESSION 3\nN_bord FORCE 1 0 0\n", "le mot cle lu FORCE n'est pas PRESSION pour la reference N_bord"},
       {"F_bas P_HYDRODYNA rampe NULL un 1000\nF_bas HYDRO rampe NULL un 1000\n",
        "le mot cle lu HYDRO n'est pas P_HYDRODYNA"},
+      // a reference of a kind the load does not take, on the load's record
+      {"N_bord PONCTUELLE 1 0 0\nN_haut PRESSION 3\n",
+       "ERREUR la reference: N_haut ne correspond pas a des frontieres surfaciques d'element, ce qui est  "
+       "necessaire pour les chargements de pression !!, fichier calc.info ligne 3"},
+      {"F_haut PONCTUELLE 1 0 0\n", "ERREUR la reference: F_haut ne correspond pas a des noeuds !!, fichier calc.info"},
+      {"F_haut LINEIQUE 0 5 0\n", "F_haut ne correspond pas a des frontieres d'arête d'element,"},
+      {"A_arete VOLUMIQUE 0 0 1\n", "A_arete ne correspond pas a des element,"},
+      {"E_tout PHYDRO 0 0 1  0 0 3  9810\n", "necessaire pour les chargements surfacique hydrostatique!!, fichier"},
+      {"A_arete TORSEUR_PONCT Re= 0 0 -100 Mo= 1 2 3 centre_= 1 2.5 -3\n",
+       "A_arete ne correspond pas a des noeuds !!, fichier calc.info ligne 2"},
+      // a curve missing from the curves read before
+      {"N_bord PONCTUELLE 1 0 0\nF_haut PRESSION 3 COURBE_CHARGE: c9 ECHELLE: 2\n",
+       "erreur en lecture du chargement sur la reference F_haut : la courbe1D de nom c9 n'existe pas "
+       "(COURBE_CHARGE:), fichier calc.info ligne 3"},
+      {"N_bord PONCTUELLE 0 0 nom_Xi_ c9\n", "la courbe1D de nom c9 n'existe pas (nom_Xi_), fichier calc.info"},
+      {"F_haut PRESSION nom_VAL_ c9\n", "la courbe1D de nom c9 n'existe pas (nom_VAL_)"},
+      {"N_haut TORSEUR_PONCT Re= 0 0 -100 Mo= 1 2 3 centre_= 1 2.5 -3 COURBE_CHARGE: c9\n",
+       "reference N_haut : la courbe1D de nom c9 n'existe pas (COURBE_CHARGE:)"},
+      {"F_bas P_HYDRODYNA rampe NULL un 1000 COURBE_CHARGE: c9\n", "la courbe1D de nom c9 n'existe pas"},
+      // the fluid loads take no load function
+      {"F_bas PHYDRO 0 0 1  0 0 3  9810 Fonction_nD_CHARGE: f_quart\n",
+       "reference F_bas : le mot \"Fonction_nD_CHARGE:\" n'est pas lu par ce chargement (ce type de chargement "
+       "n'utilise pas de fonction nD), fichier calc.info ligne 2"},
+      {"F_bas P_HYDRODYNA rampe NULL un 1000 Fonction_nD_CHARGE: f_quart ECHELLE: 2\n",
+       "le mot \"Fonction_nD_CHARGE:\" n'est pas lu par ce chargement (ce type de chargement n'utilise pas"},
       {"N_bord PONCTUELLE 1 0 0\nN_absente PRESSION 3\n", "la ref N_absente de(s) PRESSION ne correspond a aucun"},
       {"N_bord PONCTUELLE 1 0 0\nF_haut PRESSION 3 COURBE_CHARGE: un ECHELLE: 1,5\n",
        "erreur en lecture du facteur d'echelle, on attendait un nombre et on a lu: 1,5"},
@@ -484,7 +524,7 @@ TEST(ChargementPlan, PressionRefuseeEnDimension2)
   std::map<std::string, int> noms{{"M1", 1}};
   LesReferences refs;
   refs.MiseAJourMap(noms);
-  refs.Ajout_reference(new ReferenceNE("A_droite", 1, 2));
+  refs.Ajout_reference(new ReferenceAF("A_droite", 1, 4));
   struct Cas
   {
     const char* section;

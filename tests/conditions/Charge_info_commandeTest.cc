@@ -20,6 +20,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "nodes/LesReferences.h"
+#include "nodes/ReferenceAF.h"
 #include "nodes/ReferenceNE.h"
 
 namespace {
@@ -41,7 +42,10 @@ class ModeleCharge : public ::testing::Test
     kvtest::CaptureCout([&] { courbes.Lecture(*g.lecteur); });
     refs.MiseAJourMap(noms);
     for (const char* nom : {"N_bord", "N_haut"}) refs.Ajout_reference(new ReferenceNE(nom, 1, 1));
-    for (const char* nom : {"F_haut", "F_bas", "A_arete", "E_tout"}) refs.Ajout_reference(new ReferenceNE(nom, 1, 2));
+    // each of the kind its loads take: faces, edges, elements
+    for (const char* nom : {"F_haut", "F_bas"}) refs.Ajout_reference(new ReferenceAF(nom, 1, 3));
+    refs.Ajout_reference(new ReferenceAF("A_arete", 1, 4));
+    refs.Ajout_reference(new ReferenceNE("E_tout", 1, 2));
     refs.Ajout_reference(new ReferenceNE("E_tout", 2, 2));
   }
   static GabaritConsole Construire(const std::string& reponses, bool type_de_charge = false)

@@ -274,17 +274,23 @@ TEST(LesMaillagesCompleter, UnElementQuiRefuseArreteLePassage)
     std::string donnees, message;
   };
   const std::string fin = "\n element HEXAEDRELINEAIRE\n LesMaillages::Completer( etc ... \n";
+  // a value or a function: the element refused, its reference and the record that gave it
+  const std::string fin_lieu = "\n element HEXAEDRELINEAIRE\n reference E_21, element 2 du maillage essai, fichier "
+                               "calc.info ligne 11\n LesMaillages::Completer( etc ... \n";
   const Cas cas[] = {
       {"dilatation_thermique", "dilatation_thermique\nnom_mail= essai E_21 1.\n",
-       "\n erreur la dilatation thermique n'est pas adapte a l'element " + fin},
-      {"sections", "sections\nnom_mail= essai E_21 1.\n", "\n erreur la section n'est pas adapte a l'element " + fin},
+       "\n erreur la dilatation thermique n'est pas adapte a l'element " + fin_lieu},
+      {"sections", "sections\nnom_mail= essai E_21 1.\n",
+       "\n erreur la section n'est pas adapte a l'element " + fin_lieu},
       {"variation_section", "variation_section\nnom_mail= essai E_21 1.\n",
        "\n erreur la variation de section n'est pas adapte a l'element \n element HEXAEDRE LINEAIRE "
        "MECA_SOLIDE_DEFORMABLE\n LesMaillages::Completer( etc ... \n"},
-      {"epaisseurs", "epaisseurs\nnom_mail= essai E_21 1.\n", "\n erreur l'epaisseur n'est pas adapte a l'element " + fin},
-      {"largeurs", "largeurs\nnom_mail= essai E_21 1.\n", "\n erreur la largeur n'est pas adapte a l'element " + fin},
+      {"epaisseurs", "epaisseurs\nnom_mail= essai E_21 1.\n",
+       "\n erreur l'epaisseur n'est pas adapte a l'element " + fin_lieu},
+      {"largeurs", "largeurs\nnom_mail= essai E_21 1.\n",
+       "\n erreur la largeur n'est pas adapte a l'element " + fin_lieu},
       {"masse_volumique", "masse_volumique\nnom_mail= essai E_21 1.\n",
-       "\n erreur la masse volumique n'est pas adapte a l'element " + fin},
+       "\n erreur la masse volumique n'est pas adapte a l'element " + fin_lieu},
       {"hourglass", "hourglass_gestion_\nnom_mail= essai E_21 STABHOURGLASS_PAR_COMPORTEMENT acier 0.01\n",
        "\n erreur la gestion d'hourglass: 1 essai tab_nom 3 E_21 STABHOURGLASS_PAR_COMPORTEMENT acier tab_valeur 1 "
        "0.01   n'est pas adapte a l'element " +
@@ -316,6 +322,7 @@ TEST(LesMaillagesCompleter, LHexaedreDuProgrammeRefuseUneEpaisseur)
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { d.Completer(); });
   EXPECT_TRUE(r.arrete);
   EXPECT_NE(r.sortie.find("\n erreur l'epaisseur n'est pas adapte a l'element \n element HEXAEDRELINEAIRE\n "
+                          "reference E_tout, element 1 du maillage reel, fichier calc.info ligne 11\n "
                           "LesMaillages::Completer( etc ... \n"),
             std::string::npos)
       << r.sortie;
