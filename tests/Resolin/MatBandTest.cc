@@ -270,6 +270,34 @@ TEST_F(MatBandGrille, SumsScalingAndEquality)
   EXPECT_TRUE(*copie == bande);
 }
 
+// A mass of the elements' band added to a stiffness widened by contact elements: the
+// narrower band is added on its diagonals, as the dense sum; a wider one still stops.
+TEST(MatBand, ANarrowerBandIsAddedOnItsDiagonals)
+{
+  const int n = 7;
+  MatBand large(BANDE_SYMETRIQUE, 4, n, 0.), etroite(BANDE_SYMETRIQUE, 2, n, 0.);
+  Mat_pleine somme(n, n, 0.), difference(n, n, 0.);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= n; ++j)
+    {
+      const double l = (j - i < 4) ? 1. + 0.1 * i + 0.01 * j : 0., e = (j - i < 2) ? 3. - 0.2 * i + 0.05 * j : 0.;
+      if (j - i < 4) large(i, j) = l;
+      if (j - i < 2) etroite(i, j) = e;
+      somme(i, j) = somme(j, i) = l + e;
+      difference(i, j) = difference(j, i) = l - e;
+    }
+  MatBand plus(large), moins(large);
+  plus += etroite;
+  moins -= etroite;
+  for (int i = 1; i <= n; ++i)
+    for (int j = std::max(1, i - 3); j <= std::min(n, i + 3); ++j)
+    {
+      EXPECT_EQ(plus(i, j), somme(i, j)) << i << "," << j;
+      EXPECT_EQ(moins(i, j), difference(i, j)) << i << "," << j;
+    }
+  KV_EXPECT_STOP(etroite += large, " les dimensions ne sont pas equivalentes dim =  77 largeur de bande = 24");
+}
+
 // ---------------------------------------------------------------- solutions
 
 class MatBandResolution : public ::testing::TestWithParam<CasResolution>

@@ -8,17 +8,29 @@ took the place of the start-up one), the positions, velocities and accelerations
 in the input order were scattered back in the new one: element 1 came out crushed, the
 step was cut (121 increments instead of 130) and the bars ended elsewhere.
 
-For each storage, the run with the renumbering: exit 0, no crushed element, the same
-increments as the run without it, the same last energies line (to 1e-8 of the kinetic
-energy of the throw), the same displacements and velocities of every node in the .ddl (to
-1e-8 of the largest)."""
+The consistent mass on the band stopped once a contact element had widened the band of the
+stiffness ("les dimensions ne sont pas equivalentes"), with or without the renumbering: the
+mass of the elements' band is now added on its diagonals.
+
+For each storage and mass, the run with the renumbering: exit 0, no crushed element, the
+same increments as the run without it, the same last energies line (to 1e-8 of the kinetic
+energy of the throw with the lumped mass, 1e-6 with the consistent one), the same
+displacements and velocities of every node in the .ddl (to as much of the largest)."""
 import os
 import re
 
 import kvcases as kv
 import newmark_choc_penalisation as choc
 
-STOCKAGES = ("CREUSE_COMPRESSEE_COLONNE", "BANDE_SYMETRIQUE")
+# storage, mass, tolerance: the lumped mass gives the same Newton iterations to round-off;
+# with the consistent one the sparse factor of the renumbered matrix rounds otherwise, and
+# the iterations stop elsewhere within PRECISION (6e-9 of the largest displacement)
+VARIANTES = (
+    ("CREUSE_COMPRESSEE_COLONNE", "MASSE_DIAG_COEF_EGAUX", 1e-8),
+    ("BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX", 1e-8),
+    ("CREUSE_COMPRESSEE_COLONNE", "MASSE_CONSISTANTE", 1e-6),
+    ("BANDE_SYMETRIQUE", "MASSE_CONSISTANTE", 1e-6),
+)
 
 
 def champs(chemin):
@@ -33,13 +45,14 @@ def champs(chemin):
     return {"u": [b - a for a, b in zip(lus["Coord t=0"], lus["Coord a t+dt"])], "V1": lus["V1"]}
 
 
-def lance(exe, stockage, renumerote):
+def lance(exe, stockage, masse, renumerote):
     rep = kv.dossier("newmark_contact_renumerotation")
     choc.barre(rep, "BARREA", 10, 0.)
     choc.barre(rep, "BARREB", 10, 100.01)
     systeme = ("para_syteme_lineaire\n  TYPE_MATRICE %s\n  TYPE_RESOLUTION CHOLESKY\n"
                "  OPTIMISATION_POINTEURS_ASSEMBLAGE %d\nresultats\n" % (stockage, renumerote))
-    kv.ecrit(os.path.join(rep, "choc.info"), choc.commande(100., 9.6e-7).replace("resultats\n", systeme))
+    texte = choc.commande(100., 9.6e-7).replace("resultats\n", systeme)
+    kv.ecrit(os.path.join(rep, "choc.info"), texte.replace("MASSE_DIAG_COEF_EGAUX", masse))
     code, sortie = kv.lance(exe, rep, "choc")
     ddl = os.path.join(rep, "choc.ddl")
     return code, sortie, (champs(ddl) if os.path.exists(ddl) else {"u": [], "V1": []})
@@ -48,9 +61,10 @@ def lance(exe, stockage, renumerote):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for stockage in STOCKAGES:
-        code0, sortie0, ddl0 = lance(exe, stockage, 0)
-        code1, sortie1, ddl1 = lance(exe, stockage, 1)
+    for stockage, masse, tolerance in VARIANTES:
+        code0, sortie0, ddl0 = lance(exe, stockage, masse, 0)
+        code1, sortie1, ddl1 = lance(exe, stockage, masse, 1)
+        stockage = "%s, %s" % (stockage, masse)
         if not ech.verifie(code0 == 0 and code1 == 0, "%s: codes %d sans, %d avec la renumerotation\n%s"
                            % (stockage, code0, code1, kv.fin_de_sortie(sortie1))):
             continue
@@ -63,7 +77,7 @@ def main():
         e1, _ = choc.derniere_energie(sortie1)
         if ech.verifie(e0 is not None and e1 is not None, "%s: pas de bilan d'energie" % stockage):
             ecart = max(abs(a - b) for a, b in zip(e0, e1))
-            ech.verifie(ecart <= 1e-8 * choc.E_CIN_0, "%s: energies %s sans, %s avec la renumerotation"
+            ech.verifie(ecart <= tolerance * choc.E_CIN_0, "%s: energies %s sans, %s avec la renumerotation"
                         % (stockage, e0, e1))
         for nom in ("u", "V1"):
             a, b = ddl0[nom], ddl1[nom]
@@ -71,7 +85,7 @@ def main():
                 continue
             plus_grand = max(abs(x) for x in a)
             ecart = max(abs(x - y) for x, y in zip(a, b))
-            ech.verifie(ecart <= 1e-8 * plus_grand, "%s: %s differe de %g (plus grande valeur %g)"
+            ech.verifie(ecart <= tolerance * plus_grand, "%s: %s differe de %g (plus grande valeur %g)"
                         % (stockage, nom, ecart, plus_grand))
     ech.fin()
 
