@@ -384,6 +384,17 @@ void MatBand::Ajoute(const Mat_abstraite& b, double signe, const char* methode)
     return;
   }
   const MatBand& a = static_cast<const MatBand&>(b);
+  if (a.lb < lb)
+  {
+    // a narrower band (a mass beside a stiffness widened by contact elements): its diagonals
+    for (int k = 1; k <= dim; ++k)
+    {
+      double* col = bande + static_cast<long>(k) * lb - 1;
+      const double* col_a = a.bande + static_cast<long>(k) * a.lb - 1;
+      for (int o = 0; o < a.lb && o < k; ++o) col[-o] += signe * col_a[-o];
+    }
+    return;
+  }
   if (a.lb != lb)
   {
     std::cout << "erreur dans l'operation d'affectation"

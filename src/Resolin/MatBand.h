@@ -32,7 +32,7 @@ class MatBand : public Mat_abstraite
 
   Mat_abstraite& operator=(const Mat_abstraite& b) override;
   void Transfert_vers_mat(Mat_abstraite& b) override;
-  // Same kind with the same lb and dim: slot by slot; DIAGONALE: the diagonal only.
+  // Same kind and dim, lb the same or narrower: slot by slot; DIAGONALE: the diagonal only.
   void operator+=(const Mat_abstraite& b) override;
   void operator-=(const Mat_abstraite& b) override;
   void operator*=(const double a) override;
@@ -162,7 +162,8 @@ class MatBand : public Mat_abstraite
   void Message_taille(int taille, const char* ligne_methode) const;
   // r = A v, both of dim components.
   Vecteur& Prod_mat_vec_sans_message(const Vecteur& v, Vecteur& r) const;
-  // this += signe * b (band of the same sizes, or diagonal); methode ends the messages.
+  // this += signe * b (band of the same order and a width up to lb, or diagonal); methode
+  // ends the messages.
   void Ajoute(const Mat_abstraite& b, double signe, const char* methode);
   // Factorisation with the pivot reports, then the substitution of each SG(k).
   void Factorise_et_resout(int LB, int NBDL, Tableau<Vecteur*>& SG);

@@ -158,9 +158,6 @@ Vecteur MatLapack::Prod_mat_vec(const Vecteur& x) const
 
 Vecteur& MatLapack::Prod_mat_vec(const Vecteur& x, Vecteur& y) const
 {
-  if (type_matrice == CARREE_SYMETRIQUE_LAPACK)
-    KV_ARRET("\n **** erreur: mauvais choix de matrice: " << Nom_matrice(type_matrice)
-                                                          << "\n MatLapack::Simple_Resol_systID_2 (..." << std::endl);
   Verif_type("\n Vecteur& MatLapack::Prod_mat_vec (... ");
   if (Pleine())
     KV_VERIF(x.Taille() == nb_col, "erreur de taille, le vecteur doit avoir une dimension identique au nombre"
@@ -179,6 +176,9 @@ Vecteur& MatLapack::Prod_mat_vec(const Vecteur& x, Vecteur& y) const
   const double* a = mat.Pointeur_vect();
   switch (type_matrice)
   {
+    case CARREE_SYMETRIQUE_LAPACK:
+      cblas_dspmv(CblasColMajor, CblasUpper, nb_lign, 1., a, x.Pointeur_vect(), 1, 0., y.Pointeur_vect(), 1);
+      break;
     case BANDE_SYMETRIQUE_LAPACK:
       cblas_dsbmv(CblasColMajor, CblasUpper, nb_lign, ku, 1., a, lda, x.Pointeur_vect(), 1, 0.,
                   y.Pointeur_vect(), 1);

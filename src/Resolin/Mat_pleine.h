@@ -153,10 +153,11 @@ class Mat_pleine : public Mat_abstraite
   CoordonneeB CoordonneeB_Base_associee(int j) const;
 
   // ---- direct solutions ----
-  // Cholesky factor of the leading n x n block into L (L may be this matrix); pivots
-  // are not tested.
+  // Cholesky factor of the leading n x n block into L (L may be this matrix), as
+  // A = L S L^T with S the signs of the pivots: a negative pivot d is kept as the diagonal
+  // -sqrt(-d) (the plain L L^T when A is positive definite); a zero pivot is not tested.
   void Triangulation(int n, Mat_pleine& L);
-  // Solves L L^T x = b; x has n components and may be b.
+  // Solves L S L^T x = b; x has n components and may be b.
   void Resolution(int n, const Mat_pleine& L, const Vecteur& b, Vecteur& x) const;
   // Explicit solution, order 1 to 3; x may be b. Singular: ErrResolve_system_lineaire.
   void Cramer(const Vecteur& b, Vecteur& x) const;

@@ -405,18 +405,34 @@ Vecteur& Mat_pleine::Simple_Resol_systID_2(const Vecteur& b, Vecteur& x, const d
 
 // ---------------------------------------------------------------- Cholesky
 
+// A = L S L^T, S the signs of the pivots: L(i,i) holds sign(d_i) sqrt(|d_i|), so that a
+// tangent past its loss of positive definiteness is factorised as a L D L^T would; with
+// every pivot positive the operations are those of the plain Cholesky.
 void Mat_pleine::Triangulation(int n, Mat_pleine& L)
 {
   const Mat_pleine& A = *this;
   for (int i = 1; i <= n; ++i)
   {
     double s = 0.;
-    for (int j = 1; j < i; ++j) s += L(i, j) * L(i, j);
-    L(i, i) = std::sqrt(A(i, i) - s);
+    for (int j = 1; j < i; ++j)
+    {
+      if (L(j, j) < 0.)
+        s -= L(i, j) * L(i, j);
+      else
+        s += L(i, j) * L(i, j);
+    }
+    const double d = A(i, i) - s;
+    L(i, i) = (d < 0.) ? -std::sqrt(-d) : std::sqrt(d);
     for (int j = i + 1; j <= n; ++j)
     {
       double t = 0.;
-      for (int k = 1; k < i; ++k) t += L(j, k) * L(i, k);
+      for (int k = 1; k < i; ++k)
+      {
+        if (L(k, k) < 0.)
+          t -= L(j, k) * L(i, k);
+        else
+          t += L(j, k) * L(i, k);
+      }
       L(j, i) = (A(j, i) - t) / L(i, i);
     }
   }
@@ -428,12 +444,13 @@ void Mat_pleine::Resolution(int n, const Mat_pleine& L, const Vecteur& b, Vecteu
   {
     x(i) = b(i);
     for (int j = 1; j < i; ++j) x(i) -= L(i, j) * x(j);
-    x(i) /= L(i, i);
+    x(i) /= std::fabs(L(i, i));
   }
   for (int i = n; i >= 1; --i)
   {
+    if (L(i, i) < 0.) x(i) = -x(i);
     for (int k = i + 1; k <= n; ++k) x(i) -= L(k, i) * x(k);
-    x(i) /= L(i, i);
+    x(i) /= std::fabs(L(i, i));
   }
 }
 

@@ -148,8 +148,9 @@ Mat_abstraite* Algori::Choix_matrice_masse(int nbddl, Mat_abstraite* mat_mass, L
       demi = d;
       total = 2 * d - 1;
     }
+    // the total width of the non-symmetric LAPACK band may reach 2n-1, and stays odd
     demi = std::min(demi, nbddl);
-    total = std::min(total, nbddl);
+    total = std::min(total, pa.Type_Matrice() == BANDE_NON_SYMETRIQUE_LAPACK ? std::max(2 * nbddl - 1, 1) : nbddl);
     const bool etait_diagonale = mat_mass != nullptr && mat_mass->Type_matrice() == DIAGONALE;
     if (etait_diagonale)
     {

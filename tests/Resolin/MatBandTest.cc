@@ -270,6 +270,34 @@ TEST_F(MatBandGrille, SumsScalingAndEquality)
   EXPECT_TRUE(*copie == bande);
 }
 
+// A mass of the elements' band added to a stiffness widened by contact elements: the
+// narrower band is added on its diagonals, as the dense sum; a wider one still stops.
+TEST(MatBand, ANarrowerBandIsAddedOnItsDiagonals)
+{
+  const int n = 7;
+  MatBand large(BANDE_SYMETRIQUE, 4, n, 0.), etroite(BANDE_SYMETRIQUE, 2, n, 0.);
+  Mat_pleine somme(n, n, 0.), difference(n, n, 0.);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= n; ++j)
+    {
+      const double l = (j - i < 4) ? 1. + 0.1 * i + 0.01 * j : 0., e = (j - i < 2) ? 3. - 0.2 * i + 0.05 * j : 0.;
+      if (j - i < 4) large(i, j) = l;
+      if (j - i < 2) etroite(i, j) = e;
+      somme(i, j) = somme(j, i) = l + e;
+      difference(i, j) = difference(j, i) = l - e;
+    }
+  MatBand plus(large), moins(large);
+  plus += etroite;
+  moins -= etroite;
+  for (int i = 1; i <= n; ++i)
+    for (int j = std::max(1, i - 3); j <= std::min(n, i + 3); ++j)
+    {
+      EXPECT_EQ(plus(i, j), somme(i, j)) << i << "," << j;
+      EXPECT_EQ(moins(i, j), difference(i, j)) << i << "," << j;
+    }
+  KV_EXPECT_STOP(etroite += large, " les dimensions ne sont pas equivalentes dim =  77 largeur de bande = 24");
+}
+
 // ---------------------------------------------------------------- solutions
 
 class MatBandResolution : public ::testing::TestWithParam<CasResolution>
@@ -517,6 +545,97 @@ TEST(MatBand, ASingularMatrixSolvesBalancedRightHandSidesOnly)
   kvtest::CaptureCout([&] { prepare.Simple_Resol_systID(y); });
   EXPECT_LT(EcartRelatif(d.Prod_mat_vec(y), equilibre), 1e-12);
   KV_EXPECT_EXCEPTION(prepare.Simple_Resol_systID(pousse), ErrResolve_system_lineaire, "verifiez les conditions limites");
+}
+
+// The free chain of uneven springs, held nowhere: its last pivot is zero to rounding, and
+// the forward substitution of +1 and -1 on the first two nodes plus u on the last one gives
+// exactly 1, 0, ..., 0, u (the last row of the inverse factor is the translation).
+MatBand Chaine_singuliere(int n)
+{
+  MatBand a(BANDE_SYMETRIQUE, 2, n, 0.);
+  Chaine_libre(n, a);
+  return a;
+}
+
+// +1 and -1 on the first two nodes (balanced) and the unbalance u on the last one.
+Vecteur Pousse_desequilibree(int n, double u)
+{
+  Vecteur b(n);
+  b(1) = 1.;
+  b(2) = -1.;
+  b(n) = u;
+  return b;
+}
+
+// The balance along the null direction is judged against the largest term: refused at 1e-9
+// of it, solved at 1e-11, one-shot and prepared.
+TEST(MatBand, TheBalanceOfASingularRightHandSideIsJudgedBetweenTheRoundOffAndAFault)
+{
+  const int n = 12;
+  const MatBand a = Chaine_singuliere(n);
+  Mat_pleine d(n, n, 0.);
+  Chaine_libre(n, d);
+  const struct
+  {
+    double desequilibre;
+    bool refuse;
+  } cas[] = {{1e-9, true}, {1e-11, false}};
+  for (const auto& c : cas)
+    for (bool prepare : {false, true})
+    {
+      MatBand m(a);
+      Vecteur x = Pousse_desequilibree(n, c.desequilibre);
+      bool refus = false;
+      std::string sortie;
+      try
+      {
+        sortie = kvtest::CaptureCout([&] {
+          if (prepare)
+          {
+            m.Preparation_resol();
+            m.Simple_Resol_systID(x);
+          }
+          else
+            m.Resol_systID(x);
+        });
+      }
+      catch (const ErrResolve_system_lineaire&)
+      {
+        refus = true;
+      }
+      EXPECT_EQ(refus, c.refuse) << c.desequilibre << (prepare ? " prepare" : "") << sortie;
+      if (!refus)
+      {
+        const Vecteur r = d.Prod_mat_vec(x);
+        const Vecteur b = Pousse_desequilibree(n, c.desequilibre);
+        for (int i = 1; i <= n; ++i) EXPECT_NEAR(r(i), b(i), 1e-10) << c.desequilibre << " " << i;
+      }
+    }
+}
+
+// A factorised singular band assigned to another one, by either operator, hands over its zero
+// pivots: the copy solves a balanced right-hand side and refuses an unbalanced one.
+TEST(MatBand, AnAssignedFactorisedSingularBandKeepsItsZeroPivots)
+{
+  const int n = 12;
+  MatBand prepare = Chaine_singuliere(n);
+  kvtest::CaptureCout([&] { prepare.Preparation_resol(); });
+  for (bool abstraite : {false, true})
+  {
+    MatBand copie(BANDE_SYMETRIQUE, 2, n, 0.);
+    if (abstraite)
+      static_cast<Mat_abstraite&>(copie) = static_cast<const Mat_abstraite&>(prepare);
+    else
+      copie = prepare;
+    Vecteur equilibre = Pousse_desequilibree(n, 0.);
+    Vecteur attendu = equilibre;
+    prepare.Simple_Resol_systID(attendu);
+    copie.Simple_Resol_systID(equilibre);
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(equilibre(i), attendu(i)) << abstraite << " " << i;
+    Vecteur pousse = Pousse_desequilibree(n, 1e-3);
+    KV_EXPECT_EXCEPTION(copie.Simple_Resol_systID(pousse), ErrResolve_system_lineaire,
+                        "pb resolution CHOLESKY (stockage bande), la matrice est singuliere : le pivot de l'inconnue 12");
+  }
 }
 
 // Regular matrices are solved however small a pivot gets, down to a millionth of its

@@ -157,14 +157,9 @@ TEST_P(MatLapackSortes, RowsAndColumnsMatchTheDenseMatrix)
 TEST_P(MatLapackSortes, ProductsMatchTheDenseMatrix)
 {
   const Vecteur x = Essai(s.Colonnes()), u = Essai(s.n, 0.7);
-  if (s.type == CARREE_SYMETRIQUE_LAPACK)
-    KV_EXPECT_STOP(a.Prod_mat_vec(x), "mauvais choix de matrice: CARREE_SYMETRIQUE_LAPACK");
-  else
-  {
-    AttendProche(a.Prod_mat_vec(x), d.Prod_mat_vec(x), "Prod_mat_vec");
-    Vecteur y(s.n, 123.);
-    AttendProche(a.Prod_mat_vec(x, y), d.Prod_mat_vec(x), "Prod_mat_vec into y");
-  }
+  AttendProche(a.Prod_mat_vec(x), d.Prod_mat_vec(x), "Prod_mat_vec");
+  Vecteur y(s.n, 123.);  // the old content does not count
+  AttendProche(a.Prod_mat_vec(x, y), d.Prod_mat_vec(x), "Prod_mat_vec into y");
   AttendProche(a.Prod_vec_mat(u), d.Prod_vec_mat(u), "Prod_vec_mat");
   Vecteur r(s.Colonnes(), 55.);  // the old content does not count
   AttendProche(a.Prod_vec_mat(u, r), d.Prod_vec_mat(u), "Prod_vec_mat into r");

@@ -77,6 +77,51 @@ TEST(Mat_pleineResolution, PreparedCholeskyKeepsTheFactorInTheLowerTriangle)
   ExpectProche(a.Simple_Resol_syst(t)(1), direct);
 }
 
+// A tangent past its loss of positive definiteness: A = L S L^T with the L of Spd4 and
+// the signs S = (1, -1, 1, -1) (two negative pivots, the second after a positive one).
+TEST(Mat_pleineResolution, CholeskyTakesNegativePivotsAsALDLt)
+{
+  const Mat_pleine L = Fait(4, 4, {2, 0, 0, 0, 1, 3, 0, 0, 0, 1, 2, 0, 1, 0, 1, 1});
+  const double signe[4] = {1., -1., 1., -1.};
+  Mat_pleine a(4, 4, 0.);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+      for (int k = 1; k <= 4; ++k) a(i, j) += L(i, k) * signe[k - 1] * L(j, k);
+  const Mat_pleine A(a);
+  const Vecteur x_ref = V({1, -1, 2, 0.5});
+  const Vecteur b = a.Prod_mat_vec(x_ref);
+  ExpectProche(a.Resol_syst(b), x_ref);
+  Vecteur bb(b);
+  a.Resol_systID(bb);
+  ExpectProche(bb, x_ref);
+  Vecteur x(4);
+  a.Resol_systID_2(b, x);
+  ExpectProche(x, x_ref);
+  Tableau<Vecteur> t(2, b);
+  t(2) = a.Prod_mat_vec(V({0, 0, 0, 1}));
+  const Tableau<Vecteur> s = a.Resol_syst(t);
+  ExpectProche(s(1), x_ref);
+  ExpectProche(s(2), V({0, 0, 0, 1}));
+  a.Resol_systID(t);
+  ExpectProche(t(1), x_ref);
+  // prepared: the lower triangle holds L with the sign of each pivot on its diagonal
+  a.Preparation_resol();
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+    {
+      const double attendu = (j < i) ? L(i, j) : (j == i) ? signe[i - 1] * L(i, i) : A(i, j);
+      EXPECT_NEAR(a(i, j), attendu, 1e-14) << i << "," << j;
+    }
+  ExpectProche(a.Simple_Resol_syst(b), x_ref);
+  Vecteur p(b);
+  a.Simple_Resol_systID(p);
+  ExpectProche(p, x_ref);
+  a.Simple_Resol_systID_2(b, x);
+  ExpectProche(x, x_ref);
+  Tableau<Vecteur> u(1, b);
+  ExpectProche(a.Simple_Resol_syst(u)(1), x_ref);
+}
+
 TEST(Mat_pleineResolution, CholeskyOnANonSymmetricMatrixUsesTheLowerTriangle)
 {
   Mat_pleine a = Spd4();

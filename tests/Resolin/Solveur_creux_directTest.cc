@@ -188,6 +188,75 @@ TEST(SolveurCreuxDirect, TheLUOfTheCholeskySolvesOnlyBalancedRightHandSidesOfASi
   KV_EXPECT_EXCEPTION(a.Simple_Resol_systID(pousse), ErrResolve_system_lineaire, "verifiez les conditions limites");
 }
 
+// The balance of a right-hand side along the null direction is judged against its largest
+// term: the free chain of unit springs, pushed by +1 and -1 on its first two nodes (balanced)
+// plus an unbalance u on its last one. At 1e-9 of the largest term the LU of the Cholesky
+// refuses it, at 1e-11 it solves it, one-shot and prepared.
+TEST(SolveurCreuxDirect, TheBalanceOfTheLUOfTheCholeskyIsJudgedBetweenTheRoundOffAndAFault)
+{
+  const int n = 12;
+  Tableau<Tableau<int> > l(n - 1);
+  for (int e = 1; e < n; ++e)
+  {
+    l(e).Change_taille(2);
+    l(e)(1) = e;
+    l(e)(2) = e + 1;
+  }
+  Mat_pleine d(n, n, 0.);
+  for (int e = 1; e < n; ++e)
+  {
+    d(e, e) += 1.;
+    d(e + 1, e + 1) += 1.;
+    d(e, e + 1) -= 1.;
+    d(e + 1, e) -= 1.;
+  }
+  const struct
+  {
+    double desequilibre;
+    bool refuse;
+  } cas[] = {{1e-9, true}, {1e-11, false}};
+  for (const auto& c : cas)
+  {
+    Vecteur b(n);
+    b(1) = 1.;
+    b(2) = -1.;
+    b(n) = c.desequilibre;
+    for (bool prepare : {false, true})
+    {
+      Mat_creuse_CompCol a(n, n, l);
+      for (int i = 1; i <= n; ++i)
+        for (int j = std::max(1, i - 1); j <= std::min(n, i + 1); ++j) a(i, j) = d(i, j);
+      a.Change_Choix_resolution(CHOLESKY, DIAGONAL);
+      Vecteur x = b;
+      bool refus = false;
+      std::string sortie;
+      try
+      {
+        sortie = kvtest::CaptureCout([&] {
+          if (prepare)
+          {
+            a.Preparation_resol();
+            a.Simple_Resol_systID(x);
+          }
+          else
+            a.Resol_systID(x);
+        });
+      }
+      catch (const ErrResolve_system_lineaire&)
+      {
+        refus = true;
+      }
+      EXPECT_EQ(refus, c.refuse) << c.desequilibre << (prepare ? " prepare" : "") << sortie;
+      if (!refus)
+      {
+        // the unbalance stays in the residual, nothing else
+        const Vecteur r = d.Prod_mat_vec(x);
+        for (int i = 1; i <= n; ++i) EXPECT_NEAR(r(i), b(i), 1e-10) << c.desequilibre << " " << i;
+      }
+    }
+  }
+}
+
 // Each node couples its two unknowns by an entry of order one off the diagonal, its
 // neighbours weakly; the diagonal is tiny, once zero: well conditioned, but whichever
 // diagonal pivot came first would lose every digit.

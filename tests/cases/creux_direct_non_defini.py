@@ -10,7 +10,10 @@ abouti' with exit code 1 and no result tables; it never goes on with a wrong ans
     (Euler's, clamped-free): the tangent loses its positive definiteness at the critical
     load; the band, the sparse LU (GAUSS) and the sparse Cholesky go on to the end along the
     straight, compressed column, with the same displacements (niveau_commentaire 3 tells
-    when the Cholesky hands a matrix to the LU)."""
+    when the Cholesky hands a matrix to the LU), and so does the Cholesky of the full
+    storage (CARREE), whose factor keeps the sign of each pivot (it gave NaN at every solve
+    once a pivot was negative). The LAPACK Cholesky storages (BANDE_SYMETRIQUE_LAPACK,
+    CARREE_SYMETRIQUE_LAPACK) stop there: the pivot is named and the run ends with exit 1."""
 import os
 import re
 
@@ -22,6 +25,13 @@ REPLI = re.compile(r"factorisation de Cholesky creuse : le mineur principal d'or
                    r"est non defini positif \(pivot de l'inconnue \d+\), la matrice est factorisee par LU")
 FIN = ("calcul non abouti", "dernier echec : resolution du systeme lineaire (phase -9)")
 CHARGE = 3 * cd.COLONNE_PCR
+CARREE_CHOLESKY = "  TYPE_MATRICE CARREE\n  TYPE_RESOLUTION CHOLESKY\n"
+LAPACK_CHOLESKY = (
+    ("bande_lapack", cd.BANDE_LAPACK,
+     re.compile(r"pb resolution Dpbsv, le mineur prindipal d'ordre \(\d+\) de la matrice est non defini positif")),
+    ("carree_sym_lapack", "  TYPE_MATRICE CARREE_SYMETRIQUE_LAPACK\n  TYPE_RESOLUTION CHOLESKY\n",
+     re.compile(r"pb resolution Dg_sv, U\(\d+,\d+\) est exactement null")),
+)
 
 
 def barres(rep, racine, para):
@@ -57,7 +67,8 @@ def main():
 
     # the same systems by the band, the sparse LU and the sparse Cholesky: to the end, the same answer
     u = {}
-    for nom, para in (("bande", cd.BANDE), ("gauss", cd.CREUX_GAUSS), ("cholesky", cd.CREUX_CHOLESKY)):
+    for nom, para in (("bande", cd.BANDE), ("gauss", cd.CREUX_GAUSS), ("cholesky", cd.CREUX_CHOLESKY),
+                      ("carree", CARREE_CHOLESKY)):
         rep = kv.dossier("creux_non_defini_colonne_" + nom)
         colonne(rep, "c", para)
         code, sortie = cd.lance(exe, ech, rep, "c", "colonne_" + nom)
@@ -69,11 +80,22 @@ def main():
         if code == 0:
             u[nom] = cd.deplacements(rep, "c", 1)
     if "bande" in u:
-        for nom in ("gauss", "cholesky"):
+        for nom in ("gauss", "cholesky", "carree"):
             if nom in u:
                 e = cd.ecart_relatif(u[nom], u["bande"])
                 print("colonne %s: ecart a la bande %.3g" % (nom, e))
                 ech.verifie(e <= 1e-9, "colonne_%s: ecart %.3g a la bande" % (nom, e))
+
+    # the LAPACK Cholesky storages stop there: the minor of the first pivot that is not
+    # positive is named, each try fails, and the run is not carried to its end
+    for nom, para, refus in LAPACK_CHOLESKY:
+        rep = kv.dossier("creux_non_defini_colonne_" + nom)
+        colonne(rep, "c", para)
+        code, sortie = cd.lance(exe, ech, rep, "c", "colonne_" + nom, code_attendu=1)
+        ech.verifie(refus.search(sortie) is not None, "colonne_%s: le pivot n'est pas nomme\n%s"
+                    % (nom, kv.fin_de_sortie(sortie)))
+        ech.verifie("calcul non abouti" in sortie, "colonne_%s: pas de [calcul non abouti]\n%s"
+                    % (nom, kv.fin_de_sortie(sortie)))
     ech.fin()
 
 

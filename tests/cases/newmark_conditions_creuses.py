@@ -7,7 +7,9 @@ step used to stop at its second iteration ("la matrice b a ajouter n'est pas soi
 ou soit matrice creuse de meme topologie", exit 1). On CREUSE_COMPRESSEE_COLONNE, with the
 consistent mass by CHOLESKY and GAUSS and with the lumped mass, the run ends (exit 0) with
 the displacements of BANDE_SYMETRIQUE (1e-10 of the largest one), the upper block pushed
-down by its load and pulled by the ties (u_z of node 13 about -4.6e-4)."""
+down by its load and pulled by the ties (u_z of node 13 about -4.6e-4). The same on
+CARREE_SYMETRIQUE_LAPACK by CHOLESKY and on BANDE_NON_SYMETRIQUE_LAPACK by GAUSS, with
+both masses (they stopped before the first step)."""
 import os
 
 import kvcases as kv
@@ -26,17 +28,29 @@ CONDITIONS = "condition_limite_lineaire_\n" + "".join(
     "    val_condi_lineaire= 0. coefficients= 0. 0. 1. 0. 0. -1. fin_list_coefficients_\n" % (a, a - 4)
     for a in range(9, 13))
 VARIANTES = (
-    # name, storage, solve, mass
-    ("bande", "BANDE_SYMETRIQUE", "CHOLESKY", "MASSE_CONSISTANTE"),
-    ("creuse", "CREUSE_COMPRESSEE_COLONNE", "CHOLESKY", "MASSE_CONSISTANTE"),
-    ("creuse_gauss", "CREUSE_COMPRESSEE_COLONNE", "GAUSS", "MASSE_CONSISTANTE"),
-    ("bande_diag", "BANDE_SYMETRIQUE", "CHOLESKY", "MASSE_DIAG_COEF_EGAUX"),
-    ("creuse_diag", "CREUSE_COMPRESSEE_COLONNE", "CHOLESKY", "MASSE_DIAG_COEF_EGAUX"),
+    # name, storage, solve, mass, SYMETRIE_MATRICE
+    ("bande", "BANDE_SYMETRIQUE", "CHOLESKY", "MASSE_CONSISTANTE", 1),
+    ("creuse", "CREUSE_COMPRESSEE_COLONNE", "CHOLESKY", "MASSE_CONSISTANTE", 1),
+    ("creuse_gauss", "CREUSE_COMPRESSEE_COLONNE", "GAUSS", "MASSE_CONSISTANTE", 1),
+    ("bande_diag", "BANDE_SYMETRIQUE", "CHOLESKY", "MASSE_DIAG_COEF_EGAUX", 1),
+    ("creuse_diag", "CREUSE_COMPRESSEE_COLONNE", "CHOLESKY", "MASSE_DIAG_COEF_EGAUX", 1),
+    # the LAPACK storages: the lumped mass takes the band of the linear conditions (its odd
+    # total width was cut to the order, 48), the packed symmetric one its product by a vector
+    ("carree_sym_lapack", "CARREE_SYMETRIQUE_LAPACK", "CHOLESKY", "MASSE_CONSISTANTE", 1),
+    ("carree_sym_lapack_diag", "CARREE_SYMETRIQUE_LAPACK", "CHOLESKY", "MASSE_DIAG_COEF_EGAUX", 1),
+    ("creuse_gauss_non_sym_diag", "CREUSE_COMPRESSEE_COLONNE", "GAUSS", "MASSE_DIAG_COEF_EGAUX", 0),
+    ("bande_lapack_non_sym_diag", "BANDE_NON_SYMETRIQUE_LAPACK", "GAUSS", "MASSE_DIAG_COEF_EGAUX", 0),
+    ("bande_lapack_non_sym", "BANDE_NON_SYMETRIQUE_LAPACK", "GAUSS", "MASSE_CONSISTANTE", 0),
+    ("creuse_gauss_non_sym", "CREUSE_COMPRESSEE_COLONNE", "GAUSS", "MASSE_CONSISTANTE", 0),
 )
-REFERENCE = {"creuse": "bande", "creuse_gauss": "bande", "creuse_diag": "bande_diag"}
+# the whole tangent (SYMETRIE_MATRICE 0) converges to other round-off than its symmetric
+# part: it is compared with the sparse storage assembled the same way
+REFERENCE = {"creuse": "bande", "creuse_gauss": "bande", "creuse_diag": "bande_diag", "carree_sym_lapack": "bande",
+             "carree_sym_lapack_diag": "bande_diag", "bande_lapack_non_sym_diag": "creuse_gauss_non_sym_diag",
+             "bande_lapack_non_sym": "creuse_gauss_non_sym"}
 
 
-def commande(stockage, resolution, masse):
+def commande(stockage, resolution, masse, symetrie=1):
     return ("TYPE_DE_CALCUL\ndynamique_implicite\n< blocs.kor\n< blocs.lis\n"
             "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS\n    210000. 0.3\n"
             "masse_volumique\n  E_TOUT 7.8e-9\ncharges\n  N_HAUT PONCTUELLE 0. 0. -10.\n"
@@ -44,19 +58,20 @@ def commande(stockage, resolution, masse):
             "typecharge\n  TYPE3\ncontrole\n  DELTAt 1.e-6\n  TEMPSFIN 2.e-6\n  NORME Residu/PVExterne\n"
             "  ITERATIONS 10\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
             "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE %s\n"
-            "para_syteme_lineaire\n  TYPE_MATRICE %s\n  TYPE_RESOLUTION %s\n"
-            "resultats\n  COPIE 0\n_fin_point_info_\n" % (masse, stockage, resolution))
+            "para_syteme_lineaire\n  TYPE_MATRICE %s\n  TYPE_RESOLUTION %s\n%s"
+            "resultats\n  COPIE 0\n_fin_point_info_\n"
+            % (masse, stockage, resolution, "" if symetrie else "  SYMETRIE_MATRICE 0\n"))
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     dpl = {}
-    for nom, stockage, resolution, masse in VARIANTES:
+    for nom, stockage, resolution, masse, symetrie in VARIANTES:
         rep = kv.dossier("newmark_conditions_creuses")
         kv.ecrit(os.path.join(rep, "blocs.kor"), KOR)
         kv.ecrit(os.path.join(rep, "blocs.lis"), LIS)
-        kv.ecrit(os.path.join(rep, "c.info"), commande(stockage, resolution, masse))
+        kv.ecrit(os.path.join(rep, "c.info"), commande(stockage, resolution, masse, symetrie))
         code, sortie = kv.lance(exe, rep, "c")
         if ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
             dpl[nom] = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))

@@ -200,12 +200,13 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   icharge = 0;
   lesMail->CreeElemFront();
   lesMail->InitNormaleAuxNoeuds();
-  if (lesMail->NbEsclave() == 0)
   {
+    // the order of the unknowns is chosen before the first increment, contact or not: the
+    // contact elements then take their places in it
     bool changement = false;
     Renumerote_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef, 0, charge->Temps_courant());
   }
-  else
+  if (lesMail->NbEsclave() != 0)
   {
     lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
     lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
@@ -227,12 +228,11 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     Ddl_liberes_apres_lecture(lesMail, 1);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
-    if (lesMail->NbEsclave() == 0)
     {
       bool changement = false;
       Renumerote_sans_contact(lesContacts, true, lesMail, changement, lesCondLim, lesRef, 0, charge->Temps_courant());
     }
-    else
+    if (lesMail->NbEsclave() != 0)
     {
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
       bool nouveau_contact = lesContacts->Actualisation(0);
