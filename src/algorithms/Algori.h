@@ -45,6 +45,7 @@ class AlgoriCombine;
 class Assemblage;
 class Charge;
 class DiversStockage;
+class ElContact;
 class Fonction_nD;
 class LesCondLim;
 class LesContacts;
@@ -582,6 +583,9 @@ class Algori
   bool RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);
   // The same for the residual alone; aff_iteration asks for the contact extremes.
   bool SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, bool aff_iteration);
+  // The contact energies of a pass set to zero, then one active contact element's added.
+  void Raz_energies_contact();
+  void Cumule_energies_contact(const ElContact& c);
   // Runs one pass of an iteration (iteration() returns whether the loop goes on); a tensor
   // or metric met without inverse ends the pass as a failed element does (phase and
   // a_converge as above), and false is returned.

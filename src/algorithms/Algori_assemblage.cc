@@ -271,16 +271,33 @@ bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& 
   return true;
 }
 
+void Algori::Raz_energies_contact()
+{
+  energFrottement.Inita(0.);
+  energPenalisation = 0.;
+  energPenalisationTangentielle = 0.;
+  dissipationFrottementPas = 0.;
+}
+
+void Algori::Cumule_energies_contact(const ElContact& c)
+{
+  energFrottement += c.EnergieFrottement();
+  energPenalisation += c.EnergiePenalisation();
+  if (c.Avec_frottement())
+  {
+    contact_avec_frottement = true;
+    energPenalisationTangentielle += c.Energie_tangentielle();
+    dissipationFrottementPas += c.Dissipation_frottement();
+  }
+}
+
 bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob)
 {
   bool reussi = true;
   int phase_echec = phase_exception_inattendue;
   {
     ComptageCPU compteur(tempsRaidSmEnerContact);
-    energFrottement.Inita(0.);
-    energPenalisation = 0.;
-    energPenalisationTangentielle = 0.;
-    dissipationFrottementPas = 0.;
+    Raz_energies_contact();
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre et raideur pour le  contact " << std::flush;
     const bool symetrique = pa.Symetrie_matrice();
@@ -301,14 +318,7 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
           else
             Ass.AssembMatnonSym(matglob, *resu.raid, ddl, noeuds);
         }
-        energFrottement += c->EnergieFrottement();
-        energPenalisation += c->EnergiePenalisation();
-        if (c->Avec_frottement())
-        {
-          contact_avec_frottement = true;
-          energPenalisationTangentielle += c->Energie_tangentielle();
-          dissipationFrottementPas += c->Dissipation_frottement();
-        }
+        Cumule_energies_contact(*c);
       }
     }
     catch (ErrInverseSinguliere&)
@@ -347,10 +357,7 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
   int phase_echec = phase_exception_inattendue;
   {
     ComptageCPU compteur(tempsSecondMembreEnergContact);
-    energFrottement.Inita(0.);
-    energPenalisation = 0.;
-    energPenalisationTangentielle = 0.;
-    dissipationFrottementPas = 0.;
+    Raz_energies_contact();
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre pour le  contact " << std::flush;
     try
@@ -361,14 +368,7 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
           continue;
         const Vecteur* res = c->SM_charge_contact();
         Ass.AssemSM(vglobin, *res, c->TableauDdlCont(), c->TabNoeud_pour_assemblage());
-        energFrottement += c->EnergieFrottement();
-        energPenalisation += c->EnergiePenalisation();
-        if (c->Avec_frottement())
-        {
-          contact_avec_frottement = true;
-          energPenalisationTangentielle += c->Energie_tangentielle();
-          dissipationFrottementPas += c->Dissipation_frottement();
-        }
+        Cumule_energies_contact(*c);
       }
     }
     catch (ErrInverseSinguliere&)
