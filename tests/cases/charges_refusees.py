@@ -21,21 +21,7 @@ import re
 
 import kvcases as kv
 
-KOR = """nom_maillage CUBE
-noeuds
-8 NOEUDS
-1 0 0 0
-2 1 0 0
-3 1 1 0
-4 0 1 0
-5 0 0 1
-6 1 0 1
-7 1 1 1
-8 0 1 1
-elements
-1 ELEMENTS
-1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
-"""
+KOR = kv.CUBE_UNITE
 LIS = (" N_BAS 1 2 3 4\n N_HAUT 5 6 7 8\n N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_TOUT 1 2 3 4 5 6 7 8\n"
        " F_HAUT 1 4\n E_TOUT 1\n")
 COURBES = ("les_courbes_1D\n  c COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"

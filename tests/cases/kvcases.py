@@ -45,6 +45,24 @@ elements
 """
 
 
+# A unit cube of one 8-node hexahedron, mesh CUBE (its references follow in a .lis; face 4
+# is its top z = 1).
+CUBE_UNITE = """nom_maillage CUBE
+noeuds
+  8 NOEUDS
+  1 0. 0. 0.
+  2 1. 0. 0.
+  3 1. 1. 0.
+  4 0. 1. 0.
+  5 0. 0. 1.
+  6 1. 0. 1.
+  7 1. 1. 1.
+  8 0. 1. 1.
+elements
+  1 ELEMENTS
+  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
+"""
+
 def kvpp():
     if len(sys.argv) < 2:
         sys.exit("usage: %s <KVpp>" % sys.argv[0])

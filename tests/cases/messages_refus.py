@@ -26,22 +26,7 @@ import kvcases as kv
 import plaque_sfe_tangente as tangente
 import plaque_sfe_traction as plaque
 
-# one hexahedron, side 1; face 4 is its top
-CUBE = """nom_maillage CUBE
-noeuds
-  8 NOEUDS
-  1 0. 0. 0.
-  2 1. 0. 0.
-  3 1. 1. 0.
-  4 0. 1. 0.
-  5 0. 0. 1.
-  6 1. 0. 1.
-  7 1. 1. 1.
-  8 0. 1. 1.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
-"""
+CUBE = kv.CUBE_UNITE
 REFS_CUBE = """ N_X0 1 4 5 8
  N_Y0 1 2 5 6
  N_Z0 1 2 3 4
