@@ -311,9 +311,12 @@ class LesContacts
   // zone given otherwise.
   void Affiche_origine_zone(int z) const;
   // Whether the searches may take the slave node of the candidate c (whose Contact found
-  // a point): a node released by the kinematic types only once it penetrates the face,
-  // which ends its release.
-  bool Reprise_admise(ElContact& c);
+  // a point): a node released by the kinematic types only on a face it penetrates.
+  bool Reprise_admise(ElContact& c) const;
+  // Ends the release of the nodes that a search took again (those with an active element);
+  // called once the search is over, so that only faces a released node penetrates compete
+  // for it.
+  void Fin_des_relachements();
   // Whether n is a slave node released by the kinematic types.
   bool Relache(const Noeud* n) const { return noeuds_relaches.count(n) != 0; }
   // Creation line of DefElemCont.
