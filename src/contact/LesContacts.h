@@ -8,7 +8,6 @@
 #include <iosfwd>
 #include <list>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -257,9 +256,10 @@ class LesContacts
   Tableau<Tableau<Tableau<Noeud*> > > noeuds_esclaves;  // per slave index, per zone
   Tableau<Tableau<Tableau<int> > > code_collage;        // glue code of each slave node
   Tableau<std::map<Noeud*, std::list<Iter> > > tesN_encontact;  // per slave mesh number
-  // Slave nodes released by the kinematic types because their reaction pulled: taken again
-  // only once they penetrate a face (not owned).
-  std::set<const Noeud*> noeuds_relaches;
+  // Slave nodes released by the kinematic types because their reaction pulled, each with
+  // the element and the number of the face it was released from: taken again only once
+  // they penetrate a face (not owned).
+  std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches;
   int nb_maillages_esclaves = 0;
   int nb_maillages_maitres = 0;
   List_io<TypeQuelconque> grandeurs_sortie;

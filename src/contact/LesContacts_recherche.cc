@@ -296,7 +296,8 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
 
 bool LesContacts::Reprise_admise(ElContact& c) const
 {
-  if (!Relache(c.Const_Esclave()))
+  const auto r = noeuds_relaches.find(c.Const_Esclave());
+  if (r == noeuds_relaches.end())
     return true;
   // on the face, or off it by less than the accuracy of the search, its reaction would
   // pull again; a penetration within the rounding of the positions is none
@@ -310,10 +311,11 @@ bool LesContacts::Reprise_admise(ElContact& c) const
   const double arrondi = ConstMath::pasmalpetit * std::max(X.Norme(), c.Elfront()->Eleme()->MaxDiagonale_tdt());
   if (N * dX >= -arrondi)
     return false;
-  // a node past a face it did not come through may lie on another face of the element (a
-  // node on the top face is past the bottom one): it has to have come through this face
-  // during the step (seen from the point of the face where it lay at t), or to lie inside
-  // the element
+  // a node on a face of an element is past its other faces: inside the element, or come
+  // through the face during the step (seen from the point of the face where it lay at t)
+  Element* el = c.Elfront()->PtEI();
+  if (el->Interne_tdt(X, nullptr) == 1)
+    return true;
   const Tableau<Noeud*>& tn = c.Elfront()->Eleme()->TabNoeud_const();
   Coordonnee dX_t = S->Coord1();
   dX_t -= M;
@@ -324,7 +326,20 @@ bool LesContacts::Reprise_admise(ElContact& c) const
       u -= tn(i)->Coord1();
       dX_t += phi(i) * u;
     }
-  return N * dX_t >= -arrondi || c.Elfront()->PtEI()->Interne_tdt(X, nullptr) == 1;
+  if (N * dX_t >= -arrondi)
+    return true;
+  // or, past it already at t (a search that missed it, its point on an edge of the face),
+  // on the face it was released from or on a face of another element, closer to the face
+  // than the element's centre (a node on a face is past the opposite one by the element)
+  if (r->second.first == el && r->second.second != c.Elfront()->Num_frontiere())
+    return false;
+  const Tableau<Noeud*>& ne = el->Tab_noeud_const();
+  Coordonnee G(X.Dimension());
+  for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+  G /= static_cast<double>(ne.Taille());
+  Coordonnee dG = M;
+  dG -= G;
+  return -(N * dX) < N * dG;
 }
 
 void LesContacts::Fin_des_relachements()
@@ -332,7 +347,7 @@ void LesContacts::Fin_des_relachements()
   for (auto r = noeuds_relaches.begin(); r != noeuds_relaches.end();)
   {
     bool repris = false;
-    if (const std::list<Iter>* liste = Liste_du_noeud(*r))
+    if (const std::list<Iter>* liste = Liste_du_noeud(r->first))
       for (const Iter& it : *liste) repris = repris || it->Actif() != 0;
     r = repris ? noeuds_relaches.erase(r) : std::next(r);
   }

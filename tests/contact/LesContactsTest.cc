@@ -575,7 +575,8 @@ TEST(LesContactsSuivi, DecollementPuisEffacement)
 // to less than the accuracy of a point on the face above it (1e-4 of its diagonal here),
 // where a node released by the penalty is taken again; it is taken again once it
 // penetrates the face, inside the master element or on its side (a slave node on a node
-// of the master face).
+// of the master face), on that face only (every face of bas is a master face: the node on
+// its top is past the others).
 TEST(LesContactsSuivi, NoeudRelacheLibreTantQuIlNePenetrePas)
 {
   struct Cas
@@ -583,7 +584,9 @@ TEST(LesContactsSuivi, NoeudRelacheLibreTantQuIlNePenetrePas)
     double dz_t, dz;  // height of the released node above the face at t, then at t+dt
     bool repris;      // taken again by the search
   };
-  const Cas cas[] = {{0., 0., false}, {1e-3, 5e-5, false}, {0., -1e-6, true}, {1e-3, -1e-3, true}};
+  // (the last: already past the face at t, as after a search that missed it)
+  const Cas cas[] = {
+      {0., 0., false}, {1e-3, 5e-5, false}, {0., -1e-6, true}, {1e-3, -1e-3, true}, {-1e-3, -2e-3, true}};
   struct Haut
   {
     double x0, a;  // corner and side of the slave cube on the unit master face
