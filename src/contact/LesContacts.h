@@ -8,7 +8,6 @@
 #include <iosfwd>
 #include <list>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -257,9 +256,10 @@ class LesContacts
   Tableau<Tableau<Tableau<Noeud*> > > noeuds_esclaves;  // per slave index, per zone
   Tableau<Tableau<Tableau<int> > > code_collage;        // glue code of each slave node
   Tableau<std::map<Noeud*, std::list<Iter> > > tesN_encontact;  // per slave mesh number
-  // Slave nodes released by the kinematic types because their reaction pulled: taken again
-  // only once they penetrate a face (not owned).
-  std::set<const Noeud*> noeuds_relaches;
+  // Slave nodes released by the kinematic types because their reaction pulled, each with
+  // the element and the number of the face it was released from: taken again only once
+  // they penetrate a face (not owned).
+  std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches;
   int nb_maillages_esclaves = 0;
   int nb_maillages_maitres = 0;
   Tableau<std::string> noms_maillages;                 // every mesh's name by number, for the messages
@@ -312,9 +312,12 @@ class LesContacts
   // zone given otherwise.
   void Affiche_origine_zone(int z) const;
   // Whether the searches may take the slave node of the candidate c (whose Contact found
-  // a point): a node released by the kinematic types only once it penetrates the face,
-  // which ends its release.
-  bool Reprise_admise(ElContact& c);
+  // a point): a node released by the kinematic types only on a face it penetrates.
+  bool Reprise_admise(ElContact& c) const;
+  // Ends the release of the nodes that a search took again (those with an active element);
+  // called once the search is over, so that only faces a released node penetrates compete
+  // for it.
+  void Fin_des_relachements();
   // Whether n is a slave node released by the kinematic types.
   bool Relache(const Noeud* n) const { return noeuds_relaches.count(n) != 0; }
   // Creation line of DefElemCont.

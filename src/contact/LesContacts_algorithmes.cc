@@ -176,7 +176,7 @@ bool LesContacts::RelachementNoeudcolle()
     {
       // a tied node whose reaction pulls: free until it penetrates a face again
       if (cinematique)
-        noeuds_relaches.insert(E.Const_Esclave());
+        noeuds_relaches[E.Const_Esclave()] = {E.Elfront()->PtEI(), E.Elfront()->Num_frontiere()};
       if (niveau > 2)
       {
         std::cout << "\n"

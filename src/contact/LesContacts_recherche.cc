@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <iterator>
 #include <list>
 #include <utility>
 #include <vector>
@@ -293,25 +294,63 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
   return resultat;
 }
 
-bool LesContacts::Reprise_admise(ElContact& c)
+bool LesContacts::Reprise_admise(ElContact& c) const
 {
   const auto r = noeuds_relaches.find(c.Const_Esclave());
   if (r == noeuds_relaches.end())
     return true;
   // on the face, or off it by less than the accuracy of the search, its reaction would
-  // pull again; a penetration within the rounding of the positions is none, and a node on
-  // the face lies on the boundary of the element, not inside it, for its other faces
+  // pull again; a penetration within the rounding of the positions is none
   Coordonnee N, M;
   Vecteur phi;
   c.RecupInfo(N, M, phi, false);
-  const Coordonnee& X = *c.Const_Esclave()->Coord2();
+  const Noeud* S = c.Const_Esclave();
+  const Coordonnee& X = *S->Coord2();
   Coordonnee dX = X;
   dX -= M;
   const double arrondi = ConstMath::pasmalpetit * std::max(X.Norme(), c.Elfront()->Eleme()->MaxDiagonale_tdt());
-  if (N * dX >= -arrondi || c.Elfront()->PtEI()->Interne_tdt(X, nullptr) != 1)
+  if (N * dX >= -arrondi)
     return false;
-  noeuds_relaches.erase(r);
-  return true;
+  // a node on a face of an element is past its other faces: inside the element, or come
+  // through the face during the step (seen from the point of the face where it lay at t)
+  Element* el = c.Elfront()->PtEI();
+  if (el->Interne_tdt(X, nullptr) == 1)
+    return true;
+  const Tableau<Noeud*>& tn = c.Elfront()->Eleme()->TabNoeud_const();
+  Coordonnee dX_t = S->Coord1();
+  dX_t -= M;
+  if (phi.Taille() == tn.Taille())
+    for (int i = 1; i <= tn.Taille(); ++i)
+    {
+      Coordonnee u = *tn(i)->Coord2();
+      u -= tn(i)->Coord1();
+      dX_t += phi(i) * u;
+    }
+  if (N * dX_t >= -arrondi)
+    return true;
+  // or, past it already at t (a search that missed it, its point on an edge of the face),
+  // on the face it was released from or on a face of another element, closer to the face
+  // than the element's centre (a node on a face is past the opposite one by the element)
+  if (r->second.first == el && r->second.second != c.Elfront()->Num_frontiere())
+    return false;
+  const Tableau<Noeud*>& ne = el->Tab_noeud_const();
+  Coordonnee G(X.Dimension());
+  for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+  G /= static_cast<double>(ne.Taille());
+  Coordonnee dG = M;
+  dG -= G;
+  return -(N * dX) < N * dG;
+}
+
+void LesContacts::Fin_des_relachements()
+{
+  for (auto r = noeuds_relaches.begin(); r != noeuds_relaches.end();)
+  {
+    bool repris = false;
+    if (const std::list<Iter>* liste = Liste_du_noeud(r->first))
+      for (const Iter& it : *liste) repris = repris || it->Actif() != 0;
+    r = repris ? noeuds_relaches.erase(r) : std::next(r);
+  }
 }
 
 bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
@@ -410,6 +449,7 @@ bool LesContacts::Nouveau_dans_iterations()
   const bool resultat = Recherche_noeuds_internes(niveau, false);
   if (resultat)
   {
+    Fin_des_relachements();
     Synchronise();
     if (niveau > 2)
       std::cout << "\n contact: noeud(s) esclave(s) entre(s) dans le maitre pendant les iterations, "
@@ -449,6 +489,7 @@ bool LesContacts::DefElemCont(double d)
     }
   if (Recherche_noeuds_internes(niveau, true))
     resultat = true;
+  Fin_des_relachements();
   Synchronise();
   if (niveau > 2)
   {
@@ -579,6 +620,7 @@ bool LesContacts::Nouveau(double d)
           resultat = true;
       }
     }
+  Fin_des_relachements();
   Synchronise();
   if (niveau > 3)
   {

@@ -1,16 +1,19 @@
-"""Slave nodes held by linear conditions (CONTACT_TYPE 1) lift off where their reaction would
-pull. A steel beam POUTRE (10 x 0.2, 10 plane-strain quadrangles, slave: its 11 bottom
+"""Slave nodes held by linear conditions (CONTACT_TYPE 1 and 3) lift off where their reaction
+would pull. A steel beam POUTRE (10 x 0.2, 10 plane-strain quadrangles, slave: its 11 bottom
 nodes) lies on a stiff block BAS (E 100 times steel, one quadrangle, master: its top edge),
 100 N down on the top node at mid-span, held in x at mid-span only: the load goes down
 under the load, the rest of the beam lifts off. Every tied node whose reaction pulls is
 released, and stays released while it does not penetrate the block:
-  - in non_dynamique and non_dyna_contact, in one increment or ten, the run ends with the 3
-    slave nodes under the load in contact (nodes 5, 6, 7), each pushing, their forces adding
-    up to the load, and with those of the penalty (CONTACT_TYPE 2, factor 100) within 0.1 %;
+  - in non_dynamique and non_dyna_contact, for both types, in one increment or ten, the run
+    ends with the 3 slave nodes under the load in contact (nodes 5, 6, 7), each pushing,
+    their forces adding up to the load, and with those of the penalty (CONTACT_TYPE 2,
+    factor 100) within 0.1 %;
   - the ends of the beam lift (u_y of nodes 1 and 11 positive, within 1 % of the penalty
     run's, 4.87e-4);
   - non_dyna_contact releases the nodes within its iterations: no increment spends all its
-    ITERATIONS (30)."""
+    ITERATIONS (30);
+  - no released node is taken again: the manager (NIVEAU_COMMENTAIRE_LESCONTACTS 4) prints
+    no contact element made or made active again after the first search."""
 import os
 
 import contact_commun as cc
@@ -53,7 +56,7 @@ def commande(type_calcul, type_contact, pas):
         "  nom_mail= POUTRE N_CHARGE PONCTUELLE 0. %r\n" % -CHARGE,
         "  nom_mail= BAS N_BAS UX UY\n  nom_mail= POUTRE N_MIL UX\n",
         "  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS %d\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n" % (pas, ITERATIONS),
-        "  CONTACT_TYPE %d\n  PENALISATION_PENETRATION 100.\n" % type_contact)
+        "  CONTACT_TYPE %d\n  PENALISATION_PENETRATION 100.\n  NIVEAU_COMMENTAIRE_LESCONTACTS 4\n" % type_contact)
 
 
 def calcul(exe, ech, type_calcul, type_contact, pas):
@@ -69,9 +72,11 @@ def calcul(exe, ech, type_calcul, type_contact, pas):
     forces = {n: f[1] for _, n, f in esclaves}
     u = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))
     iterations = cc.iterations(sortie)
-    print("%s: forces %s, u_y des bouts %.6g %.6g, iterations %s"
-          % (nom, sorted(forces.items()), u[0][1], u[10][1], iterations))
-    return nom, forces, (u[0][1], u[10][1]), iterations
+    # the manager's lines of a contact element made or made active again by a search
+    reprises = sortie.count("newcontact") + sortie.count("reactivation")
+    print("%s: forces %s, u_y des bouts %.6g %.6g, iterations %s, reprises %d"
+          % (nom, sorted(forces.items()), u[0][1], u[10][1], iterations, reprises))
+    return nom, forces, (u[0][1], u[10][1]), iterations, reprises
 
 
 def main():
@@ -81,25 +86,27 @@ def main():
     if temoin is None or not ech.verifie(sorted(temoin[1]) == [5, 6, 7], "penalisation: noeuds %s" % temoin[1]):
         ech.fin()
         return
-    for type_calcul in ("non_dynamique", "non_dyna_contact"):
-        for pas in (1.0, 0.1):
-            r = calcul(exe, ech, type_calcul, 1, pas)
-            if r is None:
-                continue
-            nom, forces, bouts, iterations = r
-            if not ech.verifie(sorted(forces) == [5, 6, 7], "%s: noeuds en contact %s" % (nom, sorted(forces))):
-                continue
-            ech.verifie(all(f > 0. for f in forces.values()), "%s: une force tire %s" % (nom, forces))
-            ech.verifie(abs(sum(forces.values()) - CHARGE) <= 1e-6 * CHARGE,
-                        "%s: somme des forces %.12g" % (nom, sum(forces.values())))
-            for n, f in forces.items():
-                ech.verifie(abs(f - temoin[1][n]) <= 1e-3 * CHARGE,
-                            "%s: force du noeud %d %.6g, penalisation %.6g" % (nom, n, f, temoin[1][n]))
-            for b, bt in zip(bouts, temoin[2]):
-                ech.verifie(b > 0. and abs(b - bt) <= 1e-2 * bt, "%s: u_y d'un bout %.6g, penalisation %.6g"
-                            % (nom, b, bt))
-            if type_calcul == "non_dyna_contact":
-                ech.verifie(max(iterations) < ITERATIONS, "%s: iterations %s" % (nom, iterations))
+    for type_calcul, type_contact, pas in [(c, t, p) for c in ("non_dynamique", "non_dyna_contact") for t in (1, 3)
+                                           for p in (1.0, 0.1)]:
+        r = calcul(exe, ech, type_calcul, type_contact, pas)
+        if r is None:
+            continue
+        nom, forces, bouts, iterations, reprises = r
+        ech.verifie(reprises == 0, "%s: %d element(s) de contact refait(s) ou reactive(s) par une recherche"
+                    % (nom, reprises))
+        if not ech.verifie(sorted(forces) == [5, 6, 7], "%s: noeuds en contact %s" % (nom, sorted(forces))):
+            continue
+        ech.verifie(all(f > 0. for f in forces.values()), "%s: une force tire %s" % (nom, forces))
+        ech.verifie(abs(sum(forces.values()) - CHARGE) <= 1e-6 * CHARGE,
+                    "%s: somme des forces %.12g" % (nom, sum(forces.values())))
+        for n, f in forces.items():
+            ech.verifie(abs(f - temoin[1][n]) <= 1e-3 * CHARGE,
+                        "%s: force du noeud %d %.6g, penalisation %.6g" % (nom, n, f, temoin[1][n]))
+        for b, bt in zip(bouts, temoin[2]):
+            ech.verifie(b > 0. and abs(b - bt) <= 1e-2 * bt, "%s: u_y d'un bout %.6g, penalisation %.6g"
+                        % (nom, b, bt))
+        if type_calcul == "non_dyna_contact":
+            ech.verifie(max(iterations) < ITERATIONS, "%s: iterations %s" % (nom, iterations))
     ech.fin()
 
 

@@ -570,10 +570,13 @@ TEST(LesContactsSuivi, DecollementPuisEffacement)
   EXPECT_EQ(lc.Pas_de_temps_ideal(), 0.);
 }
 
-// Linear conditions: a tied slave node whose reaction pulls is released, and the searches
-// after the increment leave it free while it lies on the face, or comes down to less than
-// the accuracy of a point on the face above it (1e-4 of its diagonal here), where a node
-// released by the penalty is taken again; it is taken again once it penetrates the face.
+// Linear conditions (both kinds): a tied slave node whose reaction pulls is released, and
+// the searches after the increment leave it free while it lies on the face, or comes down
+// to less than the accuracy of a point on the face above it (1e-4 of its diagonal here),
+// where a node released by the penalty is taken again; it is taken again once it
+// penetrates the face, inside the master element or on its side (a slave node on a node
+// of the master face), on that face only (every face of bas is a master face: the node on
+// its top is past the others).
 TEST(LesContactsSuivi, NoeudRelacheLibreTantQuIlNePenetrePas)
 {
   struct Cas
@@ -581,61 +584,76 @@ TEST(LesContactsSuivi, NoeudRelacheLibreTantQuIlNePenetrePas)
     double dz_t, dz;  // height of the released node above the face at t, then at t+dt
     bool repris;      // taken again by the search
   };
-  const Cas cas[] = {{0., 0., false}, {1e-3, 5e-5, false}, {0., -1e-6, true}};
-  for (const Cas& k : cas)
+  // (the last: already past the face at t, as after a search that missed it)
+  const Cas cas[] = {
+      {0., 0., false}, {1e-3, 5e-5, false}, {0., -1e-6, true}, {1e-3, -1e-3, true}, {-1e-3, -2e-3, true}};
+  struct Haut
   {
-    SCOPED_TRACE(std::to_string(k.dz_t) + " then " + std::to_string(k.dz));
-    Modele m;
-    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1.)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
-    ControleManager ctl("CONTACT_TYPE 1");
-    ContactsOuverts lc;
-    m.Initialise(lc);
-    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
-    lc.TdtversT();
-    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
-    ElContact* tire = lc.LesElementsDeContact().front();
-    Noeud* S = tire->Esclave();
-    for (ElContact* e : lc.LesElementsDeContact()) e->Change_force(Coordonnee(0., 0., e == tire ? -1. : 1.));
-    kvtest::CaptureCout([&] { EXPECT_TRUE(lc.RelachementNoeudcolle()); });
-    EXPECT_EQ(tire->Actif(), 0);
-    lc.TdtversT();
-    // the next increment
-    Coordonnee X = S->Coord0();
-    X(3) += k.dz_t;
-    S->Change_coord1(X);
-    X(3) += k.dz - k.dz_t;
-    S->Change_coord2(X);
-    bool nouveau = false;
-    kvtest::CaptureCout([&] {
-      EXPECT_TRUE(lc.SuppressionDefinitiveElemInactif());
-      nouveau = lc.Nouveau(0.);
-    });
-    EXPECT_EQ(nouveau, k.repris);
-    EXPECT_EQ(lc.LesElementsDeContact().size(), k.repris ? 4u : 3u);
-    int du_noeud = 0;
-    for (const ElContact* e : lc.LesElementsDeContact()) du_noeud += e->Const_Esclave() == S ? 1 : 0;
-    EXPECT_EQ(du_noeud, k.repris ? 1 : 0);
-    // the same node released by the penalty is taken again on the face
-    if (k.dz == 0.)
-    {
-      ControleManager penalisation("CONTACT_TYPE 2");
-      ContactsOuverts lp;
-      m.Initialise(lp);
-      kvtest::CaptureCout([&] { lp.DefElemCont(0.); });
-      lp.TdtversT();
-      ASSERT_EQ(lp.LesElementsDeContact().size(), 4u);
-      for (ElContact* e : lp.LesElementsDeContact())
-        if (e->Const_Esclave() == S)
-          e->Change_force(Coordonnee(0., 0., -1.));
-      kvtest::CaptureCout([&] {
-        EXPECT_TRUE(lp.RelachementNoeudcolle());
-        lp.TdtversT();
-        EXPECT_TRUE(lp.SuppressionDefinitiveElemInactif());
-        EXPECT_TRUE(lp.Nouveau(0.));
-      });
-      EXPECT_EQ(lp.LesElementsDeContact().size(), 4u);
-    }
-  }
+    double x0, a;  // corner and side of the slave cube on the unit master face
+  };
+  for (const Haut h : {Haut{0.25, 0.5}, Haut{0., 1.}})
+    for (const int type : {1, 3})
+      for (const Cas& k : cas)
+      {
+        SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type) + ", haut de " + std::to_string(h.x0) + " a " +
+                     std::to_string(h.x0 + h.a) + ", " + std::to_string(k.dz_t) + " then " + std::to_string(k.dz));
+        Modele m;
+        m.Lit({{"haut", Bloc("haut", h.x0, h.a, 1.)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+        ControleManager ctl("CONTACT_TYPE " + std::to_string(type));
+        ContactsOuverts lc;
+        m.Initialise(lc);
+        kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+        lc.TdtversT();
+        ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+        ElContact* tire = lc.LesElementsDeContact().front();
+        Noeud* S = tire->Esclave();
+        for (ElContact* e : lc.LesElementsDeContact()) e->Change_force(Coordonnee(0., 0., e == tire ? -1. : 1.));
+        kvtest::CaptureCout([&] { EXPECT_TRUE(lc.RelachementNoeudcolle()); });
+        EXPECT_EQ(tire->Actif(), 0);
+        lc.TdtversT();
+        // the next increment
+        Coordonnee X = S->Coord0();
+        X(3) += k.dz_t;
+        S->Change_coord1(X);
+        X(3) += k.dz - k.dz_t;
+        S->Change_coord2(X);
+        bool nouveau = false;
+        kvtest::CaptureCout([&] {
+          EXPECT_TRUE(lc.SuppressionDefinitiveElemInactif());
+          nouveau = lc.Nouveau(0.);
+        });
+        EXPECT_EQ(nouveau, k.repris);
+        EXPECT_EQ(lc.LesElementsDeContact().size(), k.repris ? 4u : 3u);
+        int du_noeud = 0;
+        for (const ElContact* e : lc.LesElementsDeContact())
+          if (e->Const_Esclave() == S)
+          {
+            ++du_noeud;
+            // on the face it came through, the top of bas
+            EXPECT_EQ(e->Elfront()->Num_frontiere(), 4);
+          }
+        EXPECT_EQ(du_noeud, k.repris ? 1 : 0);
+        // the same node released by the penalty is taken again on the face
+        if (k.dz == 0.)
+        {
+          ControleManager penalisation("CONTACT_TYPE 2");
+          ContactsOuverts lp;
+          m.Initialise(lp);
+          kvtest::CaptureCout([&] { lp.DefElemCont(0.); });
+          lp.TdtversT();
+          ASSERT_EQ(lp.LesElementsDeContact().size(), 4u);
+          for (ElContact* e : lp.LesElementsDeContact())
+            if (e->Const_Esclave() == S)
+              e->Change_force(Coordonnee(0., 0., -1.));
+          kvtest::CaptureCout([&] {
+            EXPECT_TRUE(lp.RelachementNoeudcolle());
+            lp.TdtversT();
+            EXPECT_TRUE(lp.SuppressionDefinitiveElemInactif());
+            EXPECT_TRUE(lp.Nouveau(0.));
+          });
+          EXPECT_EQ(lp.LesElementsDeContact().size(), 4u);
+        }
+      }
 }
 
 // Slave nodes carried sideways past the outer edge of the master face, far beyond the margin
