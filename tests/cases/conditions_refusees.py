@@ -25,21 +25,7 @@ import subprocess
 
 import kvcases as kv
 
-CUBE = """nom_maillage CUBE
-noeuds
-  8 NOEUDS
-  1 0. 0. 0.
-  2 1. 0. 0.
-  3 1. 1. 0.
-  4 0. 1. 0.
-  5 0. 0. 1.
-  6 1. 0. 1.
-  7 1. 1. 1.
-  8 0. 1. 1.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
- N_BAS 1 2 3 4
+CUBE = kv.CUBE_UNITE + """ N_BAS 1 2 3 4
  N_HAUT 5 6 7 8
  N_5 5
  N_6 6

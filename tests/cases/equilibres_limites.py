@@ -110,21 +110,7 @@ def verifie_contrainte_infinie(exe, ech):
 
 # ------------------------------------------------------------------ the precision out of reach
 
-CUBE_UNITE = """nom_maillage CUBE
-noeuds
-  8 NOEUDS
-  1 0. 0. 0.
-  2 1. 0. 0.
-  3 1. 1. 0.
-  4 0. 1. 0.
-  5 0. 0. 1.
-  6 1. 0. 1.
-  7 1. 1. 1.
-  8 0. 1. 1.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
- N_X0 1 4 5 8
+CUBE_UNITE = kv.CUBE_UNITE + """ N_X0 1 4 5 8
  N_Y0 1 2 5 6
  N_Z0 1 2 3 4
  F_Z1 1 4
