@@ -348,9 +348,10 @@ TEST(ImpliNonDynaContCalcul, UnDecollementEmpecheLaConvergenceDeSonIteration)
   EXPECT_EQ(cube.algo->Num_increment(), 1);
 }
 
-// Re-analyses that keep failing are bounded by the tries of an increment; past them the
-// increment has failed, and the step control reduces the step.
-TEST(ImpliNonDynaContCalcul, LesReanalysesEnEchecSontBorneesPuisLePasEstReduit)
+// A failed re-analysis goes back to the state at t, which no longer holds the imposed values
+// of t+dt: it is a failed increment at once, whatever the tries left, and the step control
+// reduces the step.
+TEST(ImpliNonDynaContCalcul, UneReanalyseEnEchecEstUnIncrementEnEchec)
 {
   CubeContact<ContOuvert> cube;
   cube.Prepare("non_dyna_contact", 0.01, kControle + "\nMAX_ESSAI_INCRE 6\npara_contact\nCONTACT_TYPE 2", kEsclave);
@@ -359,8 +360,8 @@ TEST(ImpliNonDynaContCalcul, LesReanalysesEnEchecSontBorneesPuisLePasEstReduit)
   cube.loi.echoue = &contacts.en_reanalyse;
   const kvtest::ResultatArret r = cube.Lance(&contacts);
   ASSERT_FALSE(r.arrete) << r.sortie;
-  EXPECT_EQ(Occurrences(r.sortie, "re-analyse du contact"), 6u) << r.sortie;
-  EXPECT_EQ(contacts.appels["TversTdt"], 6);
+  EXPECT_EQ(Occurrences(r.sortie, "re-analyse du contact"), 1u) << r.sortie;
+  EXPECT_EQ(contacts.appels["TversTdt"], 1);
   // the first committed increment is a reduced step of the first one
   ASSERT_GE(cube.algo->list_incre_temps_calculer.size(), 2u);
   const Entier_et_Double& premier = cube.algo->list_incre_temps_calculer.back();

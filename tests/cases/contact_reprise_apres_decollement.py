@@ -20,7 +20,9 @@ In non_dynamique and non_dyna_contact, for both types:
     x 4 hexahedra pressed by 1e-3): its force within 1e-6 of the block's, which is the
     uniaxial E u / H (210) within 1 %;
   - lifted: no slave node in the .cont, the force on the top of POIN below 1e-6 of the
-    pressed one, every slave node above the face."""
+    pressed one, every slave node above the face.
+The punch "decale" of type 3 pressed, lifted and pressed again in non_dyna_contact at
+PRECISION 1e-10, where a re-analysis fails on the way back, is pressed again too."""
 import os
 import re
 
@@ -45,8 +47,8 @@ POINCONS = {
 }
 
 
-def controle(tempsfin):
-    return "  DELTAt 0.25\n  TEMPSFIN %r\n  ITERATIONS 40\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n" % tempsfin
+def controle(tempsfin, precision=1e-8):
+    return "  DELTAt 0.25\n  TEMPSFIN %r\n  ITERATIONS 40\n  PRECISION %r\n  SAUVEGARDE 0\n" % (tempsfin, precision)
 
 
 def torseur_z(chemin, maillage, ref):
@@ -72,8 +74,9 @@ def bloc_seul(exe, ech):
     return torseur_z(os.path.join(rep, "p.reac"), None, "N_HAUT") if ok else None
 
 
-def calcul(exe, ech, type_calcul, type_contact, poincon, chemin):
-    nom = "%s, CONTACT_TYPE %d, poincon %s, %s" % (type_calcul, type_contact, poincon, chemin)
+def calcul(exe, ech, type_calcul, type_contact, poincon, chemin, precision=1e-8):
+    nom = "%s, CONTACT_TYPE %d, poincon %s, %s, PRECISION %r" % (type_calcul, type_contact, poincon, chemin,
+                                                                   precision)
     points, tempsfin, _ = CHEMINS[chemin]
     rep = kv.dossier("contact_reprise_apres_decollement")
     gp = POINCONS[poincon]
@@ -89,7 +92,7 @@ def calcul(exe, ech, type_calcul, type_contact, poincon, chemin):
              + "zone_contact\n  nom_mail= POIN N_BAS nom_mail= BASE F_HAUT\n"
              + "blocages\n  nom_mail= BASE N_BAS UZ\n" + deux("N_X0 UX") + deux("N_Y0 UY")
              + "  nom_mail= POIN N_HAUT 'UZ= COURBE_CHARGE: cyc'\n"
-             + "controle\n" + controle(tempsfin) + "para_contact\n  CONTACT_TYPE %d\n" % type_contact
+             + "controle\n" + controle(tempsfin, precision) + "para_contact\n  CONTACT_TYPE %d\n" % type_contact
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
     ok, _ = cc.lance(exe, ech, rep, "p", nom)
@@ -153,6 +156,16 @@ def main():
                         ech.verifie(not forces, "%s: noeuds en contact %s" % (nom, sorted(forces)))
                         ech.verifie(abs(fz) <= 1e-6 * appui, "%s: F_z %r" % (nom, fz))
                         ech.verifie(min(hauteurs.values()) > 0., "%s: hauteurs %s" % (nom, hauteurs))
+                if type_calcul == "non_dyna_contact" and type_contact == 3 and poincon == "decale":
+                    # here a re-analysis fails on the way back: it is tried again from t as an
+                    # increment, with its imposed values, not taken from the state at t
+                    r = calcul(exe, ech, type_calcul, type_contact, poincon, "appui, levee, appui", 1e-10)
+                    if r is not None and appui is not None:
+                        nom, fz, forces, _, esclaves = r
+                        ech.verifie(fz is not None and abs(fz - appui) <= 1e-6 * appui,
+                                    "%s: F_z %r, appuye %r" % (nom, fz, appui))
+                        ech.verifie(sorted(forces) == sorted(esclaves),
+                                    "%s: noeuds en contact %s" % (nom, sorted(forces)))
     ech.fin()
 
 

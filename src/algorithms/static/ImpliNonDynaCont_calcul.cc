@@ -148,7 +148,6 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   bool essai_en_cours = false;     // the time is that of a step not yet committed
   bool increment_en_echec = false; // the last pass tried did not converge
   int fin_chargement = 0;
-  int reanalyses_en_echec = 0;     // consecutive re-analyses that did not converge
   nb_reanalyses = 0;
   const bool avec_contact = contact_type != 0 && lesMail->NbEsclave() != 0;
   while (true)
@@ -405,7 +404,6 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
 
     if (Pilotage_fin_iteration_implicite(compteur) && !pa.EtatSortieEquilibreGlobal())
     {
-      reanalyses_en_echec = 0;
       increment_en_echec = false;
       if (avec_contact && lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt()))
       {
@@ -433,18 +431,18 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     }
     else
     {
-      // back to the state at t; a failed new increment is tried again with the step the
-      // step control reduces, a failed re-analysis again with the same step, up to the
-      // number of tries allowed for an increment, past which the increment has failed
+      // back to the state at t, which no longer holds the imposed values of t+dt: a
+      // re-analysis tried again from there would take the state at t for t+dt. A failed
+      // re-analysis is a failed increment, tried again with the step the step control
+      // reduces, its imposed values and its contacts set anew
       increment_en_echec = true;
       Conseil_apres_premier_echec(*charge);
       lesMail->TversTdt();
       if (lesContacts != nullptr)
         lesContacts->TversTdt();
-      if (!nouvel_increment && ++reanalyses_en_echec >= pa.Max_essai_incre())
+      if (!nouvel_increment)
       {
         nouvel_increment = true;
-        reanalyses_en_echec = 0;
         if (PhaseDeConvergence() >= 0)
           Change_PhaseDeConvergence(-1);
       }
