@@ -9,6 +9,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "geometry/Vecteur.h"
 #include "nodes/Condilineaire.h"
 #include "nodes/Noeud.h"
@@ -334,7 +335,17 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
               break;
             }
       }
-      E.Force_par_conditions(R, libre);
+      try
+      {
+        E.Force_par_conditions(R, libre);
+      }
+      catch (ErrInverseSinguliere&)
+      {
+        // a master face crushed flat: the try fails, no reaction of this state is kept
+        reactions_contact.Change_taille(0);
+        tempsContact.Arret_du_comptage();
+        throw;
+      }
     }
     if (niveau > 5)
     {

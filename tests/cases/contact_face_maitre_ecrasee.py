@@ -5,8 +5,8 @@ its diagonal (x = y) in the increment, so that the top face, the contact's maste
 has no area at the end of the step: its metric has no inverse. The contact following
 meets it outside the element passes (the following, the linear conditions of contact,
 the penalty contact forces), with both the static calculation and the one dedicated to
-contact, penalty or linear conditions, in the contact of Newmark (both kinds) and in the penalty forces of
-the dynamic relaxation. Each try that meets it fails as a negative Jacobian, after the
+contact, penalty or linear conditions, and in the contact of Newmark and of the dynamic
+relaxation (both kinds). Each try that meets it fails as a negative Jacobian, after the
 message of the singular metric: never named a failure of the law, never an error exit.
 The implicit calculations cut the step: the face then keeps an area and the slave nodes
 leave it, the run ends at the final time (exit code 0). The relaxation, which does not
@@ -21,7 +21,8 @@ E, NU = 210000.0, 0.3
 
 # calculation, CONTACT_TYPE, whether the step is cut and the run ends at the final time
 CALCULS = [("non_dynamique", 1, True), ("non_dynamique", 2, True), ("non_dyna_contact", 1, True),
-           ("non_dyna_contact", 2, True), ("dynamique_implicite", 1, True), ("dynamique_implicite", 2, True), ("dynamique_relaxation_dynam", 2, False)]
+           ("non_dyna_contact", 2, True), ("dynamique_implicite", 1, True), ("dynamique_implicite", 2, True),
+           ("dynamique_relaxation_dynam", 1, False), ("dynamique_relaxation_dynam", 2, False)]
 
 METRIQUE = "metrique singuliere (determinant de g_ij nul ou non fini)"
 JACOBIEN = "NON convergence due a la gestion de jacobien negatif"

@@ -617,13 +617,15 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       CalculEnContinuMatriceMasse(relax_vit, lesMail, *Ass_X, compteur_iteration, divStock, lesRef, X1,
                                   premier_passage, lesContacts, recalcul_transition, lesFonctionsnD);
       std::list<Condilineaire>* conditions_contact = nullptr;
-      if (avec_contact && compteur_demarrage > 0)
-      {
-        bool decolle = false;
-        lesContacts->CalculReaction(vglob_int, decolle, casX, aff_iter);
-      }
-      if (avec_contact && (contact_type == 1 || contact_type == 3) && compteur_demarrage >= 1)
-        conditions_contact = &lesContacts->ConditionLin(casX);
+      // the reactions and the conditions read the master faces, a face crushed flat too
+      if (avec_contact && compteur_demarrage > 0 && !Iteration_gardee([&] {
+            bool decolle = false;
+            lesContacts->CalculReaction(vglob_int, decolle, casX, aff_iter);
+            if (contact_type == 1 || contact_type == 3)
+              conditions_contact = &lesContacts->ConditionLin(casX);
+            return true;
+          }))
+        break;
       const bool visco_possible =
           typeCalRelaxation == 2 || typeCalRelaxation == 3 || typeCalRelaxation == 4 || pa.Amort_visco_artificielle() != 0;
       if (visco_possible && Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
