@@ -229,6 +229,9 @@ class ElemMeca : public Element
   Temps_CPU_KVpp Temps_metrique_K_SM() const;
   double Masse_volumique() const { return masse_volumique; }
   int Dilatation() const { return dilatation; }
+  // The stress across the plane at point i that the element's law holds (plane strain),
+  // else 0: the derived stresses of a plane tensor take it as third principal value.
+  double Sig33_pti(int i) const;
   // Points dropped for a non-positive Jacobian (CAS_JACOBIEN_NEGATIF 1) over the run: the
   // largest number dropped in one evaluation, out of the Nb_pti_evalues() points of that
   // rule, and the number of evaluations that dropped some (0: none ever was).

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Resolin/Mat_pleine.h"
+#include "elements/ResultatsPtiMeca.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_type_deformation.h"
@@ -288,14 +289,7 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     Valeurs_propres(*sigHB, "contrainte", lsig);
     Valeurs_propres(*epsHB, "deformation", leps);
     Valeurs_propres(*DHB, "vitesse de deformation", lD);
-    double mises = 0.;
-    const double s1 = Val(lsig, 1), s2 = Val(lsig, 2), s3 = Val(lsig, 3);
-    if (d == 1)
-      mises = std::fabs(s1);
-    else if (d == 2)
-      mises = std::sqrt(((s1 - s2) * (s1 - s2) + s1 * s1 + s2 * s2) * 0.5);
-    else
-      mises = std::sqrt(((s1 - s2) * (s1 - s2) + (s1 - s3) * (s1 - s3) + (s3 - s2) * (s3 - s2)) * 0.5);
+    const double mises = ResultatsPtiMeca::Mises(lsig, Sig33_pti(i));
 
     texte.Mot("\n=================== Point d'integration [[[ ");
     texte.Entier(i);

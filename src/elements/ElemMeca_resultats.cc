@@ -23,6 +23,13 @@ Tableau<double> ElemMeca::Valeur_multi(bool absolue, Enum_dure temps, const List
   return valeurs;
 }
 
+double ElemMeca::Sig33_pti(int i) const
+{
+  double s33 = 0.;
+  if (loiComp == nullptr || i < 1 || i > tab_save_loi.Taille()) return 0.;
+  return loiComp->Contrainte_hors_plan(tab_save_loi(i), s33) ? s33 : 0.;
+}
+
 void ElemMeca::Valeur_multi(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, int iteg, int cas,
                             Tableau<double>& valeurs)
 {

@@ -691,8 +691,9 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
 
   // 12. von Mises and Tresca
   const Coordonnee& ps = c.sig_pr ? *c.sig_pr : lsig;
-  if (c.mises != nullptr && sigHB) *c.mises = ResultatsPtiMeca::Mises(ps);
-  if (c.tresca != nullptr && sigHB) *c.tresca = ResultatsPtiMeca::Tresca(ps, n_t);
+  const double s33 = (c.mises != nullptr || c.tresca != nullptr) && sigHB ? Sig33_pti(iteg) : 0.;
+  if (c.mises != nullptr && sigHB) *c.mises = ResultatsPtiMeca::Mises(ps, s33);
+  if (c.tresca != nullptr && sigHB) *c.tresca = ResultatsPtiMeca::Tresca(ps, s33);
 
   // 13. error values
   if (c.err != nullptr)

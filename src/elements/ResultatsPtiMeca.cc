@@ -19,6 +19,7 @@
 #include "geometry/Util.h"
 #include "kinematics/Deformation.h"
 #include "nodes/Noeud.h"
+#include "tensors/ordre2/ContraintesEquivalentes.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -242,27 +243,21 @@ List_io<Ddl_enum_etendu> ResultatsPtiMeca::Liste_ddl_internes(int d, bool dilata
 
 // ==================================================================== helpers
 
-double ResultatsPtiMeca::Mises(const Coordonnee& l)
+double ResultatsPtiMeca::Mises(const Coordonnee& l, double s33)
 {
-  switch (l.Dimension())
-  {
-    case 1: return std::fabs(l(1));
-    case 2: return std::sqrt(((l(1) - l(2)) * (l(1) - l(2)) + l(1) * l(1) + l(2) * l(2)) / 2.);
-    case 3:
-      return std::sqrt(((l(1) - l(2)) * (l(1) - l(2)) + (l(1) - l(3)) * (l(1) - l(3)) + (l(3) - l(2)) * (l(3) - l(2))) / 2.);
-    default: return 0.;
-  }
+  return Contraintes_equivalentes(l.Pointeur_coor(), l.Dimension(), s33).mises;
 }
 
-double ResultatsPtiMeca::Tresca(const Coordonnee& l, int d)
+double ResultatsPtiMeca::Tresca(const Coordonnee& l, double s33)
 {
-  switch (d)
-  {
-    case 1: return l(1) / 2.;
-    case 2: return (l(1) - l(2)) / 2.;
-    case 3: return (l(1) - l(3)) / 2.;
-    default: return 0.;
-  }
+  return Contraintes_equivalentes(l.Pointeur_coor(), l.Dimension(), s33).tresca;
+}
+
+double ResultatsPtiMeca::Sig33(const Etat& e, int iteg)
+{
+  double s33 = 0.;
+  if (e.loiComp == nullptr || e.tab_save_loi == nullptr || iteg < 1 || iteg > e.tab_save_loi->Taille()) return 0.;
+  return e.loiComp->Contrainte_hors_plan((*e.tab_save_loi)(iteg), s33) ? s33 : 0.;
 }
 
 double ResultatsPtiMeca::Principale(const Coordonnee& l, int k) { return (k <= l.Dimension()) ? l(k) : 0.; }
@@ -632,8 +627,8 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     else if (Dans(p, P.def_pr, 3)) v = Principale(leps, p - P.def_pr + 1);
     else if (Dans(p, P.sig_pr, 3)) v = Principale(lsig, p - P.sig_pr + 1);
     else if (Dans(p, P.vit_pr, 3)) v = Principale(lD, p - P.vit_pr + 1);
-    else if (p == P.mises) v = Mises(lsig);
-    else if (p == P.tresca) v = Tresca(lsig, d);
+    else if (p == P.mises) v = Mises(lsig, Sig33(e, iteg));
+    else if (p == P.tresca) v = Tresca(lsig, Sig33(e, iteg));
     else if (p == P.def_plast)
     {
       // a law of another kind has no cumulated plastic strain: 0 and the message

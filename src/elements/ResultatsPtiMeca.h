@@ -80,10 +80,14 @@ class ResultatsPtiMeca
                                                   const Met_abstraite::Expli_t_tdt* expli_tdt,
                                                   const Met_abstraite::Expli* expli, Tableau<double>& tab_ret);
 
-  // Mises stress of the principal stresses lambda (1, 2 or 3 values; otherwise 0).
-  static double Mises(const Coordonnee& lambda);
-  // Tresca stress (half the largest difference) of lambda for a tensor dimension d.
-  static double Tresca(const Coordonnee& lambda, int d);
+  // Mises and Tresca stresses of the principal stresses lambda (1, 2 or 3 values;
+  // otherwise 0), s33 being the stress across the plane of a plane tensor (see
+  // Contraintes_equivalentes).
+  static double Mises(const Coordonnee& lambda, double s33 = 0.);
+  static double Tresca(const Coordonnee& lambda, double s33 = 0.);
+  // The stress across the plane at point iteg (from 1) of the element described by e:
+  // that which its law holds, else 0.
+  static double Sig33(const Etat& e, int iteg);
   // Principal value k of lambda; 0 beyond its size.
   static double Principale(const Coordonnee& lambda, int k);
   // cos 3phi of a deviator of Q = sqrt(II) and third invariant III (trace of the cube);

@@ -30,6 +30,7 @@
 #include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
 #include "nodes/ReferenceNE.h"
+#include "tensors/ordre2/ContraintesEquivalentes.h"
 #include "tensors/ordre2/Tenseur1HB.h"
 #include "tensors/ordre2/Tenseur2HB.h"
 #include "tensors/ordre2/Tenseur3HB.h"
@@ -627,23 +628,9 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
           std::cout << tenseur.str() << "\nResultats::SortieNoeudContaintes(...";
         std::cout << std::endl;
       }
-      double mises = 0., tresca = 0.;
-      if (dim == 1)
-      {
-        mises = std::fabs(s(1));
-        tresca = mises / 2.;
-      }
-      else if (dim == 2)
-      {
-        mises = std::fabs(s(1) - s(2));
-        tresca = mises / 2.;
-      }
-      else
-      {
-        const double a = s(1) - s(2), b = s(1) - s(3), d = s(3) - s(2);
-        mises = std::sqrt((a * a + b * b + d * d) / 2.);
-        tresca = std::max(std::fabs(a), std::max(std::fabs(b), std::fabs(d))) / 2.;
-      }
+      // the node holds the in-plane components only: sigma33 is 0 there
+      const ContraintesEquivalentes eq = Contraintes_equivalentes(s.Pointeur_coor(), dim);
+      const double mises = eq.mises, tresca = eq.tresca;
       Marque(sort);
       for (int k = 1; k <= sig.Taille(); ++k) Nombre(sort, sig(k));
       for (int k = 1; k <= dim; ++k) Nombre(sort, s(k));

@@ -10,6 +10,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
+#include "tensors/ordre2/ContraintesEquivalentes.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurHB.h"
@@ -82,8 +83,9 @@ int Valeurs_propres(const TenseurHB& a, int d, double l[3], int& cas)
   }
 }
 
-// Mises and Tresca equivalents of the mixed stress a of dimension d into sig.
-void Equivalentes(const TenseurHB& a, int d, Tableau<double>& sig_equi)
+// Mises and Tresca equivalents of the mixed stress a of dimension d into sig, s33 being
+// the stress across the plane of a plane tensor.
+void Equivalentes(const TenseurHB& a, int d, Tableau<double>& sig_equi, double s33 = 0.)
 {
   double l[3];
   int cas = 0;
@@ -93,25 +95,12 @@ void Equivalentes(const TenseurHB& a, int d, Tableau<double>& sig_equi)
               << " pb eventuel si on doit ensuite les utiliser (dans une fonction nD par exemple) "
               << " on continue neanmoins ..."
               << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...";
-  switch (nb)
-  {
-    case 3:
-      sig_equi(1) =
-          std::sqrt(((l[0] - l[1]) * (l[0] - l[1]) + (l[0] - l[2]) * (l[0] - l[2]) + (l[2] - l[1]) * (l[2] - l[1])) / 2.);
-      sig_equi(2) = (l[0] - l[2]) / 2.;
-      break;
-    case 2:
-      sig_equi(1) = std::sqrt((l[0] * l[0] + l[1] * l[1] + (l[0] - l[1]) * (l[0] - l[1])) / 2.);
-      sig_equi(2) = (l[0] - l[1]) / 2.;
-      break;
-    case 1:
-      sig_equi(1) = std::fabs(l[0]);
-      sig_equi(2) = l[0] / 2.;
-      break;
-    default:
-      KV_ARRET("\n erreur de dimension, ne doit pas arriver ?? "
-               << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...");
-  }
+  if (nb < 1 || nb > 3)
+    KV_ARRET("\n erreur de dimension, ne doit pas arriver ?? "
+             << "\n Loi_comp_abstraite::CalculInvariants_contraintes(...");
+  const ContraintesEquivalentes c = Contraintes_equivalentes(l, nb, s33);
+  sig_equi(1) = c.mises;
+  sig_equi(2) = c.tresca;
 }
 
 
@@ -321,7 +310,7 @@ void PtIntegMecaInterne::Change_statut_Invariants_contrainte(bool actif)
 
 // ------------------------------------------------------------------ equivalent stresses
 
-void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHB& sigHB)
+void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHB& sigHB, double s33)
 {
   const int d = sigHB.Dimension();
   if (d == 3)
@@ -332,7 +321,7 @@ void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHB& sigHB)
     return;
   }
   mixte.a_former = false;
-  Equivalentes(sigHB, d, sig_equi);
+  Equivalentes(sigHB, d, sig_equi, s33);
 }
 
 void PtIntegMecaInterne::Sig_equi_depuis(const TenseurHH& sigHH, const TenseurBB& gijBB)

@@ -112,9 +112,10 @@ class PtIntegMecaInterne
     return sig_equi;
   }
   // Equivalent stresses at t+dt from the mixed stress sigma^i_j of dimension 1, 2 or 3
-  // (another stops the run): at once in dimensions 1 and 2; in dimension 3 the tensor is
+  // (another stops the run), s33 across the plane of a plane tensor:
+  // at once in dimensions 1 and 2; in dimension 3 the tensor is
   // kept and its eigenvalues are only computed when the stresses are read.
-  void Sig_equi_depuis(const TenseurHB& sigHB);
+  void Sig_equi_depuis(const TenseurHB& sigHB, double s33 = 0.);
   // The same from the 3D stress sigma^ij and metric g_ij in symmetric storage: their mixed
   // product too is only formed when the stresses are read.
   void Sig_equi_depuis(const TenseurHH& sigHH, const TenseurBB& gijBB);

@@ -138,11 +138,15 @@ TEST(ResultatsListe, TableDesCas)
 TEST(ResultatsOutils, MisesTrescaEtValeursPrincipales)
 {
   EXPECT_NEAR(R::Mises(Coordonnee(3., 1., -2.)), std::sqrt(19.), 1e-14);
-  EXPECT_DOUBLE_EQ(R::Tresca(Coordonnee(3., 1., -2.), 3), 2.5);
+  EXPECT_DOUBLE_EQ(R::Tresca(Coordonnee(3., 1., -2.)), 2.5);
+  // a bar: (-4, 0, 0)
   EXPECT_DOUBLE_EQ(R::Mises(Coordonnee(-4.)), 4.);
-  EXPECT_DOUBLE_EQ(R::Tresca(Coordonnee(-4.), 1), -2.);
+  EXPECT_DOUBLE_EQ(R::Tresca(Coordonnee(-4.)), 2.);
+  // plane stress (2, -1, 0), plane strain (1, 2, 4) with the stress across the plane
   EXPECT_NEAR(R::Mises(Coordonnee(2., -1.)), std::sqrt(7.), 1e-14);
-  EXPECT_DOUBLE_EQ(R::Tresca(Coordonnee(2., -1.), 2), 1.5);
+  EXPECT_DOUBLE_EQ(R::Tresca(Coordonnee(2., -1.)), 1.5);
+  EXPECT_NEAR(R::Mises(Coordonnee(1., 2.), 4.), std::sqrt(7.), 1e-14);
+  EXPECT_DOUBLE_EQ(R::Tresca(Coordonnee(1., 2.), 4.), 1.5);
   EXPECT_DOUBLE_EQ(R::Mises(Coordonnee()), 0.);
   EXPECT_DOUBLE_EQ(R::Principale(Coordonnee(2., -1.), 3), 0.);
   EXPECT_DOUBLE_EQ(R::Principale(Coordonnee(2., -1.), 2), -1.);

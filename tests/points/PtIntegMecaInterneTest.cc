@@ -635,11 +635,14 @@ TEST_F(PtIntegMecaInterneTest, EquivalentsDeContrainteDuProduitDeLaContrainteEtD
 
 TEST_F(PtIntegMecaInterneTest, EquivalentsDeContrainteEnDimensionsUnEtDeux)
 {
-  PtIntegMecaInterne p2(2), p1(1);
+  // the 3D states (3, 1, 0), (3, 1, 2) across the plane, and (-4, 0, 0)
+  PtIntegMecaInterne p2(2), p2d(2), p1(1);
   p2.Sig_equi_depuis(Tenseur2HB(3., 1., 0., 0.));
+  p2d.Sig_equi_depuis(Tenseur2HB(3., 1., 0., 0.), 2.);
   p1.Sig_equi_depuis(Tenseur1HB(-4.));
-  ExpectEquivalents(p2.Sig_equi_const(), std::sqrt(7.), 1., "2D");
-  ExpectEquivalents(p1.Sig_equi_const(), 4., -2., "1D");
+  ExpectEquivalents(p2.Sig_equi_const(), std::sqrt(7.), 1.5, "2D");
+  ExpectEquivalents(p2d.Sig_equi_const(), std::sqrt(3.), 1., "2D, s33 2");
+  ExpectEquivalents(p1.Sig_equi_const(), 4., 2., "1D");
 }
 
 }  // namespace

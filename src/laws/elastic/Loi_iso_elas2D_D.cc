@@ -100,7 +100,7 @@ void Loi_iso_elas2D_D::Lecture_base_info_loi(std::istream& ent, int cas, LesRefe
 
 void Loi_iso_elas2D_D::Par_cas(Tenseur2BH& res, const Tenseur2BH& A, double Ieps) const
 {
-  // the strain normal to the plane is zero: Ieps is the 3D trace
+  // Ieps is the 3D trace (the mechanical strain across the plane included)
   double a = 0., b = 0.;
   switch (cas_calcul)
   {
@@ -111,6 +111,24 @@ void Loi_iso_elas2D_D::Par_cas(Tenseur2BH& res, const Tenseur2BH& A, double Ieps
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
       res.Coor(i, j) = b * A(i, j) + (i == j ? a : 0.);
+}
+
+double Loi_iso_elas2D_D::Sig33_par_cas(double eps33, double tr3) const
+{
+  switch (cas_calcul)
+  {
+    case 0: return lambda * tr3 + deux_mu * eps33;
+    case 1: return deux_mu * (eps33 - tr3 / 3.);
+    default: return (deux_mu / 3. + lambda) * tr3;
+  }
+}
+
+bool Loi_iso_elas2D_D::Contrainte_hors_plan(const SaveResul* save, double& s33) const
+{
+  const auto* rec = dynamic_cast<const SaveResul_iso_elas*>(save);
+  if (rec == nullptr) return false;
+  s33 = rec->sig33;
+  return true;
 }
 
 void Loi_iso_elas2D_D::Contrainte(int niveau, bool implicite, DdlElement& tab_ddl, int nb_var, TenseurBB& epsBB_tdt,
@@ -141,11 +159,16 @@ void Loi_iso_elas2D_D::Contrainte(int niveau, bool implicite, DdlElement& tab_dd
              << cas_calcul << " n'a pas une valeur correcte !! "
              << (implicite ? "\n Loi_iso_elas2D_D::Calcul_DsigmaHH_tdt (.... "
                            : "\n Loi_iso_elas2D_D::Calcul_SigmaHH (.... "));
-  Par_cas(sigBH, epsBH, epsBH.Trace());
+  // the mechanical strain across the plane is minus the thermal one (the total is 0)
+  const double eps33 = -eps33_therm;
+  const double tr3 = epsBH.Trace() + eps33;
+  Par_cas(sigBH, epsBH, tr3);
   gijHH_tdt.Multiplie(sigHH_tdt, sigBH);
+  const double sig33 = Sig33_par_cas(eps33, tr3);
+  if (auto* rec = dynamic_cast<SaveResul_iso_elas*>(saveResul_en_cours)) rec->sig33 = sig33;
 
   energ.Inita(0.);
-  energ.ChangeEnergieElastique(0.5 * (sigHH_tdt && epsBB_tdt));
+  energ.ChangeEnergieElastique(0.5 * ((sigHH_tdt && epsBB_tdt) + sig33 * eps33));
   module_compressibilite = Compressibilite(E, nu);
   module_cisaillement = 0.5 * deux_mu;
 }

@@ -3,8 +3,9 @@
 
 // Plane-strain isotropic Hooke law (keyword ISOELAS2D_D): in mixed components of the
 // in-plane natural frame, sigma = lambda tr(eps) I + 2 mu eps with the Lame coefficients of
-// the 3D solid (or the deviatoric or spherical part only), the strain normal to the plane
-// being zero. No thickness (HsurH0 is 0); Sig33BH gives an out-of-plane stress value from
+// the 3D solid (or the deviatoric or spherical part only), the total strain normal to the
+// plane being zero (its mechanical part is minus the thermal strain). The stress sigma33
+// that holds the plane goes into the point's record. No thickness (HsurH0 is 0); Sig33BH gives an out-of-plane stress value from
 // the in-plane strain. nu must lie in ]-1, 0.5[.
 // One law object serves every point of its material; its computations use its own work
 // tensors, so they are not reentrant.
@@ -77,6 +78,8 @@ class Loi_iso_elas2D_D : public Loi_iso_elas_commun
   {
   }
 
+  // sigma33, that holds the plane, at the last computation of the point.
+  bool Contrainte_hors_plan(const SaveResul* save, double& s33) const override;
   // 0 complete law, 1 deviatoric part only, 2 spherical part only.
   int Cas_calcul() const { return cas_calcul; }
 
@@ -95,7 +98,9 @@ class Loi_iso_elas2D_D : public Loi_iso_elas_commun
                   TenseurHH& sigHH_tdt, EnergieMeca& energ, double& module_compressibilite,
                   double& module_cisaillement, const Met_abstraite::Impli* ex_impli,
                   const Met_abstraite::Expli_t_tdt* ex_expli);
-  // res = a Id + b A (mixed components) by case, for a trace Ieps of A.
+  // sigma33 by case for the mechanical strain eps33 across the plane and the 3D trace tr3.
+  double Sig33_par_cas(double eps33, double tr3) const;
+  // res = a Id + b A (mixed components) by case, for the 3D trace Ieps of the strain.
   void Par_cas(Tenseur2BH& res, const Tenseur2BH& A, double Ieps) const;
   // The traces above display level 3 at the end of a computation.
   void Traces_fin(int niveau, const EnergieMeca& energ, double module_compressibilite,

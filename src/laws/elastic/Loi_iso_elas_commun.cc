@@ -72,6 +72,7 @@ Loi_comp_abstraite::SaveResul& Loi_iso_elas_commun::SaveResul_iso_elas::operator
   E_t = s.E_t;
   nu = s.nu;
   nu_t = s.nu_t;
+  sig33 = s.sig33;
   map_type_quelconque = s.map_type_quelconque;
   return *this;
 }

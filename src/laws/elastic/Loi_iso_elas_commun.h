@@ -63,6 +63,7 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
     double E_t = E_non_defini;   // at t
     double nu = nu_non_defini;   // used at the last computation (t+dt)
     double nu_t = nu_non_defini; // at t
+    double sig33 = 0.;           // plane strain: the stress across the plane, last computation
     std::map<EnumTypeQuelconque, TypeQuelconque> map_type_quelconque;  // quantities in access
   };
 

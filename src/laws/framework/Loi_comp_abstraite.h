@@ -130,6 +130,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // Transverse strains of the plane-stress and uniaxial laws; base: stops the run.
   virtual double Eps33BH(SaveResul* saveResul) const;
   virtual double Eps22BH(SaveResul* saveResul) const;
+  // The stress across the plane held at the point of record saveResul, into s33 (true),
+  // for the plane-strain laws that keep it; base: false (none held, the derived stresses
+  // take 0 across the plane).
+  virtual bool Contrainte_hors_plan(const SaveResul*, double&) const { return false; }
   // Thickness and width ratios and their variations; base: all but HsurH0 stop the run.
   virtual double HsurH0(SaveResul* saveResul) const = 0;
   virtual const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const;
@@ -469,6 +473,12 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   TenseurBB* DepsBB_totale = nullptr;
   TenseurBB* DepsBB_therm = nullptr;
   TenseurBB* DepsBB_umat = nullptr;
+  // The thermal strain along the unit normal of a plane-strain point (alpha (T - T0)),
+  // its increment over the step and its rate, set with the thermal split (0 without
+  // dilatation): the mechanical strain across the plane is minus these.
+  double eps33_therm = 0., delta_eps33_therm = 0., D33_therm = 0.;
+  // Sets them as the split of the in-plane axes is made (same increment and rate rules).
+  void Dilatation_hors_plan(double alpha, double T, double T_debut, bool avec_T_t);
   // ---- quantities at a law's point: work storage of Loi_comp_Valeur_FnD_Evoluee, so
   // that a function of the temperature or of stored quantities allocates nothing once warm
   Tableau<double> val_ddl_FnD;             // values of the scalar arguments

@@ -12,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Temps_CPU_KVpp.h"
+#include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
@@ -251,12 +252,33 @@ void Loi_comp_abstraite::Tenseurs_thermiques(int dim)
   }
 }
 
+void Loi_comp_abstraite::Dilatation_hors_plan(double alpha, double T, double T_debut, bool avec_T_t)
+{
+  eps33_therm = alpha * (T - temperature_0);
+  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+  if (avec_T_t)
+  {
+    delta_eps33_therm = alpha * (T - T_debut);
+    const double deltat = (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
+    D33_therm = (std::fabs(deltat) >= ConstMath::trespetit) ? delta_eps33_therm / deltat : 0.;
+  }
+  else
+  {
+    delta_eps33_therm = eps33_therm;
+    const double t = (temps != nullptr) ? temps->TempsCourant() : 0.;
+    D33_therm = (std::fabs(t) >= ConstMath::trespetit) ? eps33_therm / t : 0.;
+  }
+}
+
 bool Loi_comp_abstraite::Transmet_temperatures(Loi_comp_abstraite& interne, Enum_dure temps) const
 {
   interne.temperature_0 = temperature_0;
   interne.temperature_t = temperature_t;
   interne.temperature_tdt = temperature_tdt;
   interne.dilatation = dilatation;
+  interne.eps33_therm = eps33_therm;
+  interne.delta_eps33_therm = delta_eps33_therm;
+  interne.D33_therm = D33_therm;
   if (dilatation && epsBB_therm != nullptr && delta_epsBB_therm != nullptr)
   {
     interne.Tenseurs_thermiques(epsBB_therm->Dimension());
@@ -389,7 +411,10 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     def.DeformationThermoMecanique(temperature_0, dTP.Dilatation(), *epsBB_totale, *epsBB_therm, temperature_tdt,
                                    pt.EpsBB(), *delta_epsBB_totale, *delta_epsBB_therm, pt.DeltaEpsBB(), T_debut,
                                    *DepsBB_totale, *DepsBB_therm, pt.DepsBB(), &ex, nullptr, nullptr, true, true);
+    Dilatation_hors_plan(dTP.Dilatation(), temperature_tdt, T_debut, true);
   }
+  else
+    Dilatation_hors_plan(0., 0., 0., true);
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
   Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, &ex, nullptr, nullptr, nullptr, nullptr);
@@ -483,7 +508,10 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
     def.DeformationThermoMecanique(temperature_0, dTP.Dilatation(), *epsBB_totale, *epsBB_therm, temperature_tdt,
                                    epsBB, *delta_epsBB_totale, *delta_epsBB_therm, deltaEpsBB, temperature_t,
                                    *DepsBB_totale, *DepsBB_therm, depsBB, nullptr, &ex, nullptr, true, true);
+    Dilatation_hors_plan(dTP.Dilatation(), temperature_tdt, temperature_t, true);
   }
+  else
+    Dilatation_hors_plan(0., 0., 0., true);
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
   Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, nullptr, &ex, nullptr, nullptr, nullptr);
@@ -550,7 +578,10 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
                                    pt.EpsBB(), *delta_epsBB_totale, *delta_epsBB_therm, pt.DeltaEpsBB(),
                                    temperature_t, *DepsBB_totale, *DepsBB_therm, pt.DepsBB(), nullptr, &ex_tdt,
                                    nullptr, false, true);
+    Dilatation_hors_plan(dTP.Dilatation(), temperature_t, temperature_t, false);
   }
+  else
+    Dilatation_hors_plan(0., 0., 0., false);
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_t);
   Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_t, dTP, nullptr, &ex_tdt, nullptr, nullptr, nullptr);

@@ -66,7 +66,9 @@ void Loi_comp_abstraite::CalculInvariants_contraintes(PtIntegMecaInterne& ptInte
   }
   else
     sigHH.Multiplie(*sigHB, gijBB);
-  pt.Sig_equi_depuis(*sigHB);
+  double s33 = 0.;
+  if (d == 2 && !Contrainte_hors_plan(saveResul_en_cours, s33)) s33 = 0.;
+  pt.Sig_equi_depuis(*sigHB, s33);
   if (pt.Statut_Invariants_contrainte()) Invariants(*sigHB, d, pt.SigInvar());
 }
 

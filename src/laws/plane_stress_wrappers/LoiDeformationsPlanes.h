@@ -106,6 +106,9 @@ class LoiDeformationsPlanes : public Loi_comp_abstraite
                              LesFonctions_nD& lesFonctionsnD) override;
   void Ecriture_base_info_loi(std::ostream& sort, int cas) override;
   void Info_commande_LoisDeComp(UtilLecture& entreePrinc) override;
+  // sigma33 of the inner law's 3D stress at the point (the third base vector is the unit
+  // normal, so the contravariant component is the mixed one).
+  bool Contrainte_hors_plan(const SaveResul* save, double& s33) const override;
   // 1 when both this law and the inner law are complete.
   int TestComplet() override;
   // A record over a copy of the inner law's fresh record, owned by the caller.

@@ -189,6 +189,11 @@ void LoiDeformationsPlanes::Passage_deformation_volume_ordre2_vers_3(TenseurBB& 
   Deps_BB_3D.Affectation_trans_dimension(DepsBB, true);
   eps_BB_3D.Affectation_trans_dimension(epsBB_tdt, true);
   delta_eps_BB_3D.Affectation_trans_dimension(delta_epsBB, true);
+  // the total strain across the plane is 0: its mechanical part is minus the thermal one
+  // (g33 = 1)
+  Deps_BB_3D.Coor(3, 3) = -D33_therm;
+  eps_BB_3D.Coor(3, 3) = -eps33_therm;
+  delta_eps_BB_3D.Coor(3, 3) = -delta_eps33_therm;
   if (d_epsBB != nullptr)
   {
     const int n = d_epsBB->Taille();
@@ -211,6 +216,14 @@ void LoiDeformationsPlanes::Passage_deformation_volume_ordre2_vers_3(TenseurBB& 
 }
 
 // ------------------------------------------------------------------ the point being computed
+
+bool LoiDeformationsPlanes::Contrainte_hors_plan(const SaveResul* save, double& s33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_LoiDeformationsPlanes*>(save);
+  if (r == nullptr || r->l_sigoHH == nullptr || r->l_sigoHH->Dimension() != 3) return false;
+  s33 = (*r->l_sigoHH)(3, 3);
+  return true;
+}
 
 LoiDeformationsPlanes::SaveResul_LoiDeformationsPlanes& LoiDeformationsPlanes::Save(const char* appelant) const
 {

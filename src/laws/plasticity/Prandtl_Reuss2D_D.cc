@@ -67,6 +67,14 @@ Prandtl_Reuss2D_D::Prandtl_Reuss2D_D() : Prandtl_Reuss_commun(PRANDTL_REUSS2D_D,
 
 double Prandtl_Reuss2D_D::HsurH0(SaveResul*) const { return 0.; }
 
+bool Prandtl_Reuss2D_D::Contrainte_hors_plan(const SaveResul* save, double& s33) const
+{
+  const auto* rec = dynamic_cast<const SaveResulPrandtl_Reuss2D_D*>(save);
+  if (rec == nullptr) return false;
+  s33 = rec->sig33;
+  return true;
+}
+
 void Prandtl_Reuss2D_D::Retour(const char* ou, const TenseurBB& epsBB, const TenseurBB& gijBB,
                                const TenseurHH& gijHH, TenseurHH& sigHH, EnergieMeca& energ,
                                const EnergieMeca& energ_t, Tangente* T)
@@ -79,9 +87,10 @@ void Prandtl_Reuss2D_D::Retour(const char* ou, const TenseurBB& epsBB, const Ten
   pr2d::Lit2(gijBB, gB);
   for (int k = 0; k < 4; ++k) eeBB[k] = eps[k] - ept[k];
   pr2d::Produit2(eeBB, gH, ee2);
-  // eps_33 = 0: the elastic strain 33 is minus the plastic one, the in-plane trace of eps_p
+  // total eps_33 = 0: the elastic strain 33 is minus the plastic one (the in-plane trace
+  // of eps_p) and the thermal one
   pr2d::Produit2(ept, gH, ep2);
-  pr2d::Vers3(ee2, ep2[0] + ep2[3], ee);
+  pr2d::Vers3(ee2, ep2[0] + ep2[3] - eps33_therm, ee);
   const RetourRadial::Constantes c = RetourRadial::Elastiques(E, nu);
   RetourRadial::Etat etat;
   RetourRadial::Calcul(ee, c, *f_ecrouissage.get(), rec.epsilon_barre_t, tolerance_algorithme, nb_boucle_maxi,
@@ -102,6 +111,7 @@ void Prandtl_Reuss2D_D::Retour(const char* ou, const TenseurBB& epsBB, const Ten
   }
   else
     rec.TversTdt();  // each evaluation starts from the values at t
+  rec.sig33 = etat.sig[8];
   double eel[9];
   for (int k = 0; k < 9; ++k) eel[k] = ee[k] - etat.dep[k];
   energ.Inita(0.);

@@ -22,6 +22,8 @@ class Prandtl_Reuss2D_D : public Prandtl_Reuss_commun
   SaveResul* New_et_Initialise() override { return new SaveResulPrandtl_Reuss2D_D("\n SaveResulPrandtl_Reuss2D_D: "); }
   // 0: no thickness in plane strain.
   double HsurH0(SaveResul*) const override;
+  // sigma33, that holds the plane, at the last return of the point.
+  bool Contrainte_hors_plan(const SaveResul* save, double& s33) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Prandtl_Reuss2D_D(*this); }
 
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,

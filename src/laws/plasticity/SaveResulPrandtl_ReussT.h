@@ -27,6 +27,7 @@ class SaveResulPrandtl_ReussT : public Loi_comp_abstraite::SaveResul
     def_plasBB = b.def_plasBB;
     epsilon_barre_t = b.epsilon_barre_t;
     def_plasBB_t = b.def_plasBB_t;
+    sig33 = b.sig33;
     return *this;
   }
   // Only the values at t are saved; reading them also resets the values at t+dt, so that a
@@ -65,6 +66,7 @@ class SaveResulPrandtl_ReussT : public Loi_comp_abstraite::SaveResul
   TBB def_plasBB;             // at t+dt
   double epsilon_barre_t = 0.;
   TBB def_plasBB_t;
+  double sig33 = 0.;  // plane strain: the stress across the plane at the last computation
 
  private:
   const char* titre;

@@ -69,7 +69,8 @@ void Loi_maxwell2D_D::Pas(SaveResul_Loi_maxwell2D_D& rec, TenseurHH& sigHH_t, Te
                           TenseurHH& sigHH_tdt, bool derivees)
 {
   Transport(2, sigHH_t, gijBB_t, gijBB_tdt, gijHH_tdt, rec.sig33_t);
-  Cinematique(2, DepsBB, epsBB_tdt, 0., 0.);
+  // the total strain across the plane is 0: its mechanical part is minus the thermal one
+  Cinematique(2, DepsBB, epsBB_tdt, -D33_therm, -eps33_therm);
   Pas_de_temps();
   Facteurs(2, Dbar_, epsbar_, derivees);
   Mat s;

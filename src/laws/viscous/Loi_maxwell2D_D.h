@@ -38,6 +38,13 @@ class Loi_maxwell2D_D : public Maxwell_commun
   SaveResul* New_et_Initialise() override { return new SaveResul_Loi_maxwell2D_D(); }
   // A plane-strain law follows no thickness: 0.
   double HsurH0(SaveResul*) const override { return 0.; }
+  bool Contrainte_hors_plan(const SaveResul* save, double& s33) const override
+  {
+    const auto* r = dynamic_cast<const SaveResul_Loi_maxwell2D_D*>(save);
+    if (r == nullptr) return false;
+    s33 = r->sig33;
+    return true;
+  }
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Loi_maxwell2D_D(*this); }
 
   void Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, TenseurBB& gijBB_t,

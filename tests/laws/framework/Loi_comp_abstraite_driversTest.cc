@@ -343,8 +343,9 @@ TEST(Loi_comp_abstraite_drivers, EquivalentStresses)
       {"3D diagonal", 3, {3., 1., -2., 0., 0., 0.}, std::sqrt(19.), 2.5},
       {"3D tourne", 3, {s11, s22, -2., s12, 0., 0.}, std::sqrt(19.), 2.5},
       {"3D spherique", 3, {4., 4., 4., 0., 0., 0.}, 0., 0.},
-      {"2D", 2, {3., 1., 0., 0., 0., 0.}, std::sqrt(7.), 1.},
-      {"1D compression", 1, {-4., 0., 0., 0., 0., 0.}, 4., -2.},
+      // a law that holds no stress across the plane: (3, 1, 0); a bar: (-4, 0, 0)
+      {"2D", 2, {3., 1., 0., 0., 0., 0.}, std::sqrt(7.), 1.5},
+      {"1D compression", 1, {-4., 0., 0., 0., 0., 0.}, 4., 2.},
   };
   std::unique_ptr<ParaGlob> para(ParaGlob::param == nullptr ? std::make_unique<ParaGlob>(3) : nullptr);
   LoiEssai loi(DEFORMATION_STANDART);

@@ -1,0 +1,315 @@
+"""Von Mises and Tresca stresses of every element family and law dimension, in every file
+that writes them: the `VonMises` of `.res`, the `contrainte_mises` and `contrainte_tresca`
+views of Gmsh and GiD, the `Mises` and `Tresca` columns of `_cab.ison`.
+
+Each row is one element under a homogeneous state set by imposed displacements. Its
+principal stresses are read from `.res` and checked against the closed form of the state;
+the derived stresses of every file must be those of the whole 3D state: a bar (s, 0, 0),
+a plane-stress tensor (s1, s2, 0), a plane-strain one (s1, s2, s33) with the stress that
+keeps the plane s33 = nu (s1 + s2) (Hooke, and Prandtl-Reuss or Maxwell in their elastic
+range), an axisymmetric or 3D one its own three. The nodes of `_cab.ison` hold the in-plane
+components only: there s33 is 0 whatever the law.
+"""
+import math
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kvcases as kv  # noqa: E402
+
+E, NU, D = 1000., 0.3, 0.001
+LAMBDA = E * NU / ((1 + NU) * (1 - 2 * NU))
+MU = E / (2 * (1 + NU))
+
+CVISU = """debut_fichier_commande_visu
+debut_visualisation_Gmsh
+ debut_isovaleur_Gmsh
+  actif 1
+  1
+  debut_tableau_ddl_aux_elements contrainte_mises contrainte_tresca fin_tableau_ddl_aux_elements
+ fin_isovaleur_Gmsh
+fin_visualisation_Gmsh
+debut_visualisation_Gid
+ debut_isovaleur_Gid
+  actif 1
+  1
+  debut_tableau_ddl_aux_elements contrainte_mises contrainte_tresca fin_tableau_ddl_aux_elements
+ fin_isovaleur_Gid
+fin_visualisation_Gid
+fin_fichier_commande_visu
+"""
+
+CARRE_2D = """nom_maillage M
+noeuds
+  4 NOEUDS
+  1 0. 0.
+  2 1. 0.
+  3 1. 1.
+  4 0. 1.
+elements
+  1 ELEMENTS
+  1 QUADRANGLE LINEAIRE 1 2 3 4
+ N_X0 1 4
+ N_X1 2 3
+ N_Y0 1 2
+ N_Y1 3 4
+"""
+
+CARRE_3D = re.sub(r"^(  \d) (\S+) (\S+)$", r"\1 \2 \3 0.", CARRE_2D, flags=re.M)
+
+CUBE = """nom_maillage M
+noeuds
+  8 NOEUDS
+  1 0. 0. 0.
+  2 1. 0. 0.
+  3 1. 1. 0.
+  4 0. 1. 0.
+  5 0. 0. 1.
+  6 1. 0. 1.
+  7 1. 1. 1.
+  8 0. 1. 1.
+elements
+  1 ELEMENTS
+  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
+ N_X0 1 4 5 8
+ N_X1 2 3 6 7
+ N_Y0 1 2 5 6
+ N_Y1 3 4 7 8
+ N_Z0 1 2 3 4
+"""
+
+# a ring r in [1, 2], z in [0, 1]: u_r = D r makes eps_rr = eps_tt = D everywhere
+ANNEAU = """nom_maillage M
+noeuds
+  4 NOEUDS
+  1 1. 0. 0.
+  2 2. 0. 0.
+  3 2. 1. 0.
+  4 1. 1. 0.
+elements
+  1 ELEMENTS
+  1 QUAD_AXI LINEAIRE _cm1pti 1 2 3 4
+ N_X0 1 4
+ N_X1 2 3
+ N_Y0 1 2
+"""
+
+BARRE = """nom_maillage M
+noeuds
+  2 NOEUDS
+  1 0. 0. 0.
+  2 1. 0. 0.
+elements
+  1 ELEMENTS
+  1 POUT BIE1 1 2
+ N_X0 1
+ N_X1 2
+"""
+
+ECROUISSAGE = """les_courbes_1D
+  ecr COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 1000.
+      Coordonnee dim= 2 1. 2000.
+    Fin_des_coordonnees_des_points
+"""
+
+PLAN_BIAX = "  N_X0 UX\n  N_Y0 UY\n  N_X1 'UX= %g'\n  N_Y1 'UY= %g'\n" % (D, D)
+PLAN_CIS = "  N_X0 UX\n  N_Y0 UY\n  N_X1 'UX= %g'\n  N_Y1 'UY= %g'\n" % (D, -D)
+PLAN_UNI = "  N_X0 UX\n  N_Y0 UY\n  N_X1 'UX= %g'\n  N_Y1 UY\n" % D
+MEMB_BIAX = PLAN_BIAX + "  N_TOUT UZ\n"
+
+
+# closed forms of the small-strain states (principal values, s33)
+def contraintes_planes(ex, ey, nu):
+    e = E / (1 - nu * nu)
+    return [e * (ex + nu * ey), e * (ey + nu * ex)], 0.
+
+
+def deformations_planes(ex, ey):
+    s1 = LAMBDA * (ex + ey) + 2 * MU * ex
+    s2 = LAMBDA * (ex + ey) + 2 * MU * ey
+    return [s1, s2], NU * (s1 + s2)
+
+
+# (row, dimension, mesh, law block, element data, blocages, closed form, its s33 source)
+#   s33: "plan" = nu (s1 + s2) of the principal values read, "zero" = 0, None: 3 values
+LIGNES = [
+    ("3D hexaedre ISOELAS", 3, CUBE, "ISOELAS\n    %g %g" % (E, NU), "",
+     "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n  N_X1 'UX= %g'\n  N_Y1 'UY= %g'\n" % (D, D / 2),
+     None, None),
+    ("contraintes planes ISOELAS2D_C, cisaillement pur", 2, CARRE_2D, "ISOELAS2D_C\n    %g 0." % E,
+     "epaisseurs\n  E_TOUT 1.\n", PLAN_CIS, contraintes_planes(D, -D, 0.), "zero"),
+    ("contraintes planes ISOELAS2D_C, equibiaxial", 2, CARRE_2D, "ISOELAS2D_C\n    %g %g" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", PLAN_BIAX, contraintes_planes(D, D, NU), "zero"),
+    ("deformations planes ISOELAS2D_D, equibiaxial", 2, CARRE_2D, "ISOELAS2D_D\n    %g %g" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", PLAN_BIAX, deformations_planes(D, D), "plan"),
+    ("deformations planes ISOELAS2D_D, uniaxial", 2, CARRE_2D, "ISOELAS2D_D\n    %g %g" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", PLAN_UNI, deformations_planes(D, 0.), "plan"),
+    ("deformations planes PRANDTL_REUSS2D_D elastique", 2, CARRE_2D,
+     "PRANDTL_REUSS2D_D\n    E= %g nu= %g\n    loi_ecrouissage ecr" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", PLAN_UNI, deformations_planes(D, 0.), "plan"),
+    ("deformations planes MAXWELL2D_D tres visqueuse", 2, CARRE_2D,
+     "MAXWELL2D_D\n    E= %g nu= %g mu= 1.e12 mu_p= 1.e12\n    fin_coeff_MAXWELL2D_D" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", PLAN_UNI, deformations_planes(D, 0.), "plan"),
+    ("membrane ISOELAS2D_C", 3, CARRE_3D, "ISOELAS2D_C\n    %g %g" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", MEMB_BIAX, contraintes_planes(D, D, NU), "zero"),
+    ("membrane LOI_DEFORMATIONS_PLANES sur ISOELAS", 3, CARRE_3D,
+     "LOI_DEFORMATIONS_PLANES\n    ISOELAS\n      %g %g\n    fin_loi_deformation_plane" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", MEMB_BIAX, deformations_planes(D, D), "plan"),
+    ("axisymetrique ISOELAS", 3, ANNEAU, "ISOELAS\n    %g %g" % (E, NU), "",
+     "  N_X0 'UX= %g'\n  N_X1 'UX= %g'\n  N_Y0 UY\n  N_TOUT UY\n" % (D, 2 * D), None, None),
+    ("barre ISOELAS1D en compression", 3, BARRE, "ISOELAS1D\n    %g %g" % (E, NU),
+     "sections\n  E_TOUT 1.\nvariation_section\n  E_TOUT 0\n",
+     "  N_X0 UX UY UZ\n  N_X1 'UX= %g' UY UZ\n" % (-D), ([-E * D], 0.), "barre"),
+]
+
+
+def info(dim, maillage, loi, donnees, blocages):
+    return ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique avec plus avec_remontee_aux_valeurs_aux_noeuds\n%s"
+            "%schoix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT %s\nmasse_volumique\n  E_TOUT 1.e-9\n%s"
+            "blocages\n%scontrole\n  DELTAt 1.\n  TEMPSFIN 1.\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
+            "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n    Sigma_principale\n_fin_point_info_\n"
+            % (dim, maillage.replace(" N_X0", " E_TOUT 1\n N_TOUT %s\n N_X0" % " ".join(
+                str(i) for i in range(1, 1 + int(re.search(r"(\d+) NOEUDS", maillage).group(1))))),
+               ECROUISSAGE if "PRANDTL" in loi else "", loi, donnees, blocages))
+
+
+def principales_res(chemin):
+    """Per point: the principal values and the VonMises of the Sigma_principale block."""
+    with open(chemin) as f:
+        texte = f.read()
+    pts = []
+    # 1 and 2 components: a title line of names, then one line of values with VonMises last
+    for m in re.finditer(r"Contraintes principales\s*\n\s*Sig[^\n]*VonMises\s*\n([^\n]+)", texte):
+        v = [float(x) for x in m.group(1).split()]
+        pts.append((v[:-1], v[-1]))
+    # 1 component: names and values on one line
+    for m in re.finditer(r"Contraintes principales\s*\n\s*SigI\s+VonMises\s+(\S+)\s+(\S+)", texte):
+        pts.append(([float(m.group(1))], float(m.group(2))))
+    # 3 components: SigI SigII SigIII, then "VonMises = "
+    for m in re.finditer(r"Contraintes principales\s*\n\s*SigI\s+SigII\s+SigIII\s*\n([^\n]+)\n\s*VonMises\s*=\s*(\S+)",
+                         texte):
+        pts.append(([float(x) for x in m.group(1).split()], float(m.group(2))))
+    return pts
+
+
+def vue_gid(chemin, nom):
+    """The values of the GiD result nom (one per point, every element)."""
+    with open(chemin) as f:
+        lignes = f.read().splitlines()
+    for i, l in enumerate(lignes):
+        if 'ResultDescription "%s"' % nom in l:
+            noms = []
+            j = i
+            while lignes[j].strip().startswith("ResultDescription"):
+                noms.append(lignes[j].split('"')[1])
+                j += 1
+            k = noms.index(nom)
+            while lignes[j].strip() != "Values":
+                j += 1
+            vals = []
+            j += 1
+            while lignes[j].strip() != "End Values":
+                mots = lignes[j].split()
+                vals.append(float(mots[-len(noms) + k]) if len(mots) >= len(noms) else float("nan"))
+                j += 1
+            return vals
+    raise ValueError("%s: pas de resultat %s" % (chemin, nom))
+
+
+def ison(chemin):
+    """Per node of _cab.ison: (principal values, Mises, Tresca)."""
+    with open(chemin) as f:
+        lignes = f.read().splitlines()
+    nb = {3: 1, 7: 2, 11: 3}[len(lignes[1].split())]
+    res = []
+    for l in lignes[2:]:
+        v = l.split()
+        if v and v[0] == "-1":
+            x = [float(a) for a in v[1:]]
+            res.append((x[-2 - nb:-2], x[-2], x[-1]))
+    return res
+
+
+def equivalentes(l):
+    l = list(l) + [0.] * (3 - len(l))
+    a, b, c = l
+    return math.sqrt(((a - b) ** 2 + (b - c) ** 2 + (c - a) ** 2) / 2), (max(l) - min(l)) / 2
+
+
+def proche(a, b, tol=1e-6):
+    return abs(a - b) <= tol * max(1., abs(b))
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for nom, dim, maillage, loi, donnees, blocages, forme, source in LIGNES:
+        rep = kv.dossier("equivalentes")
+        kv.ecrit(os.path.join(rep, "c.info"), info(dim, maillage, loi, donnees, blocages))
+        kv.ecrit(os.path.join(rep, "c.CVisu"), CVISU)
+        code, sortie = kv.lance(exe, rep, "c")
+        if code != 0:
+            ech.verifie(False, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+            continue
+        pts = principales_res(os.path.join(rep, "c.res"))
+        ech.verifie(len(pts) > 0, "%s: pas de contraintes principales dans .res" % nom)
+        if not pts:
+            continue
+        etat = None
+        for l, vm in pts:
+            if source is None:
+                etat3 = l
+            elif source == "plan":
+                etat3 = l + [NU * sum(l)]
+            else:
+                etat3 = l
+            mises, tresca = equivalentes(etat3)
+            etat = (etat3, mises, tresca)
+            ech.verifie(proche(vm, mises), "%s: .res VonMises %.9g, etat %s: %.9g" % (nom, vm, etat3, mises))
+        # the state is the closed form's (small strain: 1 %)
+        etat3, mises, tresca = etat
+        if forme is not None:
+            attendu = sorted(forme[0], reverse=True)
+            ech.verifie(all(proche(a, b, 1e-2) for a, b in zip(sorted(pts[-1][0], reverse=True), attendu)),
+                        "%s: principales %s, forme fermee %s" % (nom, pts[-1][0], attendu))
+            if source == "plan":
+                ech.verifie(proche(NU * sum(pts[-1][0]), forme[1], 1e-2),
+                            "%s: s33 %.6g, forme fermee %.6g" % (nom, NU * sum(pts[-1][0]), forme[1]))
+        elif "QUAD_AXI" in maillage:
+            # axisymmetric: eps_rr = eps_tt = D, eps_zz = 0
+            s = 2 * LAMBDA * D + 2 * MU * D
+            attendu = sorted([s, s, 2 * LAMBDA * D], reverse=True)
+            ech.verifie(all(proche(a, b, 1e-2) for a, b in zip(sorted(etat3, reverse=True), attendu)),
+                        "%s: principales %s, forme fermee %s" % (nom, etat3, attendu))
+        for fichier, lire in (("Gmsh", lambda n: list(kv.vue_gmsh(
+                os.path.join(rep, "c_Gmsh", "c_%s_pti_Gmsh.pos" % n), n).values())),
+                              ("GiD", lambda n: vue_gid(os.path.join(rep, "c_Gid.res"), n + "_1"))):
+            for grandeur, attendu in (("contrainte_mises", mises), ("contrainte_tresca", tresca)):
+                try:
+                    valeurs = lire(grandeur)
+                except (OSError, ValueError) as e:
+                    ech.verifie(False, "%s: %s %s: %s" % (nom, fichier, grandeur, e))
+                    continue
+                ech.verifie(len(valeurs) > 0 and all(proche(v, attendu, 1e-5) for v in valeurs),
+                            "%s: %s %s %s, attendu %.9g" % (nom, fichier, grandeur, valeurs, attendu))
+        # the nodes hold the in-plane components: s33 is 0 there; their state is that of
+        # the point but on the axisymmetric ring, where the transfer follows the radius
+        noeuds = ison(os.path.join(rep, "c1_cab.ison"))
+        ech.verifie(len(noeuds) > 0, "%s: _cab.ison vide" % nom)
+        for l, m, t in noeuds:
+            m_n, t_n = equivalentes(l)
+            ech.verifie(proche(m, m_n, 1e-5) and proche(t, t_n, 1e-5),
+                        "%s: _cab.ison principales %s (Mises, Tresca) (%.6g, %.6g), attendu (%.6g, %.6g)"
+                        % (nom, l, m, t, m_n, t_n))
+            if "QUAD_AXI" not in maillage:
+                plan = etat3[:2] if source == "plan" else etat3
+                ech.verifie(proche(m, equivalentes(plan)[0], 1e-5),
+                            "%s: _cab.ison Mises %.6g, celui du point %.6g" % (nom, m, equivalentes(plan)[0]))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
