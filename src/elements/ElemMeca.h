@@ -229,6 +229,8 @@ class ElemMeca : public Element
   Temps_CPU_KVpp Temps_metrique_K_SM() const;
   double Masse_volumique() const { return masse_volumique; }
   int Dilatation() const { return dilatation; }
+  // A thermo-physical law is bound to the element (the thermal dilatation reads its alphaT=).
+  bool A_loi_thermo_physique() const { return loiTP != nullptr; }
   // The stress across the plane at point i that the element's law holds (plane strain),
   // else 0: the derived stresses of a plane tensor take it as third principal value.
   double Sig33_pti(int i) const;

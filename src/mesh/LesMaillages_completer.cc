@@ -10,9 +10,11 @@
 #include <string>
 
 #include "blocks/DiversStockage.h"
+#include "elements/ElemMeca.h"
 #include "elements/Element.h"
 #include "enums/Enum_StabHourglass.h"
 #include "frame/ParaGlob.h"
+#include "nodes/Noeud.h"
 #include "frame/Verif.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "nodes/LesReferences.h"
@@ -131,6 +133,51 @@ void Famille_valeur_ou_fonction(LesMaillages& m, const LesReferences& lesRef, co
   }
 }
 
+// The thermal dilatation switched on by block i of dilatation_thermique needs a temperature
+// at the nodes of its elements (avant_lois) and, once the laws are bound, a thermo-physical
+// law on them, whose alphaT= it reads: else the run stops, naming the record, its reference,
+// its place and what is missing.
+void Verif_dilatation(LesMaillages& m, const LesReferences& lesRef, const DiversStockage& divStock, bool avant_lois)
+{
+  const Tableau<BlocDdlLim<BlocScal_ou_fctnD> >& tab = divStock.TabCoefDila();
+  for (int i = 1; i <= tab.Taille(); ++i)
+  {
+    const BlocDdlLim<BlocScal_ou_fctnD>& bloc = tab(i);
+    if (bloc.Val() == nullptr || *bloc.Val() != 1.) continue;
+    const ReferenceNE& ref = Reference_elements(lesRef, bloc.NomRef(), bloc.NomMaillage(), false, nullptr);
+    Pour_chaque_element(m, ref, [&](Element& e) {
+      if (e.Id_TypeProblem() != MECA_SOLIDE_DEFORMABLE) return;
+      const ElemMeca* em = dynamic_cast<const ElemMeca*>(&e);
+      if (em == nullptr || em->Dilatation() != 1) return;
+      bool manque = false;
+      if (avant_lois)
+      {
+        for (int n = 1; n <= e.Nombre_noeud() && !manque; ++n)
+          manque = !e.Tab_noeud_const()(n)->Existe_ici(TEMP);
+      }
+      else
+        manque = !em->A_loi_thermo_physique();
+      if (!manque) return;
+      const bool fr = ParaGlob::Francais();
+      const std::string quoi =
+          avant_lois ? (fr ? "ses noeuds ne portent pas de temperature (a imposer sous blocages, 'TEMP= ...', ou "
+                             "a donner sous initialisation)"
+                           : "its nodes carry no temperature (to be imposed under blocages, 'TEMP= ...', or given "
+                             "under initialisation)")
+                     : (fr ? "il n'a pas de loi thermo-physique (choix_materiaux, dont le alphaT= donne la "
+                             "dilatation)"
+                           : "it has no thermo-physical law (choix_materiaux, whose alphaT= gives the expansion)");
+      KV_ARRET((fr ? "\n *** erreur : dilatation_thermique 1 de la reference " : "\n *** error: dilatation_thermique 1 of the reference ")
+               << bloc.NomRef() << divStock.Lieu_lecture("dilatation_thermique", i)
+               << (fr ? " : l'element " : ": the element ") << e.Num_elt_const()
+               << (fr ? " du maillage " : " of the mesh ") << m.NomMaillage(e.Num_maillage()) << ", " << quoi
+               << (fr ? "; la dilatation thermique demande une temperature aux noeuds et une loi thermo-physique"
+                      : "; the thermal expansion needs a temperature at the nodes and a thermo-physical law")
+               << std::endl);
+    });
+  }
+}
+
 // The law of the material of line r of choix_materiaux; a name without a law stops the
 // run, naming the line.
 LoiAbstraiteGeneral* Loi(const LesLoisDeComp& lesLois, const LesLoisDeComp::RefLoi& r)
@@ -175,6 +222,7 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
   Famille_valeur_ou_fonction(m, refs, *divStock, divStock->TabCoefDila(), kDilatation, lesFonctionsnD);
 
   // 2. constitutive laws: every element of a material reference shares the registry's law
+  Verif_dilatation(m, refs, *divStock, true);
   const Tableau<LesLoisDeComp::RefLoi>& refLois = lesLois->TabRefLoi();
   for (int i = 1; i <= refLois.Taille(); ++i)
   {
@@ -188,6 +236,8 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
       e.DefLoi(loi);
     });
   }
+
+  Verif_dilatation(m, refs, *divStock, false);
 
   // 3. sections
   Famille_valeur_ou_fonction(m, refs, *divStock, divStock->TabSect(), kSections, lesFonctionsnD);
