@@ -439,6 +439,10 @@ class Algori
   // the increment has to balance, which stay a scale when the reactions vanish with the
   // residual (a body held only against its rigid motions, heated)
   double echelle_forces_debut_essai = 0.;
+  // the momentum that the step of an implicit dynamics carries, M v / dt (0 in statics): the
+  // scale of the residual of a body in free motion, where nor reactions nor loads nor
+  // internal forces are more than round-off
+  double echelle_inertie = 0.;
   Fonction_nD* fct_nD_norme;                // function defining the norm; not owned, may be null
   std::string nom_fct_nD_modulation_precision;  // name of the precision modulation function
   Fonction_nD* fct_nD_modulation_precision; // that function; not owned, may be null

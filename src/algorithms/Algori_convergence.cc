@@ -158,7 +158,12 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     if (maxReaction > 0. && maxReaction >= kFractionReactionNegligeable * echelle)
       laNorme = maxResidu / maxReaction;
     else
+    {
+      // nothing holds the body: in dynamics its residual changes its velocity, and is
+      // judged against the momentum the step carries
+      echelle = std::max(echelle, echelle_inertie);
       laNorme = (echelle > 0.) ? maxResidu / echelle : maxResidu;
+    }
     message = "\n**** Norme Residu/Reaction --> ";
   }
   else if (Contient(nom_norme, "Residu/PVExterne"))

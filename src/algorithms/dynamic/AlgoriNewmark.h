@@ -106,6 +106,7 @@ class AlgoriNewmark : public Algori
   Vecteur vglobin, vglobex, residu_contact, vglobaal;  // internal, external, contact forces; rhs
   Vecteur residu_avant_hht, residu_hht_t;   // rhs before the HHT weighting; alpha times the last one
   Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
+  Vecteur quantite_mouvement;               // work vector: a0 F M v, for the norm's scale
   Vecteur force_liberation;                 // work vector of Liberations_contact
   Vecteur forces_contact_t;                 // contact forces of the last step kept
   Vecteur X_impose, V_impose, G_impose;     // the three values of each imposed dof

@@ -878,6 +878,9 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   if (icharge == 1)
     E_cin_0 = E_cin_tdt - E_bilan + E_int_tdt - E_ext_tdt;
 
+  // M v / dt (mat_masse is a0 F M): the scale of the residual of a body in free motion
+  mat_masse->Prod_mat_vec(vitesse_tdt, quantite_mouvement);
+  echelle_inertie = quantite_mouvement.Max_val_abs() * beta_newmark() * deltat * un_sur_F;
   bool arret = false;
   if (Convergence(p_i, max_derniere_correction, vglobaal, max_ext, max_int, maxReaction, i, arret))
   {
