@@ -29,12 +29,25 @@ bool Parmi(const std::list<EnumSousTypeCalcul>* liste, EnumSousTypeCalcul s)
 template <class F>
 void Pour_chaque_element_meca(LesMaillages& m, F f)
 {
+  // the nodal stresses are those of the element's own nodes: an SFE shell lists the nodes
+  // of its patch after them
+  Tableau<Noeud*> propres;
   for (int i = 1; i <= m.NbMaillage(); ++i)
     for (int j = 1; j <= m.Nombre_element(i); ++j)
     {
       Element& e = m.Element_LesMaille(i, j);
       if (e.Id_TypeProblem() != MECA_SOLIDE_DEFORMABLE) continue;
-      f(dynamic_cast<ElemMeca&>(e), e.Tab_noeud());
+      ElemMeca& em = dynamic_cast<ElemMeca&>(e);
+      const Tableau<Noeud*>& tn = e.Tab_noeud();
+      const int nb = em.Tableau_de_Sig1().NbNoeud();
+      if (nb >= tn.Taille())
+      {
+        f(em, tn);
+        continue;
+      }
+      propres.Change_taille(nb);
+      for (int k = 1; k <= nb; ++k) propres(k) = tn(k);
+      f(em, propres);
     }
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -182,7 +183,9 @@ void ElemMeca::Points_TversTdt(LesPtIntegMecaInterne& pts, int nbi)
 void ElemMeca::Ddl_en_service(const DdlElement& t, bool service)
 {
   Tableau<Noeud*>& tab = Tab_noeud();
-  for (int j = 1; j <= tab.Taille(); j++)
+  // a table may cover the first nodes only (the stresses of an SFE shell: not its patch)
+  const int nb = std::min(tab.Taille(), t.NbNoeud());
+  for (int j = 1; j <= nb; j++)
     for (int i = 1; i <= t.NbDdl(j); i++) {
       if (service)
         tab(j)->Met_en_service(t(j, i));

@@ -2,7 +2,7 @@
 that writes them: the `VonMises` of `.res`, the `contrainte_mises` and `contrainte_tresca`
 views of Gmsh and GiD, the `Mises` and `Tresca` columns of `_cab.ison`.
 
-Each row is one element under a homogeneous state set by imposed displacements. Its
+Each row is one element (a patch of shell triangles) under a homogeneous state set by imposed displacements. Its
 principal stresses are read from `.res` and checked against the closed form of the state;
 the derived stresses of every file must be those of the whole 3D state: a bar (s, 0, 0),
 a plane-stress tensor (s1, s2, 0), a plane-strain one (s1, s2, s33) with the stress that
@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kvcases as kv  # noqa: E402
+import plaque_sfe_traction as sfe  # noqa: E402
 
 E, NU, D = 1000., 0.3, 0.001
 LAMBDA = E * NU / ((1 + NU) * (1 - 2 * NU))
@@ -107,6 +108,20 @@ elements
  N_X1 2
 """
 
+def plaque_sfe():
+    """A unit plate of 2 x 2 cells cut into SFE3 triangles (with their patches), z = 0."""
+    coords, triangles, _ = kv.plaque(1., 1., 2, 2, triangles=True)
+    t = "nom_maillage M\nnoeuds\n  %d NOEUDS\n" % len(coords)
+    t += "".join("  %d %g %g 0.\n" % (k + 1, x, y) for k, (x, y) in enumerate(coords))
+    t += "elements\n  %d ELEMENTS\n" % len(triangles)
+    t += "".join("  %d TRIANGLE SFE3 %s\n" % (k + 1, " ".join(map(str, e)))
+                 for k, e in enumerate(sfe.patchs(triangles)))
+    for nom, test in (("N_X0", lambda x, y: x == 0.), ("N_X1", lambda x, y: x == 1.),
+                      ("N_Y0", lambda x, y: y == 0.), ("N_Y1", lambda x, y: y == 1.)):
+        t += " %s %s\n" % (nom, " ".join(str(k + 1) for k, (x, y) in enumerate(coords) if test(x, y)))
+    return t
+
+
 ECROUISSAGE = """les_courbes_1D
   ecr COURBEPOLYLINEAIRE_1_D
     Debut_des_coordonnees_des_points
@@ -158,6 +173,8 @@ LIGNES = [
     ("membrane LOI_DEFORMATIONS_PLANES sur ISOELAS", 3, CARRE_3D,
      "LOI_DEFORMATIONS_PLANES\n    ISOELAS\n      %g %g\n    fin_loi_deformation_plane" % (E, NU),
      "epaisseurs\n  E_TOUT 1.\n", MEMB_BIAX, deformations_planes(D, D), "plan"),
+    ("coque SFE3 ISOELAS2D_C", 3, plaque_sfe(), "ISOELAS2D_C\n    %g %g" % (E, NU),
+     "epaisseurs\n  E_TOUT 0.1\n", MEMB_BIAX, contraintes_planes(D, D, NU), "zero"),
     ("axisymetrique ISOELAS", 3, ANNEAU, "ISOELAS\n    %g %g" % (E, NU), "",
      "  N_X0 'UX= %g'\n  N_X1 'UX= %g'\n  N_Y0 UY\n  N_TOUT UY\n" % (D, 2 * D), None, None),
     ("barre ISOELAS1D en compression", 3, BARRE, "ISOELAS1D\n    %g %g" % (E, NU),
@@ -171,8 +188,9 @@ def info(dim, maillage, loi, donnees, blocages):
             "%schoix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT %s\nmasse_volumique\n  E_TOUT 1.e-9\n%s"
             "blocages\n%scontrole\n  DELTAt 1.\n  TEMPSFIN 1.\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
             "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n    Sigma_principale\n_fin_point_info_\n"
-            % (dim, maillage.replace(" N_X0", " E_TOUT 1\n N_TOUT %s\n N_X0" % " ".join(
-                str(i) for i in range(1, 1 + int(re.search(r"(\d+) NOEUDS", maillage).group(1))))),
+            % (dim, maillage.replace(" N_X0", " E_TOUT %s\n N_TOUT %s\n N_X0" % (
+                " ".join(str(i) for i in range(1, 1 + int(re.search(r"(\d+) ELEMENTS", maillage).group(1)))),
+                " ".join(str(i) for i in range(1, 1 + int(re.search(r"(\d+) NOEUDS", maillage).group(1)))))),
                ECROUISSAGE if "PRANDTL" in loi else "", loi, donnees, blocages))
 
 
