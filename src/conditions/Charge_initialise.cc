@@ -216,6 +216,14 @@ bool Charge::Reference_admise(const std::string& mot, const Reference& ref, Text
       refus.texte2 = nullptr;
       return false;
     }
+    // in the plane the face of an element is the plane itself: the edges carry the flow's load
+    if (modele && admise && dim == 2 && ref.Indic() == 3)
+    {
+      refus.texte1 = " ne peut pas porter un chargement P_HYDRODYNA : en dimension 2 ce chargement s'applique aux"
+                     " aretes des elements (une reference A_), la face d'un element plan etant dans le plan meme";
+      refus.texte2 = nullptr;
+      return false;
+    }
   }
   else if (mot == "LINEIQUE" || mot == "LINEIC_SUIVEUSE")
   {

@@ -10,11 +10,16 @@ is the resultant of the load. Each row either:
   - is refused while the command file is read, with exit code 1, before any increment,
     naming the load kind, the reference, the file and the line of the record.
 No row may crash, end on another code, or be refused once the calculation has started.
+With a sanitized KVpp only the rows of the plane quadrangle, the axisymmetric quadrangle,
+the plane beam and the hexahedron run, each load on the first reference its kind may take:
+they pass through every refusal of the dimensions and of the element kinds, and through the
+loads computed in 2D, in axisymmetry and in 3D.
 """
 import concurrent.futures
 import math
 import os
 import re
+import subprocess
 
 import kvcases as kv
 
@@ -148,15 +153,31 @@ def une_ligne(exe, m, sorte, ref):
     return m, sorte, ref, ligne, attendu, code, sortie, resultante(rep)
 
 
+# the first reference a kind may take (faces, else edges, for the kinds on faces)
+PREMIERE = {"PONCTUELLE": "N_T", "TORSEUR_PONCT": "N_T", "LINEIQUE": "A_1", "LINEIC_SUIVEUSE": "A_1",
+            "VOLUMIQUE": "E_1"}
+MODELES_SANITISES = ("plan", "axi", "poutre_PS1", "hexaedre")
+
+
+def sanitise(exe):
+    """Whether exe is linked with the address sanitizer."""
+    p = subprocess.run(["ldd", exe], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return b"libasan" in p.stdout
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    partiel = sanitise(exe)
     taches = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
         for m in MODELES:
             for sorte in SORTES:
                 for ref in REFS:
                     if ref == "F_1" and not m.faces:
+                        continue
+                    if partiel and (m.nom not in MODELES_SANITISES
+                                    or ref != PREMIERE.get(sorte, "F_1" if m.faces else "A_1")):
                         continue
                     taches.append(pool.submit(une_ligne, exe, m, sorte, ref))
         lignes = [t.result() for t in taches]
