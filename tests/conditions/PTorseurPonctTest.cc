@@ -431,4 +431,41 @@ TEST_F(Torseur, FunctionsBoundAndEvaluated)
   KV_EXPECT_STOP(poids.Mise_en_place_des_fonction_nD(fonctions), " est different de 1 ! ");
 }
 
+// Weights that vary from node to node: the forces still carry the resultant and the moment
+// exactly on nodes of an inclined plane.
+TEST_F(Torseur, WeightedSpreadingInAnInclinedPlane)
+{
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions(&courbes);
+  {
+    FichierCourbes f("les_fonctions_nD\n"
+                     "fpoids FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= d\n  un_argument= a\n"
+                     "  un_argument= b\n  un_argument= c\n  fct= 1+d+0.5*a\nfin_parametres_fonction_expression_litterale_\n"
+                     "resultats\n");
+    kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
+  }
+  PTorseurPonct t = Lu("N TORSEUR_PONCT Re= 0.5 -1 2 Mo= 0.4 0.7 -0.2 centre_= 0.1 0.2 0.3 Fonction_nD_Poids: fpoids");
+  ASSERT_TRUE(t.Mise_en_place_des_fonction_nD(fonctions));
+  // five nodes of the plane x + 2 y + 3 z = 1
+  const double xy[5][2] = {{0., 0.}, {1., 0.}, {1.5, 1.}, {0.3, 1.2}, {-0.8, 0.6}};
+  Tableau<Coordonnee> P(5);
+  for (int k = 1; k <= 5; ++k)
+    P(k) = Coordonnee(xy[k - 1][0], xy[k - 1][1], (1. - xy[k - 1][0] - 2. * xy[k - 1][1]) / 3.);
+  Tableau<Coordonnee> F;
+  t.Force(P, F);
+  ASSERT_EQ(F.Taille(), 5);
+  const Coordonnee C(0.1, 0.2, 0.3), Re(0.5, -1., 2.), Mo(0.4, 0.7, -0.2);
+  Coordonnee somme(3), moment(3);
+  for (int k = 1; k <= 5; ++k)
+  {
+    somme += F(k);
+    moment += Util::ProdVec_coor(P(k) - C, F(k));
+  }
+  for (int i = 1; i <= 3; ++i)
+  {
+    EXPECT_NEAR(somme(i), Re(i), 1e-12) << i;
+    EXPECT_NEAR(moment(i), Mo(i), 1e-12) << i;
+  }
+}
+
 }  // namespace
