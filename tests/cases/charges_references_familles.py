@@ -10,6 +10,9 @@ is the resultant of the load. Each row either:
   - is refused while the command file is read, with exit code 1, before any increment,
     naming the load kind, the reference, the file and the line of the record.
 No row may crash, end on another code, or be refused once the calculation has started.
+The rows whose reference is the first of a kind the load may take run again as an explicit
+dynamic calculation of 10 steps to t = 0.01, whose supports carry 0.01 of the load (the
+load factor grows from 0 at t = 0 to 1 at t = 1).
 With a sanitized KVpp only the rows of the plane quadrangle, the axisymmetric quadrangle,
 the plane beam and the hexahedron run, each load on the first reference its kind may take:
 they pass through every refusal of the dimensions and of the element kinds, and through the
@@ -123,12 +126,18 @@ def charge(m, sorte):
     return "VOLUMIQUE " + vt, fois(m.V)
 
 
-def info(m, record):
-    return ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n< m.kor\n< m.lis\nchoix_materiaux\n  E_1 MAT\n"
+TEMPS_EXPLICITE = 0.01
+
+
+def info(m, record, calcul="non_dynamique"):
+    controle = "  DELTAt 1.\n  TEMPSFIN 1.\n"
+    if calcul == "dynamique_explicite":
+        controle = "  DELTAt %r\n  TEMPSFIN %r\n" % (TEMPS_EXPLICITE / 10., TEMPS_EXPLICITE)
+    return ("dimension %d\nTYPE_DE_CALCUL\n%s\n< m.kor\n< m.lis\nchoix_materiaux\n  E_1 MAT\n"
             "materiaux\n  MAT %smasse_volumique\n  E_1 1.\n%scharges\n  %s\nblocages\n  N_T %s\n"
-            "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
+            "controle\n%s  ITERATIONS 10\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
             "resultats\n  COPIE 0\n_fin_point_info_\n"
-            % (m.dim, m.loi, m.donnees, record, " ".join(("UX", "UY", "UZ")[:m.dima])))
+            % (m.dim, calcul, m.loi, m.donnees, record, " ".join(("UX", "UY", "UZ")[:m.dima]), controle))
 
 
 def resultante(rep):
@@ -140,17 +149,20 @@ def resultante(rep):
     return [float(x) for x in mo.group(1).split()] if mo else None
 
 
-def une_ligne(exe, m, sorte, ref):
+def une_ligne(exe, m, sorte, ref, calcul="non_dynamique"):
     rep = kv.dossier("charges_references")
     record_sans_ref, attendu = charge(m, sorte)
+    if calcul == "dynamique_explicite":
+        attendu = [TEMPS_EXPLICITE * c for c in attendu]
     record = "%s %s" % (ref, record_sans_ref)
-    texte = info(m, record)
+    texte = info(m, record, calcul)
     kv.ecrit(os.path.join(rep, "m.kor"), m.kor())
     kv.ecrit(os.path.join(rep, "m.lis"), m.lis())
     kv.ecrit(os.path.join(rep, "m.info"), texte)
     ligne = texte.splitlines().index("  " + record) + 1
     code, sortie = kv.lance(exe, rep, "m", attente=120)
-    return m, sorte, ref, ligne, attendu, code, sortie, resultante(rep)
+    return m, sorte, ref + ("" if calcul == "non_dynamique" else " explicite"), ligne, attendu, code, sortie, \
+        resultante(rep)
 
 
 # the first reference a kind may take (faces, else edges, for the kinds on faces)
@@ -180,6 +192,8 @@ def main():
                                     or ref != PREMIERE.get(sorte, "F_1" if m.faces else "A_1")):
                         continue
                     taches.append(pool.submit(une_ligne, exe, m, sorte, ref))
+                    if not partiel and ref == PREMIERE.get(sorte, "F_1" if m.faces else "A_1"):
+                        taches.append(pool.submit(une_ligne, exe, m, sorte, ref, "dynamique_explicite"))
         lignes = [t.result() for t in taches]
     for m, sorte, ref, ligne, attendu, code, sortie, F in lignes:
         nom = "%s %s %s" % (m.nom, sorte, ref)
@@ -198,7 +212,7 @@ def main():
         if not ech.verifie(code == 1, "%s: code de sortie %s\n%s" % (nom, code, fin)):
             continue
         ech.verifie(not commence, "%s: refuse apres le debut du calcul\n%s" % (nom, fin))
-        ech.verifie(lieu and sorte in sortie and ref in sortie,
+        ech.verifie(lieu and sorte in sortie and ref.split()[0] in sortie,
                     "%s: le refus ne nomme pas la sorte, la reference, le fichier et la ligne %d\n%s"
                     % (nom, ligne, fin))
     ech.fin()
