@@ -92,9 +92,10 @@ class Charge
   // section keyword from there) holds "charges"; otherwise nothing is consumed. Blocks are
   // appended to the tables of their kinds, in file order; the torsor work tables are
   // sized to the torsor blocks. Errors print their message and throw
-  // UtilLecture::ErrNouvelleDonnee(-1); the tables are then as before the call.
+  // UtilLecture::ErrNouvelleDonnee(-1); the tables are then as before the call. With the
+  // meshes, each block's reference is also checked against the kinds of its elements.
   void Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
-                LesFonctions_nD& lesFonctionsnD);
+                LesFonctions_nD& lesFonctionsnD, const class LesMaillages* lesMail = nullptr);
   // Loads from external data flows: no such format, nothing is done.
   void LectureDonneesExternes(UtilLecture& entreePrinc, LesReferences& lesRef, int cas, const std::string& nom);
   // Affiche1 then Affiche2.
@@ -129,16 +130,23 @@ class Charge
   // ---- initialisation of the loads and external loads ------------------------------------
   // (types named "class X" here are only used through pointers and references)
 
-  // Texts of the refusal of a reference of the wrong kind (texte2 and cas may be null).
+  // Texts of the refusal of a reference of the wrong kind (texte2 and cas may be null);
+  // element names the element at fault when the refusal comes from its kind.
   struct Texte_refus
   {
     const char* texte1;
     const char* texte2;
     const char* cas;
+    std::string element;
+    // texte1, element, texte2: what follows the reference's name.
+    std::string Texte() const;
   };
   // Whether ref is of the kind a load of kind mot (one of the ten keywords) takes in the
-  // current dimension; when it is not, refus gets the texts of the message.
-  static bool Reference_admise(const std::string& mot, const class Reference& ref, Texte_refus& refus);
+  // current dimension and, given the meshes, whether the model can carry it: the dimensions
+  // the kind exists in and the kinds of the elements ref names. When it is not, refus gets
+  // the texts of the message.
+  static bool Reference_admise(const std::string& mot, const class Reference& ref, Texte_refus& refus,
+                               const class LesMaillages* lesMail = nullptr);
 
   // Prepares a calculation: starts the schedule (Debut_calendrier), checks every block
   // against its reference (kind, faces or edges of the elements, size of a field), binds

@@ -23,10 +23,9 @@ namespace {
 const char* const lieu_init = " Charge::Initialise(LesMaillages * lesMail,etc ...  ";
 
 // Stops after the wrong-kind message of a reference.
-[[noreturn]] void Refus_reference(const Reference& ref, const char* texte1, const char* texte2, const char* cas)
+[[noreturn]] void Refus_reference(const Reference& ref, const std::string& texte, const char* cas)
 {
-  std::cout << "\n ERREUR la reference: " << ref.Nom() << texte1;
-  if (texte2 != nullptr) std::cout << texte2;
+  std::cout << "\n ERREUR la reference: " << ref.Nom() << texte;
   std::cout << lieu_init;
   if (cas != nullptr) std::cout << cas;
   std::cout << std::endl;
@@ -108,67 +107,167 @@ const char* const champ_lu2 = " alors que le champ de valeurs  lues stocke ";
 
 }  // namespace
 
-bool Charge::Reference_admise(const std::string& mot, const Reference& ref, Texte_refus& refus)
+std::string Charge::Texte_refus::Texte() const
+{
+  std::string t = texte1 != nullptr ? texte1 : "";
+  t += element;
+  if (texte2 != nullptr) t += texte2;
+  return t;
+}
+
+namespace {
+
+// The first element of ref (faces, edges or elements) whose kind cannot carry a load of
+// kind mot, null when none; outside a mesh of lesMail nothing is checked.
+const Element* Element_refuse(const std::string& mot, const Reference& ref, const LesMaillages& lesMail)
+{
+  const int m = ref.Nbmaille();
+  if (m < 1 || m > lesMail.NbMaillage()) return nullptr;
+  const bool par_element = ref.Indic() == 2;
+  const int nb = par_element ? static_cast<const ReferenceNE&>(ref).Taille() : static_cast<const ReferenceAF&>(ref).Taille();
+  for (int i = 1; i <= nb; ++i)
+  {
+    const int num = par_element ? static_cast<const ReferenceNE&>(ref).Numero(i)
+                                : static_cast<const ReferenceAF&>(ref).NumeroElem(i);
+    if (num < 1 || num > lesMail.Nombre_element(m)) continue;
+    const Element& elem = lesMail.Element_LesMaille_const(m, num);
+    // the plane beam computes point loads only; the axisymmetric kinds no volume load
+    if (elem.Id_geometrie() == PS1) return &elem;
+    if (mot == "VOLUMIQUE" && TestEnum_geom_axisymetrique(elem.Id_geometrie())) return &elem;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Charge::Reference_admise(const std::string& mot, const Reference& ref, Texte_refus& refus,
+                              const LesMaillages* lesMail)
 {
   const char* const surfaciques = " ne correspond pas a des frontieres surfaciques d'element,";
+  const int dim = ParaGlob::Dimension();
+  const bool axi = ParaGlob::AxiSymetrie();
+  // the rules of the model (its dimension, its elements) apply when its meshes are given
+  const bool modele = lesMail != nullptr;
   bool admise = false;
-  refus = Texte_refus{nullptr, nullptr, nullptr};
+  refus = Texte_refus{nullptr, nullptr, nullptr, std::string()};
   if (mot == "PONCTUELLE" || mot == "TORSEUR_PONCT")
   {
     admise = ref.Indic() == 1;
     refus = {" ne correspond pas a des noeuds !!", nullptr,
-             mot == "PONCTUELLE" ? "\n cas des forces ponctuelles " : "\n cas des torseurs de forces ponctuelles "};
+             mot == "PONCTUELLE" ? "\n cas des forces ponctuelles " : "\n cas des torseurs de forces ponctuelles ",
+             std::string()};
+    // the moment of a torsor is a vector of the space
+    if (modele && admise && mot == "TORSEUR_PONCT" && dim != 3)
+    {
+      refus.texte1 = " ne peut pas porter un chargement TORSEUR_PONCT : ce chargement ne s'utilise que dans un espace"
+                     " de dimension 3 (eventuellement axisymetrique), donner des forces PONCTUELLE";
+      return false;
+    }
   }
   else if (mot == "UNIFORME")
   {
     admise = Reference_frontiere_admise(ref, false);
     refus = {" ne correspond pas a des frontieres d'element,",
-             " ce qui est  necessaire pour les chargements surfacique !!", nullptr};
+             " ce qui est  necessaire pour les chargements surfacique !!", nullptr, std::string()};
+    // in the plane the face of an element is the plane itself, and its edges carry line densities
+    if (modele && admise && dim == 2)
+    {
+      refus.texte1 = " ne peut pas porter un chargement UNIFORME en dimension 2 : la face d'un element plan ne prend"
+                     " de charge qu'en dimension 3, et sur les aretes une charge repartie est une densite lineique de"
+                     " force, a donner par LINEIQUE (direction fixe) ou LINEIC_SUIVEUSE (qui suit l'arete) ;"
+                     " une force par unite de volume se donne par VOLUMIQUE";
+      refus.texte2 = nullptr;
+      return false;
+    }
   }
   else if (mot == "PRESSION")
   {
     admise = Reference_frontiere_admise(ref, true);
-    refus = {surfaciques, " ce qui est  necessaire pour les chargements de pression !!", nullptr};
+    refus = {surfaciques, " ce qui est  necessaire pour les chargements de pression !!", nullptr, std::string()};
   }
   else if (mot == "PRESSDIR")
   {
     admise = Reference_frontiere_admise(ref, false);
-    refus = {surfaciques, " ce qui est  necessaire pour les chargements de pression unidirectionnelle!!", nullptr};
+    refus = {surfaciques, " ce qui est  necessaire pour les chargements de pression unidirectionnelle!!", nullptr,
+             std::string()};
+    if (modele && (dim != 3 || axi))
+    {
+      refus.texte1 = " ne peut pas porter un chargement PRESSDIR : ce chargement suiveur en surfacique ne s'utilise"
+                     " que dans un espace de travail 3D (classique) ; en dimension 2 et en axisymetrique, les"
+                     " chargements equivalents sont LINEIC_SUIVEUSE et PRESSION sur les aretes";
+      refus.texte2 = nullptr;
+      return false;
+    }
   }
   else if (mot == "PHYDRO")
   {
     admise = Reference_frontiere_admise(ref, true);
-    refus = {surfaciques, " ce qui est  necessaire pour les chargements surfacique hydrostatique!!", nullptr};
+    refus = {surfaciques, " ce qui est  necessaire pour les chargements surfacique hydrostatique!!", nullptr,
+             std::string()};
   }
   else if (mot == "P_HYDRODYNA")
   {
     admise = Reference_frontiere_admise(ref, false);
-    refus = {surfaciques, " ce qui est  necessaire pour les chargements hydrosdynamiques !!", nullptr};
+    refus = {surfaciques, " ce qui est  necessaire pour les chargements hydrosdynamiques !!", nullptr, std::string()};
+    if (modele && admise && axi)
+    {
+      refus.texte1 = " ne peut pas porter un chargement P_HYDRODYNA : le chargement hydrodynamique n'est pas pris en"
+                     " compte en axisymetrique";
+      refus.texte2 = nullptr;
+      return false;
+    }
+    // in the plane the face of an element is the plane itself: the edges carry the flow's load
+    if (modele && admise && dim == 2 && ref.Indic() == 3)
+    {
+      refus.texte1 = " ne peut pas porter un chargement P_HYDRODYNA : en dimension 2 ce chargement s'applique aux"
+                     " aretes des elements (une reference A_), la face d'un element plan etant dans le plan meme";
+      refus.texte2 = nullptr;
+      return false;
+    }
   }
   else if (mot == "LINEIQUE" || mot == "LINEIC_SUIVEUSE")
   {
     admise = ref.Indic() == 4;
     refus = {" ne correspond pas a des frontieres d'arête d'element,",
-             " ce qui est  necessaire pour les chargements lineique !!", nullptr};
+             " ce qui est  necessaire pour les chargements lineique !!", nullptr, std::string()};
+    // the direction of a follower line force is the normal of the edge in its plane
+    if (modele && admise && mot == "LINEIC_SUIVEUSE" && dim != 2 && !axi)
+    {
+      refus.texte1 = " ne peut pas porter un chargement LINEIC_SUIVEUSE : la direction de cette force suit la"
+                     " normale de l'arete dans le plan, elle n'est definie qu'en dimension 2 ou en axisymetrique"
+                     " (indetermination de direction) ; donner LINEIQUE";
+      refus.texte2 = nullptr;
+      return false;
+    }
   }
   else if (mot == "VOLUMIQUE")
   {
     admise = ref.Indic() == 2;
     refus = {" ne correspond pas a des element,", " ce qui est  necessaire pour les chargements volumique !!",
-             "\n cas des forces volumiques uniformes "};
+             "\n cas des forces volumiques uniformes ", std::string()};
   }
-  return admise;
+  if (!admise || !modele || ref.Indic() == 1) return admise;
+  if (const Element* elem = Element_refuse(mot, ref, *lesMail))
+  {
+    refus.texte1 = " contient l'element ";
+    refus.element = std::to_string(elem->Num_elt_const()) + " (" + elem->Geometrie() + " " + elem->Interpolation()
+                    + ") qui ne prend pas de chargement " + mot;
+    refus.texte2 = elem->Id_geometrie() == PS1 ? " : la poutre PS1 ne prend que des forces ponctuelles (PONCTUELLE)"
+                                              : " : les elements axisymetriques ne prennent pas de charge volumique";
+    return false;
+  }
+  return true;
 }
 
 namespace {
 
 // The reference of the block, which must be of the kind mot takes.
 template <class B>
-const Reference& Reference_du_bloc(const B& bloc, LesReferences* lesRef, const char* mot)
+const Reference& Reference_du_bloc(const B& bloc, LesReferences* lesRef, const char* mot, const LesMaillages* lesMail)
 {
   const Reference& ref = lesRef->Trouve(bloc.NomRef(), bloc.NomMaillage());
   Charge::Texte_refus refus;
-  if (!Charge::Reference_admise(mot, ref, refus)) Refus_reference(ref, refus.texte1, refus.texte2, refus.cas);
+  if (!Charge::Reference_admise(mot, ref, refus, lesMail)) Refus_reference(ref, refus.Texte(), refus.cas);
   return ref;
 }
 
@@ -213,7 +312,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabPonctuel.Taille(); ++i)
   {
     const auto& bloc = tabPonctuel(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PONCTUELLE");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PONCTUELLE", lesMail);
     Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "PONCTUELLE");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   noeuds  ", champ_lu, " vecteurs !!",
@@ -225,7 +324,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabFsurfac.Taille(); ++i)
   {
     const auto& bloc = tabFsurfac(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "UNIFORME");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "UNIFORME", lesMail);
     Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_accent,
                     "\n cas des forces surfaciques uniformes ");
     if (bloc.Champ() != 0)
@@ -238,7 +337,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabPresUnif.Taille(); ++i)
   {
     const auto& bloc = tabPresUnif(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PRESSION");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PRESSION", lesMail);
     Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_accent, "\n cas des pressions uniformes ");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVal(), "  facette  ", champ_lu, " valeurs !!",
@@ -263,7 +362,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
       std::cout << "\n ==== reference du chargement: " << bloc.NomRef() << std::endl;
       Sortie(1);
     }
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PRESSDIR");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PRESSDIR", lesMail);
     Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_accent,
                     "\n cas des forces forces qui varies localement avec la déformation ");
     if (bloc.Champ() != 0)
@@ -277,7 +376,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabPHydro.Taille(); ++i)
   {
     auto& bloc = tabPHydro(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PHYDRO");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "PHYDRO", lesMail);
     Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_sans, "\n cas de la pression hydrostatique ");
     if (!bloc.Mise_en_place_des_courbes(lesCourbes))
     {
@@ -292,7 +391,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabPHydrodyna.Taille(); ++i)
   {
     auto& bloc = tabPHydrodyna(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "P_HYDRODYNA");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "P_HYDRODYNA", lesMail);
     Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, surf_sans, "\n cas de la pression hydrodynamique ");
     if (!bloc.Mise_en_place_des_courbes(lesCourbes))
     {
@@ -307,7 +406,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabFlineique.Taille(); ++i)
   {
     const auto& bloc = tabFlineique(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "LINEIQUE");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "LINEIQUE", lesMail);
     Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, arete, "\n cas des forces linéiques uniformes ");
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   aretes  ", champ_lu2, " vecteurs !!",
@@ -326,7 +425,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabFlineiqueSuiv.Taille(); ++i)
   {
     const auto& bloc = tabFlineiqueSuiv(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "LINEIC_SUIVEUSE");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "LINEIC_SUIVEUSE", lesMail);
     Verifie_entites(static_cast<const ReferenceAF&>(ref), lesMail, arete,
                     "\n cas des forces linéiques suiveuses uniformes ");
     if (bloc.Champ() != 0)
@@ -339,7 +438,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabFvol.Taille(); ++i)
   {
     const auto& bloc = tabFvol(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "VOLUMIQUE");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "VOLUMIQUE", lesMail);
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   elements  ", champ_lu2, " vecteurs !!",
                     "\n cas des forces volumiques ");
@@ -358,7 +457,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   for (int i = 1; i <= tabTorseurPonct.Taille(); ++i)
   {
     auto& bloc = tabTorseurPonct(i);
-    const Reference& ref = Reference_du_bloc(bloc, lesRef, "TORSEUR_PONCT");
+    const Reference& ref = Reference_du_bloc(bloc, lesRef, "TORSEUR_PONCT", lesMail);
     Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "TORSEUR_PONCT");
     if (!bloc.Mise_en_place_des_fonction_nD(lesFonctions))
     {

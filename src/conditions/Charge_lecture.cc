@@ -179,14 +179,11 @@ void Verifie_sorte(const Tableau<B>& tab, int debut, const char* mot, UtilLectur
 
 // In a plane problem (dimension 2) a pressure cannot be computed: the loaded faces of the
 // plane elements are in the plane itself, and their edges carry line densities, which
-// LINEIQUE (fixed direction) and LINEIC_SUIVEUSE (following the edge) give. The blocks of
-// the kind mot from debut on are refused, naming the reference.
+// LINEIQUE (fixed direction) and LINEIC_SUIVEUSE (following the edge) give. The block b of
+// kind mot is refused on its own record, naming the reference.
 template <class B>
-void Refuse_pression_plane(const Tableau<B>& tab, int debut, const char* mot, UtilLecture& entreePrinc)
+void Refuse_pression_plane(const B& b, const char* mot, UtilLecture& entreePrinc)
 {
-  if (ParaGlob::Dimension() != 2 || tab.Taille() <= debut)
-    return;
-  const B& b = tab(debut + 1);
   if (ParaGlob::Francais())
     std::cout << "\n erreur dans la lecture des chargements : une charge " << mot << " sur la reference "
               << b.NomRef() << " n'est pas calculable en dimension 2 : la pression s'applique a une surface, et sur "
@@ -197,7 +194,7 @@ void Refuse_pression_plane(const Tableau<B>& tab, int debut, const char* mot, Ut
               << " cannot be computed in dimension 2: a pressure acts on a surface, and on the edges of plane "
               << "elements a distributed load is a line density of force, to be given by LINEIQUE (fixed "
               << "direction) or LINEIC_SUIVEUSE (following the rotation of the edge)";
-  std::cout << std::endl;
+  std::cout << Lieu(entreePrinc) << std::endl;
   entreePrinc.MessageBuffer("** lecture des divers chargements **");
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
@@ -216,7 +213,7 @@ void Affiche_tableau(const Tableau<B>& tab, const char* etiquette)
 }  // namespace
 
 void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
-                      LesFonctions_nD&)
+                      LesFonctions_nD&, const LesMaillages* lesMail)
 {
   const int niveau = ParaGlob::NiveauImpression();
   MotCle motCle(tab_Zero_string());
@@ -248,20 +245,18 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
 
   // each record of a list of kind mot, before it is read
   const auto avant_lecture = [](const char* mot) { return [mot](UtilLecture& e) { Verifie_sorte_lue(e, mot); }; };
-  // each block on its own record: the kind of its reference, then the curves it names
-  const int dim = ParaGlob::Dimension();
-  const auto verif = [&lesRef, &lesCourbes1D, dim](const char* mot) {
-    return [&lesRef, &lesCourbes1D, dim, mot](const auto& b, UtilLecture& e) {
-      // a follower surface load outside plain 3D is refused at the start of the calculation, by its own message
-      const bool sans_sorte = std::string(mot) == "PRESSDIR" && (dim != 3 || ParaGlob::AxiSymetrie());
+  // each block on its own record: the kind of its reference (and of its elements), then
+  // the curves it names
+  const auto verif = [&lesRef, &lesCourbes1D, lesMail](const char* mot) {
+    return [&lesRef, &lesCourbes1D, lesMail, mot](const auto& b, UtilLecture& e) {
+      const std::string sorte(mot);
+      if ((sorte == "PRESSION" || sorte == "PHYDRO") && ParaGlob::Dimension() == 2)
+        Refuse_pression_plane(b, mot, e);
       const Reference& ref = lesRef.Trouve(b.NomRef(), b.NomMaillage());
       Texte_refus refus;
-      if (!sans_sorte && !Reference_admise(mot, ref, refus))
+      if (!Reference_admise(mot, ref, refus, lesMail))
       {
-        std::cout << "\n ERREUR la reference: " << ref.Nom() << refus.texte1;
-        if (refus.texte2 != nullptr)
-          std::cout << refus.texte2;
-        std::cout << Lieu(e);
+        std::cout << "\n ERREUR la reference: " << ref.Nom() << refus.Texte() << Lieu(e);
         e.MessageBuffer("** lecture des divers chargements **");
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
@@ -318,8 +313,6 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
     Verifie_sorte(flineiqueSuiv, n_flineiqueSuiv, "LINEIC_SUIVEUSE", entreePrinc);
     Verifie_sorte(fvol, n_fvol, "VOLUMIQUE", entreePrinc);
     Verifie_sorte(pHydrodyna, n_pHydrodyna, "P_HYDRODYNA", entreePrinc);
-    Refuse_pression_plane(presUnif, n_presUnif, "PRESSION", entreePrinc);
-    Refuse_pression_plane(pHydro, n_pHydro, "PHYDRO", entreePrinc);
     if (entreePrinc.ligne_filtree == avant)
     {
       std::cout << pas_de_sous_mot_cle;

@@ -432,25 +432,86 @@ void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>&
   if (nMG > ConstMath::petit)
   {
     const Coordonnee u = MG / nMG;
-    double J = 0.;
+    // The forces w_k a x e_k (e_k = P_k - G) sum to zero and their moment about G is J a,
+    // J the weighted inertia of the nodes about G. When every node lies in the plane
+    // through G normal to MG, a is along MG and J a reduces to the polar moment.
+    bool plan_normal = true;
+    double s = 0.;
     for (int k = 1; k <= n; ++k)
     {
       const Coordonnee e = tab_P(k) - G;
-      const Coordonnee f = e - (e * u) * u;
-      J += tab_poids(k) * (f * f);
-      tab_vect(k) = Util::ProdVec_coor(f, u);
+      const double ee = e * e;
+      s += tab_poids(k) * ee;
+      if (std::fabs(e * u) > ConstMath::petit * std::sqrt(ee)) plan_normal = false;
     }
-    if (J < ConstMath::petit)
-    {
+    auto refus = [&]() {
       std::cout << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
                 << " vers des forces ponctuelles"
                 << " le moment quadratique est nul, on ne peut pas equilibrer le moment actuel MG= " << MG;
       Affiche();
       Sortie(1);
+    };
+    if (plan_normal)
+    {
+      double J = 0.;
+      for (int k = 1; k <= n; ++k)
+      {
+        const Coordonnee e = tab_P(k) - G;
+        const Coordonnee f = e - (e * u) * u;
+        J += tab_poids(k) * (f * f);
+        tab_vect(k) = Util::ProdVec_coor(f, u);
+      }
+      if (J < ConstMath::petit) refus();
+      const double coef = nMG / J;
+      for (int k = 1; k <= n; ++k)
+        tab_F(k) -= (tab_poids(k) * coef) * tab_vect(k);
     }
-    const double coef = nMG / J;
-    for (int k = 1; k <= n; ++k)
-      tab_F(k) -= (tab_poids(k) * coef) * tab_vect(k);
+    else
+    {
+      if (s < ConstMath::petit) refus();
+      // J = sum w (|e|^2 I - e e^T), symmetric
+      double J[3][3] = {{s, 0., 0.}, {0., s, 0.}, {0., 0., s}};
+      int k_loin = 1;
+      double e_loin = -1.;
+      for (int k = 1; k <= n; ++k)
+      {
+        const Coordonnee e = tab_P(k) - G;
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) J[i][j] -= tab_poids(k) * e(i + 1) * e(j + 1);
+        if (e * e > e_loin)
+        {
+          e_loin = e * e;
+          k_loin = k;
+        }
+      }
+      const double cof[3][3] = {
+          {J[1][1] * J[2][2] - J[1][2] * J[2][1], J[0][2] * J[2][1] - J[0][1] * J[2][2],
+           J[0][1] * J[1][2] - J[0][2] * J[1][1]},
+          {J[1][2] * J[2][0] - J[1][0] * J[2][2], J[0][0] * J[2][2] - J[0][2] * J[2][0],
+           J[0][2] * J[1][0] - J[0][0] * J[1][2]},
+          {J[1][0] * J[2][1] - J[1][1] * J[2][0], J[0][1] * J[2][0] - J[0][0] * J[2][1],
+           J[0][0] * J[1][1] - J[0][1] * J[1][0]}};
+      const double det = J[0][0] * cof[0][0] + J[0][1] * cof[1][0] + J[0][2] * cof[2][0];
+      Coordonnee a(3);
+      if (det > 1.e-12 * s * s * s)
+      {
+        for (int i = 0; i < 3; ++i)
+          a(i + 1) = (cof[i][0] * MG(1) + cof[i][1] * MG(2) + cof[i][2] * MG(3)) / det;
+      }
+      else
+      {
+        // nodes on one line d: J = s (I - d d^T) carries the moments normal to d only
+        const Coordonnee e = tab_P(k_loin) - G;
+        const Coordonnee d = e / std::sqrt(e * e);
+        if (std::fabs(MG * d) > 1.e-8 * nMG) refus();
+        a = (MG - (MG * d) * d) / s;
+      }
+      for (int k = 1; k <= n; ++k)
+      {
+        tab_vect(k) = Util::ProdVec_coor(a, tab_P(k) - G);
+        tab_F(k) += tab_poids(k) * tab_vect(k);
+      }
+    }
   }
 }
 

@@ -364,6 +364,12 @@ class ElemMeca : public Element
   // first resolves its function names. lesFonctionsnD may be null when no block names a
   // function.
   ElemMeca* Complete_ElemMeca(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD);
+  // The value of an element datum (quoi: "la section", "l'epaisseur", ...) given by the nD
+  // function nom: a function of the position alone (X1.. or X1_t0..) of one value,
+  // evaluated once at the mean of the initial positions of the first nb_noeuds nodes; it
+  // must be strictly positive. Any other function stops the run, naming the element.
+  double Donnee_par_fonction(const std::string& quoi, const std::string& nom, LesFonctions_nD* lesFonctionsnD,
+                             int nb_noeuds);
   // Valeur_multi into valeurs (resized to the names' count): the form of the volume
   // integrals, which allocates nothing of its own once valeurs has its size.
   void Valeur_multi(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, int iteg, int cas,

@@ -2,6 +2,7 @@
 // and volume-and-time integrals, the transverse stabilisation record, anisotropy frames
 // handed to the laws' point records.
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "nodes/Noeud.h"
 #include "geometry/Coordonnee.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
@@ -222,4 +224,31 @@ Fonction_nD* ElemMeca::Fonction_stabilisation(const std::string& nom, LesFonctio
     Sortie(1);
   }
   return f;
+}
+
+double ElemMeca::Donnee_par_fonction(const std::string& quoi, const std::string& nom, LesFonctions_nD* lesFonctionsnD,
+                                     int nb_noeuds)
+{
+  const std::string elem = " de l'element " + std::to_string(num_elt) + " (" + Geometrie() + " " + Interpolation() + ")";
+  KV_VERIF(lesFonctionsnD != nullptr && lesFonctionsnD->Existe(nom),
+           "\n *** erreur dans la definition de " << quoi << " via la fonction nD " << nom
+                                               << ", a priori cette fonction n'est pas disponible!! (element "
+                                               << num_elt << ")" << std::endl);
+  Fonction_nD* f = lesFonctionsnD->Trouve(nom);
+  KV_VERIF(f->NbComposante() == 1, "\n *** erreur dans la definition de " << quoi << elem << " via la fonction nD "
+                                                                          << nom << ", la fonction ramene "
+                                                                          << f->NbComposante()
+                                                                          << " composantes au lieu d'une seule valeur !"
+                                                                          << std::endl);
+  KV_VERIF(f->Depend_M() < 0 || f->Depend_M0() < 0,
+           "\n *** erreur dans la definition de " << quoi << elem << " via la fonction nD " << nom
+               << " : cette fonction doit dependre de la position seule (X1 X2 X3, ou X1_t0 X2_t0 X3_t0),"
+               << " elle est evaluee une fois au centre de l'element sur sa forme initiale" << std::endl);
+  Tableau<Coordonnee> centre(1, Coordonnee(ParaGlob::Dimension()));
+  const int n = std::min(nb_noeuds, Nombre_noeud());
+  for (int i = 1; i <= n; ++i) centre(1) += Tab_noeud_const()(i)->Coord0() / n;
+  const double v = (*f->Val_FnD_Evoluee(nullptr, &centre, nullptr))(1);
+  KV_VERIF(v > 0., "\n *** erreur: " << quoi << elem << " donnee par la fonction nD " << nom << " vaut " << v
+                                     << " en son centre: elle doit etre strictement positive" << std::endl);
+  return v;
 }

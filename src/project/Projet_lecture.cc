@@ -71,7 +71,7 @@ void Projet::Lecture()
       lesLoisDeComp->LecturelesLoisDeComp(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
       diversStockage->Lecture1(*entreePrinc, *lesRef);
       lesContacts->Lecture_zone_contact(*entreePrinc, *lesRef);
-      charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
+      charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD, lesMaillages);
       lesCondLim->Lecture1(*entreePrinc, *lesRef);
       diversStockage->Lecture1(*entreePrinc, *lesRef);
       lesCondLim->Lecture2(*entreePrinc, *lesRef);
@@ -225,7 +225,7 @@ bool Projet::Lecture_secondaire()
         if (Contient(ligne, "Mise_A_jour_Constantes_utilisateurs_"))
           varExpor->MiseAjourConstantesUtilisateur(*entreePrinc);
         else if (Contient(ligne, "charges"))
-          charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);
+          charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD, lesMaillages);
         else if (Contient(ligne, "blocages"))
           lesCondLim->Lecture1(*entreePrinc, *lesRef);
         else if (ParaAlgoControle::Ouvre_une_section(ligne))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -195,6 +196,110 @@ TEST_F(Torseur, SpreadingEdgeCases)
   KV_EXPECT_STOP(couple.Force(axe, F), "le moment quadratique est nul");
 }
 
+// The forces carry the resultant and the moment exactly whatever the plane of the nodes:
+// planes of several orientations, 3 to 9 nodes, a centre given and the centroid; a cloud
+// off any plane; nodes on one line, with a moment normal to it.
+TEST_F(Torseur, SpreadingKeepsResultantAndMomentInAnyPlane)
+{
+  const double Re[3] = {1., -2., 0.5}, Mo[3] = {0.4, 0.7, -0.2};
+  // rotation about the unit axis (ax, ay, az) by the angle t
+  auto tourne = [](const double axe[3], double t, const double x[3], double y[3]) {
+    const double n = std::sqrt(axe[0] * axe[0] + axe[1] * axe[1] + axe[2] * axe[2]);
+    const double k[3] = {axe[0] / n, axe[1] / n, axe[2] / n};
+    const double c = std::cos(t), sn = std::sin(t), kx = k[0] * x[0] + k[1] * x[1] + k[2] * x[2];
+    const double kvx[3] = {k[1] * x[2] - k[2] * x[1], k[2] * x[0] - k[0] * x[2], k[0] * x[1] - k[1] * x[0]};
+    for (int i = 0; i < 3; ++i) y[i] = x[i] * c + kvx[i] * sn + k[i] * kx * (1. - c);
+  };
+  struct Plan
+  {
+    const char* nom;
+    double axe[3];
+    double angle;
+  };
+  const Plan plans[] = {{"z = 0", {0., 0., 1.}, 0.},
+                        {"incline sur x", {1., 0., 0.}, 0.6},
+                        {"incline sur x et y", {1., 1., 0.}, 0.9},
+                        {"presque vertical", {0.3, -1., 0.2}, 1.4},
+                        {"vertical", {0., 1., 0.}, M_PI / 2.}};
+  for (const Plan& pl : plans)
+    for (int n = 3; n <= 9; ++n)
+      for (const bool centroide : {false, true})
+      {
+        SCOPED_TRACE(std::string(pl.nom) + ", " + std::to_string(n) + " noeuds" +
+                     (centroide ? ", centre au centroide" : ", centre donne"));
+        Tableau<Coordonnee> P(n);
+        double G[3] = {0., 0., 0.};
+        for (int k = 1; k <= n; ++k)
+        {
+          // an irregular polygon of the plane, carried to its place
+          const double t = 2. * M_PI * (k - 1) / n + 0.3 * std::sin(1.7 * k);
+          const double r = 1. + 0.4 * std::cos(2.3 * k);
+          const double x[3] = {r * std::cos(t), 0.6 * r * std::sin(t), 0.};
+          double y[3];
+          tourne(pl.axe, pl.angle, x, y);
+          P(k) = Coordonnee(y[0] + 2., y[1] - 1., y[2] + 0.5);
+          for (int i = 0; i < 3; ++i) G[i] += P(k)(i + 1) / n;
+        }
+        const double C[3] = {centroide ? G[0] : 0.3, centroide ? G[1] : -0.2, centroide ? G[2] : 0.7};
+        std::ostringstream ligne;
+        ligne.precision(17);
+        ligne << "N TORSEUR_PONCT Re= " << Re[0] << " " << Re[1] << " " << Re[2] << " Mo= " << Mo[0] << " " << Mo[1]
+              << " " << Mo[2] << " centre_= " << C[0] << " " << C[1] << " " << C[2];
+        PTorseurPonct t = Lu(ligne.str());
+        Tableau<Coordonnee> F;
+        t.Force(P, F);
+        ASSERT_EQ(F.Taille(), n);
+        Coordonnee somme(3), moment(3);
+        const Coordonnee centre(C[0], C[1], C[2]);
+        for (int k = 1; k <= n; ++k)
+        {
+          somme += F(k);
+          moment += Util::ProdVec_coor(P(k) - centre, F(k));
+        }
+        for (int i = 1; i <= 3; ++i)
+        {
+          EXPECT_NEAR(somme(i), Re[i - 1], 1e-12) << i;
+          EXPECT_NEAR(moment(i), Mo[i - 1], 1e-12) << i;
+        }
+      }
+
+  // a cloud off any plane, and nodes on one line carrying a moment normal to it
+  PTorseurPonct t = Lu("N TORSEUR_PONCT Re= 0 1 0 Mo= 0.5 -0.25 2 centre_= 0 0 0");
+  Tableau<Coordonnee> nuage(5);
+  nuage(1) = Coordonnee(1., 0., 0.);
+  nuage(2) = Coordonnee(0., 2., 0.3);
+  nuage(3) = Coordonnee(-1., 0.5, 1.);
+  nuage(4) = Coordonnee(0.2, -1., -0.7);
+  nuage(5) = Coordonnee(0.4, 0.1, 2.);
+  Tableau<Coordonnee> ligne(3);
+  ligne(1) = Coordonnee(0., 0., 0.);
+  ligne(2) = Coordonnee(1., 1., 1.);
+  ligne(3) = Coordonnee(3., 3., 3.);
+  PTorseurPonct normal = Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 1 -1 0 centre_= 0 0 0");
+  for (auto cas : {std::make_pair(&t, &nuage), std::make_pair(&normal, &ligne)})
+  {
+    Tableau<Coordonnee> F;
+    cas.first->Force(*cas.second, F);
+    Coordonnee somme(3), moment(3);
+    for (int k = 1; k <= cas.second->Taille(); ++k)
+    {
+      somme += F(k);
+      moment += Util::ProdVec_coor((*cas.second)(k), F(k));
+    }
+    const Coordonnee re = cas.first == &t ? Coordonnee(0., 1., 0.) : Coordonnee(0., 0., 0.);
+    const Coordonnee mo = cas.first == &t ? Coordonnee(0.5, -0.25, 2.) : Coordonnee(1., -1., 0.);
+    for (int i = 1; i <= 3; ++i)
+    {
+      EXPECT_NEAR(somme(i), re(i), 1e-12) << i;
+      EXPECT_NEAR(moment(i), mo(i), 1e-12) << i;
+    }
+  }
+  // on that line a moment along it cannot be carried
+  PTorseurPonct axial = Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 1 1 1 centre_= 0 0 0");
+  Tableau<Coordonnee> F;
+  KV_EXPECT_STOP(axial.Force(ligne, F), "le moment quadratique est nul");
+}
+
 // A torsor on the top face of a unit cube: the nodal forces carry its resultant and its
 // moment about a centre node of the mesh, resolved by number.
 TEST(TorseurMaillage, ForceAndMomentOnTheNodesOfAReference)
@@ -324,6 +429,43 @@ TEST_F(Torseur, FunctionsBoundAndEvaluated)
                  "dimension de l'espace : 3");
   PTorseurPonct poids = Lu("N TORSEUR_PONCT Re= 0 0 0 Mo= 0 0 0 centre_= 0 0 0 Fonction_nD_Poids: fRe");
   KV_EXPECT_STOP(poids.Mise_en_place_des_fonction_nD(fonctions), " est different de 1 ! ");
+}
+
+// Weights that vary from node to node: the forces still carry the resultant and the moment
+// exactly on nodes of an inclined plane.
+TEST_F(Torseur, WeightedSpreadingInAnInclinedPlane)
+{
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions(&courbes);
+  {
+    FichierCourbes f("les_fonctions_nD\n"
+                     "fpoids FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= d\n  un_argument= a\n"
+                     "  un_argument= b\n  un_argument= c\n  fct= 1+d+0.5*a\nfin_parametres_fonction_expression_litterale_\n"
+                     "resultats\n");
+    kvtest::CaptureCout([&] { fonctions.Lecture(*f.lecteur); });
+  }
+  PTorseurPonct t = Lu("N TORSEUR_PONCT Re= 0.5 -1 2 Mo= 0.4 0.7 -0.2 centre_= 0.1 0.2 0.3 Fonction_nD_Poids: fpoids");
+  ASSERT_TRUE(t.Mise_en_place_des_fonction_nD(fonctions));
+  // five nodes of the plane x + 2 y + 3 z = 1
+  const double xy[5][2] = {{0., 0.}, {1., 0.}, {1.5, 1.}, {0.3, 1.2}, {-0.8, 0.6}};
+  Tableau<Coordonnee> P(5);
+  for (int k = 1; k <= 5; ++k)
+    P(k) = Coordonnee(xy[k - 1][0], xy[k - 1][1], (1. - xy[k - 1][0] - 2. * xy[k - 1][1]) / 3.);
+  Tableau<Coordonnee> F;
+  t.Force(P, F);
+  ASSERT_EQ(F.Taille(), 5);
+  const Coordonnee C(0.1, 0.2, 0.3), Re(0.5, -1., 2.), Mo(0.4, 0.7, -0.2);
+  Coordonnee somme(3), moment(3);
+  for (int k = 1; k <= 5; ++k)
+  {
+    somme += F(k);
+    moment += Util::ProdVec_coor(P(k) - C, F(k));
+  }
+  for (int i = 1; i <= 3; ++i)
+  {
+    EXPECT_NEAR(somme(i), Re(i), 1e-12) << i;
+    EXPECT_NEAR(moment(i), Mo(i), 1e-12) << i;
+  }
 }
 
 }  // namespace

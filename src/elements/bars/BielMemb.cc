@@ -155,16 +155,12 @@ Element* BielMemb::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
   if (donnee_propre) {
     const std::string quoi = K->axi ? "l'epaisseur" : "la section";
     if (bloc.DimNom() >= 2 && bloc.Nom(2) != "_") {
-      // A section (thickness) given by a function is not evaluated anywhere yet: refused
-      // rather than silently taken as 0.
-      if (!K->axi)
-        KV_VERIF(lesFonctionsnD != nullptr && lesFonctionsnD->Existe(bloc.Nom(2)),
-                 "\n *** erreur dans la definition de la section via la fonction nD "
-                     << bloc.Nom(2) << ", a priori cette fonction n'est pas disponible!! ");
-      KV_ARRET("\n *** erreur: " << quoi << " de l'element " << num_elt << " (" << K->nom
-                                 << ") est definie par la fonction nD " << bloc.Nom(2)
-                                 << ", ce qui n'est pas encore pris en compte: donnez une valeur numerique !! \n "
-                                 << K->nom << "::Complete(...");
+      // a function of the position, taken once at the centre of the bar on its initial shape
+      const double v = Donnee_par_fonction(quoi, bloc.Nom(2), lesFonctionsnD, Nombre_noeud());
+      Valeur_scalaire(TEMPS_0) = v;
+      Valeur_scalaire(TEMPS_t) = v;
+      Valeur_scalaire(TEMPS_tdt) = v;
+      return this;
     }
     const double v = bloc.Val(1);
     Valeur_scalaire(TEMPS_0) = v;

@@ -231,16 +231,16 @@ Element* PoutSimple1::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
 {
   if (bloc.Nom(1) == "largeurs" || bloc.Nom(1) == "epaisseurs")
   {
-    // a value given by a function is not evaluated: refuse it rather than keep 0
-    KV_VERIF(bloc.DimVal() >= 1 && (bloc.DimNom() < 2 || bloc.Nom(2) == "_"),
-             "\n erreur: la donnee " << bloc.Nom(1) << " de la PoutSimple1 " << num_elt
-                                     << " doit etre une valeur (une fonction nD n'est pas prise en compte)"
-                                     << "\n PoutSimple1::Complete(..." << std::endl);
+    // a function of the position, taken once at the centre of the beam on its initial shape
+    const bool par_fonction = bloc.DimNom() >= 2 && bloc.Nom(2) != "_";
+    const double v = par_fonction ? Donnee_par_fonction(bloc.Nom(1) == "largeurs" ? "la largeur" : "l'epaisseur",
+                                                        bloc.Nom(2), lesFonctionsnD, Nombre_noeud())
+                                  : bloc.Val(1);
     if (bloc.Nom(1) == "largeurs")
-      donnee_specif.largeur = bloc.Val(1);
+      donnee_specif.largeur = v;
     else
     {
-      donnee_specif.epaisseur = bloc.Val(1);
+      donnee_specif.epaisseur = v;
       Coordonnees_epaisseur();
     }
     return this;

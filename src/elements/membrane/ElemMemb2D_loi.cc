@@ -82,9 +82,12 @@ void ElemMemb2D::Complete_epaisseur(const BlocGen& bloc, LesFonctions_nD* lesFon
                                        << nom << ", la fonction ramene  " << f->NbComposante()
                                        << " composantes !! au lieu d'une seule valeur !"
                                        << "\n " << famille->classe << "::Complete(...)" << std::endl);
-  KV_VERIF(f->Depend_M0() < 0, "\n *** erreur dans le calcul de l'epaisseur via la fonction nD "
-                                   << nom << ", cette fonction ne depend pas seulement des coordonnees initiales ! "
-                                   << "\n " << famille->classe << "::Complete(...)" << std::endl);
+  // taken on the initial shape, where the current and the initial positions are one
+  KV_VERIF(f->Depend_M0() < 0 || f->Depend_M() < 0,
+           "\n *** erreur dans le calcul de l'epaisseur via la fonction nD "
+               << nom << ", cette fonction ne depend pas seulement des coordonnees initiales ! "
+               << "(arguments admis: X1 X2 X3, ou X1_t0 X2_t0 X3_t0, evalues sur la forme initiale)"
+               << "\n " << famille->classe << "::Complete(...)" << std::endl);
   Tableau<Coordonnee> position(1);
   for (int j = 1; j <= nbi; j++) {
     bool erreur = false;

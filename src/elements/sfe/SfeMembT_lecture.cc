@@ -80,13 +80,10 @@ Element* SfeMembT::Complete(BlocGen& bloc, LesFonctions_nD* lesFonctionsnD)
       Affiche(1);
       Sortie(1);
     }
-    // A thickness given by a function would be read as the block's first value, which
-    // is not the user's thickness: refused.
-    KV_VERIF(bloc.DimNom() < 2 || bloc.Nom(2) == "_",
-             "\n *** erreur: l'epaisseur de l'element SFE " << num_elt << " est definie par la fonction nD "
-                 << bloc.Nom(2) << ", ce qui n'est pas pris en compte: donnez une valeur numerique !! "
-                 << "\n SfeMembT::Complete(..." << std::endl);
-    const double h = bloc.Val(1);
+    // a function of the position, taken once at the centre of the triangle (its 3 vertices)
+    const double h = bloc.DimNom() >= 2 && bloc.Nom(2) != "_" ? Donnee_par_fonction("l'epaisseur", bloc.Nom(2),
+                                                                                      lesFonctionsnD, 3)
+                                                                : bloc.Val(1);
     *e = Epai(h, h, h);
     // the strain computer keeps its own copy of the thickness
     DefSfe().Change_epaisseur(*e);

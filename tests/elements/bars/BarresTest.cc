@@ -193,8 +193,9 @@ TEST(Barres, SectionsEtEpaisseurs)
   EXPECT_EQ(static_cast<Biel_axiQ&>(*a).H(static_cast<Enum_dure>(7)), 0.);
 }
 
-// A section or thickness given by a function would silently stay 0: refused.
-TEST(Barres, SectionParFonctionRefusee)
+// A section or thickness given by a function must be one of the position alone: a
+// function of nothing, or an unknown one, is refused.
+TEST(Barres, SectionParFonctionHorsPositionRefusee)
 {
   FichierCourbes fichier("les_fonctions_nD\n"
                          "fsect FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.01\n"
@@ -205,13 +206,16 @@ TEST(Barres, SectionParFonctionRefusee)
   ASSERT_TRUE(fonctions.Existe("fsect"));
   std::unique_ptr<BielMemb> b = Nouveau(G("BielletteQ"), 1);
   BlocGen connue = Bloc("sections", "fsect", 0.), inconnue = Bloc("sections", "autre", 0.);
-  KV_EXPECT_STOP(b->Complete(connue, &fonctions), "est definie par la fonction nD fsect");
+  KV_EXPECT_STOP(b->Complete(connue, &fonctions),
+                 "via la fonction nD fsect : cette fonction doit dependre de la position seule");
   KV_EXPECT_STOP(b->Complete(inconnue, &fonctions),
                  "\n *** erreur dans la definition de la section via la fonction nD autre, a priori cette fonction "
                  "n'est pas disponible!! ");
   std::unique_ptr<BielMemb> a = Nouveau(G("Biel_axi"), 2);
   BlocGen ep = Bloc("epaisseurs", "fsect", 0.);
-  KV_EXPECT_STOP(a->Complete(ep, &fonctions), "est definie par la fonction nD fsect");
+  KV_EXPECT_STOP(a->Complete(ep, &fonctions),
+                 "de l'epaisseur de l'element 2 (SEG_AXI BIE1) via la fonction nD fsect : cette fonction doit "
+                 "dependre de la position seule");
 }
 
 TEST(Barres, LoisAcceptees)

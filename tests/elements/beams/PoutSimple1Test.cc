@@ -135,9 +135,10 @@ TEST(PoutSimple1, LargeurEtEpaisseur)
   std::string sortie = kvtest::CaptureCout([&] { EXPECT_EQ(sans.el->TestComplet(), 0); });
   EXPECT_NE(sortie.find("l'epaisseur ou la largeur de la PoutSimple1 ne sont pas defini"), std::string::npos);
 
-  // a thickness given by a function would stay unevaluated: refused
+  // a thickness given by a function that no store holds: refused, the thickness kept unset
   BlocGen f = Bloc("epaisseurs", 0., "f_epai");
-  KV_EXPECT_STOP(sans.el->Complete(f, nullptr), "doit etre une valeur");
+  KV_EXPECT_STOP(sans.el->Complete(f, nullptr),
+                 "l'epaisseur via la fonction nD f_epai, a priori cette fonction n'est pas disponible!! ");
 }
 
 TEST(PoutSimple1, DimensionDeLaLoi)

@@ -87,8 +87,8 @@ TEST_F(Loi2D, EpaisseurParFonctionInconnue)
   KV_EXPECT_STOP(e.el->Complete(b, nullptr), "a priori cette fonction n'est pas disponible!! ");
 }
 
-// Functions of the store: of the initial position alone, of the current position, with
-// two values.
+// Functions of the store: of the initial position alone, of the current position, of both,
+// with two values.
 struct Fonctions
 {
   Fonctions()
@@ -97,6 +97,8 @@ struct Fonctions
               "  fct= 0.1 + 0.01*X1_t0 + 0.02*X2_t0\nfin_parametres_fonction_expression_litterale_\n"
               "ep_courante FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1\n"
               "  fct= 0.1 + X1\nfin_parametres_fonction_expression_litterale_\n"
+              "ep_mixte FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1 un_argument= X2_t0\n"
+              "  fct= 0.1 + X1 + X2_t0\nfin_parametres_fonction_expression_litterale_\n"
               "deux FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 1, 2\nfin_parametres_fonction_expression_litterale_\n"
               "resultats\n"),
       fonctions(&courbes)
@@ -127,10 +129,19 @@ TEST_F(Loi2D, EpaisseurParFonctionDeLaPositionInitiale)
     EXPECT_EQ(tab(i).epaisseur_tdt, tab(i).epaisseur0);
   }
   EXPECT_NE(tab(1).epaisseur0, tab(2).epaisseur0);
+  // a function of the current position is taken on the initial shape as well
   BlocGen c = Bloc("epaisseurs", "ep_courante", 0.);
-  KV_EXPECT_STOP(e.el->Complete(c, &f.fonctions), "\n *** erreur dans le calcul de l'epaisseur via la fonction nD "
-                                                  "ep_courante, cette fonction ne depend pas seulement des "
-                                                  "coordonnees initiales ! \n TriaMemb::Complete(...)");
+  EXPECT_EQ(e.el->Complete(c, &f.fonctions), e.el.get());
+  for (int i = 1; i <= 3; i++) {
+    bool erreur = false;
+    const Coordonnee M = e.el->CoordPtInteg(TEMPS_0, X1, i, erreur);
+    EXPECT_NEAR(tab(i).epaisseur0, 0.1 + M(1), 1e-14) << i;
+  }
+  // a function of the position and of something else is refused
+  BlocGen m = Bloc("epaisseurs", "ep_mixte", 0.);
+  KV_EXPECT_STOP(e.el->Complete(m, &f.fonctions), "\n *** erreur dans le calcul de l'epaisseur via la fonction nD "
+                                                  "ep_mixte, cette fonction ne depend pas seulement des "
+                                                  "coordonnees initiales ! ");
   BlocGen d = Bloc("epaisseurs", "deux", 0.);
   KV_EXPECT_STOP(e.el->Complete(d, &f.fonctions), ", la fonction ramene  2 composantes !! au lieu d'une seule valeur !");
 }

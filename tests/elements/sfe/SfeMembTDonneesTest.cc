@@ -129,13 +129,14 @@ TEST(SfeDonnees, EpaisseurRefusee)
   BlocGen b = Bloc("epaisseurs", 0.002);
   KV_EXPECT_STOP(q.el->Complete(b, nullptr), "\n erreur: l'element SFE utilise une epaisseur definie aux noeuds "
                                              " et non a l'element !!!!! ");
-  // a thickness named by a function would be read as a number it is not
+  // a thickness named by a function that the store does not hold
   sfepatch::Patch<TriaSfe1> p(Positions());
   BlocGen fct(2, 1);
   fct.Change_nom(1, "epaisseurs");
   fct.Change_nom(2, "f_epaisseur");
   fct.Change_val(1, 0.);
-  KV_EXPECT_STOP(p.el->Complete(fct, nullptr), "est definie par la fonction nD f_epaisseur");
+  KV_EXPECT_STOP(p.el->Complete(fct, nullptr),
+                 "l'epaisseur via la fonction nD f_epaisseur, a priori cette fonction n'est pas disponible!! ");
   EXPECT_EQ(p.el->Donnees_specif().epais->epaisseur0, 0.1);
 }
 

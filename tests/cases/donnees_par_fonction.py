@@ -1,0 +1,174 @@
+"""Sections, thicknesses and widths given by an nD function of the position
+(`<ref> une_fonction_nD_ <f>`), evaluated on the initial shape: at each integration point of
+the membranes and plane elements, once at the centre of the element for the bars, the SFE
+shells and the plane beam.
+
+1. Closed forms: a bar of length L = 100 whose section is A(x) = 1 + x/100, pulled by
+   F = 100, and a strip of width b = 10 whose thickness is e(x) = 1 + x/100, pulled the
+   same way: the end moves by F L ln2 / E and F L ln2 / (E b) (the bar's 20 elements take
+   their section at their centre; the calculation is geometrically nonlinear). Rows: the
+   bar in dimension 1 (function of X1) and in dimension 3 (of X1_t0 X2_t0 X3_t0), the
+   membrane (of X1 X2 X3, and of X1_t0 X2_t0 X3_t0), the plane strip in dimension 2 (of X1
+   X2).
+2. A function of the position that is constant gives the same displacements as the number:
+   the SFE3 plate in tension of plaque_sfe_traction, the plane beam PS1 (height, width).
+3. A function that does not depend on the position alone (of the time) is refused before
+   any increment, naming the element and the function, exit code 1.
+"""
+import math
+import os
+
+import kvcases as kv
+import plaque_sfe_traction as pt
+
+E, F, L, B = 210000., 100., 100., 10.
+N = 20
+
+
+def fonction(nom, arguments, expression):
+    args = " ".join("un_argument= %s" % a for a in arguments)
+    return ("  %s FONCTION_EXPRESSION_LITTERALE_nD\n    %s\n    fct= %s\n"
+            "  fin_parametres_fonction_expression_litterale_\n" % (nom, args, expression))
+
+
+def barre(dim, arguments):
+    """A bar of 20 POUT BIE1 along x, its section f_A(x) = 1 + x/100."""
+    coords = [(L * i / N,) + (0.,) * (dim - 1) for i in range(N + 1)]
+    kor = "nom_maillage BARRE\nnoeuds\n  %d NOEUDS\n" % len(coords)
+    kor += "".join("  %d %s\n" % (i + 1, " ".join(repr(c) for c in p)) for i, p in enumerate(coords))
+    kor += "elements\n  %d ELEMENTS\n" % N + "".join("  %d POUT BIE1 %d %d\n" % (i + 1, i + 1, i + 2)
+                                                     for i in range(N))
+    lis = " N_A 1\n N_B %d\n N_TOUT %s\n E_TOUT %s\n" % (N + 1, " ".join(str(i + 1) for i in range(N + 1)),
+                                                      " ".join(str(i + 1) for i in range(N)))
+    x = arguments[0]
+    expr = "1.+%s/100." % x + "".join("+0.*%s" % a for a in arguments[1:])
+    travers = {1: "", 2: "  N_TOUT UY\n", 3: "  N_TOUT UY UZ\n"}[dim]
+    info = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n< m.kor\n< m.lis\nles_fonctions_nD\n%s"
+            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
+            "masse_volumique\n  E_TOUT 7.8e-9\nsections\n  E_TOUT une_fonction_nD_ f\nvariation_section\n  E_TOUT 0\n"
+            "charges\n  N_B PONCTUELLE %r%s\nblocages\n  N_A UX\n%s"
+            "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
+            "resultats\n  COPIE 0\n_fin_point_info_\n"
+            % (dim, fonction("f", arguments, expr), E, F, " 0." * (dim - 1), travers))
+    return kor, lis, info, N + 1, F * L * math.log(2.) / E
+
+
+def bande(dim, arguments, epaisseur=None):
+    """A strip of 20 quadrangles over [0, 100] x [0, 10], its thickness f(x) = 1 + x/100."""
+    z = (0.,) * (dim - 2)
+    coords = [(L * i / N, 0.) + z for i in range(N + 1)] + [(L * i / N, B) + z for i in range(N + 1)]
+    kor = "nom_maillage BANDE\nnoeuds\n  %d NOEUDS\n" % len(coords)
+    kor += "".join("  %d %s\n" % (i + 1, " ".join(repr(c) for c in p)) for i, p in enumerate(coords))
+    kor += "elements\n  %d ELEMENTS\n" % N + "".join(
+        "  %d QUADRANGLE LINEAIRE %d %d %d %d\n" % (i + 1, i + 1, i + 2, N + i + 3, N + i + 2) for i in range(N))
+    lis = " N_X0 1 %d\n N_COIN 1\n N_X1 %d %d\n N_TOUT %s\n E_TOUT %s\n" % (
+        N + 2, N + 1, 2 * N + 2, " ".join(str(i + 1) for i in range(2 * N + 2)), " ".join(str(i + 1) for i in range(N)))
+    x = arguments[0]
+    expr = epaisseur or ("1.+%s/100." % x + "".join("+0.*%s" % a for a in arguments[1:]))
+    info = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n< m.kor\n< m.lis\nles_fonctions_nD\n%s"
+            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS2D_C\n    %r 0.\n"
+            "masse_volumique\n  E_TOUT 7.8e-9\nepaisseurs\n  E_TOUT une_fonction_nD_ f\n"
+            "charges\n  N_X1 PONCTUELLE %r 0.%s\nblocages\n  N_X0 UX\n  N_COIN UY\n%s"
+            "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
+            "resultats\n  COPIE 0\n_fin_point_info_\n"
+            % (dim, fonction("f", arguments, expr), E, F / 2., " 0." * (dim - 2),
+               "  N_TOUT UZ\n" if dim == 3 else ""))
+    return kor, lis, info, N + 1, F * L * math.log(2.) / (E * B)
+
+
+def poutre_plane(epaisseur, largeur):
+    """One PS1 beam along x, pulled at its end; its height and width as given."""
+    kor = ("nom_maillage POUTRE\nnoeuds\n  3 NOEUDS\n  1 0. 0.\n  2 50. 0.\n  3 100. 0.\n"
+           "elements\n  1 ELEMENTS\n  1 PS1 CUBIQUE 1 2 3\n")
+    lis = " N_1 1\n N_3 3\n N_TOUT 1 2 3\n E_TOUT 1\n"
+    info = ("dimension 2\nTYPE_DE_CALCUL\nnon_dynamique\n< m.kor\n< m.lis\nles_fonctions_nD\n%s%s"
+            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
+            "masse_volumique\n  E_TOUT 7.8e-9\nepaisseurs\n  E_TOUT %s\nlargeurs\n  E_TOUT %s\n"
+            "charges\n  N_3 PONCTUELLE %r 0.\nblocages\n  N_1 UX\n  N_TOUT UY\n"
+            "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
+            "resultats\n  COPIE 0\n_fin_point_info_\n"
+            % (fonction("fh", ("X1", "X2"), "20.+0.*X1+0.*X2"), fonction("fb", ("X1", "X2"), "10.+0.*X1+0.*X2"),
+               E, epaisseur, largeur, F))
+    return kor, lis, info
+
+
+def lance(exe, kor, lis, info):
+    rep = kv.dossier("donnees_par_fonction")
+    kv.ecrit(os.path.join(rep, "m.kor"), kor)
+    kv.ecrit(os.path.join(rep, "m.lis"), lis)
+    kv.ecrit(os.path.join(rep, "m.info"), info)
+    code, sortie = kv.lance(exe, rep, "m", attente=120)
+    return rep, code, sortie
+
+
+def deplacements(rep, racine="m"):
+    with open(os.path.join(rep, racine + "1_dpl.points")) as f:
+        return f.read()
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+
+    # 1. closed forms
+    lignes = [
+        ("barre 1D, X1", barre(1, ("X1",))),
+        ("barre 3D, X1_t0 X2_t0 X3_t0", barre(3, ("X1_t0", "X2_t0", "X3_t0"))),
+        ("membrane, X1 X2 X3", bande(3, ("X1", "X2", "X3"))),
+        ("membrane, X1_t0 X2_t0 X3_t0", bande(3, ("X1_t0", "X2_t0", "X3_t0"))),
+        ("plan 2D, X1 X2", bande(2, ("X1", "X2"))),
+    ]
+    for nom, (kor, lis, info, bout, attendu) in lignes:
+        rep, code, sortie = lance(exe, kor, lis, info)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % nom)
+        if not ech.verifie(code == 0, "%s: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        u = kv.lit_dpl(os.path.join(rep, "m1_dpl.points"))[bout - 1][0]
+        print("%-32s u bout = %.7g (forme close %.7g)" % (nom, u, attendu))
+        # the bar's nonlinear strain measure and its piecewise section: a few 1e-4
+        ech.verifie(abs(u - attendu) <= 1e-3 * attendu, "%s: u bout %r au lieu de %r" % (nom, u, attendu))
+
+    # 2. a constant function is the number
+    rep_nb = kv.dossier("donnees_par_fonction_sfe")
+    coords, texte = pt.maillage(rep_nb, "p", "SFE3")
+    base = pt.commande(texte, 0.5, 1.)
+    fct = "les_fonctions_nD\n" + fonction("fe", ("X1", "X2", "X3"), "0.5+0.*X1+0.*X2+0.*X3")
+    paires = [("coque SFE3", (rep_nb, base),
+               base.replace("epaisseurs\n  E_TOUT 0.5\n", "epaisseurs\n  E_TOUT une_fonction_nD_ fe\n")
+               .replace("choix_materiaux", fct + "choix_materiaux")),
+              ("poutre PS1", poutre_plane("20.", "10."), poutre_plane("une_fonction_nD_ fh", "une_fonction_nD_ fb"))]
+    for nom, nombre, par_fonction in paires:
+        if nom == "coque SFE3":
+            rep_f = kv.dossier("donnees_par_fonction_sfe")
+            pt.maillage(rep_f, "p", "SFE3")
+            sorties = []
+            for rep, texte_info in ((nombre[0], nombre[1]), (rep_f, par_fonction)):
+                kv.ecrit(os.path.join(rep, "p.info"), texte_info)
+                code, sortie = kv.lance(exe, rep, "p", attente=120)
+                sorties.append((rep, code, sortie))
+            racine = "p"
+        else:
+            sorties = [lance(exe, *nombre), lance(exe, *par_fonction)]
+            racine = "m"
+        codes = [c for _, c, _ in sorties]
+        if not ech.verifie(codes == [0, 0], "%s: codes de sortie %s\n%s" % (nom, codes,
+                                                                             kv.fin_de_sortie(sorties[1][2]))):
+            continue
+        d = [deplacements(r, racine) for r, _, _ in sorties]
+        print("%-32s meme deplacements que le nombre : %s" % (nom, d[0] == d[1]))
+        ech.verifie(d[0] == d[1], "%s: la fonction constante ne donne pas les deplacements du nombre" % nom)
+
+    # 3. a function of the time is refused before any increment
+    kor, lis, info, _, _ = bande(3, ("temps_courant",), epaisseur="1.+temps_courant")
+    rep, code, sortie = lance(exe, kor, lis, info)
+    fin = kv.fin_de_sortie(sortie, 15)
+    print("epaisseur fonction du temps      code %s" % code)
+    ech.verifie(code == 1, "fonction du temps: code de sortie %s\n%s" % (code, fin))
+    ech.verifie("INCREMENT DE CHARGE" not in sortie, "fonction du temps: refusee apres le debut du calcul\n%s" % fin)
+    ech.verifie("fonction nD f" in sortie and "l'epaisseur" in sortie,
+                "fonction du temps: le refus ne nomme pas la donnee et la fonction\n%s" % fin)
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
