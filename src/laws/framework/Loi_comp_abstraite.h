@@ -167,6 +167,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                                   TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
                                   const EnergieMeca& energ_t, double& module_compressibilite,
                                   double& module_cisaillement, const Met_abstraite::Umat_cont& ex);
+  // Whether Calcul_dsigma_deps computes (the base's stops): a law that drives this one through
+  // it refuses it at reading. A law holding laws answers for them.
+  virtual bool Calcul_dsigma_deps_fourni() const { return false; }
   // Working quantities the law needs before its stress, from the point, the strains, the
   // thermal data and whichever metric record is given (the others null).
   virtual void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
