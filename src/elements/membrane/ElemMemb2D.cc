@@ -353,7 +353,7 @@ Element::ResRaid ElemMemb2D::Calcul_implicit(const ParaAlgoControle& pa)
     d.somme_d_trace_sig.Zero();
     somme_d_jacobien = &d.somme_d_jacobien;
     somme_d_trace_sig = &d.somme_d_trace_sig;
-    if (loiComp->HsurH0_connu()) {
+    if (Rapports_epaisseur_de_la_loi()) {
       if (d.somme_d_epaisseur.Taille() != nddl) {
         d.somme_d_epaisseur.Change_taille(nddl);
         d.trace_sig_pti.Change_taille(nddl);
@@ -524,7 +524,7 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h)
   const bool variation_bulk = !refus;
   if (par_la_loi) {
     double somme = 0.;
-    for (int i = 1; i <= n; i++) somme += te(i).epaisseur0 * loiComp->HsurH0(tab_save_loi(i));
+    for (int i = 1; i <= n; i++) somme += te(i).epaisseur0 * Rapport_epaisseur_pti(i);
     h = somme / n;
     refus = false;
   }
@@ -532,9 +532,9 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h)
   // with the law's ratios: d h = mean of h0 d(h/h0), summed by the implicit loop; otherwise
   // d ln h = - d Jtdt / Jtdt + d Stdt / (A - Stdt + St), on the means over the points
   if (d_h != nullptr && par_la_loi) {
-    const Vecteur& dH = don_com().somme_d_epaisseur;
-    if (dH.Taille() == d_h->Taille())
-      for (int l = 1; l <= d_h->Taille(); l++) (*d_h)(l) = dH(l) / n;
+    // the sum of this loop only (set while the loop's sums are)
+    if (somme_d_epaisseur != nullptr && somme_d_epaisseur->Taille() == d_h->Taille())
+      for (int l = 1; l <= d_h->Taille(); l++) (*d_h)(l) = (*somme_d_epaisseur)(l) / n;
   }
   else if (d_h != nullptr && variation_bulk) {
     const memb2d::DonnCom& d = don_com();
@@ -545,7 +545,7 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h)
     for (int l = 1; l <= d_h->Taille(); l++) (*d_h)(l) = cJ * dJ(l) + cS * dS(l);
   }
   if (par_la_loi) {
-    for (int i = 1; i <= n; i++) pti_meca(i).Volume_pti() *= te(i).epaisseur0 * loiComp->HsurH0(tab_save_loi(i));
+    for (int i = 1; i <= n; i++) pti_meca(i).Volume_pti() *= te(i).epaisseur0 * Rapport_epaisseur_pti(i);
     return h;
   }
   // the points' own thickness estimate scales their volumes; a point whose modulus,
@@ -567,16 +567,23 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h)
 double ElemMemb2D::Pente_epaisseur_pti(int i)
 {
   const Tableau<Epai>* te = Tab_epais_const();
-  if (te == nullptr || i > te->Taille()) return 0.;
-  return (*te)(i).epaisseur0 * loiComp->d_HsurH0_d_trace_sigma(tab_save_loi(i));
+  double r = 0., pente = 0.;
+  if (te == nullptr || i > te->Taille() || !loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente)) return 0.;
+  return (*te)(i).epaisseur0 * pente;
+}
+
+double ElemMemb2D::Rapport_epaisseur_pti(int i)
+{
+  double r = 0., pente = 0.;
+  return loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente) ? r : 0.;
 }
 
 bool ElemMemb2D::Rapports_epaisseur_de_la_loi()
 {
-  if (loiComp == nullptr || !loiComp->HsurH0_connu()) return false;
+  if (loiComp == nullptr) return false;
   for (int i = 1; i <= pt_nombres->nbi; i++) {
-    const double r = loiComp->HsurH0(tab_save_loi(i));
-    // a ratio not yet computed (0) or out of reach: the bulk-modulus update stands
+    const double r = Rapport_epaisseur_pti(i);
+    // a ratio the law does not give, or out of reach: the bulk-modulus update stands
     if (!(r > 0. && r < ConstMath::grand)) return false;
   }
   return true;

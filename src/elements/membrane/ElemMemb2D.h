@@ -241,7 +241,8 @@ class ElemMemb2D : public ElemMeca
   bool Epaisseur_suit_contraintes() const;
   // True when the law gives a thickness ratio at every main-rule point of the element.
   bool Rapports_epaisseur_de_la_loi();
-  // h0 d(h/h0) / d(sigma^ij g_ij) of point i, from its law.
+  // The law's h/h0 at point i (0 when it gives none), and h0 d(h/h0) / d(sigma^ij g_ij).
+  double Rapport_epaisseur_pti(int i);
   double Pente_epaisseur_pti(int i) override;
   // The internal hourglass elements that have a thickness compute per unit thickness
   // (records of 1 at all their points): the element's thickness step then scales their

@@ -132,11 +132,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   virtual double Eps22BH(SaveResul* saveResul) const;
   // Thickness and width ratios and their variations; base: all but HsurH0 stop the run.
   virtual double HsurH0(SaveResul* saveResul) const = 0;
-  // True when HsurH0 is the thickness ratio of the law's own plane-stress state at t+dt, a
-  // function of the trace sigma^ij g_ij of its stress whose slope d_HsurH0_d_trace_sigma gives
-  // at the last computation (a membrane then takes it as its thickness); base: false, 0.
-  virtual bool HsurH0_connu() const { return false; }
-  virtual double d_HsurH0_d_trace_sigma(SaveResul*) const { return 0.; }
+  // The thickness ratio h/h0 of the law's own plane-stress state at t+dt, whose strain in the
+  // law's measure is its thickness strain, and its slope with the trace sigma^ij g_ij of the
+  // stress at the last computation: a membrane takes it as its thickness. Base: none (false).
+  virtual bool Rapport_epaisseur(SaveResul*, double& /*r*/, double& /*pente*/) const { return false; }
   virtual const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const;
   virtual double BsurB0(SaveResul* saveResul) const;
   virtual const Vecteur* d_BsurB0(SaveResul* saveResul, Vecteur& d_b) const;
