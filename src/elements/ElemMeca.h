@@ -922,6 +922,12 @@ class ElemMeca : public Element
   // stress trace sigma^ij g_ij per ddl; the kind resets them to null after the loop.
   Vecteur* somme_d_jacobien = nullptr;
   Vecteur* somme_d_trace_sig = nullptr;
+  // With both: when also set (sized nddl, zeroed), the loop adds there each point's trace
+  // variation times Pente_epaisseur_pti(i); trace_sig_pti is the loop's work (sized nddl).
+  Vecteur* somme_d_epaisseur = nullptr;
+  Vecteur* trace_sig_pti = nullptr;
+  // The variation of point i's thickness with its stress trace; base: none.
+  virtual double Pente_epaisseur_pti(int) { return 0.; }
 };
 
 #endif

@@ -621,10 +621,21 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
     if (cald_Dvirtuelle && six == nullptr) deformation->Cal_var_def_virtuelle(false, d2_epsBB(i));
     if (somme_d_jacobien != nullptr && somme_d_trace_sig != nullptr)
     {
+      // the point's own trace variation, when its thickness follows it
+      const bool epaisseur = somme_d_epaisseur != nullptr && trace_sig_pti != nullptr;
+      if (epaisseur) *trace_sig_pti = *somme_d_trace_sig;
       if (plan)
         Sommes_trace_plan(*ex, sigHH, *six, nddl);
       else
         Somme_variations_trace(*ex, sigHH, d_sigHH, d_jacobien, nddl);
+      if (epaisseur)
+      {
+        const double p = Pente_epaisseur_pti(i);
+        const Vecteur& dS = *somme_d_trace_sig;
+        Vecteur& dH = *somme_d_epaisseur;
+        Vecteur& avant = *trace_sig_pti;
+        for (int l = 1; l <= nddl; l++) dH(l) += p * (dS(l) - avant(l));
+      }
     }
 
     DeuxDoubles q;

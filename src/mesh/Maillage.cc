@@ -335,6 +335,13 @@ bool Maillage::Complet()
                 << " % de l'energie exacte, autour de " << b.nb_elements << " element(s) sur " << b.nb_elements_sfe
                 << "\n ce motif de maillage (diagonales alternees ou croisees) fait converger les elements SFE vers "
                 << "une solution fausse : utilisez un maillage non structure \n";
+    const int courbes = ControleCourbureSfe::Bords_libres_courbes(tab_element, ControleCourbureSfe::seuil_bord_libre);
+    if (courbes > 0)
+      std::cout << "\n *** attention: maillage " << nomDuMaillage << " : " << courbes
+                << " cote(s) d'elements SFE sans voisin en travers desquels la coque est courbe "
+                << "\n les elements SFE y prennent une courbure nulle en travers du cote : un tel bord libre est trop raide "
+                << "(toit de Scordelis-Lo a bords droits libres : fleche 0.2194 en 16 x 16, 0.252 en 96 x 96, "
+                << "au lieu de 0.3024) \n";
   }
   return ok;
 }

@@ -104,6 +104,7 @@ class Loi_Umat : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override { return true; }
   void CalculGrandeurTravail(const PtIntegMecaInterne&, const Deformation&, Enum_dure, const ThermoDonnee&,
                              const Met_abstraite::Impli*, const Met_abstraite::Expli_t_tdt*,
                              const Met_abstraite::Umat_cont*, const List_io<Ddl_etendu>*,

@@ -177,6 +177,8 @@ class DonnCom
   // stress trace, then the thickness's variation, one entry per ddl (sized on first use).
   Vecteur somme_d_jacobien;
   Vecteur somme_d_trace_sig;
+  Vecteur somme_d_epaisseur;  // sum of h0 d(h/h0) of the points whose law gives its ratio
+  Vecteur trace_sig_pti;      // work of that sum
   Vecteur d_epaisseur;
 };
 

@@ -353,11 +353,24 @@ Element::ResRaid ElemMemb2D::Calcul_implicit(const ParaAlgoControle& pa)
     d.somme_d_trace_sig.Zero();
     somme_d_jacobien = &d.somme_d_jacobien;
     somme_d_trace_sig = &d.somme_d_trace_sig;
+    if (Rapports_epaisseur_de_la_loi()) {
+      if (d.somme_d_epaisseur.Taille() != nddl) {
+        d.somme_d_epaisseur.Change_taille(nddl);
+        d.trace_sig_pti.Change_taille(nddl);
+      }
+      d.somme_d_epaisseur.Zero();
+      somme_d_epaisseur = &d.somme_d_epaisseur;
+      trace_sig_pti = &d.trace_sig_pti;
+    }
   }
   // the sums are the kind's: no later loop adds to them, whatever ends this one
   struct FinSommes {
     ElemMemb2D& e;
-    ~FinSommes() { e.somme_d_jacobien = e.somme_d_trace_sig = nullptr; }
+    ~FinSommes()
+    {
+      e.somme_d_jacobien = e.somme_d_trace_sig = nullptr;
+      e.somme_d_epaisseur = e.trace_sig_pti = nullptr;
+    }
   } fin_sommes{*this};
   // the second strain variations depend only on the shape functions: they are computed
   // until one loop of the kind has reached every point (an interrupted loop leaves the
@@ -505,15 +518,35 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h)
   if (!refus && !(Jtdt > 0. && std::isfinite(Jt / Jtdt))) refus = true;
   double h = ht;
   if (!refus) h = ht * (Jt / Jtdt) * A / (A - Stdt + St);
+  // A law that knows its thickness ratio gives each point its thickness h0 h/h0: the update
+  // by the bulk modulus drifts from the law's own thickness strain at large strain.
+  const bool par_la_loi = Rapports_epaisseur_de_la_loi();
+  const bool variation_bulk = !refus;
+  if (par_la_loi) {
+    double somme = 0.;
+    for (int i = 1; i <= n; i++) somme += te(i).epaisseur0 * Rapport_epaisseur_pti(i);
+    h = somme / n;
+    refus = false;
+  }
   for (int i = 1; i <= n; i++) te(i).epaisseur_tdt = h;
+  // with the law's ratios: d h = mean of h0 d(h/h0), summed by the implicit loop; otherwise
   // d ln h = - d Jtdt / Jtdt + d Stdt / (A - Stdt + St), on the means over the points
-  if (d_h != nullptr && !refus) {
+  if (d_h != nullptr && par_la_loi) {
+    // the sum of this loop only (set while the loop's sums are)
+    if (somme_d_epaisseur != nullptr && somme_d_epaisseur->Taille() == d_h->Taille())
+      for (int l = 1; l <= d_h->Taille(); l++) (*d_h)(l) = (*somme_d_epaisseur)(l) / n;
+  }
+  else if (d_h != nullptr && variation_bulk) {
     const memb2d::DonnCom& d = don_com();
     const Vecteur& dJ = d.somme_d_jacobien;
     const Vecteur& dS = d.somme_d_trace_sig;
     const double cJ = -h / (n * Jtdt);
     const double cS = h / (n * (A - Stdt + St));
     for (int l = 1; l <= d_h->Taille(); l++) (*d_h)(l) = cJ * dJ(l) + cS * dS(l);
+  }
+  if (par_la_loi) {
+    for (int i = 1; i <= n; i++) pti_meca(i).Volume_pti() *= te(i).epaisseur0 * Rapport_epaisseur_pti(i);
+    return h;
   }
   // the points' own thickness estimate scales their volumes; a point whose modulus,
   // Jacobian or denominator is not positive takes the element's thickness
@@ -529,6 +562,31 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h)
     pt.Volume_pti() *= facteur;
   }
   return h;
+}
+
+double ElemMemb2D::Pente_epaisseur_pti(int i)
+{
+  const Tableau<Epai>* te = Tab_epais_const();
+  double r = 0., pente = 0.;
+  if (te == nullptr || i > te->Taille() || !loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente)) return 0.;
+  return (*te)(i).epaisseur0 * pente;
+}
+
+double ElemMemb2D::Rapport_epaisseur_pti(int i)
+{
+  double r = 0., pente = 0.;
+  return loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente) ? r : 0.;
+}
+
+bool ElemMemb2D::Rapports_epaisseur_de_la_loi()
+{
+  if (loiComp == nullptr) return false;
+  for (int i = 1; i <= pt_nombres->nbi; i++) {
+    const double r = Rapport_epaisseur_pti(i);
+    // a ratio the law does not give, or out of reach: the bulk-modulus update stands
+    if (!(r > 0. && r < ConstMath::grand)) return false;
+  }
+  return true;
 }
 
 bool ElemMemb2D::Epaisseur_suit_contraintes() const

@@ -219,9 +219,11 @@ class ElemMemb2D : public ElemMeca
   double H_commun(int i, Enum_dure temps) const;
   // Mean thickness at a time; 0 without records; another time stops.
   double H_moy_commun(Enum_dure temps) const;
-  // Update of the thickness at t+dt from the mean compressibility and the change of the
-  // stress trace; the point volumes are scaled by their own thickness estimate (or by the
-  // element's thickness where a point's modulus, Jacobian or denominator is not positive).
+  // Update of the thickness at t+dt: where the law gives its thickness ratio at every point,
+  // each point's h0 h/h0 and their mean; otherwise from the mean compressibility and the
+  // change of the stress trace, the point volumes scaled by their own thickness estimate (or
+  // by the element's thickness where a point's modulus, Jacobian or denominator is not
+  // positive).
   // refus tells whether the update was refused (thickness at t kept). Returns the new mean
   // thickness. With atdt false nothing is updated: the volumes take the thickness at t.
   // With d_h (sized NbDdl), its variation per ddl from the sums the implicit loop made
@@ -237,6 +239,11 @@ class ElemMemb2D : public ElemMeca
   void Etape_epaisseur(bool implicite);
   // True when the thickness follows the stress (a plane-stress law and thickness records).
   bool Epaisseur_suit_contraintes() const;
+  // True when the law gives a thickness ratio at every main-rule point of the element.
+  bool Rapports_epaisseur_de_la_loi();
+  // The law's h/h0 at point i (0 when it gives none), and h0 d(h/h0) / d(sigma^ij g_ij).
+  double Rapport_epaisseur_pti(int i);
+  double Pente_epaisseur_pti(int i) override;
   // The internal hourglass elements that have a thickness compute per unit thickness
   // (records of 1 at all their points): the element's thickness step then scales their
   // part with the rest of its results.

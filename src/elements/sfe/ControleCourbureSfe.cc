@@ -367,3 +367,85 @@ ControleCourbureSfe::Bilan ControleCourbureSfe::Test_champ_quadratique(const Tab
   for (bool s : signale) bilan.nb_elements += s ? 1 : 0;
   return bilan;
 }
+
+int ControleCourbureSfe::Bords_libres_courbes(const Tableau<Element*>& elements, double seuil)
+{
+  if (ParaGlob::Dimension() != 3) return 0;
+  // the curvature of each element with a neighbour across every side, in the global frame,
+  // by vertex; and the free sides of the others
+  struct Courbure3D
+  {
+    double K[3][3];
+  };
+  std::map<const Noeud*, std::vector<Courbure3D> > autour;
+  struct Libre
+  {
+    const Noeud* sommet[3];
+    V3Ctrl t;  // unit in-plane normal to the side
+    double l;  // its length
+  };
+  std::vector<Libre> libres;
+  for (int i = 1; i <= elements.Taille(); ++i)
+  {
+    SfeMembT* e = dynamic_cast<SfeMembT*>(elements(i));
+    if (e == nullptr || e->Tab_noeud_const().Taille() < e->Nombres()->nbne + 3) continue;
+    std::string raison;
+    if (Patch_degenere(*e, raison)) continue;
+    const PatchCtrl p(*e);
+    const FacetteCtrl f(p.P[1], p.P[2], p.P[3]);
+    if (p.voisin[1] && p.voisin[2] && p.voisin[3])
+    {
+      const V3Ctrl e1 = (1. / Norme(f.a1)) * f.a1;
+      const V3Ctrl e2 = Vect(f.N, e1);
+      double K[3];
+      try
+      {
+        EvaluateurCtrl ev(*e);
+        ev.Courbure(p.P, e1, e2, K);
+      }
+      catch (ErrResolve_system_lineaire&)
+      {
+        continue;
+      }
+      const double v1[3] = {e1.x, e1.y, e1.z}, v2[3] = {e2.x, e2.y, e2.z};
+      Courbure3D c;
+      for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+          c.K[a][b] = K[0] * v1[a] * v1[b] + K[1] * v2[a] * v2[b] + K[2] * (v1[a] * v2[b] + v2[a] * v1[b]);
+      for (int k = 1; k <= 3; ++k) autour[p.noeud[k]].push_back(c);
+      continue;
+    }
+    for (int c = 1; c <= 3; ++c)
+    {
+      if (p.voisin[c]) continue;
+      const V3Ctrl QR = p.P[kSuivant[c]] - p.P[kSuivant[c + 1]];
+      Libre lb;
+      lb.l = Norme(QR);
+      lb.t = Vect(f.N, (1. / lb.l) * QR);
+      for (int k = 0; k < 3; ++k) lb.sommet[k] = p.noeud[k + 1];
+      libres.push_back(lb);
+    }
+  }
+  // a free side counts where a complete element around one of its element's vertices turns
+  // its normal, across the side, by more than seuil over the side's length
+  int nb = 0;
+  for (const Libre& lb : libres)
+  {
+    const double t[3] = {lb.t.x, lb.t.y, lb.t.z};
+    double k_tt = 0.;
+    for (const Noeud* n : lb.sommet)
+    {
+      auto it = autour.find(n);
+      if (it == autour.end()) continue;
+      for (const Courbure3D& c : it->second)
+      {
+        double k = 0.;
+        for (int a = 0; a < 3; ++a)
+          for (int b = 0; b < 3; ++b) k += t[a] * c.K[a][b] * t[b];
+        k_tt = std::max(k_tt, std::fabs(k));
+      }
+    }
+    if (k_tt * lb.l > seuil) ++nb;
+  }
+  return nb;
+}

@@ -47,6 +47,17 @@ class ControleCourbureSfe
 
   // Deviation beyond which a mesh is reported.
   static constexpr double seuil_maillage = 0.1;
+
+  // The sides without neighbour of the SFE elements among elements across which the shell
+  // is curved at time 0: the schemes take a zero curvature across such a side, which is
+  // right at the edges of a shell flat across them (a plate, the curved ends of a cylinder)
+  // and stiffens one curved across them (the straight free edges of a cylinder). The
+  // curvature across the side is that of the elements with a neighbour across every side
+  // around its element's vertices; it counts when it turns the normal by more than seuil
+  // over the side's length.
+  static int Bords_libres_courbes(const Tableau<Element*>& elements, double seuil);
+  // Angle beyond which a free side is reported.
+  static constexpr double seuil_bord_libre = 1.e-3;
 };
 
 #endif

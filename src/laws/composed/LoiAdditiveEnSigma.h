@@ -150,6 +150,12 @@ class LoiAdditiveEnSigma : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override
+  {
+    for (const Loi_comp_abstraite* l : lois_internes)
+      if (!l->Calcul_dsigma_deps_fourni()) return false;
+    return !lois_internes.empty();
+  }
   // The weights of the point, then each internal law's working quantities.
   void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
                              const ThermoDonnee& dTP, const Met_abstraite::Impli* ex_impli,

@@ -154,6 +154,12 @@ class LoiCritere : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override
+  {
+    for (const Loi_comp_abstraite* l : lois_internes)
+      if (!l->Calcul_dsigma_deps_fourni()) return false;
+    return !lois_internes.empty();
+  }
 
   // ------------------------------------------------------------ accessors
   Enum_Critere_Loi Type_critere() const { return type_critere; }

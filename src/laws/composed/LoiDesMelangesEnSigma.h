@@ -146,6 +146,11 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override
+  {
+    return lois_internes1 != nullptr && lois_internes2 != nullptr && lois_internes1->Calcul_dsigma_deps_fourni() &&
+           lois_internes2->Calcul_dsigma_deps_fourni();
+  }
   // The point's proportion into the record, then the internal laws' own quantities.
   void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
                              const ThermoDonnee& dTP, const Met_abstraite::Impli* ex_impli,

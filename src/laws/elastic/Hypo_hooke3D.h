@@ -88,6 +88,7 @@ class Hypo_hooke3D : public Hypo_hooke_commun
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override { return true; }
 
   // 0 complete law, 1 deviatoric part only, 2 spherical part only.
   int Cas_calcul() const { return cas_calcul; }

@@ -195,6 +195,36 @@ double Loi_iso_elas2D_C::HsurH0(SaveResul* s) const
   return std::exp(dynamic_cast<const SaveResul_Loi_iso_elas2D_C&>(*s).eps33);
 }
 
+bool Loi_iso_elas2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  // the ratio whose strain in the law's measure is eps33: 1/2 (1 - (h0/h)^2) for Almansi,
+  // ln(h/h0) for the logarithmic measures; dr / d eps33 is r^3 or r
+  const double e33 = dynamic_cast<const SaveResul_Loi_iso_elas2D_C&>(*s).eps33;
+  switch (Type_de_deformation())
+  {
+    case DEFORMATION_STANDART:
+    case DEFORMATION_POUTRE_PLAQUE_STANDART:
+      if (!(1. - 2. * e33 > 0.)) return false;
+      r = 1. / std::sqrt(1. - 2. * e33);
+      pente = r * r * r;
+      break;
+    case DEFORMATION_LOGARITHMIQUE:
+    case DEF_CUMUL_CORROTATIONNEL:
+    case DEFORMATION_CUMU_LOGARITHMIQUE:
+      r = std::exp(e33);
+      pente = r;
+      break;
+    default: return false;
+  }
+  // eps33 = -nu / (1 - nu) tr(eps), and the trace of the stress is c tr(eps), by case
+  const double l_cp = E * nu / (1. - nu * nu), d_mu = E / (1. + nu);
+  double c = 2. * l_cp + d_mu;
+  if (cas_calcul == 1) c = d_mu / 3.;
+  else if (cas_calcul == 2) c = 2. * (d_mu / 3. + l_cp);
+  pente *= -nu / (1. - nu) / c;
+  return std::isfinite(r) && std::isfinite(pente);
+}
+
 // ------------------------------------------------------------------ computations
 
 void Loi_iso_elas2D_C::Par_cas(Tenseur2BH& res, const Tenseur2BH& A, double Ieps) const

@@ -67,6 +67,8 @@ class Loi_iso_elas2D_C : public Loi_iso_elas_commun
   // The record's thickness strain at t+dt, and the thickness ratio exp(eps33).
   double Eps33BH(SaveResul* s) const override;
   double HsurH0(SaveResul* s) const override;
+  // From eps33: 1/sqrt(1 - 2 eps33) for Almansi, exp(eps33) for the logarithmic measures.
+  bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
   // The law is itself a plane-stress law: this law.
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new Loi_iso_elas2D_C(*this); }

@@ -136,6 +136,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   virtual bool Contrainte_hors_plan(const SaveResul*, double&) const { return false; }
   // Thickness and width ratios and their variations; base: all but HsurH0 stop the run.
   virtual double HsurH0(SaveResul* saveResul) const = 0;
+  // The thickness ratio h/h0 of the law's own plane-stress state at t+dt, whose strain in the
+  // law's measure is its thickness strain, and its slope with the trace sigma^ij g_ij of the
+  // stress at the last computation: a membrane takes it as its thickness. Base: none (false).
+  virtual bool Rapport_epaisseur(SaveResul*, double& /*r*/, double& /*pente*/) const { return false; }
   virtual const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const;
   virtual double BsurB0(SaveResul* saveResul) const;
   virtual const Vecteur* d_BsurB0(SaveResul* saveResul, Vecteur& d_b) const;
@@ -171,6 +175,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                                   TenseurHH& sigHH_tdt, TenseurHHHH& d_sigma_deps, EnergieMeca& energ,
                                   const EnergieMeca& energ_t, double& module_compressibilite,
                                   double& module_cisaillement, const Met_abstraite::Umat_cont& ex);
+  // Whether Calcul_dsigma_deps computes (the base's stops): a law that drives this one through
+  // it refuses it at reading. A law holding laws answers for them.
+  virtual bool Calcul_dsigma_deps_fourni() const { return false; }
   // Working quantities the law needs before its stress, from the point, the strains, the
   // thermal data and whichever metric record is given (the others null).
   virtual void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,

@@ -17,6 +17,7 @@ class Loi_rien3D : public Loi_rien_commun
                           const Met_abstraite::Umat_cont&) override
   {
   }
+  bool Calcul_dsigma_deps_fourni() const override { return true; }
 };
 
 #endif

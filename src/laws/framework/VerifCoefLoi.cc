@@ -63,6 +63,19 @@ void VerifCoefLoi::Verifie_loi_interne_3D(UtilLecture& entree, Enum_comp loi, En
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
+void VerifCoefLoi::Verifie_loi_interne_tangente(UtilLecture& entree, Enum_comp loi, Enum_comp interne, bool fourni,
+                                                const std::string& besoin)
+{
+  if (fourni)
+    return;
+  std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : la loi interne " << Nom_comp(interne)
+            << " ne calcule pas sa tangente d sigma / d eps (Calcul_dsigma_deps), dont " << besoin
+            << " a besoin ";
+  entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) + " : loi interne " + Nom_comp(interne) +
+                       " **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
 double VerifCoefLoi::Lit(UtilLecture& entree, Enum_comp loi, const std::string& nom, Domaine d)
 {
   std::string mot;

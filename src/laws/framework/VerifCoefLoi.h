@@ -30,6 +30,11 @@ class VerifCoefLoi
   static double Lit(UtilLecture& entree, Enum_comp loi, const std::string& nom, Domaine d);
   // A wrapper loi that works on a 3D law: its inner law interne, of dimension dim, must be one.
   static void Verifie_loi_interne_3D(UtilLecture& entree, Enum_comp loi, Enum_comp interne, int dim);
+  // A law loi whose computation (besoin: "la methode NEWTON_LOCAL" for instance) drives its inner
+  // law interne through the stress and its tangent with respect to the strain: the inner law
+  // must give them (fourni).
+  static void Verifie_loi_interne_tangente(UtilLecture& entree, Enum_comp loi, Enum_comp interne, bool fourni,
+                                           const std::string& besoin);
   // The text of the range, as the messages give it.
   static const char* Texte(Domaine d);
 };

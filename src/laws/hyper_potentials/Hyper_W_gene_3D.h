@@ -155,6 +155,7 @@ class Hyper_W_gene_3D : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override { return true; }
 
   // ------------------------------------------------------------ kinematics
   // Invariants, V, J_r and d_J_r_epsBB_HH (convected form); the tensors of dimension 3.

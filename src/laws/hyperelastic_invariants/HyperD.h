@@ -173,6 +173,7 @@ class HyperD : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override { return true; }
 
   // Stress coefficients from the potential derivatives (EIeps = 0 without phase):
   // a_0 = (EV V - EbIIb Ieps/3 + EIeps)/J, a_1 = (EbIIb (1 + 2 Ieps/3) - 2 EIeps)/J,

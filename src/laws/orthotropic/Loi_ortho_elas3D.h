@@ -109,6 +109,7 @@ class Loi_ortho_elas3D : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override { return true; }
 
   // ------------------------------------------------------------ accessors
   const std::string& NomRepere() const { return nom_repere_associe; }

@@ -131,6 +131,10 @@ class Projection_anisotrope_3D : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override
+  {
+    return loi_interne.get() != nullptr && loi_interne->Calcul_dsigma_deps_fourni();
+  }
 
   // ------------------------------------------------------------ accessors
   const std::string& NomRepere() const { return nom_repere_associe; }

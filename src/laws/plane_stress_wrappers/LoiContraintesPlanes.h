@@ -191,6 +191,10 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override
+  {
+    return loi_associee_CP != nullptr && loi_associee_CP->Calcul_dsigma_deps_fourni();
+  }
 
   // ------------------------------------------------------------ accessors
   Enum_contrainte_mathematique Type_de_contrainte() const { return type_de_contrainte; }

@@ -162,6 +162,11 @@ void LoiContraintesPlanesDouble::LectureDonneesParticulieres(UtilLecture* entree
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
   VerifCoefLoi::Verifie_loi_interne_3D(*entreePrinc, Id_comport(), lue->Id_comport(), lue->Dimension_loi());
+  // the local Newton solves sig22 = sig33 = 0 on the inner law's tangent with respect to the
+  // strain; without it the other methods do not reach uniaxial stress once the law yields
+  VerifCoefLoi::Verifie_loi_interne_tangente(*entreePrinc, Id_comport(), lue->Id_comport(),
+                                             dynamic_cast<const Loi_comp_abstraite&>(*lue).Calcul_dsigma_deps_fourni(),
+                                             "la loi " + Nom_comp(Id_comport()));
   loi_associee_CP2.reset(static_cast<Loi_comp_abstraite*>(dynamic_cast<Loi_comp_abstraite*>(lue.release())));
   if (loi_associee_CP2->ThermoDependante())
     thermo_dependant = true;

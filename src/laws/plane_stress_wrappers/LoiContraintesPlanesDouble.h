@@ -173,6 +173,10 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override
+  {
+    return loi_associee_CP2 != nullptr && loi_associee_CP2->Calcul_dsigma_deps_fourni();
+  }
   // Computation in the frame (ViB, ViH) given by the caller, V_1 the direction of the
   // stress: every tensor 3D in the natural base of ex. The unknowns are eps'22, eps'33,
   // eps'12 of the frame; d_sigma_deps is the tangent condensed onto V_1. The law's own

@@ -141,6 +141,11 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
   }
   VerifCoefLoi::Verifie_loi_interne_3D(*entreePrinc, Id_comport(), loi_associee_CP->Id_comport(),
                                        loi_associee_CP->Dimension_loi());
+  // the local Newton solves sig33 = 0 on the inner law's tangent with respect to the strain;
+  // without it the other methods do not reach plane stress once the law yields
+  VerifCoefLoi::Verifie_loi_interne_tangente(*entreePrinc, Id_comport(), loi_associee_CP->Id_comport(),
+                                             loi_associee_CP->Calcul_dsigma_deps_fourni(),
+                                             "la loi " + Nom_comp(Id_comport()));
   Derive_de_loi_interne();
   // the closing record; one holding a section keyword means it is missing, and that
   // record stays current for the next reader

@@ -155,6 +155,10 @@ class LoiDeformationsPlanes : public Loi_comp_abstraite
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override
+  {
+    return loi_associe != nullptr && loi_associe->Calcul_dsigma_deps_fourni();
+  }
   // The point expanded to 3D with the record's stress and invariants at t, then the inner
   // law's working quantities.
   void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,

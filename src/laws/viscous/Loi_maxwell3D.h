@@ -71,6 +71,7 @@ class Loi_maxwell3D : public Maxwell_commun
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override { return true; }
 
  protected:
   const Textes& Txt() const override;

@@ -26,6 +26,7 @@ class Loi_newton3D : public Loi_newton_commun
                           TenseurHHHH& d_sigma_deps, EnergieMeca& energ, const EnergieMeca& energ_t,
                           double& module_compressibilite, double& module_cisaillement,
                           const Met_abstraite::Umat_cont& ex) override;
+  bool Calcul_dsigma_deps_fourni() const override { return true; }
 
  protected:
   const char* Nom_classe() const override { return "Loi_newton3D"; }

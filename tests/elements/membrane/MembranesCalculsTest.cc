@@ -49,6 +49,8 @@ class LoiTrace : public Loi_iso_elas2D_C
  public:
   double s = 0., K = 1000.;
   LoiTrace() : Loi_iso_elas2D_C(membtest::E_essai, membtest::nu_essai) {}
+  // its stress is not that of its thickness strain: the membrane takes the bulk-modulus update
+  bool Rapport_epaisseur(SaveResul*, double&, double&) const override { return false; }
   void Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB& giB_t,
                            TenseurBB& gijBB_t, TenseurHH& gijHH_t, BaseB& giB_tdt, Tableau<BaseB>& d_giB_tdt,
                            BaseH& giH_tdt, Tableau<BaseH>& d_giH_tdt, TenseurBB& epsBB_tdt,

@@ -222,6 +222,14 @@ TEST(Loi_iso_elas2D, ContrainteFormeFermee)
           const double eps33 = loi->Eps33BH(rec.get());
           EXPECT_NEAR(eps33, -NU0 / (1 - NU0) * tr, 1e-14) << quoi;
           EXPECT_DOUBLE_EQ(loi->HsurH0(rec.get()), std::exp(eps33)) << quoi;
+          // the ratio a membrane takes, whose Almansi strain 1/2 (1 - (h0/h)^2) is eps33, and
+          // its slope with the stress trace, of which eps33 is proportional in every case
+          double r = 0., pente = 0.;
+          ASSERT_TRUE(loi->Rapport_epaisseur(rec.get(), r, pente)) << quoi;
+          EXPECT_NEAR(r, 1. / std::sqrt(1. - 2. * eps33), 1e-15) << quoi;
+          const double trace = s[0][0] + s[1][1];
+          if (std::fabs(trace) > 1e-6 * E0 * std::fabs(tr))
+            EXPECT_NEAR(pente, r * r * r * eps33 / trace, 1e-12 * std::fabs(pente)) << quoi;
         }
         else
         {

@@ -1,0 +1,131 @@
+"""SFE shells with sides without neighbour. The curvature schemes of the SFE elements take a
+zero curvature across such a side: right at an edge across which the shell is flat, too stiff
+at one across which it is curved (the straight free edges of the Scordelis-Lo roof, whose
+deflection converges to about 0.254 instead of 0.3024). When a mesh is completed, the program
+warns once, naming the mesh and the number of such sides where the shell is curved across
+them, and says nothing where it is flat across its edges. The run goes to its end in every
+case.
+
+Rows (8 x 8 cells, each cut along one diagonal; a mesh utility run completes the mesh):
+- the roof, R 25, 80 degrees, L 50: its two straight edges are curved across (2 x 8 sides),
+  its curved ends are not, with each SFE kind and the other diagonal;
+- a flat plate: no warning;
+- a closed tube, whose only free sides are its two circular ends, flat across them: no
+  warning, with either diagonal.
+"""
+import math
+import os
+import re
+
+import kvcases as kv
+
+N = 8
+R, ANGLE, L = 25.0, 80.0, 50.0
+
+
+def grille(point, ferme=False, autre_diagonale=False):
+    """Nodes and counterclockwise triangles (from 0) of N x N cells over (u, v) in [0, 1]^2, the
+    position of (u, v) given by point; with ferme the last row in v is the first one."""
+    nv = N if ferme else N + 1
+
+    def noeud(i, j):
+        return (j % nv) * (N + 1) + i
+    X = [point(i / N, j / N) for j in range(nv) for i in range(N + 1)]
+    T = []
+    for j in range(N):
+        for i in range(N):
+            a, b, c, d = noeud(i, j), noeud(i + 1, j), noeud(i + 1, j + 1), noeud(i, j + 1)
+            T += [(a, b, d), (b, c, d)] if autre_diagonale else [(a, b, c), (a, c, d)]
+    return X, T
+
+
+def toit(u, v):
+    t = math.radians(ANGLE) * (v - 0.5)
+    return (L * u, R * math.sin(t), R * math.cos(t))
+
+
+def tube(u, v):
+    t = 2 * math.pi * v
+    return (L * u, R * math.sin(t), R * math.cos(t))
+
+
+def plaque(u, v):
+    return (L * u, L * v, 0.0)
+
+
+def patchs(T):
+    """Each triangle's six nodes: its own, then across the edge facing vertex k the vertex of
+    the neighbour (its own vertex k where there is none)."""
+    aretes = {}
+    for t, tri in enumerate(T):
+        for k in range(3):
+            aretes.setdefault(frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3])), []).append((t, tri[k]))
+    res = []
+    for t, tri in enumerate(T):
+        ext = []
+        for k in range(3):
+            autres = [w for (u, w) in aretes[frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3]))] if u != t]
+            ext.append(autres[0] if autres else tri[k])
+        res.append(list(tri) + ext)
+    return res
+
+
+def ecrit(rep, nom, X, T, genre):
+    with open(os.path.join(rep, "coque.kor"), "w") as f:
+        f.write("nom_maillage %s\n\nnoeuds ------------\n   %d NOEUDS\n" % (nom, len(X)))
+        for n, (x, y, z) in enumerate(X, 1):
+            f.write("%6d %.17g %.17g %.17g\n" % (n, x, y, z))
+        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(T))
+        for k, p in enumerate(patchs(T), 1):
+            f.write("%6d TRIANGLE %s %s\n" % (k, genre, " ".join(str(n + 1) for n in p)))
+    kv.ecrit(os.path.join(rep, "coque.lis"), "\n N_bout %s\n" % " ".join(
+        str(n) for n, (x, y, z) in enumerate(X, 1) if abs(x) < 1e-12))
+    kv.ecrit(os.path.join(rep, "coque.info"),
+             "dimension 3\nTYPE_DE_CALCUL\nutilitaires avec plus sauveMaillagesEnCours\n< coque.kor\n< coque.lis\n"
+             "choix_materiaux\n  E_tout BETON\nmateriaux\n  BETON ISOELAS2D_C\n    4.32e8 0.\n"
+             "masse_volumique\n  E_tout 1.e-9\nepaisseurs\n  E_tout 0.25\ncharges\nblocages\n  N_bout UX UY UZ\n"
+             "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  SAUVEGARDE 0\nresultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+# (row, surface, closed in v, other diagonal, SFE kind, sides reported)
+CAS = [
+    ("toit SFE3", toit, False, False, "SFE3", 2 * N),
+    ("toit SFE3 autre diagonale", toit, False, True, "SFE3", 2 * N),
+    ("toit SFE3C", toit, False, False, "SFE3C", 2 * N),
+    ("toit SFE1", toit, False, False, "SFE1", 2 * N),
+    ("toit SFE2", toit, False, False, "SFE2", 2 * N),
+    ("plaque SFE3", plaque, False, False, "SFE3", 0),
+    ("tube SFE3", tube, True, False, "SFE3", 0),
+    ("tube SFE1 autre diagonale", tube, True, True, "SFE1", 0),
+]
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for nom, surface, ferme, autre, genre, attendu in CAS:
+        rep = kv.dossier("sfe_bords_libres")
+        X, T = grille(surface, ferme, autre)
+        maillage = "coque_" + nom.replace(" ", "_")
+        ecrit(rep, maillage, X, T, genre)
+        code, sortie = kv.lance(exe, rep, "coque")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % nom)
+        ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+        avis = re.findall(r"\*\*\* attention: maillage (\S+) : (\d+) cote\(s\) d'elements SFE sans voisin en travers "
+                          r"desquels la coque est courbe \n les elements SFE y prennent une courbure nulle en "
+                          r"travers du cote : un tel bord libre est trop raide \(toit de Scordelis-Lo a bords "
+                          r"droits libres : fleche 0.2194 en 16 x 16, 0.252 en 96 x 96, au lieu de 0.3024\)", sortie)
+        if attendu:
+            if ech.verifie(len(avis) == 1, "%s: %d avertissements au lieu d'un\n%s"
+                           % (nom, len(avis), kv.fin_de_sortie(sortie))):
+                ech.verifie(avis[0] == (maillage, str(attendu)), "%s: avertissement %s au lieu de %s"
+                            % (nom, avis[0], (maillage, attendu)))
+                print("%-28s %s cotes signales" % (nom, avis[0][1]))
+        else:
+            ech.verifie(not avis and "sans voisin en travers" not in sortie, "%s: avertissement %s" % (nom, avis))
+            print("%-28s pas d'avertissement" % nom)
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
