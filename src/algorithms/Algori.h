@@ -635,6 +635,10 @@ class Algori
                                                        LesReferences* lesRef, Tableau<Mat_abstraite*>& tab_mato,
                                                        const Nb_assemb& nb_casAssemb, LesContacts* lescontacts,
                                                        int niveau_substitution);
+  // Widths of a renumbering (TroisEntiers of LesMaillages::Renumerotation) raised to hold
+  // the couplings that the change of frame of the input linear conditions adds.
+  void Largeurs_conditions_renumerotees(TroisEntiers& largeurs, LesMaillages* lesMail, LesReferences* lesRef,
+                                        const Nb_assemb& cas, LesCondLim* lesCondLim);
   // The same with the linear conditions only, under OPTIMISATION_POINTEURS_ASSEMBLAGE;
   // true when the unknowns were renumbered and the storage updated.
   bool Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescontacts, bool premier_calcul,

@@ -502,6 +502,20 @@ bool Algori::Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul
   return true;
 }
 
+void Algori::Largeurs_conditions_renumerotees(TroisEntiers& largeurs, LesMaillages* lesMail, LesReferences* lesRef,
+                                              const Nb_assemb& cas, LesCondLim* lesCondLim)
+{
+  // The change of frame of a condition adds the row of its eliminated unknown to those of
+  // its other unknowns: their couplings reach the element neighbours of that node, beyond
+  // the span of the condition itself. The widening of the input conditions is then the
+  // one of the storage without the renumbering (summed over the relations), taken at the
+  // new positions, so that the band loses no term; the mass takes the same.
+  int l_demi = 0, l_total = 0, l_cumule = 0;
+  if (lesCondLim == nullptr || !lesCondLim->Largeur_Bande(l_demi, l_total, cas, lesMail, lesRef, l_cumule)) return;
+  largeurs.deux = std::max(largeurs.deux, largeurs.trois + l_cumule);
+  largeurs.un = std::max(largeurs.un, 2 * largeurs.trois - 1 + 2 * l_cumule);
+}
+
 bool Algori::Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescontacts, bool premier_calcul,
                                                              LesMaillages* lesMail, bool& nouvelle_situation_CLL,
                                                              LesCondLim* lesCondLim, LesReferences* lesRef,
@@ -518,6 +532,7 @@ bool Algori::Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescon
   TroisEntiers nouvelles_largeurs;
   if (!lesMail->Renumerotation(*lesRef, condCLL, nouvelles_largeurs, &nb_casAssemb, true)) return false;
   if (lescontacts != nullptr) lescontacts->Mise_a_jour_indice(lesMail->Indice());
+  Largeurs_conditions_renumerotees(nouvelles_largeurs, lesMail, lesRef, nb_casAssemb, lesCondLim);
   // a sparse pattern follows the new positions of the unknowns: rebuilt from the meshes;
   // the other storages are resized to the new widths
   Dimensionne_tableau_matrices(tab_mato);
