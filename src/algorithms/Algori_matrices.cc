@@ -454,8 +454,9 @@ bool Algori::Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul
                                                              LesReferences* lesRef,
                                                              Tableau<Mat_abstraite*>& tab_mato,
                                                              const Nb_assemb& nb_casAssemb, LesContacts* lescontacts,
-                                                             int niveau_substitution)
+                                                             int niveau_substitution, bool* renumerote)
 {
+  if (renumerote != nullptr) *renumerote = false;
   ParaAlgoControle* actifs = ParaGlob::param->ParaAlgoControleActifs();
   const bool optim = (actifs != nullptr ? actifs : &pa)->Optimisation_numerotation() != 0;
   if (!premier_calcul && !nouvelle_situation_contact) return false;
@@ -485,7 +486,9 @@ bool Algori::Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul
   const bool renum = lesMail->Renumerotation(*lesRef, condCLL, nouvelles_largeurs, &nb_casAssemb, true);
   if (renum)
   {
+    if (renumerote != nullptr) *renumerote = true;
     lescontacts->Mise_a_jour_indice(lesMail->Indice());
+    Largeurs_conditions_renumerotees(nouvelles_largeurs, lesMail, lesRef, nb_casAssemb, lesCondLim);
     // a sparse pattern follows the new positions of the unknowns: rebuilt from the meshes
     for (int j = 1; j <= tab_mato.Taille(); j++)
       if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(tab_mato(j)))

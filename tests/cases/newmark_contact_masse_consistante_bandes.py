@@ -30,12 +30,12 @@ JEU = 1e-4        # mm between the block and the base at the start
 TOLERANCE = 1e-8
 
 
-def chute(rep, modele):
-    """Meshes, data and loads of a block falling on a base: (the records of the command
-    file before the contact parameters)."""
+def chute(rep, modele, jeu=JEU):
+    """Meshes, data and loads of a block falling on a base from jeu above it: the records
+    of the command file before the control."""
     if modele == "3D":
         lx = cc.grille(0., 1., 2)
-        ch, eh, rh = cc.bloc(lx, lx, cc.grille(0.5 + JEU, 1. + JEU, 1))
+        ch, eh, rh = cc.bloc(lx, lx, cc.grille(0.5 + jeu, 1. + jeu, 1))
         cb, eb, rb = cc.bloc(lx, lx, cc.grille(0., 0.5, 1))
         genre, dim, loi, epaisseurs = "HEXAEDRE LINEAIRE", "", "ISOELAS", ""
         zone, vitesse = "nom_mail= BLOC N_BAS nom_mail= BASE F_HAUT", "V3"
@@ -43,7 +43,7 @@ def chute(rep, modele):
     else:
         # a ring for the axisymmetric model
         lr = cc.grille(0., 1., 2) if modele == "plan" else cc.grille(1., 2., 2)
-        ch, eh, rh = cc.rectangle_axi(lr, cc.grille(0.5 + JEU, 1. + JEU, 2))
+        ch, eh, rh = cc.rectangle_axi(lr, cc.grille(0.5 + jeu, 1. + jeu, 2))
         cb, eb, rb = cc.rectangle_axi(lr, cc.grille(0., 0.5, 1))
         zone, vitesse = "nom_mail= BLOC N_BAS nom_mail= BASE A_HAUT", "V2"
         blocages = "  nom_mail= BASE N_BAS UX UY\n"
@@ -62,7 +62,9 @@ def chute(rep, modele):
             + "initialisation\n  nom_mail= BLOC N_TOUT '%s= %r'\n" % (vitesse, -V_CHUTE))
 
 
-def commande(rep, modele, type_contact, pas, stockage, resolution):
+def commande(rep, modele, type_contact, pas, stockage, resolution, masse="MASSE_CONSISTANTE", jeu=JEU,
+             para_contact=""):
+    """The command file of a row; para_contact: more records of that block."""
     if modele == "barres":
         choc.barre(rep, "BARREA", 10, 0.)
         choc.barre(rep, "BARREB", 10, 100.01)
@@ -70,14 +72,15 @@ def commande(rep, modele, type_contact, pas, stockage, resolution):
         texte = choc.commande(100., pas).replace("TEMPSFIN 8.e-5", "TEMPSFIN %r" % (12 * pas))
         texte = texte.replace("CONTACT_TYPE 2", "CONTACT_TYPE %d" % type_contact)
     else:
-        texte = (chute(rep, modele)
+        texte = (chute(rep, modele, jeu)
                  + "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 400\n  ITERATIONS 30\n  NORME Residu\n"
                    "  PRECISION 1.e-8\n  SAUVEGARDE 0\n" % (pas, 3 * JEU / V_CHUTE)
                  + "para_contact\n  CONTACT_TYPE %d\n  PENALISATION_PENETRATION 100.\n" % type_contact
                  + "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n"
                  + "resultats\n  COPIE 0\n_fin_point_info_\n")
     systeme = "para_syteme_lineaire\n  TYPE_MATRICE %s\n  TYPE_RESOLUTION %s\nresultats\n" % (stockage, resolution)
-    return texte.replace("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE").replace("resultats\n", systeme)
+    texte = texte.replace("  CONTACT_TYPE %d\n" % type_contact, "  CONTACT_TYPE %d\n%s" % (type_contact, para_contact))
+    return texte.replace("MASSE_DIAG_COEF_EGAUX", masse).replace("resultats\n", systeme)
 
 
 def etat_final(chemin):

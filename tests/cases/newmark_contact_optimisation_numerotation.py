@@ -1,0 +1,82 @@
+"""Newmark with contact and `OPTIMISATION_NUMEROTATION 1` (the renumbering with the contact
+elements): the block falling on a base of newmark_contact_masse_consistante_bandes (3D,
+plane strain, axisymmetric ring) starting 1e-4 above the base or on it, and the two bars of
+newmark_choc_penalisation, with penalty contact and contact by linear conditions, on the
+band and the sparse storages, with the lumped and the consistent mass.
+
+The renumbering counted the velocities and accelerations among the unknowns of the
+positions' case, and left their cases in the input order: "composante inexistante !" at
+the mass before the first increment when the bodies start in contact, at the first contact
+otherwise, or when a later change of contact renumbered again. The positions alone are now
+renumbered, the velocities and accelerations follow their order, the mass is assembled
+again in it and the imposed values found again.
+
+For each row, the run with the line: exit 0, the increments of the run without it, the
+displacements, velocities and accelerations of every node at the end those of the run
+without it to 1e-8 of the largest of each kind (the order of the unknowns changes the
+rounding of the factors only)."""
+import os
+
+import contact_commun as cc
+import kvcases as kv
+import newmark_contact_masse_consistante_bandes as chute
+
+TOLERANCE = 1e-8
+RENUMEROTE = "  OPTIMISATION_NUMEROTATION 1\n"
+
+# model, contact type, step, start gap, storage, mass
+LIGNES = (
+    ("3D", 2, 2e-8, 1e-4, "BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX"),
+    ("3D", 2, 2e-8, 0., "BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX"),
+    ("3D", 2, 8e-8, 1e-4, "CREUSE_COMPRESSEE_COLONNE", "MASSE_CONSISTANTE"),
+    ("3D", 1, 2e-8, 1e-4, "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
+    ("3D", 1, 2e-8, 0., "CREUSE_COMPRESSEE_COLONNE", "MASSE_DIAG_COEF_EGAUX"),
+    ("plan", 2, 2e-8, 1e-4, "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
+    ("plan", 1, 8e-8, 0., "BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX"),
+    ("axi", 2, 2e-8, 0., "CREUSE_COMPRESSEE_COLONNE", "MASSE_DIAG_COEF_EGAUX"),
+    ("axi", 3, 2e-8, 1e-4, "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
+    ("barres", 2, 9.6e-7, None, "BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX"),
+    ("barres", 2, 9.6e-7, None, "BANDE_SYMETRIQUE_LAPACK", "MASSE_CONSISTANTE"),
+)
+
+
+def lance(exe, ech, nom, modele, type_contact, pas, jeu, stockage, masse, para_contact):
+    rep = kv.dossier("newmark_contact_optimisation_numerotation")
+    kv.ecrit(os.path.join(rep, "r.info"),
+             chute.commande(rep, modele, type_contact, pas, stockage, "CHOLESKY", masse,
+                            chute.JEU if jeu is None else jeu, para_contact))
+    ok, sortie = cc.lance(exe, ech, rep, "r", nom)
+    if not ok:
+        return None
+    return kv.increments(sortie), chute.etat_final(os.path.join(rep, "r.ddl"))
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for modele, type_contact, pas, jeu, stockage, masse in LIGNES:
+        ligne = "%s, CONTACT_TYPE %d, DELTAt %g, jeu %s, %s, %s" % (modele, type_contact, pas, jeu, stockage, masse)
+        sans = lance(exe, ech, ligne + ", sans", modele, type_contact, pas, jeu, stockage, masse, "")
+        avec = lance(exe, ech, ligne + ", avec OPTIMISATION_NUMEROTATION", modele, type_contact, pas, jeu, stockage,
+                     masse, RENUMEROTE)
+        if sans is None or avec is None:
+            continue
+        ech.verifie(avec[0] == sans[0], "%s: %d annonces d'increment avec la ligne, %d sans"
+                    % (ligne, len(avec[0]), len(sans[0])))
+        ecarts = []
+        for genre, ref in sans[1].items():
+            val = avec[1][genre]
+            if not ech.verifie(ref and len(val) == len(ref), "%s: %s de %d et %d valeurs"
+                               % (ligne, genre, len(val), len(ref))):
+                continue
+            plus_grand = max(abs(v) for v in ref)
+            ecart = max(abs(a - b) for a, b in zip(val, ref))
+            ecarts.append("%s %.2g" % (genre, ecart / plus_grand if plus_grand else ecart))
+            ech.verifie(ecart <= TOLERANCE * plus_grand, "%s: %s a %g du calcul sans la ligne (plus grand %g)"
+                        % (ligne, genre, ecart, plus_grand))
+        print("%s: %d increments, ecarts relatifs %s" % (ligne, len(sans[0]), ", ".join(ecarts)))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
