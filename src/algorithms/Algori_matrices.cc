@@ -547,7 +547,12 @@ bool Algori::Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescon
   {
     const Enum_matrice enumatrice = (j == 1) ? pa.Type_Matrice() : Entree_liste(l_mat, j - 1, pa.Type_Matrice());
     if (enumatrice != CREUSE_COMPRESSEE_COLONNE)
+    {
       Mise_a_jour_Choix_matriciel_contact(tab_mato, nb_casAssemb, nullptr, j, &nouvelles_largeurs);
+      // contact elements already there couple their nodes at the new places too
+      if (lescontacts != nullptr)
+        Mise_a_jour_Choix_matriciel_contact(tab_mato, nb_casAssemb, lescontacts, j, nullptr);
+    }
     else if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(tab_mato(j)))
     {
       Tableau<Tableau<int> > connexion;

@@ -30,9 +30,23 @@ JEU = 1e-4        # mm between the block and the base at the start
 TOLERANCE = 1e-8
 
 
-def chute(rep, modele, jeu=JEU):
-    """Meshes, data and loads of a block falling on a base from jeu above it: the records
-    of the command file before the control."""
+def melange(coords, elements, refs):
+    """The same mesh with its nodes numbered in a scattered order (a renumbering finds a
+    narrower one)."""
+    n = len(coords)
+    pas = next(p for p in (7, 11, 13, 17, 19) if n % p)
+    num = [1 + (pas * k) % n for k in range(n)]
+    nouvelles = [None] * n
+    for k, x in enumerate(coords):
+        nouvelles[num[k] - 1] = x
+    refs = {nom: ([num[v - 1] for v in l] if nom.startswith("N_") else l) for nom, l in refs.items()}
+    return nouvelles, [[num[v - 1] for v in e] for e in elements], refs
+
+
+def chute(rep, modele, jeu=JEU, melanges=False):
+    """Meshes, data and loads of a block falling on a base from jeu above it (melanges:
+    their nodes numbered in a scattered order): the records of the command file before the
+    control."""
     if modele == "3D":
         lx = cc.grille(0., 1., 2)
         ch, eh, rh = cc.bloc(lx, lx, cc.grille(0.5 + jeu, 1. + jeu, 1))
@@ -52,6 +66,9 @@ def chute(rep, modele, jeu=JEU):
             epaisseurs = "epaisseurs\n  nom_mail= BLOC E_TOUT 1.\n  nom_mail= BASE E_TOUT 1.\n"
         else:
             genre, dim, loi, epaisseurs = "QUAD_AXI LINEAIRE", "", "ISOELAS", ""
+    if melanges:
+        ch, eh, rh = melange(ch, eh, rh)
+        cb, eb, rb = melange(cb, eb, rb)
     maillages = (cc.ecrit_maillage(rep, "bloc", "BLOC", ch, eh, genre, rh)
                  + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, genre, rb))
     deux = lambda l: "".join("  nom_mail= %s %s\n" % (m, l) for m in ("BLOC", "BASE"))
@@ -63,8 +80,9 @@ def chute(rep, modele, jeu=JEU):
 
 
 def commande(rep, modele, type_contact, pas, stockage, resolution, masse="MASSE_CONSISTANTE", jeu=JEU,
-             para_contact=""):
-    """The command file of a row; para_contact: more records of that block."""
+             para_contact="", melanges=False):
+    """The command file of a row; para_contact: more records of that block; melanges: see
+    chute."""
     if modele == "barres":
         choc.barre(rep, "BARREA", 10, 0.)
         choc.barre(rep, "BARREB", 10, 100.01)
@@ -72,7 +90,7 @@ def commande(rep, modele, type_contact, pas, stockage, resolution, masse="MASSE_
         texte = choc.commande(100., pas).replace("TEMPSFIN 8.e-5", "TEMPSFIN %r" % (12 * pas))
         texte = texte.replace("CONTACT_TYPE 2", "CONTACT_TYPE %d" % type_contact)
     else:
-        texte = (chute(rep, modele, jeu)
+        texte = (chute(rep, modele, jeu, melanges)
                  + "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 400\n  ITERATIONS 30\n  NORME Residu\n"
                    "  PRECISION 1.e-8\n  SAUVEGARDE 0\n" % (pas, 3 * JEU / V_CHUTE)
                  + "para_contact\n  CONTACT_TYPE %d\n  PENALISATION_PENETRATION 100.\n" % type_contact

@@ -11,6 +11,10 @@ otherwise, or when a later change of contact renumbered again. The positions alo
 renumbered, the velocities and accelerations follow their order, the mass is assembled
 again in it and the imposed values found again.
 
+The same with `OPTIMISATION_POINTEURS_ASSEMBLAGE 1` and bodies that start in contact (their
+nodes numbered in a scattered order): the band sized by that renumbering left out the
+contact elements already made, whose stiffness fell outside it ("indice hors borne").
+
 For each row, the run with the line: exit 0, the increments of the run without it, the
 displacements, velocities and accelerations of every node at the end those of the run
 without it to 1e-8 of the largest of each kind (the order of the unknowns changes the
@@ -38,13 +42,30 @@ LIGNES = (
     ("barres", 2, 9.6e-7, None, "BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX"),
     ("barres", 2, 9.6e-7, None, "BANDE_SYMETRIQUE_LAPACK", "MASSE_CONSISTANTE"),
 )
+# OPTIMISATION_POINTEURS_ASSEMBLAGE 1 with bodies that start in contact, their nodes
+# numbered in a scattered order: the renumbering before the first increment sized the band
+# without the contact elements already there, whose stiffness then fell outside it
+# ("indice hors borne")
+LIGNES_POINTEURS = (
+    ("3D", 2, 2e-8, 0., "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
+    ("3D", 1, 2e-8, 0., "BANDE_SYMETRIQUE_LAPACK", "MASSE_DIAG_COEF_EGAUX"),
+    ("plan", 2, 8e-8, 0., "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
+    ("axi", 3, 2e-8, 0., "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
+)
+POINTEURS = "OPTIMISATION_POINTEURS_ASSEMBLAGE"
 
 
-def lance(exe, ech, nom, modele, type_contact, pas, jeu, stockage, masse, para_contact):
+def lance(exe, ech, nom, modele, type_contact, pas, jeu, stockage, masse, renumerotation, avec):
+    """The run of a row, with its renumbering (RENUMEROTE or POINTEURS) when avec; with
+    POINTEURS the nodes are numbered in a scattered order, with or without the line."""
     rep = kv.dossier("newmark_contact_optimisation_numerotation")
-    kv.ecrit(os.path.join(rep, "r.info"),
-             chute.commande(rep, modele, type_contact, pas, stockage, "CHOLESKY", masse,
-                            chute.JEU if jeu is None else jeu, para_contact))
+    pointeurs = renumerotation == POINTEURS
+    texte = chute.commande(rep, modele, type_contact, pas, stockage, "CHOLESKY", masse,
+                           chute.JEU if jeu is None else jeu, RENUMEROTE if avec and not pointeurs else "",
+                           melanges=pointeurs)
+    if avec and pointeurs:
+        texte = texte.replace("  TYPE_RESOLUTION CHOLESKY\n", "  TYPE_RESOLUTION CHOLESKY\n  %s 1\n" % POINTEURS)
+    kv.ecrit(os.path.join(rep, "r.info"), texte)
     ok, sortie = cc.lance(exe, ech, rep, "r", nom)
     if not ok:
         return None
@@ -54,11 +75,13 @@ def lance(exe, ech, nom, modele, type_contact, pas, jeu, stockage, masse, para_c
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for modele, type_contact, pas, jeu, stockage, masse in LIGNES:
-        ligne = "%s, CONTACT_TYPE %d, DELTAt %g, jeu %s, %s, %s" % (modele, type_contact, pas, jeu, stockage, masse)
-        sans = lance(exe, ech, ligne + ", sans", modele, type_contact, pas, jeu, stockage, masse, "")
-        avec = lance(exe, ech, ligne + ", avec OPTIMISATION_NUMEROTATION", modele, type_contact, pas, jeu, stockage,
-                     masse, RENUMEROTE)
+    lignes = [l + (RENUMEROTE,) for l in LIGNES] + [l + (POINTEURS,) for l in LIGNES_POINTEURS]
+    for modele, type_contact, pas, jeu, stockage, masse, renumerotation in lignes:
+        option = "OPTIMISATION_NUMEROTATION" if renumerotation == RENUMEROTE else POINTEURS
+        ligne = "%s, CONTACT_TYPE %d, DELTAt %g, jeu %s, %s, %s, %s" % (modele, type_contact, pas, jeu, stockage,
+                                                                        masse, option)
+        sans = lance(exe, ech, ligne + ", sans", modele, type_contact, pas, jeu, stockage, masse, renumerotation, False)
+        avec = lance(exe, ech, ligne + ", avec", modele, type_contact, pas, jeu, stockage, masse, renumerotation, True)
         if sans is None or avec is None:
             continue
         ech.verifie(avec[0] == sans[0], "%s: %d annonces d'increment avec la ligne, %d sans"

@@ -152,6 +152,9 @@ class AlgoriNewmark : public Algori
   // null) when the unknowns took a new order.
   bool Renumerote_avec_contact(bool premier_calcul, LesMaillages*, bool& nouveau_contact, LesCondLim*,
                                LesReferences*, LesContacts*, double temps, bool* renumerote = nullptr);
+  // Takes the velocities and accelerations out of the active unknowns, family and
+  // components.
+  void Hors_vitesses_accelerations(LesMaillages*);
   // The cases of the velocities and accelerations take the order of the positions' case.
   void Ordre_des_positions_aux_vitesses(LesMaillages*);
   void Libere();

@@ -42,8 +42,7 @@ bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premi
   if ((actifs != nullptr ? actifs : &pa)->Optimisation_pointeur_assemblage() == 0 || (!premier_calcul && !cl_change))
     return false;
   // the system holds the positions alone
-  lesMail->Inactive_un_type_ddl_particulier(V1);
-  lesMail->Inactive_un_type_ddl_particulier(GAMMA1);
+  Hors_vitesses_accelerations(lesMail);
   const Nb_assemb casX = t_assemb(1);
   const bool renum = Gestion_stockage_et_renumerotation_sans_contact(lesContacts, premier_calcul, lesMail, cl_change,
                                                                      lesCondLim, lesRef, tab_mato, casX,
@@ -63,8 +62,7 @@ bool AlgoriNewmark::Renumerote_avec_contact(bool premier_calcul, LesMaillages* l
                                             double temps, bool* renumerote)
 {
   // as without contact: the positions alone make the system that is renumbered
-  lesMail->Inactive_un_type_ddl_particulier(V1);
-  lesMail->Inactive_un_type_ddl_particulier(GAMMA1);
+  Hors_vitesses_accelerations(lesMail);
   bool renum = false;
   const bool stockage = Gestion_stockage_et_renumerotation_avec_contact(
       premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato, t_assemb(1), lesContacts, 0, &renum);
@@ -77,6 +75,16 @@ bool AlgoriNewmark::Renumerote_avec_contact(bool premier_calcul, LesMaillages* l
     Indices_imposes(lesMail, lesRef, lesCondLim, temps);
   if (renumerote != nullptr) *renumerote = renum;
   return stockage;
+}
+
+void AlgoriNewmark::Hors_vitesses_accelerations(LesMaillages* lesMail)
+{
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Inactive_un_type_ddl_particulier(GAMMA1);
+  // each component too: a restart in axisymmetry frees the third ones, which the
+  // families leave
+  for (Enum_ddl e : {V1, V2, V3, GAMMA1, GAMMA2, GAMMA3})
+    lesMail->Inactive_un_ddl_particulier(e);
 }
 
 void AlgoriNewmark::Ordre_des_positions_aux_vitesses(LesMaillages* lesMail)
