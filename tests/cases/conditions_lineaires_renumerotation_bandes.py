@@ -4,7 +4,9 @@ the upper block's bottom) and tied along the vertical by one condition per node 
 lower block held at its bottom, the upper one's bottom nodes held sideways, a load down on
 the top. In 3D (hexahedra), plane strain (quadrangles) and axisymmetric (a ring of
 quadrangles), in statics, in Newmark (lumped and consistent mass), and in 3D with a slave
-block standing on the top, held by contact by linear conditions (CONTACT_TYPE 1).
+block standing on the top, held by contact by linear conditions (CONTACT_TYPE 1), in
+statics and in Newmark with the consistent mass (whose sizing once dropped the conditions'
+widening from the record that the resizings after a change of contact start from).
 
 The change of frame of a condition adds the row of its eliminated unknown to its other
 unknown's: the couplings reach the element neighbours of both blocks. The band width after
@@ -118,6 +120,7 @@ def commande(rep, modele, calcul, masse, stockage, resolution, renumerote):
 LIGNES = (
     ("3D", "non_dynamique", ""), ("3D", "dynamique_implicite", "MASSE_DIAG_COEF_EGAUX"),
     ("3D", "dynamique_implicite", "MASSE_CONSISTANTE"), ("3D", "non_dynamique contact", ""),
+    ("3D", "dynamique_implicite contact", "MASSE_CONSISTANTE"),
     ("plan", "non_dynamique", ""), ("plan", "dynamique_implicite", "MASSE_CONSISTANTE"),
     ("axi", "non_dynamique", ""), ("axi", "dynamique_implicite", "MASSE_DIAG_COEF_EGAUX"),
 )
