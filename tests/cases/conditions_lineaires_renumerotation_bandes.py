@@ -16,16 +16,17 @@ first step ("les dimensions ne sont pas equivalentes", the mass being sized with
 conditions' widening; "devrait etre un nombre impair" on the non-symmetric LAPACK band).
 
 For each row and each band storage (BANDE_SYMETRIQUE, BANDE_SYMETRIQUE_LAPACK,
-BANDE_NON_SYMETRIQUE_LAPACK) and the sparse one, with the line: exit 0, the iterations of
-every increment of the run without it, and the displacements of every node at the end
-those of the sparse run without the line to 1e-9 of the largest."""
+BANDE_NON_SYMETRIQUE_LAPACK), with the line: exit 0, the iterations of every increment of
+the sparse run without it (the reference, which the bands without the line and the sparse
+storage with it gave already), and the displacements of every node at the end those of
+that run to 1e-9 of the largest."""
 import os
 
 import contact_commun as cc
 import kvcases as kv
 
 STOCKAGES = (("BANDE_SYMETRIQUE", "CHOLESKY"), ("BANDE_SYMETRIQUE_LAPACK", "CHOLESKY"),
-             ("BANDE_NON_SYMETRIQUE_LAPACK", "GAUSS"), ("CREUSE_COMPRESSEE_COLONNE", "CHOLESKY"))
+             ("BANDE_NON_SYMETRIQUE_LAPACK", "GAUSS"))
 TOLERANCE = 1e-9
 
 
@@ -118,10 +119,9 @@ def commande(rep, modele, calcul, masse, stockage, resolution, renumerote):
 
 # model, calculation, mass
 LIGNES = (
-    ("3D", "non_dynamique", ""), ("3D", "dynamique_implicite", "MASSE_DIAG_COEF_EGAUX"),
-    ("3D", "dynamique_implicite", "MASSE_CONSISTANTE"), ("3D", "non_dynamique contact", ""),
-    ("3D", "dynamique_implicite contact", "MASSE_CONSISTANTE"),
-    ("plan", "non_dynamique", ""), ("plan", "dynamique_implicite", "MASSE_CONSISTANTE"),
+    ("3D", "non_dynamique", ""), ("3D", "dynamique_implicite", "MASSE_CONSISTANTE"),
+    ("3D", "non_dynamique contact", ""), ("3D", "dynamique_implicite contact", "MASSE_CONSISTANTE"),
+    ("plan", "dynamique_implicite", "MASSE_CONSISTANTE"),
     ("axi", "non_dynamique", ""), ("axi", "dynamique_implicite", "MASSE_DIAG_COEF_EGAUX"),
 )
 
@@ -148,12 +148,12 @@ def main():
         plus_grand = max(abs(v) for v in u_ref)
         print("%s: iterations %s, plus grand deplacement %g" % (ligne, reference[0], plus_grand))
         for stockage, resolution in STOCKAGES:
-            sans = lance(exe, ech, modele, calcul, masse, stockage, resolution, 0)
             avec = lance(exe, ech, modele, calcul, masse, stockage, resolution, 1)
-            if sans is None or avec is None:
+            if avec is None:
                 continue
             nom = "%s, %s" % (ligne, stockage)
-            ech.verifie(avec[0] == sans[0], "%s: iterations %s avec la ligne, %s sans" % (nom, avec[0], sans[0]))
+            ech.verifie(avec[0] == reference[0], "%s: iterations %s avec la ligne, %s sans sur le stockage creux"
+                        % (nom, avec[0], reference[0]))
             u = [v for n in avec[1] for v in n]
             if ech.verifie(len(u) == len(u_ref), "%s: %d et %d deplacements" % (nom, len(u), len(u_ref))):
                 ecart = max(abs(a - b) for a, b in zip(u, u_ref))

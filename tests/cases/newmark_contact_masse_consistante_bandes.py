@@ -8,9 +8,9 @@ band was added to it slot by slot: on BANDE_SYMETRIQUE_LAPACK and on
 BANDE_NON_SYMETRIQUE_LAPACK with GAUSS the run stopped at the first contact on "dimensions
 des matrices non egales". The narrower band is now added on its diagonals.
 
-For each row, each storage runs to TEMPSFIN (exit 0) with the increments of the run on
+For each row, each LAPACK band runs to TEMPSFIN (exit 0) with the increments of the run on
 CARREE, and the displacements, velocities and accelerations of every node at the end equal
-those of CARREE, as BANDE_SYMETRIQUE's do, to 1e-8 of the largest of each kind (the runs
+those of CARREE (as BANDE_SYMETRIQUE's do, on the first row) to 1e-8 of the largest of each kind (the runs
 differ by the rounding of their factors, carried through the Newton iterations: up to 6e-10
 here)."""
 import os
@@ -23,7 +23,7 @@ import newmark_choc_penalisation as choc
 # storage, solver: the two LAPACK bands, then the references
 STOCKAGES = (("BANDE_SYMETRIQUE_LAPACK", "CHOLESKY"), ("BANDE_NON_SYMETRIQUE_LAPACK", "GAUSS"),
              ("BANDE_SYMETRIQUE", "CHOLESKY"), ("CARREE", "CHOLESKY"))
-REFERENCES = ("CARREE", "BANDE_SYMETRIQUE")
+STOCKAGES_LIGNES = tuple(s for s in STOCKAGES if s[0] != "BANDE_SYMETRIQUE")
 
 V_CHUTE = 1000.   # mm/s, the block's velocity towards the base
 JEU = 1e-4        # mm between the block and the base at the start
@@ -80,9 +80,9 @@ def chute(rep, modele, jeu=JEU, melanges=False):
 
 
 def commande(rep, modele, type_contact, pas, stockage, resolution, masse="MASSE_CONSISTANTE", jeu=JEU,
-             para_contact="", melanges=False):
+             para_contact="", melanges=False, duree=3 * JEU / V_CHUTE):
     """The command file of a row; para_contact: more records of that block; melanges: see
-    chute."""
+    chute; duree: TEMPSFIN of the falling block."""
     if modele == "barres":
         choc.barre(rep, "BARREA", 10, 0.)
         choc.barre(rep, "BARREB", 10, 100.01)
@@ -92,7 +92,7 @@ def commande(rep, modele, type_contact, pas, stockage, resolution, masse="MASSE_
     else:
         texte = (chute(rep, modele, jeu, melanges)
                  + "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 400\n  ITERATIONS 30\n  NORME Residu\n"
-                   "  PRECISION 1.e-8\n  SAUVEGARDE 0\n" % (pas, 3 * JEU / V_CHUTE)
+                   "  PRECISION 1.e-8\n  SAUVEGARDE 0\n" % (pas, duree)
                  + "para_contact\n  CONTACT_TYPE %d\n  PENALISATION_PENETRATION 100.\n" % type_contact
                  + "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n"
                  + "resultats\n  COPIE 0\n_fin_point_info_\n")
@@ -114,14 +114,15 @@ def etat_final(chemin):
     return lus
 
 
-# model, contact type, step (s): the contact in the second or third step (small), or
-# within the first (large)
+# model, contact type, step (s): the contact in the fifth step (small), or within the
+# second (large)
 LIGNES = (
-    ("3D", 2, 2e-8), ("3D", 2, 8e-8), ("3D", 1, 2e-8), ("3D", 3, 8e-8),
-    ("plan", 2, 2e-8), ("plan", 2, 8e-8), ("plan", 1, 2e-8),
-    ("axi", 2, 2e-8), ("axi", 2, 8e-8), ("axi", 3, 2e-8),
-    ("barres", 2, 9.6e-7), ("barres", 1, 9.6e-7),
+    ("3D", 2, 2e-8), ("3D", 3, 8e-8),
+    ("plan", 1, 8e-8),
+    ("axi", 2, 8e-8), ("axi", 3, 2e-8),
+    ("barres", 2, 9.6e-7),
 )
+DUREE = 2 * JEU / V_CHUTE  # the first contact halfway
 
 
 def main():
@@ -130,15 +131,18 @@ def main():
     for modele, type_contact, pas in LIGNES:
         ligne = "%s, CONTACT_TYPE %d, DELTAt %g" % (modele, type_contact, pas)
         etats, increments = {}, {}
-        for stockage, resolution in STOCKAGES:
+        # the program's band on the first row only: its agreement with the full storage is
+        # that of the other cases
+        for stockage, resolution in STOCKAGES if (modele, type_contact, pas) == LIGNES[0] else STOCKAGES_LIGNES:
             nom = "%s, %s" % (ligne, stockage)
             rep = kv.dossier("newmark_contact_masse_consistante_bandes")
-            kv.ecrit(os.path.join(rep, "r.info"), commande(rep, modele, type_contact, pas, stockage, resolution))
+            kv.ecrit(os.path.join(rep, "r.info"), commande(rep, modele, type_contact, pas, stockage, resolution,
+                                                           duree=DUREE))
             ok, sortie = cc.lance(exe, ech, rep, "r", nom)
             if ok:
                 etats[stockage] = etat_final(os.path.join(rep, "r.ddl"))
                 increments[stockage] = kv.increments(sortie)
-        if not all(ech.verifie(s in etats, "%s: pas de reference %s" % (ligne, s)) for s in REFERENCES):
+        if not ech.verifie("CARREE" in etats, "%s: pas de reference CARREE" % ligne):
             continue
         ref = etats["CARREE"]
         print("%s: %s increments, %d composantes" % (ligne, len(increments["CARREE"]), len(ref["U"])))

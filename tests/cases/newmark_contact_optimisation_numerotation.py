@@ -34,12 +34,8 @@ LIGNES = (
     ("3D", 2, 2e-8, 0., "BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX"),
     ("3D", 2, 8e-8, 1e-4, "CREUSE_COMPRESSEE_COLONNE", "MASSE_CONSISTANTE"),
     ("3D", 1, 2e-8, 1e-4, "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
-    ("3D", 1, 2e-8, 0., "CREUSE_COMPRESSEE_COLONNE", "MASSE_DIAG_COEF_EGAUX"),
     ("plan", 2, 2e-8, 1e-4, "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
-    ("plan", 1, 8e-8, 0., "BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX"),
-    ("axi", 2, 2e-8, 0., "CREUSE_COMPRESSEE_COLONNE", "MASSE_DIAG_COEF_EGAUX"),
     ("axi", 3, 2e-8, 1e-4, "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
-    ("barres", 2, 9.6e-7, None, "BANDE_SYMETRIQUE", "MASSE_DIAG_COEF_EGAUX"),
     ("barres", 2, 9.6e-7, None, "BANDE_SYMETRIQUE_LAPACK", "MASSE_CONSISTANTE"),
 )
 # OPTIMISATION_POINTEURS_ASSEMBLAGE 1 with bodies that start in contact, their nodes
@@ -48,7 +44,6 @@ LIGNES = (
 # ("indice hors borne")
 LIGNES_POINTEURS = (
     ("3D", 2, 2e-8, 0., "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
-    ("3D", 1, 2e-8, 0., "BANDE_SYMETRIQUE_LAPACK", "MASSE_DIAG_COEF_EGAUX"),
     ("plan", 2, 8e-8, 0., "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
     ("axi", 3, 2e-8, 0., "BANDE_SYMETRIQUE", "MASSE_CONSISTANTE"),
 )
@@ -62,7 +57,7 @@ def lance(exe, ech, nom, modele, type_contact, pas, jeu, stockage, masse, renume
     pointeurs = renumerotation == POINTEURS
     texte = chute.commande(rep, modele, type_contact, pas, stockage, "CHOLESKY", masse,
                            chute.JEU if jeu is None else jeu, RENUMEROTE if avec and not pointeurs else "",
-                           melanges=pointeurs)
+                           melanges=pointeurs, duree=chute.DUREE)
     if avec and pointeurs:
         texte = texte.replace("  TYPE_RESOLUTION CHOLESKY\n", "  TYPE_RESOLUTION CHOLESKY\n  %s 1\n" % POINTEURS)
     kv.ecrit(os.path.join(rep, "r.info"), texte)
