@@ -437,6 +437,18 @@ void MatLapack::Ajoute(const MatLapack& b, double signe, const char* methode_typ
                                                << Nom_matrice(type_matrice) << "  " << Nom_matrice(b.type_matrice)
                                                << '\n'
                                                << methode_type << std::endl);
+  if (Bande() && b.nb_lign == nb_lign && b.nb_col < nb_col)
+  {
+    // a narrower band (a mass beside a stiffness widened by contact elements): its
+    // diagonals, slot by slot; the symmetric kind holds the upper half only
+    const int bas = (type_matrice == BANDE_SYMETRIQUE_LAPACK) ? 0 : b.kl;
+    for (int j = 1; j <= nb_lign; ++j)
+    {
+      const int i_deb = (j - b.ku > 1) ? j - b.ku : 1, i_fin = (j + bas < nb_lign) ? j + bas : nb_lign;
+      for (int i = i_deb; i <= i_fin; ++i) (this->*Coor)(i, j) += signe * (b.*b.Coor_const)(i, j);
+    }
+    return;
+  }
   KV_VERIF(b.nb_lign == nb_lign && b.nb_col == nb_col,
            "Erreur : dimensions des matrices non egales\n" << methode_taille << std::flush);
   double* a = mat.Pointeur_vect();

@@ -43,7 +43,8 @@ class MatLapack : public Mat_abstraite
 
   Mat_abstraite& operator=(const Mat_abstraite& b) override;
   void Transfert_vers_mat(Mat_abstraite& b) override;
-  // Same kind, or DIAGONALE (diagonal only).
+  // Same kind and sizes, a band of the same kind and order but narrower (on its diagonals),
+  // or DIAGONALE (diagonal only).
   void operator+=(const Mat_abstraite& b) override;
   void operator-=(const Mat_abstraite& b) override;
   void operator*=(const double a) override;

@@ -633,12 +633,17 @@ class Algori
                                            TroisEntiers* nouvelles_largeur_en_ddl);
   // At the start and after a change of the contact set: renumbers with the contact and
   // linear-condition couplings when OPTIMISATION_NUMEROTATION is on, then resizes the
-  // storage; true when the storage was updated.
+  // storage; true when the storage was updated. renumerote (may be null) tells whether
+  // the unknowns of the case took a new order.
   bool Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul, LesMaillages* lesMail,
                                                        bool& nouvelle_situation_contact, LesCondLim* lesCondLim,
                                                        LesReferences* lesRef, Tableau<Mat_abstraite*>& tab_mato,
                                                        const Nb_assemb& nb_casAssemb, LesContacts* lescontacts,
-                                                       int niveau_substitution);
+                                                       int niveau_substitution, bool* renumerote = nullptr);
+  // Widths of a renumbering (TroisEntiers of LesMaillages::Renumerotation) raised to hold
+  // the couplings that the change of frame of the input linear conditions adds.
+  void Largeurs_conditions_renumerotees(TroisEntiers& largeurs, LesMaillages* lesMail, LesReferences* lesRef,
+                                        const Nb_assemb& cas, LesCondLim* lesCondLim);
   // The same with the linear conditions only, under OPTIMISATION_POINTEURS_ASSEMBLAGE;
   // true when the unknowns were renumbered and the storage updated.
   bool Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescontacts, bool premier_calcul,

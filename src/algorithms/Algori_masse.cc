@@ -179,7 +179,13 @@ Mat_abstraite* Algori::Choix_matrice_masse(int nbddl, Mat_abstraite* mat_mass, L
       lesMail->Largeur_Bande(demi, total, nb_casAssemb);
       demi = std::min(demi, nbddl);
       total = std::min(total, borne_total);
+      // the widening of the linear conditions that the stiffness recorded stays: the
+      // resizings after a change of contact add it to the elements' widths
+      const bool enregistre =
+          tab_para_stockage.Taille() >= nb_casAssemb.n && tab_para_stockage(nb_casAssemb.n).nbass == nb_casAssemb;
+      const int lineaire = enregistre ? tab_para_stockage(nb_casAssemb.n).lineaire : 0;
       Enregistre_para_stockage(nb_casAssemb, demi, total);
+      tab_para_stockage(nb_casAssemb.n).lineaire = lineaire;
       if (Affiche_si(4, 4))
         std::cout << "\n matrice masse: largeur de bande pour les elements (en ddl) " << total << " ";
       int l_demi = 0, l_total = 0, l_cumule = 0;

@@ -454,8 +454,9 @@ bool Algori::Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul
                                                              LesReferences* lesRef,
                                                              Tableau<Mat_abstraite*>& tab_mato,
                                                              const Nb_assemb& nb_casAssemb, LesContacts* lescontacts,
-                                                             int niveau_substitution)
+                                                             int niveau_substitution, bool* renumerote)
 {
+  if (renumerote != nullptr) *renumerote = false;
   ParaAlgoControle* actifs = ParaGlob::param->ParaAlgoControleActifs();
   const bool optim = (actifs != nullptr ? actifs : &pa)->Optimisation_numerotation() != 0;
   if (!premier_calcul && !nouvelle_situation_contact) return false;
@@ -485,7 +486,9 @@ bool Algori::Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul
   const bool renum = lesMail->Renumerotation(*lesRef, condCLL, nouvelles_largeurs, &nb_casAssemb, true);
   if (renum)
   {
+    if (renumerote != nullptr) *renumerote = true;
     lescontacts->Mise_a_jour_indice(lesMail->Indice());
+    Largeurs_conditions_renumerotees(nouvelles_largeurs, lesMail, lesRef, nb_casAssemb, lesCondLim);
     // a sparse pattern follows the new positions of the unknowns: rebuilt from the meshes
     for (int j = 1; j <= tab_mato.Taille(); j++)
       if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(tab_mato(j)))
@@ -500,6 +503,20 @@ bool Algori::Gestion_stockage_et_renumerotation_avec_contact(bool premier_calcul
   else
     Mise_a_jour_Choix_matriciel_contact(tab_mato, nb_casAssemb, lescontacts, niveau_substitution, nullptr);
   return true;
+}
+
+void Algori::Largeurs_conditions_renumerotees(TroisEntiers& largeurs, LesMaillages* lesMail, LesReferences* lesRef,
+                                              const Nb_assemb& cas, LesCondLim* lesCondLim)
+{
+  // The change of frame of a condition adds the row of its eliminated unknown to those of
+  // its other unknowns: their couplings reach the element neighbours of that node, beyond
+  // the span of the condition itself. The widening of the input conditions is then the
+  // one of the storage without the renumbering (summed over the relations), taken at the
+  // new positions, so that the band loses no term; the mass takes the same.
+  int l_demi = 0, l_total = 0, l_cumule = 0;
+  if (lesCondLim == nullptr || !lesCondLim->Largeur_Bande(l_demi, l_total, cas, lesMail, lesRef, l_cumule)) return;
+  largeurs.deux = std::max(largeurs.deux, largeurs.trois + l_cumule);
+  largeurs.un = std::max(largeurs.un, 2 * largeurs.trois - 1 + 2 * l_cumule);
 }
 
 bool Algori::Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescontacts, bool premier_calcul,
@@ -518,6 +535,7 @@ bool Algori::Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescon
   TroisEntiers nouvelles_largeurs;
   if (!lesMail->Renumerotation(*lesRef, condCLL, nouvelles_largeurs, &nb_casAssemb, true)) return false;
   if (lescontacts != nullptr) lescontacts->Mise_a_jour_indice(lesMail->Indice());
+  Largeurs_conditions_renumerotees(nouvelles_largeurs, lesMail, lesRef, nb_casAssemb, lesCondLim);
   // a sparse pattern follows the new positions of the unknowns: rebuilt from the meshes;
   // the other storages are resized to the new widths
   Dimensionne_tableau_matrices(tab_mato);
@@ -529,7 +547,12 @@ bool Algori::Gestion_stockage_et_renumerotation_sans_contact(LesContacts* lescon
   {
     const Enum_matrice enumatrice = (j == 1) ? pa.Type_Matrice() : Entree_liste(l_mat, j - 1, pa.Type_Matrice());
     if (enumatrice != CREUSE_COMPRESSEE_COLONNE)
+    {
       Mise_a_jour_Choix_matriciel_contact(tab_mato, nb_casAssemb, nullptr, j, &nouvelles_largeurs);
+      // contact elements already there couple their nodes at the new places too
+      if (lescontacts != nullptr)
+        Mise_a_jour_Choix_matriciel_contact(tab_mato, nb_casAssemb, lescontacts, j, nullptr);
+    }
     else if (Mat_creuse_CompCol* creuse = dynamic_cast<Mat_creuse_CompCol*>(tab_mato(j)))
     {
       Tableau<Tableau<int> > connexion;

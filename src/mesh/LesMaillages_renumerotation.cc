@@ -344,7 +344,8 @@ bool LesMaillages::Renumerotation(LesReferences& lesRef, const Tableau<Tableau<C
       tm = std::max(tm, t);
     }
     demi = std::max(demi, hm);
-    total = std::max(total, tm);
+    // the band of a half width demi spans 2 demi - 1 (odd, as the LAPACK band needs)
+    total = std::max(2 * demi - 1, tm);
     res.un = total;
     res.deux = demi;
     res.trois = hm;

@@ -379,6 +379,68 @@ TEST(MatLapack, ArithmeticRefusals)
                  " les matrices ont un nombre de ligne différent 3  2\nMatLapack::operator-= (const Mat_abstraite& b)");
 }
 
+// A mass of the elements' band added to a stiffness widened by contact elements, in both
+// band kinds and through both forms of the operators: the narrower band is added on its
+// diagonals, as the dense sum; a wider one, or another order, still stops.
+TEST(MatLapack, ANarrowerBandIsAddedOnItsDiagonals)
+{
+  const int n = 8;
+  struct Bandes
+  {
+    Enum_matrice type;
+    int large, etroite;  // widths lb: kd + 1 for the symmetric kind, 2 h + 1 otherwise
+    int h_large, h_etroite;
+    bool sym;
+  };
+  const Bandes cas[] = {{BANDE_SYMETRIQUE_LAPACK, 4, 2, 3, 1, true},
+                        {BANDE_SYMETRIQUE_LAPACK, 3, 1, 2, 0, true},
+                        {BANDE_NON_SYMETRIQUE_LAPACK, 7, 3, 3, 1, false},
+                        {BANDE_NON_SYMETRIQUE_LAPACK, 5, 1, 2, 0, false}};
+  for (const Bandes& c : cas)
+  {
+    const std::string nom = std::string(Nom_matrice(c.type)) + " " + std::to_string(c.large) + " + "
+                            + std::to_string(c.etroite);
+    MatLapack large(c.type, c.large, n, false, 0., RIEN_TYPE_RESOLUTION_MATRI, RIEN_PRECONDITIONNEMENT);
+    MatLapack etroite(c.type, c.etroite, n, false, 0., RIEN_TYPE_RESOLUTION_MATRI, RIEN_PRECONDITIONNEMENT);
+    Mat_pleine somme(n, n, 0.), difference(n, n, 0.);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+      {
+        if (c.sym && i > j) continue;
+        const int e = std::abs(i - j);
+        const double l = (e <= c.h_large) ? 1. + 0.1 * i + 0.01 * j : 0.;
+        const double m = (e <= c.h_etroite) ? 3. - 0.2 * i + 0.05 * j : 0.;
+        if (e <= c.h_large) large(i, j) = l;
+        if (e <= c.h_etroite) etroite(i, j) = m;
+        somme(i, j) = l + m;
+        difference(i, j) = l - m;
+        if (c.sym)
+        {
+          somme(j, i) = l + m;
+          difference(j, i) = l - m;
+        }
+      }
+    MatLapack plus(large), moins(large), plus_abstrait(large), moins_abstrait(large);
+    plus += etroite;
+    moins -= etroite;
+    plus_abstrait += static_cast<const Mat_abstraite&>(etroite);
+    moins_abstrait -= static_cast<const Mat_abstraite&>(etroite);
+    const MatLapack& p = plus;
+    const MatLapack& m = moins;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+      {
+        EXPECT_EQ(p(i, j), somme(i, j)) << nom << " (" << i << "," << j << ")";
+        EXPECT_EQ(m(i, j), difference(i, j)) << nom << " (" << i << "," << j << ")";
+      }
+    EXPECT_TRUE(plus_abstrait == plus) << nom;
+    EXPECT_TRUE(moins_abstrait == moins) << nom;
+    KV_EXPECT_STOP(etroite += large, "Erreur : dimensions des matrices non egales\nMatLapack::OPERATOR+= (const MatLapack& )\n");
+    MatLapack autre_ordre(c.type, c.etroite, n - 1, false, 0., RIEN_TYPE_RESOLUTION_MATRI, RIEN_PRECONDITIONNEMENT);
+    KV_EXPECT_STOP(large -= autre_ordre, "Erreur : dimensions des matrices non egales\nMatLapack::OPERATOR-= (const MatLapack& )\n");
+  }
+}
+
 TEST(MatLapack, ProductOfFullMatrices)
 {
   MatLapack a(2, 3, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT), b(3, 4, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT);

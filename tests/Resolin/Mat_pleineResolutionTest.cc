@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "KvTestSupport.h"
@@ -120,6 +121,44 @@ TEST(Mat_pleineResolution, CholeskyTakesNegativePivotsAsALDLt)
   ExpectProche(x, x_ref);
   Tableau<Vecteur> u(1, b);
   ExpectProche(a.Simple_Resol_syst(u)(1), x_ref);
+}
+
+// An indefinite tangent whose first pivot is negative and couples every later row: each
+// off-diagonal sum of the factor then holds a product weighted by that sign. The factor
+// found, read back as L S L^T with S the signs of its diagonal, gives the matrix again, and
+// a solve leaves only the rounding in the residual.
+TEST(Mat_pleineResolution, CholeskyOfAnIndefiniteMatrixWithANegativeFirstPivot)
+{
+  const Mat_pleine L = Fait(4, 4, {2, 0, 0, 0, 1, 3, 0, 0, 1, 1, 2, 0, 1, 2, 1, 1});
+  const double signe[4] = {-1., 1., 1., 1.};
+  Mat_pleine a(4, 4, 0.);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+      for (int k = 1; k <= 4; ++k) a(i, j) += L(i, k) * signe[k - 1] * L(j, k);
+  ASSERT_LT(a(1, 1), 0.);
+  const Mat_pleine A(a);
+  Mat_pleine f(a);
+  f.Preparation_resol();
+  double plus_grand = 0.;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) plus_grand = std::max(plus_grand, std::fabs(A(i, j)));
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+    {
+      double lsl = 0.;
+      for (int k = 1; k <= std::min(i, j); ++k)
+      {
+        const double d = f(k, k), s = (d < 0.) ? -1. : 1.;
+        const double li = (k == i) ? std::fabs(d) : f(i, k), lj = (k == j) ? std::fabs(d) : f(j, k);
+        lsl += li * s * lj;
+      }
+      EXPECT_NEAR(lsl, A(i, j), 1e-14 * plus_grand) << i << "," << j;
+    }
+  const Vecteur b = V({1., -2., 0.5, 3.});
+  const Vecteur x = Mat_pleine(A).Resol_syst(b);
+  const Vecteur r = A.Prod_mat_vec(x);
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(r(i), b(i), 1e-13) << "residual " << i;
+  ExpectProche(f.Simple_Resol_syst(b), x, 1e-13);
 }
 
 TEST(Mat_pleineResolution, CholeskyOnANonSymmetricMatrixUsesTheLowerTriangle)

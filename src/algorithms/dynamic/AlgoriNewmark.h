@@ -134,8 +134,9 @@ class AlgoriNewmark : public Algori
   bool Iteration(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, int& compteur,
                  bool aff_incr, bool premier_calcul, bool& cl_change, double& max_derniere_correction);
-  // Assembles the mass again, times a0 F.
-  void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesFonctions_nD*, bool affiche);
+  // Sizes the mass storage for the present order of the unknowns and assembles it again,
+  // times a0 F.
+  void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesCondLim*, LesFonctions_nD*, bool affiche);
   // The penalty elements that left their face in the step kept (their residual held the
   // release force, ElContact::Liberation_bornee) are released; the accelerations and the
   // external forces at t+dt lose that force, which belonged to the step only.
@@ -147,6 +148,16 @@ class AlgoriNewmark : public Algori
   // order and the imposed positions are found again. True when the storage was renewed.
   bool Renumerote_sans_contact(LesContacts*, bool premier_calcul, LesMaillages*, bool& cl_change, LesCondLim*,
                                LesReferences*, int niveau_substitution, double temps);
+  // The same with the contact elements (OPTIMISATION_NUMEROTATION), at the start and after a
+  // change of the contact set; true when the storage was renewed, *renumerote (may be
+  // null) when the unknowns took a new order.
+  bool Renumerote_avec_contact(bool premier_calcul, LesMaillages*, bool& nouveau_contact, LesCondLim*,
+                               LesReferences*, LesContacts*, double temps, bool* renumerote = nullptr);
+  // Takes the velocities and accelerations out of the active unknowns, family and
+  // components.
+  void Hors_vitesses_accelerations(LesMaillages*);
+  // The cases of the velocities and accelerations take the order of the positions' case.
+  void Ordre_des_positions_aux_vitesses(LesMaillages*);
   void Libere();
   double puis_line_search = 0.;             // power kept by the line search
   double max_delta_iter = 0.;               // largest position change over the step, last iteration

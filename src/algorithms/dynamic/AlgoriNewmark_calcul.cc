@@ -42,39 +42,72 @@ bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premi
   if ((actifs != nullptr ? actifs : &pa)->Optimisation_pointeur_assemblage() == 0 || (!premier_calcul && !cl_change))
     return false;
   // the system holds the positions alone
-  lesMail->Inactive_un_type_ddl_particulier(V1);
-  lesMail->Inactive_un_type_ddl_particulier(GAMMA1);
+  Hors_vitesses_accelerations(lesMail);
   const Nb_assemb casX = t_assemb(1);
   const bool renum = Gestion_stockage_et_renumerotation_sans_contact(lesContacts, premier_calcul, lesMail, cl_change,
                                                                      lesCondLim, lesRef, tab_mato, casX,
                                                                      niveau_substitution);
   if (renum)
-  {
-    // the nodes in the new order of the positions; velocities and accelerations follow it
-    std::vector<Noeud*> liste;
-    for (int m = 1; m <= lesMail->NbMaillage(); ++m)
-      for (int k = 1; k <= lesMail->Nombre_noeud(m); ++k)
-        liste.push_back(&lesMail->Noeud_LesMaille(m, k));
-    std::stable_sort(liste.begin(), liste.end(),
-                     [&casX](const Noeud* a, const Noeud* b) { return a->PosiAssemb(casX.n) < b->PosiAssemb(casX.n); });
-    Tableau<Noeud*> ordre(static_cast<int>(liste.size()));
-    for (int k = 1; k <= ordre.Taille(); ++k)
-      ordre(k) = liste[static_cast<std::size_t>(k - 1)];
-    lesMail->Inactive_un_type_ddl_particulier(X1);
-    for (int c = 2; c <= 3; ++c)
-    {
-      lesMail->Active_un_type_ddl_particulier(ddl_XVG(c));
-      lesMail->MiseAJourPointeurAssemblage_interne(t_assemb(c), ordre, true);
-      lesMail->Inactive_un_type_ddl_particulier(ddl_XVG(c));
-    }
-    lesMail->Active_un_type_ddl_particulier(X1);
-  }
+    Ordre_des_positions_aux_vitesses(lesMail);
   lesMail->Active_un_type_ddl_particulier(V1);
   lesMail->Active_un_type_ddl_particulier(GAMMA1);
   mato = tab_mato(1);
   if (renum)
     Indices_imposes(lesMail, lesRef, lesCondLim, temps);
   return renum;
+}
+
+bool AlgoriNewmark::Renumerote_avec_contact(bool premier_calcul, LesMaillages* lesMail, bool& nouveau_contact,
+                                            LesCondLim* lesCondLim, LesReferences* lesRef, LesContacts* lesContacts,
+                                            double temps, bool* renumerote)
+{
+  // as without contact: the positions alone make the system that is renumbered
+  Hors_vitesses_accelerations(lesMail);
+  bool renum = false;
+  const bool stockage = Gestion_stockage_et_renumerotation_avec_contact(
+      premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato, t_assemb(1), lesContacts, 0, &renum);
+  if (renum)
+    Ordre_des_positions_aux_vitesses(lesMail);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  mato = tab_mato(1);
+  if (renum)
+    Indices_imposes(lesMail, lesRef, lesCondLim, temps);
+  if (renumerote != nullptr) *renumerote = renum;
+  return stockage;
+}
+
+void AlgoriNewmark::Hors_vitesses_accelerations(LesMaillages* lesMail)
+{
+  lesMail->Inactive_un_type_ddl_particulier(V1);
+  lesMail->Inactive_un_type_ddl_particulier(GAMMA1);
+  // each component too: a restart in axisymmetry frees the third ones, which the
+  // families leave
+  for (Enum_ddl e : {V1, V2, V3, GAMMA1, GAMMA2, GAMMA3})
+    lesMail->Inactive_un_ddl_particulier(e);
+}
+
+void AlgoriNewmark::Ordre_des_positions_aux_vitesses(LesMaillages* lesMail)
+{
+  // the nodes in the new order of the positions; velocities and accelerations follow it
+  const Nb_assemb casX = t_assemb(1);
+  std::vector<Noeud*> liste;
+  for (int m = 1; m <= lesMail->NbMaillage(); ++m)
+    for (int k = 1; k <= lesMail->Nombre_noeud(m); ++k)
+      liste.push_back(&lesMail->Noeud_LesMaille(m, k));
+  std::stable_sort(liste.begin(), liste.end(),
+                   [&casX](const Noeud* a, const Noeud* b) { return a->PosiAssemb(casX.n) < b->PosiAssemb(casX.n); });
+  Tableau<Noeud*> ordre(static_cast<int>(liste.size()));
+  for (int k = 1; k <= ordre.Taille(); ++k)
+    ordre(k) = liste[static_cast<std::size_t>(k - 1)];
+  lesMail->Inactive_un_type_ddl_particulier(X1);
+  for (int c = 2; c <= 3; ++c)
+  {
+    lesMail->Active_un_type_ddl_particulier(ddl_XVG(c));
+    lesMail->MiseAJourPointeurAssemblage_interne(t_assemb(c), ordre, true);
+    lesMail->Inactive_un_type_ddl_particulier(ddl_XVG(c));
+  }
+  lesMail->Active_un_type_ddl_particulier(X1);
 }
 
 void AlgoriNewmark::Indices_imposes(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
@@ -88,8 +121,16 @@ void AlgoriNewmark::Indices_imposes(LesMaillages* lesMail, LesReferences* lesRef
 }
 
 void AlgoriNewmark::Masse_a_nouveau(LesMaillages* lesMail, DiversStockage* divStock, LesReferences* lesRef,
-                                    LesFonctions_nD* lesFonctionsnD, bool affiche)
+                                    LesCondLim* lesCondLim, LesFonctions_nD* lesFonctionsnD, bool affiche)
 {
+  // the storage follows the order of the unknowns (a renumbered band may be wider); the
+  // widths recorded for the stiffness stay as they are
+  const Nb_assemb casX = t_assemb(1);
+  const bool enregistre = tab_para_stockage.Taille() >= casX.n;
+  const ParaStockage largeurs = enregistre ? tab_para_stockage(casX.n) : ParaStockage();
+  mat_masse = Choix_matrice_masse(mat_masse->Nb_ligne(), mat_masse, lesMail, lesRef, casX, nullptr, lesCondLim);
+  if (enregistre)
+    tab_para_stockage(casX.n) = largeurs;
   Cal_matrice_masse(lesMail, *assemblage_X, *mat_masse, divStock, lesRef, X1, lesFonctionsnD);
   *mat_masse *= a0 * F_amort;
   if (affiche)
@@ -212,9 +253,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
     lesContacts->Verification();
     bool nouveau_contact = lesContacts->DefElemCont(0.);
-    Gestion_stockage_et_renumerotation_avec_contact(true, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato,
-                                                    casX, lesContacts, 0);
-    mato = tab_mato(1);
+    Renumerote_avec_contact(true, lesMail, nouveau_contact, lesCondLim, lesRef, lesContacts, charge->Temps_courant());
   }
   brestart = false;
   if (Num_restart() != 0)
@@ -236,8 +275,8 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     {
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
       bool nouveau_contact = lesContacts->Actualisation(0);
-      Gestion_stockage_et_renumerotation_avec_contact(true, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato,
-                                                      casX, lesContacts, 0);
+      Renumerote_avec_contact(true, lesMail, nouveau_contact, lesCondLim, lesRef, lesContacts,
+                              charge->Temps_courant());
     }
     mato = tab_mato(1);
   }
@@ -379,9 +418,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         }
         if (premier_calcul || nouveau_contact)
         {
-          nouveau_stockage = Gestion_stockage_et_renumerotation_avec_contact(
-              premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato, casX, lesContacts, 0);
-          mato = tab_mato(1);
+          nouveau_stockage = Renumerote_avec_contact(premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef,
+                                                     lesContacts, charge->Temps_courant());
         }
       }
       else
@@ -391,7 +429,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                                    charge->Temps_courant());
       }
       if (nouveau_stockage)
-        Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, bavard);
+        Masse_a_nouveau(lesMail, divStock, lesRef, lesCondLim, lesFonctionsnD, bavard);
     }
     else
     {
@@ -489,11 +527,10 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       if (nouveau_contact || relache)
       {
         bool vrai = true;
-        const bool nouveau_stockage = Gestion_stockage_et_renumerotation_avec_contact(
-            premier_calcul, lesMail, vrai, lesCondLim, lesRef, tab_mato, casX, lesContacts, 0);
-        mato = tab_mato(1);
+        const bool nouveau_stockage = Renumerote_avec_contact(premier_calcul, lesMail, vrai, lesCondLim, lesRef,
+                                                             lesContacts, charge->Temps_courant());
         if (nouveau_stockage)
-          Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, bavard);
+          Masse_a_nouveau(lesMail, divStock, lesRef, lesCondLim, lesFonctionsnD, bavard);
       }
     }
     else
@@ -650,7 +687,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                                           charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                           charge->MultCharge(), cl_change, 0, NU_DDL);
   if (Renumerote_sans_contact(lesContacts, false, lesMail, cl_change, lesCondLim, lesRef, 1, charge->Temps_courant()))
-    Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, p_i && bavard);
+    Masse_a_nouveau(lesMail, divStock, lesRef, lesCondLim, lesFonctionsnD, p_i && bavard);
   mato = tab_mato(1);
   if (lesLoisDeComp != nullptr)
     lesLoisDeComp->Loi_simplifie(!(pa.Init_comp_tangent_simple() < i));
@@ -721,9 +758,20 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     if (i > 0 && lesContacts->Actualisation(1))
     {
       bool vrai = true;
-      Gestion_stockage_et_renumerotation_avec_contact(premier_calcul, lesMail, vrai, lesCondLim, lesRef, tab_mato,
-                                                      casX, lesContacts, 0);
-      mato = tab_mato(1);
+      bool renum = false;
+      Renumerote_avec_contact(premier_calcul, lesMail, vrai, lesCondLim, lesRef, lesContacts, charge->Temps_courant(),
+                              &renum);
+      if (renum)
+      {
+        // the kinematics of the scheme gathered again in the new order (the nodes hold them)
+        Masse_a_nouveau(lesMail, divStock, lesRef, lesCondLim, lesFonctionsnD, p_i && bavard);
+        lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
+        lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
+        lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+        lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+        lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+        lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+      }
     }
   }
   else
@@ -731,7 +779,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     bool faux = false;
     if (Renumerote_sans_contact(lesContacts, premier_calcul, lesMail, faux, lesCondLim, lesRef, 0,
                                 charge->Temps_courant()))
-      Masse_a_nouveau(lesMail, divStock, lesRef, lesFonctionsnD, p_i && bavard);
+      Masse_a_nouveau(lesMail, divStock, lesRef, lesCondLim, lesFonctionsnD, p_i && bavard);
     mato = tab_mato(1);
   }
 
