@@ -54,7 +54,9 @@ def barre(dim, arguments):
 
 
 def bande(dim, arguments, epaisseur=None):
-    """A strip of 20 quadrangles over [0, 100] x [0, 10], its thickness f(x) = 1 + x/100."""
+    """A strip of 20 quadrangles over [0, 100] x [0, 10], its thickness f(x) = 1 + x/100.
+    Its residual stalls at its round-off near 1.5e-10 of the reaction: the precision asked stays
+    above it."""
     z = (0.,) * (dim - 2)
     coords = [(L * i / N, 0.) + z for i in range(N + 1)] + [(L * i / N, B) + z for i in range(N + 1)]
     kor = "nom_maillage BANDE\nnoeuds\n  %d NOEUDS\n" % len(coords)
@@ -69,7 +71,7 @@ def bande(dim, arguments, epaisseur=None):
             "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS2D_C\n    %r 0.\n"
             "masse_volumique\n  E_TOUT 7.8e-9\nepaisseurs\n  E_TOUT une_fonction_nD_ f\n"
             "charges\n  N_X1 PONCTUELLE %r 0.%s\nblocages\n  N_X0 UX\n  N_COIN UY\n%s"
-            "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
+            "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
             "resultats\n  COPIE 0\n_fin_point_info_\n"
             % (dim, fonction("f", arguments, expr), E, F / 2., " 0." * (dim - 2),
                "  N_TOUT UZ\n" if dim == 3 else ""))
