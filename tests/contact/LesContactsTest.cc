@@ -480,7 +480,7 @@ TEST(LesContactsRecherche, NoeudInterieurSurLaFaceLaPlusProche)
 }
 
 // An element created and erased within the increment is not restored by a roll-back; an
-// element erased after a commit comes back, listed once for its node.
+// element erased after a commit comes back, listed once for its node, active as it was at t.
 TEST(LesContactsSuivi, EffacementEtRetourArriere)
 {
   Modele m;
@@ -516,11 +516,53 @@ TEST(LesContactsSuivi, EffacementEtRetourArriere)
   const std::vector<std::vector<int> > apres = Signature(lc);
   ASSERT_EQ(apres.size(), 4u);
   EXPECT_EQ(lc.Nb_listes(), 4u);
-  // back at the front, as it was when erased
+  // back at the front, active as at t (its inactivation belonged to the step undone)
   EXPECT_EQ(apres.front(), efface);
-  EXPECT_EQ(lc.LesElementsDeContact().front()->Actif(), 0);
+  EXPECT_NE(lc.LesElementsDeContact().front()->Actif(), 0);
   for (const std::vector<int>& e : avant)
     EXPECT_NE(std::find(apres.begin(), apres.end(), e), apres.end());
+}
+
+// A try that fails gives back the contact state of t: the elements it released, active
+// again, their nodes no longer released, and an element inactive at t inactive still (a
+// retry computed with the elements of t, none of them released by the step undone).
+TEST(LesContactsSuivi, RetourArriereRendLesRelachements)
+{
+  for (const int type : {1, 2, 3})
+  {
+    SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type));
+    Modele m;
+    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1.)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+    ControleManager ctl("CONTACT_TYPE " + std::to_string(type));
+    ContactsOuverts lc;
+    m.Initialise(lc);
+    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    // one element inactive at t
+    ElContact* inactif = lc.LesElementsDeContact().back();
+    inactif->Met_Inactif();
+    lc.TdtversT();
+    // the try releases the others, then fails
+    for (ElContact* e : lc.LesElementsDeContact()) e->Change_force(Coordonnee(0., 0., -1.));
+    kvtest::CaptureCout([&] { EXPECT_TRUE(lc.RelachementNoeudcolle()); });
+    for (const ElContact* e : lc.LesElementsDeContact())
+      EXPECT_EQ(e->Actif(), 0);
+    kvtest::CaptureCout([&] { lc.TversTdt(); });
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    for (const ElContact* e : lc.LesElementsDeContact())
+      EXPECT_EQ(e->Actif() != 0, e != inactif);
+    EXPECT_EQ(lc.Calcul_Nb_contact_actif(), 3);
+    // no node is released any more: on the face, each is found again once its element is
+    // gone (a released node on the face would stay free under the linear conditions)
+    for (ElContact* e : lc.LesElementsDeContact()) e->Met_Inactif();
+    bool nouveau = false;
+    kvtest::CaptureCout([&] {
+      EXPECT_TRUE(lc.SuppressionDefinitiveElemInactif());
+      nouveau = lc.Nouveau(0.);
+    });
+    EXPECT_TRUE(nouveau);
+    EXPECT_EQ(lc.LesElementsDeContact().size(), 4u);
+  }
 }
 
 // Contact forces that pull the slave nodes: the release inactivates the elements, the next
