@@ -565,6 +565,32 @@ TEST(LesContactsSuivi, RetourArriereRendLesRelachements)
   }
 }
 
+// An element left inactive by the following whose node penetrates its face again is taken
+// again by the search after the increment, which reports the change: the increment is then
+// computed with it (else it would be committed with that node inside the master).
+TEST(LesContactsSuivi, ReactivationEstUnChangement)
+{
+  for (const int type : {1, 2, 3})
+  {
+    SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type));
+    Modele m;
+    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1. - 1e-6)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+    ControleManager ctl("CONTACT_TYPE " + std::to_string(type));
+    ContactsOuverts lc;
+    m.Initialise(lc);
+    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+    lc.TdtversT();
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    ElContact* perdu = lc.LesElementsDeContact().front();
+    perdu->Met_Inactif();
+    bool nouveau = false;
+    kvtest::CaptureCout([&] { nouveau = lc.Nouveau(0.); });
+    EXPECT_TRUE(nouveau);
+    EXPECT_NE(perdu->Actif(), 0);
+    EXPECT_EQ(lc.Calcul_Nb_contact_actif(), 4);
+  }
+}
+
 // Contact forces that pull the slave nodes: the release inactivates the elements, the next
 // increment erases them for good and keeps their copies for a roll-back.
 TEST(LesContactsSuivi, DecollementPuisEffacement)
