@@ -77,6 +77,7 @@ ElContact::ElContact(const Front* elf, const Noeud* noe, Fct_nD_contact& fct_con
 
 ElContact::ElContact(const ElContact& a)
   : actif(a.actif),
+    actif_t(a.actif_t),
     energie_frottement(a.energie_frottement),
     energie_penalisation(a.energie_penalisation),
     noeud(a.noeud),
@@ -157,6 +158,7 @@ void ElContact::swap(ElContact& a) noexcept
 {
   // Every member is exchanged; the work storage stays (it carries no state).
   std::swap(actif, a.actif);
+  std::swap(actif_t, a.actif_t);
   std::swap(liberation, a.liberation);
   std::swap(elfront, a.elfront);
   std::swap(elfront_t, a.elfront_t);
@@ -533,6 +535,7 @@ void ElContact::TdtversT()
   nb_decol_t = nb_decol_tdt;
   nb_positions_esclave_t = nb_positions_esclave_tdt;
   indice_position_esclave_t = indice_position_esclave_tdt;
+  actif_t = actif;
   force_contact_t = force_contact;
   force_appliquee_t = force_appliquee;
   tabForce_cont_t = tabForce_cont;
@@ -568,6 +571,7 @@ void ElContact::TversTdt()
   nb_decol_tdt = nb_decol_t;
   nb_positions_esclave_tdt = nb_positions_esclave_t;
   indice_position_esclave_tdt = indice_position_esclave_t;
+  actif = actif_t;
   force_contact = force_contact_t;
   force_appliquee = force_appliquee_t;
   tabForce_cont = tabForce_cont_t;

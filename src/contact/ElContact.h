@@ -247,6 +247,7 @@ class ElContact
 
  protected:
   int actif = 1;                      // 0 inactive, else the number of activations
+  int actif_t = 1;                    // actif at t: a try that fails gives it back
   EnergieMeca energie_frottement;
   double energie_penalisation = 0.;
 

@@ -145,6 +145,7 @@ void ElContact::Lec_base_info_ElContact(std::istream& ent)
   if (!ent)
     Enregistrement_abime("un nombre", "?");
   Mtdt = Mt;
+  actif_t = actif;
   nb_decol_tdt = nb_decol_t;
   gap_tdt = gap_t;
   dep_T_tdt = dep_T_t;

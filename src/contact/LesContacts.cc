@@ -59,6 +59,7 @@ LesContacts::LesContacts(const LesContacts& a)
     noeuds_esclaves(a.noeuds_esclaves),
     code_collage(a.code_collage),
     noeuds_relaches(a.noeuds_relaches),
+    noeuds_relaches_t(a.noeuds_relaches_t),
     nb_maillages_esclaves(a.nb_maillages_esclaves),
     nb_maillages_maitres(a.nb_maillages_maitres),
     noms_maillages(a.noms_maillages)

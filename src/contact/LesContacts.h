@@ -260,6 +260,7 @@ class LesContacts
   // the element and the number of the face it was released from: taken again only once
   // they penetrate a face (not owned).
   std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches;
+  std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches_t;  // at t
   int nb_maillages_esclaves = 0;
   int nb_maillages_maitres = 0;
   Tableau<std::string> noms_maillages;                 // every mesh's name by number, for the messages

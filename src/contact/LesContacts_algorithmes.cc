@@ -197,6 +197,7 @@ bool LesContacts::RelachementNoeudcolle()
 void LesContacts::TdtversT()
 {
   for (ElContact& e : liste_contacts) e.TdtversT();
+  noeuds_relaches_t = noeuds_relaches;
   contacts_nouveaux.clear();
   contacts_effaces.clear();
 }
@@ -242,7 +243,9 @@ void LesContacts::TversTdt()
   }
   contacts_nouveaux.clear();
   contacts_effaces.clear();
+  // the elements, active or not, and the nodes released, as they were at t
   for (ElContact& e : liste_contacts) e.TversTdt();
+  noeuds_relaches = noeuds_relaches_t;
   Synchronise();
   Calcul_Nb_contact_actif();
   if (ParaGlob::NiveauImpression() > 4 || Permet_affichage() > 4)

@@ -251,6 +251,7 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
         if (present->Actif() == 0)
         {
           present->Met_actif();
+          resultat = true;
           if (niveau > 5 || niv_cand > 5)
           {
             std::cout << " remis en actif:  ";
@@ -569,7 +570,9 @@ bool LesContacts::Nouveau(double d)
     *num_element_courant = it->Elfront()->PtEI()->Num_elt_const();
     if (it->Contact(true) && Reprise_admise(*it))
     {
+      // an element taken again is a change: the increment is computed with it
       it->Met_actif();
+      resultat = true;
       if (Permet_affichage(&grandeurs_courantes) > 3)
       {
         std::cout << "\n    reactivation (dans LesContacts::Nouveau) contact: ";

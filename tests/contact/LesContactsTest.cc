@@ -480,7 +480,7 @@ TEST(LesContactsRecherche, NoeudInterieurSurLaFaceLaPlusProche)
 }
 
 // An element created and erased within the increment is not restored by a roll-back; an
-// element erased after a commit comes back, listed once for its node.
+// element erased after a commit comes back, listed once for its node, active as it was at t.
 TEST(LesContactsSuivi, EffacementEtRetourArriere)
 {
   Modele m;
@@ -516,11 +516,79 @@ TEST(LesContactsSuivi, EffacementEtRetourArriere)
   const std::vector<std::vector<int> > apres = Signature(lc);
   ASSERT_EQ(apres.size(), 4u);
   EXPECT_EQ(lc.Nb_listes(), 4u);
-  // back at the front, as it was when erased
+  // back at the front, active as at t (its inactivation belonged to the step undone)
   EXPECT_EQ(apres.front(), efface);
-  EXPECT_EQ(lc.LesElementsDeContact().front()->Actif(), 0);
+  EXPECT_NE(lc.LesElementsDeContact().front()->Actif(), 0);
   for (const std::vector<int>& e : avant)
     EXPECT_NE(std::find(apres.begin(), apres.end(), e), apres.end());
+}
+
+// A try that fails gives back the contact state of t: the elements it released, active
+// again, their nodes no longer released, and an element inactive at t inactive still (a
+// retry computed with the elements of t, none of them released by the step undone).
+TEST(LesContactsSuivi, RetourArriereRendLesRelachements)
+{
+  for (const int type : {1, 2, 3})
+  {
+    SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type));
+    Modele m;
+    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1.)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+    ControleManager ctl("CONTACT_TYPE " + std::to_string(type));
+    ContactsOuverts lc;
+    m.Initialise(lc);
+    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    // one element inactive at t
+    ElContact* inactif = lc.LesElementsDeContact().back();
+    inactif->Met_Inactif();
+    lc.TdtversT();
+    // the try releases the others, then fails
+    for (ElContact* e : lc.LesElementsDeContact()) e->Change_force(Coordonnee(0., 0., -1.));
+    kvtest::CaptureCout([&] { EXPECT_TRUE(lc.RelachementNoeudcolle()); });
+    for (const ElContact* e : lc.LesElementsDeContact())
+      EXPECT_EQ(e->Actif(), 0);
+    kvtest::CaptureCout([&] { lc.TversTdt(); });
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    for (const ElContact* e : lc.LesElementsDeContact())
+      EXPECT_EQ(e->Actif() != 0, e != inactif);
+    EXPECT_EQ(lc.Calcul_Nb_contact_actif(), 3);
+    // no node is released any more: on the face, each is found again once its element is
+    // gone (a released node on the face would stay free under the linear conditions)
+    for (ElContact* e : lc.LesElementsDeContact()) e->Met_Inactif();
+    bool nouveau = false;
+    kvtest::CaptureCout([&] {
+      EXPECT_TRUE(lc.SuppressionDefinitiveElemInactif());
+      nouveau = lc.Nouveau(0.);
+    });
+    EXPECT_TRUE(nouveau);
+    EXPECT_EQ(lc.LesElementsDeContact().size(), 4u);
+  }
+}
+
+// An element left inactive by the following whose node penetrates its face again is taken
+// again by the search after the increment, which reports the change: the increment is then
+// computed with it (else it would be committed with that node inside the master).
+TEST(LesContactsSuivi, ReactivationEstUnChangement)
+{
+  for (const int type : {1, 2, 3})
+  {
+    SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type));
+    Modele m;
+    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1. - 1e-6)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+    ControleManager ctl("CONTACT_TYPE " + std::to_string(type));
+    ContactsOuverts lc;
+    m.Initialise(lc);
+    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+    lc.TdtversT();
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    ElContact* perdu = lc.LesElementsDeContact().front();
+    perdu->Met_Inactif();
+    bool nouveau = false;
+    kvtest::CaptureCout([&] { nouveau = lc.Nouveau(0.); });
+    EXPECT_TRUE(nouveau);
+    EXPECT_NE(perdu->Actif(), 0);
+    EXPECT_EQ(lc.Calcul_Nb_contact_actif(), 4);
+  }
 }
 
 // Contact forces that pull the slave nodes: the release inactivates the elements, the next
@@ -576,17 +644,21 @@ TEST(LesContactsSuivi, DecollementPuisEffacement)
 // where a node released by the penalty is taken again; it is taken again once it
 // penetrates the face, inside the master element or on its side (a slave node on a node
 // of the master face), on that face only (every face of bas is a master face: the node on
-// its top is past the others).
+// its top is past the others). A node already past the face at t on the side of bas (a
+// corner of haut on a corner of bas) is taken by it while closer to it than the centre of
+// bas, and by no face deeper (it would be past the opposite face by the element).
 TEST(LesContactsSuivi, NoeudRelacheLibreTantQuIlNePenetrePas)
 {
   struct Cas
   {
     double dz_t, dz;  // height of the released node above the face at t, then at t+dt
     bool repris;      // taken again by the search
+    bool coin;        // a row of the node on the side of bas only
   };
-  // (the last: already past the face at t, as after a search that missed it)
-  const Cas cas[] = {
-      {0., 0., false}, {1e-3, 5e-5, false}, {0., -1e-6, true}, {1e-3, -1e-3, true}, {-1e-3, -2e-3, true}};
+  // (from the fourth: already past the face at t, as after a search that missed it)
+  const Cas cas[] = {{0., 0., false, false},         {1e-3, 5e-5, false, false},  {0., -1e-6, true, false},
+                     {1e-3, -1e-3, true, false},     {-1e-3, -2e-3, true, false}, {-0.4, -0.45, true, true},
+                     {-0.6, -0.7, false, true}};
   struct Haut
   {
     double x0, a;  // corner and side of the slave cube on the unit master face
@@ -595,6 +667,8 @@ TEST(LesContactsSuivi, NoeudRelacheLibreTantQuIlNePenetrePas)
     for (const int type : {1, 3})
       for (const Cas& k : cas)
       {
+        if (k.coin && h.x0 != 0.)
+          continue;
         SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type) + ", haut de " + std::to_string(h.x0) + " a " +
                      std::to_string(h.x0 + h.a) + ", " + std::to_string(k.dz_t) + " then " + std::to_string(k.dz));
         Modele m;
@@ -654,6 +728,85 @@ TEST(LesContactsSuivi, NoeudRelacheLibreTantQuIlNePenetrePas)
           EXPECT_EQ(lp.LesElementsDeContact().size(), 4u);
         }
       }
+}
+
+// Linear conditions (both kinds): a tied node released from the top of bas, on its side (a
+// corner of haut on a corner of bas), comes through a face of bas within one step while
+// that face moves, and is taken by it within that step, as its position at t says:
+//  - through the top again, moving down by 0.1, the node from above it to deeper than the
+//    centre of bas;
+//  - round the corner of bas, from beside its side x = 0 or 1 to past it, that side moving
+//    out by 5e-3, the node deeper below the top than the centre of bas.
+TEST(LesContactsSuivi, NoeudRelacheReprisDansLePasParLaFaceTraversee)
+{
+  struct Cas
+  {
+    std::string nom;
+    double dx_t, dx;     // way past the side of bas at t, then at t+dt (< 0: beside it)
+    double z_t, z;       // height of the node at t, then at t+dt
+    double haut, cote;   // moves of the top of bas and of its side during the step
+  };
+  const Cas cas[] = {{"par le dessus, plus profond que le centre", 0., 0., 1. + 1e-3, 0.3, -0.1, 0.},
+                     {"par le cote, apres le coin", -1e-2, 1e-2, 0.3, 0.3, 0., 5e-3}};
+  for (const int type : {1, 3})
+    for (const Cas& k : cas)
+    {
+      SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type) + ", " + k.nom);
+      Modele m;
+      m.Lit({{"haut", Bloc("haut", 0., 1., 1.)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+      ControleManager ctl("CONTACT_TYPE " + std::to_string(type));
+      ContactsOuverts lc;
+      m.Initialise(lc);
+      kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+      lc.TdtversT();
+      ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+      ElContact* tire = lc.LesElementsDeContact().front();
+      Noeud* S = tire->Esclave();
+      for (ElContact* e : lc.LesElementsDeContact()) e->Change_force(Coordonnee(0., 0., e == tire ? -1. : 1.));
+      kvtest::CaptureCout([&] { EXPECT_TRUE(lc.RelachementNoeudcolle()); });
+      lc.TdtversT();
+      // the side of bas under the node, and the outward way across it
+      const Coordonnee X0 = S->Coord0();
+      const double x_cote = X0(1);
+      const double sens = x_cote > 0.5 ? 1. : -1.;
+      Coordonnee X = X0;
+      X(1) = x_cote - sens * k.dx_t;
+      X(3) = k.z_t;
+      S->Change_coord1(X);
+      X(1) = x_cote - sens * k.dx;
+      X(3) = k.z;
+      S->Change_coord2(X);
+      for (int n = 1; n <= m.c.M().Nombre_noeud(2); ++n)
+      {
+        Noeud& B = m.c.M().Noeud_LesMaille(2, n);
+        Coordonnee Y = B.Coord0();
+        if (Y(3) == 1.)
+          Y(3) += k.haut;
+        if (Y(1) == x_cote)
+          Y(1) += sens * k.cote;
+        B.Change_coord2(Y);
+      }
+      bool nouveau = false;
+      kvtest::CaptureCout([&] {
+        EXPECT_TRUE(lc.SuppressionDefinitiveElemInactif());
+        nouveau = lc.Nouveau(0.);
+      });
+      EXPECT_TRUE(nouveau);
+      EXPECT_EQ(lc.LesElementsDeContact().size(), 4u);
+      int du_noeud = 0;
+      for (const ElContact* e : lc.LesElementsDeContact())
+        if (e->Const_Esclave() == S)
+        {
+          ++du_noeud;
+          // its point on the face it came through, where that face stands at t+dt
+          const Coordonnee& P = e->Point_intersection();
+          if (k.cote != 0.)
+            EXPECT_NEAR(P(1), x_cote + sens * k.cote, 1e-12) << P;
+          else
+            EXPECT_NEAR(P(3), 1. + k.haut, 1e-12) << P;
+        }
+      EXPECT_EQ(du_noeud, 1);
+    }
 }
 
 // Slave nodes carried sideways past the outer edge of the master face, far beyond the margin

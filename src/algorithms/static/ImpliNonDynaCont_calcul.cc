@@ -240,7 +240,10 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesLoisDeComp->Loi_simplifie(compteur <= pa.Init_comp_tangent_simple());
         lesLoisDeComp->MiseAJour_umat_nbiter(compteur);
       }
-      if (avec_contact && compteur != 0 && !Iteration_gardee([&] {
+      // a re-analysis starts from the converged state: its new elements bring their nodes
+      // onto the faces before the first check, which would otherwise find that state
+      // balanced without them and release them on the rounding of their reactions
+      if (avec_contact && (compteur != 0 || !nouvel_increment) && !Iteration_gardee([&] {
             lesContacts->Actualisation(1);
             // the slave nodes that the first correction, carrying the prescribed
             // displacements, brought into the master get their elements now
