@@ -119,6 +119,11 @@ class LesContacts
   // neighbouring boundary couples nodes beyond the widths last given by
   // Largeur_Bande, so that the storage is sized again before the next assembly.
   virtual bool Actualisation(int choix);
+  // With linear conditions: true when the slave node of an active element stands off its
+  // contact point by more than the accuracy of a point on the face (an element made by a
+  // search and not followed since): its conditions keep the gap as it is until the
+  // following brings the node onto the face.
+  bool Noeud_hors_de_sa_face() const;
   // During the iterations of an increment: the free slave nodes that an iterate has
   // brought inside an element carrying master boundaries of their zone get their elements
   // (a gap closed by a prescribed displacement of another part of the body); true when any
