@@ -265,6 +265,8 @@ class LesContacts
   // the element and the number of the face it was released from: taken again only once
   // they penetrate a face (not owned).
   std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches;
+  // no search has been made yet: the next is that of the starting geometry
+  bool premiere_recherche = true;
   int nb_maillages_esclaves = 0;
   int nb_maillages_maitres = 0;
   Tableau<std::string> noms_maillages;                 // every mesh's name by number, for the messages
@@ -310,8 +312,9 @@ class LesContacts
   bool Hors_stockage() const;
   // The slave nodes of no element that lie inside an element carrying master boundaries
   // of their zone: each gets its element on the nearest such boundary that accepts it;
-  // one that none accepts stops the run (with arret), named with its element. True when
-  // any was made.
+  // one that none accepts stops the run (with arret), named with its element, and so
+  // does, at the first search, one on the boundary of such an element. True when any was
+  // made.
   bool Recherche_noeuds_internes(int niveau, bool arret);
   // Where zone z (from 1) was read, as the refusals of the zone print it; nothing for a
   // zone given otherwise.
