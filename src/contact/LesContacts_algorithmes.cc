@@ -127,9 +127,15 @@ bool LesContacts::Actualisation(int choix)
 
 bool LesContacts::Noeud_hors_de_sa_face() const
 {
-  static const ParaAlgoControle defaut;
+  // (a default set is built only without active ones: building one resets the shared
+  // time variables)
   const ParaAlgoControle* actifs = ParaGlob::param != nullptr ? ParaGlob::param->ParaAlgoControleActifs() : nullptr;
-  const ParaAlgoControle& pa = actifs != nullptr ? *actifs : defaut;
+  if (actifs == nullptr)
+  {
+    static const ParaAlgoControle defaut;
+    actifs = &defaut;
+  }
+  const ParaAlgoControle& pa = *actifs;
   for (const ElContact& E : liste_contacts)
   {
     if (E.Actif() == 0 || E.Point_intersection().Dimension() == 0)
