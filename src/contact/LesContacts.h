@@ -119,6 +119,11 @@ class LesContacts
   // neighbouring boundary couples nodes beyond the widths last given by
   // Largeur_Bande, so that the storage is sized again before the next assembly.
   virtual bool Actualisation(int choix);
+  // With linear conditions: true when the slave node of an active element stands off its
+  // contact point by more than the accuracy of a point on the face (an element made by a
+  // search and not followed since): its conditions keep the gap as it is until the
+  // following brings the node onto the face.
+  bool Noeud_hors_de_sa_face() const;
   // During the iterations of an increment: the free slave nodes that an iterate has
   // brought inside an element carrying master boundaries of their zone get their elements
   // (a gap closed by a prescribed displacement of another part of the body); true when any
@@ -261,6 +266,8 @@ class LesContacts
   // they penetrate a face (not owned).
   std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches;
   std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches_t;  // at t
+  // no search has been made yet: the next is that of the starting geometry
+  bool premiere_recherche = true;
   int nb_maillages_esclaves = 0;
   int nb_maillages_maitres = 0;
   Tableau<std::string> noms_maillages;                 // every mesh's name by number, for the messages
@@ -306,8 +313,9 @@ class LesContacts
   bool Hors_stockage() const;
   // The slave nodes of no element that lie inside an element carrying master boundaries
   // of their zone: each gets its element on the nearest such boundary that accepts it;
-  // one that none accepts stops the run (with arret), named with its element. True when
-  // any was made.
+  // one that none accepts stops the run (with arret), named with its element, and so
+  // does, at the first search, one on the boundary of such an element. True when any was
+  // made.
   bool Recherche_noeuds_internes(int niveau, bool arret);
   // Where zone z (from 1) was read, as the refusals of the zone print it; nothing for a
   // zone given otherwise.

@@ -6,6 +6,7 @@
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
 #include "contact/LesContacts.h"
+#include "control/ParaAlgoControle.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -122,6 +123,29 @@ bool LesContacts::Actualisation(int choix)
   }
   tempsContact.Arret_du_comptage();
   return change;
+}
+
+bool LesContacts::Noeud_hors_de_sa_face() const
+{
+  // (a default set is built only without active ones: building one resets the shared
+  // time variables)
+  const ParaAlgoControle* actifs = ParaGlob::param != nullptr ? ParaGlob::param->ParaAlgoControleActifs() : nullptr;
+  if (actifs == nullptr)
+  {
+    static const ParaAlgoControle defaut;
+    actifs = &defaut;
+  }
+  const ParaAlgoControle& pa = *actifs;
+  for (const ElContact& E : liste_contacts)
+  {
+    if (E.Actif() == 0 || E.Point_intersection().Dimension() == 0)
+      continue;
+    Coordonnee dX = *E.Const_Esclave()->Coord2();
+    dX -= E.Point_intersection();
+    if (dX.Norme() > pa.Precision_pt_sur_front(E.Elfront()->Eleme()->MaxDiagonale_tdt()))
+      return true;
+  }
+  return false;
 }
 
 bool LesContacts::SuppressionDefinitiveElemInactif()

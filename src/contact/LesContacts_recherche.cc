@@ -36,6 +36,25 @@ const ParaAlgoControle& Parametres_recherche()
 
 // Mesh of an element for the messages: that of its first node.
 int Maillage_elem(Element* e) { return e->Tab_noeud()(1)->Num_Mail(); }
+
+// Where P stands from the face F of the element el, by its normal projection: -1 past the
+// face on the element's side, 0 on it to the accuracy of a point on it, 1 outside, 2 when
+// the projection falls off the face.
+int Position_face(Front& F, const Element& el, const Coordonnee& P)
+{
+  ElFrontiere& B = *F.Eleme();
+  Coordonnee M(P.Dimension());
+  if (!B.Projection_normale(P, M))
+    return 2;
+  const Coordonnee d = P - M;
+  if (d.Norme() <= Parametres_recherche().Precision_pt_sur_front(B.MaxDiagonale_tdt()))
+    return 0;
+  const Tableau<Noeud*>& ne = el.Tab_noeud_const();
+  Coordonnee G(P.Dimension());
+  for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+  G /= static_cast<double>(ne.Taille());
+  return d * (G - M) > 0. ? -1 : 1;
+}
 }  // namespace
 
 void LesContacts::Mise_a_jour_boite_encombrement_element_contenant_front()
@@ -380,6 +399,7 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
         const Coordonnee P = *X->Coord2();
         const std::vector<int>& candidats = grilles[static_cast<std::size_t>(z - 1)].Candidats(P, 0.);
         const Element* dedans = nullptr;
+        std::vector<std::pair<Front*, const Element*> > au_bord;
         ElContact* retenu = nullptr;
         double d_retenu = 0.;
         std::list<ElContact> essais;
@@ -387,7 +407,10 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
         {
           Front& F = *grilles[static_cast<std::size_t>(z - 1)].Frontiere(r);
           Element* el = F.PtEI();
-          if (Element_contient_noeud(el, X) || (dim == 3 && Type_geom_generique(el->Id_geometrie()) != VOLUME))
+          // in 3D only volumes hold a node (a shell or a membrane has no inside); the
+          // meridian section of an axisymmetric element does, as a plane element does
+          if (Element_contient_noeud(el, X) ||
+              (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(el->Id_geometrie()) != VOLUME))
             continue;
           *num_noeud_courant = X->Num_noeud();
           *num_element_courant = el->Num_elt_const();
@@ -397,6 +420,8 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
             continue;
           if (interne == 1)
             dedans = el;
+          else
+            au_bord.emplace_back(&F, el);
           essais.emplace_back(&F, X, fonctions_pilotage, &F, code_collage(k)(z)(m));
           ElContact& candidat = essais.back();
           candidat.Num_zone_contact() = z;
@@ -424,6 +449,24 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
         }
         else if (dedans != nullptr)
           sans_contact.emplace_back(X, dedans);
+        else if (!au_bord.empty() && premiere_recherche && !Relache(X))
+        {
+          // on the boundary of a master element in the starting geometry, past a contact
+          // face and on none: a body meshed into another has nodes on the side faces of
+          // the master elements, below their contact face (later, a node resting on a face
+          // is not inside)
+          const Element* passe = nullptr;
+          bool sur_une_face = false;
+          for (const auto& b : au_bord)
+          {
+            const int position = Position_face(*b.first, *b.second, P);
+            sur_une_face = sur_une_face || position == 0;
+            if (position == -1 && passe == nullptr)
+              passe = b.second;
+          }
+          if (passe != nullptr && !sur_une_face)
+            sans_contact.emplace_back(X, passe);
+        }
       }
     }
   if (arret && !sans_contact.empty())
@@ -434,8 +477,11 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
     for (const auto& p : sans_contact)
       std::cout << "\n   noeud " << p.first->Num_noeud() << " du maillage " << p.first->Num_Mail() << " dans l'element "
                 << p.second->Num_elt_const() << " du maillage " << Maillage_elem(const_cast<Element*>(p.second));
+    const ParaAlgoControle& pa = Parametres_recherche();
     std::cout << "\n la penetration initiale depasse ce que la recherche accepte : corriger la position initiale,"
               << " ou augmenter DISTANCE_MAXI_AU_PT_PROJETE ou AJOUT_EXTRA_BOITE_PRELOCALISATION (para_contact)"
+              << "\n (DISTANCE_MAXI_AU_PT_PROJETE = " << std::abs(pa.DistanceMaxiAuPtProjete())
+              << ", AJOUT_EXTRA_BOITE_PRELOCALISATION = " << pa.Ajout_extra_boite_prelocalisation() << ")"
               << "\n LesContacts::DefElemCont(.." << std::endl;
     tempsContact.Arret_du_comptage();
     Sortie(1);
@@ -490,6 +536,7 @@ bool LesContacts::DefElemCont(double d)
     }
   if (Recherche_noeuds_internes(niveau, true))
     resultat = true;
+  premiere_recherche = false;
   Fin_des_relachements();
   Synchronise();
   if (niveau > 2)

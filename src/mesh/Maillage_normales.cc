@@ -75,6 +75,23 @@ void Combine_alignee(Coordonnee& N, const Coordonnee& n, int nb)
     N -= n;
 }
 
+// Rule of the updates of the boundary normals: a contribution n keeps the sign it took in
+// the mean at t0, that of the product of its value at t0, n0, with the mean at t0, R. The
+// outward normals of the faces at an edge or a corner make an acute angle with their mean
+// whatever the angle between them, so that they all add up however the body turns or
+// stretches (the aligned rule subtracts a face at a corner of 90 degrees or less, the more
+// so once rounding tilts it), and a fold keeps the side it had. Without R, the aligned
+// rule.
+void Combine_suivie(Coordonnee& N, const Coordonnee& n, const Coordonnee& n0, int nb, const Coordonnee& R)
+{
+  if (R.Norme() == 0.)
+    Combine_alignee(N, n, nb);
+  else if (n0 * R >= 0.)
+    N += n;
+  else
+    N -= n;
+}
+
 void Combine_initiale(Coordonnee& N, const Coordonnee& n)
 {
   double somme2 = 0.;
@@ -139,9 +156,11 @@ void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_d
     sans_normale.push_back(noe.Num_noeud());
 }
 
-// Mean normal at noe of the Fronts of `fronts` at temps, into N; (1) in dimension 1.
+// Mean normal at noe of the Fronts of `fronts` at temps, into N; (1) in dimension 1. The
+// updates give the node's mean at t0 as reference, and n0 as a work point.
 void Normale_frontiere(const List_io<Front*>& fronts, const Noeud& noe, Enum_dure temps, Regle regle,
-                       Coordonnee& N, Coordonnee& n)
+                       Coordonnee& N, Coordonnee& n, const Coordonnee* reference = nullptr,
+                       Coordonnee* n0 = nullptr)
 {
   N.Zero();
   if (ParaGlob::Dimension() == 1)
@@ -165,6 +184,8 @@ void Normale_frontiere(const List_io<Front*>& fronts, const Noeud& noe, Enum_dur
       continue;
     if (regle == Regle::initiale)
       Combine_initiale(N, n);
+    else if (reference != nullptr && n0 != nullptr && fr->Eleme()->CalculNormale_noeud(TEMPS_0, noe, *n0) == 1)
+      Combine_suivie(N, n, *n0, nb, *reference);
     else
       Combine_alignee(N, n, nb);
     ++nb;
@@ -244,11 +265,12 @@ std::vector<int> Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& 
 {
   std::vector<int> sans_normale;
   const int dim = ParaGlob::Dimension();
-  const TypeQuelconque_enum_etendu surf_t(NN_SURF_t), front_t(N_FRONT_t);
+  const TypeQuelconque_enum_etendu surf_t(NN_SURF_t), front_t(N_FRONT_t), front_0(N_FRONT_t0);
   // work points kept from call to call: the update runs at every step
-  static Coordonnee N, n;
+  static Coordonnee N, n, n0;
   N.Change_dim(dim);
   n.Change_dim(dim);
+  n0.Change_dim(dim);
   // a mesh of volumes has no surface element: one look at its elements spares visiting
   // those of every node at every step
   bool avec_surfaces = false;
@@ -267,7 +289,8 @@ std::vector<int> Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& 
   for (int i = 1; i <= noeuds.Taille(); ++i)
   {
     Noeud& noe = *noeuds(i);
-    Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, temps, Regle::alignee, N, n);
+    Normale_frontiere(Fronts_du_noeud(ind_NFr, i), noe, temps, Regle::alignee, N, n, &Valeur_const(noe, front_0),
+                      &n0);
     ValeurNormale(noe, front_t, lieu_front) = N;
   }
   Fronts_sans_normale(mail.ListFront(), front_t, sans_normale);

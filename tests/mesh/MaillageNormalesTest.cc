@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "NombreAllocations.h"
 #include "boundary/FrontPointF.h"
 #include "boundary/FrontSurface.h"
+#include "elements/Element.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/ParaGlob.h"
 #include "geometry/Coordonnee.h"
@@ -152,7 +154,71 @@ TEST(MaillageNormales, CubeTourneMisesAJourAtEtAtdt)
   }
 }
 
-TEST(MaillageNormales, MiseAJourDUnPasSansAllocation)
+TEST(MaillageNormales, TetraedreRegulierTourneEtEtireGardeSesCoins)
+{
+  // At a vertex of a regular tetrahedron the three face normals part by 109.5 degrees
+  // (their products are -1/3): the updates add them all, as at t0, and the vertex keeps
+  // the mean, turned with the body, in one half turn and a stretch along that mean.
+  const double h = std::sqrt(2. / 3.), r = 1. / std::sqrt(3.);
+  const std::vector<Coordonnee> sommets = {Coordonnee(r, 0., 0.), Coordonnee(-r / 2., 0.5, 0.),
+                                           Coordonnee(-r / 2., -0.5, 0.), Coordonnee(0., 0., h)};
+  std::ostringstream kor;
+  kor.precision(17);
+  kor << "nom_maillage tetra\nnoeuds\n4 NOEUDS\n";
+  for (int i = 0; i < 4; ++i)
+    kor << i + 1 << " " << sommets[i](1) << " " << sommets[i](2) << " " << sommets[i](3) << "\n";
+  kor << "elements\n1 ELEMENTS\n1 TETRAEDRE LINEAIRE 1 2 3 4\n";
+  // the prototype of the kind, built in 3D as the mesh is
+  std::unique_ptr<Element> proto_tetra;
+  {
+    ParaGlob dimension3(3);
+    proto_tetra.reset(Element::Choix_element(0, 0, TETRAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
+  }
+  MaillageLu l(kor.str());
+  Maillage& m = *l.mail;
+  kvtest::CaptureCout([&] { m.CreeElemFront(); });
+  Coordonnee centre(3);
+  for (const Coordonnee& x : sommets) centre += x * 0.25;
+  kvtest::CaptureCout([&] { m.InitNormaleAuxNoeuds(); });
+  // the mean at a vertex lies along the line from the centre, outward or inward as the
+  // faces are oriented
+  std::vector<Coordonnee> n0(4);
+  for (int i = 1; i <= 4; ++i)
+  {
+    n0[i - 1] = Normale(m.Noeud_mail(i), N_FRONT_t0);
+    Coordonnee radial = sommets[i - 1] - centre;
+    radial.Normer();
+    EXPECT_NEAR(std::fabs(n0[i - 1] * radial), 1., 1e-12) << "node " << i;
+  }
+  for (const double a : {0.2, 3.0})
+  {
+    for (int i = 1; i <= 4; ++i)
+    {
+      Noeud& noe = m.Noeud_mail(i);
+      const Coordonnee x = Tourne(noe.Coord0(), a);
+      noe.Insert_coord1(x);
+      noe.Travail_tdt();
+      noe.Change_coord2(x);
+    }
+    const std::string sortie = kvtest::CaptureCout([&] { m.MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); });
+    EXPECT_EQ(sortie.find("attention"), std::string::npos) << sortie;
+    for (int i = 1; i <= 4; ++i)
+      ExpectProche(Normale(m.Noeud_mail(i), N_FRONT_t), Tourne(n0[i - 1], a),
+                   "rotation " + std::to_string(a) + ", node " + std::to_string(i));
+  }
+  // stretched by 2 along the height: the top vertex keeps its mean (the axis)
+  for (int i = 1; i <= 4; ++i)
+  {
+    Noeud& noe = m.Noeud_mail(i);
+    Coordonnee x = noe.Coord0();
+    x(3) = centre(3) + 2. * (x(3) - centre(3));
+    noe.Change_coord2(x);
+  }
+  kvtest::CaptureCout([&] { m.MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); });
+  ExpectProche(Normale(m.Noeud_mail(4), N_FRONT_t), n0[3], "stretched, node 4");
+}
+
+TEST(MaillageNormales, MiseAjourDUnPasSansAllocation)
 {
   // run at every step of an explicit calculation: once warm, the update allocates nothing
   Cube c;

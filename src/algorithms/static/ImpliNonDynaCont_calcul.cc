@@ -342,6 +342,17 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesContacts->EffMarque();
         continue;
       }
+      // A balance before the first solve, with linear conditions, holds the slave nodes
+      // where the search left them: their conditions keep the gap, and only the following
+      // of the next iteration brings them onto their faces (an overlap and no load would
+      // give a state of zero). The pass goes on without a solve.
+      if (converge && compteur == 0 && avec_contact && conditions_lineaires && compteur < pa.Iterations() &&
+          lesContacts->Noeud_hors_de_sa_face())
+      {
+        lesCondLim->EffMarque();
+        lesContacts->EffMarque();
+        continue;
+      }
       if (converge)
       {
         // (the test is vacuously true without any law: nothing to switch off then)
