@@ -1030,6 +1030,17 @@ class Algori
   bool Reprise_variation_precedente();
   std::list<std::pair<Noeud*, Vecteur>> variation_de_reprise;
   double dt_variation_de_reprise = -1.;
+  // A vector on the positions that the scheme carries from one step to the next (the HHT
+  // weighted forces of the last step): the algorithm that keeps one gives it (nullptr: none,
+  // nothing written). In the records by node; read into etat_pas_de_reprise, put into the
+  // vector by Reprise_etat_pas_precedent (false when the record had none). a_ecrire: asked
+  // for a record, which is given only a vector that holds a state.
+  virtual Vecteur* Etat_pas_precedent(bool /*a_ecrire*/) { return nullptr; }
+  void Ecriture_etat_pas_precedent(std::ostream& sort, const LesMaillages& lesMail);
+  void Lecture_etat_pas_precedent(std::istream& ent, const LesMaillages& lesMail);
+  bool Reprise_etat_pas_precedent();
+  std::list<std::pair<Noeud*, Vecteur>> etat_pas_de_reprise;
+  bool etat_pas_lu = false;
   // A restart that computes no increment: its elements have not evaluated their points,
   // whose output needs that; one implicit evaluation at the state read gives it, the
   // state read then put back as it was.

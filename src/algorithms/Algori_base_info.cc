@@ -205,6 +205,7 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     {
       Ecriture_forces_a_t(sort, *lesMaillages);
       Ecriture_variation_precedente(sort, *lesMaillages);
+      Ecriture_etat_pas_precedent(sort, *lesMaillages);
     }
     lesMaillages->Ecriture_base_info(sort, cas);
     lesReferences->Ecriture_base_info(sort, cas);
@@ -244,6 +245,7 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   {
     Lecture_forces_a_t(*ent, *lesMaillages);
     Lecture_variation_precedente(*ent, *lesMaillages);
+    Lecture_etat_pas_precedent(*ent, *lesMaillages);
   }
   lesMaillages->Lecture_base_info(*ent, cas);
   lesReferences->Lecture_base_info(*ent, cas);
@@ -719,6 +721,86 @@ bool Algori::Reprise_variation_precedente()
   }
   variation_de_reprise.clear();
   delta_t_precedent = dt;
+  return true;
+}
+
+void Algori::Ecriture_etat_pas_precedent(std::ostream& sort, const LesMaillages& lesMail)
+{
+  const Vecteur* v = Etat_pas_precedent(true);
+  if (v == nullptr || assemblage_principal == nullptr)
+    return;
+  const int m = Composantes_de_force();
+  const std::list<std::pair<const Noeud*, int>> noeuds =
+      Noeuds_des_positions(lesMail, assemblage_principal->Nb_cas_assemb().n, m, v->Taille());
+  sort.precision(17);
+  sort << "\n etat_pas_precedent: " << noeuds.size() << " " << m;
+  for (const auto& [noe, s] : noeuds)
+  {
+    sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
+    for (int k = 1; k <= m; ++k) sort << " " << (*v)(s + k);
+  }
+  sort.precision(ParaGlob::NbdigdoCA());
+}
+
+void Algori::Lecture_etat_pas_precedent(std::istream& ent, const LesMaillages& lesMail)
+{
+  etat_pas_de_reprise.clear();
+  etat_pas_lu = false;
+  // absent from older records and from those of the schemes that carry nothing
+  if (!Bloc_present(ent, "etat_pas_precedent:"))
+    return;
+  long n = -1, m = -1;
+  ent >> n >> m;
+  bool bon = ent && n >= 0 && n <= Nombre_total_noeuds(lesMail) && m == Composantes_de_force();
+  for (long e = 0; e < n && bon; ++e)
+  {
+    Noeud* noe = Lecture_noeud(ent, lesMail);
+    bon = noe != nullptr;
+    if (!bon)
+      break;
+    Vecteur v(static_cast<int>(m));
+    for (int k = 1; k <= v.Taille(); ++k) ent >> v(k);
+    bon = static_cast<bool>(ent);
+    for (int k = 1; k <= v.Taille() && bon; ++k) bon = std::isfinite(v(k));
+    if (bon)
+      etat_pas_de_reprise.emplace_back(noe, v);
+  }
+  if (!bon)
+  {
+    etat_pas_de_reprise.clear();
+    std::cout << "\n erreur en lecture de l'etat du pas precedent de l'enregistrement (" << n << " noeuds, " << m
+              << " composantes)";
+    Message_autre_maillage(n, lesMail);
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    KV_ARRET("");
+  }
+  etat_pas_lu = true;
+}
+
+bool Algori::Reprise_etat_pas_precedent()
+{
+  Vecteur* v = Etat_pas_precedent(false);
+  const bool lu = etat_pas_lu;
+  etat_pas_lu = false;
+  if (v == nullptr || assemblage_principal == nullptr || !lu)
+  {
+    etat_pas_de_reprise.clear();
+    return false;
+  }
+  // at the nodes' positions of today's numbering
+  const int cas = assemblage_principal->Nb_cas_assemb().n;
+  v->Zero();
+  for (const auto& [noe, d] : etat_pas_de_reprise)
+  {
+    if (!(noe->Existe_ici(X1) && noe->En_service(X1)))
+      continue;
+    const int s = noe->PosiAssemb(cas);
+    if (s < 0 || s + d.Taille() > v->Taille())
+      continue;
+    for (int k = 1; k <= d.Taille(); ++k) (*v)(s + k) = d(k);
+  }
+  etat_pas_de_reprise.clear();
   return true;
 }
 

@@ -105,6 +105,11 @@ class AlgoriNewmark : public Algori
   OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
   Vecteur vglobin, vglobex, residu_contact, vglobaal;  // internal, external, contact forces; rhs
   Vecteur residu_avant_hht, residu_hht_t;   // rhs before the HHT weighting; alpha times the last one
+  bool hht_t_valide = false;                // residu_hht_t holds the last step's (HHT weighs it)
+  Vecteur* Etat_pas_precedent(bool a_ecrire) override
+  {
+    return (hht() != 0. && (hht_t_valide || !a_ecrire)) ? &residu_hht_t : nullptr;
+  }
   Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
   Vecteur force_liberation;                 // work vector of Liberations_contact
   Vecteur forces_contact_t;                 // contact forces of the last step kept

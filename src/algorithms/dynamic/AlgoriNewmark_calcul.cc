@@ -198,6 +198,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       *v = new Vecteur(nbddl);
     }
   icharge = 0;
+  hht_t_valide = false;
   lesMail->CreeElemFront();
   lesMail->InitNormaleAuxNoeuds();
   {
@@ -240,6 +241,8 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
                                                       casX, lesContacts, 0);
     }
     mato = tab_mato(1);
+    // the weighted forces of the step read, in the numbering now in force
+    hht_t_valide = Reprise_etat_pas_precedent();
   }
   Verif_maillage_contact(*lesMail);
   if (ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
@@ -302,6 +305,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const Nb_assemb casG = t_assemb(3);
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
+  // each call starts unweighted, unless it goes on from a state read with its HHT forces
+  if (!brestart)
+    hht_t_valide = false;
   bool a_refaire = true;
   bool increment_en_echec = false;  // the last increment tried did not converge
   int etat_contact = 0;
@@ -506,6 +512,13 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     const int r = AmortissementCinetique(delta_X, a0 * F_amort, X_tdt, *mat_masse, icharge, vitesse_tdt);
     if (r == 1 || r == -1)
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+    // before the record of the step, which carries it
+    if (hht() != 0.)
+    {
+      residu_hht_t = residu_avant_hht;
+      residu_hht_t *= hht();
+      hht_t_valide = true;
+    }
     if (validation != 0)
     {
       essai_en_cours = false;
@@ -517,11 +530,6 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                 charge, lesCondLim, lesContacts, resultats, type_incre);
     }
     premier_calcul = false;
-    if (hht() != 0.)
-    {
-      residu_hht_t = residu_avant_hht;
-      residu_hht_t *= hht();
-    }
     if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
     {
       lesMail->Inactive_ddl();
@@ -812,7 +820,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   if (hht() != 0.)
   {
     residu_avant_hht = vglobaal;
-    if (!premier_calcul)
+    if (hht_t_valide)
     {
       vglobaal *= 1. + hht();
       vglobaal -= residu_hht_t;

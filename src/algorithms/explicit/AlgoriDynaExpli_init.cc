@@ -171,6 +171,8 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
+    // the step in force at the increment read (when DELTAt is the same), then its bound
+    Reprise_du_pas_de_temps();
     Gestion_pas_de_temps(true, lesMail, 2);
     apres_reprise = true;
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combinaison_ddl);

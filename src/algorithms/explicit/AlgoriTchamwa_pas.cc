@@ -145,6 +145,7 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
+    Reprise_du_pas_de_temps();
     // the step of the increment read, checked as the next increment of that run would
     if (deltat_repris > 0.)
     {
