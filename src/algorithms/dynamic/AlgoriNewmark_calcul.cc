@@ -241,8 +241,10 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
                                                       casX, lesContacts, 0);
     }
     mato = tab_mato(1);
-    // the weighted forces of the step read, in the numbering now in force
-    hht_t_valide = Reprise_etat_pas_precedent();
+    // the weighted forces and the contact forces of the step read, in the numbering now in force
+    for (const std::string& nom : Reprise_etats_pas_precedent())
+      if (nom == "residu_hht_t")
+        hht_t_valide = true;
   }
   Verif_maillage_contact(*lesMail);
   if (ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
@@ -373,9 +375,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       bool nouveau_stockage = false;
       if (avec_contact)
       {
-        const double delta = delta_X.Max_val_abs();
+        // after a restart the search goes on from the contacts read, over the distance of
+        // the last step of the run it continues
+        const bool premiere_recherche = premier_calcul && !brestart;
+        const double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
         bool nouveau_contact = false;
-        if (premier_calcul)
+        if (premiere_recherche)
           nouveau_contact = lesContacts->DefElemCont(delta);
         else
         {
@@ -383,10 +388,10 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           if (!nouveau_contact)
             nouveau_contact = lesContacts->Nouveau(delta);
         }
-        if (premier_calcul || nouveau_contact)
+        if (premiere_recherche || nouveau_contact)
         {
           nouveau_stockage = Gestion_stockage_et_renumerotation_avec_contact(
-              premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato, casX, lesContacts, 0);
+              premiere_recherche, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato, casX, lesContacts, 0);
           mato = tab_mato(1);
         }
       }
@@ -557,6 +562,20 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     charge->Precedant(true);
   (void)casG;
   tempsCalEquilibre.Arret_du_comptage();
+}
+
+AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
+{
+  Etats_pas l;
+  if (hht() != 0. && (hht_t_valide || !a_ecrire))
+    l.emplace_back("residu_hht_t", &residu_hht_t);
+  if (pa.ContactType() != 0 && (!a_ecrire || forces_contact_t.Taille() == X_t.Taille()))
+  {
+    if (!a_ecrire && forces_contact_t.Taille() != X_t.Taille())
+      forces_contact_t.Change_taille(X_t.Taille());
+    l.emplace_back("forces_contact_t", &forces_contact_t);
+  }
+  return l;
 }
 
 void AlgoriNewmark::Liberations_contact(LesContacts* lesContacts)
