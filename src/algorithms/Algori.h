@@ -437,7 +437,7 @@ class Algori
   int nb_cycle_residu_croissant;            // iterations whose residual did not fall
   // largest force (reaction, external or internal) of the converged iterations so far: the
   // force scale of the run, against which the norm Residu/Reaction judges vanishing
-  // reactions (not kept in the restart file: it starts again from the increment read)
+  // reactions (in the records, so that a restarted run judges as the uninterrupted one)
   double echelle_forces_convergees = 0.;
   // largest force of the first iteration of the current try of the increment: the forces
   // the increment has to balance, which stay a scale when the reactions vanish with the
@@ -1021,6 +1021,10 @@ class Algori
   // forces at t, as it had them in the uninterrupted run when the writer ran.
   bool record_de_ce_type = true;
   bool Etat_propre_garde() const { return ptalgocombi != nullptr && !record_de_ce_type; }
+  // Whether the first increment after a restart goes on inside the loop of the run it
+  // continues: not in a combined calculation, whose every pass starts its loop again (its
+  // first increment unweighted by HHT, without extrapolation, with a pass at zero step).
+  bool Reprise_dans_la_boucle() const { return ptalgocombi == nullptr; }
   // The forces at t in the records, by node (internal then external components): read into
   // forces_t_de_reprise, put into F_int_t and F_ext_t by the next transfer to the nodes;
   // forces_t_reprises until the next commit: the work of the first step after a restart is

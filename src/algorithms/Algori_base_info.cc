@@ -123,6 +123,8 @@ void Lecture_part_contacts(std::istream& ent, LesMaillages* lesMaillages, LesCon
     ;
   ent >> mot >> mot;
 }
+// Reads the label of an optional block of a record (defined below).
+bool Bloc_present(std::istream& ent, const char* etiquette);
 }  // namespace
 
 
@@ -374,6 +376,8 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
       sort << "\n pas_de_temps_en_cours= " << pa.Deltat() << " DELTAt= " << pas_donne
            << " convergences= " << nombre_de_bonnes_convergences
            << " " << nombre_de_mauvaises_convergences << " " << phase_de_convergence;
+      // the force scale of the converged increments, which the norm Residu/Reaction keeps
+      sort << "\n echelle_forces_convergees: " << echelle_forces_convergees;
       sort.precision(prec);
       pa.Ecriture_base_info_Para(sort, 2);
       break;
@@ -524,6 +528,21 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
         // a step forced from the command file prevails over the one read
         if (!pa.Force_deltat_du_point_info() && !Etat_propre_garde())
           pas_de_reprise = pas;
+      }
+      // absent from older records: the scale then starts again from the restart
+      if (Bloc_present(ent, "echelle_forces_convergees:"))
+      {
+        double e = 0.;
+        ent >> e;
+        if (!ent || !std::isfinite(e) || e < 0.)
+        {
+          std::cout << "\n erreur en lecture de l'echelle des forces des increments converges";
+          tempsInitialisation.Arret_du_comptage();
+          tempsMiseAjourAlgo.Arret_du_comptage();
+          KV_ARRET("");
+        }
+        if (!Etat_propre_garde())
+          echelle_forces_convergees = e;
       }
       pa.Lecture_base_info_Para(ent, 2);
       break;

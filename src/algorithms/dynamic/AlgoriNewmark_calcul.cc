@@ -308,7 +308,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
   // each call starts unweighted, unless it goes on from a state read with its HHT forces
-  if (!brestart)
+  if (!brestart || !Reprise_dans_la_boucle())
     hht_t_valide = false;
   bool a_refaire = true;
   bool increment_en_echec = false;  // the last increment tried did not converge
@@ -377,7 +377,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         // after a restart the search goes on from the contacts read, over the distance of
         // the last step of the run it continues
-        const bool premiere_recherche = premier_calcul && !brestart;
+        const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle());
         const double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
         bool nouveau_contact = false;
         if (premiere_recherche)

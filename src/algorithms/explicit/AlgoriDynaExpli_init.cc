@@ -177,6 +177,8 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     apres_reprise = true;
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combinaison_ddl);
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    // what the scheme carries from the step before (Zhai's accelerations of t - dt)
+    Reprise_etats_pas_precedent();
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
