@@ -236,29 +236,44 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   if (incre >= 0 && !entreePrinc->Positionnement_base_info(incre))
   {
     std::cout << "\nErreur : On ne trouve pas l'increment de restart demande !\n";
+    std::cout << " " << entreePrinc->Nom_BI() << " : l'increment " << incre
+              << " n'est pas sauvegarde (increments sauvegardes : " << entreePrinc->Increments_sauvegardes() << ")\n";
     if ((permet_affichage == 0 && ParaGlob::NiveauImpression() > 0) || permet_affichage > 0)
       std::cout << "Algori::Lecture_base_info(....)" << " increment = " << incre;
     tempsInitialisation.Arret_du_comptage();
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");
   }
-  Lecture_base_info(*ent, cas);
-  if (cas == 2)
+  try
   {
-    Lecture_forces_a_t(*ent, *lesMaillages);
-    Lecture_variation_precedente(*ent, *lesMaillages);
-    Lecture_etats_pas_precedent(*ent, *lesMaillages);
+    Lecture_base_info(*ent, cas);
+    if (cas == 2)
+    {
+      Lecture_forces_a_t(*ent, *lesMaillages);
+      Lecture_variation_precedente(*ent, *lesMaillages);
+      Lecture_etats_pas_precedent(*ent, *lesMaillages);
+    }
+    lesMaillages->Lecture_base_info(*ent, cas);
+    lesReferences->Lecture_base_info(*ent, cas);
+    lesCourbes1D->Lecture_base_info(*ent, cas);
+    lesFonctionsnD->Lecture_base_info(*ent, cas);
+    lesLoisDeComp->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    diversStockage->Lecture_base_info(*ent, cas);
+    charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    Lecture_part_contacts(*ent, lesMaillages, lesContacts);
+    if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
   }
-  lesMaillages->Lecture_base_info(*ent, cas);
-  lesReferences->Lecture_base_info(*ent, cas);
-  lesCourbes1D->Lecture_base_info(*ent, cas);
-  lesFonctionsnD->Lecture_base_info(*ent, cas);
-  lesLoisDeComp->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  diversStockage->Lecture_base_info(*ent, cas);
-  charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  Lecture_part_contacts(*ent, lesMaillages, lesContacts);
-  if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
+  catch (ErrSortie&)
+  {
+    // what was read is told above; the file and the record it belongs to
+    std::cout << "\n " << entreePrinc->Nom_BI() << ", enregistrement de l'increment "
+              << (incre >= 0 ? std::to_string(incre) : std::string("lu a la position courante"))
+              << " : il ne peut etre relu par ce calcul" << std::endl;
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    throw;
+  }
   if (ent->eof())
   {
     // the end of file leaves the stream without a position: reopen it and stand at the end

@@ -366,7 +366,15 @@ bool UtilLecture::Positionnement_base_info(int n)
     std::list<Position_BI> lu;
     IndexParcours(*ent_BI, lu);
     const auto meme = [](const Position_BI& a, const Position_BI& b) { return a.incre == b.incre && a.posi == b.posi; };
-    if (!std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme))
+    const auto meme_numero = [](const Position_BI& a, const Position_BI& b) { return a.incre == b.incre; };
+    if (std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme_numero))
+    {
+      // the same increments: n is not saved, the index is not at fault (the positions of
+      // the file are taken, they may be those of the piece before the header)
+      if (!std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme))
+        liste_posi_BI.swap(lu);
+    }
+    else
     {
       if (ParaGlob::Francais())
         std::cout << "\n attention, le fichier de pointeur .PI ne correspond pas au .BI (increment " << n
@@ -384,6 +392,13 @@ bool UtilLecture::Positionnement_base_info(int n)
   *ent_BI >> separateur;
   increment_courant = n;
   return true;
+}
+
+std::string UtilLecture::Increments_sauvegardes() const
+{
+  std::string l;
+  for (const Position_BI& p : liste_posi_BI) l += (l.empty() ? "" : " ") + std::to_string(p.incre);
+  return l.empty() ? std::string("aucun") : l;
 }
 
 bool UtilLecture::Cherche_entete_base_info(int n)
