@@ -236,10 +236,10 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   if (incre >= 0 && !entreePrinc->Positionnement_base_info(incre))
   {
     std::cout << "\nErreur : On ne trouve pas l'increment de restart demande !\n";
-    std::cout << " " << entreePrinc->Nom_BI() << " : l'increment " << incre
-              << " n'est pas sauvegarde (increments sauvegardes : " << entreePrinc->Increments_sauvegardes() << ")\n";
     if ((permet_affichage == 0 && ParaGlob::NiveauImpression() > 0) || permet_affichage > 0)
       std::cout << "Algori::Lecture_base_info(....)" << " increment = " << incre;
+    std::cout << "\n " << entreePrinc->Nom_BI() << " : l'increment " << incre
+              << " n'est pas sauvegarde (increments sauvegardes : " << entreePrinc->Increments_sauvegardes() << ")\n";
     tempsInitialisation.Arret_du_comptage();
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");

@@ -367,14 +367,12 @@ bool UtilLecture::Positionnement_base_info(int n)
     IndexParcours(*ent_BI, lu);
     const auto meme = [](const Position_BI& a, const Position_BI& b) { return a.incre == b.incre && a.posi == b.posi; };
     const auto meme_numero = [](const Position_BI& a, const Position_BI& b) { return a.incre == b.incre; };
-    if (std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme_numero))
-    {
-      // the same increments: n is not saved, the index is not at fault (the positions of
-      // the file are taken, they may be those of the piece before the header)
-      if (!std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme))
-        liste_posi_BI.swap(lu);
-    }
-    else
+    // an index that lists the increments of the file, each leading to its header, is right:
+    // n is simply not saved
+    bool index_juste = std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme_numero);
+    for (auto it = liste_posi_BI.begin(); index_juste && it != liste_posi_BI.end(); ++it)
+      index_juste = Cherche_entete_base_info(it->incre);
+    if (!index_juste && !std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme))
     {
       if (ParaGlob::Francais())
         std::cout << "\n attention, le fichier de pointeur .PI ne correspond pas au .BI (increment " << n
