@@ -65,14 +65,14 @@ def oscillateur(calcul, para="", dt=PERIODE / 20, tfin=PERIODE / 2):
     return {"r.info": OSCILLATEUR % dict(calcul=calcul, para=para, maillage=RESSORT, dt=repr(dt), tfin=repr(tfin))}
 
 
-def barre_explicite(calcul, para="", dt="1.e-6"):
+def barre_explicite(calcul, para="", dt="1.e-6", courbes=""):
     """Two free bars of 1 mm pulled at one end from t = 0: a DELTAt above the critical step
     is lowered by the program."""
     return {"r.info": """TYPE_DE_CALCUL
 %s
 %s
 %s
-choix_materiaux
+%schoix_materiaux
   E_tout ACIER
 materiaux
   ACIER ISOELAS1D
@@ -96,7 +96,7 @@ para_dedies_dynamique
 resultats
   COPIE 0
 _fin_point_info_
-""" % (calcul, para, BARRE, dt)}
+""" % (calcul, para, BARRE, courbes, dt)}
 
 
 def relaxation():
@@ -516,6 +516,17 @@ CAS = [
      impact("dynamique_explicite", dt="1.e-8", tfin="6.e-7",
             dedies="para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX"),
      autour_du_contact, regime_contact),
+    ("tchamwa_impact",
+     impact("dynamique_explicite_tchamwa", "PARA_TYPE_DE_CALCUL\n  phi= 1.01", dt="1.e-8", tfin="6.e-7",
+            dedies="para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX"),
+     autour_du_contact, regime_contact),
+    # phi moderated by the accelerations and by their mean over the last 2 increments
+    ("tchamwa_moyenne", barre_explicite(
+        "dynamique_explicite_tchamwa",
+        "PARA_TYPE_DE_CALCUL\n  phi= 1.05  typeCalEqui= 2  CGamma_pourVarPhi= fonc n_= 2  valmin_= 1.e9 valmax_= 1.e11",
+        courbes="les_courbes_1D\n  fonc COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+                "      Coordonnee dim= 2 0. 1.\n      Coordonnee dim= 2 1.e12 0.\n"
+                "    Fin_des_coordonnees_des_points\n"), (3, 6), None),
     ("tchamwa", barre_explicite("dynamique_explicite_tchamwa", "PARA_TYPE_DE_CALCUL\n  phi= 1.01"), (2, 6), None),
     ("zhai", barre_explicite("dynamique_explicite_zhai"), (3, 7), None),
     ("runge_kutta", oscillateur("dynamique_Runge_Kutta",
