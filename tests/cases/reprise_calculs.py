@@ -386,11 +386,12 @@ _fin_point_info_
 """ % (calcul, para, dt, tfin, dedies)}
 
 
-def presse_statique(calcul, contact_type):
+def presse_statique(calcul, contact_type, para=""):
     """The same punch 1e-3 above the base pressed down statically by its top, 3e-3 at
     t = 0.5, then lifted back: free, pressed, then released."""
     return {"haut.kor": pave("HAUT", 2, 2, 0, 1., 0.5, 0.501), "bas.kor": pave("BAS", 2, 2, 0, 1., 0.5, 0.),
             "r.info": """TYPE_DE_CALCUL
+%s
 %s
 < haut.kor
 < bas.kor
@@ -431,7 +432,7 @@ para_contact
 resultats
   COPIE 0
 _fin_point_info_
-""" % (calcul, contact_type)}
+""" % (calcul, para, contact_type)}
 
 
 # ------------------------------------------------------------------ what the records show
