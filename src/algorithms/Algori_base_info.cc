@@ -835,6 +835,9 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
     }
     etats_pas_de_reprise.emplace_back(nom, std::move(valeurs));
   }
+  // the state of another sub-algorithm of a combined calculation is not this one's
+  if (Etat_propre_garde())
+    etats_pas_de_reprise.clear();
 }
 
 std::vector<std::string> Algori::Reprise_etats_pas_precedent()
