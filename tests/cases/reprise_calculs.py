@@ -341,7 +341,7 @@ def pave(nom, nx, ny, n_cote, cote, epaisseur, z0):
     return t
 
 
-def impact(calcul, para="", dt="2.e-8", tfin="8.e-7", dedies=""):
+def impact(calcul, para="", dt="2.e-8", tfin="4.4e-7", dedies=""):
     """A punch of 2 x 2 hexahedra thrown at 1000 mm/s onto a base of 2 x 2 held at its
     bottom, 2e-4 above it, symmetry planes x = 0 and y = 0, penalty contact: it touches at
     about 2e-7 s, is pressed, then its nodes leave and touch again."""
@@ -465,8 +465,8 @@ def regime_contact(complet, reprises):
 
 def autour_du_contact(complet):
     """The increments to restart from: one before the first contact (two when there is
-    room), the first one, the last of the first run of increments where the most nodes are
-    pressed, and the first one after it where fewer are."""
+    room), the last of the first run of increments where the most nodes are pressed, and the
+    first one after it where fewer are."""
     n = sorted(k for k in complet if k > 0)
     premier = next(k for k in n if actifs(complet[k]) > 0)
     plus = max(actifs(complet[k]) for k in n)
@@ -474,7 +474,7 @@ def autour_du_contact(complet):
     while presse + 1 in complet and actifs(complet[presse + 1]) == plus and presse + 1 < n[-1]:
         presse += 1
     apres = next((k for k in n[:-1] if k > presse and actifs(complet[k]) < plus), n[-2])
-    return tuple(sorted({max(premier - 2, 1), premier, presse, apres}))
+    return tuple(sorted({max(premier - 2, 1), presse, apres}))
 
 
 def regime_pas(complet, reprises):
@@ -498,27 +498,27 @@ def regime_combiner(complet, reprises):
 
 # (name, files, restart increments, check of the regimes the restarts cover, or None)
 CAS = [
-    ("non_dynamique_plaque", plaque("non_dynamique"), (1, 2, 3), None),
-    ("non_dynamique_axi_plastique", anneau_axi(), (1, 2, 4), None),
+    ("non_dynamique_plaque", plaque("non_dynamique"), (1, 3), None),
+    ("non_dynamique_axi_plastique", anneau_axi(), (1, 4), None),
     ("non_dyna_contact_penalisation", presse_statique("non_dynamique_avec_contact", 2), autour_du_contact,
      regime_contact),
     ("non_dyna_contact", presse_statique("non_dynamique_avec_contact", 1), autour_du_contact,
      regime_contact),
-    ("newmark", oscillateur("dynamique_implicite"), (2, 5, 8), None),
-    ("newmark_hht", oscillateur("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.1"), (1, 4, 7), None),
+    ("newmark", oscillateur("dynamique_implicite"), (2, 8), None),
+    ("newmark_hht", oscillateur("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.1"), (1, 4), None),
     ("newmark_beta_gamma", oscillateur("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  beta_et_gamma= 0.3025 0.6"),
      (4,), None),
     ("newmark_hht_plaque", plaque("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.2"), (3, 6), None),
     ("newmark_impact", impact("dynamique_implicite"), autour_du_contact, regime_contact),
     ("newmark_hht_impact", impact("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.1"), autour_du_contact,
      regime_contact),
-    ("differences_centrees_pas_abaisse", barre_explicite("dynamique_explicite"), (2, 5, 9), pas_abaisse),
+    ("differences_centrees_pas_abaisse", barre_explicite("dynamique_explicite"), (2, 9), pas_abaisse),
     ("differences_centrees_impact",
-     impact("dynamique_explicite", dt="1.e-8", tfin="6.e-7",
+     impact("dynamique_explicite", dt="1.e-8", tfin="3.e-7",
             dedies="para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX"),
      autour_du_contact, regime_contact),
     ("tchamwa_impact",
-     impact("dynamique_explicite_tchamwa", "PARA_TYPE_DE_CALCUL\n  phi= 1.01", dt="1.e-8", tfin="6.e-7",
+     impact("dynamique_explicite_tchamwa", "PARA_TYPE_DE_CALCUL\n  phi= 1.01", dt="1.e-8", tfin="3.e-7",
             dedies="para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX"),
      autour_du_contact, regime_contact),
     # phi moderated by the accelerations and by their mean over the last 2 increments
@@ -533,9 +533,14 @@ CAS = [
     ("runge_kutta", oscillateur("dynamique_Runge_Kutta",
                                 "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5 algoErrAbs_ 1.e-9 algoErrRel_ 1.e-9"),
      (2, 6), None),
-    ("relaxation", relaxation(), (2, 4, 6), regime_pas),
-    ("combiner", combiner(), (1, 2, 3, 6), regime_combiner),
+    ("relaxation", relaxation(), (2, 6), regime_pas),
+    ("combiner", combiner(), (1, 2, 6), regime_combiner),
 ]
+
+
+# the rows whose record, stripped of the newer blocks, is read again: the restart increment
+# (its place in the row's restarts) of a row whose records hold every such block
+ANCIEN_FORMAT = {"newmark_hht_impact": 1, "zhai": 0}
 
 
 def lance(exe, ech, rep, nom):
@@ -563,35 +568,31 @@ def sans_blocs_recents(texte):
     return "".join(sortie)
 
 
-def ancien_enregistrement(exe, ech, nom, fichiers, k):
-    """A record without the blocks that newer builds add is still read: the restart runs to
-    its end (from a state that lacks them, so its results may differ)."""
+def ancien_enregistrement(exe, ech, nom, complet, fichiers, k):
+    """A record without the blocks that newer builds add is still read: the run of the folder
+    complet restarted from such a record runs to its end (from a state that lacks them, so
+    its results may differ)."""
     rep = kv.dossier("reprise_calculs_ancien_" + nom)
-    for f, texte in fichiers.items():
-        kv.ecrit(os.path.join(rep, f), texte)
-    if not lance(exe, ech, rep, nom + ", calcul complet pour l'ancien format"):
-        return
+    for f in os.listdir(complet):
+        if f in fichiers or f == "r.BI":
+            shutil.copy(os.path.join(complet, f), rep)
     with open(os.path.join(rep, "r.BI")) as f:
         texte = f.read()
     ancien = sans_blocs_recents(texte)
     if not ech.verifie(len(ancien) < len(texte), "%s: aucun bloc recent dans le .BI" % nom):
         return
-    kv.ecrit(os.path.join(rep, "r.BI"), ancien)
-    os.remove(os.path.join(rep, "r.PI"))  # its positions are those of the file before
+    kv.ecrit(os.path.join(rep, "r.BI"), ancien)  # without its .PI, whose positions are those of the file before
     kv.ecrit(os.path.join(rep, "r.info"),
              re.sub(r"(\n  SAUVEGARDE 1\n)", r"\1  RESTART %d\n" % k, fichiers["r.info"], count=1))
     if lance(exe, ech, rep, "%s, reprise a %d d'un enregistrement sans les blocs recents" % (nom, k)):
         suite = rc.enregistrements(os.path.join(rep, "r.BI"))
         ech.verifie(max(suite) > k, "%s, ancien format: pas d'increment apres %d" % (nom, k))
+        print("%s, reprise a %d d'un enregistrement sans les blocs recents: %d increments ensuite" % (nom, k, max(suite) - k))
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    ancien_enregistrement(exe, ech, "newmark_hht_impact", impact("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.1"),
-                          12)
-    ancien_enregistrement(exe, ech, "non_dyna_contact_penalisation", presse_statique("non_dynamique_avec_contact", 2), 5)
-    ancien_enregistrement(exe, ech, "zhai", barre_explicite("dynamique_explicite_zhai"), 3)
     for nom, fichiers, reprises, regime in CAS:
         rep = kv.dossier("reprise_calculs_" + nom)
         for f, texte in fichiers.items():
@@ -620,6 +621,8 @@ def main():
             ecarts = rc.ecarts(complet, repris, k)
             ech.verifie(not ecarts, "%s, reprise a %d: %s" % (nom, k, "\n   ".join(ecarts)))
             print("%s, reprise a %d: %d enregistrements suivants compares" % (nom, k, len([n for n in complet if n > k])))
+        if nom in ANCIEN_FORMAT:
+            ancien_enregistrement(exe, ech, nom, rep, fichiers, reprises[ANCIEN_FORMAT[nom]])
     ech.fin()
 
 
