@@ -16,6 +16,8 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "algorithms/DeuxString.h"
 #include "algorithms/ParaStockage.h"
@@ -204,6 +206,8 @@ class Algori
   void Init_ParaAlgoControle(ParaAlgoControle& paa);
   // The chaining algorithm that owns this one (not owned).
   void Change_ptalgocombi(AlgoriCombine* ptal) { ptalgocombi = ptal; }
+  // Notes the DELTAt in force as the step of the command file that the records carry.
+  void Note_pas_donne() { pas_donne = pa.Deltat(); }
   // Affiche1 then Affiche2.
   void Affiche() const;
   // Type of calculation and particular parameters.
@@ -433,7 +437,7 @@ class Algori
   int nb_cycle_residu_croissant;            // iterations whose residual did not fall
   // largest force (reaction, external or internal) of the converged iterations so far: the
   // force scale of the run, against which the norm Residu/Reaction judges vanishing
-  // reactions (not kept in the restart file: it starts again from the increment read)
+  // reactions (in the records, so that a restarted run judges as the uninterrupted one)
   double echelle_forces_convergees = 0.;
   // largest force of the first iteration of the current try of the increment: the forces
   // the increment has to balance, which stay a scale when the reactions vanish with the
@@ -1021,6 +1025,15 @@ class Algori
   double pas_de_reprise = -1.;                 // step read (negative: none)
   double pas_donne_de_reprise = -1.;           // DELTAt of the run that wrote the record read
   int convergences_de_reprise[3] = {0, 0, 0};  // good, bad convergences, phase read
+  // Whether the last record read was written by an algorithm of this type. A sub-algorithm of
+  // a combined calculation that did not write it keeps its own energies, step, counts and
+  // forces at t, as it had them in the uninterrupted run when the writer ran.
+  bool record_de_ce_type = true;
+  bool Etat_propre_garde() const { return ptalgocombi != nullptr && !record_de_ce_type; }
+  // Whether the first increment after a restart goes on inside the loop of the run it
+  // continues: not in a combined calculation, whose every pass starts its loop again (its
+  // first increment unweighted by HHT, without extrapolation, with a pass at zero step).
+  bool Reprise_dans_la_boucle() const { return ptalgocombi == nullptr; }
   // The forces at t in the records, by node (internal then external components): read into
   // forces_t_de_reprise, put into F_int_t and F_ext_t by the next transfer to the nodes;
   // forces_t_reprises until the next commit: the work of the first step after a restart is
@@ -1039,6 +1052,20 @@ class Algori
   bool Reprise_variation_precedente();
   std::list<std::pair<Noeud*, Vecteur>> variation_de_reprise;
   double dt_variation_de_reprise = -1.;
+  // Vectors on the positions that the scheme carries from one step to the next (the HHT
+  // weighted forces, the contact forces of the last step): the algorithm that keeps some
+  // lists them by name (none: nothing written). a_ecrire: asked for a record, which is given
+  // only the vectors that hold a state; otherwise the vectors to fill, sized. In the records
+  // by node, one block each; read into etats_pas_de_reprise, put into the vectors by
+  // Reprise_etats_pas_precedent, which answers the names it filled.
+  using Etats_pas = std::vector<std::pair<std::string, Vecteur*>>;
+  virtual Etats_pas Etats_pas_precedent(bool /*a_ecrire*/) { return {}; }
+  // Whether the energy balance of the algorithm holds the contact penalty energy.
+  virtual bool Bilan_avec_penalisation() const { return false; }
+  void Ecriture_etats_pas_precedent(std::ostream& sort, const LesMaillages& lesMail);
+  void Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& lesMail);
+  std::vector<std::string> Reprise_etats_pas_precedent();
+  std::list<std::pair<std::string, std::list<std::pair<Noeud*, Vecteur>>>> etats_pas_de_reprise;
   // A restart that computes no increment: its elements have not evaluated their points,
   // whose output needs that; one implicit evaluation at the state read gives it, the
   // state read then put back as it was.

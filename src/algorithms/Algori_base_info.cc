@@ -123,6 +123,8 @@ void Lecture_part_contacts(std::istream& ent, LesMaillages* lesMaillages, LesCon
     ;
   ent >> mot >> mot;
 }
+// Reads the label of an optional block of a record (defined below).
+bool Bloc_present(std::istream& ent, const char* etiquette);
 }  // namespace
 
 
@@ -205,6 +207,7 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
     {
       Ecriture_forces_a_t(sort, *lesMaillages);
       Ecriture_variation_precedente(sort, *lesMaillages);
+      Ecriture_etats_pas_precedent(sort, *lesMaillages);
     }
     lesMaillages->Ecriture_base_info(sort, cas);
     lesReferences->Ecriture_base_info(sort, cas);
@@ -235,26 +238,42 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
     std::cout << "\nErreur : On ne trouve pas l'increment de restart demande !\n";
     if ((permet_affichage == 0 && ParaGlob::NiveauImpression() > 0) || permet_affichage > 0)
       std::cout << "Algori::Lecture_base_info(....)" << " increment = " << incre;
+    std::cout << "\n " << entreePrinc->Nom_BI() << " : l'increment " << incre
+              << " n'est pas sauvegarde (increments sauvegardes : " << entreePrinc->Increments_sauvegardes() << ")\n";
     tempsInitialisation.Arret_du_comptage();
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");
   }
-  Lecture_base_info(*ent, cas);
-  if (cas == 2)
+  try
   {
-    Lecture_forces_a_t(*ent, *lesMaillages);
-    Lecture_variation_precedente(*ent, *lesMaillages);
+    Lecture_base_info(*ent, cas);
+    if (cas == 2)
+    {
+      Lecture_forces_a_t(*ent, *lesMaillages);
+      Lecture_variation_precedente(*ent, *lesMaillages);
+      Lecture_etats_pas_precedent(*ent, *lesMaillages);
+    }
+    lesMaillages->Lecture_base_info(*ent, cas);
+    lesReferences->Lecture_base_info(*ent, cas);
+    lesCourbes1D->Lecture_base_info(*ent, cas);
+    lesFonctionsnD->Lecture_base_info(*ent, cas);
+    lesLoisDeComp->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    diversStockage->Lecture_base_info(*ent, cas);
+    charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    Lecture_part_contacts(*ent, lesMaillages, lesContacts);
+    if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
   }
-  lesMaillages->Lecture_base_info(*ent, cas);
-  lesReferences->Lecture_base_info(*ent, cas);
-  lesCourbes1D->Lecture_base_info(*ent, cas);
-  lesFonctionsnD->Lecture_base_info(*ent, cas);
-  lesLoisDeComp->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  diversStockage->Lecture_base_info(*ent, cas);
-  charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-  Lecture_part_contacts(*ent, lesMaillages, lesContacts);
-  if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
+  catch (ErrSortie&)
+  {
+    // what was read is told above; the file and the record it belongs to
+    std::cout << "\n " << entreePrinc->Nom_BI() << ", enregistrement de l'increment "
+              << (incre >= 0 ? std::to_string(incre) : std::string("lu a la position courante"))
+              << " : il ne peut etre relu par ce calcul" << std::endl;
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    throw;
+  }
   if (ent->eof())
   {
     // the end of file leaves the stream without a position: reopen it and stand at the end
@@ -372,6 +391,8 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
       sort << "\n pas_de_temps_en_cours= " << pa.Deltat() << " DELTAt= " << pas_donne
            << " convergences= " << nombre_de_bonnes_convergences
            << " " << nombre_de_mauvaises_convergences << " " << phase_de_convergence;
+      // the force scale of the converged increments, which the norm Residu/Reaction keeps
+      sort << "\n echelle_forces_convergees: " << echelle_forces_convergees;
       sort.precision(prec);
       pa.Ecriture_base_info_Para(sort, 2);
       break;
@@ -487,7 +508,21 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
         tempsMiseAjourAlgo.Arret_du_comptage();
         KV_ARRET("");
       }
-      Lecture_energies_base_info(ent);
+      if (Etat_propre_garde())
+      {
+        // read over: the energies stay this algorithm's own
+        const double e[15] = {E_cin_t, E_int_t, E_ext_t, E_bilan, E_cin_0, q_mov_t, energPenalisation, P_acc_t,
+                              P_int_t, P_ext_t, bilan_P_t, E_visco_numerique_t, E_bulk, P_bulk, 0.};
+        const EnergieMeca total = energTotal, frottement = energFrottement;
+        Lecture_energies_base_info(ent);
+        E_cin_t = e[0], E_int_t = e[1], E_ext_t = e[2], E_bilan = e[3], E_cin_0 = e[4], q_mov_t = e[5];
+        energPenalisation = e[6], P_acc_t = e[7], P_int_t = e[8], P_ext_t = e[9], bilan_P_t = e[10];
+        E_visco_numerique_t = e[11], E_bulk = e[12], P_bulk = e[13];
+        energTotal = total;
+        energFrottement = frottement;
+      }
+      else
+        Lecture_energies_base_info(ent);
       // the step state, absent from older records
       pas_de_reprise = -1.;
       ent >> std::ws;
@@ -506,8 +541,23 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
           KV_ARRET("");
         }
         // a step forced from the command file prevails over the one read
-        if (!pa.Force_deltat_du_point_info())
+        if (!pa.Force_deltat_du_point_info() && !Etat_propre_garde())
           pas_de_reprise = pas;
+      }
+      // absent from older records: the scale then starts again from the restart
+      if (Bloc_present(ent, "echelle_forces_convergees:"))
+      {
+        double e = 0.;
+        ent >> e;
+        if (!ent || !std::isfinite(e) || e < 0.)
+        {
+          std::cout << "\n erreur en lecture de l'echelle des forces des increments converges";
+          tempsInitialisation.Arret_du_comptage();
+          tempsMiseAjourAlgo.Arret_du_comptage();
+          KV_ARRET("");
+        }
+        if (!Etat_propre_garde())
+          echelle_forces_convergees = e;
       }
       pa.Lecture_base_info_Para(ent, 2);
       break;
@@ -633,6 +683,13 @@ void Algori::Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail)
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");
   }
+  // the forces of another sub-algorithm of a combined calculation are not this one's at t:
+  // its first step integrates from its own, as in the uninterrupted run
+  if (Etat_propre_garde())
+  {
+    forces_t_de_reprise.clear();
+    forces_t_reprises = true;
+  }
 }
 
 void Algori::Ecriture_variation_precedente(std::ostream& sort, const LesMaillages& lesMail)
@@ -722,6 +779,96 @@ bool Algori::Reprise_variation_precedente()
   return true;
 }
 
+void Algori::Ecriture_etats_pas_precedent(std::ostream& sort, const LesMaillages& lesMail)
+{
+  if (assemblage_principal == nullptr)
+    return;
+  const int m = Composantes_de_force();
+  for (const auto& [nom, v] : Etats_pas_precedent(true))
+  {
+    const std::list<std::pair<const Noeud*, int>> noeuds =
+        Noeuds_des_positions(lesMail, assemblage_principal->Nb_cas_assemb().n, m, v->Taille());
+    sort.precision(17);
+    sort << "\n etat_pas_precedent: " << nom << " " << noeuds.size() << " " << m;
+    for (const auto& [noe, s] : noeuds)
+    {
+      sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
+      for (int k = 1; k <= m; ++k) sort << " " << (*v)(s + k);
+    }
+  }
+  sort.precision(ParaGlob::NbdigdoCA());
+}
+
+void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& lesMail)
+{
+  etats_pas_de_reprise.clear();
+  // absent from older records and from those of the schemes that carry nothing
+  while (Bloc_present(ent, "etat_pas_precedent:"))
+  {
+    std::string nom;
+    long n = -1, m = -1;
+    ent >> nom >> n >> m;
+    bool bon = ent && n >= 0 && n <= Nombre_total_noeuds(lesMail) && m == Composantes_de_force();
+    std::list<std::pair<Noeud*, Vecteur>> valeurs;
+    for (long e = 0; e < n && bon; ++e)
+    {
+      Noeud* noe = Lecture_noeud(ent, lesMail);
+      bon = noe != nullptr;
+      if (!bon)
+        break;
+      Vecteur v(static_cast<int>(m));
+      for (int k = 1; k <= v.Taille(); ++k) ent >> v(k);
+      bon = static_cast<bool>(ent);
+      for (int k = 1; k <= v.Taille() && bon; ++k) bon = std::isfinite(v(k));
+      if (bon)
+        valeurs.emplace_back(noe, v);
+    }
+    if (!bon)
+    {
+      etats_pas_de_reprise.clear();
+      std::cout << "\n erreur en lecture de l'etat du pas precedent " << nom << " de l'enregistrement (" << n
+                << " noeuds, " << m << " composantes)";
+      Message_autre_maillage(n, lesMail);
+      tempsInitialisation.Arret_du_comptage();
+      tempsMiseAjourAlgo.Arret_du_comptage();
+      KV_ARRET("");
+    }
+    etats_pas_de_reprise.emplace_back(nom, std::move(valeurs));
+  }
+  // the state of another sub-algorithm of a combined calculation is not this one's
+  if (Etat_propre_garde())
+    etats_pas_de_reprise.clear();
+}
+
+std::vector<std::string> Algori::Reprise_etats_pas_precedent()
+{
+  std::vector<std::string> repris;
+  if (assemblage_principal != nullptr)
+  {
+    // at the nodes' positions of today's numbering
+    const int cas = assemblage_principal->Nb_cas_assemb().n;
+    for (const auto& [nom, v] : Etats_pas_precedent(false))
+      for (const auto& [nom_lu, valeurs] : etats_pas_de_reprise)
+      {
+        if (nom_lu != nom)
+          continue;
+        v->Zero();
+        for (const auto& [noe, d] : valeurs)
+        {
+          if (!(noe->Existe_ici(X1) && noe->En_service(X1)))
+            continue;
+          const int s = noe->PosiAssemb(cas);
+          if (s < 0 || s + d.Taille() > v->Taille())
+            continue;
+          for (int k = 1; k <= d.Taille(); ++k) (*v)(s + k) = d(k);
+        }
+        repris.push_back(nom);
+      }
+  }
+  etats_pas_de_reprise.clear();
+  return repris;
+}
+
 void Algori::Reprise_du_pas_de_temps()
 {
   const double donne = pa.Deltat();
@@ -753,6 +900,7 @@ void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas
   if (nom_type.empty())
     ent >> nom_type;
   const bool le_notre = Existe_nom_TypeCalcul(nom_type) && Id_nom_TypeCalcul(nom_type) == typeCalcul;
+  record_de_ce_type = le_notre;
   if (le_notre)
     Lecture_Base_info_Parametre(ent, cas, true);
   // up to the closing label and the type name after it (each pass takes one word, the end
@@ -771,7 +919,6 @@ void Algori::Lecture_energies_base_info(std::istream& ent)
   std::string toto;
   double x1 = 0., x2 = 0., x3 = 0.;
   ent >> E_cin_t >> toto >> E_int_t >> toto >> E_ext_t >> toto >> E_bilan;
-  E_cin_0 = E_cin_t - E_bilan + E_int_t - E_ext_t;
   ent >> toto >> q_mov_t;
   ent >> toto >> x1 >> toto >> x2 >> toto >> x3;
   energTotal.ChangeEnergieElastique(x1);
@@ -785,4 +932,10 @@ void Algori::Lecture_energies_base_info(std::istream& ent)
   ent >> toto >> P_acc_t >> toto >> P_int_t >> toto >> P_ext_t >> toto >> bilan_P_t;
   ent >> toto >> E_visco_numerique_t;
   ent >> toto >> E_bulk >> toto >> P_bulk;
+  // the reference that gives back the balance read, with the terms the balance holds
+  E_cin_0 = E_cin_t - E_bilan + E_int_t - E_ext_t;
+  if (pa.Amort_visco_artificielle() != 0)
+    E_cin_0 += E_visco_numerique_t;
+  if (Bilan_avec_penalisation())
+    E_cin_0 += energPenalisation;
 }

@@ -301,9 +301,8 @@ class ElContact
   Tableau<double> valeurs_penalisation;
   int indice_valeurs_penalisation = 1;
   int type_trajectoire_t = 0, type_trajectoire_tdt = 0;
-  // State of the release rule (not in the restart record: after a restart the absorbed
-  // energy and the sticking spring's energy at t start from 0, the rule giving back at
-  // most the normal spring's energy).
+  // State of the release rule (its energies at t are in the restart record, so that a
+  // restarted run releases a pressed node as the uninterrupted one does).
   struct Liberation
   {
     bool bornee = false;  // the rule is on
@@ -314,6 +313,8 @@ class ElContact
     double frottement = 0.;  // energy the friction took over the step
   };
   Liberation liberation;
+  // Reads the optional end of the restart record: the state at t besides the labelled items.
+  void Lecture_etat_t(std::istream& ent);
   // Change of the gap since t along the normal N, from the motion of the slave node and of
   // the master nodes at their shares phi.
   double Variation_gap(const Coordonnee& N, const Vecteur& phi) const;

@@ -1,5 +1,6 @@
 // Restart record of a contact element: its state at t, its boundaries.
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -21,10 +22,14 @@ namespace
 // A count read from the stream, checked within [0, maxi] before anything is sized.
 int Lit_taille(std::istream& ent, const char* etiquette, int maxi)
 {
-  std::string mot;
-  ent >> mot;
-  if (mot != etiquette)
-    Enregistrement_abime(etiquette, mot);
+  // an empty label: the count alone
+  if (*etiquette != '\0')
+  {
+    std::string mot;
+    ent >> mot;
+    if (mot != etiquette)
+      Enregistrement_abime(etiquette, mot);
+  }
   long n = -1;
   ent >> n;
   if (!ent || n < 0 || n > maxi)
@@ -75,6 +80,15 @@ void ElContact::Ecri_base_info_ElContact(std::ostream& sort) const
     sort << "\n front_initiale 0";
     elfront_initiale->Ecriture_base_info_front(sort);
   }
+  // what the next increment starts from besides: the release rule's energies, whether the
+  // force of t was applied, the rings of the moving averages of the slave position and of
+  // the penalty
+  sort << "\n etat_t: " << liberation.dissipe_t << " " << liberation.tangentielle_t << " "
+       << (force_appliquee_t ? 1 : 0) << " positions_esclave= " << nb_positions_esclave_t << " "
+       << indice_position_esclave_t << " " << positions_esclave.Taille();
+  for (int k = 1; k <= positions_esclave.Taille(); ++k) sort << " " << positions_esclave(k);
+  sort << " penalisations= " << indice_valeurs_penalisation << " " << valeurs_penalisation.Taille();
+  for (int k = 1; k <= valeurs_penalisation.Taille(); ++k) sort << " " << valeurs_penalisation(k);
   sort << " ";
 }
 
@@ -144,6 +158,12 @@ void ElContact::Lec_base_info_ElContact(std::istream& ent)
   Lit_point(ent, dep_tangentiel);
   if (!ent)
     Enregistrement_abime("un nombre", "?");
+  // the record is written at the end of an increment, where the forces of t+dt are those
+  // of t that the next increment starts from
+  force_contact_t = force_contact;
+  tabForce_cont_t = tabForce_cont;
+  F_N_max_t = F_N_max;
+  F_T_max_t = F_T_max;
   Mtdt = Mt;
   actif_t = actif;
   nb_decol_tdt = nb_decol_t;
@@ -168,4 +188,48 @@ void ElContact::Lec_base_info_ElContact(std::istream& ent)
       elfront_initiale = new Front(*elfront);
     elfront_initiale->Lecture_base_info_front(ent);
   }
+  Lecture_etat_t(ent);
+}
+
+void ElContact::Lecture_etat_t(std::istream& ent)
+{
+  // absent from older records: the next word is then that of the next element or the end
+  // of the contact part, left to be read
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  if (!ent || mot != "etat_t:")
+  {
+    ent.clear();
+    ent.seekg(debut);
+    return;
+  }
+  // the rings are at most as long as a moving average may be
+  const int maxi = 100000;
+  int applique = 1;
+  ent >> liberation.dissipe_t >> liberation.tangentielle_t >> applique;
+  force_appliquee_t = applique != 0;
+  Lit_mot(ent, "positions_esclave=");
+  ent >> nb_positions_esclave_t >> indice_position_esclave_t;
+  {
+    const int n = Lit_taille(ent, "", maxi);
+    positions_esclave.Change_taille(n);
+    for (int k = 1; k <= n; ++k) Lit_point(ent, positions_esclave(k));
+  }
+  Lit_mot(ent, "penalisations=");
+  ent >> indice_valeurs_penalisation;
+  {
+    const int n = Lit_taille(ent, "", maxi);
+    valeurs_penalisation.Change_taille(n);
+    for (int k = 1; k <= n; ++k) ent >> valeurs_penalisation(k);
+  }
+  if (!ent || nb_positions_esclave_t < 0 || nb_positions_esclave_t > positions_esclave.Taille() ||
+      indice_position_esclave_t < 1 || indice_position_esclave_t > std::max(positions_esclave.Taille(), 1) ||
+      indice_valeurs_penalisation < 1 || indice_valeurs_penalisation > std::max(valeurs_penalisation.Taille(), 1))
+    Enregistrement_abime("l'etat a t de l'element", "?");
+  liberation.dissipe_tdt = liberation.dissipe_t;
+  liberation.tangentielle_tdt = liberation.tangentielle_t;
+  force_appliquee = force_appliquee_t;
+  nb_positions_esclave_tdt = nb_positions_esclave_t;
+  indice_position_esclave_tdt = indice_position_esclave_t;
 }

@@ -39,6 +39,7 @@ LesContacts::LesContacts(const LesContacts& a)
   : tempsContact(a.tempsContact),
     init_contact_fait(a.init_contact_fait),
     conditions_lineaires(a.conditions_lineaires),
+    conditions_marquees(a.conditions_marquees),
     zones_lues(a.zones_lues),
     origines_zones(a.origines_zones),
     lissage_zone(a.lissage_zone),

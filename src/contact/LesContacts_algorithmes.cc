@@ -282,6 +282,9 @@ std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
   tempsContact.Mise_en_route_du_comptage();
   Calcul_Nb_contact_actif();
   conditions_lineaires.clear();
+  // the conditions fix the slave's unknown they eliminate for these types only
+  const int type = ElContact::Recup_et_mise_a_jour_type_contact();
+  conditions_marquees = (type == 1 || type == 3);
   const bool axi = ParaGlob::AxiSymetrie();
   for (ElContact& e : liste_contacts)
     if (e.Actif() != 0)
@@ -305,9 +308,12 @@ std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
 void LesContacts::EffMarque()
 {
   tempsContact.Mise_en_route_du_comptage();
-  for (const Condilineaire& c : conditions_lineaires)
-    if (c.Tab_Enum().Taille() > 0 && c.Noe() != nullptr)
-      c.Noe()->Change_fixe(c.Tab_Enum()(1), false);
+  // a penalty contact fixed nothing: releasing would take a free unknown below free, a drift
+  // that a restart, which frees every unknown, does not repeat
+  if (conditions_marquees)
+    for (const Condilineaire& c : conditions_lineaires)
+      if (c.Tab_Enum().Taille() > 0 && c.Noe() != nullptr)
+        c.Noe()->Change_fixe(c.Tab_Enum()(1), false);
   tempsContact.Arret_du_comptage();
 }
 

@@ -9,6 +9,7 @@
 #include "elements/ElemMeca_StabMembBiel.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "nodes/DdlElement.h"
 
@@ -28,8 +29,10 @@ void Ecrit_table_pti(std::ostream& sort, int cas, const Tableau<R*>& tab, const 
     }
 }
 
+// loi: the name of the law whose data the table holds, told with the point when they
+// cannot be read (the record is then of another law); null for other tables.
 template <class R>
-void Lit_table_pti(std::istream& ent, int cas, const Tableau<R*>& tab)
+void Lit_table_pti(std::istream& ent, int cas, const Tableau<R*>& tab, const LoiAbstraiteGeneral* loi = nullptr)
 {
   if (tab.Taille() == 0 || tab(1) == nullptr) return;
   std::string mot;
@@ -39,7 +42,17 @@ void Lit_table_pti(std::istream& ent, int cas, const Tableau<R*>& tab)
     {
       int num = 0;
       ent >> mot >> num;
-      tab(i)->Lecture_base_info(ent, cas);
+      try
+      {
+        tab(i)->Lecture_base_info(ent, cas);
+      }
+      catch (ErrSortie&)
+      {
+        if (loi != nullptr)
+          std::cout << "\n point d'integration " << i << " : les donnees lues ne sont pas celles de la loi "
+                    << loi->Nom_comport() << " du calcul";
+        throw;
+      }
     }
 }
 
@@ -141,7 +154,7 @@ void ElemMeca::Lecture_bas_inf(std::istream& ent, const Tableau<Noeud*>* tabMail
     if (erreur_sig == nullptr) erreur_sig = new double(0.);
     ent >> *erreur_sig;
   }
-  Lit_table_pti(ent, cas, tab_save_loi);
+  Lit_table_pti(ent, cas, tab_save_loi, loiComp);
   Lit_table_pti(ent, cas, tab_save_loi_TP);
   Lit_table_pti(ent, cas, tab_save_def);
   ent >> mot >> energie_totale_t;

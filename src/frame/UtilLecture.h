@@ -190,6 +190,9 @@ class UtilLecture
   // Positions the input just after the header of increment n; false when it cannot. An
   // index that does not lead to that header is rebuilt from the restart file first.
   bool Positionnement_base_info(int n);
+  // The name of the restart file, and the increments its index lists ("aucun" when none).
+  std::string Nom_BI() const { return racine + ".BI"; }
+  std::string Increments_sauvegardes() const;
   // Positions the input after the header of the next increment; its number in n and its
   // recorded offset in posi; false and n = -1 when there is none.
   bool Increment_suivant_base_info(std::streampos& posi, int& n);

@@ -366,7 +366,13 @@ bool UtilLecture::Positionnement_base_info(int n)
     std::list<Position_BI> lu;
     IndexParcours(*ent_BI, lu);
     const auto meme = [](const Position_BI& a, const Position_BI& b) { return a.incre == b.incre && a.posi == b.posi; };
-    if (!std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme))
+    const auto meme_numero = [](const Position_BI& a, const Position_BI& b) { return a.incre == b.incre; };
+    // an index that lists the increments of the file, each leading to its header, is right:
+    // n is simply not saved
+    bool index_juste = std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme_numero);
+    for (auto it = liste_posi_BI.begin(); index_juste && it != liste_posi_BI.end(); ++it)
+      index_juste = Cherche_entete_base_info(it->incre);
+    if (!index_juste && !std::equal(lu.begin(), lu.end(), liste_posi_BI.begin(), liste_posi_BI.end(), meme))
     {
       if (ParaGlob::Francais())
         std::cout << "\n attention, le fichier de pointeur .PI ne correspond pas au .BI (increment " << n
@@ -384,6 +390,13 @@ bool UtilLecture::Positionnement_base_info(int n)
   *ent_BI >> separateur;
   increment_courant = n;
   return true;
+}
+
+std::string UtilLecture::Increments_sauvegardes() const
+{
+  std::string l;
+  for (const Position_BI& p : liste_posi_BI) l += (l.empty() ? "" : " ") + std::to_string(p.incre);
+  return l.empty() ? std::string("aucun") : l;
 }
 
 bool UtilLecture::Cherche_entete_base_info(int n)

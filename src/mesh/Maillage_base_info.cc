@@ -206,13 +206,35 @@ void Maillage::Lecture_base_info(std::istream& ent, int cas)
                                          << ") n'est pas identique avec celui en cours (" << nomDuMaillage
                                          << ") !! \n Maillage::Lecture_base_info(istream& sort,int cas)\n");
       for (int i = 1; i <= tab_noeud.Taille(); ++i)
+      {
+        // a record of fewer nodes: the next word is no node's
+        const std::streampos debut = ent.tellg();
+        std::string mot;
+        ent >> mot;
+        if (mot != "Noeud")
+        {
+          std::cout << "\n l'enregistrement porte sur " << i - 1 << " noeuds du maillage " << nomDuMaillage
+                    << " alors que ce maillage en a " << tab_noeud.Taille()
+                    << " : le fichier de redemarrage n'est pas celui de ces maillages";
+          Sortie(1);
+        }
+        ent.seekg(debut);
         tab_noeud(i)->Lecture_base_info(ent, 2);
+      }
       for (int i = 1; i <= tab_element.Taille(); ++i)
       {
         std::string mot;
         int n = 0;
         ent >> mot >> n;
-        tab_element(i)->Lecture_base_info(ent, &tab_noeud, 2);
+        try
+        {
+          tab_element(i)->Lecture_base_info(ent, &tab_noeud, 2);
+        }
+        catch (ErrSortie&)
+        {
+          std::cout << "\n element " << i << " du maillage " << nomDuMaillage;
+          throw;
+        }
       }
       FinMaillage(ent, cas);
       break;

@@ -200,9 +200,23 @@ TEST_F(Newmark, BlocDeRepriseRelu)
   std::ostringstream sort;
   algo->Ecrit_Base_info_Parametre(sort, 1);
   EXPECT_EQ(sort.str(), " beta_et_gamma= 0.3025 0.6  hht= -0.1  cL_a_chaque_iteration 1 ");
-  std::ostringstream rien;
-  algo->Ecrit_Base_info_Parametre(rien, 2);
-  EXPECT_TRUE(rien.str().empty());
+  // case 2: the distance of the last step, from which the contact search of the next step
+  // starts (0 before any step)
+  std::ostringstream pas;
+  algo->Ecrit_Base_info_Parametre(pas, 2);
+  EXPECT_EQ(pas.str(), " delta_X_max= 0 ");
+  {
+    // read back, then the block of an older record: nothing read, the closing label left
+    std::istringstream lu(pas.str() + " -----FIN_parametre");
+    algo->Lecture_Base_info_Parametre(lu, 2, true);
+    std::string mot;
+    lu >> mot;
+    EXPECT_EQ(mot, "-----FIN_parametre");
+    std::istringstream ancien(" -----FIN_parametre");
+    algo->Lecture_Base_info_Parametre(ancien, 2, true);
+    ancien >> mot;
+    EXPECT_EQ(mot, "-----FIN_parametre");
+  }
 
   Construit("");
   std::istringstream ent(sort.str());

@@ -116,6 +116,7 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
+    Reprise_du_pas_de_temps();
     Ddl_liberes_apres_lecture(lesMail, 0);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (pa.ContactType() != 0)

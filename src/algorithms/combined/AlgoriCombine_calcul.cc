@@ -115,6 +115,8 @@ void AlgoriCombine::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   for (int i = 1; i <= tab_algo.Taille(); ++i)
   {
     Active_para_sous_algo(i, paraGlob, charge);
+    // the DELTAt of its part of the command file, which its records carry
+    tab_algo(i)->Note_pas_donne();
     tab_algo(i)->InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
                                 divStock, charge, lesCondLim, lesContacts, resultats);
   }

@@ -4,6 +4,7 @@
 #include "algorithms/dynamic/AlgoriNewmark.h"
 
 #include <fstream>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -346,6 +347,12 @@ void AlgoriNewmark::Info_commande_parametres(UtilLecture& entreePrinc)
 
 void AlgoriNewmark::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas)
 {
+  if (cas == 2)
+  {
+    // the distance over which the next step looks for new contacts
+    sort << " delta_X_max= " << delta_X.Max_val_abs() << " ";
+    return;
+  }
   if (cas != 1)
     return;
   sort << " beta_et_gamma= " << beta_newmark() << " " << gamma_newmark() << " "
@@ -355,6 +362,25 @@ void AlgoriNewmark::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
 
 void AlgoriNewmark::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible)
 {
+  if (cas == 2)
+  {
+    delta_X_max_repris = -1.;
+    if (!disponible)
+      return;
+    // absent from older records: the closing label is then left to be read
+    const std::streampos debut = ent.tellg();
+    std::string mot;
+    ent >> mot;
+    double d = -1.;
+    if (ent && mot == "delta_X_max=" && ent >> d && std::isfinite(d) && d >= 0.)
+      delta_X_max_repris = d;
+    else
+    {
+      ent.clear();
+      ent.seekg(debut);
+    }
+    return;
+  }
   if (cas != 1)
     return;
   paraTypeCalcul.Change_taille(3);

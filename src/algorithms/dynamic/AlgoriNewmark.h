@@ -105,6 +105,10 @@ class AlgoriNewmark : public Algori
   OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
   Vecteur vglobin, vglobex, residu_contact, vglobaal;  // internal, external, contact forces; rhs
   Vecteur residu_avant_hht, residu_hht_t;   // rhs before the HHT weighting; alpha times the last one
+  double delta_X_max_repris = -1.;          // largest position change of the step read (negative: none)
+  bool hht_t_valide = false;                // residu_hht_t holds the last step's (HHT weighs it)
+  Etats_pas Etats_pas_precedent(bool a_ecrire) override;
+  bool Bilan_avec_penalisation() const override { return pa.ContactType() != 0; }
   Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
   Vecteur quantite_mouvement;               // work vector: a0 F M v, for the norm's scale
   Vecteur force_liberation;                 // work vector of Liberations_contact

@@ -239,6 +239,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       *v = new Vecteur(nbddl);
     }
   icharge = 0;
+  hht_t_valide = false;
   lesMail->CreeElemFront();
   lesMail->InitNormaleAuxNoeuds();
   {
@@ -279,6 +280,10 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
                               charge->Temps_courant());
     }
     mato = tab_mato(1);
+    // the weighted forces and the contact forces of the step read, in the numbering now in force
+    for (const std::string& nom : Reprise_etats_pas_precedent())
+      if (nom == "residu_hht_t")
+        hht_t_valide = true;
   }
   Verif_maillage_contact(*lesMail);
   if (ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
@@ -341,6 +346,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const Nb_assemb casG = t_assemb(3);
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
+  // each call starts unweighted, unless it goes on from a state read with its HHT forces
+  if (!brestart || !Reprise_dans_la_boucle())
+    hht_t_valide = false;
   bool a_refaire = true;
   bool increment_en_echec = false;  // the last increment tried did not converge
   int etat_contact = 0;
@@ -406,9 +414,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       bool nouveau_stockage = false;
       if (avec_contact)
       {
-        const double delta = delta_X.Max_val_abs();
+        // after a restart the search goes on from the contacts read, over the distance of
+        // the last step of the run it continues
+        const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle());
+        const double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
         bool nouveau_contact = false;
-        if (premier_calcul)
+        if (premiere_recherche)
           nouveau_contact = lesContacts->DefElemCont(delta);
         else
         {
@@ -416,9 +427,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           if (!nouveau_contact)
             nouveau_contact = lesContacts->Nouveau(delta);
         }
-        if (premier_calcul || nouveau_contact)
+        if (premiere_recherche || nouveau_contact)
         {
-          nouveau_stockage = Renumerote_avec_contact(premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef,
+          nouveau_stockage = Renumerote_avec_contact(premiere_recherche, lesMail, nouveau_contact, lesCondLim, lesRef,
                                                      lesContacts, charge->Temps_courant());
         }
       }
@@ -543,6 +554,13 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     const int r = AmortissementCinetique(delta_X, a0 * F_amort, X_tdt, *mat_masse, icharge, vitesse_tdt);
     if (r == 1 || r == -1)
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+    // before the record of the step, which carries it
+    if (hht() != 0.)
+    {
+      residu_hht_t = residu_avant_hht;
+      residu_hht_t *= hht();
+      hht_t_valide = true;
+    }
     if (validation != 0)
     {
       essai_en_cours = false;
@@ -554,11 +572,6 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                 charge, lesCondLim, lesContacts, resultats, type_incre);
     }
     premier_calcul = false;
-    if (hht() != 0.)
-    {
-      residu_hht_t = residu_avant_hht;
-      residu_hht_t *= hht();
-    }
     if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
     {
       lesMail->Inactive_ddl();
@@ -586,6 +599,20 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     charge->Precedant(true);
   (void)casG;
   tempsCalEquilibre.Arret_du_comptage();
+}
+
+AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
+{
+  Etats_pas l;
+  if (hht() != 0. && (hht_t_valide || !a_ecrire))
+    l.emplace_back("residu_hht_t", &residu_hht_t);
+  if (pa.ContactType() != 0 && (!a_ecrire || forces_contact_t.Taille() == X_t.Taille()))
+  {
+    if (!a_ecrire && forces_contact_t.Taille() != X_t.Taille())
+      forces_contact_t.Change_taille(X_t.Taille());
+    l.emplace_back("forces_contact_t", &forces_contact_t);
+  }
+  return l;
 }
 
 void AlgoriNewmark::Liberations_contact(LesContacts* lesContacts)
@@ -860,7 +887,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   if (hht() != 0.)
   {
     residu_avant_hht = vglobaal;
-    if (!premier_calcul)
+    if (hht_t_valide)
     {
       vglobaal *= 1. + hht();
       vglobaal -= residu_hht_t;

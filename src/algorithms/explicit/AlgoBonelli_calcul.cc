@@ -378,6 +378,7 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
+    Reprise_du_pas_de_temps();
     // the step read back is the step of the increments
     deltat = pa.Deltat();
     Valeurs_derivees();

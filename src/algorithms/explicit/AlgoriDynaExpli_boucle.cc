@@ -292,6 +292,14 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   bool avance_non_validee = false;  // time advanced by a step not committed
   int fin_chargement = 0;
   echec_assemblage = false;
+  if (apres_reprise && Reprise_dans_la_boucle())
+  {
+    // the state read is that of a pass of the run it continues, accelerations (contact
+    // forces included) and contact elements with it: no pass at zero step recomputes the
+    // accelerations, and the contacts are followed as from one pass to the next
+    compteur_passes = 2;
+    premier_calcul = false;
+  }
 
   while (true)
   {

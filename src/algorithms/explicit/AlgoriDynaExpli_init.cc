@@ -171,10 +171,14 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
+    // the step in force at the increment read (when DELTAt is the same), then its bound
+    Reprise_du_pas_de_temps();
     Gestion_pas_de_temps(true, lesMail, 2);
     apres_reprise = true;
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combinaison_ddl);
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    // what the scheme carries from the step before (Zhai's accelerations of t - dt)
+    Reprise_etats_pas_precedent();
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }

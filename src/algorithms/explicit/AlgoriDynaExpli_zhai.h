@@ -37,6 +37,15 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   void lecture_Parametres(UtilLecture& entreePrinc) override;
   // Step under Zhai's bound of the shortest transit time L (at 0 for cas 1, at t for 2).
   bool Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas) override;
+  // The accelerations of the step before, which the next step weighs, in the records.
+  Etats_pas Etats_pas_precedent(bool a_ecrire) override
+  {
+    if (!a_ecrire && gamma_tmoinsdt.Taille() != X_t.Taille())
+      gamma_tmoinsdt.Change_taille(X_t.Taille());
+    if (gamma_tmoinsdt.Taille() != X_t.Taille())
+      return {};
+    return {{"gamma_tmoinsdt", &gamma_tmoinsdt}};
+  }
   // Zhai's critical step for the transit time l and the current phi_minus, grand_phi.
   double Pas_critique(double l) const;
 

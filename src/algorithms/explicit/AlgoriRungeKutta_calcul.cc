@@ -408,6 +408,7 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
+    Reprise_du_pas_de_temps();
     Gestion_pas_de_temps(true, lesMail, 2, 1);
     deltat_ref = deltat;
     restart_recent = true;

@@ -344,6 +344,9 @@ void AlgoriTchamwa::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
   {
     // the step in use and the critical step of the last check: a restart goes on with them
     sort << " deltat_en_cours= " << deltat << " deltat_critique= " << deltat_critique << " ";
+    // the increments in the current mean acceleration (variant 2)
+    if (typeCalEqui == 2 && n_ > 0)
+      sort << " compteur_moy= " << compteur_moy << " ";
     return;
   }
   if (cas != 1)
@@ -352,6 +355,20 @@ void AlgoriTchamwa::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
        << "typeCalEqui= " << typeCalEqui << " ";
   if (TchPhiVariable(typeCalEqui))
     sort << " CGamma_pourVarPhi " << nom_CGamma_pourVarPhi;
+}
+
+AlgoriTchamwa::Etats_pas AlgoriTchamwa::Etats_pas_precedent(bool a_ecrire)
+{
+  if (typeCalEqui != 2 || n_ <= 0)
+    return {};
+  if (!a_ecrire && moy_gamma.Taille() != X_t.Taille())
+  {
+    moy_gamma.Change_taille(X_t.Taille());
+    somme_gamma.Change_taille(X_t.Taille());
+  }
+  if (moy_gamma.Taille() != X_t.Taille())
+    return {};
+  return {{"moy_gamma", &moy_gamma}, {"somme_gamma", &somme_gamma}};
 }
 
 void AlgoriTchamwa::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible)
@@ -373,6 +390,17 @@ void AlgoriTchamwa::Lecture_Base_info_Parametre(std::istream& ent, const int& ca
     }
     deltat_repris = pas;
     deltat_critique_repris = critique;
+    // absent from older records and without the mean: the closing label is left to be read
+    const std::streampos debut = ent.tellg();
+    std::string mot;
+    int compteur = 0;
+    if (ent >> mot && mot == "compteur_moy=" && ent >> compteur && compteur >= 0)
+      compteur_moy = compteur;
+    else
+    {
+      ent.clear();
+      ent.seekg(debut);
+    }
     return;
   }
   if (cas != 1)

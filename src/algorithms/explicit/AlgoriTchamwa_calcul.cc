@@ -165,7 +165,8 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   int sortie_boucle = 0;
   bool arret = false;
   bool arret_pilotage = false;
-  bool premier_contact = true;
+  // after a restart the contacts read are followed as from one step to the next
+  bool premier_contact = !(restart_recent && Reprise_dans_la_boucle());
   bool essai_en_cours = false;  // the time is that of an increment not validated
   bool echec = false;           // an increment whose forces could not be computed
   int fin_chargement = 0;

@@ -145,6 +145,7 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
+    Reprise_du_pas_de_temps();
     // the step of the increment read, checked as the next increment of that run would
     if (deltat_repris > 0.)
     {
@@ -155,6 +156,8 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     restart_recent = true;
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combi_ddl);
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+    // the mean acceleration of variant 2 of the increment read
+    Reprise_etats_pas_precedent();
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }

@@ -92,7 +92,8 @@ void AlgoriTchamwa::Calcul_phi_variable(int variante, ParaGlob* paraGlob, LesMai
   Verifie_phi_variable(variante, lesCondLim, lesCourbes1D);
   InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
                  lesCondLim, lesContacts, resultats);
-  if (variante == 2 && n_ > 0)
+  // (a restart has the mean of the increment read)
+  if (variante == 2 && n_ > 0 && !(restart_recent && moy_gamma.Taille() == X_t.Taille()))
   {
     moy_gamma.Change_taille(X_t.Taille());
     somme_gamma.Change_taille(X_t.Taille());

@@ -187,6 +187,8 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
+    // the step and the counts of good and slow convergences of the increment read
+    Reprise_du_pas_de_temps();
     Gestion_pas_de_temps(true, lesMail, 2);
     Ddl_liberes_apres_lecture(lesMail, cas_combi_ddl);
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());

@@ -254,7 +254,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const bool avec_contact = pa.ContactType() != 0;
   // after a restart, the first increment starts as the uninterrupted run's from the change
   // of the increment read
-  const bool variation_reprise = brestart && Reprise_variation_precedente();
+  const bool variation_reprise = brestart && Reprise_dans_la_boucle() && Reprise_variation_precedente();
   // 0: no contact re-analysis; 1: redo after new contacts; 2: redone; 3: redo after a release
   int etat_contact = 0;
   bool depart_extrapole = false;    // the try started from the state extrapolated from the last change
