@@ -543,8 +543,8 @@ Tableau<Deux_String> PTorseurPonct::Noms_fonctions() const
   return noms;
 }
 
-std::string PTorseurPonct::Refus_a_la_lecture(const Tableau<Coordonnee>& P0, const LesMaillages& lesMail, const LesReferences& lesRef,
-                                              const LesFonctions_nD& lesFonctions) const
+std::string PTorseurPonct::Refus_a_la_lecture(const Tableau<Coordonnee>& P0, const LesMaillages& lesMail,
+                                              const LesReferences& lesRef, const LesFonctions_nD& lesFonctions) const
 {
   // the axisymmetric model carries forces in its plane (x,y) and moments about z
   if (ParaGlob::AxiSymetrie())

@@ -66,11 +66,11 @@ class PTorseurPonct : public BlocGen
   // The names of the functions of the torsor, in the order Re, Mo, centre, weights, each
   // with its keyword; empty names for fixed values.
   Tableau<Deux_String> Noms_fonctions() const;
-  // Checks at reading, on the initial positions P0 of the loaded nodes: in axisymmetry a fixed component the model cannot carry (Re along z, Mo
-  // along x or y); with a fixed Re, Mo and centre, a moment the nodes cannot carry. The
-  // centre node or group is taken on the initial shape; one that cannot be found is left
-  // to the initialisation. The text of the refusal (after the reference's name), empty
-  // when none.
+  // Checks at reading, on the initial positions P0 of the loaded nodes: in axisymmetry a
+  // fixed component the model cannot carry (Re along z, Mo along x or y); with a fixed Re,
+  // Mo and centre, a moment the nodes cannot carry. The centre node or group is taken on
+  // the initial shape; one that cannot be found is left to the initialisation. The text of
+  // the refusal (after the reference's name), empty when none.
   std::string Refus_a_la_lecture(const Tableau<Coordonnee>& P0, const LesMaillages& lesMail,
                                  const class LesReferences& lesRef, const LesFonctions_nD& lesFonctions) const;
 
