@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "conditions/Charge.h"
 #include "blocks/LectBloc.h"
@@ -11,8 +12,13 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "functions/courbes/LesCourbes1D.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "mesh/LesMaillages.h"
+#include "nodes/Noeud.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Reference.h"
+#include "nodes/ReferenceNE.h"
 
 namespace
 {
@@ -148,6 +154,105 @@ void Verifie_courbes(const B& b, const LesCourbes1D& lesCourbes1D, UtilLecture& 
   }
 }
 
+// The nD functions a block names must be in the registry, read before the loads: a
+// missing one is refused on the block's own record, with its option.
+void Refuse_fonction(const std::string& ref, const std::string& nom, const std::string& option,
+                     UtilLecture& entreePrinc)
+{
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur en lecture du chargement sur la reference " << ref << " : la fonction nD de nom " << nom
+              << " n'existe pas (" << option << ")" << Lieu(entreePrinc);
+  else
+    std::cout << "\n error in reading the load on the reference " << ref << ": the nD function named " << nom
+              << " does not exist (" << option << ")" << Lieu(entreePrinc);
+  entreePrinc.MessageBuffer("** lecture des divers chargements **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+// A function that exists but whose arguments the load cannot give: refused on the record.
+[[noreturn]] void Refuse_arguments(const std::string& ref, const std::string& nom, const std::string& option,
+                                   const std::string& texte, UtilLecture& entreePrinc)
+{
+  std::cout << "\n erreur en lecture du chargement sur la reference " << ref << " : la fonction nD " << nom << " ("
+            << option << ") " << texte << Lieu(entreePrinc);
+  entreePrinc.MessageBuffer("** lecture des divers chargements **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+using BlocTorseur = BlocCharge<BlocDdlLim<PTorseurPonct> >;
+
+template <class B>
+void Verifie_fonctions(const B& b, const LesFonctions_nD& lesFonctions, UtilLecture& entreePrinc)
+{
+  const std::pair<const char*, const std::string*> options[3] = {{"Fonction_nD_CHARGE:", &b.NomF_charge()},
+                                                                 {"TEMPS_MINI= fct_nD:", &b.NomFctnD_t_min()},
+                                                                 {"TEMPS_MAXI= fct_nD:", &b.NomFctnD_t_max()}};
+  for (const auto& o : options)
+    if (!o.second->empty() && !lesFonctions.Existe(*o.second))
+      Refuse_fonction(b.NomRef(), *o.second, o.first, entreePrinc);
+  if constexpr (std::is_same<B, BlocTorseur>::value)
+  {
+    const Tableau<Deux_String> noms = b.Noms_fonctions();
+    for (int i = 1; i <= noms.Taille(); ++i)
+      if (!noms(i).nom2.empty() && !lesFonctions.Existe(noms(i).nom2))
+        Refuse_fonction(b.NomRef(), noms(i).nom2, noms(i).nom1, entreePrinc);
+    // The load function scales each node's force by its value at that node: a function of
+    // the position would change the resultant and the moment of the torsor.
+    if (!b.NomF_charge().empty() && lesFonctions.Trouve(b.NomF_charge())->NbVariable_locale() != 0)
+      Refuse_arguments(b.NomRef(), b.NomF_charge(), "Fonction_nD_CHARGE:",
+                       "d'un TORSEUR_PONCT ne peut dependre que du temps et de grandeurs globales : elle multiplie la"
+                       " force de chaque noeud, une fonction de la position changerait la resultante et le moment du"
+                       " torseur (donner plutot Fonction_nD_Re: et Fonction_nD_Mo:)",
+                       entreePrinc);
+    // the weight of a node is a function of (|P - C|, then the components of P - C)
+    const std::string& poids = noms(4).nom2;
+    if (!poids.empty())
+    {
+      const Fonction_nD& f = *lesFonctions.Trouve(poids);
+      const int dim = ParaGlob::Dimension();
+      if (f.NbVariable_locale() != dim + 1 || f.NbVariable_globale() != 0)
+        Refuse_arguments(b.NomRef(), poids, "Fonction_nD_Poids:",
+                         "doit avoir exactement " + std::to_string(dim + 1) +
+                             " arguments, qui recoivent dans l'ordre la distance du noeud P au centre C puis les "
+                             "composantes de P - C, et aucune grandeur globale (elle en a " +
+                             std::to_string(f.NbVariable_locale()) + " et " + std::to_string(f.NbVariable_globale()) +
+                             " globale(s))",
+                         entreePrinc);
+    }
+  }
+}
+
+std::string Texte(double x)
+{
+  std::ostringstream s;
+  s << x;
+  return s.str();
+}
+
+// In axisymmetry the point forces act in the plane (x,y) of the model: a z component would
+// be dropped.
+template <class B>
+void Verifie_axisymetrie(const B& b, const char* mot, UtilLecture& entreePrinc)
+{
+  if constexpr (std::is_base_of<BlocScalVecTypeCharge, B>::value)
+  {
+    if (!ParaGlob::AxiSymetrie() || std::string(mot) != "PONCTUELLE")
+      return;
+    for (int v = 1; v <= b.DimVect(); ++v)
+    {
+      const Coordonnee& F = b.Vect_de_coordonnee(v);
+      if (F.Dimension() < 3 || (F(3) == 0. && (b.Champ() != 0 || b.Nom_vect(v, 3) == "NULL")))
+        continue;
+      std::cout << "\n ERREUR la reference: " << b.NomRef() << " ne peut pas porter la composante z "
+                << (b.Champ() == 0 && b.Nom_vect(v, 3) != "NULL" ? "nom_Xi_ " + b.Nom_vect(v, 3) : Texte(F(3)))
+                << " d'un chargement PONCTUELLE : le modele axisymetrique ne prend que des forces dans son plan"
+                << " (x,y)" << Lieu(entreePrinc);
+      entreePrinc.MessageBuffer("** lecture des divers chargements **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+  }
+}
+
 // Appends the blocks of b to a.
 template <class B>
 void Ajoute(Tableau<B>& a, const Tableau<B>& b)
@@ -213,7 +318,7 @@ void Affiche_tableau(const Tableau<B>& tab, const char* etiquette)
 }  // namespace
 
 void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
-                      LesFonctions_nD&, const LesMaillages* lesMail)
+                      LesFonctions_nD& lesFonctionsnD, const LesMaillages* lesMail)
 {
   const int niveau = ParaGlob::NiveauImpression();
   MotCle motCle(tab_Zero_string());
@@ -244,11 +349,28 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
   LectBloc<BlocCharge<BlocDdlLim<PTorseurPonct> > > lecTorseur;
 
   // each record of a list of kind mot, before it is read
-  const auto avant_lecture = [](const char* mot) { return [mot](UtilLecture& e) { Verifie_sorte_lue(e, mot); }; };
+  const auto avant_lecture = [lesMail](const char* mot) {
+    return [mot, lesMail](UtilLecture& e) {
+      Verifie_sorte_lue(e, mot);
+      // the vectors of a torsor have 3 components: read in another dimension they would
+      // give a wrong word first
+      std::string ref, sorte;
+      Mots_lus(e, ref, sorte);
+      if (lesMail != nullptr && sorte == "TORSEUR_PONCT" && ParaGlob::Dimension() != 3)
+      {
+        std::cout << "\n ERREUR la reference: " << ref
+                  << " ne peut pas porter un chargement TORSEUR_PONCT : ce chargement ne s'utilise que dans un espace"
+                     " de dimension 3 (eventuellement axisymetrique), donner des forces PONCTUELLE"
+                  << Lieu(e);
+        e.MessageBuffer("** lecture des divers chargements **");
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    };
+  };
   // each block on its own record: the kind of its reference (and of its elements), then
   // the curves it names
-  const auto verif = [&lesRef, &lesCourbes1D, lesMail](const char* mot) {
-    return [&lesRef, &lesCourbes1D, lesMail, mot](const auto& b, UtilLecture& e) {
+  const auto verif = [&lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail](const char* mot) {
+    return [&lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail, mot](const auto& b, UtilLecture& e) {
       const std::string sorte(mot);
       if ((sorte == "PRESSION" || sorte == "PHYDRO") && ParaGlob::Dimension() == 2)
         Refuse_pression_plane(b, mot, e);
@@ -261,6 +383,30 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
       Verifie_courbes(b, lesCourbes1D, e);
+      Verifie_fonctions(b, lesFonctionsnD, e);
+      if (lesMail == nullptr)
+        return;
+      Verifie_axisymetrie(b, mot, e);
+      if constexpr (std::is_same<std::decay_t<decltype(b)>, BlocTorseur>::value)
+      {
+        // the nodes on their initial positions
+        const ReferenceNE& rne = static_cast<const ReferenceNE&>(ref);
+        const int m = rne.Nbmaille();
+        Tableau<Coordonnee> P0(rne.Taille());
+        for (int i = 1; i <= rne.Taille(); ++i)
+        {
+          if (m < 1 || m > lesMail->NbMaillage() || rne.Numero(i) < 1 || rne.Numero(i) > lesMail->Nombre_noeud(m))
+            return;
+          P0(i) = lesMail->Noeud_LesMaille(m, rne.Numero(i)).Coord0();
+        }
+        const std::string texte = b.Refus_a_la_lecture(P0, *lesMail, lesRef, lesFonctionsnD);
+        if (!texte.empty())
+        {
+          std::cout << "\n ERREUR la reference: " << ref.Nom() << texte << Lieu(e);
+          e.MessageBuffer("** lecture des divers chargements **");
+          throw UtilLecture::ErrNouvelleDonnee(-1);
+        }
+      }
     };
   };
 

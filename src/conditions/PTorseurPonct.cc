@@ -13,7 +13,10 @@
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "geometry/Util.h"
 #include "mesh/LesMaillages.h"
+#include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
+#include "nodes/Reference.h"
+#include "nodes/ReferenceNE.h"
 
 namespace {
 
@@ -378,29 +381,42 @@ const Coordonnee& PTorseurPonct::Moment(const Coordonnee& M)
 
 void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F)
 {
-  const int n = tab_P.Taille();
   const Coordonnee C = Centre();
   Resultante(C);
   Moment(C);
+  std::string raison;
+  if (!Repartit(tab_P, C, tab_F, raison))
+  {
+    std::cout << raison;
+    Affiche();
+    Sortie(1);
+  }
+}
+
+bool PTorseurPonct::Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee& C, Tableau<Coordonnee>& tab_F,
+                             std::string& raison)
+{
+  const int n = tab_P.Taille();
   if (n == 0)
   {
     tab_F.Change_taille(0);
-    return;
+    return true;
   }
   if (n == 1)
   {
     const Coordonnee MG = Mo - Util::ProdVec_coor(tab_P(1) - C, Re);
     if (MG.Norme() > ConstMath::petit)
     {
-      std::cout << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
-                << " ici il n'y a qu'un point, et le moment en se point n'est pas nul, MG= " << MG
-                << " le transfert  n'est pas possible!!  ";
-      Affiche();
-      Sortie(1);
+      std::ostringstream m;
+      m << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
+        << " ici il n'y a qu'un point, et le moment en se point n'est pas nul, MG= " << MG
+        << " le transfert  n'est pas possible!!  ";
+      raison = m.str();
+      return false;
     }
     tab_F.Change_taille(1);
     tab_F(1) = Re;
-    return;
+    return true;
   }
   tab_F.Change_taille(n);
   tab_poids.Change_taille(n);
@@ -445,11 +461,12 @@ void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>&
       if (std::fabs(e * u) > ConstMath::petit * std::sqrt(ee)) plan_normal = false;
     }
     auto refus = [&]() {
-      std::cout << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
-                << " vers des forces ponctuelles"
-                << " le moment quadratique est nul, on ne peut pas equilibrer le moment actuel MG= " << MG;
-      Affiche();
-      Sortie(1);
+      std::ostringstream m;
+      m << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
+        << " vers des forces ponctuelles"
+        << " le moment quadratique est nul, on ne peut pas equilibrer le moment actuel MG= " << MG;
+      raison = m.str();
+      return false;
     };
     if (plan_normal)
     {
@@ -461,14 +478,14 @@ void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>&
         J += tab_poids(k) * (f * f);
         tab_vect(k) = Util::ProdVec_coor(f, u);
       }
-      if (J < ConstMath::petit) refus();
+      if (J < ConstMath::petit) return refus();
       const double coef = nMG / J;
       for (int k = 1; k <= n; ++k)
         tab_F(k) -= (tab_poids(k) * coef) * tab_vect(k);
     }
     else
     {
-      if (s < ConstMath::petit) refus();
+      if (s < ConstMath::petit) return refus();
       // J = sum w (|e|^2 I - e e^T), symmetric
       double J[3][3] = {{s, 0., 0.}, {0., s, 0.}, {0., 0., s}};
       int k_loin = 1;
@@ -503,7 +520,7 @@ void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>&
         // nodes on one line d: J = s (I - d d^T) carries the moments normal to d only
         const Coordonnee e = tab_P(k_loin) - G;
         const Coordonnee d = e / std::sqrt(e * e);
-        if (std::fabs(MG * d) > 1.e-8 * nMG) refus();
+        if (std::fabs(MG * d) > 1.e-8 * nMG) return refus();
         a = (MG - (MG * d) * d) / s;
       }
       for (int k = 1; k <= n; ++k)
@@ -513,6 +530,89 @@ void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>&
       }
     }
   }
+  return true;
+}
+
+Tableau<Deux_String> PTorseurPonct::Noms_fonctions() const
+{
+  Tableau<Deux_String> noms(4);
+  noms(1) = Deux_String("Fonction_nD_Re:", nom_fnD_Re);
+  noms(2) = Deux_String("Fonction_nD_Mo:", nom_fnD_Mo);
+  noms(3) = Deux_String("Fonction_nD_centre_:", nom_fnD_Ce);
+  noms(4) = Deux_String("Fonction_nD_Poids:", nom_fnD_poids);
+  return noms;
+}
+
+std::string PTorseurPonct::Refus_a_la_lecture(const Tableau<Coordonnee>& P0, const LesMaillages& lesMail,
+                                              const LesReferences& lesRef, const LesFonctions_nD& lesFonctions) const
+{
+  // the axisymmetric model carries forces in its plane (x,y) and moments about z
+  if (ParaGlob::AxiSymetrie())
+  {
+    const struct
+    {
+      bool fixe;
+      const Coordonnee& V;
+      int i;
+      const char* nom;
+    } composantes[3] = {{nom_fnD_Re.empty(), Re, 3, "la composante z de Re="},
+                        {nom_fnD_Mo.empty(), Mo, 1, "la composante x de Mo="},
+                        {nom_fnD_Mo.empty(), Mo, 2, "la composante y de Mo="}};
+    for (const auto& c : composantes)
+      if (c.fixe && c.V.Dimension() >= c.i && c.V(c.i) != 0.)
+      {
+        std::ostringstream m;
+        m << " ne peut pas porter " << c.nom << " " << c.V(c.i)
+          << " d'un chargement TORSEUR_PONCT : le modele axisymetrique ne prend que des forces dans son plan (x,y)"
+          << " et des moments autour de z";
+        return m.str();
+      }
+  }
+  if (!nom_fnD_Re.empty() || !nom_fnD_Mo.empty() || type_centre == 2 || P0.Taille() == 0)
+    return std::string();
+  Coordonnee C = Ce;
+  if (type_centre == 3)
+  {
+    const int m = nom_mail_ref_pour_Ce.empty() ? 1 : lesMail.NumMaillage(nom_mail_ref_pour_Ce);
+    if (m < 1 || m > lesMail.NbMaillage() || num_noeud < 1 || num_noeud > lesMail.Nombre_noeud(m))
+      return std::string();
+    C = lesMail.Noeud_LesMaille(m, num_noeud).Coord0();
+  }
+  else if (type_centre == 4)
+  {
+    const int m = nom_mail_ref_pour_Ce.empty() ? 1 : lesMail.NumMaillage(nom_mail_ref_pour_Ce);
+    if (m < 1 || m > lesMail.NbMaillage() || !lesRef.Existe(nom_ref_pour_Ce, m))
+      return std::string();
+    const Reference& ref = lesRef.Trouve(nom_ref_pour_Ce, m);
+    if (ref.Indic() != 1)
+      return std::string();
+    const ReferenceNE& rne = static_cast<const ReferenceNE&>(ref);
+    if (rne.Taille() == 0)
+      return std::string();
+    C.Zero();
+    for (int k = 1; k <= rne.Taille(); ++k)
+    {
+      if (rne.Numero(k) < 1 || rne.Numero(k) > lesMail.Nombre_noeud(m))
+        return std::string();
+      C += lesMail.Noeud_LesMaille(m, rne.Numero(k)).Coord0();
+    }
+    C /= rne.Taille();
+  }
+  // the spreading run on a copy, with its weight function when it exists
+  PTorseurPonct essai(*this);
+  essai.fnD_poids = nullptr;
+  if (!nom_fnD_poids.empty())
+  {
+    if (!lesFonctions.Existe(nom_fnD_poids))
+      return std::string();
+    essai.fnD_poids = lesFonctions.Trouve(nom_fnD_poids);
+  }
+  Tableau<Coordonnee> F;
+  std::string raison;
+  if (essai.Repartit(P0, C, F, raison))
+    return std::string();
+  return " ne peut pas porter le moment de son chargement TORSEUR_PONCT (sur la position initiale de ses noeuds"
+         " et du centre) :" + raison;
 }
 
 void PTorseurPonct::Affiche() const

@@ -63,6 +63,17 @@ class PTorseurPonct : public BlocGen
   // C is Mo (when the nodes allow it); a moment that cannot be carried stops the run.
   void Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F);
 
+  // The names of the functions of the torsor, in the order Re, Mo, centre, weights, each
+  // with its keyword; empty names for fixed values.
+  Tableau<Deux_String> Noms_fonctions() const;
+  // Checks at reading, on the initial positions P0 of the loaded nodes: in axisymmetry a
+  // fixed component the model cannot carry (Re along z, Mo along x or y); with a fixed Re,
+  // Mo and centre, a moment the nodes cannot carry. The centre node or group is taken on
+  // the initial shape; one that cannot be found is left to the initialisation. The text of
+  // the refusal (after the reference's name), empty when none.
+  std::string Refus_a_la_lecture(const Tableau<Coordonnee>& P0, const LesMaillages& lesMail,
+                                 const class LesReferences& lesRef, const LesFonctions_nD& lesFonctions) const;
+
   // Command template: console menus building one record " TORSEUR_PONCT Re= ... Mo= ...
   // centre_= ..." written to the command file being built; false, with nothing written,
   // when the user stops a menu (or the input ends before the record is complete).
@@ -87,6 +98,10 @@ class PTorseurPonct : public BlocGen
   // Values of f (a function of global variables or of the position M only) into V;
   // quoi names the quantity in the messages.
   void Evalue(Fonction_nD* f, const Coordonnee& M, Coordonnee& V, const char* quoi, const char* permis);
+  // The forces of Force for the centre C and the current Re and Mo; false, with the
+  // message in raison, when the moment cannot be carried.
+  bool Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee& C, Tableau<Coordonnee>& tab_F,
+                std::string& raison);
 
   Coordonnee Re;                         // resultant
   std::string nom_fnD_Re;                // function giving Re, empty for a fixed value

@@ -16,6 +16,8 @@
 #include "frame/ParaGlob.h"
 #include "nodes/Noeud.h"
 #include "frame/Verif.h"
+#include "functions/fonctions_nD/Fonction_nD.h"
+#include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Reference.h"
@@ -94,6 +96,29 @@ void Pour_chaque_element(LesMaillages& m, const ReferenceNE& ref, F f)
     f(m.Element_LesMaille(ref.Nbmaille(), ref.Numero(k)));
 }
 
+// The function a datum names must exist; a section, a thickness or a width is a property
+// of the element's shape, taken on its initial shape: its function may depend on the
+// position only (X1.. or X1_t0..), not on time nor on any global quantity. lieu: the place
+// of the record.
+void Verifie_fonction(const Famille& f, const std::string& nom_ref, const std::string& nom,
+                      LesFonctions_nD* lesFonctionsnD, const std::string& lieu)
+{
+  const std::string mot(f.mot_cle);
+  const std::string quoi = mot == "sections" ? "la section" : mot == "epaisseurs" ? "l'epaisseur"
+                         : mot == "largeurs" ? "la largeur" : "la donnee " + mot;
+  const std::string donnee = "\n *** erreur dans la definition de " + quoi + " de la reference " + nom_ref +
+                             " via la fonction nD " + nom;
+  KV_VERIF(lesFonctionsnD != nullptr && lesFonctionsnD->Existe(nom),
+           donnee << " : cette fonction n'existe pas" << lieu << std::endl);
+  if (mot != "sections" && mot != "epaisseurs" && mot != "largeurs")
+    return;
+  const Fonction_nD& fct = *lesFonctionsnD->Trouve(nom);
+  KV_VERIF((fct.Depend_M() < 0 || fct.Depend_M0() < 0) && fct.NbVariable_globale() == 0,
+           donnee << " : elle doit dependre de la position seule (arguments X1 X2 X3, ou X1_t0 X2_t0 X3_t0) : elle est"
+                  << " evaluee une fois sur la forme initiale, une fonction du temps ou d'une grandeur globale"
+                  << " n'est pas admise" << lieu << std::endl);
+}
+
 // A family whose blocks give a value or an nD function: each element receives
 // (keyword, function name or "_"; value or 0).
 void Famille_valeur_ou_fonction(LesMaillages& m, const LesReferences& lesRef, const DiversStockage& divStock,
@@ -116,6 +141,8 @@ void Famille_valeur_ou_fonction(LesMaillages& m, const LesReferences& lesRef, co
       bloc.Affiche();
       KV_ARRET("");
     }
+    if (nom_fonction != "_")
+      Verifie_fonction(f, nom_ref, nom_fonction, lesFonctionsnD, divStock.Lieu_lecture(f.mot_cle, i));
     const ReferenceNE& ref = Reference_elements(lesRef, nom_ref, bloc.NomMaillage(), f.accents, f.cas);
     Pour_chaque_element(m, ref, [&](Element& e) {
       BlocGen envoi(2, 1);

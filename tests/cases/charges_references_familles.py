@@ -171,6 +171,62 @@ PREMIERE = {"PONCTUELLE": "N_T", "TORSEUR_PONCT": "N_T", "LINEIQUE": "A_1", "LIN
 MODELES_SANITISES = ("plan", "axi", "poutre_PS1", "hexaedre")
 
 
+# Options and values read on the load's record that the model cannot take: each row is
+# refused while the file is read (in the first part, or in a further part after
+# _suite_point_info_), naming the reference, the words given, the file and the line.
+# (model, reference, record, part, words of the message)
+REFUS_LECTURE = [
+    ("hexaedre", "F_1", "PRESSION 1. Fonction_nD_CHARGE: fzz", 1, ("fzz", "Fonction_nD_CHARGE:")),
+    ("hexaedre", "F_1", "PRESSION 1. Fonction_nD_CHARGE: fzz", 2, ("fzz", "Fonction_nD_CHARGE:")),
+    ("plan", "N_T", "PONCTUELLE 0. -1. TEMPS_MINI= fct_nD: fzz", 1, ("fzz", "TEMPS_MINI=")),
+    ("axi", "A_1", "LINEIQUE 0. -1. 0. TEMPS_MAXI= fct_nD: fzz", 2, ("fzz", "TEMPS_MAXI=")),
+    ("membrane", "E_1", "VOLUMIQUE 0. 0. -1. Fonction_nD_CHARGE: fzz", 2, ("fzz", "Fonction_nD_CHARGE:")),
+    ("hexaedre", "N_T", "TORSEUR_PONCT Re= Fonction_nD_Re: fzz Mo= 0. 0. 0. centre_= 1. 1. 1.", 1,
+     ("fzz", "Fonction_nD_Re:")),
+    ("hexaedre", "N_T", "TORSEUR_PONCT Re= 0. 0. -1. Mo= Fonction_nD_Mo: fzz centre_= 1. 1. 1.", 1,
+     ("fzz", "Fonction_nD_Mo:")),
+    ("hexaedre", "N_T", "TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= Fonction_nD_centre_: fzz", 1,
+     ("fzz", "Fonction_nD_centre_:")),
+    ("hexaedre", "N_T", "TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= 1. 1. 1. Fonction_nD_Poids: fzz", 2,
+     ("fzz", "Fonction_nD_Poids:")),
+    # in axisymmetry the forces lie in the plane (x,y) and the moments about z
+    ("axi", "N_T", "PONCTUELLE 0. 1. 1.", 1, ("composante z", "PONCTUELLE")),
+    ("barre_axi", "N_T", "PONCTUELLE 0. -1. 2.", 2, ("composante z", "PONCTUELLE")),
+    ("axi", "N_T", "TORSEUR_PONCT Re= 0. -1. 1. Mo= 0. 0. 0. centre_= 2. 1. 0.", 1,
+     ("composante z de Re=", "TORSEUR_PONCT")),
+    ("axi", "N_T", "TORSEUR_PONCT Re= 0. -1. 0. Mo= 1. 0. 0. centre_= 2. 1. 0.", 1,
+     ("composante x de Mo=", "TORSEUR_PONCT")),
+    ("barre_axi", "N_T", "TORSEUR_PONCT Re= 0. -1. 0. Mo= 0. 1. 0. centre_= 2. 0. 0.", 1,
+     ("composante y de Mo=", "TORSEUR_PONCT")),
+    # a torsor outside dimension 3, its vectors written with 3 components
+    ("plan", "N_T", "TORSEUR_PONCT Re= 0. -1. 0. Mo= 0. 0. 0. centre_= 1. 1. 0.", 1, ("TORSEUR_PONCT", "dimension 3")),
+    ("barre_1D", "N_T", "TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= 1. 0. 0.", 1,
+     ("TORSEUR_PONCT", "dimension 3")),
+    ("poutre_PS1", "N_T", "TORSEUR_PONCT Re= 0. -1. 0. Mo= 0. 0. 1. centre_= 1. 0. 0.", 2,
+     ("TORSEUR_PONCT", "dimension 3")),
+]
+# what the axisymmetric model carries runs: the moment about z
+CALCULS_AXI = [("axi", "TORSEUR_PONCT Re= 0. -1. 0. Mo= 0. 0. 0.5 centre_= 2. 1. 0.", [0., -1.])]
+
+
+def une_ligne_refusee(exe, m, ref, record, partie):
+    rep = kv.dossier("charges_references_refus")
+    ligne_charge = "  %s %s" % (ref, record)
+    if partie == 1:
+        texte = info(m, ligne_charge.strip())
+    else:
+        # the first part carries a load of zero; the record comes in the second
+        zero = "N_T PONCTUELLE" + " 0." * m.dim
+        texte = info(m, zero).replace("_fin_point_info_\n", "_suite_point_info_\ncharges\n%s\n"
+                                      "controle\n  TEMPSFIN 2.\n_fin_point_info_\n" % ligne_charge)
+    kv.ecrit(os.path.join(rep, "m.kor"), m.kor())
+    kv.ecrit(os.path.join(rep, "m.lis"), m.lis())
+    kv.ecrit(os.path.join(rep, "m.info"), texte)
+    ligne = texte.splitlines().index(ligne_charge) + 1
+    code, sortie = kv.lance(exe, rep, "m", attente=120)
+    return ligne, code, sortie, resultante(rep)
+
+
 def sanitise(exe):
     """Whether exe is linked with the address sanitizer."""
     p = subprocess.run(["ldd", exe], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -195,6 +251,31 @@ def main():
                     if not partiel and ref == PREMIERE.get(sorte, "F_1" if m.faces else "A_1"):
                         taches.append(pool.submit(une_ligne, exe, m, sorte, ref, "dynamique_explicite"))
         lignes = [t.result() for t in taches]
+        par_nom = {m.nom: m for m in MODELES}
+        refus = [(r, pool.submit(une_ligne_refusee, exe, par_nom[r[0]], r[1], r[2], r[3]))
+                 for r in REFUS_LECTURE if not partiel or r[0] in MODELES_SANITISES]
+        refus = [(r, t.result()) for r, t in refus]
+        calculs = [(r, pool.submit(une_ligne_refusee, exe, par_nom[r[0]], "N_T", r[1], 1)) for r in CALCULS_AXI]
+        calculs = [(r, t.result()) for r, t in calculs]
+    for (nom_m, ref, record, partie, mots), (ligne, code, sortie, _) in refus:
+        nom = "%s %s %s (partie %d)" % (nom_m, ref, record, partie)
+        fin = kv.fin_de_sortie(sortie, 12)
+        lieu = "fichier m.info ligne %d" % ligne in sortie
+        print("%-90s code %s%s" % (nom, code, "" if lieu else " sans lieu"))
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, fin))
+        if not ech.verifie(code == 1, "%s: code de sortie %s\n%s" % (nom, code, fin)):
+            continue
+        if partie == 1:
+            ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: refuse apres le debut du calcul\n%s" % (nom, fin))
+        ech.verifie(lieu and ref in sortie and all(w in sortie for w in mots),
+                    "%s: le refus ne nomme pas %s, la reference, le fichier et la ligne %d\n%s"
+                    % (nom, mots, ligne, fin))
+    for (nom_m, record, attendu), (_, code, sortie, F) in calculs:
+        nom = "%s N_T %s" % (nom_m, record)
+        print("%-90s code %s F= %s (attendu %s)" % (nom, code, F, attendu))
+        ech.verifie(code == 0 and F is not None and all(abs(F[c] - attendu[c]) <= 1e-9 for c in range(2)),
+                    "%s: code %s, resultante %s au lieu de %s\n%s" % (nom, code, F, attendu,
+                                                                  kv.fin_de_sortie(sortie, 12)))
     for m, sorte, ref, ligne, attendu, code, sortie, F in lignes:
         nom = "%s %s %s" % (m.nom, sorte, ref)
         fin = kv.fin_de_sortie(sortie, 12)

@@ -17,6 +17,7 @@ shells and the plane beam.
 """
 import math
 import os
+import re
 
 import kvcases as kv
 import plaque_sfe_traction as pt
@@ -94,6 +95,49 @@ def poutre_plane(epaisseur, largeur):
     return kor, lis, info
 
 
+# reference coordinates of the nodes of the plane kinds, in their local order
+T = 1. / 3.
+KINDS = {
+    "QUADRANGLE LINEAIRE": [(-1, -1), (1, -1), (1, 1), (-1, 1)],
+    "QUADRANGLE QUADRACOMPL": [(-1, -1), (1, -1), (1, 1), (-1, 1), (0, -1), (1, 0), (0, 1), (-1, 0), (0, 0)],
+    "QUADRANGLE CUBIQUE": [(-1, -1), (1, -1), (1, 1), (-1, 1), (-T, -1), (T, -1), (1, -T), (1, T), (T, 1), (-T, 1),
+                           (-1, T), (-1, -T), (-T, -T), (T, -T), (T, T), (-T, T)],
+    "TRIANGLE CUBIQUE": [(0, 0), (1, 0), (0, 1), (T, 0), (2 * T, 0), (2 * T, T), (T, 2 * T), (0, 2 * T), (0, T),
+                         (T, T)],
+}
+
+
+def plaque(dim, ligne, epaisseur):
+    """One element of kind ligne on [0, 2]^2 (the triangle (0,0) (2,0) (0,2)), every node held,
+    under VOLUMIQUE 0 .. -1: the supports carry the integral of the thickness over it."""
+    tri = ligne.startswith("TRIANGLE")
+    coords = [((2. * a, 2. * b) if tri else (1. + a, 1. + b)) + (0.,) * (dim - 2) for a, b in KINDS[ligne]]
+    kor = "nom_maillage P\nnoeuds\n  %d NOEUDS\n" % len(coords)
+    kor += "".join("  %d %s\n" % (i + 1, " ".join(repr(float(c)) for c in p)) for i, p in enumerate(coords))
+    kor += "elements\n  1 ELEMENTS\n  1 %s %s\n" % (ligne, " ".join(str(i + 1) for i in range(len(coords))))
+    lis = " N_T %s\n E_TOUT 1\n" % " ".join(str(i + 1) for i in range(len(coords)))
+    info = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n< m.kor\n< m.lis\nles_fonctions_nD\n%s"
+            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS2D_C\n    %r 0.3\n"
+            "masse_volumique\n  E_TOUT 1.\nepaisseurs\n  E_TOUT %s\n"
+            "charges\n  E_TOUT VOLUMIQUE %s -1.\nblocages\n  N_T %s\n"
+            "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 10\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
+            "resultats\n  COPIE 0\n_fin_point_info_\n"
+            % (dim, fonction("ft", ("X1", "X2"), "0.5+X1*X1+X2*X2"), E, epaisseur, " 0." * (dim - 1),
+               " ".join(("UX", "UY", "UZ")[:dim]) if dim == 3 else "UX UY"))
+    # the integral of 0.5 + x^2 + y^2 over the square [0, 2]^2, or over the triangle
+    integrale = (0.5 * 2. + 8. / 3.) if tri else (0.5 * 4. + 32. / 3.)
+    return kor, lis, info, integrale
+
+
+def resultante(rep):
+    try:
+        texte = open(os.path.join(rep, "m.reac")).read()
+    except OSError:
+        return None
+    mo = re.search(r"nom_ref N_T\s*\n\s*F=\s*([^\n]*)", texte)
+    return [float(x) for x in mo.group(1).split()] if mo else None
+
+
 def lance(exe, kor, lis, info):
     rep = kv.dossier("donnees_par_fonction")
     kv.ecrit(os.path.join(rep, "m.kor"), kor)
@@ -160,15 +204,52 @@ def main():
         print("%-32s meme deplacements que le nombre : %s" % (nom, d[0] == d[1]))
         ech.verifie(d[0] == d[1], "%s: la fonction constante ne donne pas les deplacements du nombre" % nom)
 
-    # 3. a function of the time is refused before any increment
-    kor, lis, info, _, _ = bande(3, ("temps_courant",), epaisseur="1.+temps_courant")
-    rep, code, sortie = lance(exe, kor, lis, info)
-    fin = kv.fin_de_sortie(sortie, 15)
-    print("epaisseur fonction du temps      code %s" % code)
-    ech.verifie(code == 1, "fonction du temps: code de sortie %s\n%s" % (code, fin))
-    ech.verifie("INCREMENT DE CHARGE" not in sortie, "fonction du temps: refusee apres le debut du calcul\n%s" % fin)
-    ech.verifie("fonction nD f" in sortie and "l'epaisseur" in sortie,
-                "fonction du temps: le refus ne nomme pas la donnee et la fonction\n%s" % fin)
+    # 3. a function that does not depend on the position alone, or that does not exist, is
+    # refused before any increment, naming the datum, the function, the reference and the
+    # place of its record
+    constante = "Constantes_utilisateurs_\n  double_ C__K 2.\nfin_Constantes_utilisateurs_\n"
+    refus = [
+        ("epaisseur fonction du temps", "l'epaisseur", "f", bande(3, ("temps_courant",), epaisseur="1.+temps_courant")),
+        ("epaisseur membrane, X1 et temps", "l'epaisseur", "f", bande(3, ("X1", "temps_courant"))),
+        ("epaisseur plan, X1 et C__K", "l'epaisseur", "f", bande(2, ("X1", "X2", "C__K"))),
+        ("section barre, X1 et temps", "la section", "f", barre(1, ("X1", "temps_courant"))),
+        ("section barre 3D, X1_t0 et C__K", "la section", "f", barre(3, ("X1_t0", "X2_t0", "X3_t0", "C__K"))),
+        ("epaisseur, fonction inconnue", "l'epaisseur", "fzz", bande(3, ("X1", "X2", "X3"))),
+        ("section, fonction inconnue", "la section", "fzz", barre(1, ("X1",))),
+        ("epaisseur PS1, fonction inconnue", "l'epaisseur", "fzz",
+         poutre_plane("une_fonction_nD_ fzz", "10.") + (0, 0.)),
+    ]
+    for nom, quoi, fct, (kor, lis, info, _, _) in refus:
+        if "C__K" in info:
+            info = constante + info
+        if fct != "f":
+            info = info.replace("une_fonction_nD_ f\n", "une_fonction_nD_ %s\n" % fct)
+        lignes_info = info.splitlines()
+        ligne = next(i + 1 for i, l in enumerate(lignes_info) if "une_fonction_nD_ %s" % fct in l)
+        rep, code, sortie = lance(exe, kor, lis, info)
+        fin = kv.fin_de_sortie(sortie, 15)
+        lieu = "fichier m.info ligne %d" % ligne in sortie
+        print("%-32s code %s%s" % (nom, code, "" if lieu else " sans lieu"))
+        ech.verifie(code == 1, "%s: code de sortie %s\n%s" % (nom, code, fin))
+        ech.verifie("INCREMENT DE CHARGE" not in sortie, "%s: refusee apres le debut du calcul\n%s" % (nom, fin))
+        ech.verifie("fonction nD %s" % fct in sortie and quoi in sortie and "E_TOUT" in sortie and lieu,
+                    "%s: le refus ne nomme pas la donnee, la fonction, la reference et la ligne %d\n%s"
+                    % (nom, ligne, fin))
+
+    # 4. the element's thickness is the mean of the point values weighted by the points'
+    # areas: a volume load gives the integral of the thickness exactly, whatever the rule's
+    # weights
+    for dim, ligne in [(2, "QUADRANGLE LINEAIRE"), (2, "QUADRANGLE QUADRACOMPL"), (2, "QUADRANGLE CUBIQUE"),
+                       (2, "TRIANGLE CUBIQUE"), (3, "QUADRANGLE QUADRACOMPL"), (3, "TRIANGLE CUBIQUE")]:
+        nom = "%s %dD" % (ligne, dim)
+        kor, lis, info, integrale = plaque(dim, ligne, "une_fonction_nD_ ft")
+        rep, code, sortie = lance(exe, kor, lis, info)
+        if not ech.verifie(code == 0, "%s: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        F = resultante(rep)
+        print("%-32s F= %s (integrale de l'epaisseur %.7g)" % (nom, F, integrale))
+        ech.verifie(F is not None and abs(F[dim - 1] + integrale) <= 1e-9 * integrale,
+                    "%s: resultante %s au lieu de %r" % (nom, F, -integrale))
     ech.fin()
 
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-// Curves "rampe" and "un", and a function of global quantities "f_quart".
+// Curves "rampe" and "un", and functions of global quantities "f_quart" and "f_charge".
 const char* const courbes_et_fonctions =
     "les_courbes_1D\n"
     "rampe COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n"
@@ -33,6 +33,7 @@ const char* const courbes_et_fonctions =
     " Coordonnee dim= 2 0. 1.\n Coordonnee dim= 2 10. 1.\n Fin_des_coordonnees_des_points\n"
     "les_fonctions_nD\n"
     "f_quart FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.25\nfin_parametres_fonction_expression_litterale_\n"
+    "f_charge FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 2.\nfin_parametres_fonction_expression_litterale_\n"
     "resultats\n";
 
 // One line of each kind, each with its own curve, scale, window or attribute.

@@ -33,13 +33,29 @@ const char* const courbes_rampe_et_un =
     " Coordonnee dim= 2 0. 1.\n Coordonnee dim= 2 10. 1.\n Fin_des_coordonnees_des_points\n"
     "resultats\n";
 
+// The functions the templates name, which the reading finds in the registry (the weights
+// of a torsor take the distance to the centre and the 3 components of P - C).
+const char* const fonctions_des_gabarits =
+    "les_fonctions_nD\n"
+    "f_quart FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.25\nfin_parametres_fonction_expression_litterale_\n"
+    "f_re FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.\nfin_parametres_fonction_expression_litterale_\n"
+    "f_mo FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.\nfin_parametres_fonction_expression_litterale_\n"
+    "f_c FONCTION_EXPRESSION_LITTERALE_nD\n  fct= 0.\nfin_parametres_fonction_expression_litterale_\n"
+    "f_p FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= d un_argument= dx un_argument= dy un_argument= dz\n"
+    "  fct= 1.+d+0.*dx+0.*dy+0.*dz\nfin_parametres_fonction_expression_litterale_\n"
+    "resultats\n";
+
 class ModeleCharge : public ::testing::Test
 {
  protected:
   ModeleCharge()
   {
     FichierCourbes g(courbes_rampe_et_un);
-    kvtest::CaptureCout([&] { courbes.Lecture(*g.lecteur); });
+    FichierCourbes h(fonctions_des_gabarits);
+    kvtest::CaptureCout([&] {
+      courbes.Lecture(*g.lecteur);
+      fonctions.Lecture(*h.lecteur);
+    });
     refs.MiseAJourMap(noms);
     for (const char* nom : {"N_bord", "N_haut"}) refs.Ajout_reference(new ReferenceNE(nom, 1, 1));
     // each of the kind its loads take: faces, edges, elements

@@ -364,6 +364,61 @@ TEST(TorseurMaillage, ForceAndMomentOnTheNodesOfAReference)
   KV_EXPECT_STOP(autre.Mise_en_place_noeud_centre(*c.mails), "le maillage autre du noeud centre");
 }
 
+// At reading, on the initial positions of the nodes: a moment that one node, or nodes on
+// one line, cannot carry is refused with its reason; what they carry, and a torsor given by
+// functions (known only during the calculation), pass.
+TEST(TorseurMaillage, MomentNotCarriedRefusedAtReading)
+{
+  Calcul c;
+  RepertoireTemporaire::Ecrire("cube.kor", Barre("cube", 1, 0.));
+  RepertoireTemporaire::Ecrire("cube.lis", "N_haut 5 6 7 8\nN_un 5\nN_deux 5 6\n");
+  c.Lit("< cube.kor\n< cube.lis\nTYPE_DE_CALCUL\n");
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions(&courbes);
+  auto position = [&](int n) { return c.mails->Noeud_LesMaille(1, n).Coord0(); };
+  const Coordonnee ligne = position(6) - position(5);
+  std::ostringstream sur_la_ligne, normal;
+  sur_la_ligne << ligne(1) << " " << ligne(2) << " " << ligne(3);
+  const Coordonnee n = Util::ProdVec_coor(ligne, Coordonnee(0., 0., 1.));
+  normal << n(1) << " " << n(2) << " " << n(3);
+  struct Cas
+  {
+    std::string ref, record, refus;  // refus: a part of the reason, empty when accepted
+  };
+  const Cas table[] = {
+      {"N_haut", "Re= 0 0 -100 Mo= -50 50 3 centre_= centre_noeud_= nom_mail= cube 1 TEMPS_0", ""},
+      {"N_un", "Re= 0 0 -1 Mo= 0 0 0 centre_= centre_noeud_= 5 TEMPS_0", ""},
+      {"N_un", "Re= 0 0 0 Mo= 0 0 1 centre_= centre_noeud_= 5 TEMPS_0", "ici il n'y a qu'un point"},
+      {"N_un", "Re= 1 0 0 Mo= 0 0 0 centre_= 7 7 7", "ici il n'y a qu'un point"},
+      {"N_deux", "Re= 0 0 0 Mo= " + sur_la_ligne.str() + " centre_= centre_gravite_ref_= N_deux TEMPS_0",
+       "le moment quadratique est nul"},
+      {"N_deux", "Re= 0 0 0 Mo= " + normal.str() + " centre_= centre_gravite_ref_= N_deux TEMPS_0", ""},
+      {"N_un", "Re= 0 0 0 Mo= Fonction_nD_Mo: f_mo centre_= 0 0 0", ""},
+  };
+  for (const Cas& k : table)
+  {
+    SCOPED_TRACE(k.ref + " " + k.record);
+    RepertoireTemporaire::Ecrire("torseur.info", k.ref + " TORSEUR_PONCT " + k.record + "\n");
+    std::unique_ptr<UtilLecture> lec = Lecteur("torseur");
+    kvtest::CaptureCout([&] { lec->OuvrirFichier(); });
+    lec->NouvelleDonnee();
+    BlocDdlLim<PTorseurPonct> t;
+    t.Lecture(*lec);
+    const ReferenceNE& ref = static_cast<const ReferenceNE&>(c.refs.Trouve(k.ref, 1));
+    Tableau<Coordonnee> P(ref.Taille());
+    for (int i = 1; i <= ref.Taille(); ++i) P(i) = position(ref.Numero(i));
+    const std::string texte = t.Refus_a_la_lecture(P, *c.mails, c.refs, fonctions);
+    if (k.refus.empty())
+      EXPECT_EQ(texte, "");
+    else
+    {
+      EXPECT_NE(texte.find("ne peut pas porter le moment de son chargement TORSEUR_PONCT"), std::string::npos)
+          << texte;
+      EXPECT_NE(texte.find(k.refus), std::string::npos) << texte;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

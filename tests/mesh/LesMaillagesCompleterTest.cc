@@ -129,6 +129,15 @@ std::string BarreInfo(const std::string& nom, int n, const std::string& info)
 
 const char* const ACIER = "materiaux\nacier ISOELAS\n  210000. 0.3\n";
 
+// The functions of the position the data name (a datum naming a function the registry
+// does not hold is refused before the elements see it).
+const char* const FONCTIONS_DES_DONNEES =
+    "les_fonctions_nD\n"
+    "f_sec FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1 un_argument= X2 un_argument= X3\n"
+    "  fct= 1.+0.*X1+0.*X2+0.*X3\nfin_parametres_fonction_expression_litterale_\n"
+    "f_ep FONCTION_EXPRESSION_LITTERALE_nD\n  un_argument= X1 un_argument= X2 un_argument= X3\n"
+    "  fct= 0.1+0.*X1+0.*X2+0.*X3\nfin_parametres_fonction_expression_litterale_\n";
+
 // Mesh 1 "essai": two recording elements; mesh 2 "reel": one hexahedron of the program.
 // The command file gives the meshes, the material lines (the reel mesh is always of
 // steel), the materials, the element data, then the load section.
@@ -146,7 +155,8 @@ struct Donnees
     RepertoireTemporaire::Ecrire("essai.lis", "N_x0 1 4 7 10\nE_tout 1 2\nE_2 2\nE_21 2 1\n");
     RepertoireTemporaire::Ecrire("reel.kor", BarreInfo("reel", 1, ""));
     RepertoireTemporaire::Ecrire("reel.lis", "N_x0 1 3 5 7\nE_tout 1\n");
-    c.Lit("< essai.kor\n< essai.lis\n< reel.kor\n< reel.lis\nchoix_materiaux\nnom_mail= reel E_tout acier\n" +
+    c.Lit("< essai.kor\n< essai.lis\n< reel.kor\n< reel.lis\n" + std::string(FONCTIONS_DES_DONNEES) +
+          "choix_materiaux\nnom_mail= reel E_tout acier\n" +
           lignes_materiaux + ACIER + donnees + "charges\n");
     // a reference file cannot give an empty reference
     c.refs.Ajout_reference(new ReferenceNE("E_vide", 1, 2));
@@ -276,7 +286,7 @@ TEST(LesMaillagesCompleter, UnElementQuiRefuseArreteLePassage)
   const std::string fin = "\n element HEXAEDRELINEAIRE\n LesMaillages::Completer( etc ... \n";
   // a value or a function: the element refused, its reference and the record that gave it
   const std::string fin_lieu = "\n element HEXAEDRELINEAIRE\n reference E_21, element 2 du maillage essai, fichier "
-                               "calc.info ligne 11\n LesMaillages::Completer( etc ... \n";
+                               "calc.info ligne 20\n LesMaillages::Completer( etc ... \n";
   const Cas cas[] = {
       {"dilatation_thermique", "dilatation_thermique\nnom_mail= essai E_21 1.\n",
        "\n erreur la dilatation thermique n'est pas adapte a l'element " + fin_lieu},
@@ -322,7 +332,7 @@ TEST(LesMaillagesCompleter, LHexaedreDuProgrammeRefuseUneEpaisseur)
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { d.Completer(); });
   EXPECT_TRUE(r.arrete);
   EXPECT_NE(r.sortie.find("\n erreur l'epaisseur n'est pas adapte a l'element \n element HEXAEDRELINEAIRE\n "
-                          "reference E_tout, element 1 du maillage reel, fichier calc.info ligne 11\n "
+                          "reference E_tout, element 1 du maillage reel, fichier calc.info ligne 20\n "
                           "LesMaillages::Completer( etc ... \n"),
             std::string::npos)
       << r.sortie;
@@ -380,7 +390,7 @@ TEST(LesMaillagesCompleter, MateriauSansLoi)
     ASSERT_GE(r.sortie.size(), message.size());
     EXPECT_NE(r.sortie.find(message), std::string::npos) << r.sortie;
     // the record of choix_materiaux that names it: the seventh line of the command file
-    EXPECT_NE(r.sortie.find(message + "\n choix_materiaux, fichier calc.info ligne 7 : nom_mail= essai E_21 absent"),
+    EXPECT_NE(r.sortie.find(message + "\n choix_materiaux, fichier calc.info ligne 16 : nom_mail= essai E_21 absent"),
               std::string::npos)
         << r.sortie;
     EXPECT_EQ(r.sortie.find(trace) != std::string::npos, niveau > 5) << r.sortie;

@@ -4,6 +4,7 @@
 // initial position, the storage of the transverse membrane stabilisation shared by the
 // kind, the hourglass set-up and the four thickness quantities.
 
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "nodes/Noeud.h"
+#include "reference_elements/ElemGeomC0.h"
 #include "geometry/Vecteur.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/TypeQuelconque.h"
@@ -88,7 +91,12 @@ void ElemMemb2D::Complete_epaisseur(const BlocGen& bloc, LesFonctions_nD* lesFon
                << nom << ", cette fonction ne depend pas seulement des coordonnees initiales ! "
                << "(arguments admis: X1 X2 X3, ou X1_t0 X2_t0 X3_t0, evalues sur la forme initiale)"
                << "\n " << famille->classe << "::Complete(...)" << std::endl);
+  // The element has one thickness: the mean of the point values weighted by the points'
+  // areas on the initial shape (weight x Jacobian), so that the integral of the thickness
+  // over the element is the rule's.
+  const ElemGeomC0& geom = ElementGeometrie(X1);
   Tableau<Coordonnee> position(1);
+  double somme = 0., aire = 0.;
   for (int j = 1; j <= nbi; j++) {
     bool erreur = false;
     position(1) = CoordPtInteg(TEMPS_0, X1, j, erreur);
@@ -96,9 +104,24 @@ void ElemMemb2D::Complete_epaisseur(const BlocGen& bloc, LesFonctions_nD* lesFon
                           << j << ", on ne peut pas initialiser l'epaisseur "
                           << "\n " << famille->classe << "::Complete(...)" << std::endl);
     const Tableau<double>& v = *f->Val_FnD_Evoluee(nullptr, &position, nullptr);
-    const double e = v(1);
-    tab(j) = Epai(e, e, e);
+    const Mat_pleine& dphi = geom.TaDphi()(j);
+    double a[2][3] = {{0., 0., 0.}, {0., 0., 0.}};
+    for (int r = 1; r <= dphi.Nb_colonne() && r <= Nombre_noeud(); r++) {
+      const Coordonnee& X = Tab_noeud_const()(r)->Coord0();
+      for (int al = 0; al < 2; al++)
+        for (int c = 1; c <= X.Dimension() && c <= 3; c++) a[al][c - 1] += dphi(al + 1, r) * X(c);
+    }
+    const double n1 = a[0][1] * a[1][2] - a[0][2] * a[1][1], n2 = a[0][2] * a[1][0] - a[0][0] * a[1][2],
+                 n3 = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+    const double w = geom.TaWi()(j) * std::sqrt(n1 * n1 + n2 * n2 + n3 * n3);
+    somme += w * v(1);
+    aire += w;
   }
+  KV_VERIF(aire > 0., "\n *** erreur: l'element " << num_elt << " a une aire initiale nulle, on ne peut pas"
+                                                  << " initialiser son epaisseur via la fonction nD " << nom
+                                                  << "\n " << famille->classe << "::Complete(...)" << std::endl);
+  const double e = somme / aire;
+  for (int j = 1; j <= nbi; j++) tab(j) = Epai(e, e, e);
 }
 
 void ElemMemb2D::Stockage_stabilisation()

@@ -116,27 +116,27 @@ TEST_F(Loi2D, EpaisseurParFonctionDeLaPositionInitiale)
   Element2D e = Element2D::Nouveau<TriaMembQ3>(Tri6, 0.);
   BlocGen b = Bloc("epaisseurs", "ep0", 0.);
   EXPECT_EQ(e.el->Complete(b, &f.fonctions), e.el.get());
-  // each point its own thickness, at the three times
+  // one thickness for the element, at the three times: the mean of the point values
+  // weighted by the points' areas, here (straight triangle, equal weights) the plain mean
   const Tableau<Epai>& tab = *e.el->Tab_epais();
   ASSERT_EQ(tab.Taille(), 3);
+  double moyenne = 0., moyenne_x = 0.;
   for (int i = 1; i <= 3; i++) {
     bool erreur = false;
     const Coordonnee M = e.el->CoordPtInteg(TEMPS_0, X1, i, erreur);
     ASSERT_FALSE(erreur);
-    const double attendu = 0.1 + 0.01 * M(1) + 0.02 * M(2);
-    EXPECT_NEAR(tab(i).epaisseur0, attendu, 1e-14) << i;
+    moyenne += (0.1 + 0.01 * M(1) + 0.02 * M(2)) / 3.;
+    moyenne_x += (0.1 + M(1)) / 3.;
+  }
+  for (int i = 1; i <= 3; i++) {
+    EXPECT_NEAR(tab(i).epaisseur0, moyenne, 1e-14) << i;
     EXPECT_EQ(tab(i).epaisseur_t, tab(i).epaisseur0);
     EXPECT_EQ(tab(i).epaisseur_tdt, tab(i).epaisseur0);
   }
-  EXPECT_NE(tab(1).epaisseur0, tab(2).epaisseur0);
   // a function of the current position is taken on the initial shape as well
   BlocGen c = Bloc("epaisseurs", "ep_courante", 0.);
   EXPECT_EQ(e.el->Complete(c, &f.fonctions), e.el.get());
-  for (int i = 1; i <= 3; i++) {
-    bool erreur = false;
-    const Coordonnee M = e.el->CoordPtInteg(TEMPS_0, X1, i, erreur);
-    EXPECT_NEAR(tab(i).epaisseur0, 0.1 + M(1), 1e-14) << i;
-  }
+  for (int i = 1; i <= 3; i++) EXPECT_NEAR(tab(i).epaisseur0, moyenne_x, 1e-14) << i;
   // a function of the position and of something else is refused
   BlocGen m = Bloc("epaisseurs", "ep_mixte", 0.);
   KV_EXPECT_STOP(e.el->Complete(m, &f.fonctions), "\n *** erreur dans le calcul de l'epaisseur via la fonction nD "
