@@ -443,6 +443,10 @@ class Algori
   // scale of the residual of a body in free motion, where nor reactions nor loads nor
   // internal forces are more than round-off
   double echelle_inertie = 0.;
+  // the forces a round-off of the positions makes through the tangent, eps |X| max K(i,i)
+  // (0 in statics): the residual of a slow free motion, where even M v / dt is round-off,
+  // stands at this level whatever the iterations do
+  double arrondi_forces = 0.;
   Fonction_nD* fct_nD_norme;                // function defining the norm; not owned, may be null
   std::string nom_fct_nD_modulation_precision;  // name of the precision modulation function
   Fonction_nD* fct_nD_modulation_precision; // that function; not owned, may be null
