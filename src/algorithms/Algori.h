@@ -361,6 +361,7 @@ class Algori
   // (increment, time) converged, newest first: the last kNbIncrementsConvergesRetenus only
   List_io<Entier_et_Double> list_incre_temps_calculer;
   double tempsDerniereSortieFilCalcul;      // time of the last output during the calculation
+  bool formats_fil_ouverts = false;         // the files of the output during the calculation are open
 
   // External data flows
   Tableau<ListDeuxString> noms_fichier;     // per flow, the (file, mesh) pairs
