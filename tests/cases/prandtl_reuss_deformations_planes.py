@@ -7,7 +7,8 @@ A unit square (a unit cube with UZ held) of E = 210000, nu = 0.3, hardening (0, 
 - stretched by UX = 0.05 with UY held, in 10 steps: the 2D law, LOI_DEFORMATIONS_PLANES over
   PRANDTL_REUSS on a membrane and the cube give the same sigma11, sigma22, sigma33;
 - held along x (and across the plane), free along y, heated 0 -> 500 -> 0 (alphaT = 1e-5):
-  the residual stress is the cube's.
+  the residual stress is the cube's;
+- a restart of the stretched square from increment 5 ends in the state of the run through.
 The cube is the reference of every row.
 """
 import os
@@ -135,6 +136,21 @@ def main():
                 proche(m, mr) and proche(v[0], vr[0]) and any(proche(v[1], b) for b in vr[1:])
                 for v, m in pts)
             ech.verifie(mr > 100. and ok, "%s, %s: %s, cube %s" % (chargement, modele, pts[:1], ref[:1]))
+    # the plastic strain across the plane is in the restart records: a restart from an
+    # increment past the first yield ends in the state of the run that goes through
+    modele, dim, maillage, loi, plan = MODELES[0]
+    chargement, blocages, dilatation, controle = CHARGEMENTS[0]
+    rep = kv.dossier("pr_plan_reprise")
+    texte = info(dim, maillage, loi, plan, blocages, dilatation, controle).replace("SAUVEGARDE 0", "SAUVEGARDE 1")
+    etats = []
+    for reprise in ("", "\n  RESTART 5"):
+        kv.ecrit(os.path.join(rep, "c.info"), texte.replace("SAUVEGARDE 1", "SAUVEGARDE 1" + reprise))
+        code, sortie = kv.lance(exe, rep, "c")
+        if ech.verifie(code == 0, "reprise de %s%s: code %d\n%s" % (modele, reprise, code, kv.fin_de_sortie(sortie))):
+            etats.append(principales_res(os.path.join(rep, "c.res")))
+    if len(etats) == 2:
+        ech.verifie(etats[0] == etats[1] and len(etats[0]) > 0,
+                    "reprise de %s: %s, sans reprise %s" % (modele, etats[1][:1], etats[0][:1]))
     ech.fin()
 
 
