@@ -365,6 +365,7 @@ class Algori
   // (increment, time) converged, newest first: the last kNbIncrementsConvergesRetenus only
   List_io<Entier_et_Double> list_incre_temps_calculer;
   double tempsDerniereSortieFilCalcul;      // time of the last output during the calculation
+  bool formats_fil_ouverts = false;         // the files of the output during the calculation are open
 
   // External data flows
   Tableau<ListDeuxString> noms_fichier;     // per flow, the (file, mesh) pairs
@@ -447,6 +448,10 @@ class Algori
   // scale of the residual of a body in free motion, where nor reactions nor loads nor
   // internal forces are more than round-off
   double echelle_inertie = 0.;
+  // the forces a round-off of the positions makes through the tangent, eps |X| max K(i,i)
+  // (0 in statics): the residual of a slow free motion, where even M v / dt is round-off,
+  // stands at this level whatever the iterations do
+  double arrondi_forces = 0.;
   Fonction_nD* fct_nD_norme;                // function defining the norm; not owned, may be null
   std::string nom_fct_nD_modulation_precision;  // name of the precision modulation function
   Fonction_nD* fct_nD_modulation_precision; // that function; not owned, may be null

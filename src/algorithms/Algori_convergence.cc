@@ -51,6 +51,14 @@ bool Residu_fini(const Vecteur& residu)
   return true;
 }
 
+// The force scale that a round-off level of the forces stands for: the residual at that
+// level, with the margin of the sums, gives a norm that is small at any force scale (a
+// precision asked below it stays out of reach, as in statics).
+double Echelle_arrondi_forces(double arrondi)
+{
+  return (arrondi > 0.) ? SuiviEchecs::Marge_plancher() * arrondi / SuiviEchecs::Norme_arrondi() : 0.;
+}
+
 // num/den, or num alone when den is small.
 double Relatif(double num, double den)
 {
@@ -119,6 +127,10 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   const double Estat = std::max(std::fabs(E_ext_tdt), std::fabs(E_int_tdt));
   const double quotient_energie = Relatif(E_cin_tdt, Estat);
 
+  // the scale of a force negligible for the relative norms: in dynamics the momentum the
+  // step carries and the margin of the round-off the positions make count with the forces
+  const double echelle_arrondi = Echelle_arrondi_forces(arrondi_forces);
+  const double Q3_echelle = std::max(Q3, std::max(echelle_inertie, echelle_arrondi));
   double laNorme = 0.;
   const char* message = nullptr;
   if (Contient(nom_norme, "Residu/Reaction_et_Residu"))
@@ -155,30 +167,33 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     if (maxReaction > 0. &&
         maxReaction * std::max(kRapportReactionResidu, kMargeReactionResidu * pa_precision) <= maxResidu)
       echelle = std::max(echelle, echelle_forces_debut_essai);
+    // in dynamics the residual changes the velocity: the momentum the step carries is a
+    // force of the step, and a reaction that is round-off at its scale holds nothing (a
+    // support that carries nothing under a free motion)
+    echelle = std::max(echelle, echelle_inertie);
     if (maxReaction > 0. && maxReaction >= kFractionReactionNegligeable * echelle)
       laNorme = maxResidu / maxReaction;
     else
     {
-      // nothing holds the body: in dynamics its residual changes its velocity, and is
-      // judged against the momentum the step carries
-      echelle = std::max(echelle, echelle_inertie);
+      // nothing holds the body, and its forces may be no more than round-off
+      echelle = std::max(echelle, echelle_arrondi);
       laNorme = (echelle > 0.) ? maxResidu / echelle : maxResidu;
     }
     message = "\n**** Norme Residu/Reaction --> ";
   }
   else if (Contient(nom_norme, "Residu/PVExterne"))
   {
-    laNorme = Relatif_a_l_echelle(maxResidu, maxPuissExt, Q3);
+    laNorme = Relatif_a_l_echelle(maxResidu, maxPuissExt, Q3_echelle);
     message = "\n*** Norme Residu/PVExterne --> ";
   }
   else if (Contient(nom_norme, "Residu/PVInterne"))
   {
-    laNorme = Relatif_a_l_echelle(maxResidu, maxPuissInt, Q3);
+    laNorme = Relatif_a_l_echelle(maxResidu, maxPuissInt, Q3_echelle);
     message = "\n*** Norme Residu/PVInterne --> ";
   }
   else if (Contient(nom_norme, "Residu/maxPVI"))
   {
-    laNorme = Relatif_a_l_echelle(maxResidu, Q3, Q3);
+    laNorme = Relatif_a_l_echelle(maxResidu, Q3, Q3_echelle);
     message = "\n*** Norme Residu/maxPVI --> ";
   }
   else if (Contient(nom_norme, "Residu"))

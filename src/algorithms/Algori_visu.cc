@@ -542,6 +542,14 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
                   visualise_Gid, visualise_Gmsh);
     }
     const bool dernier = (type_incre == OrdreVisu::DERNIER_INCRE);
+    // the end of a run that drew nothing (a restart from its last increment computes
+    // nothing): no file was opened, and those of the run it continues are left as they are
+    if (dernier && !formats_fil_ouverts)
+    {
+      fin_sorties_fil_calcul = true;
+      pa.ChangeSortieEtatActuelDansCVisu(false);
+      return;
+    }
     const bool due = SortieFilCalculDue(num, dernier);
     if (!due && type_incre != OrdreVisu::PREMIER_INCRE)
       return;
@@ -591,6 +599,7 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
       }
       Debut_formats_valides(paraGlob, lesMail, lesRef, lesLois, divStock, charge, lesCondLim, lesContacts,
                             resultats);
+      formats_fil_ouverts = true;
       type_incre = OrdreVisu::INCRE_COURANT;
     }
 
@@ -620,6 +629,7 @@ void Algori::VisuAuFilDuCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRef
     if (dernier)
     {
       Fin_formats_valides();
+      formats_fil_ouverts = false;
       fin_sorties_fil_calcul = true;
     }
     // what was drawn reaches the files now: a failed write stops the run here

@@ -645,6 +645,18 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
   Coordonnee lsig, leps, lD;
   if (vp_sig && sigHB)
     Principales(*sigHB, c.sig_pr ? *c.sig_pr : lsig, c.dir_sig, *giB_tdt, *giH_tdt, n_s, "contrainte ", 5, cas);
+  // a plane state whose law holds the stress across the plane: that stress is the third
+  // principal one (e3 is a principal direction), as von Mises and Tresca take it
+  if (c.sig_pr != nullptr && sigHB && sigHB->Dimension() == 2 && loiComp != nullptr &&
+      iteg <= tab_save_loi.Taille())
+  {
+    double s33 = 0.;
+    if (loiComp->Contrainte_hors_plan(tab_save_loi(iteg), s33))
+    {
+      if (c.sig_pr->Dimension() != 3) c.sig_pr->Change_dim(3);
+      (*c.sig_pr)(3) = s33;
+    }
+  }
   if (vp_eps && epsHB)
     Principales(*epsHB, c.def_pr ? *c.def_pr : leps, c.dir_eps, *giB_tdt, *giH_tdt, n_s, "deformation", 6, cas);
   if (vp_D && DHB)

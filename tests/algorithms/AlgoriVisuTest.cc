@@ -45,6 +45,7 @@ class AlgoVisu : public Algori
                       nullptr, type_incre, num);
   }
 
+  using Algori::formats_fil_ouverts;
   using Algori::mode_debug;
   using Algori::pa;
   using Algori::tempsDerniereSortieFilCalcul;
@@ -138,6 +139,7 @@ TEST_F(SortieFilCalcul, IncrementsAndFrequenciesDecideTheOutput)
     a.pa.ChangeSortieEtatActuelDansCVisu(c.force);
     a.mode_debug = c.debug;
     // the output files were set up by an earlier call
+    a.formats_fil_ouverts = true;
     OrdreVisu::EnumTypeIncre type = c.dernier ? OrdreVisu::DERNIER_INCRE : OrdreVisu::INCRE_COURANT;
     kvtest::CoutCapture capture;
     a.Sortie(type, c.num);
@@ -184,10 +186,24 @@ TEST_F(SortieFilCalcul, FinalCallAtANewTimeDrawsThenCloses)
 {
   Regle("FREQUENCE_SORTIE_FIL_DU_CALCUL 10", 2.5);
   algo->tempsDerniereSortieFilCalcul = 2.0;
+  algo->formats_fil_ouverts = true;
   OrdreVisu::EnumTypeIncre type = OrdreVisu::DERNIER_INCRE;
   algo->Sortie(type, 25);
   EXPECT_EQ(algo->Nb_sorties_fil_calcul(), 1);
   EXPECT_TRUE(algo->Fin_sorties_fil_calcul());
+}
+
+// A run that computed no increment (a restart from its last one) opened no file: its final
+// call draws nothing and ends the output
+TEST_F(SortieFilCalcul, FinalCallWithNoFileOpenDrawsNothing)
+{
+  Regle("FREQUENCE_SORTIE_FIL_DU_CALCUL 1", 2.5);
+  algo->tempsDerniereSortieFilCalcul = 2.0;
+  OrdreVisu::EnumTypeIncre type = OrdreVisu::DERNIER_INCRE;
+  algo->Sortie(type, 25);
+  EXPECT_EQ(algo->Nb_sorties_fil_calcul(), 0);
+  EXPECT_TRUE(algo->Fin_sorties_fil_calcul());
+  EXPECT_FALSE(algo->tempsSortieFilCalcul.Comptage_en_cours());
 }
 
 TEST_F(SortieFilCalcul, CVisuWithABlockOfEachFormatIsReadThrough)

@@ -36,6 +36,7 @@ debut_visualisation_Gid
   actif 1
   1
   debut_tableau_ddl_aux_elements contrainte_mises contrainte_tresca fin_tableau_ddl_aux_elements
+  deb_list_GrandEvoluee_element SIGMA_PRINCIPALES fin_list_GrandEvoluee_element
  fin_isovaleur_Gid
 fin_visualisation_Gid
 fin_fichier_commande_visu
@@ -214,24 +215,31 @@ def principales_res(chemin):
 
 
 def vue_gid(chemin, nom):
-    """The values of the GiD result nom (one per point, every element)."""
+    """The values of the GiD result nom (one per point, every element): a number for a
+    scalar, the list of its components for a vector."""
     with open(chemin) as f:
         lignes = f.read().splitlines()
     for i, l in enumerate(lignes):
         if 'ResultDescription "%s"' % nom in l:
-            noms = []
+            noms, largeurs = [], []
             j = i
             while lignes[j].strip().startswith("ResultDescription"):
                 noms.append(lignes[j].split('"')[1])
+                largeurs.append(3 if "Vector" in lignes[j] else 1)
                 j += 1
             k = noms.index(nom)
+            debut, largeur, total = sum(largeurs[:k]), largeurs[k], sum(largeurs)
             while lignes[j].strip() != "Values":
                 j += 1
             vals = []
             j += 1
             while lignes[j].strip() != "End Values":
                 mots = lignes[j].split()
-                vals.append(float(mots[-len(noms) + k]) if len(mots) >= len(noms) else float("nan"))
+                if len(mots) >= total:
+                    x = [float(m) for m in mots[len(mots) - total + debut:len(mots) - total + debut + largeur]]
+                    vals.append(x[0] if largeur == 1 else x)
+                else:
+                    vals.append(float("nan"))
                 j += 1
             return vals
     raise ValueError("%s: pas de resultat %s" % (chemin, nom))
@@ -313,6 +321,21 @@ def main():
                     continue
                 ech.verifie(len(valeurs) > 0 and all(proche(v, attendu, 1e-5) for v in valeurs),
                             "%s: %s %s %s, attendu %.9g" % (nom, fichier, grandeur, valeurs, attendu))
+        # the principal stresses of GiD are those of the whole state: the third one is the
+        # stress across the plane where the law holds it, 0 in plane stress
+        try:
+            princ = vue_gid(os.path.join(rep, "c_Gid.res"), "SIGMA_PRINCIPALES")
+        except (OSError, ValueError) as e:
+            princ = []
+            ech.verifie(False, "%s: GiD SIGMA_PRINCIPALES: %s" % (nom, e))
+        attendu3 = sorted(etat3 + [0.] * (3 - len(etat3)), reverse=True) if source != "plan" else None
+        for v in princ:
+            if source == "plan":
+                ok = all(proche(a, b, 1e-5) for a, b in zip(v, etat3))
+            else:
+                ok = all(proche(a, b, 1e-5) for a, b in zip(sorted(v, reverse=True), attendu3))
+            ech.verifie(ok, "%s: GiD SIGMA_PRINCIPALES %s, etat %s" % (nom, v, etat3))
+        ech.verifie(len(princ) > 0, "%s: GiD SIGMA_PRINCIPALES vide" % nom)
         # the nodes hold the in-plane components: s33 is 0 there; their state is that of
         # the point but on the axisymmetric ring, where the transfer follows the radius
         noeuds = ison(os.path.join(rep, "c1_cab.ison"))

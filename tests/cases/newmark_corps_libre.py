@@ -6,6 +6,12 @@ step converges at its first try, and the body moves by v t.
 Rows: a bar of 4 hexahedra (lumped and consistent mass), a plane strip of 4 quadrangles in
 dimension 2, an axisymmetric ring moving along its axis, each started at V = 2 over 10 steps
 of 1e-6 s. A held bar pulled at its end, its reactions real, is the control.
+
+A support across the motion carries nothing but round-off: its reaction is negligible at the
+scale of M v / dt (a square in plane strain and in plane stress, with HHT, with the norm
+Residu/PVExterne, a cube held across its motion, at V = 1000 or 10 over 20 steps of 1e-3 s).
+A slow free motion (V = 1e-6), where even M v / dt is round-off, converges at the round-off
+the positions make through the tangent.
 """
 import os
 import sys
@@ -51,6 +57,16 @@ def anneau_axi():
     return noeuds, elems, [1, 2]
 
 
+def carre_2d():
+    return [(0., 0.), (1., 0.), (1., 1.), (0., 1.)], ["QUADRANGLE LINEAIRE 1 2 3 4"], [1, 2]
+
+
+def cube_3d():
+    noeuds = [(0., 0., 0.), (1., 0., 0.), (1., 1., 0.), (0., 1., 0.),
+              (0., 0., 1.), (1., 0., 1.), (1., 1., 1.), (0., 1., 1.)]
+    return noeuds, ["HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8"], [1, 2, 3, 4]
+
+
 def maillage(noeuds, elems, bout):
     t = "nom_maillage M\nnoeuds\n  %d NOEUDS\n" % len(noeuds)
     t += "".join("  %d %s\n" % (k + 1, " ".join("%g" % c for c in x)) for k, x in enumerate(noeuds))
@@ -64,7 +80,9 @@ def maillage(noeuds, elems, bout):
 
 
 # row, dimension, mesh, law, element data, initial velocity, blocages, charges, para_dedies_dynamique,
-# the axis of the motion (0: x, 1: y), free
+# the axis of the motion (0: x, 1: y), free, and what differs from V, DT, N (the calculation's
+# parameters and the lines added to controle)
+HHT = "PARA_TYPE_DE_CALCUL\n  hht= -0.3\n"
 LIGNES = [
     ("barre 3D, masse diagonale", 3, barre_3d(), "ISOELAS\n    200000. 0.3", "", "V1", "", "", "", 0, True),
     ("barre 3D, masse consistante", 3, barre_3d(), "ISOELAS\n    200000. 0.3", "", "V1", "", "",
@@ -75,36 +93,57 @@ LIGNES = [
      "  N_TOUS UZ\n", "", "", 1, True),
     ("barre 3D tenue et tiree (temoin)", 3, barre_3d(), "ISOELAS\n    200000. 0.3", "", None,
      "  N_X0 UX UY UZ\n", "  N_BOUT PONCTUELLE 10. 0. 0.\n", "", 0, False),
+    # N_X0 is the side y = 0: held across the motion
+    ("carre ISOELAS2D_D, un appui qui ne porte rien", 2, carre_2d(), "ISOELAS2D_D\n    200000. 0.3",
+     "epaisseurs\n  E_TOUT 1.\n", "V1", "  N_X0 UY\n", "", "", 0, True, dict(v=1000., dt=1e-3, n=20)),
+    ("carre ISOELAS2D_C, hht, un appui qui ne porte rien", 2, carre_2d(), "ISOELAS2D_C\n    200000. 0.3",
+     "epaisseurs\n  E_TOUT 1.\n", "V1", "  N_X0 UY\n", "", "", 0, True,
+     dict(v=1000., dt=1e-3, n=20, calcul=HHT)),
+    ("carre ISOELAS2D_D, norme Residu/PVExterne, V = 10", 2, carre_2d(), "ISOELAS2D_D\n    200000. 0.3",
+     "epaisseurs\n  E_TOUT 1.\n", "V1", "  N_X0 UY\n", "", "", 0, True,
+     dict(v=10., dt=1e-3, n=20, controle="  NORME Residu/PVExterne\n")),
+    ("cube tenu en z sur sa base", 3, cube_3d(), "ISOELAS\n    200000. 0.3", "", "V1", "  N_X0 UZ\n", "", "",
+     0, True, dict(v=1000., dt=1e-3, n=20)),
+    ("carre ISOELAS2D_D libre et lent, V = 1e-6", 2, carre_2d(), "ISOELAS2D_D\n    200000. 0.3",
+     "epaisseurs\n  E_TOUT 1.\n", "V1", "", "", "", 0, True, dict(v=1e-6, dt=1e-3, n=20)),
+    ("cube libre et lent, V = 1e-6", 3, cube_3d(), "ISOELAS\n    200000. 0.3", "", "V1", "", "", "",
+     0, True, dict(v=1e-6, dt=1e-3, n=20)),
 ]
 
 
-def info(dim, maill, loi, donnees, vitesse, blocages, charges, dyna):
-    return ("dimension %d\nTYPE_DE_CALCUL\ndynamique_implicite\n%schoix_materiaux\n  E_TOUT ACIER\nmateriaux\n"
+def info(dim, maill, loi, donnees, vitesse, blocages, charges, dyna, v, dt, n, calcul, controle):
+    return ("dimension %d\nTYPE_DE_CALCUL\ndynamique_implicite\n%s%schoix_materiaux\n  E_TOUT ACIER\nmateriaux\n"
             "  ACIER %s\nmasse_volumique\n  E_TOUT 7.8e-9\n%s%s%s%s"
-            "controle\n  DELTAt %g\n  TEMPSFIN %g\n  SAUVEGARDE 0\n%sresultats\n  COPIE 0\n_fin_point_info_\n"
-            % (dim, maill, loi, donnees, "charges\n" + charges if charges else "",
+            "controle\n  DELTAt %g\n  TEMPSFIN %g\n  ITERATIONS 20\n  SAUVEGARDE 0\n%s%s"
+            "resultats\n  COPIE 0\n_fin_point_info_\n"
+            % (dim, calcul, maill, loi, donnees, "charges\n" + charges if charges else "",
                "blocages\n" + blocages if blocages else "",
-               "initialisation\n  N_TOUS '%s= %g'\n" % (vitesse, V) if vitesse else "",
-               DT, N * DT, dyna))
+               "initialisation\n  N_TOUS '%s= %g'\n" % (vitesse, v) if vitesse else "",
+               dt, n * dt, controle, dyna))
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for nom, dim, (noeuds, elems, bout), loi, donnees, vitesse, blocages, charges, dyna, axe, libre in LIGNES:
+    for ligne in LIGNES:
+        nom, dim, (noeuds, elems, bout), loi, donnees, vitesse, blocages, charges, dyna, axe, libre = ligne[:11]
+        p = dict(v=V, dt=DT, n=N, calcul="", controle="")
+        if len(ligne) > 11:
+            p.update(ligne[11])
         rep = kv.dossier("newmark_libre")
         kv.ecrit(os.path.join(rep, "c.info"),
-                 info(dim, maillage(noeuds, elems, bout), loi, donnees, vitesse, blocages, charges, dyna))
+                 info(dim, maillage(noeuds, elems, bout), loi, donnees, vitesse, blocages, charges, dyna,
+                      p["v"], p["dt"], p["n"], p["calcul"], p["controle"]))
         code, sortie = kv.lance(exe, rep, "c")
         if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
             continue
         echecs = sortie.count("NON convergence")
         increments = sortie.count("INCREMENT DE CHARGE")
-        ech.verifie(echecs == 0 and increments == N,
-                    "%s: %d essais en echec, %d increments pour %d pas" % (nom, echecs, increments, N))
+        ech.verifie(echecs == 0 and increments == p["n"],
+                    "%s: %d essais en echec, %d increments pour %d pas" % (nom, echecs, increments, p["n"]))
         if libre:
             u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))
-            attendu = V * N * DT
+            attendu = p["v"] * p["n"] * p["dt"]
             ech.verifie(all(abs(x[axe] - attendu) < 1e-6 * attendu for x in u),
                         "%s: deplacements %s, v t = %g" % (nom, sorted(set(round(x[axe], 15) for x in u)), attendu))
     ech.fin()

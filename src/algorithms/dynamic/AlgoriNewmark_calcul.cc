@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -823,6 +824,12 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     std::cout << "\n raideur : ";
   if (bavard || avec_pilote_masse_scaling)
     rapport_raideur = mato->MinMaxMoy(bavard);
+  {
+    const Coordonnee3 diag = (bavard || avec_pilote_masse_scaling) ? rapport_raideur : mato->MinMaxMoy(false);
+    const double k = std::max(std::fabs(diag(1)), std::fabs(diag(2)));
+    const double x = X_tdt.Taille() > 0 ? X_tdt.Max_val_abs() : 0.;
+    arrondi_forces = (std::isfinite(k) && std::isfinite(x)) ? std::numeric_limits<double>::epsilon() * x * k : 0.;
+  }
   if (contact_type != 0)
   {
     // a penalty element leaving its face gives back no more than the energy it holds

@@ -60,7 +60,6 @@ struct Prandtl_Reuss2D_D::Tangente
   double C[81];    // d sigma_i^j / d ee_k^l (3x3 mixed)
   double sig[4];   // in-plane stress, mixed
   double eeBB[4];  // in-plane elastic trial strain, covariant
-  double ept[4];   // in-plane plastic strain at t, covariant
 };
 
 Prandtl_Reuss2D_D::Prandtl_Reuss2D_D() : Prandtl_Reuss_commun(PRANDTL_REUSS2D_D, 2, 1.e-6) {}
@@ -80,17 +79,17 @@ void Prandtl_Reuss2D_D::Retour(const char* ou, const TenseurBB& epsBB, const Ten
                                const EnergieMeca& energ_t, Tangente* T)
 {
   auto& rec = dynamic_cast<SaveResulPrandtl_Reuss2D_D&>(*saveResul_en_cours);
-  double eps[4], ept[4], gH[4], gB[4], eeBB[4], ee2[4], ep2[4], ee[9];
+  double eps[4], ept[4], gH[4], gB[4], eeBB[4], ee2[4], ee[9];
   pr2d::Lit2(epsBB, eps);
   pr2d::Lit2(rec.def_plasBB_t, ept);
   pr2d::Lit2(gijHH, gH);
   pr2d::Lit2(gijBB, gB);
   for (int k = 0; k < 4; ++k) eeBB[k] = eps[k] - ept[k];
   pr2d::Produit2(eeBB, gH, ee2);
-  // total eps_33 = 0: the elastic strain 33 is minus the plastic one (the in-plane trace
-  // of eps_p) and the thermal one
-  pr2d::Produit2(ept, gH, ep2);
-  pr2d::Vers3(ee2, ep2[0] + ep2[3] - eps33_therm, ee);
+  // total eps_33 = 0: the elastic strain 33 is minus the plastic one, carried with the
+  // material as its in-plane components (g_33 = 1), and the thermal one: the return is the
+  // 3D one with eps_33 = 0
+  pr2d::Vers3(ee2, -rec.def_plas33_t - eps33_therm, ee);
   const RetourRadial::Constantes c = RetourRadial::Elastiques(E, nu);
   RetourRadial::Etat etat;
   RetourRadial::Calcul(ee, c, *f_ecrouissage.get(), rec.epsilon_barre_t, tolerance_algorithme, nb_boucle_maxi,
@@ -107,6 +106,7 @@ void Prandtl_Reuss2D_D::Retour(const char* ou, const TenseurBB& epsBB, const Ten
     pr2d::Produit2(dep, gB, d);
     for (int k = 0; k < 4; ++k) d[k] += ept[k];
     pr2d::Ecrit2(d, rec.def_plasBB);
+    rec.def_plas33 = rec.def_plas33_t + etat.dep[8];
     rec.epsilon_barre = etat.epsb;
   }
   else
@@ -122,7 +122,6 @@ void Prandtl_Reuss2D_D::Retour(const char* ou, const TenseurBB& epsBB, const Ten
     {
       T->sig[k] = sig[k];
       T->eeBB[k] = eeBB[k];
-      T->ept[k] = ept[k];
     }
 }
 
@@ -159,7 +158,7 @@ void Prandtl_Reuss2D_D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& 
   module_compressibilite = c.K;
   module_cisaillement = 0.5 * c.deux_G;
   // d sig^HH = dg^HH sig + g^HH (C : d ee); in plane d ee = d eps_BB g^HH + ee_BB dg^HH,
-  // out of plane d ee_33 = tr(eps_p_t dg^HH), the plastic strain at t held
+  // out of plane d ee_33 = 0, the plastic strain at t held
   double gH[4];
   pr2d::Lit2(gijHH_tdt, gH);
   for (int r = 1; r <= nbddl; ++r)
@@ -170,8 +169,7 @@ void Prandtl_Reuss2D_D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& 
     pr2d::Produit2(de, gH, a);
     pr2d::Produit2(T.eeBB, dg, b);
     for (int k = 0; k < 4; ++k) dee2[k] = a[k] + b[k];
-    pr2d::Produit2(T.ept, dg, a);
-    pr2d::Vers3(dee2, a[0] + a[3], dee);
+    pr2d::Vers3(dee2, 0., dee);
     for (int ij = 0; ij < 9; ++ij)
     {
       double x = 0.;

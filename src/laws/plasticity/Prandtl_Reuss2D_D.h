@@ -19,7 +19,7 @@ class Prandtl_Reuss2D_D : public Prandtl_Reuss_commun
   Prandtl_Reuss2D_D(const Prandtl_Reuss2D_D& a) = default;
   ~Prandtl_Reuss2D_D() override = default;
 
-  SaveResul* New_et_Initialise() override { return new SaveResulPrandtl_Reuss2D_D("\n SaveResulPrandtl_Reuss2D_D: "); }
+  SaveResul* New_et_Initialise() override { return new SaveResulPrandtl_Reuss2D_D("\n SaveResulPrandtl_Reuss2D_D: ", true); }
   // 0: no thickness in plane strain.
   double HsurH0(SaveResul*) const override;
   // sigma33, that holds the plane, at the last return of the point.
