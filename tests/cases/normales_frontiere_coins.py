@@ -14,8 +14,8 @@ Each normal is unit; at t0 and at t the corners and edges are compared.
 The mean normals of the shells and membranes (NN_SURF_t) keep theirs at a crease: two plates
 2 x 1 of membrane quadrangles, membrane triangles or SFE1 shell triangles, folded at 90 or
 60 degrees along x, their elements oriented alike or the second plate reversed, every node
-moved to the place of a stretch (or a shortening) by 1e-3 along the bisector of the fold,
-which closes (or opens) it by a hair, then, in some rows, of a turn of 1.2 rad. Each node's
+moved to the place of a stretch by 1e-3 along the bisector of the fold, which closes it by a
+hair, then of a turn of 1.2 rad, or of a shortening by 1e-3, which opens it. Each node's
 NN_SURF_t is its NN_SURF_t0 turned, within the change of shape.
 """
 import itertools
@@ -183,8 +183,10 @@ PALIER = ("les_courbes_1D\n  palier COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordo
 def plis(exe, ech):
     turn = rotation(1.2, (1.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0))
     identite = [[1.0 if i == j else 0.0 for j in range(3)] for i in range(3)]
-    # (stretch along the bisector, turned): a stretch closes the fold, a shortening opens it
-    mouvements = ((1.001, False), (0.999, False), (1.001, True), (0.999, True))
+    # (stretch along the bisector, turned): a stretch closes the fold, a shortening opens it;
+    # at 90 degrees the first flips the mean of faces oriented alike under the aligned rule,
+    # the second that of faces of opposite orientations
+    mouvements = ((1.001, True), (0.999, False))
     for genre, angle, inverse, (lam, tourne) in itertools.product(
             ("QUADRANGLE LINEAIRE", "TRIANGLE LINEAIRE", "TRIANGLE SFE1"), (90, 60), (False, True), mouvements):
         nom = "pli %s a %d, %s, %s %g%s" % (genre, angle, "inverse" if inverse else "concordant",
