@@ -395,7 +395,12 @@ void Algori::Mise_a_jour_Choix_matriciel_contact(Tableau<Mat_abstraite*>& tab_ma
         else if (contact_couple)
         {
           int elargi = 0;
-          if (pa.ContactType() == 1)
+          // types 1 and 3 both change the frame of the slave's unknown: the masters couple
+          // with every unknown the slave couples with, which the summed widening holds;
+          // the widest contact element alone leaves some out, and the change of frame
+          // then drops them from the tangent
+          const bool par_repere = pa.ContactType() == 1 || pa.ContactType() == 3;
+          if (par_repere)
           {
             elargi = std::min(c_cumule, r);
             nouveau = (symetrique ? s.demi + elargi : s.total + 2 * elargi) + lin;
@@ -413,7 +418,7 @@ void Algori::Mise_a_jour_Choix_matriciel_contact(Tableau<Mat_abstraite*>& tab_ma
           if (nouveau > ancien && Affiche_si(4, 4))
           {
             std::cout << "\n propositon d'augmentation de la largeur de bande pour les conditions de contact (en ddl) ";
-            if (pa.ContactType() == 1 || elargi > 0) std::cout << elargi;
+            if (par_repere || elargi > 0) std::cout << elargi;
             if (symetrique)
               std::cout << "old_1/2lb: " << ancien << " new_1/2lb: " << nouveau << " ";
             else

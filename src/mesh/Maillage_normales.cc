@@ -67,9 +67,14 @@ const Coordonnee& Valeur_const(const Noeud& noe, const TypeQuelconque_enum_etend
 // Aligned rule for a unit contribution n. One perpendicular to the sum (the faces at an
 // edge or a corner of a solid) is added: only one pointing measurably against the sum is
 // subtracted, so that rounding never decides between the two.
+bool Ajoutee_alignee(const Coordonnee& N, const Coordonnee& n, int nb)
+{
+  return nb == 0 || N * n >= -ConstMath::pasmalpetit * N.Norme();
+}
+
 void Combine_alignee(Coordonnee& N, const Coordonnee& n, int nb)
 {
-  if (nb == 0 || N * n >= -ConstMath::pasmalpetit * N.Norme())
+  if (Ajoutee_alignee(N, n, nb))
     N += n;
   else
     N -= n;
@@ -132,10 +137,19 @@ void Uniques(std::vector<int>& nums)
 // is a work point of the problem's dimension. A node whose contributions cancel is added
 // to sans_normale. Without avec_surfaces (the mesh holds no surface element) the elements
 // are not visited: the mean is zero.
+// The updates give two more work points, N0 and n0: each element then takes the sign the
+// aligned rule gave it at t0, replayed on its normals at t0. The aligned rule on the
+// current normals would subtract a face of a crease of 90 degrees as soon as the fold
+// closes by a hair, and flip the mean as the shell turns or stretches; the sign of t0
+// holds at any angle and also keeps elements of opposite orientations consistent.
 void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_dure temps, const char* lieu,
-                     std::vector<int>& sans_normale, Coordonnee& N, Coordonnee& n, bool avec_surfaces = true)
+                     std::vector<int>& sans_normale, Coordonnee& N, Coordonnee& n, bool avec_surfaces = true,
+                     Coordonnee* N0 = nullptr, Coordonnee* n0 = nullptr)
 {
   N.Zero();
+  const bool suivie = N0 != nullptr && n0 != nullptr && temps != TEMPS_0;
+  if (suivie)
+    N0->Zero();
   int nb = 0;
   if (ParaGlob::Dimension() == 3 && avec_surfaces)
     for (Element* el : elements)
@@ -149,7 +163,22 @@ void Normale_surface(const List_io<Element*>& elements, const Noeud& noe, Enum_d
                            << el->Num_maillage() << lieu);
       if (r == 2)
         continue;
-      Combine_alignee(N, n, nb);
+      if (suivie && el->CalculNormale_noeud(TEMPS_0, noe, *n0) == 1)
+      {
+        const bool ajoutee = Ajoutee_alignee(*N0, *n0, nb);
+        if (ajoutee)
+        {
+          *N0 += *n0;
+          N += n;
+        }
+        else
+        {
+          *N0 -= *n0;
+          N -= n;
+        }
+      }
+      else
+        Combine_alignee(N, n, nb);
       ++nb;
     }
   if (!Moyenne(N, nb))
@@ -267,9 +296,10 @@ std::vector<int> Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& 
   const int dim = ParaGlob::Dimension();
   const TypeQuelconque_enum_etendu surf_t(NN_SURF_t), front_t(N_FRONT_t), front_0(N_FRONT_t0);
   // work points kept from call to call: the update runs at every step
-  static Coordonnee N, n, n0;
+  static Coordonnee N, n, N0, n0;
   N.Change_dim(dim);
   n.Change_dim(dim);
+  N0.Change_dim(dim);
   n0.Change_dim(dim);
   // a mesh of volumes has no surface element: one look at its elements spares visiting
   // those of every node at every step
@@ -280,7 +310,7 @@ std::vector<int> Mise_a_jour(Maillage& mail, const Tableau<List_io<Element*> >& 
   for (int i = 1; i <= noeuds.Taille(); ++i)
   {
     Noeud& noe = *noeuds(i);
-    Normale_surface(ind(i), noe, temps, lieu_s, sans_normale, N, n, avec_surfaces);
+    Normale_surface(ind(i), noe, temps, lieu_s, sans_normale, N, n, avec_surfaces, &N0, &n0);
     // At t, a problem of dimension 1 takes (1) as surface normal too.
     if (dim == 1 && temps == TEMPS_t)
       N(1) = 1.;

@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -429,6 +430,26 @@ TEST_F(StockageGlobal, ContactCouplingsWidenTheBand)
   algo->Mise_a_jour_Choix_matriciel_contact(ms.t, cas, &contacts, 0, nullptr);
   EXPECT_EQ(ms.t(1), creuse);
   EXPECT_EQ(creuse->NumNonzeros(), nnz);
+}
+
+TEST_F(StockageGlobal, ContactUpdateOfTheTypesHeldByConditionsAddsTheSummedWidening)
+{
+  // Types 1 and 3 hold a slave node by a condition that changes the frame of its unknown:
+  // the master nodes then couple with every unknown the slave couples with, which the
+  // summed widening holds and the widest contact element alone does not. Types 2 and 4 add
+  // only the couplings of their contact elements. Element half width 105, widest contact
+  // coupling 60, summed widening 7.
+  ContactsBande contacts;
+  contacts.demi = 60;
+  for (const auto& [type, attendue] : {std::pair<int, int>{1, 105 + 7}, {2, 105}, {3, 105 + 7}, {4, 105}})
+  {
+    LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_contact\nCONTACT_TYPE " +
+                              std::to_string(type));
+    TableMatrices m;
+    Choix(m, &contacts);
+    algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, &contacts, 0, nullptr);
+    EXPECT_EQ(m.t(1)->Nb_colonne(), attendue) << "CONTACT_TYPE " << type;
+  }
 }
 
 TEST_F(StockageGlobal, ALargeDefaultBandAdvisesTheSparseDirectSolveOnce)

@@ -11,7 +11,7 @@ Models:
 Rows of the stop, DISTANCE_MAXI_AU_PT_PROJETE 0.001: the four models x CONTACT_TYPE 1, 2
 and 3 x non_dynamique, non_dyna_contact and dynamique_implicite (the same first search).
 Rows of the control, DISTANCE_MAXI_AU_PT_PROJETE 0.05, above the overlap: the three
-overlaps x types 1 and 2 x both static calculations run, each equal to its run without the
+overlaps x types 1, 2 and 3 x both static calculations run, each equal to its run without the
 distance (the table of contact_depart_recouvrement).
 """
 import os
@@ -91,9 +91,10 @@ def main():
             for calcul in CALCULS:
                 arret(exe, ech, genre, calcul, type_contact)
     for genre in ("axi", "plan", "3D"):
-        for type_contact in (1, 2):
+        for type_contact in (1, 2, 3):
             for calcul in CALCULS[:2]:
-                controle(exe, ech, genre, calcul, type_contact, rec.ligne(exe, ech, genre, calcul, type_contact))
+                r = rec.ligne(exe, ech, genre, calcul, type_contact)
+                controle(exe, ech, genre, calcul, type_contact, None if r is None else r[0])
     ech.fin()
 
 

@@ -12,9 +12,10 @@ Rows: the three models x CONTACT_TYPE 1, 2 (a stiff penalty) and 3 x non_dynamiq
 non_dyna_contact. Each row ends with exit 0, its last pass made of Newton iterations (never
 a pass taken as converged before its first solve), every slave node pressing, the
 displacement within 0.5 % of the closed form (1 % with the penalty), and each
-non_dyna_contact row equal to its non_dynamique row. Type 3 converges linearly (40
-iterations allowed); on the quadratic faces of the plane and axisymmetric models it may not
-converge at all, and the row then ends non abouti, exit 1, never on a state of zero.
+non_dyna_contact row equal to its non_dynamique row. Type 3 holds the nodes by the same
+conditions as type 1, imposed one by one: its rows equal those of type 1 and converge as
+fast (two iterations more at most), the band storage holding every coupling the changes of
+frame make.
 """
 import os
 
@@ -105,23 +106,12 @@ def ligne(exe, ech, genre, calcul, type_contact):
     mat = "  nom_mail= INT E_TOUT ACIER\n  nom_mail= EXT E_TOUT ACIER\n"
     texte = cc.commande(calcul, maillages, 1, mat, "  ACIER " + loi,
                         "  nom_mail= INT E_TOUT 7.8e-9\n  nom_mail= EXT E_TOUT 7.8e-9\n",
-                        zone, "", appuis, CONTROLE % (40 if type_contact == 3 else 30), "  CONTACT_TYPE %d\n" % type_contact + penalite,
+                        zone, "", appuis, CONTROLE % 30, "  CONTACT_TYPE %d\n" % type_contact + penalite,
                         tete=tete)
     kv.ecrit(os.path.join(rep, "r.info"), texte)
-    if type_contact == 3 and genre != "3D":
-        # one operation per condition, on faces whose nodes several conditions share: the
-        # run may fail, and then says so
-        code, sortie = kv.lance(exe, rep, "r")
-        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
-        if code != 0:
-            print("%-32s code %d" % (nom, code))
-            ech.verifie(code == 1 and "calcul non abouti" in sortie,
-                        "%s: code %d sans echec annonce\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
-            return None
-    else:
-        ok, sortie = cc.lance(exe, ech, rep, "r", nom)
-        if not ok:
-            return None
+    ok, sortie = cc.lance(exe, ech, rep, "r", nom)
+    if not ok:
+        return None
     passes = cc.iterations(sortie)
     ech.verifie(bool(passes) and passes[-1] > 0, "%s: passe acceptee sans iteration %s" % (nom, passes))
     esclaves, _ = cc.lit_cont(os.path.join(rep, "r.cont"))
@@ -131,19 +121,30 @@ def ligne(exe, ech, genre, calcul, type_contact):
     tol = 0.01 if type_contact == 2 else 0.005
     print("%-32s passes %s, u = %.6e (attendu %.6e)" % (nom, passes, u, attendu))
     ech.verifie(abs(u - attendu) <= tol * abs(attendu), "%s: u = %.6e, attendu %.6e" % (nom, u, attendu))
-    return u
+    return u, sum(passes)
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     for genre in ("axi", "plan", "3D"):
+        resultats = {}
         for type_contact in (1, 2, 3):
-            u = {c: ligne(exe, ech, genre, c, type_contact) for c in ("non_dynamique", "non_dyna_contact")}
+            for calcul in ("non_dynamique", "non_dyna_contact"):
+                resultats[(type_contact, calcul)] = ligne(exe, ech, genre, calcul, type_contact)
+            u = {c: resultats[(type_contact, c)] for c in ("non_dynamique", "non_dyna_contact")}
             if None not in u.values():
-                ecart = abs(u["non_dyna_contact"] - u["non_dynamique"])
+                ecart = abs(u["non_dyna_contact"][0] - u["non_dynamique"][0])
                 ech.verifie(ecart <= 1e-4 * DELTA, "%s type %d: non_dyna_contact %.6e, non_dynamique %.6e"
-                            % (genre, type_contact, u["non_dyna_contact"], u["non_dynamique"]))
+                            % (genre, type_contact, u["non_dyna_contact"][0], u["non_dynamique"][0]))
+        # type 3: the conditions of type 1, one operation each
+        for calcul in ("non_dynamique", "non_dyna_contact"):
+            r1, r3 = resultats[(1, calcul)], resultats[(3, calcul)]
+            if r1 is None or r3 is None:
+                continue
+            ech.verifie(abs(r3[0] - r1[0]) <= 1e-4 * DELTA and r3[1] <= r1[1] + 2,
+                        "%s %s: type 3 u = %.6e en %d iterations, type 1 u = %.6e en %d"
+                        % (genre, calcul, r3[0], r3[1], r1[0], r1[1]))
     ech.fin()
 
 

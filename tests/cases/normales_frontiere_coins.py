@@ -10,12 +10,21 @@
   - a block 4 x 2 x 1 of 4 x 2 x 1 hexahedra stretched along x by 20 % or 0.1 %: each corner
     keeps the mean of its three faces' normals, each edge node the mean of its two.
 Each normal is unit; at t0 and at t the corners and edges are compared.
+
+The mean normals of the shells and membranes (NN_SURF_t) keep theirs at a crease: two plates
+2 x 1 of membrane quadrangles, membrane triangles or SFE1 shell triangles, folded at 90 or
+60 degrees along x, their elements oriented alike or the second plate reversed, every node
+moved to the place of a stretch by 1e-3 along the bisector of the fold, which closes it by a
+hair, then of a turn of 1.2 rad, or of a shortening by 1e-3, which opens it. Each node's
+NN_SURF_t is its NN_SURF_t0 turned, within the change of shape.
 """
+import itertools
 import math
 import os
 
 import contact_commun as cc
 import kvcases as kv
+import plaque_sfe_traction as sfe
 
 E, NU = 1000.0, 0.3
 
@@ -25,17 +34,17 @@ def controle(precision):
             "para_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 1e6\n" % precision)
 
 
-def lit_normales(chemin, dim):
-    """{node: (N_FRONT_t0, N_FRONT_t)} of a .ddl listing."""
+def lit_normales(chemin, dim, grandeur="N_FRONT"):
+    """{node: (<grandeur>_t0, <grandeur>_t)} of a .ddl listing."""
     normales, noeud, n0 = {}, None, None
     with open(chemin) as f:
         for ligne in f:
             mots = ligne.split()
             if mots[:2] == ["Numero", ":"]:
                 noeud = int(mots[3])
-            elif mots and mots[0] == "N_FRONT_t0":
+            elif mots and mots[0] == grandeur + "_t0":
                 n0 = tuple(float(v) for v in mots[4:4 + dim])
-            elif mots and mots[0] == "N_FRONT_t":
+            elif mots and mots[0] == grandeur + "_t":
                 normales[noeud] = (n0, tuple(float(v) for v in mots[4:4 + dim]))
     return normales
 
@@ -49,12 +58,13 @@ def plaque(rep, triangles):
     return m, coords, bord
 
 
-def calcul(exe, ech, nom, rep, dimension, maillage, appuis, precision):
-    texte = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n" % dimension + maillage
+def calcul(exe, ech, nom, rep, dimension, maillage, appuis, precision, surfaces=False, courbes=""):
+    plane = dimension == 2 or surfaces
+    texte = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n" % dimension + maillage + courbes
              + "choix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT %s\n    %r %r\n"
-             % ("ISOELAS2D_C" if dimension == 2 else "ISOELAS", E, NU)
+             % ("ISOELAS2D_C" if plane else "ISOELAS", E, NU)
              + "masse_volumique\n  E_TOUT 7.8e-9\n"
-             + ("epaisseurs\n  E_TOUT 0.5\n" if dimension == 2 else "")
+             + ("epaisseurs\n  E_TOUT 0.5\n" if plane else "")
              + "charges\nblocages\n" + appuis + "controle\n" + controle(precision)
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
@@ -62,20 +72,22 @@ def calcul(exe, ech, nom, rep, dimension, maillage, appuis, precision):
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
-    return lit_normales(os.path.join(rep, "p.ddl"), dimension)
+    return lit_normales(os.path.join(rep, "p.ddl"), dimension, "NN_SURF" if surfaces else "N_FRONT")
 
 
-def verifie(ech, nom, normales, noeuds, ecart_admis):
+def verifie(ech, nom, normales, noeuds, ecart_admis, rotation=None):
     """The normals of the nodes listed are unit at t0 and t and part by at most
-    ecart_admis (1 - cosine)."""
+    ecart_admis (1 - cosine), those of t0 turned by rotation (a matrix) when given."""
     pire = 0.0
     for n in noeuds:
         n0, nt = normales[n]
+        if rotation is not None:
+            n0 = tuple(sum(rotation[i][j] * n0[j] for j in range(3)) for i in range(3))
         for v in (n0, nt):
             ech.verifie(abs(math.sqrt(sum(c * c for c in v)) - 1.0) < 1e-9, "%s: noeud %d, normale %s" % (nom, n, v))
         ecart = 1.0 - sum(a * b for a, b in zip(n0, nt))
         pire = max(pire, ecart)
-        ech.verifie(ecart <= ecart_admis, "%s: noeud %d, N_FRONT_t0 %s, N_FRONT_t %s" % (nom, n, n0, nt))
+        ech.verifie(ecart <= ecart_admis, "%s: noeud %d, a t0 %s, a t %s" % (nom, n, n0, nt))
     print("%-44s %d noeuds, 1 - cos maxi %.3g" % (nom, len(noeuds), pire))
 
 
@@ -124,12 +136,88 @@ def bloc(exe, ech):
         verifie(ech, nom, normales, aretes, 1e-12)
 
 
+def rotation(angle, axe):
+    """Matrix of the turn by angle about the unit axis axe."""
+    c, s = math.cos(angle), math.sin(angle)
+    x, y, z = axe
+    return [[c + x * x * (1 - c), x * y * (1 - c) - z * s, x * z * (1 - c) + y * s],
+            [y * x * (1 - c) + z * s, c + y * y * (1 - c), y * z * (1 - c) - x * s],
+            [z * x * (1 - c) - y * s, z * y * (1 - c) + x * s, c + z * z * (1 - c)]]
+
+
+def pli(angle, genre, inverse):
+    """Two plates 2 x 1 folded at angle (degrees) along the x axis: coordinates, elements,
+    the bisector of the fold. The second plate's elements are reversed when inverse."""
+    a = (0.0, 1.0, 0.0)
+    b = (0.0, math.cos(math.radians(angle)), math.sin(math.radians(angle)))
+    coords = []
+    for i in range(3):
+        coords += [(float(i), 0.0, 0.0), (float(i), a[1], a[2]), (float(i), b[1], b[2])]
+
+    def c(i):
+        return 3 * i + 1
+
+    quads_a = [(c(i), c(i + 1), c(i + 1) + 1, c(i) + 1) for i in range(2)]
+    quads_b = [(c(i), c(i) + 2, c(i + 1) + 2, c(i + 1)) for i in range(2)]
+    if genre == "QUADRANGLE LINEAIRE":
+        elements_a, elements_b = quads_a, quads_b
+    else:
+        elements_a = [t for q in quads_a for t in ((q[0], q[1], q[2]), (q[0], q[2], q[3]))]
+        elements_b = [t for q in quads_b for t in ((q[0], q[1], q[2]), (q[0], q[2], q[3]))]
+    if inverse:
+        elements_b = [tuple(reversed(e)) for e in elements_b]
+    elements = elements_a + elements_b
+    if genre == "TRIANGLE SFE1":
+        elements = sfe.patchs(elements)
+    bissectrice = tuple((u + v) / math.sqrt(2.0 + 2.0 * math.cos(math.radians(angle))) for u, v in zip(a, b))
+    return coords, elements, bissectrice
+
+
+# the last increment holds the place reached: the normals listed, those of the end of the
+# increment before, are those of the final place
+PALIER = ("les_courbes_1D\n  palier COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+          "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 0.75 1.\n      Coordonnee dim= 2 1. 1.\n"
+          "    Fin_des_coordonnees_des_points\n")
+
+
+def plis(exe, ech):
+    turn = rotation(1.2, (1.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0))
+    identite = [[1.0 if i == j else 0.0 for j in range(3)] for i in range(3)]
+    # (stretch along the bisector, turned): a stretch closes the fold, a shortening opens it;
+    # at 90 degrees the first flips the mean of faces oriented alike under the aligned rule,
+    # the second that of faces of opposite orientations
+    mouvements = ((1.001, True), (0.999, False))
+    for genre, angle, inverse, (lam, tourne) in itertools.product(
+            ("QUADRANGLE LINEAIRE", "TRIANGLE LINEAIRE", "TRIANGLE SFE1"), (90, 60), (False, True), mouvements):
+        nom = "pli %s a %d, %s, %s %g%s" % (genre, angle, "inverse" if inverse else "concordant",
+                                            "allonge" if lam > 1 else "raccourci", abs(lam - 1),
+                                            ", tourne" if tourne else "")
+        rep = kv.dossier("normales")
+        coords, elements, d = pli(angle, genre, inverse)
+        refs = {"N_%d" % n: [n] for n in range(1, len(coords) + 1)}
+        refs["E_TOUT"] = list(range(1, len(elements) + 1))
+        m = cc.ecrit_maillage(rep, "pli", "PLI", coords, elements, genre, refs)
+        R = turn if tourne else identite
+        appuis = ""
+        for n, p in enumerate(coords, 1):
+            pd = sum(x * y for x, y in zip(p, d))
+            s = [p[k] + (lam - 1.0) * pd * d[k] for k in range(3)]
+            u = [sum(R[i][j] * s[j] for j in range(3)) - p[i] for i in range(3)]
+            appuis += "  N_%d" % n + "".join(" '%s= COURBE_CHARGE: palier ECHELLE: %r'" % (ddl, v)
+                                             for ddl, v in zip(("UX", "UY", "UZ"), u)) + "\n"
+        normales = calcul(exe, ech, nom, rep, 3, m, appuis, 1e-8, surfaces=True, courbes=PALIER)
+        if normales is not None:
+            # the faces turn by about the strain, 1e-3 rad
+            verifie(ech, nom, normales, range(1, len(coords) + 1), 1e-5, R)
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     rectangles(exe, ech)
     triangle_equilateral(exe, ech)
     bloc(exe, ech)
+    plis(exe, ech)
     ech.fin()
 
 
