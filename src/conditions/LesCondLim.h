@@ -372,6 +372,10 @@ class LesCondLim
   // sum val(k) X(k) of relation r over the values at t+dt of its nodes (the eliminated
   // unknown at x1 when given).
   static double Forme_tdt(const Condilineaire& r, const double* x1 = nullptr);
+  // Rank among the main (1) and associated (k+1) references of node p of relation r, the
+  // l-th of linear condition i: p itself, except in a strict equality, whose relations hold
+  // the main node and one associated node in the order of their elimination.
+  int RefDeRelation(const LesReferences& lesRef, int i, int l, const Condilineaire& r, int p) const;
 
   // ---- tangent conditions on the edges of SFE shells (LesCondLim_tangentes.cc)
   // Hands the condition cond of the edge reference ref (element, edge pairs) to the SFE
