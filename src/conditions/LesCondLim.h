@@ -30,6 +30,7 @@
 #include "geometry/Coordonnee.h"
 #include "Resolin/Nb_assemb.h"
 
+class Charge;
 class LesCourbes1D;
 class LesFonctions_nD;
 class LesMaillages;
@@ -250,6 +251,10 @@ class LesCondLim
   // Relations applied at this step (valid until the next update).
   const Tableau<Tableau<Condilineaire> >& Tab_CLinApplique() const { return tab_CLinApplique; }
 
+  // The load whose factor the imposed values without curve follow (not owned; null: none,
+  // each value then moves by coef x its value from where it stands).
+  void Associe_charge(const Charge* c) { charge_associee = c; }
+
   // ---- introduction into the meshes, initial conditions, imposed values at t+dt
   // One blocked unknown listed by Tableau_indice: its kind (a displacement at a node
   // carrying positions is already the position) and its positions in the global vectors
@@ -332,6 +337,7 @@ class LesCondLim
   Tableau<std::string> tab_nom_tors_bloq;    // names of the blocked torsors, in torsor order
   Tableau<std::string> tab_nom_tors_CLL;     // names of the linear-condition torsors, in torsor order
   int nb_maillage;                           // number of meshes, 0 until known
+  const Charge* charge_associee = nullptr;   // see Associe_charge
   Tableau<CondLim> tabCondLim;               // entry n: imposition record of case n
   Temps_CPU_KVpp tempsCL;                    // blocked degrees of freedom
   Temps_CPU_KVpp tempsCLL;                   // linear conditions
