@@ -176,8 +176,8 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
     if (C.StricteEgalite())
     {
       // one relation per node, associated reference and component of the family, in that
-      // order (RefDeRelation reads it back); the main node's component is eliminated
-      // against the first associated node, each further one's against the main node
+      // order (RefDeRelation reads it back); each eliminates the main node's component, or
+      // the associated node's where the main node holds it already
       const int q = C.NbDdlFamille();
       relations.Change_taille(nb_noeud * nb_assoc * q);
       for (int l = 1; l <= relations.Taille(); ++l) relations(l).ChangeIddl() = -1;
