@@ -385,6 +385,13 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       std::cout << tete << " on ne peut pas utiliser les mots cles coefficients= , CONDITION_RELATIVE= !! ";
       ErreurLecture(entree);
     }
+    // without associated nodes there is nothing to equal
+    if (refs_associe.Taille() == 0)
+    {
+      std::cout << tete << " sur la reference " << nom_ref
+                << " il faut au moins une reference associee (refs_associe= ... fin_list_refs_associe_) !! ";
+      ErreurLecture(entree);
+    }
     condition_relative = 0;
     tab_fctch.Change_taille(0);
     Initialisation_condil();
