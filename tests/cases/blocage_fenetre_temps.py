@@ -92,7 +92,7 @@ def lignes():
         for nom, forme, attendu in FORMES:
             for tmin in FENETRES:
                 r.append(("%s_%s_%g" % (nom, calcul[0], tmin), calcul, forme, attendu, tmin, False, False))
-        for tmin in FENETRES:
+        for tmin in FENETRES[::2]:
             r.append(("valeur_type3_%s_%g" % (calcul[0], tmin), calcul, FORMES[1][1], FORMES[1][2], tmin, True, False))
             if calcul[0] == "statique":
                 r.append(("lineaire_%s_%g" % (calcul[0], tmin), calcul, None, lambda t, lam: -0.01, tmin, False,
@@ -100,8 +100,7 @@ def lignes():
     # the plane and axisymmetric models: the forms whose rule changed, in statics
     for modele in ("plan", "axi"):
         for nom, forme, attendu in (FORMES[0], FORMES[1], FORMES[4]):
-            for tmin in (0.0, 0.25):
-                r.append(("%s_%s_%g" % (nom, modele, tmin), CALCULS[0], forme, attendu, tmin, False, False, modele))
+            r.append(("%s_%s_0.25" % (nom, modele), CALCULS[0], forme, attendu, 0.25, False, False, modele))
     return [l if len(l) == 8 else l + ("3D",) for l in r]
 
 

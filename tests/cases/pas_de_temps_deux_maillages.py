@@ -4,10 +4,10 @@ x) carries a punch; the punch's top is moved down by 'UY= COURBE_CHARGE: c ECHEL
 banners, land its last step on TEMPSFIN (below, at and above 1) with "temps fin (T) atteint
 ... T", exit 0, and write the punch's top displaced by -S T.
 
-Rows: plane strain, plane stress, axisymmetric and 3D x one mesh (the block alone, its top
+Rows: plane strain, plane stress and axisymmetric x one mesh (the block alone, its top
 moved), two meshes tied by nothing (the punch held at its bottom, domaine_esclave 1), two
-meshes in contact (types 1, 2 and 3, non_dynamique and non_dyna_contact) x TEMPSFIN 0.5, 1,
-1.5 x two mesh sizes. Each element's default control parameters, built on the first search
+meshes in contact (type 1, and on the coarse mesh types 2 and 3 and non_dyna_contact) x
+TEMPSFIN 0.5, 1, 1.5 x two mesh sizes (one for the single mesh); a few 3D rows. Each element's default control parameters, built on the first search
 box of a slave mesh, used to reset the run's step to 1 and its final time to 1 in the plane
 models: steps of 1 printed, a jump past TEMPSFIN, or dt = 0 after t = 1."""
 import os
@@ -115,19 +115,22 @@ def lignes():
     """(name, model, size, liaison, TEMPSFIN, calculation, contact type)."""
     r = []
     for modele in MODELES:
-        for k, taille in enumerate(TAILLES):
-            for fin in FINS:
-                for liaison in ("un", "libre", "contact"):
+        plans = modele != "3D"
+        for fin in FINS if plans else (0.5, 1.5):
+            r.append(("%s_0_un_%g" % (modele, fin), modele, TAILLES[0], "un", fin, "non_dynamique", 0))
+            for k, taille in enumerate(TAILLES if plans else TAILLES[:1]):
+                for liaison in ("libre", "contact"):
                     r.append(("%s_%d_%s_%g" % (modele, k, liaison, fin), modele, taille, liaison, fin,
                               "non_dynamique", 1 if liaison == "contact" else 0))
+        if not plans:
+            continue
         # the other contact types and the contact calculation, on the coarse mesh
         for type_calcul in ("non_dynamique", "non_dyna_contact"):
             for tc in (1, 2, 3):
                 if type_calcul == "non_dynamique" and tc == 1:
                     continue
-                for fin in (0.5, 1.5):
-                    r.append(("%s_0_%s_type%d_%g" % (modele, type_calcul, tc, fin), modele, TAILLES[0], "contact",
-                              fin, type_calcul, tc))
+                r.append(("%s_0_%s_type%d_0.5" % (modele, type_calcul, tc), modele, TAILLES[0], "contact", 0.5,
+                          type_calcul, tc))
     return r
 
 

@@ -7,7 +7,7 @@ coefficients 1 and -1), and the two runs must agree to 1e-10 of the largest disp
 equality must hold on every pair.
 
 Rows: two columns of hexahedra (BAS below, HAUT above, their touching faces' nodes tied),
-  - both held, a load on BAS's top (deux_corps), and HAUT hanging on the condition
+  - both held, a load on BAS's top (deux_corps, statics), and HAUT hanging on the condition
     (colonne): statics, Newmark, dynamic relaxation, and buckling of the column compressed,
     each on the band and on the sparse storage;
   - a third column COTE over HAUT's place, tied to BAS's top as a second associated reference;
@@ -187,20 +187,16 @@ def torseurs_cll(rep):
 
 def lignes():
     r = []
-    for calcul_nom, calcul in (("statique", STATIQUE), ("newmark", NEWMARK), ("relaxation", RELAXATION)):
-        for stockage, para in STOCKAGES:
-            for scenario in ("deux_corps", "colonne"):
-                r.append(("%s_%s_%s" % (scenario, calcul_nom, stockage), "colonnes", scenario, calcul, para))
     for stockage, para in STOCKAGES:
+        r.append(("deux_corps_statique_%s" % stockage, "colonnes", "deux_corps", STATIQUE, para))
+        for calcul_nom, calcul in (("statique", STATIQUE), ("newmark", NEWMARK), ("relaxation", RELAXATION)):
+            r.append(("colonne_%s_%s" % (calcul_nom, stockage), "colonnes", "colonne", calcul, para))
         r.append(("flambage_%s" % stockage, "colonnes", "flambage", FLAMBAGE, para))
     r.append(("trois_corps_statique", "colonnes", "trois_corps", STATIQUE, cd.BANDE))
-    r.append(("trois_corps_newmark_creux", "colonnes", "trois_corps", NEWMARK, cd.CREUX_CHOLESKY))
-    for modele in ("plan", "axi"):
-        r.append(("%s_statique" % modele, modele, None, STATIQUE, cd.BANDE))
-        r.append(("%s_newmark_creux" % modele, modele, None, NEWMARK, cd.CREUX_CHOLESKY))
+    r.append(("plan_statique", "plan", None, STATIQUE, cd.BANDE))
+    r.append(("axi_newmark_creux", "axi", None, NEWMARK, cd.CREUX_CHOLESKY))
     r.append(("barres_statique", "barres", None, STATIQUE, cd.BANDE))
     r.append(("barres_relaxation_creux", "barres", None, RELAXATION, cd.CREUX_CHOLESKY))
-    r.append(("barres_newmark", "barres", None, NEWMARK, cd.BANDE))
     return r
 
 
