@@ -11,7 +11,9 @@ x = 0 and y = 0 only, BASE in z at its bottom). The punch is
     cylinder of radius 1 on one of the same radius, 3 and 4 elements along the radius;
   - "plan_coincident", "plan_decale", "plan_jeu": the same rectangles in plane strain
     (QUADRANGLE, dimension 2, thickness 1), 3 elements on 3 or on 4, the last 2e-4 above;
-  - "cp_decale": "plan_decale" in plane stress.
+  - "cp_decale": "plan_decale" in plane stress;
+  - "plan_quart", "axi_quart": a punch 0.5 wide (2 elements) on a base of 3, in plane strain
+    and in axisymmetry.
 Its top is pressed, lifted and pressed again: u_z = 0 at t = 0, -1e-3 at 1, +2e-3 at 2,
 -1e-3 at 3. Steps of 1 press in one step from a free state, at t = 1 and again at t = 3;
 steps of 1.5 go from lifted at t = 1.5 to pressed at 3 (with the penalty, the first try
@@ -49,10 +51,11 @@ POINCONS = {
     "jeu": (cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5 + JEU),
     "quart": (cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 3), 0.5),
 }
-# the contact types each punch runs (the meridian rectangles of the punch "decale" too)
+# the contact types each punch runs, in 3D and as meridian or plane rectangles
 TYPES_POINCON = {"coincident": (1, 3), "decale": (1, 2, 3), "jeu": (1, 3), "quart": (1, 2, 3),
                  "axisymetrique": (1, 2, 3), "plan_coincident": (1, 3), "plan_decale": (1, 2, 3),
-                 "plan_jeu": (1, 3), "cp_decale": (1, 2, 3)}
+                 "plan_jeu": (1, 3), "cp_decale": (1, 2, 3),
+                 "plan_quart": (1, 2, 3), "axi_quart": (1, 2, 3)}
 # the axisymmetric penalty weighs each node by its radius at the start of the step, which
 # differs from the radius at its end by less than NU times the strain of the press
 ECART_RAYON = NU * 1e-3
@@ -79,6 +82,8 @@ RECTANGLES = {
     "plan_decale": ("deformations_planes", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5),
     "plan_jeu": ("deformations_planes", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5 + JEU),
     "cp_decale": ("contraintes_planes", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5),
+    "plan_quart": ("deformations_planes", cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 3), 0.5),
+    "axi_quart": ("axisymetrique", cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 3), 0.5),
 }
 GENRES = {"axisymetrique": ("QUAD_AXI LINEAIRE", "ISOELAS"),
           "deformations_planes": ("QUADRANGLE LINEAIRE", "ISOELAS2D_D"),
@@ -190,7 +195,8 @@ def main():
                     r = calcul(exe, ech, type_calcul, type_contact, poincon, p)
                     if r is not None:
                         nom, fz = r
-                        ecart = ECART_RAYON if (type_contact == 2 and poincon == "axisymetrique") else 1e-6
+                        axi = poincon in RECTANGLES and RECTANGLES[poincon][0] == "axisymetrique"
+                        ecart = ECART_RAYON if (type_contact == 2 and axi) else 1e-6
                         ech.verifie(abs(fz - f_ref) <= ecart * abs(f_ref),
                                     "%s: F_z %r, appuye en pas de %r %r" % (nom, fz, PAS_REFERENCE, f_ref))
     ech.fin()
