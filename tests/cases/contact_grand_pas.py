@@ -32,8 +32,8 @@ The penalty does not run the punches "coincident" and "plan_coincident": a node 
 1e-5 of the force once the base bends; nor the punches "jeu" and "plan_jeu", which translate
 freely before they touch, where the penalty's small steps meet the rounding of forces that
 are all nearly zero.
-In the sanitized build only the punch "decale" runs, in 3D, axisymmetric and plane strain,
-in the large steps (the small steps take the paths of the other contact cases)."""
+In the sanitized build only the punch "decale" runs, in 3D and axisymmetric, in the large
+steps (the small steps and the plane punches take the paths of the other contact cases)."""
 import os
 import re
 
@@ -175,8 +175,7 @@ def sanitise(exe):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    pas, poincons = ((PAS[1:], ("decale", "axisymetrique", "plan_decale")) if sanitise(exe)
-                     else (PAS, tuple(TYPES_POINCON)))
+    pas, poincons = (PAS[1:], ("decale", "axisymetrique")) if sanitise(exe) else (PAS, tuple(TYPES_POINCON))
     # the pressed state: one per kind of contact and punch (the linear conditions both)
     references = {}
     for physique, type_contact in (("conditions", 1), ("penalisation", 2)):
