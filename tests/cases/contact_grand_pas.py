@@ -13,7 +13,8 @@ x = 0 and y = 0 only, BASE in z at its bottom). The punch is
     (QUADRANGLE, dimension 2, thickness 1), 3 elements on 3 or on 4, the last 2e-4 above;
   - "cp_decale": "plan_decale" in plane stress;
   - "plan_quart", "axi_quart": a punch 0.5 wide (2 elements) on a base of 3, in plane strain
-    and in axisymmetry.
+    and in axisymmetry;
+  - "axi_coincident", "axi_jeu": the meridian punch on 3 elements, and 2e-4 above the base.
 Its top is pressed, lifted and pressed again: u_z = 0 at t = 0, -1e-3 at 1, +2e-3 at 2,
 -1e-3 at 3. Steps of 1 press in one step from a free state, at t = 1 and again at t = 3;
 steps of 1.5 go from lifted at t = 1.5 to pressed at 3 (with the penalty, the first try
@@ -29,9 +30,9 @@ projects onto the base's edge at a rounding of r = 0, where the circumferential 
 the edge's metric vanishes: the projection uses the meridian tangent alone.
 The penalty does not run the punches "coincident" and "plan_coincident": a node on an edge
 (a vertex in the plane) shared by two faces is carried by either, whose gaps part by some
-1e-5 of the force once the base bends; nor the punches "jeu" and "plan_jeu", which translate
-freely before they touch, where the penalty's small steps meet the rounding of forces that
-are all nearly zero.
+1e-5 of the force once the base bends; nor the punches "jeu", "plan_jeu" and "axi_jeu",
+which translate freely before they touch, where the penalty's small steps meet the rounding
+of forces that are all nearly zero.
 In the sanitized build only the punch "decale" runs, in 3D and axisymmetric, in the large
 steps (the small steps and the plane punches take the paths of the other contact cases)."""
 import os
@@ -55,7 +56,8 @@ POINCONS = {
 TYPES_POINCON = {"coincident": (1, 3), "decale": (1, 2, 3), "jeu": (1, 3), "quart": (1, 2, 3),
                  "axisymetrique": (1, 2, 3), "plan_coincident": (1, 3), "plan_decale": (1, 2, 3),
                  "plan_jeu": (1, 3), "cp_decale": (1, 2, 3),
-                 "plan_quart": (1, 2, 3), "axi_quart": (1, 2, 3)}
+                 "plan_quart": (1, 2, 3), "axi_quart": (1, 2, 3), "axi_coincident": (1, 2, 3),
+                 "axi_jeu": (1, 3)}
 # the axisymmetric penalty weighs each node by its radius at the start of the step, which
 # differs from the radius at its end by less than NU times the strain of the press
 ECART_RAYON = NU * 1e-3
@@ -84,6 +86,8 @@ RECTANGLES = {
     "cp_decale": ("contraintes_planes", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5),
     "plan_quart": ("deformations_planes", cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 3), 0.5),
     "axi_quart": ("axisymetrique", cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 3), 0.5),
+    "axi_coincident": ("axisymetrique", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 3), 0.5),
+    "axi_jeu": ("axisymetrique", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5 + JEU),
 }
 GENRES = {"axisymetrique": ("QUAD_AXI LINEAIRE", "ISOELAS"),
           "deformations_planes": ("QUADRANGLE LINEAIRE", "ISOELAS2D_D"),
