@@ -22,8 +22,7 @@ const ParaAlgoControle& ElFrontiere::Controles()
 {
   if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
     return *ParaGlob::param->ParaAlgoControleActifs();
-  static const ParaAlgoControle defaut;
-  return defaut;
+  return ParaAlgoControle::Defauts();
 }
 
 ElFrontiere::ElFrontiere(const Tableau<Noeud*>& tab, const DdlElement& ddl, int nbnoeud)

@@ -1,5 +1,6 @@
 #include "boundary/FrontSegment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -15,6 +16,7 @@
 #include "kinematics/Met_biellette.h"
 #include "nodes/Noeud.h"
 #include "reference_elements/GeomSeg.h"
+#include "tensors/ordre2/TenseurOutils.h"
 
 template <class G>
 struct FrontSegment<G>::Travail
@@ -129,6 +131,32 @@ void FrontSegment<G>::Evaluation() const
   Travail& w = W();
   w.phi = w.segment.Phi_point(theta_base);
   const Mat_pleine& dphi = w.segment.Dphi_point(theta_base);
+  if (dynamic_cast<const MetAxisymetrique2D*>(met) != nullptr)
+  {
+    // Meridian line: the circumferential vector 2 Pi r is orthogonal to g1 and vanishes on
+    // the axis, where the inverse of the whole metric fails for a point a rounding off it;
+    // there g^1 is g1 / g11 whatever r (g^2, unused along the line, is left as 0).
+    met->Calcul_giB_tdt(tabNoeud, dphi, G::N, w.phi);
+    const BaseB& g = met->GiB_tdt();
+    const Coordonnee& g1 = g.Coordo(1);
+    const Coordonnee& g2 = g.Coordo(2);
+    const double g11 = g1 * g1, g22 = g2 * g2, g12 = g1 * g2;
+    if (TenseurOutils::DeterminantNul(g11 * g22 - g12 * g12, std::max({g11, g22, std::abs(g12)}), 2))
+    {
+      w.giB = g;
+      const int dim = g1.Dimension();
+      if (w.giH.NbVecteur() != g.NbVecteur() || w.giH.Coordo(1).Dimension() != dim)
+        w.giH = BaseH(dim, g.NbVecteur());
+      CoordonneeH& h1 = w.giH.CoordoH(1);
+      CoordonneeH& h2 = w.giH.CoordoH(2);
+      for (int i = 1; i <= dim; i++)
+      {
+        h1(i) = g1(i) / g11;
+        h2(i) = 0.;
+      }
+      return;
+    }
+  }
   met->BaseND_tdt(tabNoeud, dphi, w.phi, w.giB, w.giH);
 }
 

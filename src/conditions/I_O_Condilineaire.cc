@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "frame/ConstMath.h"
@@ -384,6 +385,13 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       std::cout << tete << " on ne peut pas utiliser les mots cles coefficients= , CONDITION_RELATIVE= !! ";
       ErreurLecture(entree);
     }
+    // without associated nodes there is nothing to equal
+    if (refs_associe.Taille() == 0)
+    {
+      std::cout << tete << " sur la reference " << nom_ref
+                << " il faut au moins une reference associee (refs_associe= ... fin_list_refs_associe_) !! ";
+      ErreurLecture(entree);
+    }
     condition_relative = 0;
     tab_fctch.Change_taille(0);
     Initialisation_condil();
@@ -728,15 +736,42 @@ Enum_ddl Position(int m) { return static_cast<Enum_ddl>(X1 + m - 1); }
 Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition)
 {
   if (stricte_egalite) return condition;
-  const Vecteur& c = Val();
-  const double e = echelle;
-  const bool courbes = tab_fctch.Taille() != 0 && !def_auto_par_rotation;
-  const int d = DimEffective();
   const int nb_noeud = 1 + refs_associe.Taille();
   KV_VERIF(noeuds.Taille() == nb_noeud,
            "\n erreur dans une condition limite lineaire , le nombre de noeuds du groupe " << noeuds.Taille()
                << " est different de 1 + le nombre de ref secondaire = " << nb_noeud
                << "\nCondilineaire& I_O_Condilineaire::ConstructionCondition(.." << std::endl);
+  return Construction(noeuds, Val(), Beta(), condition);
+}
+
+Condilineaire& I_O_Condilineaire::ConstructionEgalite(const Tableau<Noeud*>& paire, int composante,
+                                                      Condilineaire& condition)
+{
+  const int q = nbddlfamille;
+  KV_VERIF(stricte_egalite && paire.Taille() == 2 && composante >= 1 && composante <= q,
+           "\n erreur dans une condition limite lineaire stricte_egalite_ , composante " << composante
+               << " sur " << q << " , " << paire.Taille() << " noeuds"
+               << "\nCondilineaire& I_O_Condilineaire::ConstructionEgalite(.." << std::endl);
+  // the component is eliminated on the first node, unless it is held there (or taken by
+  // another relation) and free on the second
+  const Enum_ddl x = (Meme_famille(enu, X1) || Meme_famille(enu, UX)) ? Position(composante)
+                                                                      : TableauTypeDdlmobileAvecAxi(enu)(composante);
+  auto tenu = [x](const Noeud& n) { return n.Existe_ici(x) && n.Ddl_fixe(x); };
+  Tableau<Noeud*> noeuds(paire);
+  if (tenu(*noeuds(1)) && !tenu(*noeuds(2))) std::swap(noeuds(1), noeuds(2));
+  Vecteur c(2 * q);
+  c(composante) = 1.;
+  c(q + composante) = -1.;
+  return Construction(noeuds, c, 0., condition);
+}
+
+Condilineaire& I_O_Condilineaire::Construction(Tableau<Noeud*>& noeuds, const Vecteur& c, double beta,
+                                               Condilineaire& condition)
+{
+  const double e = echelle;
+  const bool courbes = tab_fctch.Taille() != 0 && !def_auto_par_rotation;
+  const int d = DimEffective();
+  const int nb_noeud = noeuds.Taille();
   if (courbes)
     KV_VERIF(val_fctch.Taille() == tab_fctch.Taille(),
              "\n erreur dans une condition limite lineaire , les valeurs des fonctions de charge ne sont pas "
@@ -746,7 +781,7 @@ Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds,
   Noeud& N = *noeuds(1);
   condition.ChangeTabNoeud(noeuds);
   condition.Change_taille(c.Taille());
-  condition.BetaChange() = courbes ? e * Beta() * F(1) : e * Beta();
+  condition.BetaChange() = courbes ? e * beta * F(1) : e * beta;
   Vecteur& cv = condition.Valchange();
   Tableau<Enum_ddl> kinds(c.Taille());
   const bool relatif = condition_relative != 0;

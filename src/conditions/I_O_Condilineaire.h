@@ -86,6 +86,10 @@ class I_O_Condilineaire : public Condilineaire
   // leaves `condition` unchanged. No free degree of freedom with a coefficient above
   // 1e-10 stops the run.
   Condilineaire& ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition);
+  // One relation of a strict equality: component `composante` of the family equal on the
+  // two nodes of `paire`, eliminated (and preset as the other's) on paire(1), or on
+  // paire(2) where it is held on paire(1) only; the relation's first node is the one.
+  Condilineaire& ConstructionEgalite(const Tableau<Noeud*>& paire, int composante, Condilineaire& condition);
   // Values at t+dt of the load curves (same indexing as the names).
   void Valeur_fonctionChargeCoef(const Vecteur& valeurs) { val_fctch = valeurs; }
 
@@ -121,6 +125,8 @@ class I_O_Condilineaire : public Condilineaire
   friend std::istream& operator>>(std::istream& ent, I_O_Condilineaire& c);
 
  private:
+  // The relation of coefficients c (one set per node of noeuds) and value beta.
+  Condilineaire& Construction(Tableau<Noeud*>& noeuds, const Vecteur& c, double beta, Condilineaire& condition);
   PtrCopie<std::string> nom_maillage;      // mesh of the main reference; owned, null: none
   std::string nom_ref;                     // main reference of nodes
   Tableau<std::string> refs_associe;       // associated references, in reading order

@@ -30,6 +30,7 @@
 #include "geometry/Coordonnee.h"
 #include "Resolin/Nb_assemb.h"
 
+class Charge;
 class LesCourbes1D;
 class LesFonctions_nD;
 class LesMaillages;
@@ -250,6 +251,10 @@ class LesCondLim
   // Relations applied at this step (valid until the next update).
   const Tableau<Tableau<Condilineaire> >& Tab_CLinApplique() const { return tab_CLinApplique; }
 
+  // The load whose factor the imposed values without curve follow (not owned; null: none,
+  // each value then moves by coef x its value from where it stands).
+  void Associe_charge(const Charge* c) { charge_associee = c; }
+
   // ---- introduction into the meshes, initial conditions, imposed values at t+dt
   // One blocked unknown listed by Tableau_indice: its kind (a displacement at a node
   // carrying positions is already the position) and its positions in the global vectors
@@ -332,6 +337,7 @@ class LesCondLim
   Tableau<std::string> tab_nom_tors_bloq;    // names of the blocked torsors, in torsor order
   Tableau<std::string> tab_nom_tors_CLL;     // names of the linear-condition torsors, in torsor order
   int nb_maillage;                           // number of meshes, 0 until known
+  const Charge* charge_associee = nullptr;   // see Associe_charge
   Tableau<CondLim> tabCondLim;               // entry n: imposition record of case n
   Temps_CPU_KVpp tempsCL;                    // blocked degrees of freedom
   Temps_CPU_KVpp tempsCLL;                   // linear conditions
@@ -372,6 +378,10 @@ class LesCondLim
   // sum val(k) X(k) of relation r over the values at t+dt of its nodes (the eliminated
   // unknown at x1 when given).
   static double Forme_tdt(const Condilineaire& r, const double* x1 = nullptr);
+  // Rank among the main (1) and associated (k+1) references of node p of relation r, the
+  // l-th of linear condition i: p itself, except in a strict equality, whose relations hold
+  // the main node and one associated node in the order of their elimination.
+  int RefDeRelation(const LesReferences& lesRef, int i, int l, const Condilineaire& r, int p) const;
 
   // ---- tangent conditions on the edges of SFE shells (LesCondLim_tangentes.cc)
   // Hands the condition cond of the edge reference ref (element, edge pairs) to the SFE

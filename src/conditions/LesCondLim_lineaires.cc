@@ -173,6 +173,28 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
     const Tableau<const ReferenceNE*> assoc = RefsAssociees(*lesRef, C);
     const int nb_assoc = assoc.Taille();
     Tableau<Condilineaire>& relations = tab_CLinApplique(i);
+    if (C.StricteEgalite())
+    {
+      // one relation per node, associated reference and component of the family, in that
+      // order (RefDeRelation reads it back); each eliminates the main node's component, or
+      // the associated node's where the main node holds it already
+      const int q = C.NbDdlFamille();
+      relations.Change_taille(nb_noeud * nb_assoc * q);
+      for (int l = 1; l <= relations.Taille(); ++l) relations(l).ChangeIddl() = -1;
+      Tableau<Noeud*> paire(2, nullptr);
+      for (int n = 1; n <= nb_noeud; ++n)
+      {
+        paire(1) = &noeud(n);
+        if (!VariableEnService(*paire(1), f)) continue;
+        for (int a = 1; a <= nb_assoc; ++a)
+        {
+          paire(2) = &lesMail->Noeud_LesMaille(assoc(a)->Nbmaille(), assoc(a)->Numero(n));
+          for (int m = 1; m <= q; ++m)
+            C.ConstructionEgalite(paire, m, relations(((n - 1) * nb_assoc + a - 1) * q + m));
+        }
+      }
+      continue;
+    }
     relations.Change_taille(nb_noeud);
     for (int n = 1; n <= nb_noeud; ++n) relations(n).ChangeIddl() = -1;
     if (courbes && !C.PlanDroite()) C.Valeur_fonctionChargeCoef(ValeursCourbes(C, lesCourbes1D, temps));
@@ -212,6 +234,20 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
       if (r.Val_Uk_impose() != ConstMath::tresgrand) r.Noe()->Change_val_tdt(r.Tab_Enum()(1), r.Val_Uk_impose());
     }
   }
+}
+
+int LesCondLim::RefDeRelation(const LesReferences& lesRef, int i, int l, const Condilineaire& r, int p) const
+{
+  const I_O_Condilineaire& C = tab_iocondiline(i);
+  if (!C.StricteEgalite()) return p;
+  const int q = std::max(C.NbDdlFamille(), 1);
+  const int nb_assoc = std::max(C.ReferenceAssociees().Taille(), 1);
+  const int n = (l - 1) / (q * nb_assoc) + 1;
+  const int a = ((l - 1) / q) % nb_assoc + 1;
+  const ReferenceNE& R = RefNoeuds(lesRef, C.NomRef(), C.NomMaillage());
+  const Noeud& noe = *r.TabNoeud()(p);
+  const bool principal = n <= R.Taille() && noe.Num_Mail() == R.Nbmaille() && noe.Num_noeud() == R.Numero(n);
+  return principal ? 1 : a + 1;
 }
 
 // ------------------------------------------------------------------ couplings

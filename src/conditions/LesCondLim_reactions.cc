@@ -403,7 +403,7 @@ void LesCondLim::ReacAvantCHrepere(Vecteur& residu, LesMaillages* lesMail, LesRe
         rs.ddl = Ddl(rel.Tab_Enum()(r), residu(pt(r)), HS_LISIBLE_LIBRE);
         rs.casAss = n;
         releves.push_back(rs);
-        paires.emplace_back(m, p);
+        paires.emplace_back(m, lesRef != nullptr ? RefDeRelation(*lesRef, m, l, rel, p) : p);
         rapportees.insert(pt(r));
       }
     }

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "conditions/LesCondLim.h"
+#include "conditions/Charge.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ComptageCPU.h"
 #include "frame/ParaGlob.h"
@@ -171,7 +172,14 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
         Mise_cl(j, cond, d, noe, cas);
         double v;
         if (cond.Nom_courbe(j).empty() && cond.NomF_charge(j).empty())
-          v = noe.Valeur_t(d) + coef * cond.ElemLim_const(j).Valeur();
+        {
+          // entering its window, the support takes the whole value of the load factor, the
+          // increments made while it was off included; then it follows the increments
+          if (!cond.Etat_validation() && charge_associee != nullptr)
+            v = noe.Valeur_0(d) + charge_associee->IntensiteCharge() * cond.ElemLim_const(j).Valeur();
+          else
+            v = noe.Valeur_t(d) + coef * cond.ElemLim_const(j).Valeur();
+        }
         else
         {
           const double x = Facteur(*this, cond, j, noe, lesCourbes1D, lesFonctionsnD, temps, deltat,
@@ -200,7 +208,8 @@ void LesCondLim::MiseAjour_tdt_second_passage_mvtSolide(double mult_gene, LesMai
   const int n = ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
   if (cond.Temps_depend_nD()) LesCondLim::Mise_a_jour_t_minmax_ddlLim(cond, lesFonctionsnD);
   if (cond.Pas_a_prendre_en_compte(temps) || !cond.Temps_actif(temps)) return;
-  KV_VERIF(cond.Taille() == n,
+  // in axisymmetry the reading gives the three directions, of which the meridian two move
+  KV_VERIF(cond.Taille() == n || (ParaGlob::AxiSymetrie() && cond.Taille() == ParaGlob::Dimension()),
            "\nErreur : le nombre de ddl bloque pour un mouvement solide doit etre egale a la dimension du pb "
                << " ici ParaGlob::Dimension() = " << n << " et le nombre de ddl bloque = " << cond.Taille()
                << fin_mvt);
@@ -238,6 +247,12 @@ void LesCondLim::MiseAjour_tdt_second_passage_mvtSolide(double mult_gene, LesMai
                                fin_mvt);
       M = cond.BlocageRelatif() ? noe.Coord1() : noe.Coord0();
       a = mult_gene * cond.Echelle_courbe(1) * x;
+    }
+    else if (!cond.Etat_validation() && charge_associee != nullptr)
+    {
+      // entering its window: the whole motion of the load factor from the initial position
+      M = noe.Coord0();
+      a = charge_associee->IntensiteCharge();
     }
     else
     {

@@ -32,8 +32,7 @@ const ParaAlgoControle& ControlesContact()
 {
   if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
     return *ParaGlob::param->ParaAlgoControleActifs();
-  static const ParaAlgoControle defaut;
-  return defaut;
+  return ParaAlgoControle::Defauts();
 }
 
 }  // namespace

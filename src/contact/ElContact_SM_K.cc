@@ -27,8 +27,7 @@ const ParaAlgoControle& ControlesSMK()
 {
   if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
     return *ParaGlob::param->ParaAlgoControleActifs();
-  static const ParaAlgoControle defaut;
-  return defaut;
+  return ParaAlgoControle::Defauts();
 }
 
 void Ajoute_reactions(Noeud* noe, const Coordonnee& F, double coef, int dim)

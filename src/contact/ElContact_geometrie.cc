@@ -235,8 +235,7 @@ const ParaAlgoControle& ControlesGeom()
 {
   if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
     return *ParaGlob::param->ParaAlgoControleActifs();
-  static const ParaAlgoControle defaut;
-  return defaut;
+  return ParaAlgoControle::Defauts();
 }
 
 void Erreur_angle_mort(ElFrontiere* B, const char* ou)

@@ -26,8 +26,7 @@ const ParaAlgoControle& ControlesPenal()
 {
   if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
     return *ParaGlob::param->ParaAlgoControleActifs();
-  static const ParaAlgoControle defaut;
-  return defaut;
+  return ParaAlgoControle::Defauts();
 }
 
 const char* FinMessagePenal(bool tangentiel)

@@ -21,8 +21,7 @@ const ParaAlgoControle& ControlesSuivi()
 {
   if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
     return *ParaGlob::param->ParaAlgoControleActifs();
-  static const ParaAlgoControle defaut;
-  return defaut;
+  return ParaAlgoControle::Defauts();
 }
 
 }  // namespace

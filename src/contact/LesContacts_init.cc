@@ -36,8 +36,7 @@ const ParaAlgoControle& Parametres_init()
 {
   if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
     return *ParaGlob::param->ParaAlgoControleActifs();
-  static const ParaAlgoControle defaut;
-  return defaut;
+  return ParaAlgoControle::Defauts();
 }
 
 bool Egal_font(const Front& a, const Front& b) { return a.MemeOrigine(b); }

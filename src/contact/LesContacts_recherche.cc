@@ -30,8 +30,7 @@ const ParaAlgoControle& Parametres_recherche()
 {
   if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
     return *ParaGlob::param->ParaAlgoControleActifs();
-  static const ParaAlgoControle defaut;
-  return defaut;
+  return ParaAlgoControle::Defauts();
 }
 
 // Mesh of an element for the messages: that of its first node.

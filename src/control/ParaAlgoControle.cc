@@ -16,7 +16,7 @@ VariablesTemps& ParaAlgoControle::Variables_de_temps()
   return tempo;
 }
 
-ParaAlgoControle::ParaAlgoControle()
+ParaAlgoControle::ParaAlgoControle(SansTempsPartage)
     : sauvegarde(1.), cas_de_sauvegarde(1), iterations(100), precision(1.e-3),
       norme("Residu/Reaction", "_"), cinematique(false), conv_forcee(false),
       multiplicateur(1.), tempo_specifique_algo(), force_deltat(false),
@@ -71,15 +71,25 @@ ParaAlgoControle::ParaAlgoControle()
   nb_iter_pour_bonne_convergence = static_cast<int>(0.25 * iterations);
   nb_iter_pour_mauvaise_convergence = static_cast<int>(0.5 * iterations);
   max_essai_incre = maxincre;
-  Change_deltat(1.);
-  Change_deltatmaxi(1.);
-  Change_deltatmini(0.);
+  tempo_specifique_algo.increment_temps = 1.;
+  tempo_specifique_algo.increment_maxi = 1.;
+  tempo_specifique_algo.increment_mini = 0.;
+  tempo_specifique_algo.temps_fin = 1.;
+  tempo_specifique_algo.precision_temps = 1e-12;
+}
+
+ParaAlgoControle::ParaAlgoControle() : ParaAlgoControle(SansTempsPartage{})
+{
   VariablesTemps& tempo = Variables_de_temps();
-  tempo.temps_fin = 1.;
-  tempo_specifique_algo.temps_fin = tempo.temps_fin;
-  tempo.precision_temps = 1e-12;
-  tempo_specifique_algo.precision_temps = tempo.precision_temps;
+  tempo.Mise_a_jour_bornes(tempo_specifique_algo);
+  tempo.increment_temps = tempo_specifique_algo.increment_temps;
   ParaGlob::Init_temps(tempo);
+}
+
+const ParaAlgoControle& ParaAlgoControle::Defauts()
+{
+  static const ParaAlgoControle defauts{SansTempsPartage{}};
+  return defauts;
 }
 
 void ParaAlgoControle::Change_deltat(double x)

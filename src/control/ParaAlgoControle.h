@@ -39,6 +39,10 @@ class ParaAlgoControle
   // then copied into the own ones (own current time 0); the shared time variables are then
   // handed to ParaGlob::Init_temps.
   ParaAlgoControle();
+  // The parameters at their defaults, built once, for readers that run without an active
+  // algorithm. Building it leaves the shared time variables alone: a default met in the
+  // middle of a run must not reset its step and final time.
+  static const ParaAlgoControle& Defauts();
   // Copy of every member; the shared time variables are not touched.
   ParaAlgoControle(const ParaAlgoControle&) = default;
   ParaAlgoControle& operator=(const ParaAlgoControle&) = default;
@@ -291,6 +295,9 @@ class ParaAlgoControle
   void ChangeSortieEtatActuelDansCVisu(bool b) { sortieEtatActuelDansCVisu = b; }
 
  private:
+  struct SansTempsPartage {};
+  // The defaults with the own time variables only.
+  explicit ParaAlgoControle(SansTempsPartage);
   // section controle
   double sauvegarde;                     // SAUVEGARDE interval
   int cas_de_sauvegarde;                 // save mode 1..5

@@ -204,6 +204,7 @@ void Projet::InitEntreeFichierInfo(std::string& mode)
     diversStockage = new DiversStockage();
     charge = new Charge();
     lesCondLim = new LesCondLim();
+    lesCondLim->Associe_charge(charge);
     resultats = new Resultats(entreePrinc);
     lesContacts = new LesContacts();
   }

@@ -8,7 +8,13 @@ x = 0 and y = 0 only, BASE in z at its bottom). The punch is
   - "jeu": the punch "decale" starting 2e-4 above the base;
   - "quart": 0.5 x 0.5, 2 x 2 hexahedra, on the 3 x 3 base;
   - "axisymetrique": the punch "decale" as meridian rectangles (QUAD_AXI, x = r, y = z): a
-    cylinder of radius 1 on one of the same radius, 3 and 4 elements along the radius.
+    cylinder of radius 1 on one of the same radius, 3 and 4 elements along the radius;
+  - "plan_coincident", "plan_decale", "plan_jeu": the same rectangles in plane strain
+    (QUADRANGLE, dimension 2, thickness 1), 3 elements on 3 or on 4, the last 2e-4 above;
+  - "cp_decale": "plan_decale" in plane stress;
+  - "plan_quart", "axi_quart": a punch 0.5 wide (2 elements) on a base of 3, in plane strain
+    and in axisymmetry;
+  - "axi_coincident", "axi_jeu": the meridian punch on 3 elements, and 2e-4 above the base.
 Its top is pressed, lifted and pressed again: u_z = 0 at t = 0, -1e-3 at 1, +2e-3 at 2,
 -1e-3 at 3. Steps of 1 press in one step from a free state, at t = 1 and again at t = 3;
 steps of 1.5 go from lifted at t = 1.5 to pressed at 3 (with the penalty, the first try
@@ -17,14 +23,18 @@ For CONTACT_TYPE 1, 2 and 3, in non_dynamique and non_dyna_contact, with steps o
 and 1.5, at t = 3 every bottom node of the punch is in the .cont, each pushing, their forces
 adding up to the force on the top of POIN, and that force is within 1e-6 of the pressed
 state in steps of 0.05 (non_dynamique, 0 to -1e-3 in 20 steps; the state does not depend on
-the path: frictionless contact, elastic parts; types 1 and 3 share it).
-The penalty (type 2) runs the punches "decale" and "quart" only: on the punch "coincident"
-a node on an edge shared by two faces is carried by either, whose gaps part by some 1e-5 of
-the force once the base bends; the punch "jeu" translates freely before it touches, where
-the penalty's small steps meet the rounding of forces that are all nearly zero; the
-axisymmetric punch stops on a singular metric of the contact once lifted.
+the path: frictionless contact, elastic parts; types 1 and 3 share it). The axisymmetric
+penalty weighs each slave node by its radius at the start of the step: its force is within
+NU x 1e-3 (the radial strain of the press) of the pressed state. Its node on the axis
+projects onto the base's edge at a rounding of r = 0, where the circumferential vector of
+the edge's metric vanishes: the projection uses the meridian tangent alone.
+The penalty does not run the punches "coincident" and "plan_coincident": a node on an edge
+(a vertex in the plane) shared by two faces is carried by either, whose gaps part by some
+1e-5 of the force once the base bends; nor the punches "jeu", "plan_jeu" and "axi_jeu",
+which translate freely before they touch, where the penalty's small steps meet the rounding
+of forces that are all nearly zero.
 In the sanitized build only the punch "decale" runs, in 3D and axisymmetric, in the large
-steps (the small steps take the paths of the other contact cases)."""
+steps (the small steps and the plane punches take the paths of the other contact cases)."""
 import os
 import re
 
@@ -42,9 +52,15 @@ POINCONS = {
     "jeu": (cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5 + JEU),
     "quart": (cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 3), 0.5),
 }
-# the contact types each punch runs (the meridian rectangles of the punch "decale" too)
+# the contact types each punch runs, in 3D and as meridian or plane rectangles
 TYPES_POINCON = {"coincident": (1, 3), "decale": (1, 2, 3), "jeu": (1, 3), "quart": (1, 2, 3),
-                 "axisymetrique": (1, 3)}
+                 "axisymetrique": (1, 2, 3), "plan_coincident": (1, 3), "plan_decale": (1, 2, 3),
+                 "plan_jeu": (1, 3), "cp_decale": (1, 2, 3),
+                 "plan_quart": (1, 2, 3), "axi_quart": (1, 2, 3), "axi_coincident": (1, 2, 3),
+                 "axi_jeu": (1, 3)}
+# the axisymmetric penalty weighs each node by its radius at the start of the step, which
+# differs from the radius at its end by less than NU times the strain of the press
+ECART_RAYON = NU * 1e-3
 PAS = (0.05, 1.0, 1.5)
 PAS_REFERENCE = 0.05
 APPUI = "0. 0. 1. -1.e-3"
@@ -60,12 +76,48 @@ def maillages_3d(rep, poincon):
             + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, "HEXAEDRE LINEAIRE", rb)), rp, "F_HAUT"
 
 
-def maillages_axi(rep):
-    """The same for the meridian rectangles of the axisymmetric punch "decale"."""
-    cp, ep, rp = cc.rectangle_axi(cc.grille(0.0, 1.0, 3), cc.grille(0.5, 1.0, 2))
-    cb, eb, rb = cc.rectangle_axi(cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
-    return (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, "QUAD_AXI LINEAIRE", rp)
-            + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, "QUAD_AXI LINEAIRE", rb)), rp, "A_HAUT"
+# the meridian or plane rectangles: (model, grid lines of the punch along x, of the base,
+# height of the punch's bottom); the punch is 0.5 high, the base 0.5 thick, 2 layers each
+RECTANGLES = {
+    "axisymetrique": ("axisymetrique", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5),
+    "plan_coincident": ("deformations_planes", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 3), 0.5),
+    "plan_decale": ("deformations_planes", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5),
+    "plan_jeu": ("deformations_planes", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5 + JEU),
+    "cp_decale": ("contraintes_planes", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5),
+    "plan_quart": ("deformations_planes", cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 3), 0.5),
+    "axi_quart": ("axisymetrique", cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 3), 0.5),
+    "axi_coincident": ("axisymetrique", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 3), 0.5),
+    "axi_jeu": ("axisymetrique", cc.grille(0.0, 1.0, 3), cc.grille(0.0, 1.0, 4), 0.5 + JEU),
+}
+GENRES = {"axisymetrique": ("QUAD_AXI LINEAIRE", "ISOELAS"),
+          "deformations_planes": ("QUADRANGLE LINEAIRE", "ISOELAS2D_D"),
+          "contraintes_planes": ("QUADRANGLE LINEAIRE", "ISOELAS2D_C")}
+
+
+def ecrit_plan(rep, racine, nom, coords, elements, genre, refs):
+    """The records of a mesh of dimension 2 (its nodes have two coordinates)."""
+    with open(os.path.join(rep, racine + ".kor"), "w") as f:
+        f.write("nom_maillage %s\n\nnoeuds ------------\n   %d NOEUDS\n" % (nom, len(coords)))
+        for k, x in enumerate(coords, 1):
+            f.write("%6d %.17g %.17g\n" % (k, x[0], x[1]))
+        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elements))
+        for k, e in enumerate(elements, 1):
+            f.write("%6d %s %s\n" % (k, genre, " ".join(str(v) for v in e)))
+    with open(os.path.join(rep, racine + ".lis"), "w") as f:
+        for n, v in refs.items():
+            f.write("\n %s %s\n" % (n, " ".join(str(k) for k in v)))
+    return "< %s.kor\n< %s.lis\n" % (racine, racine)
+
+
+def maillages_2d(rep, poincon):
+    """The same for the rectangles of a meridian or plane punch (x = r, y = z), and its model."""
+    modele, gp, gb, z0 = RECTANGLES[poincon]
+    genre = GENRES[modele][0]
+    ecrit = cc.ecrit_maillage if modele == "axisymetrique" else ecrit_plan
+    cp, ep, rp = cc.rectangle_axi(gp, cc.grille(z0, z0 + 0.5, 2))
+    cb, eb, rb = cc.rectangle_axi(gb, cc.grille(0.0, 0.5, 2))
+    return (ecrit(rep, "poin", "POIN", cp, ep, genre, rp)
+            + ecrit(rep, "base", "BASE", cb, eb, genre, rb)), rp, "A_HAUT", modele
 
 
 def resultante(chemin, maillage, ref, composante):
@@ -80,16 +132,19 @@ def calcul(exe, ech, type_calcul, type_contact, poincon, pas, courbe=COURBE, tem
     rep = kv.dossier("contact_grand_pas")
     if poincon in POINCONS:
         maillages, rp, faces = maillages_3d(rep, poincon)
-        axial, symetries = "UZ", ("N_X0 UX", "N_Y0 UY")
+        axial, symetries, modele = "UZ", ("N_X0 UX", "N_Y0 UY"), "3D"
     else:
-        maillages, rp, faces = maillages_axi(rep)
+        maillages, rp, faces, modele = maillages_2d(rep, poincon)
         axial, symetries = "UY", ("N_AXE UX",)
     c = 2 if axial == "UZ" else 1
     deux = lambda l: "".join("  nom_mail= %s %s\n" % (m, l) for m in ("POIN", "BASE"))
-    texte = ("TYPE_DE_CALCUL\n" + type_calcul + "\n" + maillages + "domaine_esclave\n  1\n"
+    plan = modele in ("deformations_planes", "contraintes_planes")
+    loi = GENRES.get(modele, (None, "ISOELAS"))[1]
+    texte = (("dimension 2\n" if plan else "") + "TYPE_DE_CALCUL\n" + type_calcul + "\n" + maillages + "domaine_esclave\n  1\n"
              + "les_courbes_1D\n  cyc CPL1D DdlP " + courbe + " FdlP\n"
-             + "choix_materiaux\n" + deux("E_TOUT ACIER") + "materiaux\n  ACIER ISOELAS\n    %r %r\n" % (E, NU)
+             + "choix_materiaux\n" + deux("E_TOUT ACIER") + "materiaux\n  ACIER %s\n    %r %r\n" % (loi, E, NU)
              + "masse_volumique\n" + deux("E_TOUT 7.8e-9")
+             + ("epaisseurs\n" + deux("E_TOUT 1.") if plan else "")
              + "zone_contact\n  nom_mail= POIN N_BAS nom_mail= BASE %s\n" % faces
              + "blocages\n  nom_mail= BASE N_BAS %s\n" % axial + "".join(deux(b) for b in symetries)
              + "  nom_mail= POIN N_HAUT '%s= COURBE_CHARGE: cyc'\n" % axial
@@ -143,7 +198,9 @@ def main():
                     r = calcul(exe, ech, type_calcul, type_contact, poincon, p)
                     if r is not None:
                         nom, fz = r
-                        ech.verifie(abs(fz - f_ref) <= 1e-6 * abs(f_ref),
+                        axi = poincon in RECTANGLES and RECTANGLES[poincon][0] == "axisymetrique"
+                        ecart = ECART_RAYON if (type_contact == 2 and axi) else 1e-6
+                        ech.verifie(abs(fz - f_ref) <= ecart * abs(f_ref),
                                     "%s: F_z %r, appuye en pas de %r %r" % (nom, fz, PAS_REFERENCE, f_ref))
     ech.fin()
 

@@ -231,6 +231,8 @@ TEST_F(CondLinLue, BadRecordsStopWithTheirMessages)
       {"N_1 enu= UX\nECHELLE: 2 stricte_egalite_\n", " on ne peut pas utiliser une echelle (ici= 2 ) differente"},
       {"N_1 enu= UX\nstricte_egalite_ coefficients= 1\n",
        " on ne peut pas utiliser les mots cles coefficients= , CONDITION_RELATIVE= !! "},
+      {"N_1 enu= UX\nstricte_egalite_\n",
+       " sur la reference N_1 il faut au moins une reference associee (refs_associe= ... fin_list_refs_associe_) "},
       {"N_1 enu= UX\nval_condi_lineaire= 1 coefs= 1 0 0 fin_list_coefficients_\n",
        " on attendait coefficients= , et on a lue: coefs= "},
       {"N_1 enu= UX\nrefs_associe= N_2 N_3 fin_list_refs_associe_\n"

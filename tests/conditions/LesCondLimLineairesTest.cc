@@ -421,11 +421,36 @@ TEST_F(LesCondLimLineaires, CouplingsAndBandWidths)
   EXPECT_EQ(egalites.front().Tab_Enum().Taille(), 1);
   EXPECT_EQ(egalites.front().TabNoeud()(2), &N(8));
 
-  // a strict equality builds no relation
-  MiseAJour(6.);
-  EXPECT_EQ(cl.Tab_CLinApplique()(1).Taille(), 4);
-  EXPECT_LT(cl.Tab_CLinApplique()(2)(1).Iddl(), 0);
+  // before the first condition's window, a strict equality builds one relation per
+  // component, X_m(2) - X_m(8) = 0, eliminating X_m on node 2, or on node 8 where node 2
+  // holds it (X3 here), preset to follow the other node
+  N(2).Change_fixe(X3, true);
+  N(8).Change_val_tdt(X2, N(8).Valeur_0(X2) + 0.125);
+  N(2).Change_val_tdt(X3, N(2).Valeur_0(X3) - 0.25);
+  MiseAJour(4.);
+  EXPECT_EQ(cl.Tab_CLinApplique()(1).Taille(), 0);
+  const Tableau<Condilineaire>& egalite = cl.Tab_CLinApplique()(2);
+  ASSERT_EQ(egalite.Taille(), 3);
+  for (int m = 1; m <= 3; ++m)
+  {
+    const Condilineaire& r = egalite(m);
+    const Enum_ddl x = static_cast<Enum_ddl>(X1 + m - 1);
+    Noeud& elimine = (m == 3) ? N(8) : N(2);
+    Noeud& autre = (m == 3) ? N(2) : N(8);
+    EXPECT_EQ(r.Iddl(), m);
+    ASSERT_EQ(r.TabNoeud().Taille(), 2);
+    EXPECT_EQ(r.TabNoeud()(1), &elimine);
+    EXPECT_EQ(r.TabNoeud()(2), &autre);
+    ASSERT_EQ(r.Val().Taille(), 6);
+    EXPECT_EQ(r.Tab_Enum()(1), x);
+    EXPECT_EQ(r.Tab_Enum()(3 + m), x);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(r.Val()(k), k == 1 ? 1. : (k == 3 + m ? -1. : 0.));
+    EXPECT_EQ(r.Beta(), 0.);
+    EXPECT_DOUBLE_EQ(r.Val_Uk_impose(), elimine.Valeur_0(x) + autre.Valeur_tdt(x) - autre.Valeur_0(x));
+    EXPECT_TRUE(elimine.Ddl_fixe(x));
+  }
   cl.EffMarque();
+  N(2).Change_fixe(X3, false);
 
   int demi = -1, total = -1, cumule = -1;
   EXPECT_TRUE(cl.Largeur_Bande(demi, total, cas, c.mails.get(), &c.refs, cumule));
@@ -449,6 +474,10 @@ TEST_F(LesCondLimLineaires, CouplingsAndBandWidths)
   EXPECT_EQ(demi, 3);
   EXPECT_EQ(total, 6);
   EXPECT_EQ(cumule, 5);
+
+  // inside the window the first condition eliminates Y on both nodes 2 and 8: their
+  // equality along Y has no unknown left, and the run stops on it
+  KV_EXPECT_STOP(MiseAJour(6.), " on ne peut pas imposer de condition lineaire");
 }
 
 TEST_F(LesCondLimLineaires, OutsideRelationsAndEmptyCases)
