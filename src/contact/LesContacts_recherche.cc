@@ -26,12 +26,6 @@
 
 namespace
 {
-const ParaAlgoControle& Parametres_recherche()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
 
 // Mesh of an element for the messages: that of its first node.
 int Maillage_elem(Element* e) { return e->Tab_noeud()(1)->Num_Mail(); }
@@ -468,7 +462,7 @@ bool LesContacts::DefElemCont(double d)
   contacts_nouveaux.clear();
   contacts_effaces.clear();
   ElContact::Change_dep_max(2. * d);
-  const double D = std::abs(Parametres_recherche().DistanceMaxiAuPtProjete());
+  const double D = std::abs(ParaAlgoControle::EnVigueur().DistanceMaxiAuPtProjete());
   for (int i = 1; i <= nb_maillages_maitres; ++i)
     for (int z = 1; z <= fronts_maitres(i).Taille(); ++z)
       for (Front& f : fronts_maitres(i)(z)) f.Boite_encombrement_frontiere(TEMPS_t, 2. * d);
