@@ -18,13 +18,6 @@
 
 int ElFrontiere::nrand = 0;
 
-const ParaAlgoControle& ElFrontiere::Controles()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
-
 ElFrontiere::ElFrontiere(const Tableau<Noeud*>& tab, const DdlElement& ddl, int nbnoeud)
 {
   KV_VERIF(nbnoeud == tab.Taille() && nbnoeud == ddl.NbNoeud(),
@@ -244,7 +237,7 @@ void ElFrontiere::AjourBoiteEncombrement()
       ptmax.Modif_en_max(noe.Coord0());
     }
   }
-  const ParaAlgoControle& para = Controles();
+  const ParaAlgoControle& para = ParaAlgoControle::EnVigueur();
   Coordonnee d = (ptmax - ptmin) * (para.Extra_boite_prelocalisation() - 1.);
   d.Ajout_meme_valeur(d.Max_val_abs() * para.Rapport_Extra_boite_mini_prelocalisation());
   ptmin -= d;
@@ -363,7 +356,7 @@ bool ElFrontiere::Projection_normale(const Coordonnee& M, Coordonnee& P)
   TangentRef(dr, pl, indic);
   Coordonnee M1(dim);
   Coordonnee M2;
-  const ParaAlgoControle& para = Controles();
+  const ParaAlgoControle& para = ParaAlgoControle::EnVigueur();
   const int nbmax = para.Nb_boucle_newton_position_sur_frontiere();
   const double prec = para.Precision_pt_sur_front();
   int compteur = 0;

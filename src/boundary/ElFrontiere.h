@@ -130,9 +130,6 @@ class ElFrontiere
   // Box corners (lower, upper).
   const Coordonnee& Encom_mini() const { return ptmin; }
   const Coordonnee& Encom_maxi() const { return ptmax; }
-  // The active control parameters, or the defaults when no algorithm has set any
-  // (valid for the run).
-  static const ParaAlgoControle& Controles();
 
  protected:
   Tableau<Noeud*> tabNoeud;        // nodes in the reference element's numbering; not owned

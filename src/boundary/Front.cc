@@ -128,7 +128,7 @@ void Front::Boite_encombrement_frontiere(Enum_dure temps, double dep)
       maxi.Modif_en_max(X);
     }
   }
-  const ParaAlgoControle& para = ElFrontiere::Controles();
+  const ParaAlgoControle& para = ParaAlgoControle::EnVigueur();
   Coordonnee d = (maxi - mini) * (para.Extra_boite_prelocalisation() - 1.);
   double r = d.Max_val_abs() * para.Rapport_Extra_boite_mini_prelocalisation();
   if (ParaGlob::Dimension() == 3 && ptEl != nullptr)

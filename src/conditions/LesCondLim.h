@@ -16,6 +16,7 @@
 #include <iosfwd>
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conditions/CondLim.h"
@@ -250,6 +251,11 @@ class LesCondLim
                      int& cumule);
   // Relations applied at this step (valid until the next update).
   const Tableau<Tableau<Condilineaire> >& Tab_CLinApplique() const { return tab_CLinApplique; }
+  // The positions the relations applied now eliminate, each as (its place in the vectors of
+  // case cas that LesMaillages::Vect_loc_vers_glob fills, the value at t+dt that makes its
+  // relation hold, the other unknowns as the nodes hold them): a dynamic scheme imposes them
+  // as it does the blocked positions.
+  void Positions_eliminees(const Nb_assemb& cas, std::vector<std::pair<int, double> >& l) const;
 
   // The load whose factor the imposed values without curve follow (not owned; null: none,
   // each value then moves by coef x its value from where it stands).

@@ -236,6 +236,24 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
   }
 }
 
+void LesCondLim::Positions_eliminees(const Nb_assemb& cas, std::vector<std::pair<int, double> >& l) const
+{
+  l.clear();
+  for (int i = 1; i <= tab_CLinApplique.Taille() && i <= tab_CLinValeur.Taille(); ++i)
+    for (int n = 1; n <= tab_CLinApplique(i).Taille() && n <= tab_CLinValeur(i).Taille(); ++n)
+    {
+      const Condilineaire& r = tab_CLinApplique(i)(n);
+      if (!Appliquee(r) || r.Val_Uk_impose() == ConstMath::tresgrand || r.Val()(1) == 0.) continue;
+      Enum_ddl e = r.Tab_Enum()(1);
+      if (PremierDdlFamille(e) == UX) e = UxyzXi(e);
+      if (PremierDdlFamille(e) != X1 || !r.Noe()->Existe_ici(e)) continue;
+      // the value of the relation as built, the others as the nodes hold them now; the
+      // place is the one the transfers of a whole family give (LesMaillages::Vect_loc_vers_glob)
+      const double x = r.Noe()->Valeur_tdt(e) + (tab_CLinValeur(i)(n) - Forme_tdt(r)) / r.Val()(1);
+      l.emplace_back(r.Noe()->PosiAssemb(cas.n) + (e - X1) + 1, x);
+    }
+}
+
 int LesCondLim::RefDeRelation(const LesReferences& lesRef, int i, int l, const Condilineaire& r, int p) const
 {
   const I_O_Condilineaire& C = tab_iocondiline(i);

@@ -26,17 +26,6 @@ double ElContact::dep_max = 1.e15;
 int ElContact::niveau_commentaire = 0;
 Fonction_nD* ElContact::fct_pilotage_contact4 = nullptr;
 
-namespace {
-
-const ParaAlgoControle& ControlesContact()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
-
-}  // namespace
-
 void ElContact::Travail::Dimensionne(int dim)
 {
   for (Coordonnee* c : {&X, &M, &deltaX, &F_N, &F_T, &F, &dep0, &vit, &F_frot, &M0, &F_essai, &F_frot_essai, &dep_rel,
@@ -255,7 +244,7 @@ void ElContact::Libere()
 
 int ElContact::Recup_et_mise_a_jour_type_contact()
 {
-  const int ct = ControlesContact().ContactType();
+  const int ct = ParaAlgoControle::EnVigueur().ContactType();
   if (ct != 4)
     return ct;
   if (fct_pilotage_contact4 != nullptr)
@@ -417,9 +406,12 @@ bool ElContact::MemeOrigine(const ElContact& a) const
          noeud->Num_Mail() == a.noeud->Num_Mail() && num_zone_contact == a.num_zone_contact;
 }
 
-void ElContact::Change_dep_max(const double& d) { dep_max = d * ControlesContact().FacPourRayonAccostage(); }
+void ElContact::Change_dep_max(const double& d) { dep_max = d * ParaAlgoControle::EnVigueur().FacPourRayonAccostage(); }
 
-void ElContact::Mise_a_jour_niveau_commentaire() { niveau_commentaire = ControlesContact().Niveau_commentaire_contact(); }
+void ElContact::Mise_a_jour_niveau_commentaire()
+{
+  niveau_commentaire = ParaAlgoControle::EnVigueur().Niveau_commentaire_contact();
+}
 
 double ElContact::Valeur_pilotee(Fonction_nD* f, double parametre) const
 {
@@ -596,7 +588,7 @@ double ElContact::Pas_de_temps_ideal() const
 {
   const double dt = ParaAlgoControle::Variables_de_temps().IncreTempsCourant();
   const double b = Valeur_pilotee(fct_nD_contact.fct_nD_penetration_borne_regularisation,
-                                  ControlesContact().Penetration_borne_regularisation());
+                                  ParaAlgoControle::EnVigueur().Penetration_borne_regularisation());
   const int ct = Recup_et_mise_a_jour_type_contact();
   double resu = ConstMath::tresgrand;
   if (actif != 0 && b < 0. && (ct == 2 || ct == 4 || ct == 41 || ct == 42) && gap_tdt < -std::abs(b))

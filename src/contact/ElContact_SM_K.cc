@@ -23,13 +23,6 @@
 
 namespace {
 
-const ParaAlgoControle& ControlesSMK()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
-
 void Ajoute_reactions(Noeud* noe, const Coordonnee& F, double coef, int dim)
 {
   for (int i = 1; i <= dim; i++)
@@ -125,7 +118,7 @@ void ElContact::Force_tangentielle_t(const Coordonnee& normale, Coordonnee& F_T)
 
 bool ElContact::Force_liberation(double g, double dg, double rendue_T, double& I, double& k) const
 {
-  const ParaAlgoControle& pa = ControlesSMK();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   // the element pressed at t, its gap opens over the step, and it is released at its first
   // separation (the defaults), as the algorithm does when it keeps the step
   if (!liberation.bornee || cas_collant || !force_appliquee_t || F_N_max_t >= 0. || gap_t >= 0. || g <= 0. ||
@@ -203,7 +196,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   if (c != 2 && c != 4 && c != 41 && c != 42)
     return;
 
-  const ParaAlgoControle& pa = ControlesSMK();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const int dim = ParaGlob::Dimension();
   const int dp = ParaGlob::AxiSymetrie() ? dim - 1 : dim;
   const int n = tabNoeud.Taille() - 1;

@@ -231,13 +231,6 @@ Tableau<Coordonnee>* ElContact::RecupInfo(Coordonnee& Nres, Coordonnee& M, Vecte
 
 namespace {
 
-const ParaAlgoControle& ControlesGeom()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
-
 void Erreur_angle_mort(ElFrontiere* B, const char* ou)
 {
   std::cout << "\n *** cas element Angle_mort actuellement non implante: , " << B->TypeFrontiere() << ou;
@@ -398,7 +391,7 @@ Coordonnee ElContact::Intersection(const Coordonnee& V, bool init, bool depuis_t
     }
     Erreur_angle_mort(B, "\n ElContact::Intersection(...");
   }
-  const ParaAlgoControle& pa = ControlesGeom();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   Droite dr_t;
   Plan pl_t;
   int indic = 0;
@@ -478,7 +471,7 @@ Coordonnee ElContact::Intersection(const Coordonnee& V, bool init, bool depuis_t
 
 bool ElContact::Contact(bool init)
 {
-  const ParaAlgoControle& pa = ControlesGeom();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const int dim = ParaGlob::Dimension();
   const int nb_moy = pa.Nb_moy_glissant();
   if (positions_esclave.Taille() != nb_moy)

@@ -22,13 +22,6 @@
 
 namespace {
 
-const ParaAlgoControle& ControlesPenal()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
-
 const char* FinMessagePenal(bool tangentiel)
 {
   return tangentiel ? " \n ElContact::CalFactPenalTangentiel() " : " \n ElContact::CalFactPenal() ";
@@ -211,7 +204,7 @@ double ElContact::Facteur_geometrique(bool tangentiel) const
 
 double ElContact::CalFactPenal(const double& gap, double& d_fact, int contactType)
 {
-  const ParaAlgoControle& pa = ControlesPenal();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const int niveau = Permet_affichage();
   const double P = Valeur_pilotee(fct_nD_contact.fct_nD_penalisationPenetration, pa.PenalisationPenetrationContact());
   const int t = pa.TypeCalculPenalisationPenetration();
@@ -320,7 +313,7 @@ double ElContact::CalFactPenal(const double& gap, double& d_fact, int contactTyp
 
 double ElContact::CalFactPenalTangentiel(const double& dep_T, double& d_fact)
 {
-  const ParaAlgoControle& pa = ControlesPenal();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const int niveau = Permet_affichage();
   const double P =
       Valeur_pilotee(fct_nD_contact.fct_nD_penalisationTangentielle, pa.PenalisationTangentielleContact());
@@ -402,7 +395,7 @@ double ElContact::CalFactPenalTangentiel(const double& dep_T, double& d_fact)
 
 void ElContact::ChangeEnMoyGlissante(Coordonnee& X)
 {
-  const int n = ControlesPenal().Nb_moy_glissant();
+  const int n = ParaAlgoControle::EnVigueur().Nb_moy_glissant();
   if (positions_esclave.Taille() != n)
     positions_esclave.Change_taille(n, Coordonnee(ParaGlob::Dimension()));
   if (n < 2)

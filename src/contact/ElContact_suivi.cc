@@ -15,17 +15,6 @@
 #include "nodes/Condilineaire.h"
 #include "nodes/Noeud.h"
 
-namespace {
-
-const ParaAlgoControle& ControlesSuivi()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
-
-}  // namespace
-
 Coordonnee ElContact::Normale_courante()
 {
   int indic = 0;
@@ -39,7 +28,7 @@ bool ElContact::Decol()
   // is kept, the step needing no new computation without it
   if (liberation.force)
     return false;
-  const ParaAlgoControle& pa = ControlesSuivi();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   N = Normale_courante();
   // what the element exerts: a separated penalty element exerts nothing, its open gap
   // is the separation
@@ -308,7 +297,7 @@ void ElContact::Passe_sur(const Front& f, int i, int niveau, bool message_avant)
 
 int ElContact::Actualisation()
 {
-  const ParaAlgoControle& pa = ControlesSuivi();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const int niveau = Permet_affichage();
   const int kmax = pa.NB_change_frontiere_max();
   const double prec = pa.PointInternePrecThetaiInterne();

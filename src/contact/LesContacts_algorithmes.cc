@@ -127,15 +127,7 @@ bool LesContacts::Actualisation(int choix)
 
 bool LesContacts::Noeud_hors_de_sa_face() const
 {
-  // (a default set is built only without active ones: building one resets the shared
-  // time variables)
-  const ParaAlgoControle* actifs = ParaGlob::param != nullptr ? ParaGlob::param->ParaAlgoControleActifs() : nullptr;
-  if (actifs == nullptr)
-  {
-    static const ParaAlgoControle defaut;
-    actifs = &defaut;
-  }
-  const ParaAlgoControle& pa = *actifs;
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   for (const ElContact& E : liste_contacts)
   {
     if (E.Actif() == 0 || E.Point_intersection().Dimension() == 0)

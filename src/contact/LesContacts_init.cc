@@ -32,12 +32,6 @@
 
 namespace
 {
-const ParaAlgoControle& Parametres_init()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
 
 bool Egal_font(const Front& a, const Front& b) { return a.MemeOrigine(b); }
 
@@ -64,7 +58,7 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
   if (niveau > 4)
     std::cout << "\n -- LesContacts::Init_contact: ";
   Creation_Fct_nD_contact();
-  const ParaAlgoControle& pa = Parametres_init();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
 
   // pilot function of contact type 4
   if (pa.ContactType() == 4 && pa.Fct_nD_bascul_contact_type_4() != "_")
@@ -548,7 +542,7 @@ void LesContacts::Suppression_gap_pour_noeud_collant()
   for (const Quatre_string_un_entier& z : zones_lues) avec_code_2 = avec_code_2 || z.n == 2;
   if (!avec_code_2)
     return;
-  const ParaAlgoControle& pa = Parametres_init();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const int niveau = Permet_affichage();
   if (niveau > 2)
     std::cout << "\n >>>> Suppression_gap_pour_noeud_collant : ";

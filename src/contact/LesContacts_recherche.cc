@@ -26,12 +26,6 @@
 
 namespace
 {
-const ParaAlgoControle& Parametres_recherche()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
 
 // Mesh of an element for the messages: that of its first node.
 int Maillage_elem(Element* e) { return e->Tab_noeud()(1)->Num_Mail(); }
@@ -46,7 +40,7 @@ int Position_face(Front& F, const Element& el, const Coordonnee& P)
   if (!B.Projection_normale(P, M))
     return 2;
   const Coordonnee d = P - M;
-  if (d.Norme() <= Parametres_recherche().Precision_pt_sur_front(B.MaxDiagonale_tdt()))
+  if (d.Norme() <= ParaAlgoControle::EnVigueur().Precision_pt_sur_front(B.MaxDiagonale_tdt()))
     return 0;
   const Tableau<Noeud*>& ne = el.Tab_noeud_const();
   Coordonnee G(P.Dimension());
@@ -476,7 +470,7 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
     for (const auto& p : sans_contact)
       std::cout << "\n   noeud " << p.first->Num_noeud() << " du maillage " << p.first->Num_Mail() << " dans l'element "
                 << p.second->Num_elt_const() << " du maillage " << Maillage_elem(const_cast<Element*>(p.second));
-    const ParaAlgoControle& pa = Parametres_recherche();
+    const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
     std::cout << "\n la penetration initiale depasse ce que la recherche accepte : corriger la position initiale,"
               << " ou augmenter DISTANCE_MAXI_AU_PT_PROJETE ou AJOUT_EXTRA_BOITE_PRELOCALISATION (para_contact)"
               << "\n (DISTANCE_MAXI_AU_PT_PROJETE = " << std::abs(pa.DistanceMaxiAuPtProjete())
@@ -515,7 +509,7 @@ bool LesContacts::DefElemCont(double d)
   contacts_nouveaux.clear();
   contacts_effaces.clear();
   ElContact::Change_dep_max(2. * d);
-  const double D = std::abs(Parametres_recherche().DistanceMaxiAuPtProjete());
+  const double D = std::abs(ParaAlgoControle::EnVigueur().DistanceMaxiAuPtProjete());
   for (int i = 1; i <= nb_maillages_maitres; ++i)
     for (int z = 1; z <= fronts_maitres(i).Taille(); ++z)
       for (Front& f : fronts_maitres(i)(z)) f.Boite_encombrement_frontiere(TEMPS_t, 2. * d);

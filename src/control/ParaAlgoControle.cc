@@ -92,6 +92,13 @@ const ParaAlgoControle& ParaAlgoControle::Defauts()
   return defauts;
 }
 
+const ParaAlgoControle& ParaAlgoControle::EnVigueur()
+{
+  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
+    return *ParaGlob::param->ParaAlgoControleActifs();
+  return Defauts();
+}
+
 void ParaAlgoControle::Change_deltat(double x)
 {
   Variables_de_temps().increment_temps = x;

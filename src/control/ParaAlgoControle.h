@@ -43,6 +43,8 @@ class ParaAlgoControle
   // algorithm. Building it leaves the shared time variables alone: a default met in the
   // middle of a run must not reset its step and final time.
   static const ParaAlgoControle& Defauts();
+  // The parameters of the running algorithm, or Defauts() when none is active.
+  static const ParaAlgoControle& EnVigueur();
   // Copy of every member; the shared time variables are not touched.
   ParaAlgoControle(const ParaAlgoControle&) = default;
   ParaAlgoControle& operator=(const ParaAlgoControle&) = default;

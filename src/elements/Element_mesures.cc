@@ -94,14 +94,6 @@ double Norme2(const double* a, const double* b, int dim)
   }
 }
 
-// The pre-localisation margins: those of the running algorithm, else the defaults.
-const ParaAlgoControle& ParametresActifs()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
-
 }  // namespace
 
 DeuxCoordonnees& Element::Boite_encombre_element(Enum_dure temps)
@@ -123,7 +115,7 @@ DeuxCoordonnees& Element::Boite_encombre_element(Enum_dure temps)
       mini(k) = std::min(mini(k), x);
       maxi(k) = std::max(maxi(k), x);
     }
-  const ParaAlgoControle& pa = ParametresActifs();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const double f = pa.Extra_boite_prelocalisation();
   const double a = pa.Ajout_extra_boite_prelocalisation();
   for (int k = 1; k <= dim; k++)

@@ -13,8 +13,13 @@ views of each increment) must be:
   - 'UZ= Fonction_nD_CHARGE: f', f = -0.03 t: -0.03 t;
   - mouvement_solide_ translation_= 0 0 -0.01: -0.01 t, with COURBE_CHARGE: c: -0.01 c(t)
     (and UX, UY 0).
-A linear condition UZ = -0.01 on the top nodes with the same windows holds -0.01 in statics
-(its value does not follow the load factor) at every increment inside its window."""
+A linear condition UZ = -0.01 on the top nodes with the same windows holds -0.01 (its value
+does not follow the load factor), and one of value -0.005 following the curve c, its
+coefficients the constant curve un, -0.005 c(t) (ECHELLE: 2 scales the whole relation, value and
+coefficients), at every increment inside its window, in statics, in the static
+phase of buckling and in every dynamics that takes linear conditions (Newmark, the kinetic
+relaxation, the explicit schemes with their own stable steps, the cube then heavy), in 3D and
+plane strain."""
 import os
 
 import contact_commun as cc
@@ -24,8 +29,19 @@ DT, FIN = 0.25, 1.0
 COURBES = ("les_courbes_1D\n  c COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
            "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 0.25 0.0625\n      Coordonnee dim= 2 0.5 0.25\n"
            "      Coordonnee dim= 2 0.75 0.5625\n      Coordonnee dim= 2 1. 1.\n    Fin_des_coordonnees_des_points\n"
+           "  un COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+           "      Coordonnee dim= 2 0. 1.\n      Coordonnee dim= 2 1. 1.\n    Fin_des_coordonnees_des_points\n"
            "les_fonctions_nD\n  f FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
            "    fct= -0.03*temps_courant\n  fin_parametres_fonction_expression_litterale_\n")
+
+
+def c(t):
+    """The curve c: t^2 at 0, 0.25 ... 1, linear between."""
+    k = min(int(t / 0.25), 3)
+    a, b = 0.25 * k, 0.25 * (k + 1)
+    return a * a + (t - a) * (b * b - a * a) / (b - a)
+
+
 MOUVEMENT = "mouvement_solide_\n    translation_= 0. 0. -0.01\n  fin_mouvement_solide_"
 
 # name, support items (before the window), expected UZ at t (load factor lam), linear
@@ -41,6 +57,17 @@ FENETRES = (0.0, 0.1, 0.25)
 CALCULS = (("statique", "non_dynamique\n", ""),
            ("newmark", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  beta_et_gamma= 0.25 0.5\n",
             "  NORME Residu/PVExterne\n"))
+# the other calculations, for the linear conditions: (name, type, control lines, precision,
+# density, free steps); the explicit ones choose their stable steps (steps not checked, every view
+# inside the window is)
+AUTRES_CALCULS = (CALCULS[1] + ("1.e-9", "7.8e-9", False),
+              ("flambage", "flamb_lineaire\nPARA_TYPE_DE_CALCUL\n  methode_et_nbDeValeurPropre= 1 2\n", "", "1.e-9",
+               "7.8e-9", False),
+              ("relaxation", "dynamique_relaxation_dynam\n", "", "1.e-5", "1.e3", False),
+              ("dfc", "dynamique_explicite\n", "", "1.e-9", "1.e5", True),
+              ("tchamwa", "dynamique_explicite_tchamwa\n", "", "1.e-9", "1.e5", True),
+              ("chung_lee", "dynamique_explicite_chung_lee\n", "", "1.e-9", "1.e5", True),
+              ("zhai", "dynamique_explicite_zhai\n", "", "1.e-9", "1.e5", True))
 
 
 # one quadrangle [1, 2] x [0, 1]: its bottom 1 2, its top 3 4
@@ -74,8 +101,16 @@ def info(calcul, forme, tmin, type3=False, lineaire=False, modele="3D"):
              + "charges\n  N_Z1 PONCTUELLE %s\nblocages\n  N_Z0 %s\n" % (charge, base))
     forme = adapte(forme, modele) if forme is not None else None
     if lineaire:
-        texte += ("condition_limite_lineaire_\n  N_Z1 enu= UX\n    TEMPS_MINI= %r\n"
-                  "    val_condi_lineaire= -0.01 coefficients= 0 0 1 fin_list_coefficients_\n" % tmin)
+        # the value alone, or half of it following c, the coefficients following un
+        coefs = "0 0 1" if modele == "3D" else "0 1"
+        if lineaire == "courbe":
+            texte += ("condition_limite_lineaire_\n  N_Z1 enu= UX\n    ECHELLE: 2. TEMPS_MINI= %r\n"
+                      "    val_condi_lineaire= -0.005 coefficients= %s fin_list_coefficients_ AvecFonctionsDeCharges_\n"
+                      "    deb_fonction_de_charge= c%s fin_list_fonctions_de_charges_\n"
+                      % (tmin, coefs, " un" * len(coefs.split())))
+        else:
+            texte += ("condition_limite_lineaire_\n  N_Z1 enu= UX\n    TEMPS_MINI= %r\n"
+                      "    val_condi_lineaire= -0.01 coefficients= %s fin_list_coefficients_\n" % (tmin, coefs))
     else:
         texte += "  N_Z1 %s TEMPS_MINI= %r\n" % (forme, tmin)
     if type3:
@@ -83,6 +118,10 @@ def info(calcul, forme, tmin, type3=False, lineaire=False, modele="3D"):
     texte += ("controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 30\n%s  PRECISION 1.e-9\n"
               "  SAUVEGARDE 0\npara_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
               "resultats\n  COPIE 0\n_fin_point_info_\n" % (DT, DT, FIN, calcul[2]))
+    if len(calcul) > 3:
+        texte = texte.replace("PRECISION 1.e-9", "PRECISION " + calcul[3]).replace("7.8e-9", calcul[4])
+        if calcul[3] != "1.e-9":
+            texte = texte.replace("ITERATIONS 30", "ITERATIONS 300")
     return texte
 
 
@@ -97,6 +136,19 @@ def lignes():
             if calcul[0] == "statique":
                 r.append(("lineaire_%s_%g" % (calcul[0], tmin), calcul, None, lambda t, lam: -0.01, tmin, False,
                           True))
+                r.append(("lineaire_courbe_%s_%g" % (calcul[0], tmin), calcul, None, lambda t, lam: -0.005 * c(t),
+                          tmin, False, "courbe"))
+    # a linear condition in the dynamics and the static phase of buckling, in 3D and plane strain
+    for calcul in AUTRES_CALCULS:
+        # (the plane elements have no geometric matrix for buckling)
+        for modele in ("3D",) if calcul[0] == "flambage" else ("3D", "plan"):
+            # the schemes that held it already: the window that starts after the first step
+            for tmin in FENETRES[::2] if calcul[0] in ("newmark", "chung_lee") else FENETRES[2:]:
+                r.append(("lineaire_%s_%s_%g" % (calcul[0], modele, tmin), calcul, None, lambda t, lam: -0.01, tmin,
+                          False, True, modele))
+            if calcul[0] in ("newmark", "chung_lee"):
+                r.append(("lineaire_courbe_%s_%s_0.25" % (calcul[0], modele), calcul, None,
+                          lambda t, lam: -0.005 * c(t), 0.25, False, "courbe", modele))
     # the plane and axisymmetric models: the forms whose rule changed, in statics
     for modele in ("plan", "axi"):
         for nom, forme, attendu in (FORMES[0], FORMES[1], FORMES[4]):
@@ -120,6 +172,9 @@ def main():
         vertical, travers = axes[-1], axes[:-1]
         temps = [t for t, _ in vues[vertical]]
         attendus = [DT * (k + 1) for k in range(int(round(FIN / DT)))]
+        if len(calcul) > 3 and calcul[5]:
+            attendus = [t for t in temps if t > 1e-12]
+            ech.verifie(attendus and attendus[-1] >= FIN - 1e-9, "%s: increments %s" % (nom, temps))
         if not ech.verifie(len(temps) >= len(attendus) and all(abs(a - b) < 1e-9 for a, b in
                                                               zip(temps[-len(attendus):], attendus)),
                            "%s: increments %s" % (nom, temps)):

@@ -8,6 +8,8 @@
 
 #include <iosfwd>
 #include <list>
+#include <utility>
+#include <vector>
 
 #include "algorithms/Algori.h"
 #include "assembly/Assemblage.h"
@@ -115,6 +117,7 @@ class AlgoriNewmark : public Algori
   Vecteur forces_contact_t;                 // contact forces of the last step kept
   Vecteur X_impose, V_impose, G_impose;     // the three values of each imposed dof
   std::list<LesCondLim::Gene_asso> li_gene_asso;  // imposed dofs with their positions in the cases
+  std::vector<std::pair<int, double> > positions_eliminees;  // see LesCondLim::Positions_eliminees
   Tableau<Mat_abstraite*> tab_mato;         // owned: main matrix then substitutes
   Mat_abstraite* mato = nullptr;            // entry 1 of tab_mato
   Assemblage_matrice fonct_assemblage = nullptr;  // symmetric or not

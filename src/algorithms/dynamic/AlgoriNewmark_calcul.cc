@@ -778,6 +778,24 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casX);
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+  // a position a linear condition eliminates holds the value of its relation, as an imposed
+  // one does: its velocity and acceleration follow from it; the change of frame then keeps
+  // the relation's combination of accelerations
+  lesCondLim->Positions_eliminees(casX, positions_eliminees);
+  if (!positions_eliminees.empty())
+  {
+    for (const std::pair<int, double>& p : positions_eliminees)
+    {
+      const int iX = p.first;
+      const double gam = a0 * (p.second - X_t(iX)) - a6 * vitesse_t(iX) - a7 * acceleration_t(iX);
+      X_tdt(iX) = p.second;
+      vitesse_tdt(iX) = vitesse_t(iX) + a4 * acceleration_t(iX) + a5 * gam;
+      acceleration_tdt(iX) = gam;
+    }
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casX);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+  }
   if (lesLoisDeComp != nullptr)
     lesLoisDeComp->MiseAJour_umat_nbiter(i);
 

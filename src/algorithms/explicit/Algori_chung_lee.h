@@ -7,6 +7,9 @@
 // advised, 28/27 for the optimal damping). Loads, conditions, contact and output of a step
 // are those of the central-difference family.
 
+#include <utility>
+#include <vector>
+
 #include "algorithms/explicit/AlgoriDynaExpli.h"
 
 class Algori_chung_lee : public AlgoriDynaExpli
@@ -45,6 +48,7 @@ class Algori_chung_lee : public AlgoriDynaExpli
   void Coefficients_du_pas() override;
   double pas_de_temps_carre = 0.;
   double coef_X_gamma_t = 0.;               // 1/2 - beta
+  std::vector<std::pair<int, double> > positions_eliminees;  // see LesCondLim::Positions_eliminees
   double coef_V_gamma_tdt = 0.;             // 3/2
   double coef_V_gamma_t = 0.;               // -1/2
   Vecteur acceleration_calculee;            // accelerations solved in the step

@@ -182,8 +182,7 @@ Coordonnee BielMemb::CoordPtInteg(Enum_dure temps, Enum_ddl enu, int iteg, bool&
 DeuxCoordonnees& BielMemb::Boite_encombre_element(Enum_dure temps)
 {
   DeuxCoordonnees& boite = Element::Boite_encombre_element(temps);
-  const ParaAlgoControle* pa = ParaGlob::param != nullptr ? ParaGlob::param->ParaAlgoControleActifs() : nullptr;
-  if (pa == nullptr) pa = &ParaAlgoControle::Defauts();
+  const ParaAlgoControle* pa = &ParaAlgoControle::EnVigueur();
   const double s = Scalaire(TEMPS_tdt);
   const double largeur = K->axi ? s : std::sqrt(std::fabs(s));
   const double a = 0.5 * largeur * pa->Extra_boite_prelocalisation() + pa->Ajout_extra_boite_prelocalisation();

@@ -643,8 +643,7 @@ void ElemMemb2D::Etape_epaisseur(bool implicite)
 DeuxCoordonnees& ElemMemb2D::Boite_epaisseur(Enum_dure temps)
 {
   DeuxCoordonnees& boite = Element::Boite_encombre_element(temps);
-  const ParaAlgoControle* pa = ParaGlob::param != nullptr ? ParaGlob::param->ParaAlgoControleActifs() : nullptr;
-  if (pa == nullptr) pa = &ParaAlgoControle::Defauts();
+  const ParaAlgoControle* pa = &ParaAlgoControle::EnVigueur();
   const double a = 0.5 * H_moy_commun(TEMPS_tdt) * pa->Extra_boite_prelocalisation() +
                    pa->Ajout_extra_boite_prelocalisation();
   Coordonnee& mini = boite.Premier();

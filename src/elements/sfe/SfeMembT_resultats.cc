@@ -28,13 +28,6 @@
 
 namespace {
 
-const ParaAlgoControle& Parametres_actifs()
-{
-  if (ParaGlob::param != nullptr && ParaGlob::param->ParaAlgoControleActifs() != nullptr)
-    return *ParaGlob::param->ParaAlgoControleActifs();
-  return ParaAlgoControle::Defauts();
-}
-
 // The curvature quantities the element computes itself.
 enum Quantite_courbure { Q_TENSEUR = 0, Q_COURBURES, Q_DIRECTIONS, Q_REPERE, NB_Q };
 
@@ -267,7 +260,7 @@ DeuxCoordonnees& SfeMembT::Boite_encombre_element(Enum_dure temps)
       const double hi = tab_noeud(i)->Valeur_tdt(EPAIS);
       if (i == 1 || hi > h) h = hi;
     }
-  const ParaAlgoControle& pa = Parametres_actifs();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const double e = 0.5 * h * (pa.Extra_boite_prelocalisation() - 1.) + pa.Ajout_extra_boite_prelocalisation();
   Coordonnee& mini = boite.Premier();
   Coordonnee& maxi = boite.Second();

@@ -122,8 +122,7 @@ void BielletteThermi::Point_physique(const Coordonnee& theta, Tableau<Coordonnee
 DeuxCoordonnees& BielletteThermi::Boite_encombre_element(Enum_dure temps)
 {
   DeuxCoordonnees& boite = Element::Boite_encombre_element(temps);
-  const ParaAlgoControle* pa = ParaGlob::param != nullptr ? ParaGlob::param->ParaAlgoControleActifs() : nullptr;
-  if (pa == nullptr) pa = &ParaAlgoControle::Defauts();
+  const ParaAlgoControle* pa = &ParaAlgoControle::EnVigueur();
   const double a = 0.5 * std::sqrt(std::fabs(donnee_specif.section.section_tdt)) * pa->Extra_boite_prelocalisation() +
                    pa->Ajout_extra_boite_prelocalisation();
   Coordonnee& mini = boite.Premier();
