@@ -163,10 +163,8 @@ bool Charge::Pas_vers(double& t_nouveau)
   bool impose = false;
   if (t_nouveau >= t_fin && temps_fin_non_stricte == 0)
   {
-    // the last step lands on the final time, held within the bounds of the step
-    double d = t_fin - temps_sauve;
-    paAlgo->Modif_Detat_dans_borne(d);
-    paAlgo->Modif_Deltat(d);
+    // the last step lands on the final time, shorter than DELTAtMINI if need be
+    paAlgo->Modif_Deltat_final(t_fin - temps_sauve);
     t_nouveau = temps_sauve + paAlgo->Deltat();
     impose = true;
   }

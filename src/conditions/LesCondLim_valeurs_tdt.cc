@@ -134,10 +134,16 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
           // when several conditions hold the same degree of freedom
           if (noe.Ddl_fixe(d)) Retire_cl(j, cond, d, noe, cas);
         }
-        else if (noe.Ddl_fixe(d))
+        else
         {
-          chang_statut = true;
-          Retire_cl(j, cond, d, noe, cas);
+          // the window closes: a status change even when the dof is already free (after a
+          // restart every dof is read free), the lists of imposed unknowns must forget it
+          if (cond.Etat_validation() && noe.UneVariable(d)) chang_statut = true;
+          if (noe.Ddl_fixe(d))
+          {
+            chang_statut = true;
+            Retire_cl(j, cond, d, noe, cas);
+          }
         }
       }
     }

@@ -1,5 +1,6 @@
 #include "control/ParaAlgoControle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -251,6 +252,11 @@ double ParaAlgoControle::Deltat_plancher() const
 {
   const double mini = tempo_specifique_algo.increment_mini;
   return mini > 0. ? mini : Fraction_pas_plancher() * std::fabs(tempo_specifique_algo.temps_fin);
+}
+
+void ParaAlgoControle::Modif_Deltat_final(double x)
+{
+  Change_deltat(std::min(x, tempo_specifique_algo.increment_maxi));
 }
 
 bool ParaAlgoControle::Modif_Detat_dans_borne(double& dt)

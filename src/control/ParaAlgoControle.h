@@ -88,6 +88,9 @@ class ParaAlgoControle
   int Modif_Deltat(double x);
   // Brings dt and the step to the bound dt crossed; true when changed.
   bool Modif_Detat_dans_borne(double& dt);
+  // The last step, landing on the final time: x taken even below the minimum (the final
+  // time wins), held below the maximum.
+  void Modif_Deltat_final(double x);
   // Step and bounds from the critical steps (pc: running scheme, pc_dfc: central
   // difference) where coefficients were given; true when the step was recomputed.
   bool Modif_Deltat_DeltatMaxi(double pc, double pc_dfc);

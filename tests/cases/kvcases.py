@@ -128,7 +128,8 @@ def verifie_plancher_des_pas(info, sortie):
     """No increment banner of the output of a calculation that cuts its step shows a step
     below the floor: DELTAtMINI where the command file info gives it, else a fraction of its
     TEMPSFIN (its first values). (The explicit schemes take the step of their own bounds.)"""
-    pas = [float(v) for v in re.findall(r"^INCREMENT DE CHARGE : \d+ .* dt= (\S+)$", sortie, re.M)]
+    pas = [(float(t), float(dt)) for t, dt in
+           re.findall(r"^INCREMENT DE CHARGE : \d+ .* t= (\S+) dt= (\S+)$", sortie, re.M)]
     if not pas or not os.path.exists(info):
         return
     with open(info, errors="replace") as f:
@@ -142,8 +143,10 @@ def verifie_plancher_des_pas(info, sortie):
         return float(m.group(1)) if m else defaut
     mini = valeur("DELTAtMINI", 0.)
     plancher = mini if mini > 0. else FRACTION_PAS_PLANCHER * abs(valeur("TEMPSFIN", 1.))
-    # (a rounding of the printed digits is not a step below the floor)
-    sous = [dt for dt in pas if dt < plancher * (1. - 1e-5)]
+    # (a rounding of the printed digits is not a step below the floor; the last step, landing
+    # on TEMPSFIN, may be shorter than DELTAtMINI)
+    fin = valeur("TEMPSFIN", 1.)
+    sous = [dt for t, dt in pas if dt < plancher * (1. - 1e-5) and abs(t - fin) > 1e-5 * abs(fin)]
     if sous:
         raise AssertionError("%s: pas %g sous le plancher %g" % (info, min(sous), plancher))
 

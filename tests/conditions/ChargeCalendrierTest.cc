@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {0.75, 0.75, 0.25, 0.25, false, 0},
                        {1., 1., 0.25, 0.25, false, 0},
                        {1.25, 1., 0., 0.25, false, 1}}},
-        // the cut step 0.1 is below DELTAtMINI: it becomes 0.2 and passes the final time
+        // the cut step 0.1 is below DELTAtMINI: the final time wins, the step lands on it
         CasCalendrier{"Type1CutBelowMinimum", "TYPE1 1.", "DELTAt 0.5\nDELTAtMINI 0.2\nTEMPSFIN 1.1", 0, 0., 0., 0.5,
                       {{0.5, 0.5, 0.5, 0.5, false, 0},
                        {1., 1., 0.5, 0.5, false, 0},
-                       {1.2, 1., 0., 0.2, true, 1}}},
+                       {1.1, 1., 0., 0.1, true, 1}}},
         // ramp to t1 = 1, held up to t2 = 2 included, then 0 with multi 0
         CasCalendrier{"Type2", "TYPE2 1. 2.", "DELTAt 0.5\nMULTIPLICATEUR 2\nTEMPSFIN 3", 0, 0., 0., 0.5,
                       {{0.5, 1., 1., 0.5, false, 0},

@@ -100,7 +100,7 @@ TEST(LesCondLimValeursTdtFenetres, OpeningAndClosingOfTheWindow)
       {1.5, true, false, true, 1.001},  // tried again: already fixed, no change of status
       {2., true, false, true, 1.002},   // active
       {2.5, false, true, false, 1.002}, // ends: freed, no value written
-      {2.5, true, false, false, 1.002}, // already free
+      {2.5, true, true, false, 1.002},  // already free, still a change from the state validated
       {3., true, false, false, 1.002},  // after validation: skipped
   };
   double t = 0.;

@@ -354,7 +354,15 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     {
       const int pX = g.pointe(1), pV = g.pointe(2), pG = g.pointe(3);
       const Enum_ddl famille = PremierDdlFamille(g.enu);
-      if (famille == X1)
+      if (compteur_passes == 0)
+      {
+        // the pass at zero step leaves the state at t as it is (after a restart, the velocity
+        // a support imposed at t carries its dof on once the support stops)
+        X_bloques(k) = famille == X1 ? X_tdt(pX) : X_t(pX);
+        V_bloques(k) = famille == V1 ? vitesse_tdt(pV) : vitesse_t(pV);
+        gamma_bloques(k) = famille == GAMMA1 ? acceleration_tdt(pG) : acceleration_t(pG);
+      }
+      else if (famille == X1)
       {
         X_bloques(k) = X_tdt(pX);
         V_bloques(k) = (X_tdt(pX) - X_t(pX)) * inverse_pas;
