@@ -134,7 +134,8 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   virtual double HsurH0(SaveResul* saveResul) const = 0;
   // The thickness ratio h/h0 of the law's own plane-stress state at t+dt, whose strain in the
   // law's measure is its thickness strain, and its slope with the trace sigma^ij g_ij of the
-  // stress at the last computation: a membrane takes it as its thickness. Base: none (false).
+  // stress at the last computation: a membrane takes it as its thickness. True when the law
+  // gives one; r is then not finite where no thickness has the law's strain. Base: none (false).
   virtual bool Rapport_epaisseur(SaveResul*, double& /*r*/, double& /*pente*/) const { return false; }
   virtual const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const;
   virtual double BsurB0(SaveResul* saveResul) const;
