@@ -175,6 +175,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // Whether Calcul_dsigma_deps computes (the base's stops): a law that drives this one through
   // it refuses it at reading. A law holding laws answers for them.
   virtual bool Calcul_dsigma_deps_fourni() const { return false; }
+  // The laws this one holds (a wrapper's inner law, a composed law's parts), 1 to
+  // Nb_lois_tenues(): the laws named by an inner law are resolved through them. Base: none.
+  virtual int Nb_lois_tenues() const { return 0; }
+  virtual Loi_comp_abstraite* Loi_tenue(int) const { return nullptr; }
   // Working quantities the law needs before its stress, from the point, the strains, the
   // thermal data and whichever metric record is given (the others null).
   virtual void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
