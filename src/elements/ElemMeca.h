@@ -665,6 +665,8 @@ class ElemMeca : public Element
 
  public:
   // ---- hourglass control and transverse stabilisation
+  // The internal hourglass elements take the element's nodes again.
+  void Noeuds_changes() override;
   // Entry i of the stabilisation force or energy table at t+dt; 0 without a record (or
   // out of its range).
   double Force_StabMembBiel(int i) const;

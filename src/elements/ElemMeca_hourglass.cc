@@ -95,6 +95,17 @@ void ElemMeca::Init_hourglass_comp(const ElemGeomC0&, const std::string& variant
   if (nb == 2 && vec_hourglass.Taille() <= 2) vec_hourglass.Change_taille(3);
 }
 
+void ElemMeca::Noeuds_changes()
+{
+  for (int k = 1; k <= tab_elHourglass.Taille(); ++k)
+  {
+    if (tab_elHourglass(k) == nullptr) continue;
+    Tableau<Noeud*>& tn = tab_elHourglass(k)->Tab_noeud();
+    for (int n = 1; n <= tn.Taille() && n <= tab_noeud.Taille(); ++n) tn(n) = tab_noeud(n);
+    tab_elHourglass(k)->Noeuds_changes();
+  }
+}
+
 Element* ElemMeca::Nouvel_element_hourglass(int num_mail, int num_elt, const std::string& variante) const
 {
   return Element::Choix_element(num_mail, num_elt, id_geom, id_interpol, id_problem, variante);

@@ -293,6 +293,7 @@ bool Element::Reaffectation_pointeur_noeud(Noeud* ancien, Noeud* nouveau)
   if (i == 0)
     return false;
   tab_noeud(i) = nouveau;
+  Noeuds_changes();
   return true;
 }
 

@@ -211,7 +211,14 @@ class Element : public ProprietaireFront
   // Node i; i outside 1..n stops the run.
   Noeud* Noeud_elt(int i);
   // Replaces node i (the table's bounds check applies).
-  void Change_noeud(int i, Noeud* noe) { tab_noeud(i) = noe; }
+  void Change_noeud(int i, Noeud* noe)
+  {
+    tab_noeud(i) = noe;
+    Noeuds_changes();
+  }
+  // To call once the node table was changed in place (Tab_noeud()): the tables the kind
+  // derives from it (own nodes of a patch, internal elements) follow.
+  virtual void Noeuds_changes() {}
   // Replaces the first occurrence of ancien by nouveau; false when ancien is not held.
   bool Reaffectation_pointeur_noeud(Noeud* ancien, Noeud* nouveau);
 

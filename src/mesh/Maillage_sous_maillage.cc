@@ -317,7 +317,10 @@ void Maillage::Ajout_elements_et_noeuds(const std::list<Noeud*>& taN, const std:
         }
       }
       if (change)
+      {
+        nouv->Noeuds_changes();
         nouv->SupprimeFront();
+      }
       tab_element(num) = nouv;
       Ajoute_type_probleme(*nouv);
     }

@@ -12,6 +12,9 @@ compute them (PRANDTL_REUSS, or a law made of such a law) is refused, and so it 
 PERTURBATION, which past the yield stress does not converge on it (240, hardening 2100 per unit
 plastic strain; the 3D block at 300 yields, and runs).
 
+LOI_VIA_UMAT in its internal mode hands the point to the law of another material, ELA here
+(ISOELAS), resolved inside either wrapper, and inside a composed law, as it is in 3D.
+
 The block is 2 x 1 x 1 on two elements, held by symmetry, pulled along x in four increments.
 """
 import os
@@ -54,6 +57,11 @@ LOIS = [
      "  K= 100\n", 0.05, "NEWTON"),
     ("ISOHYPER3DORGEAS1", "    ISOHYPER3DORGEAS1\n      160000 150 17000 220 17000 0.002 0.004 0.01\n", 200., "NEWTON"),
     ("ISOHYPER3DFAVIER3", "    ISOHYPER3DFAVIER3\n      160000 150 17000 220\n", 20., "NEWTON"),
+    ("LOI_VIA_UMAT interne", "    LOI_VIA_UMAT\n      nom_de_la_loi= ELA  categorie= CAT_MECANIQUE  dim_loi= 3\n"
+     "      utilisation_umat_interne\n      fin_loi_Umat\n", 200., "NEWTON"),
+    ("LOI_ADDITIVE_EN_SIGMA de LOI_VIA_UMAT interne", "    LOI_ADDITIVE_EN_SIGMA\n    LOI_VIA_UMAT\n"
+     "      nom_de_la_loi= ELA  categorie= CAT_MECANIQUE  dim_loi= 3\n      utilisation_umat_interne\n"
+     "      fin_loi_Umat\n    ISOELAS\n      1000. 0.3\n    fin_liste_lois_elementaires\n", 200., "NEWTON"),
     ("PRANDTL_REUSS", PRANDTL, 200., "NEWTON"),
     ("LOI_ADDITIVE_EN_SIGMA de PRANDTL_REUSS",
      "    LOI_ADDITIVE_EN_SIGMA\n" + PRANDTL + "    ISOELAS\n      1000. 0.3\n    fin_liste_lois_elementaires\n",
@@ -61,6 +69,8 @@ LOIS = [
     ("PRANDTL_REUSS", PRANDTL, 300., "PERTURBATION"),
 ]
 REFUSEES = ("PRANDTL_REUSS",)
+# the material an internal umat law names
+ELA = "  ELA ISOELAS\n    210000. 0.3\n"
 
 
 def maillage(rep, genre):
@@ -104,7 +114,8 @@ def calcule(exe, ech, nom, genre, loi, force, methode):
     """Runs one calculation: (exit code, console, end displacement along x or None)."""
     rep = kv.dossier("cp_lois_%s_%s_%s" % (nom.replace(" ", "_"), genre, methode))
     texte_maillage, donnees, nb, blocages = maillage(rep, genre)
-    texte = kv.commande(texte_maillage + COURBES, ("  E_TOUT MAT\n", entree(genre, loi, methode)),
+    texte = kv.commande(texte_maillage + COURBES, ("  E_TOUT MAT\n", entree(genre, loi, methode)
+                                                          + (ELA if "nom_de_la_loi= ELA" in loi else "")),
                         "  E_TOUT 7.8e-9\n" + donnees, "  N_FIN PONCTUELLE %r 0. 0.\n" % (force / nb), blocages,
                         "  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS %d\n  PRECISION 1.e-9\n  SAUVEGARDE 0\n"
                         % (300 if methode == "PERTURBATION" else 30),

@@ -12,6 +12,14 @@ thickness by the bulk modulus increment by increment gave h/h0 0.926 instead of 
 force 3.3 % short with the Almansi measure.
 
 Rows: membranes (dimension 3) of quadrangles and of triangles, plane quadrangles (dimension 2).
+
+Compression: a square 1 x 1 shrunk in both directions to LAMBDA_C = 0.65 in steps of 0.05. With
+the Almansi measure the law's thickness strain eps33 = -2 nu/(1 - nu) e11 passes 1/2 near
+lambda 0.679, where no thickness has it: the point fails, the step is cut, and the run stops
+"non abouti" naming the law's thickness (it went on by the bulk modulus to DEF_EPAISSEUR
+0.5858, exit 0). With the logarithmic measure the thickness exists all along and the edge
+force is that of sigma = E/(1 - nu) ln(lambda) on the width lambda and the thickness
+exp(-2 nu/(1 - nu) ln(lambda)).
 """
 import math
 import os
@@ -44,9 +52,59 @@ def forme_close(mesure):
     return r, E * math.log(LAMBDA) * r * W * r * H
 
 
+LAMBDA_C = 0.65
+
+# (row, space dimension, element, measure)
+COMPRESSIONS = [
+    ("compression membranes quadrangles", 3, "QUADRANGLE LINEAIRE", "DEFORMATION_STANDART"),
+    ("compression membranes triangles", 3, "TRIANGLE LINEAIRE", "DEFORMATION_STANDART"),
+    ("compression plan quadrangles", 2, "QUADRANGLE LINEAIRE", "DEFORMATION_STANDART"),
+    ("compression membranes quadrangles log", 3, "QUADRANGLE LINEAIRE", "DEFORMATION_LOGARITHMIQUE"),
+]
+
+
+def compressions(exe, ech):
+    for nom, dim, genre, mesure in COMPRESSIONS:
+        rep = kv.dossier("memb_epaisseur_" + nom.replace(" ", "_"))
+        coords, elements, refs = kv.plaque(1.0, 1.0, 2, 2, triangles=genre.startswith("TRIANGLE"))
+        refs["N_BAS"] = [n for n, (x, y) in enumerate(coords, 1) if y == 0.0]
+        refs["N_HAUT"] = [n for n, (x, y) in enumerate(coords, 1) if y == 1.0]
+        texte_maillage = kv.ecrit_plaque(rep, "carre", "CARRE", coords, elements, genre, refs,
+                                         ["N_TOUT", "N_GAUCHE", "N_BAS", "N_DROITE", "N_HAUT", "E_TOUT"],
+                                         z=(dim == 3))
+        loi = "  ACIER ISOELAS2D_C\n    %r %r\n  type_de_deformation %s\n" % (E, NU, mesure)
+        u = LAMBDA_C - 1.0
+        texte = kv.commande(texte_maillage, ("  E_TOUT ACIER\n", loi), "  E_TOUT 7.8e-9\nepaisseurs\n  E_TOUT %r\n" % H,
+                            "", "  N_GAUCHE UX\n  N_BAS UY\n" + ("  N_TOUT UZ\n" if dim == 3 else "")
+                            + "  N_DROITE 'UX= %r'\n  N_HAUT 'UY= %r'\n" % (u, u),
+                            "  DELTAt 0.05\n  DELTAtMAXI 0.05\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-10\n"
+                            "  SAUVEGARDE 0\n",
+                            tete="dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n" % dim)
+        kv.ecrit(os.path.join(rep, "carre.info"), texte)
+        code, sortie = kv.lance(exe, rep, "carre")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+        if mesure == "DEFORMATION_STANDART":
+            ech.verifie(code != 0 and "calcul non abouti" in sortie
+                        and "l'epaisseur de la loi ISOELAS2D_C n'existe pas dans l'etat atteint" in sortie,
+                        "%s: code %d, l'epaisseur inexistante n'arrete pas le calcul\n%s"
+                        % (nom, code, kv.fin_de_sortie(sortie)))
+            temps = re.findall(r"temps atteint : (\S+)", sortie)
+            print("%s: code %d, temps atteint %s" % (nom, code, temps))
+            continue
+        if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        ln = math.log(LAMBDA_C)
+        force = E / (1.0 - NU) * ln * LAMBDA_C * 1.0 * H * math.exp(-2.0 * NU / (1.0 - NU) * ln)
+        reac = re.search(r"nom_ref N_DROITE\s+F=\s*(\S+)", open(os.path.join(rep, "carre.reac")).read())
+        f = -float(reac.group(1)) if reac else 0.0
+        print("%s: force %.10g (forme close %.10g)" % (nom, f, force))
+        ech.verifie(abs(f - force) <= TOL * abs(force), "%s: force %.10g au lieu de %.10g" % (nom, f, force))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    compressions(exe, ech)
     for nom, dim, genre, mesure in CAS:
         rep = kv.dossier("memb_epaisseur_" + nom.replace(" ", "_"))
         coords, elements, refs = kv.plaque(L, W, 10, 1, triangles=genre.startswith("TRIANGLE"))

@@ -12,6 +12,12 @@ Rows (8 x 8 cells, each cut along one diagonal; a mesh utility run completes the
 - a flat plate: no warning;
 - a closed tube, whose only free sides are its two circular ends, flat across them: no
   warning, with either diagonal.
+
+Merges (a static step follows, the nodes held as written): a mesh of SFE elements whose nodes
+were merged by fusion_noeuds_proches_, or joined to the mesh before it by
+fusion_avec_le_maillage_precedent_, runs to its end like one read whole: two triangles with a
+common side (SFE3, SFE1), two one-triangle meshes apart, the roof cut in two halves at
+x = L/2 (its warning unchanged: the cut is flat across).
 """
 import math
 import os
@@ -100,9 +106,92 @@ CAS = [
 ]
 
 
+def deux_triangles(ecart):
+    """Two parts of one triangle each, the second moved by ecart along x; every node held."""
+    A = ([(0., 0., 0.), (1., 0., 0.), (0., 1., 0.)], [(0, 1, 2)])
+    B = ([(1. + ecart, 0., 0.), (1. + ecart, 1., 0.), (ecart, 1., 0.)], [(0, 1, 2)])
+    return [A, B], lambda x: True
+
+
+def toit_en_deux():
+    """The roof cut at x = L/2 into two parts meshed apart; the nodes at x = 0 held."""
+    X, T = grille(toit)
+    parts = []
+    for gauche in (True, False):
+        garde = [t for t in T if (sum(X[n][0] for n in t) / 3. < L / 2.) == gauche]
+        anciens = sorted({n for t in garde for n in t})
+        nouveau = {n: k for k, n in enumerate(anciens)}
+        parts.append(([X[n] for n in anciens], [tuple(nouveau[n] for n in t) for t in garde]))
+    return parts, lambda x: abs(x[0]) < 1e-12
+
+
+def ecrit_fusion(rep, nom, parts, tenu, genre, mode):
+    """Each part's mesh, with its own patches: one mesh whose nodes are merged (mode
+    "noeuds"), or two meshes, the second joined to the first and then its nodes merged
+    ("maillages") or not ("maillages_ecartes")."""
+    blocs, lis, debut = [], [], 0
+    for k, (X, T) in enumerate(parts):
+        noeuds = "".join("%6d %.17g %.17g %.17g\n" % (debut * (mode == "noeuds") + n, x, y, z)
+                         for n, (x, y, z) in enumerate(X, 1))
+        elements = "".join("%6d TRIANGLE %s %s\n" % (len(parts[0][1]) * k * (mode == "noeuds") + e, genre,
+                                                      " ".join(str(debut * (mode == "noeuds") + n + 1) for n in p))
+                           for e, p in enumerate(patchs(T), 1))
+        tenus = [str(debut * (mode == "noeuds") + n) for n, x in enumerate(X, 1) if tenu(x)]
+        premier = len(parts[0][1]) * k * (mode == "noeuds")
+        blocs.append((noeuds, elements, len(X), len(T)))
+        lis.append("\n N_%s %s\n E_%s %s\n" % ("AB"[k], " ".join(tenus) if tenus else "", "AB"[k],
+                                                 " ".join(str(premier + e) for e in range(1, len(T) + 1))))
+        debut += len(X)
+    if mode == "noeuds":
+        kv.ecrit(os.path.join(rep, "a.kor"), "nom_maillage %s\n\nnoeuds ------------\n   %d NOEUDS\n%s%s\n"
+                 "elements ----------\n   %d ELEMENTS\n%s%s" % (nom, debut, blocs[0][0], blocs[1][0],
+                                                               blocs[0][3] + blocs[1][3], blocs[0][1], blocs[1][1]))
+        kv.ecrit(os.path.join(rep, "a.lis"), lis[0] + lis[1])
+        lecture = "< a.kor\n< a.lis\nfusion_noeuds_proches_ 1.e-6\n"
+    else:
+        for k, (noeuds, elements, nn, ne) in enumerate(blocs):
+            kv.ecrit(os.path.join(rep, "ab"[k] + ".kor"), "nom_maillage %s\n\nnoeuds ------------\n   %d NOEUDS\n"
+                     "%s\nelements ----------\n   %d ELEMENTS\n%s" % (nom + "AB"[k] * k, nn, noeuds, ne, elements))
+            kv.ecrit(os.path.join(rep, "ab"[k] + ".lis"), lis[k])
+        lecture = "< a.kor\n< a.lis\n< b.kor\n< b.lis\nfusion_avec_le_maillage_precedent_\n"
+        if mode == "maillages":
+            lecture += "fusion_noeuds_proches_ 1.e-6\n"
+    tenus = "".join("  N_%s UX UY UZ\n" % c for c, l in zip("AB", lis) if l.split("\n")[1].split()[1:])
+    kv.ecrit(os.path.join(rep, "a.info"),
+             "dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\n" + lecture +
+             "choix_materiaux\n  E_A MAT\n  E_B MAT\nmateriaux\n  MAT ISOELAS2D_C\n    210000 0.3\n"
+             "masse_volumique\n  E_A 1.e-9\n  E_B 1.e-9\nepaisseurs\n  E_A 0.1\n  E_B 0.1\ncharges\n"
+             "blocages\n" + tenus + "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  SAUVEGARDE 0\n"
+             "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+# (row, parts and held nodes, SFE kind, merge, nodes merged, sides reported)
+FUSIONS = [
+    ("deux triangles SFE3 fusion_noeuds_proches_", lambda: deux_triangles(0.), "SFE3", "noeuds", 2, 0),
+    ("deux triangles SFE1 fusion_noeuds_proches_", lambda: deux_triangles(0.), "SFE1", "noeuds", 2, 0),
+    ("deux maillages SFE3 joints puis fusionnes", lambda: deux_triangles(0.), "SFE3", "maillages", 2, 0),
+    ("deux maillages SFE3 joints ecartes", lambda: deux_triangles(2.), "SFE3", "maillages_ecartes", None, 0),
+    ("toit en deux SFE3 fusion_noeuds_proches_", toit_en_deux, "SFE3", "noeuds", N + 1, 2 * N),
+    ("toit en deux maillages SFE1 joints", toit_en_deux, "SFE1", "maillages", N + 1, 2 * N),
+]
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    for nom, fabrique, genre, mode, fusionnes, attendu in FUSIONS:
+        rep = kv.dossier("sfe_bords_libres")
+        parts, tenu = fabrique()
+        ecrit_fusion(rep, "MA", parts, tenu, genre, mode)
+        code, sortie = kv.lance(exe, rep, "a")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % nom)
+        ech.verifie(code == 0 and "temps fin (1) atteint" in sortie,
+                    "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+        if fusionnes is not None:
+            ech.verifie("collapse of %d node(s)" % fusionnes in sortie, "%s: %d noeuds non fusionnes" % (nom, fusionnes))
+        avis = re.findall(r"\*\*\* attention: maillage (\S+) : (\d+) cote\(s\) d'elements SFE sans voisin", sortie)
+        ech.verifie(avis == ([("MA", str(attendu))] if attendu else []), "%s: avertissements %s" % (nom, avis))
+        print("%-48s code %d, avertissements %s" % (nom, code, avis))
     for nom, surface, ferme, autre, genre, attendu in CAS:
         rep = kv.dossier("sfe_bords_libres")
         X, T = grille(surface, ferme, autre)

@@ -524,7 +524,18 @@ double ElemMemb2D::CalEpaisseur_commun(bool atdt, bool& refus, Vecteur* d_h)
   const bool variation_bulk = !refus;
   if (par_la_loi) {
     double somme = 0.;
-    for (int i = 1; i <= n; i++) somme += te(i).epaisseur0 * Rapport_epaisseur_pti(i);
+    for (int i = 1; i <= n; i++) {
+      const double r = Rapport_epaisseur_pti(i);
+      // a state whose thickness does not exist fails at the point: the step is cut
+      if (!(r > 0. && r < ConstMath::grand)) {
+        if (ParaGlob::NiveauImpression() > 0)
+          std::cout << "\n *** erreur: element " << num_elt << " du maillage " << num_maillage << ", point "
+                    << i << " : l'epaisseur de la loi " << Nom_comp(loiComp->Id_comport())
+                    << " n'existe pas dans l'etat atteint (rapport h/h0 = " << r << ") " << std::endl;
+        throw ErrNonConvergence_loiDeComportement();
+      }
+      somme += te(i).epaisseur0 * r;
+    }
     h = somme / n;
     refus = false;
   }
@@ -581,11 +592,11 @@ double ElemMemb2D::Rapport_epaisseur_pti(int i)
 bool ElemMemb2D::Rapports_epaisseur_de_la_loi()
 {
   if (loiComp == nullptr) return false;
-  for (int i = 1; i <= pt_nombres->nbi; i++) {
-    const double r = Rapport_epaisseur_pti(i);
-    // a ratio the law does not give, or out of reach: the bulk-modulus update stands
-    if (!(r > 0. && r < ConstMath::grand)) return false;
-  }
+  // a law that gives no ratio keeps the bulk-modulus update; one that gives a ratio which
+  // does not exist in the state reached fails there (CalEpaisseur_commun)
+  double r = 0., pente = 0.;
+  for (int i = 1; i <= pt_nombres->nbi; i++)
+    if (!loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente)) return false;
   return true;
 }
 

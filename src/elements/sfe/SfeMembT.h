@@ -213,6 +213,8 @@ class SfeMembT : public ElemMeca
   // No hourglass control: returns the element unchanged.
   Element* Complet_Hourglass(LoiAbstraiteGeneral* loi, const BlocGen& bloc) override;
   void Info_com_Element(UtilLecture* entreePrinc, std::string& nom, Tableau<Noeud*>* tabMaillageNoeud) override;
+  // The own nodes of the facet follow the node table (a merge replaces nodes).
+  void Noeuds_changes() override { Remplit_noeuds_facette(); }
   int NbPtInteg(Enum_ddl enu) const override;
   // Edges and face of the own triangle (the outer nodes belong to none).
   const Tableau<ElFrontiere*>& Frontiere(bool force) override;

@@ -156,6 +156,8 @@ class LoiAdditiveEnSigma : public Loi_comp_abstraite
       if (!l->Calcul_dsigma_deps_fourni()) return false;
     return !lois_internes.empty();
   }
+  int Nb_lois_tenues() const override { return static_cast<int>(lois_internes.size()); }
+  Loi_comp_abstraite* Loi_tenue(int i) const override { return lois_internes[i - 1]; }
   // The weights of the point, then each internal law's working quantities.
   void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
                              const ThermoDonnee& dTP, const Met_abstraite::Impli* ex_impli,

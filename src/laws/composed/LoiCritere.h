@@ -160,6 +160,8 @@ class LoiCritere : public Loi_comp_abstraite
       if (!l->Calcul_dsigma_deps_fourni()) return false;
     return !lois_internes.empty();
   }
+  int Nb_lois_tenues() const override { return static_cast<int>(lois_internes.size()); }
+  Loi_comp_abstraite* Loi_tenue(int i) const override { return lois_internes[i - 1]; }
 
   // ------------------------------------------------------------ accessors
   Enum_Critere_Loi Type_critere() const { return type_critere; }

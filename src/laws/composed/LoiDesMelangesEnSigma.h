@@ -151,6 +151,8 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
     return lois_internes1 != nullptr && lois_internes2 != nullptr && lois_internes1->Calcul_dsigma_deps_fourni() &&
            lois_internes2->Calcul_dsigma_deps_fourni();
   }
+  int Nb_lois_tenues() const override { return 2; }
+  Loi_comp_abstraite* Loi_tenue(int i) const override { return i == 1 ? lois_internes1.get() : lois_internes2.get(); }
   // The point's proportion into the record, then the internal laws' own quantities.
   void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
                              const ThermoDonnee& dTP, const Met_abstraite::Impli* ex_impli,

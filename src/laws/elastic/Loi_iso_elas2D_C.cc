@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -204,7 +205,11 @@ bool Loi_iso_elas2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente)
   {
     case DEFORMATION_STANDART:
     case DEFORMATION_POUTRE_PLAQUE_STANDART:
-      if (!(1. - 2. * e33 > 0.)) return false;
+      // no thickness has an Almansi strain of 1/2 or more: the ratio is given, not finite
+      if (!(1. - 2. * e33 > 0.)) {
+        r = pente = std::numeric_limits<double>::quiet_NaN();
+        return true;
+      }
       r = 1. / std::sqrt(1. - 2. * e33);
       pente = r * r * r;
       break;
@@ -222,7 +227,7 @@ bool Loi_iso_elas2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente)
   if (cas_calcul == 1) c = d_mu / 3.;
   else if (cas_calcul == 2) c = 2. * (d_mu / 3. + l_cp);
   pente *= -nu / (1. - nu) / c;
-  return std::isfinite(r) && std::isfinite(pente);
+  return true;
 }
 
 // ------------------------------------------------------------------ computations

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <list>
 #include <sstream>
+#include <vector>
 
 #include "enums/Enum_categorie_loi_comp.h"
 #include "frame/ConstMath.h"
@@ -134,14 +135,33 @@ void LesLoisDeComp::Change_lois(std::vector<std::unique_ptr<LoiAbstraiteGeneral>
   Lie_lois_umat();
 }
 
+namespace {
+
+// The umat laws of l: itself, or those held by the laws it holds, at any depth.
+void Lois_umat_de(LoiAbstraiteGeneral* l, std::vector<Loi_Umat*>& umat)
+{
+  if (Loi_Umat* u = dynamic_cast<Loi_Umat*>(l))
+  {
+    umat.push_back(u);
+    return;
+  }
+  if (Loi_comp_abstraite* c = dynamic_cast<Loi_comp_abstraite*>(l))
+    for (int i = 1; i <= c->Nb_lois_tenues(); ++i)
+      if (c->Loi_tenue(i) != nullptr)
+        Lois_umat_de(c->Loi_tenue(i), umat);
+}
+
+}  // namespace
+
 void LesLoisDeComp::Lie_lois_umat()
 {
   list_loi_umat.clear();
+  // an umat law inside a wrapper or a composed law names its law like one of a material
+  std::vector<Loi_Umat*> umat;
   for (const std::unique_ptr<LoiAbstraiteGeneral>& l : lois)
+    Lois_umat_de(l.get(), umat);
+  for (Loi_Umat* u : umat)
   {
-    Loi_Umat* u = dynamic_cast<Loi_Umat*>(l.get());
-    if (u == nullptr)
-      continue;
     if (u->Utilise_une_umat_interne())
     {
       LoiAbstraiteGeneral* interne = Loi_du_materiau(u->NomDeLaLoi());

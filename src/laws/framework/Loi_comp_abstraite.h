@@ -138,7 +138,8 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   virtual double HsurH0(SaveResul* saveResul) const = 0;
   // The thickness ratio h/h0 of the law's own plane-stress state at t+dt, whose strain in the
   // law's measure is its thickness strain, and its slope with the trace sigma^ij g_ij of the
-  // stress at the last computation: a membrane takes it as its thickness. Base: none (false).
+  // stress at the last computation: a membrane takes it as its thickness. True when the law
+  // gives one; r is then not finite where no thickness has the law's strain. Base: none (false).
   virtual bool Rapport_epaisseur(SaveResul*, double& /*r*/, double& /*pente*/) const { return false; }
   virtual const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const;
   virtual double BsurB0(SaveResul* saveResul) const;
@@ -178,6 +179,10 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // Whether Calcul_dsigma_deps computes (the base's stops): a law that drives this one through
   // it refuses it at reading. A law holding laws answers for them.
   virtual bool Calcul_dsigma_deps_fourni() const { return false; }
+  // The laws this one holds (a wrapper's inner law, a composed law's parts), 1 to
+  // Nb_lois_tenues(): the laws named by an inner law are resolved through them. Base: none.
+  virtual int Nb_lois_tenues() const { return 0; }
+  virtual Loi_comp_abstraite* Loi_tenue(int) const { return nullptr; }
   // Working quantities the law needs before its stress, from the point, the strains, the
   // thermal data and whichever metric record is given (the others null).
   virtual void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,

@@ -135,6 +135,8 @@ class Projection_anisotrope_3D : public Loi_comp_abstraite
   {
     return loi_interne.get() != nullptr && loi_interne->Calcul_dsigma_deps_fourni();
   }
+  int Nb_lois_tenues() const override { return loi_interne.get() != nullptr ? 1 : 0; }
+  Loi_comp_abstraite* Loi_tenue(int) const override { return loi_interne.get(); }
 
   // ------------------------------------------------------------ accessors
   const std::string& NomRepere() const { return nom_repere_associe; }

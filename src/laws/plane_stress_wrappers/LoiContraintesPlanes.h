@@ -195,6 +195,8 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   {
     return loi_associee_CP != nullptr && loi_associee_CP->Calcul_dsigma_deps_fourni();
   }
+  int Nb_lois_tenues() const override { return loi_associee_CP != nullptr ? 1 : 0; }
+  Loi_comp_abstraite* Loi_tenue(int) const override { return loi_associee_CP; }
 
   // ------------------------------------------------------------ accessors
   Enum_contrainte_mathematique Type_de_contrainte() const { return type_de_contrainte; }

@@ -177,6 +177,8 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   {
     return loi_associee_CP2 != nullptr && loi_associee_CP2->Calcul_dsigma_deps_fourni();
   }
+  int Nb_lois_tenues() const override { return loi_associee_CP2 != nullptr ? 1 : 0; }
+  Loi_comp_abstraite* Loi_tenue(int) const override { return loi_associee_CP2.get(); }
   // Computation in the frame (ViB, ViH) given by the caller, V_1 the direction of the
   // stress: every tensor 3D in the natural base of ex. The unknowns are eps'22, eps'33,
   // eps'12 of the frame; d_sigma_deps is the tangent condensed onto V_1. The law's own

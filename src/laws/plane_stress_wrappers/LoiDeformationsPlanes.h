@@ -159,6 +159,8 @@ class LoiDeformationsPlanes : public Loi_comp_abstraite
   {
     return loi_associe != nullptr && loi_associe->Calcul_dsigma_deps_fourni();
   }
+  int Nb_lois_tenues() const override { return loi_associe != nullptr ? 1 : 0; }
+  Loi_comp_abstraite* Loi_tenue(int) const override { return loi_associe.get(); }
   // The point expanded to 3D with the record's stress and invariants at t, then the inner
   // law's working quantities.
   void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
