@@ -634,6 +634,18 @@ Noeud* Lecture_noeud(std::istream& ent, const LesMaillages& lesMail)
   return &lesMail.Noeud_LesMaille(static_cast<int>(i), static_cast<int>(j));
 }
 
+// Writes, after a block's header, a line per node: its mesh and node numbers, then the m
+// components of v from its place s.
+void Ecriture_vecteurs_aux_noeuds(std::ostream& sort, const std::list<std::pair<const Noeud*, int>>& noeuds,
+                                  const Vecteur& v, int m)
+{
+  for (const auto& [noe, s] : noeuds)
+  {
+    sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
+    for (int k = 1; k <= m; ++k) sort << " " << v(s + k);
+  }
+}
+
 // Reads, after their header "n m" (already read from ent), n lines of a node and m finite
 // reals into valeurs; false at the first fault, the header's included.
 bool Lecture_vecteurs_aux_noeuds(std::istream& ent, const LesMaillages& lesMail, long n, long m,
@@ -730,11 +742,7 @@ void Algori::Ecriture_variation_precedente(std::ostream& sort, const LesMaillage
   sort.precision(17);
   sort << "\n variation_increment_precedent: " << (noeuds.empty() ? -1. : delta_t_precedent) << " "
        << noeuds.size() << " " << m;
-  for (const auto& [noe, s] : noeuds)
-  {
-    sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
-    for (int k = 1; k <= m; ++k) sort << " " << (*v)(s + k);
-  }
+  Ecriture_vecteurs_aux_noeuds(sort, noeuds, *v, m);
   sort.precision(ParaGlob::NbdigdoCA());
 }
 
@@ -801,11 +809,7 @@ void Algori::Ecriture_etats_pas_precedent(std::ostream& sort, const LesMaillages
         Noeuds_des_positions(lesMail, assemblage_principal->Nb_cas_assemb().n, m, v->Taille());
     sort.precision(17);
     sort << "\n etat_pas_precedent: " << nom << " " << noeuds.size() << " " << m;
-    for (const auto& [noe, s] : noeuds)
-    {
-      sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
-      for (int k = 1; k <= m; ++k) sort << " " << (*v)(s + k);
-    }
+    Ecriture_vecteurs_aux_noeuds(sort, noeuds, *v, m);
   }
   sort.precision(ParaGlob::NbdigdoCA());
 }

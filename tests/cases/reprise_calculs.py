@@ -22,8 +22,8 @@ RESSORT = ("nom_maillage RESSORT\nnoeuds\n  2 NOEUDS\n  1 -1000.\n  2 0.\nelemen
 BARRE = ("nom_maillage BARRE\nnoeuds\n  3 NOEUDS\n  1 0. 0. 0.\n  2 1. 0. 0.\n  3 2. 0. 0.\nelements\n"
          "  2 ELEMENTS\n  1 POUT BIE1 1 2\n  2 POUT BIE1 2 3\n N_g 1\n N_tous 1 2 3\n E_tout 1 2\n")
 
-# the spring's material, section, load, support and end mass
-DONNEES_RESSORT = """choix_materiaux
+# the bar's material, section, load and support
+DONNEES_BARRE = """choix_materiaux
   E_BARRE ACIER
 materiaux
   ACIER ISOELAS1D
@@ -36,9 +36,10 @@ charges
   N_BOUT PONCTUELLE 20.
 blocages
   N_ENC UX
-masse_addi
-  N_BOUT 0.01961
 """
+
+# the spring: the bar and a mass at its end
+DONNEES_RESSORT = DONNEES_BARRE + "masse_addi\n  N_BOUT 0.01961\n"
 
 # the oscillator: k = 20000 N/mm, 0.02 t at its free end, a period of 2 pi 1e-3 s
 OSCILLATEUR = """dimension 1
@@ -124,20 +125,7 @@ elements
  N_ENC 1
  N_BOUT 3
  E_BARRE 1 2
-choix_materiaux
-  E_BARRE ACIER
-materiaux
-  ACIER ISOELAS1D
-    200000. 0.3
-masse_volumique
-  E_BARRE 7.8e-9
-sections
-  E_BARRE 100.
-charges
-  N_BOUT PONCTUELLE 20.
-blocages
-  N_ENC UX
-controle
+""" + DONNEES_BARRE + """controle
   DELTAt 0.1
   TEMPSFIN 0.8
   ITERATIONS 3000
