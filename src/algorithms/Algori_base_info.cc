@@ -633,6 +633,42 @@ Noeud* Lecture_noeud(std::istream& ent, const LesMaillages& lesMail)
     return nullptr;
   return &lesMail.Noeud_LesMaille(static_cast<int>(i), static_cast<int>(j));
 }
+
+// Writes, after a block's header, a line per node: its mesh and node numbers, then the m
+// components of v from its place s.
+void Ecriture_vecteurs_aux_noeuds(std::ostream& sort, const std::list<std::pair<const Noeud*, int>>& noeuds,
+                                  const Vecteur& v, int m)
+{
+  for (const auto& [noe, s] : noeuds)
+  {
+    sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
+    for (int k = 1; k <= m; ++k) sort << " " << v(s + k);
+  }
+}
+
+// Reads, after their header "n m" (already read from ent), n lines of a node and m finite
+// reals into valeurs; false at the first fault, the header's included.
+bool Lecture_vecteurs_aux_noeuds(std::istream& ent, const LesMaillages& lesMail, long n, long m,
+                                 std::list<std::pair<Noeud*, Vecteur>>& valeurs)
+{
+  if (!ent || n < 0 || n > Nombre_total_noeuds(lesMail) || m != Composantes_de_force())
+    return false;
+  for (long e = 0; e < n; ++e)
+  {
+    Noeud* noe = Lecture_noeud(ent, lesMail);
+    if (noe == nullptr)
+      return false;
+    Vecteur v(static_cast<int>(m));
+    for (int k = 1; k <= v.Taille(); ++k) ent >> v(k);
+    if (!ent)
+      return false;
+    for (int k = 1; k <= v.Taille(); ++k)
+      if (!std::isfinite(v(k)))
+        return false;
+    valeurs.emplace_back(noe, v);
+  }
+  return true;
+}
 }  // namespace
 
 void Algori::Ecriture_forces_a_t(std::ostream& sort, const LesMaillages& lesMail) const
@@ -706,11 +742,7 @@ void Algori::Ecriture_variation_precedente(std::ostream& sort, const LesMaillage
   sort.precision(17);
   sort << "\n variation_increment_precedent: " << (noeuds.empty() ? -1. : delta_t_precedent) << " "
        << noeuds.size() << " " << m;
-  for (const auto& [noe, s] : noeuds)
-  {
-    sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
-    for (int k = 1; k <= m; ++k) sort << " " << (*v)(s + k);
-  }
+  Ecriture_vecteurs_aux_noeuds(sort, noeuds, *v, m);
   sort.precision(ParaGlob::NbdigdoCA());
 }
 
@@ -724,21 +756,8 @@ void Algori::Lecture_variation_precedente(std::istream& ent, const LesMaillages&
   double dt = -1.;
   long n = -1, m = -1;
   ent >> dt >> n >> m;
-  bool bon = ent && std::isfinite(dt) && n >= 0 && n <= Nombre_total_noeuds(lesMail) &&
-             m == Composantes_de_force() && (n == 0 || dt > 0.);
-  for (long e = 0; e < n && bon; ++e)
-  {
-    Noeud* noe = Lecture_noeud(ent, lesMail);
-    bon = noe != nullptr;
-    if (!bon)
-      break;
-    Vecteur v(static_cast<int>(m));
-    for (int k = 1; k <= v.Taille(); ++k) ent >> v(k);
-    bon = static_cast<bool>(ent);
-    for (int k = 1; k <= v.Taille() && bon; ++k) bon = std::isfinite(v(k));
-    if (bon)
-      variation_de_reprise.emplace_back(noe, v);
-  }
+  const bool bon = std::isfinite(dt) && (n == 0 || dt > 0.) &&
+                   Lecture_vecteurs_aux_noeuds(ent, lesMail, n, m, variation_de_reprise);
   if (!bon)
   {
     variation_de_reprise.clear();
@@ -790,11 +809,7 @@ void Algori::Ecriture_etats_pas_precedent(std::ostream& sort, const LesMaillages
         Noeuds_des_positions(lesMail, assemblage_principal->Nb_cas_assemb().n, m, v->Taille());
     sort.precision(17);
     sort << "\n etat_pas_precedent: " << nom << " " << noeuds.size() << " " << m;
-    for (const auto& [noe, s] : noeuds)
-    {
-      sort << "\n " << noe->Num_Mail() << " " << noe->Num_noeud();
-      for (int k = 1; k <= m; ++k) sort << " " << (*v)(s + k);
-    }
+    Ecriture_vecteurs_aux_noeuds(sort, noeuds, *v, m);
   }
   sort.precision(ParaGlob::NbdigdoCA());
 }
@@ -808,21 +823,8 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
     std::string nom;
     long n = -1, m = -1;
     ent >> nom >> n >> m;
-    bool bon = ent && n >= 0 && n <= Nombre_total_noeuds(lesMail) && m == Composantes_de_force();
     std::list<std::pair<Noeud*, Vecteur>> valeurs;
-    for (long e = 0; e < n && bon; ++e)
-    {
-      Noeud* noe = Lecture_noeud(ent, lesMail);
-      bon = noe != nullptr;
-      if (!bon)
-        break;
-      Vecteur v(static_cast<int>(m));
-      for (int k = 1; k <= v.Taille(); ++k) ent >> v(k);
-      bon = static_cast<bool>(ent);
-      for (int k = 1; k <= v.Taille() && bon; ++k) bon = std::isfinite(v(k));
-      if (bon)
-        valeurs.emplace_back(noe, v);
-    }
+    const bool bon = Lecture_vecteurs_aux_noeuds(ent, lesMail, n, m, valeurs);
     if (!bon)
     {
       etats_pas_de_reprise.clear();

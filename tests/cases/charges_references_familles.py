@@ -21,7 +21,6 @@ loads computed in 2D, in axisymmetry and in 3D.
 import concurrent.futures
 import math
 import os
-import re
 import subprocess
 
 import kvcases as kv
@@ -140,15 +139,6 @@ def info(m, record, calcul="non_dynamique"):
             % (m.dim, calcul, m.loi, m.donnees, record, " ".join(("UX", "UY", "UZ")[:m.dima]), controle))
 
 
-def resultante(rep):
-    try:
-        texte = open(os.path.join(rep, "m.reac")).read()
-    except OSError:
-        return None
-    mo = re.search(r"nom_ref N_T\s*\n\s*F=\s*([^\n]*)", texte)
-    return [float(x) for x in mo.group(1).split()] if mo else None
-
-
 def une_ligne(exe, m, sorte, ref, calcul="non_dynamique"):
     rep = kv.dossier("charges_references")
     record_sans_ref, attendu = charge(m, sorte)
@@ -162,7 +152,7 @@ def une_ligne(exe, m, sorte, ref, calcul="non_dynamique"):
     ligne = texte.splitlines().index("  " + record) + 1
     code, sortie = kv.lance(exe, rep, "m", attente=120)
     return m, sorte, ref + ("" if calcul == "non_dynamique" else " explicite"), ligne, attendu, code, sortie, \
-        resultante(rep)
+        kv.resultante_reac(rep)
 
 
 # the first reference a kind may take (faces, else edges, for the kinds on faces)
@@ -224,7 +214,7 @@ def une_ligne_refusee(exe, m, ref, record, partie):
     kv.ecrit(os.path.join(rep, "m.info"), texte)
     ligne = texte.splitlines().index(ligne_charge) + 1
     code, sortie = kv.lance(exe, rep, "m", attente=120)
-    return ligne, code, sortie, resultante(rep)
+    return ligne, code, sortie, kv.resultante_reac(rep)
 
 
 def sanitise(exe):

@@ -60,26 +60,7 @@ elements
 
 CARRE_3D = re.sub(r"^(  \d) (\S+) (\S+)$", r"\1 \2 \3 0.", CARRE_2D, flags=re.M)
 
-CUBE = """nom_maillage M
-noeuds
-  8 NOEUDS
-  1 0. 0. 0.
-  2 1. 0. 0.
-  3 1. 1. 0.
-  4 0. 1. 0.
-  5 0. 0. 1.
-  6 1. 0. 1.
-  7 1. 1. 1.
-  8 0. 1. 1.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
- N_X0 1 4 5 8
- N_X1 2 3 6 7
- N_Y0 1 2 5 6
- N_Y1 3 4 7 8
- N_Z0 1 2 3 4
-"""
+CUBE = kv.hexaedre("M", 1, " N_X0 1 4 5 8\n N_X1 2 3 6 7\n N_Y0 1 2 5 6\n N_Y1 3 4 7 8\n N_Z0 1 2 3 4\n")
 
 # a ring r in [1, 2], z in [0, 1]: u_r = D r makes eps_rr = eps_tt = D everywhere
 ANNEAU = """nom_maillage M

@@ -19,22 +19,7 @@ from contraintes_equivalentes import principales_res  # noqa: E402
 E, NU, ALPHA, DT, L = 200000., 0.3, 1e-5, 100., 10.
 A = ALPHA * DT
 
-CARRE = """nom_maillage M
-noeuds
-  4 NOEUDS
-  1 0. 0.%(z)s
-  2 10. 0.%(z)s
-  3 10. 10.%(z)s
-  4 0. 10.%(z)s
-elements
-  1 ELEMENTS
-  1 %(elem)s 1 2 3 4
- E_TOUT %(elts)s
- N_TOUT 1 2 3 4
- N_X0 1 4
- N_Y0 1 2
- N_X1 2 3
-"""
+CARRE = kv.quadrangle("M", 10, " E_TOUT %(elts)s\n N_TOUT 1 2 3 4\n N_X0 1 4\n N_Y0 1 2\n N_X1 2 3\n")
 
 # a ring r in [10, 20] of two triangles: free growth makes u_r = e r, the side x = 20 grows by
 # 20 (1/sqrt(1-2e) - 1)
@@ -42,27 +27,7 @@ ANNEAU = CARRE.replace("1 0. 0.", "1 10. 0.").replace("4 0. 10.", "4 10. 10.") \
     .replace("2 10. 0.", "2 20. 0.").replace("3 10. 10.", "3 20. 10.") \
     .replace("  1 ELEMENTS\n  1 %(elem)s 1 2 3 4", "  2 ELEMENTS\n  1 %(elem)s 1 2 3\n  2 %(elem)s 1 3 4")
 
-CUBE = """nom_maillage M
-noeuds
-  8 NOEUDS
-  1 0. 0. 0.
-  2 10. 0. 0.
-  3 10. 10. 0.
-  4 0. 10. 0.
-  5 0. 0. 10.
-  6 10. 0. 10.
-  7 10. 10. 10.
-  8 0. 10. 10.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
- E_TOUT 1
- N_TOUT 1 2 3 4 5 6 7 8
- N_X0 1 4 5 8
- N_Y0 1 2 5 6
- N_Z0 1 2 3 4
- N_X1 2 3 6 7
-"""
+CUBE = kv.hexaedre("M", 10, " E_TOUT 1\n N_TOUT 1 2 3 4 5 6 7 8\n N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_Z0 1 2 3 4\n N_X1 2 3 6 7\n")
 
 ECROUISSAGE = """les_courbes_1D
   ecr COURBEPOLYLINEAIRE_1_D

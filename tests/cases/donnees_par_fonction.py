@@ -17,7 +17,6 @@ shells and the plane beam.
 """
 import math
 import os
-import re
 
 import kvcases as kv
 import plaque_sfe_traction as pt
@@ -129,15 +128,6 @@ def plaque(dim, ligne, epaisseur):
     return kor, lis, info, integrale
 
 
-def resultante(rep):
-    try:
-        texte = open(os.path.join(rep, "m.reac")).read()
-    except OSError:
-        return None
-    mo = re.search(r"nom_ref N_T\s*\n\s*F=\s*([^\n]*)", texte)
-    return [float(x) for x in mo.group(1).split()] if mo else None
-
-
 def lance(exe, kor, lis, info):
     rep = kv.dossier("donnees_par_fonction")
     kv.ecrit(os.path.join(rep, "m.kor"), kor)
@@ -246,7 +236,7 @@ def main():
         rep, code, sortie = lance(exe, kor, lis, info)
         if not ech.verifie(code == 0, "%s: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
             continue
-        F = resultante(rep)
+        F = kv.resultante_reac(rep)
         print("%-32s F= %s (integrale de l'epaisseur %.7g)" % (nom, F, integrale))
         ech.verifie(F is not None and abs(F[dim - 1] + integrale) <= 1e-9 * integrale,
                     "%s: resultante %s au lieu de %r" % (nom, F, -integrale))

@@ -45,23 +45,29 @@ elements
 """
 
 
+def hexaedre(nom, cote, refs=""):
+    """A mesh nom of one 8-node hexahedron of side cote at the origin, then the lines refs."""
+    c = "%g." % cote
+    coins = [("0.", "0."), (c, "0."), (c, c), ("0.", c)]
+    lignes = ["  %d %s %s %s" % (4 * h + i + 1, x, y, z) for h, z in enumerate(("0.", c))
+              for i, (x, y) in enumerate(coins)]
+    return ("nom_maillage %s\nnoeuds\n  8 NOEUDS\n%s\nelements\n  1 ELEMENTS\n"
+            "  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8\n" % (nom, "\n".join(lignes)) + refs)
+
+
+def quadrangle(nom, cote, refs=""):
+    """A mesh nom of one 4-node element of side cote at the origin, then the lines refs; a
+    pattern where %(z)s follows each node's coordinates and %(elem)s is the element type."""
+    c = "%g." % cote
+    lignes = ["  %d %s %s%%(z)s" % (i + 1, x, y) for i, (x, y) in
+              enumerate((("0.", "0."), (c, "0."), (c, c), ("0.", c)))]
+    return ("nom_maillage %s\nnoeuds\n  4 NOEUDS\n%s\nelements\n  1 ELEMENTS\n"
+            "  1 %%(elem)s 1 2 3 4\n" % (nom, "\n".join(lignes)) + refs)
+
+
 # A unit cube of one 8-node hexahedron, mesh CUBE (its references follow in a .lis; face 4
 # is its top z = 1).
-CUBE_UNITE = """nom_maillage CUBE
-noeuds
-  8 NOEUDS
-  1 0. 0. 0.
-  2 1. 0. 0.
-  3 1. 1. 0.
-  4 0. 1. 0.
-  5 0. 0. 1.
-  6 1. 0. 1.
-  7 1. 1. 1.
-  8 0. 1. 1.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
-"""
+CUBE_UNITE = hexaedre("CUBE", 1)
 
 def kvpp():
     if len(sys.argv) < 2:
@@ -180,6 +186,32 @@ def poutre_en_flexion(controle):
 def increments(sortie):
     """The numbers of the load increments the console announces, in order."""
     return [int(n) for n in re.findall(r"INCREMENT DE CHARGE : (\d+)", sortie)]
+
+
+def ecarts_relatifs(ech, ligne, ref, val, tolerance, quoi):
+    """Checks each list of values of val ({kind: list}) against that of ref, within tolerance
+    times ref's largest; the gaps relative to that largest, as text."""
+    ecarts = []
+    for genre, r in ref.items():
+        v = val[genre]
+        if not ech.verifie(r and len(v) == len(r), "%s: %s de %d et %d valeurs" % (ligne, genre, len(v), len(r))):
+            continue
+        plus_grand = max(abs(x) for x in r)
+        ecart = max(abs(a - b) for a, b in zip(v, r))
+        ecarts.append("%s %.2g" % (genre, ecart / plus_grand if plus_grand else ecart))
+        ech.verifie(ecart <= tolerance * plus_grand, "%s: %s a %g du %s (plus grand %g)"
+                    % (ligne, genre, ecart, quoi, plus_grand))
+    return ", ".join(ecarts)
+
+
+def resultante_reac(rep, ref="N_T", fichier="m.reac"):
+    """The resultant that the .reac file of folder rep gives on reference ref, or None."""
+    try:
+        texte = open(os.path.join(rep, fichier)).read()
+    except OSError:
+        return None
+    mo = re.search(r"nom_ref %s\s*\n\s*F=\s*([^\n]*)" % re.escape(ref), texte)
+    return [float(x) for x in mo.group(1).split()] if mo else None
 
 
 def enregistrements(chemin, debut, fin):

@@ -81,18 +81,8 @@ def main():
             continue
         ech.verifie(avec[0] == sans[0], "%s: %d annonces d'increment avec la ligne, %d sans"
                     % (ligne, len(avec[0]), len(sans[0])))
-        ecarts = []
-        for genre, ref in sans[1].items():
-            val = avec[1][genre]
-            if not ech.verifie(ref and len(val) == len(ref), "%s: %s de %d et %d valeurs"
-                               % (ligne, genre, len(val), len(ref))):
-                continue
-            plus_grand = max(abs(v) for v in ref)
-            ecart = max(abs(a - b) for a, b in zip(val, ref))
-            ecarts.append("%s %.2g" % (genre, ecart / plus_grand if plus_grand else ecart))
-            ech.verifie(ecart <= TOLERANCE * plus_grand, "%s: %s a %g du calcul sans la ligne (plus grand %g)"
-                        % (ligne, genre, ecart, plus_grand))
-        print("%s: %d increments, ecarts relatifs %s" % (ligne, len(sans[0]), ", ".join(ecarts)))
+        ecarts = kv.ecarts_relatifs(ech, ligne, sans[1], avec[1], TOLERANCE, "calcul sans la ligne")
+        print("%s: %d increments, ecarts relatifs %s" % (ligne, len(sans[0]), ecarts))
     ech.fin()
 
 

@@ -66,18 +66,8 @@ def main():
                     % (ligne, sorted(set(kv.increments(sortie2))), suite))
         complet = chute.etat_final(os.path.join(rep1, "r.ddl"))
         repris = chute.etat_final(os.path.join(rep2, "r.ddl"))
-        ecarts = []
-        for genre, ref in complet.items():
-            val = repris[genre]
-            if not ech.verifie(ref and len(val) == len(ref), "%s: %s de %d et %d valeurs"
-                               % (ligne, genre, len(val), len(ref))):
-                continue
-            plus_grand = max(abs(v) for v in ref)
-            ecart = max(abs(a - b) for a, b in zip(val, ref))
-            ecarts.append("%s %.2g" % (genre, ecart / plus_grand if plus_grand else ecart))
-            ech.verifie(ecart <= TOLERANCE * plus_grand, "%s: %s a %g du calcul sans reprise (plus grand %g)"
-                        % (ligne, genre, ecart, plus_grand))
-        print("%s: %d increments apres la reprise, ecarts relatifs %s" % (ligne, len(suite), ", ".join(ecarts)))
+        ecarts = kv.ecarts_relatifs(ech, ligne, complet, repris, TOLERANCE, "calcul sans reprise")
+        print("%s: %d increments apres la reprise, ecarts relatifs %s" % (ligne, len(suite), ecarts))
     ech.fin()
 
 

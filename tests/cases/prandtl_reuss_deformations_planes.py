@@ -35,43 +35,9 @@ COURBES = """les_courbes_1D
     Fin_des_coordonnees_des_points
 """
 
-CARRE = """nom_maillage M
-noeuds
-  4 NOEUDS
-  1 0. 0.%(z)s
-  2 1. 0.%(z)s
-  3 1. 1.%(z)s
-  4 0. 1.%(z)s
-elements
-  1 ELEMENTS
-  1 %(elem)s 1 2 3 4
- E_TOUT 1
- N_TOUT 1 2 3 4
- N_X0 1 4
- N_X1 2 3
- N_Y0 1 2
-"""
+CARRE = kv.quadrangle("M", 1, " E_TOUT 1\n N_TOUT 1 2 3 4\n N_X0 1 4\n N_X1 2 3\n N_Y0 1 2\n")
 
-CUBE = """nom_maillage M
-noeuds
-  8 NOEUDS
-  1 0. 0. 0.
-  2 1. 0. 0.
-  3 1. 1. 0.
-  4 0. 1. 0.
-  5 0. 0. 1.
-  6 1. 0. 1.
-  7 1. 1. 1.
-  8 0. 1. 1.
-elements
-  1 ELEMENTS
-  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
- E_TOUT 1
- N_TOUT 1 2 3 4 5 6 7 8
- N_X0 1 4 5 8
- N_X1 2 3 6 7
- N_Y0 1 2 5 6
-"""
+CUBE = kv.hexaedre("M", 1, " E_TOUT 1\n N_TOUT 1 2 3 4 5 6 7 8\n N_X0 1 4 5 8\n N_X1 2 3 6 7\n N_Y0 1 2 5 6\n")
 
 PLAN = CARRE % dict(z="", elem="QUADRANGLE LINEAIRE")
 MEMB = CARRE % dict(z=" 0.", elem="QUADRANGLE LINEAIRE")

@@ -22,13 +22,8 @@ RESSORT = ("nom_maillage RESSORT\nnoeuds\n  2 NOEUDS\n  1 -1000.\n  2 0.\nelemen
 BARRE = ("nom_maillage BARRE\nnoeuds\n  3 NOEUDS\n  1 0. 0. 0.\n  2 1. 0. 0.\n  3 2. 0. 0.\nelements\n"
          "  2 ELEMENTS\n  1 POUT BIE1 1 2\n  2 POUT BIE1 2 3\n N_g 1\n N_tous 1 2 3\n E_tout 1 2\n")
 
-# the oscillator: k = 20000 N/mm, 0.02 t at its free end, a period of 2 pi 1e-3 s
-OSCILLATEUR = """dimension 1
-TYPE_DE_CALCUL
-%(calcul)s
-%(para)s
-%(maillage)s
-choix_materiaux
+# the bar's material, section, load and support
+DONNEES_BARRE = """choix_materiaux
   E_BARRE ACIER
 materiaux
   ACIER ISOELAS1D
@@ -41,9 +36,18 @@ charges
   N_BOUT PONCTUELLE 20.
 blocages
   N_ENC UX
-masse_addi
-  N_BOUT 0.01961
-typecharge
+"""
+
+# the spring: the bar and a mass at its end
+DONNEES_RESSORT = DONNEES_BARRE + "masse_addi\n  N_BOUT 0.01961\n"
+
+# the oscillator: k = 20000 N/mm, 0.02 t at its free end, a period of 2 pi 1e-3 s
+OSCILLATEUR = """dimension 1
+TYPE_DE_CALCUL
+%(calcul)s
+%(para)s
+%(maillage)s
+""" + DONNEES_RESSORT + """typecharge
   TYPE3
 controle
   DELTAt %(dt)s
@@ -121,20 +125,7 @@ elements
  N_ENC 1
  N_BOUT 3
  E_BARRE 1 2
-choix_materiaux
-  E_BARRE ACIER
-materiaux
-  ACIER ISOELAS1D
-    200000. 0.3
-masse_volumique
-  E_BARRE 7.8e-9
-sections
-  E_BARRE 100.
-charges
-  N_BOUT PONCTUELLE 20.
-blocages
-  N_ENC UX
-controle
+""" + DONNEES_BARRE + """controle
   DELTAt 0.1
   TEMPSFIN 0.8
   ITERATIONS 3000
@@ -150,7 +141,7 @@ _fin_point_info_
 
 def combiner():
     """Two static increments, then Newmark from t = 7.5e-4 on, the load dropped at 1e-3."""
-    return {"r.info": """dimension 1
+    return {"r.info": ("""dimension 1
 TYPE_DE_CALCUL
 combiner
   liste_algorithmes_a_combiner_
@@ -171,22 +162,7 @@ les_fonctions_nD
   f_valide FONCTION_EXPRESSION_LITTERALE_nD
     fct= 1
   fin_parametres_fonction_expression_litterale_
-choix_materiaux
-  E_BARRE ACIER
-materiaux
-  ACIER ISOELAS1D
-    200000. 0.3
-masse_volumique
-  E_BARRE 7.8e-9
-sections
-  E_BARRE 100.
-charges
-  N_BOUT PONCTUELLE 20.
-blocages
-  N_ENC UX
-masse_addi
-  N_BOUT 0.01961
-typecharge
+""" + DONNEES_RESSORT + """typecharge
   TYPE4 COURBEPOLYLINEAIRE_1_D
   Debut_des_coordonnees_des_points
   Coordonnee dim= 2 0. 1.
@@ -208,7 +184,7 @@ controle
 resultats
   COPIE 0
 _fin_point_info_
-""" % RESSORT}
+""") % RESSORT}
 
 
 def plaque(calcul, para=""):
@@ -341,19 +317,8 @@ def pave(nom, nx, ny, n_cote, cote, epaisseur, z0):
     return t
 
 
-def impact(calcul, para="", dt="2.e-8", tfin="4.4e-7", dedies=""):
-    """A punch of 2 x 2 hexahedra thrown at 1000 mm/s onto a base of 2 x 2 held at its
-    bottom, 2e-4 above it, symmetry planes x = 0 and y = 0, penalty contact: it touches at
-    about 2e-7 s, is pressed, then its nodes leave and touch again."""
-    return {"haut.kor": pave("HAUT", 2, 2, 0, 1., 0.5, 0.5002), "bas.kor": pave("BAS", 2, 2, 0, 1., 0.5, 0.),
-            "r.info": """TYPE_DE_CALCUL
-%s
-%s
-< haut.kor
-< bas.kor
-domaine_esclave
-  1
-choix_materiaux
+# the punch and the base: their material, contact zone and supports
+DONNEES_POINCON = """choix_materiaux
   nom_mail= HAUT E_TOUT ACIER
   nom_mail= BAS E_TOUT ACIER
 materiaux
@@ -368,7 +333,22 @@ blocages
   nom_mail= BAS N_Z0 UX UY UZ
   nom_mail= HAUT N_X0 UX
   nom_mail= HAUT N_Y0 UY
-initialisation
+"""
+
+
+def impact(calcul, para="", dt="2.e-8", tfin="4.4e-7", dedies=""):
+    """A punch of 2 x 2 hexahedra thrown at 1000 mm/s onto a base of 2 x 2 held at its
+    bottom, 2e-4 above it, symmetry planes x = 0 and y = 0, penalty contact: it touches at
+    about 2e-7 s, is pressed, then its nodes leave and touch again."""
+    return {"haut.kor": pave("HAUT", 2, 2, 0, 1., 0.5, 0.5002), "bas.kor": pave("BAS", 2, 2, 0, 1., 0.5, 0.),
+            "r.info": ("""TYPE_DE_CALCUL
+%s
+%s
+< haut.kor
+< bas.kor
+domaine_esclave
+  1
+""" + DONNEES_POINCON + """initialisation
   nom_mail= HAUT N_TOUT 'V3= -1000.'
 controle
   DELTAt %s
@@ -383,14 +363,14 @@ para_contact
 resultats
   COPIE 0
 _fin_point_info_
-""" % (calcul, para, dt, tfin, dedies)}
+""") % (calcul, para, dt, tfin, dedies)}
 
 
 def presse_statique(calcul, contact_type, para=""):
     """The same punch 1e-3 above the base pressed down statically by its top, 3e-3 at
     t = 0.5, then lifted back: free, pressed, then released."""
     return {"haut.kor": pave("HAUT", 2, 2, 0, 1., 0.5, 0.501), "bas.kor": pave("BAS", 2, 2, 0, 1., 0.5, 0.),
-            "r.info": """TYPE_DE_CALCUL
+            "r.info": ("""TYPE_DE_CALCUL
 %s
 %s
 < haut.kor
@@ -404,22 +384,7 @@ les_courbes_1D
       Coordonnee dim= 2 0.5 1.
       Coordonnee dim= 2 1. 0.
     Fin_des_coordonnees_des_points
-choix_materiaux
-  nom_mail= HAUT E_TOUT ACIER
-  nom_mail= BAS E_TOUT ACIER
-materiaux
-  ACIER ISOELAS
-    210000. 0.3
-masse_volumique
-  nom_mail= HAUT E_TOUT 7.8e-9
-  nom_mail= BAS E_TOUT 7.8e-9
-zone_contact
-  nom_mail= HAUT N_Z0 nom_mail= BAS F_Z1
-blocages
-  nom_mail= BAS N_Z0 UX UY UZ
-  nom_mail= HAUT N_X0 UX
-  nom_mail= HAUT N_Y0 UY
-  nom_mail= HAUT N_Z1 'UZ= COURBE_CHARGE: rampe ECHELLE: -0.003'
+""" + DONNEES_POINCON + """  nom_mail= HAUT N_Z1 'UZ= COURBE_CHARGE: rampe ECHELLE: -0.003'
 controle
   DELTAt 0.1
   TEMPSFIN 1.
@@ -432,7 +397,7 @@ para_contact
 resultats
   COPIE 0
 _fin_point_info_
-""" % (calcul, para, contact_type)}
+""") % (calcul, para, contact_type)}
 
 
 # ------------------------------------------------------------------ what the records show

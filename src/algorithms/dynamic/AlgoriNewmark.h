@@ -165,6 +165,9 @@ class AlgoriNewmark : public Algori
   void Hors_vitesses_accelerations(LesMaillages*);
   // The cases of the velocities and accelerations take the order of the positions' case.
   void Ordre_des_positions_aux_vitesses(LesMaillages*);
+  // After a renumbering of the positions' case (renum: the unknowns took a new order): the
+  // velocities and accelerations back among the unknowns, in that order, and the matrix.
+  void Apres_renumerotation(bool renum, LesMaillages*, LesReferences*, LesCondLim*, double temps);
   void Libere();
   double puis_line_search = 0.;             // power kept by the line search
   double max_delta_iter = 0.;               // largest position change over the step, last iteration

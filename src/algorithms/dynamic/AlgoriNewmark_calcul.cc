@@ -35,6 +35,18 @@
 
 // ------------------------------------------------------------------ set-up
 
+void AlgoriNewmark::Apres_renumerotation(bool renum, LesMaillages* lesMail, LesReferences* lesRef,
+                                         LesCondLim* lesCondLim, double temps)
+{
+  if (renum)
+    Ordre_des_positions_aux_vitesses(lesMail);
+  lesMail->Active_un_type_ddl_particulier(V1);
+  lesMail->Active_un_type_ddl_particulier(GAMMA1);
+  mato = tab_mato(1);
+  if (renum)
+    Indices_imposes(lesMail, lesRef, lesCondLim, temps);
+}
+
 bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premier_calcul, LesMaillages* lesMail,
                                             bool& cl_change, LesCondLim* lesCondLim, LesReferences* lesRef,
                                             int niveau_substitution, double temps)
@@ -48,13 +60,7 @@ bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premi
   const bool renum = Gestion_stockage_et_renumerotation_sans_contact(lesContacts, premier_calcul, lesMail, cl_change,
                                                                      lesCondLim, lesRef, tab_mato, casX,
                                                                      niveau_substitution);
-  if (renum)
-    Ordre_des_positions_aux_vitesses(lesMail);
-  lesMail->Active_un_type_ddl_particulier(V1);
-  lesMail->Active_un_type_ddl_particulier(GAMMA1);
-  mato = tab_mato(1);
-  if (renum)
-    Indices_imposes(lesMail, lesRef, lesCondLim, temps);
+  Apres_renumerotation(renum, lesMail, lesRef, lesCondLim, temps);
   return renum;
 }
 
@@ -67,13 +73,7 @@ bool AlgoriNewmark::Renumerote_avec_contact(bool premier_calcul, LesMaillages* l
   bool renum = false;
   const bool stockage = Gestion_stockage_et_renumerotation_avec_contact(
       premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato, t_assemb(1), lesContacts, 0, &renum);
-  if (renum)
-    Ordre_des_positions_aux_vitesses(lesMail);
-  lesMail->Active_un_type_ddl_particulier(V1);
-  lesMail->Active_un_type_ddl_particulier(GAMMA1);
-  mato = tab_mato(1);
-  if (renum)
-    Indices_imposes(lesMail, lesRef, lesCondLim, temps);
+  Apres_renumerotation(renum, lesMail, lesRef, lesCondLim, temps);
   if (renumerote != nullptr) *renumerote = renum;
   return stockage;
 }
