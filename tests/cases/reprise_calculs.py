@@ -366,7 +366,7 @@ _fin_point_info_
 """) % (calcul, para, dt, tfin, dedies)}
 
 
-def presse_statique(calcul, contact_type, para=""):
+def presse_statique(calcul, contact_type, para="", tfin="1."):
     """The same punch 1e-3 above the base pressed down statically by its top, 3e-3 at
     t = 0.5, then lifted back: free, pressed, then released."""
     return {"haut.kor": pave("HAUT", 2, 2, 0, 1., 0.5, 0.501), "bas.kor": pave("BAS", 2, 2, 0, 1., 0.5, 0.),
@@ -387,7 +387,7 @@ les_courbes_1D
 """ + DONNEES_POINCON + """  nom_mail= HAUT N_Z1 'UZ= COURBE_CHARGE: rampe ECHELLE: -0.003'
 controle
   DELTAt 0.1
-  TEMPSFIN 1.
+  TEMPSFIN %s
   ITERATIONS 30
   PRECISION 1.e-8
   SAUVEGARDE 1
@@ -397,7 +397,7 @@ para_contact
 resultats
   COPIE 0
 _fin_point_info_
-""") % (calcul, para, contact_type)}
+""") % (calcul, para, tfin, contact_type)}
 
 
 # ------------------------------------------------------------------ what the records show
@@ -455,6 +455,25 @@ def pas_abaisse(complet, reprises):
     return all(x is not None and x < 1e-6 for x in p), p
 
 
+def temps_et_pas(rec):
+    """The time and the step of a record, read on its heading."""
+    mots = rec[0]
+    return float(mots[mots.index("t=") + 1]), float(mots[mots.index("dt=") + 1])
+
+
+def fin_raccourcie(tfin):
+    """The last record is that of the step shortened onto the final time."""
+    def regime(complet, reprises):
+        n = sorted(complet)
+        (t, dt), (_, dt_avant) = temps_et_pas(complet[n[-1]]), temps_et_pas(complet[n[-2]])
+        return abs(t - tfin) <= 1e-12 * tfin and dt < 0.9 * dt_avant, (n[-1], t, dt)
+    return regime
+
+
+def avant_derniere(complet):
+    return (max(complet) - 1,)
+
+
 def regime_combiner(complet, reprises):
     """Restarts in the static part, at its last increment and in the dynamic part."""
     a = [algorithme(complet[k]) for k in reprises]
@@ -477,6 +496,13 @@ CAS = [
     ("newmark_impact", impact("dynamique_implicite"), autour_du_contact, regime_contact),
     ("newmark_hht_impact", impact("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.1"), autour_du_contact,
      regime_contact),
+    # the last step, shortened onto TEMPSFIN, is taken with a contact re-analysis
+    ("non_dyna_contact_fin_raccourcie", presse_statique("non_dynamique_avec_contact", 2, tfin="0.45"), avant_derniere,
+     fin_raccourcie(0.45)),
+    ("newmark_impact_fin_raccourcie", impact("dynamique_implicite", tfin="4.3e-7"), avant_derniere,
+     fin_raccourcie(4.3e-7)),
+    ("newmark_hht_impact_fin_raccourcie", impact("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.1",
+                                                 tfin="4.3e-7"), avant_derniere, fin_raccourcie(4.3e-7)),
     ("differences_centrees_pas_abaisse", barre_explicite("dynamique_explicite"), (2, 9), pas_abaisse),
     ("differences_centrees_impact",
      impact("dynamique_explicite", dt="1.e-8", tfin="3.e-7",

@@ -364,8 +364,10 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   do
   {
     Traite_signal_en_attente();  // polling point of each step
-    const int fin = charge->Fin(icharge, !a_refaire);
-    if (fin != 0 && !a_refaire && icharge != 1)
+    // a contact re-analysis redoes the step just converged: at the final time the end test
+    // would stop the loop before that step is validated and saved
+    const int fin = charge->Fin(icharge, !a_refaire && etat_contact == 0);
+    if (fin != 0 && !a_refaire && etat_contact == 0 && icharge != 1)
     {
       fin_chargement = fin;
       break;
