@@ -21,7 +21,6 @@ loads computed in 2D, in axisymmetry and in 3D.
 import concurrent.futures
 import math
 import os
-import subprocess
 
 import kvcases as kv
 
@@ -217,16 +216,10 @@ def une_ligne_refusee(exe, m, ref, record, partie):
     return ligne, code, sortie, kv.resultante_reac(rep)
 
 
-def sanitise(exe):
-    """Whether exe is linked with the address sanitizer."""
-    p = subprocess.run(["ldd", exe], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    return b"libasan" in p.stdout
-
-
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    partiel = sanitise(exe)
+    partiel = kv.sanitise(exe)
     taches = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
         for m in MODELES:

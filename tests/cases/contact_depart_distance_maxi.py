@@ -13,6 +13,8 @@ and 3 x non_dynamique, non_dyna_contact and dynamique_implicite (the same first 
 Rows of the control, DISTANCE_MAXI_AU_PT_PROJETE 0.05, above the overlap: the three
 overlaps x types 1, 2 and 3 x both static calculations run, each equal to its run without the
 distance (the table of contact_depart_recouvrement).
+In the sanitized build each model and type runs one calculation of the stop, in turn, and the
+control rows one static calculation each.
 """
 import os
 
@@ -86,13 +88,15 @@ def controle(exe, ech, genre, calcul, type_contact, sans_distance):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for genre in ("cubes", "axi", "plan", "3D"):
+    partiel = kv.sanitise(exe)
+    for g, genre in enumerate(("cubes", "axi", "plan", "3D")):
         for type_contact in (1, 2, 3):
-            for calcul in CALCULS:
+            calculs = (CALCULS[(g + type_contact) % 3],) if partiel else CALCULS
+            for calcul in calculs:
                 arret(exe, ech, genre, calcul, type_contact)
     for genre in ("axi", "plan", "3D"):
         for type_contact in (1, 2, 3):
-            for calcul in CALCULS[:2]:
+            for calcul in (CALCULS[type_contact % 2],) if partiel else CALCULS[:2]:
                 r = rec.ligne(exe, ech, genre, calcul, type_contact)
                 controle(exe, ech, genre, calcul, type_contact, None if r is None else r[0])
     ech.fin()

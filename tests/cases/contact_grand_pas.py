@@ -170,16 +170,10 @@ def calcul(exe, ech, type_calcul, type_contact, poincon, pas, courbe=COURBE, tem
     return nom, fz
 
 
-def sanitise(exe):
-    """Whether exe is the sanitized build."""
-    with open(exe, "rb") as f:
-        return b"__asan_init" in f.read()
-
-
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    pas, poincons = (PAS[1:], ("decale", "axisymetrique")) if sanitise(exe) else (PAS, tuple(TYPES_POINCON))
+    pas, poincons = (PAS[1:], ("decale", "axisymetrique")) if kv.sanitise(exe) else (PAS, tuple(TYPES_POINCON))
     # the pressed state: one per kind of contact and punch (the linear conditions both)
     references = {}
     for physique, type_contact in (("conditions", 1), ("penalisation", 2)):

@@ -157,6 +157,12 @@ def verifie_plancher_des_pas(info, sortie):
         raise AssertionError("%s: pas %g sous le plancher %g" % (info, min(sous), plancher))
 
 
+def sanitise(exe):
+    """Whether exe is the sanitized build (linked with the address sanitizer)."""
+    with open(exe, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
 def rapport_sanitizer(sortie):
     return [l for l in sortie.splitlines() if any(m in l for m in SANITIZER)]
 
