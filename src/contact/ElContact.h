@@ -145,6 +145,10 @@ class ElContact
   // True when the node still presses on the face at the last computation: a penetration,
   // or a force that pushes it out of the master.
   bool Appuie() const;
+  // True when the point of the last following lies past the edge of the face by more than
+  // the point's accuracy, or, while the node presses, by more than the margin of the face's
+  // search box: the contact cannot be kept there.
+  bool Au_dela_de_sa_marge() const;
   // Sets the contact force from outside (kinematic types); the master nodes get -phi F.
   void Change_force(const Coordonnee& F);
   // Kinematic types: the contact force from the residual R at the slave node (the force of

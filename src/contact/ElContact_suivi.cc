@@ -4,6 +4,9 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
@@ -260,6 +263,16 @@ bool ElContact::Appuie() const
   return force_appliquee && force_contact.Dimension() == N.Dimension() && N.Dimension() > 0 && force_contact * N > 0.;
 }
 
+bool ElContact::Au_dela_de_sa_marge() const
+{
+  if (elfront->Angle_mort())
+    return false;
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
+  const double prec = pa.PointInternePrecThetaiInterne();
+  const ElFrontiere& B = *elfront->Eleme();
+  return !(B.InSurf(Tolerance_bord(pa, B, prec)) || (Appuie() && B.InSurf(Marge_bord(pa, prec))));
+}
+
 int ElContact::Test_interne(Front* f, const char* libelle, int niveau)
 {
   const int cas = f->PtEI()->Interne_tdt(*noeud->Coord2(), nullptr);
@@ -513,10 +526,57 @@ int ElContact::Actualisation()
             break;
           }
         }
+      // A step longer than the neighbour faces: the faces beyond them, nearest first, the
+      // first whose intersection lies on it taking the node
+      if (r == -1 && mitoyens != nullptr && Au_dela_de_sa_marge())
+      {
+        using Cle = std::pair<const Element*, int>;
+        auto cle = [](const Front* f) { return Cle(f->PtEI(), f->Num_frontiere()); };
+        std::set<Cle> vus{cle(elfront)};
+        std::vector<Front*> rang;
+        for (int i = 1; i <= mitoyens->Taille(); i++)
+          if (vus.insert(cle((*mitoyens)(i))).second)
+            rang.push_back((*mitoyens)(i));
+        Front* pris = nullptr;
+        while (pris == nullptr && !rang.empty())
+        {
+          std::vector<Front*> suivant;
+          for (Front* F : rang)
+          {
+            const Tableau<Front*>* tm = F->TabMitoyen();
+            if (tm == nullptr)
+              continue;
+            for (int j = 1; j <= tm->Taille() && pris == nullptr; j++)
+            {
+              Front* Fj = (*tm)(j);
+              if (!vus.insert(cle(Fj)).second)
+                continue;
+              suivant.push_back(Fj);
+              ElContact T(Fj, noeud, fct_nD_contact, Fj, 0);
+              const Coordonnee P = Fj->Angle_mort() ? Coordonnee() : T.Intersection(V, true, true);
+              if (P.Dimension() != 0 && T.Elfront()->Eleme()->InSurf(prec))
+              {
+                M = P;
+                le_long_de_V = true;
+                voisin = std::make_unique<Front>(*T.Elfront());
+                pris = Fj;
+              }
+            }
+            if (pris != nullptr)
+              break;
+          }
+          rang.swap(suivant);
+        }
+        if (pris != nullptr)
+        {
+          passe_sur(*voisin, 0, true);
+          r = 2;
+        }
+      }
       // No neighbour takes the node: past the face (an outer edge of the master) by less
       // than the point's accuracy on the face, or, while it still presses on the face, by
       // less than the margin the search gives the face's box, the node stays on it.
-      if (r == -1 && (B->InSurf(Tolerance_bord(pa, *B, prec)) || (Appuie() && B->InSurf(Marge_bord(pa, prec)))))
+      if (r == -1 && !Au_dela_de_sa_marge())
         r = kmax > 0 ? 1 : 0;
     }
   }

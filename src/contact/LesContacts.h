@@ -136,6 +136,9 @@ class LesContacts
   virtual bool SuppressionDefinitiveElemInactif();
   // Releases the glued nodes that separate; true when any was released.
   virtual bool RelachementNoeudcolle();
+  // At a balance: releases the (not glued) slave nodes whose point lies past the margin of
+  // their face, no face of the zone having taken them; true when any was released.
+  bool Relachement_hors_marge();
   // Commits (TdtversT) or restores (TversTdt) the state of the contact elements.
   virtual void TdtversT();
   virtual void TversTdt();

@@ -210,6 +210,27 @@ bool LesContacts::RelachementNoeudcolle()
   return relache;
 }
 
+bool LesContacts::Relachement_hors_marge()
+{
+  const int niveau = Permet_affichage();
+  bool relache = false;
+  for (ElContact& E : liste_contacts)
+    if (E.Actif() != 0 && !E.Collant() && E.Au_dela_de_sa_marge())
+    {
+      if (niveau > 0 && E.Appuie())
+      {
+        std::cout << "\n *** attention, le noeud esclave " << E.Const_Esclave()->Num_noeud() << " du maillage "
+                  << E.Const_Esclave()->Num_Mail() << " perd son contact alors qu'il appuie encore sur la frontiere "
+                  << "maitre (gap= " << E.Gaptdt() << ", force= " << E.Force_contact()
+                  << "): il est sorti de la face ";
+        E.Affiche(1);
+      }
+      E.Met_Inactif();
+      relache = true;
+    }
+  return relache;
+}
+
 void LesContacts::TdtversT()
 {
   for (ElContact& e : liste_contacts) e.TdtversT();

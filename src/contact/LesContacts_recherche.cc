@@ -527,7 +527,9 @@ bool LesContacts::DefElemCont(double d)
           resultat = true;
       }
     }
-  if (Recherche_noeuds_internes(niveau, true))
+  // only the starting geometry is refused: later, a node released from a face that left it
+  // (an outer edge, a face crushed) may pass into a master element
+  if (Recherche_noeuds_internes(niveau, premiere_recherche))
     resultat = true;
   premiere_recherche = false;
   Fin_des_relachements();

@@ -342,6 +342,15 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesContacts->EffMarque();
         continue;
       }
+      // balanced with nodes that the iterations carried past the margin of their face, off
+      // the master's outer edge: they are released, and the body is balanced without them
+      if (converge && avec_contact && !arret_convergence && compteur < pa.Iterations() &&
+          lesContacts->Relachement_hors_marge())
+      {
+        lesCondLim->EffMarque();
+        lesContacts->EffMarque();
+        continue;
+      }
       // A balance before the first solve, with linear conditions, holds the slave nodes
       // where the search left them: their conditions keep the gap, and only the following
       // of the next iteration brings them onto their faces (an overlap and no load would
