@@ -35,6 +35,7 @@ Front& Front::operator=(const Front& a)
 {
   if (this == &a)
     return *this;
+  signes_t0.clear();
   if (a.elem == nullptr)
   {
     delete elem;
@@ -250,8 +251,22 @@ void Front::Ecriture_base_info_front(std::ostream& sort) const
   sort << " am= " << angle_mort << " ";
 }
 
+int Front::Signe_normale_t0(const Noeud* noe) const
+{
+  for (const auto& s : signes_t0)
+    if (s.first == noe)
+      return s.second;
+  return 0;
+}
+
+void Front::Garde_signe_normale_t0(const Noeud* noe, int signe) const
+{
+  signes_t0.emplace_back(noe, static_cast<signed char>(signe));
+}
+
 void Front::Lecture_base_info_front(std::istream& ent)
 {
+  signes_t0.clear();
   std::string nom;
   ent >> nom;
   if (nom != "Front")

@@ -7,6 +7,8 @@
 // indicator.
 
 #include <iosfwd>
+#include <utility>
+#include <vector>
 
 #include "containers/Tableau.h"
 #include "enums/Enum_dure.h"
@@ -63,6 +65,12 @@ class Front
   bool BonCote_t(const Coordonnee& M, double& dist) const;
   bool BonCote_tdt(const Coordonnee& M, double& dist) const;
 
+  // The sign the boundary element takes at noe in the node's mean normal of the updates,
+  // once found (+1 added, -1 subtracted; 0 not found yet): it depends on the initial shape
+  // only, whose normals are then not computed again at every update.
+  int Signe_normale_t0(const class Noeud* noe) const;
+  void Garde_signe_normale_t0(const class Noeud* noe, int signe) const;
+
   // Equal boundary elements, same owner object and same boundary number.
   bool MemeOrigine(const Front& a) const;
   // MemeOrigine, and the same neighbour table object and the same indicator.
@@ -85,6 +93,9 @@ class Front
   DeuxCoordonnees boite;                 // lower, upper corner
   Tableau<Front*>* tabmitoyen = nullptr;  // owned table of non-owned neighbours
   int angle_mort = 0;                    // dead-angle indicator
+  // signs of the mean normal found per node (a cache: not copied, emptied when the
+  // boundary element changes)
+  mutable std::vector<std::pair<const Noeud*, signed char> > signes_t0;
 };
 
 #endif

@@ -80,23 +80,6 @@ void Combine_alignee(Coordonnee& N, const Coordonnee& n, int nb)
     N -= n;
 }
 
-// Rule of the updates of the boundary normals: a contribution n keeps the sign it took in
-// the mean at t0, that of the product of its value at t0, n0, with the mean at t0, R. The
-// outward normals of the faces at an edge or a corner make an acute angle with their mean
-// whatever the angle between them, so that they all add up however the body turns or
-// stretches (the aligned rule subtracts a face at a corner of 90 degrees or less, the more
-// so once rounding tilts it), and a fold keeps the side it had. Without R, the aligned
-// rule.
-void Combine_suivie(Coordonnee& N, const Coordonnee& n, const Coordonnee& n0, int nb, const Coordonnee& R)
-{
-  if (R.Norme() == 0.)
-    Combine_alignee(N, n, nb);
-  else if (n0 * R >= 0.)
-    N += n;
-  else
-    N -= n;
-}
-
 void Combine_initiale(Coordonnee& N, const Coordonnee& n)
 {
   double somme2 = 0.;
@@ -213,8 +196,27 @@ void Normale_frontiere(const List_io<Front*>& fronts, const Noeud& noe, Enum_dur
       continue;
     if (regle == Regle::initiale)
       Combine_initiale(N, n);
-    else if (reference != nullptr && n0 != nullptr && fr->Eleme()->CalculNormale_noeud(TEMPS_0, noe, *n0) == 1)
-      Combine_suivie(N, n, *n0, nb, *reference);
+    else if (reference != nullptr && n0 != nullptr)
+    {
+      // Rule of the updates: a face keeps the sign it took in the mean at t0, that of the
+      // product of its normal at t0 with the mean at t0 (without that mean, the aligned
+      // rule). The outward normals at an edge or a corner make an acute angle with their
+      // mean whatever the angle between them, so that they all add up however the body
+      // turns or stretches (the aligned rule subtracts a face at a corner of 90 degrees or
+      // less), and a fold keeps its side. The sign is found once per face and node.
+      int signe = fr->Signe_normale_t0(&noe);
+      if (signe == 0 && reference->Norme() != 0. && fr->Eleme()->CalculNormale_noeud(TEMPS_0, noe, *n0) == 1)
+      {
+        signe = (*n0 * *reference >= 0.) ? 1 : -1;
+        fr->Garde_signe_normale_t0(&noe, signe);
+      }
+      if (signe == 1)
+        N += n;
+      else if (signe == -1)
+        N -= n;
+      else
+        Combine_alignee(N, n, nb);
+    }
     else
       Combine_alignee(N, n, nb);
     ++nb;
