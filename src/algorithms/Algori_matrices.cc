@@ -381,8 +381,13 @@ void Algori::Mise_a_jour_Choix_matriciel_contact(Tableau<Mat_abstraite*>& tab_ma
         }
         ParaStockage& s = tab_para_stockage(nb_casAssemb.n);
         // the linear conditions stay imposed whatever the contact: their widening is kept
-        const int lin = symetrique ? s.lineaire : 2 * s.lineaire;
+        int lin = symetrique ? s.lineaire : 2 * s.lineaire;
         int nouveau = (symetrique ? s.demi : s.total) + lin;
+        // types 1 and 3 both change the frame of the slave's unknown: the masters couple
+        // with every unknown the slave couples with, which the summed widening holds;
+        // the widest contact element alone leaves some out, and the change of frame
+        // then drops them from the tangent
+        const bool par_repere = pa.ContactType() == 1 || pa.ContactType() == 3;
         if (nouvelles_largeur_en_ddl != nullptr)
         {
           nouveau = symetrique ? nouvelles_largeur_en_ddl->deux : nouvelles_largeur_en_ddl->un;
@@ -391,15 +396,17 @@ void Algori::Mise_a_jour_Choix_matriciel_contact(Tableau<Mat_abstraite*>& tab_ma
           s.total = 2 * nouvelles_largeur_en_ddl->trois - 1;
           if (s.lineaire > 0)
             s.lineaire = std::max(0, nouvelles_largeur_en_ddl->deux - nouvelles_largeur_en_ddl->trois);
+          // the renumbering's widths hold the contact's couplings, not the change of frame's
+          if (contact_couple && par_repere)
+          {
+            lin = symetrique ? s.lineaire : 2 * s.lineaire;
+            const int elargi = std::min(c_cumule, r);
+            nouveau = std::max(nouveau, (symetrique ? s.demi + elargi : s.total + 2 * elargi) + lin);
+          }
         }
         else if (contact_couple)
         {
           int elargi = 0;
-          // types 1 and 3 both change the frame of the slave's unknown: the masters couple
-          // with every unknown the slave couples with, which the summed widening holds;
-          // the widest contact element alone leaves some out, and the change of frame
-          // then drops them from the tangent
-          const bool par_repere = pa.ContactType() == 1 || pa.ContactType() == 3;
           if (par_repere)
           {
             elargi = std::min(c_cumule, r);

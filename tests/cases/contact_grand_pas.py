@@ -127,8 +127,12 @@ def resultante(chemin, maillage, ref, composante):
     return float(m.group(1).split()[composante]) if m else None
 
 
-def calcul(exe, ech, type_calcul, type_contact, poincon, pas, courbe=COURBE, tempsfin=TEMPSFIN):
+def calcul(exe, ech, type_calcul, type_contact, poincon, pas, courbe=COURBE, tempsfin=TEMPSFIN, contact=""):
+    """The run of a punch; contact: more lines of para_contact. Returns (name, force on
+    the punch's top) once the contact checks are made, None when the run failed."""
     nom = "%s, CONTACT_TYPE %d, poincon %s, pas %r, jusqu'a %r" % (type_calcul, type_contact, poincon, pas, tempsfin)
+    if contact:
+        nom += ", " + " ".join(contact.split())
     rep = kv.dossier("contact_grand_pas")
     if poincon in POINCONS:
         maillages, rp, faces = maillages_3d(rep, poincon)
@@ -150,7 +154,7 @@ def calcul(exe, ech, type_calcul, type_contact, poincon, pas, courbe=COURBE, tem
              + "  nom_mail= POIN N_HAUT '%s= COURBE_CHARGE: cyc'\n" % axial
              + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n" % (pas, pas, tempsfin)
              + "  ITERATIONS 40\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
-             + "para_contact\n  CONTACT_TYPE %d\n" % type_contact
+             + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + contact
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
     ok, _ = cc.lance(exe, ech, rep, "p", nom)

@@ -137,10 +137,12 @@ class AlgoriNewmark : public Algori
   // The Rayleigh damping terms from the control parameters.
   void Termes_amortissement();
   // One Newton iteration of the current step; false when the iterations must stop
-  // (converged or failed: the convergence phase tells which).
+  // (converged or failed: the convergence phase tells which). reanalyse: the step is
+  // computed again for a new contact situation.
   bool Iteration(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, int& compteur,
-                 bool aff_incr, bool premier_calcul, bool& cl_change, double& max_derniere_correction);
+                 bool aff_incr, bool premier_calcul, bool reanalyse, bool& cl_change,
+                 double& max_derniere_correction);
   // Sizes the mass storage for the present order of the unknowns and assembles it again,
   // times a0 F.
   void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesCondLim*, LesFonctions_nD*, bool affiche);

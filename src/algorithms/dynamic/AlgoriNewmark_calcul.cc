@@ -476,8 +476,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       Traite_signal_en_attente();  // polling point of each iteration
       if (!Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                     charge, lesCondLim, lesContacts, resultats, i, sortie_increment, premier_calcul, cl_change,
-                     max_derniere_correction))
+                     charge, lesCondLim, lesContacts, resultats, i, sortie_increment, premier_calcul,
+                     etat_contact != 0, cl_change, max_derniere_correction))
         break;
     }
     lesCondLim->EffMarque();
@@ -685,8 +685,8 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
                               LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                               VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
                               Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
-                              int& i, bool sortie_increment, bool premier_calcul, bool& cl_change,
-                              double& max_derniere_correction)
+                              int& i, bool sortie_increment, bool premier_calcul, bool reanalyse,
+                              bool& cl_change, double& max_derniere_correction)
 {
   const Nb_assemb casX = t_assemb(1);
   const Nb_assemb casG = t_assemb(3);
@@ -803,7 +803,12 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
 
   if (contact_type != 0)
   {
-    if (i > 0 && lesContacts->Actualisation(1))
+    // a re-analysis starts from the converged state, which its first check would find
+    // balanced without its new elements when these bring their nodes onto the faces (the
+    // penalty's forces are there from the start): those nodes go onto their faces first
+    const bool sur_les_faces = contact_type == 1 || contact_type == 3 || contact_type == 4;
+    const bool suivi = i > 0 || (reanalyse && sur_les_faces);
+    if (suivi && lesContacts->Actualisation(1))
     {
       bool vrai = true;
       bool renum = false;
