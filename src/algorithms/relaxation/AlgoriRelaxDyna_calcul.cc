@@ -386,15 +386,17 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   while (true)
   {
     Traite_signal_en_attente();  // polling point of each increment
-    // end of loading
+    // end of loading; a contact re-analysis redoes the increment just converged: at the
+    // final time the end test would stop the loop before that increment is validated
     {
-      const int f1 = charge->Fin(icharge, !non_convergence && compteur_demarrage <= 0);
-      if (f1 != 0 && !non_convergence && compteur_demarrage > 1)
+      const bool reanalyse = etat_contact != 0;
+      const int f1 = charge->Fin(icharge, !non_convergence && compteur_demarrage <= 0 && !reanalyse);
+      if (f1 != 0 && !non_convergence && compteur_demarrage > 1 && !reanalyse)
       {
         fin_chargement = f1;
         break;
       }
-      if (charge->Fin(icharge, true) == 1)
+      if (!reanalyse && charge->Fin(icharge, true) == 1)
       {
         fin_chargement = 1;
         break;
