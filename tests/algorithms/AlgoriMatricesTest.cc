@@ -452,6 +452,28 @@ TEST_F(StockageGlobal, ContactUpdateOfTheTypesHeldByConditionsAddsTheSummedWiden
   }
 }
 
+TEST_F(StockageGlobal, ARenumberingWithTheTypesHeldByConditionsAddsTheSummedWidening)
+{
+  // The widths of a renumbering with contact hold the couplings of the contact elements,
+  // not the change of frame of types 1 and 3: the summed widening (7) comes on top of them.
+  // Renumbered widths: half 12 with the couplings, total 23, elements alone 10.
+  ContactsBande contacts;
+  for (const auto& [type, attendue] : {std::pair<int, int>{1, 10 + 7}, {2, 12}, {3, 10 + 7}, {4, 12}})
+  {
+    LitControle(algo->pa, "para_syteme_lineaire\nTYPE_MATRICE BANDE_SYMETRIQUE\npara_contact\nCONTACT_TYPE " +
+                              std::to_string(type));
+    TableMatrices m;
+    Choix(m);
+    TroisEntiers r;
+    r.un = 2 * 12 - 1;
+    r.deux = 12;
+    r.trois = 10;
+    algo->Mise_a_jour_Choix_matriciel_contact(m.t, cas, &contacts, 0, &r);
+    EXPECT_EQ(m.t(1)->Nb_colonne(), attendue) << "CONTACT_TYPE " << type;
+    EXPECT_EQ(algo->tab_para_stockage(1).demi, 10) << "CONTACT_TYPE " << type;
+  }
+}
+
 TEST_F(StockageGlobal, ALargeDefaultBandAdvisesTheSparseDirectSolveOnce)
 {
   const std::string conseil = "remarque : le stockage en bande de la matrice de raideur occupe 201 Mo";
