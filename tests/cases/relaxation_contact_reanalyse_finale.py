@@ -16,7 +16,8 @@ force within 1e-6 of the static calculation with contact in steps of 0.05 (the r
 stops at a residual of 1e-8 of the reactions); the axisymmetric penalty weighs each slave
 node by its radius at the start of the step, which the steps of 0.05 follow closer: within
 NU x 1e-3 there. The same with the contacts searched at every iteration
-(type_activation_contact= 1), which needs no re-analysis."""
+(type_activation_contact= 1), which needs no re-analysis. In the sanitized build only the
+press in one step with the contacts searched at the ends runs."""
 import os
 
 import contact_commun as cc
@@ -104,11 +105,12 @@ def calcul(exe, ech, nom, type_calcul, modele, type_contact, pas):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    lignes = ((0, 1.0),) if kv.sanitise(exe) else ((0, 1.0), (0, 0.5), (1, 1.0))
     for modele in MODELES:
         for type_contact in (1, 2, 3):
             f_ref = calcul(exe, ech, "%s, non_dyna_contact, CONTACT_TYPE %d" % (modele, type_contact),
                            "non_dyna_contact\n", modele, type_contact, 0.05)
-            for activation, pas in ((0, 1.0), (0, 0.5), (1, 1.0)):
+            for activation, pas in lignes:
                 nom = "%s, relaxation, CONTACT_TYPE %d, type_activation_contact %d, pas %r" % (
                     modele, type_contact, activation, pas)
                 fz = calcul(exe, ech, nom, relaxation(activation), modele, type_contact, pas)
