@@ -21,7 +21,8 @@ adding up to that force (the checks of contact_grand_pas).
     the next step's prediction turned into a crushed punch ("jacobien negatif", non abouti).
     The release is bounded now only where the step follows the node's own motion (at most
     ten periods of the node on its elements), as in the impacts of newmark_choc_penalisation.
-    Rows: the press, lift and press in steps of 0.05, 0.5 and 1.
+    Rows: the press, lift and press in steps of 0.05, 0.5 and 1, and in steps of 0.5 with the
+    consistent mass (plane punch).
   - CONTACT_TYPE 4 takes the internal force of the slave nodes, which only the static
     calculations pass to the nodes: the dynamic ones stopped at the first contact on
     "composante inexistante". They refuse it at reading now, naming the type, the
@@ -93,6 +94,18 @@ def main():
                                                                              abs(f - f_statique) / abs(f_statique)))
                 ech.verifie(abs(f - f_statique) <= ecart * abs(f_statique),
                             "%s: F %r, non_dyna_contact %r" % (nom, f, f_statique))
+    # the penalty's lift with the consistent mass, whose diagonal the release's test reads
+    ecrit = kv.ecrit
+    kv.ecrit = lambda chemin, texte, mode="w": ecrit(chemin, texte.replace(
+        "resultats\n", "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_CONSISTANTE\nresultats\n"), mode)
+    try:
+        newmark = grand_pas.calcul(exe, ech, "dynamique_implicite", 2, "plan_decale", 0.5, *APPUI_LEVEE_APPUI)
+    finally:
+        kv.ecrit = ecrit
+    statique = grand_pas.calcul(exe, ech, "non_dyna_contact", 2, "plan_decale", 0.5, *APPUI_LEVEE_APPUI)
+    if newmark is not None and statique is not None:
+        ech.verifie(abs(newmark[1] - statique[1]) <= 1e-6 * abs(statique[1]),
+                    "%s, masse consistante: F %r, non_dyna_contact %r" % (newmark[0], newmark[1], statique[1]))
     refus_type_4(exe, ech)
     ech.fin()
 
