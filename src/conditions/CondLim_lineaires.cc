@@ -190,6 +190,8 @@ void CondLim::CondlineaireImpose(Mat_abstraite& mat, Vecteur& sm, Vecteur* vec2)
 {
   for (const lineaires& l : sauveLineaires)
   {
+    // a relation imposed in one operation is held already, by the row it left in the matrix
+    if (!l.repere_change) continue;
     const int p = l.pt(l.indice);
     Val_imposee_Mat(mat, sm, p, l.beta, vec2);
     Val_imposee_Sm(sm, p, l.beta, vec2);
@@ -227,6 +229,8 @@ void CondLim::RepInitiaux(Vecteur& sol) const
 {
   for (const lineaires& l : sauveLineaires)
   {
+    // (the system was brought back to the unknowns of before such a relation at once)
+    if (!l.repere_change) continue;
     double v = 0.;
     const int n = l.valRep.Taille();
     for (int i = 1; i <= n; ++i) v += l.valRep(i) * sol(l.pt(i));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "control/ParaAlgoControle.h"
+#include "enums/EnumTypeCalcul.h"
 #include "frame/ConstMath.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
@@ -1055,6 +1056,17 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       {
         std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << t
                   << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4 ";
+        val.Erreur();
+      }
+      // type 4 reads the internal force of its slave nodes, which only the static
+      // calculations pass to the nodes: elsewhere it would stop at its first contact
+      const EnumTypeCalcul calcul =
+          ParaGlob::param != nullptr ? ParaGlob::param->TypeCalcul_maitre() : aucun_TYPE_de_CALCUL;
+      if (t == 4 && calcul != combiner && Evolution_temporelle_du_calcul(calcul) == DYNAMIQUE)
+      {
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 4 n'est pas disponible pour le calcul "
+                  << Nom_TypeCalcul(calcul) << " , seulement pour non_dynamique et non_dyna_contact ; "
+                  << "prendre le type 2 (penalisation) ";
         val.Erreur();
       }
       contact_type = t;

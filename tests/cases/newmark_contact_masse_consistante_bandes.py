@@ -12,7 +12,9 @@ For each row, each LAPACK band runs to TEMPSFIN (exit 0) with the increments of 
 CARREE, and the displacements, velocities and accelerations of every node at the end equal
 those of CARREE (as BANDE_SYMETRIQUE's do, on the first row) to 1e-8 of the largest of each kind (the runs
 differ by the rounding of their factors, carried through the Newton iterations: up to 6e-10
-here)."""
+here). The rows of CONTACT_TYPE 3, whose conditions are imposed and taken back in one
+operation each, carry that rounding into the accelerations of the impact a little further:
+1e-7 for them (2e-8 on the axisymmetric ring's GAMMA with GAUSS, its U within 4e-10)."""
 import os
 import re
 
@@ -28,6 +30,7 @@ STOCKAGES_LIGNES = tuple(s for s in STOCKAGES if s[0] != "BANDE_SYMETRIQUE")
 V_CHUTE = 1000.   # mm/s, the block's velocity towards the base
 JEU = 1e-4        # mm between the block and the base at the start
 TOLERANCE = 1e-8
+TOLERANCE_TYPE_3 = 1e-7
 
 
 def melange(coords, elements, refs):
@@ -157,7 +160,8 @@ def main():
                 plus_grand = max(abs(v) for v in valeurs)
                 ecart = max(abs(a - b) for a, b in zip(etat[genre], valeurs))
                 print("  %s, %s: ecart relatif %.2g" % (stockage, genre, ecart / plus_grand if plus_grand else ecart))
-                ech.verifie(ecart <= TOLERANCE * plus_grand, "%s: %s differe de %g de CARREE (plus grande valeur %g)"
+                tolerance = TOLERANCE_TYPE_3 if type_contact == 3 else TOLERANCE
+                ech.verifie(ecart <= tolerance * plus_grand, "%s: %s differe de %g de CARREE (plus grande valeur %g)"
                             % (nom, genre, ecart, plus_grand))
     ech.fin()
 

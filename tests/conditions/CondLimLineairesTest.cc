@@ -282,4 +282,27 @@ TEST_F(CondLimLineaire, OneOperationLeavesTheSystemInTheInitialUnknowns)
   for (int i = 1; i <= 7; ++i) EXPECT_NEAR(u(i), ref(i), 1e-10) << i;
 }
 
+// A relation by change of frame and one imposed in one operation, then the blocking and the
+// return to the initial unknowns as an iteration runs them for both: the blocking and the
+// return leave the second alone, which its row in the matrix holds already.
+TEST_F(CondLimLineaire, BlockingAndReturnAfterAOneOperationRelation)
+{
+  const Mat_pleine k = Spd(7);
+  const Vecteur f = SecondMembre(7);
+  const Relation r1{Liste({5, 1}), Valeurs({1., 0.5}), 0.};
+  const Relation r2{Liste({6, 2, 4}), Valeurs({2., -1., 0.5}), 0.75};
+  CondLim cl;
+  Mat_pleine m(k);
+  Vecteur sm(f);
+  cl.CondlineaireCHRepere(m, sm, r1.pt, r1.val, r1.beta, nullptr);
+  cl.CondiLineaireImposeComplet(m, sm, r2.pt, r2.val, r2.beta, nullptr);
+  cl.CondlineaireImpose(m, sm, nullptr);
+  Vecteur u = m.Resol_syst(sm);
+  cl.RepInitiaux(u);
+  EXPECT_NEAR(Valeur(r1, u), r1.beta, 1e-10);
+  EXPECT_NEAR(Valeur(r2, u), r2.beta, 1e-10);
+  const Vecteur ref = Lagrange(k, f, {r1, r2});
+  for (int i = 1; i <= 7; ++i) EXPECT_NEAR(u(i), ref(i), 1e-10) << i;
+}
+
 }  // namespace

@@ -150,6 +150,13 @@ class AlgoriNewmark : public Algori
   // release force, ElContact::Liberation_bornee) are released; the accelerations and the
   // external forces at t+dt lose that force, which belonged to the step only.
   void Liberations_contact(LesContacts*);
+  // Whether the step follows the slave node's own motion (a few periods of the node on its
+  // elements at most): only then does a penalty element leaving its face in the step give
+  // back no more than it held (ElContact::Liberation_bornee). A step far longer moves the
+  // node quasi-statically, and a release force would stand in the balance of t+dt as a
+  // load: taken away from the accelerations after, it is a jump of M^-1 F that the next
+  // step's prediction turns into a crushed mesh.
+  bool Rebond_suivi(const ElContact&, const Nb_assemb& casX) const;
   // Rebuilds li_gene_asso and sizes the imposed values.
   void Indices_imposes(LesMaillages*, LesReferences*, LesCondLim*, double temps);
   // Renumbering of the positions' case without contact (OPTIMISATION_POINTEURS_ASSEMBLAGE),

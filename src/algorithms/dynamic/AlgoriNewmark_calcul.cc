@@ -618,6 +618,28 @@ AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
   return l;
 }
 
+bool AlgoriNewmark::Rebond_suivi(const ElContact& c, const Nb_assemb& casX) const
+{
+  if (c.Actif() == 0)
+    return true;
+  const Noeud* s = c.Const_Esclave();
+  const int p = s->Pointeur_assemblage(X1, casX.n);
+  if (p <= 0)
+    return true;
+  const int d = ParaGlob::AxiSymetrie() ? ParaGlob::Dimension() - 1 : ParaGlob::Dimension();
+  // the node's inertia over the step, a0 F m, against the stiffness its elements give it
+  // (mato holds the elements' tangent alone here): their ratio is 1 / (beta (omega dt)^2)
+  double inertie = 0., raideur = 0.;
+  for (int k = 0; k < d; ++k)
+  {
+    inertie += std::fabs((*mat_masse)(p + k, p + k));
+    raideur += std::fabs((*mato)(p + k, p + k));
+  }
+  // a step of more than ten periods of the node on its elements follows no rebound of it
+  const double omega_dt_maxi = 20. * ConstMath::Pi;
+  return inertie * beta_newmark() * omega_dt_maxi * omega_dt_maxi >= raideur;
+}
+
 void AlgoriNewmark::Liberations_contact(LesContacts* lesContacts)
 {
   const Nb_assemb casX = t_assemb(1);
@@ -859,7 +881,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   {
     // a penalty element leaving its face gives back no more than the energy it holds
     for (ElContact* c : lesContacts->LesElementsDeContact())
-      c->Liberation_bornee(contact_type == 2);
+      c->Liberation_bornee(contact_type == 2 && Rebond_suivi(*c, casX));
     if (!RaidSmEnerContact(lesContacts, *assemblage_X, residu_contact, *mato))
       return false;
     if (bavard)
@@ -948,6 +970,8 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesCondLim->CoLinCHrepere_int(*mato, vglobaal, casX, vglob_stat);
   if (contact_type == 1)
     lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *conditions_contact, casX, vglob_stat);
+  else if (contact_type == 3)
+    lesCondLim->CoLinUneOpe_ext(*mato, vglobaal, *conditions_contact, casX, vglob_stat);
   lesCondLim->ReacApresCHrepere(vglobaal, lesMail, lesRef, casX, 0);
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, casX, 0, vglob_stat);
   lesCondLim->CoLinBlocage(*mato, vglobaal, casX, vglob_stat);
