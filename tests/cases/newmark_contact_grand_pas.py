@@ -6,8 +6,8 @@ check found it balanced without the node, its reaction a rounding: the node stay
 with no force, the punch's force a rounding too, exit 0. The re-analysis now brings the nodes
 of its elements onto their faces before its first check.
 
-The punch "decale" in 3D, plane strain and axisymmetry, CONTACT_TYPE 1, steps of 0.05, 0.5,
-1 and 1.5, and steps of 1 with OPTIMISATION_NUMEROTATION 1 (the re-analysis renumbers the
+The punch "decale" in 3D, plane strain and axisymmetry, CONTACT_TYPE 1 and 3, steps of 0.05,
+0.5, 1 and 1.5, and steps of 1 with OPTIMISATION_NUMEROTATION 1 (the re-analysis renumbers the
 unknowns with its new elements). The mass is that of steel and the steps are long: the press
 is quasi-static, its force at t = 3 that of the press in 20 static steps within 1e-5 (the
 inertia of the small steps weighs some 1e-6), every bottom node of the punch in the .cont,
@@ -25,8 +25,8 @@ TOLERANCE = 1e-5
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    lignes = [(1, p, pas, "") for p in POINCONS for pas in PAS]
-    lignes += [(1, p, 1.0, RENUMEROTE) for p in POINCONS]
+    lignes = [(t, p, pas, "") for t in (1, 3) for p in POINCONS for pas in PAS]
+    lignes += [(t, p, 1.0, RENUMEROTE) for t in (1, 3) for p in POINCONS]
     if kv.sanitise(exe):
         lignes = [l for l in lignes if l[2] != 0.05]
     references = {}
