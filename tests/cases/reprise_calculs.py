@@ -526,12 +526,20 @@ CAS = [
      (2, 6), None),
     ("relaxation", relaxation(), (2, 6), regime_pas),
     ("combiner", combiner(), (1, 2, 6), regime_combiner),
+    # the forces of a step evaluated at its start (Chung-Lee) or at time points inside it
+    # (Bonelli): the elements' state at t is not that of the positions at t; the bar's step
+    # is lowered by the step control
+    ("chung_lee_barre", barre_explicite("dynamique_explicite_chung_lee"), (2, 5, 9), pas_abaisse),
+    ("chung_lee_oscillateur", oscillateur("dynamique_explicite_chung_lee", "PARA_TYPE_DE_CALCUL\n  beta= 1.0"),
+     (1, 6), None),
+    ("bonelli_barre", barre_explicite("dynamique_explicite_bonelli"), (2, 5, 9), pas_abaisse),
+    ("bonelli_oscillateur", oscillateur("dynamique_explicite_bonelli"), (2, 6), None),
 ]
 
 
 # the rows whose record, stripped of the newer blocks, is read again: the restart increment
 # (its place in the row's restarts) of a row whose records hold every such block
-ANCIEN_FORMAT = {"newmark_hht_impact": 1, "zhai": 0}
+ANCIEN_FORMAT = {"newmark_hht_impact": 1, "zhai": 0, "chung_lee_barre": 1, "bonelli_oscillateur": 0}
 
 
 def lance(exe, ech, rep, nom):
@@ -542,7 +550,8 @@ def lance(exe, ech, rep, nom):
 
 def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
-    forces, contact forces, Zhai's accelerations), the contact elements' state at t, the
+    forces, contact forces, Zhai's accelerations, the positions of the last forces of Chung-Lee
+    and Bonelli), the contact elements' state at t, the
     distance of the contact search and the force scale of the converged increments."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):

@@ -3,6 +3,7 @@
 
 #include "algorithms/explicit/Algori_chung_lee.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -203,6 +204,24 @@ void Algori_chung_lee::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail,
                                   divStock, charge, lesCondLim, lesContacts, resultats);
   acceleration_calculee.Change_taille(X_t.Taille());
   acceleration_calculee.Zero();
+  // the forces of a step are those of its start: the elements' state at t that the record
+  // holds was evaluated at the positions of the step before
+  if (std::find(etats_repris.begin(), etats_repris.end(), "X_forces") != etats_repris.end())
+    Metrique_t_aux_positions(lesMail, cas_assemblage(3), X_forces);
+}
+
+AlgoriDynaExpli::Etats_pas Algori_chung_lee::Etats_pas_precedent(bool a_ecrire)
+{
+  const int n = X_t.Taille();
+  if (!a_ecrire)
+  {
+    X_forces.Change_taille(n);
+    delta_X.Change_taille(n);
+  }
+  // nothing before the first step
+  if (n == 0 || X_forces.Taille() != n || delta_X.Taille() != n)
+    return {};
+  return {{"X_forces", &X_forces}, {"delta_X", &delta_X}};
 }
 
 void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -275,6 +294,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+    X_forces = X_tdt;
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
     // values of the imposed dofs
@@ -327,7 +347,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     // Energies of the state at t, the start of the step: the forces just assembled are those
     // of X_t and the forces at t those of the previous positions, so the work of the
     // internal and external forces is taken over the previous increment (still in delta_X,
-    // zero at the first step and after a restart), between the two states where they were
+    // zero at the first step, read back by a restart), between the two states where they were
     // computed. Over this step's increment the trapezoid would pair the forces of X_t with
     // those of the step before and the balance would drift without bound.
     CalEnergieAffichage(1., vitesse_t, *matrice_masse_reference, delta_X, icharge, apres_reprise,
