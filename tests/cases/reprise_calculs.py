@@ -534,6 +534,19 @@ CAS = [
      (1, 6), None),
     ("bonelli_barre", barre_explicite("dynamique_explicite_bonelli"), (2, 5, 9), pas_abaisse),
     ("bonelli_oscillateur", oscillateur("dynamique_explicite_bonelli"), (2, 6), None),
+    # the punch narrower than the base, so that no slave node stands over a master edge, where
+    # the face it is pressed on is a tie; the contact elements read back are followed, not
+    # searched for again
+    ("chung_lee_impact",
+     dict(impact("dynamique_explicite_chung_lee", dt="1.e-8", tfin="3.e-7",
+                 dedies="para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX"),
+          **{"haut.kor": pave("HAUT", 2, 2, 0, 0.9, 0.5, 0.5002)}),
+     autour_du_contact, regime_contact),
+    ("zhai_impact",
+     dict(impact("dynamique_explicite_zhai", dt="1.e-8", tfin="3.e-7",
+                 dedies="para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX"),
+          **{"haut.kor": pave("HAUT", 2, 2, 0, 0.9, 0.5, 0.5002)}),
+     autour_du_contact, regime_contact),
 ]
 
 
