@@ -206,8 +206,14 @@ void Algori_chung_lee::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail,
   acceleration_calculee.Zero();
   // the forces of a step are those of its start: the elements' state at t that the record
   // holds was evaluated at the positions of the step before
-  if (std::find(etats_repris.begin(), etats_repris.end(), "X_forces") != etats_repris.end())
+  auto repris = [this](const char* nom) {
+    return std::find(etats_repris.begin(), etats_repris.end(), nom) != etats_repris.end();
+  };
+  if (repris("X_forces"))
     Metrique_t_aux_positions(lesMail, cas_assemblage(3), X_forces);
+  if (repris("X_tdt"))
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt_noeuds, X1, cas_assemblage(3));
+  maillages = lesMail;
 }
 
 AlgoriDynaExpli::Etats_pas Algori_chung_lee::Etats_pas_precedent(bool a_ecrire)
@@ -217,11 +223,25 @@ AlgoriDynaExpli::Etats_pas Algori_chung_lee::Etats_pas_precedent(bool a_ecrire)
   {
     X_forces.Change_taille(n);
     delta_X.Change_taille(n);
+    X_tdt_noeuds.Change_taille(n);
+    return {{"X_forces", &X_forces}, {"delta_X", &delta_X}, {"X_tdt", &X_tdt_noeuds}};
   }
   // nothing before the first step
-  if (n == 0 || X_forces.Taille() != n || delta_X.Taille() != n)
+  if (n == 0 || X_forces.Taille() != n || delta_X.Taille() != n || maillages == nullptr)
     return {};
-  return {{"X_forces", &X_forces}, {"delta_X", &delta_X}};
+  Etats_pas etats{{"X_forces", &X_forces}, {"delta_X", &delta_X}};
+  // a contact that puts the slave nodes onto their faces does so at t+dt, after the step
+  X_tdt_noeuds.Change_taille(n);
+  X_t_noeuds.Change_taille(n);
+  maillages->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt_noeuds, X1, cas_assemblage(3));
+  maillages->Vect_loc_vers_glob(TEMPS_t, X1, X_t_noeuds, X1, cas_assemblage(3));
+  for (int i = 1; i <= n; ++i)
+    if (X_tdt_noeuds(i) != X_t_noeuds(i))
+    {
+      etats.emplace_back("X_tdt", &X_tdt_noeuds);
+      break;
+    }
+  return etats;
 }
 
 void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
