@@ -366,6 +366,16 @@ _fin_point_info_
 """) % (calcul, para, dt, tfin, dedies)}
 
 
+def impact_etroit(calcul, contact_type=2, tfin="3.e-7"):
+    """The impact with a lumped mass and a punch narrower than the base (0.9 on 1), so that no
+    slave node stands over a master edge, where the face it is pressed on is a tie."""
+    f = impact(calcul, dt="1.e-8", tfin=tfin,
+               dedies="para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX")
+    f["haut.kor"] = pave("HAUT", 2, 2, 0, 0.9, 0.5, 0.5002)
+    f["r.info"] = f["r.info"].replace("CONTACT_TYPE 2", "CONTACT_TYPE %d" % contact_type)
+    return f
+
+
 def presse_statique(calcul, contact_type, para="", tfin="1."):
     """The same punch 1e-3 above the base pressed down statically by its top, 3e-3 at
     t = 0.5, then lifted back: free, pressed, then released."""
@@ -526,12 +536,28 @@ CAS = [
      (2, 6), None),
     ("relaxation", relaxation(), (2, 6), regime_pas),
     ("combiner", combiner(), (1, 2, 6), regime_combiner),
+    # the forces of a step evaluated at its start (Chung-Lee) or at time points inside it
+    # (Bonelli): the elements' state at t is not that of the positions at t; the bar's step
+    # is lowered by the step control
+    ("chung_lee_barre", barre_explicite("dynamique_explicite_chung_lee"), (2, 5, 9), pas_abaisse),
+    ("chung_lee_oscillateur", oscillateur("dynamique_explicite_chung_lee", "PARA_TYPE_DE_CALCUL\n  beta= 1.0"),
+     (1, 6), None),
+    ("bonelli_barre", barre_explicite("dynamique_explicite_bonelli"), (2, 5, 9), pas_abaisse),
+    ("bonelli_oscillateur", oscillateur("dynamique_explicite_bonelli"), (2, 6), None),
+    # the contact elements read back are followed from one step to the next, not searched for
+    # again
+    ("chung_lee_impact", impact_etroit("dynamique_explicite_chung_lee"), autour_du_contact, regime_contact),
+    # contact type 3 puts the slave nodes onto their faces at t+dt after the step, where
+    # Chung-Lee evaluates the next step's forces: restarted at the first increment with contact
+    ("chung_lee_impact_type3", impact_etroit("dynamique_explicite_chung_lee", 3, tfin="2.4e-7"),
+     lambda complet: (next(k for k in sorted(complet) if actifs(complet[k]) > 0),), None),
+    ("zhai_impact", impact_etroit("dynamique_explicite_zhai"), autour_du_contact, regime_contact),
 ]
 
 
 # the rows whose record, stripped of the newer blocks, is read again: the restart increment
 # (its place in the row's restarts) of a row whose records hold every such block
-ANCIEN_FORMAT = {"newmark_hht_impact": 1, "zhai": 0}
+ANCIEN_FORMAT = {"newmark_hht_impact": 1, "zhai": 0, "chung_lee_barre": 1, "bonelli_oscillateur": 0}
 
 
 def lance(exe, ech, rep, nom):
@@ -542,7 +568,8 @@ def lance(exe, ech, rep, nom):
 
 def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
-    forces, contact forces, Zhai's accelerations), the contact elements' state at t, the
+    forces, contact forces, Zhai's accelerations, the positions of the last forces of Chung-Lee
+    and Bonelli), the contact elements' state at t, the
     distance of the contact search and the force scale of the converged increments."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):

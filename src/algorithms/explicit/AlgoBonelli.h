@@ -70,6 +70,9 @@ class AlgoBonelli : public AlgoriExplicite
 
   // Prints the prompt and returns false: the interactive mode runs no step.
   bool ActionInteractiveAlgo() override;
+  // In the records: the positions of the last force evaluation of the step, at a time
+  // point inside it, where the elements' state at t was evaluated.
+  Etats_pas Etats_pas_precedent(bool a_ecrire) override;
 
   // b_b and omega_b of k_max and rho (b_lu: b_b read, 0 when not given, then derived from
   // rho); false when rho is outside the range of k_max (or k_max outside 1..3), the
@@ -148,6 +151,7 @@ class AlgoBonelli : public AlgoriExplicite
   Vecteur vglob_int, vglob_ext, vglob_total;  // forces of the last evaluation
   Vecteur vglob_contact;        // contact forces (sized with a slave mesh)
   Vecteur V_n_plus;             // velocity at t_n after the jump
+  Vecteur X_forces;             // positions of the step's last force evaluation
   Vecteur X_bloque, V_bloque, G_bloque;  // imposed values, one per entry of liste_ddl_bloques
   std::list<LesCondLim::Gene_asso> liste_ddl_bloques;
   Tableau<Nb_assemb> tab_nb_assemb;  // cases X, V, GAMMA

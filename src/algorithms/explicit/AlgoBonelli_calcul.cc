@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/explicit/AlgoBonelli.h"
@@ -373,6 +374,7 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
   E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
   icharge = 0;
   Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
+  bool X_forces_repris = false;
   if (Num_restart() != 0)
   {
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
@@ -385,6 +387,8 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     Gestion_pas_de_temps(lesMail, 2);
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combi_ddl);
     Indices_bloques(charge->Temps_courant());
+    for (const std::string& nom : Reprise_etats_pas_precedent())
+      X_forces_repris = X_forces_repris || nom == "X_forces";
   }
   if (ParaGlob::param->TypeCalcul_maitre() == dynamique_explicite_bonelli)
     Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
@@ -412,6 +416,21 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     E_cin_0 = 0.5 * (vitesse_t * p_n);  // reference of the balance: the kinetic energy at the start
   Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
                      lesCondLim, lesContacts, resultats, true);
+  // the elements' state at t that the record holds is that of the last time point of the
+  // step before, inside it
+  if (X_forces_repris)
+    Metrique_t_aux_positions(lesMail, casG, X_forces);
+}
+
+AlgoBonelli::Etats_pas AlgoBonelli::Etats_pas_precedent(bool a_ecrire)
+{
+  const int n = X_t.Taille();
+  if (!a_ecrire)
+    X_forces.Change_taille(n);
+  // nothing before the first step
+  if (n == 0 || X_forces.Taille() != n)
+    return {};
+  return {{"X_forces", &X_forces}};
 }
 
 void AlgoBonelli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,
@@ -552,6 +571,8 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
           else
           {
             F_int_tdt = vglob_int;
+            if (k == k_max && j == nb_pt_int_t)
+              X_forces = X_tdt;
             BonCombine(1., vglob_ext, 1., vglob_int, 0., vglob_int, vglob_total);
             BonAjoute(deltatSurDeux_incre * phi1 * w_j, F_int_tdt, Fint_phi1);
             BonAjoute(deltatSurDeux_incre * phi2 * w_j, F_int_tdt, Fint_phi2);

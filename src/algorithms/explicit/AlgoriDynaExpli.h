@@ -9,6 +9,8 @@
 
 #include <iosfwd>
 #include <list>
+#include <string>
+#include <vector>
 
 #include "algorithms/explicit/AlgoriExplicite.h"
 #include "conditions/LesCondLim.h"
@@ -167,6 +169,8 @@ class AlgoriDynaExpli : public AlgoriExplicite
   void Signale_echec(const Charge& charge);
   bool echec_assemblage = false;            // a force assembly failed in the last loop
   bool etat_non_fini = false;               // that failure: a step whose state is not finite
+  // the states of the step before that the restart put back (names of Etats_pas_precedent)
+  std::vector<std::string> etats_repris;
 
  private:
   // The time loop of the historical variants; zero_initial: variant 2.

@@ -166,6 +166,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
   icharge = 0;
   Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
   apres_reprise = false;
+  etats_repris.clear();
   if (Num_restart() != 0)
   {
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
@@ -178,7 +179,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combinaison_ddl);
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     // what the scheme carries from the step before (Zhai's accelerations of t - dt)
-    Reprise_etats_pas_precedent();
+    etats_repris = Reprise_etats_pas_precedent();
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }

@@ -35,7 +35,9 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   icharge++;
   int validation = 1;
   int sortie = 0;
-  bool premier_calcul = true;
+  // the contact elements read back are those of a step of the run it continues: they are
+  // followed as from one step to the next, not searched again from nothing
+  bool premier_calcul = !(apres_reprise && Reprise_dans_la_boucle());
   bool arret = false;
   bool avance_non_validee = false;
   int fin_chargement = 0;

@@ -12,6 +12,7 @@
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
 #include "contact/LesContacts.h"
+#include "elements/Element.h"
 #include "enums/Enum_ddl.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -213,6 +214,31 @@ void AlgoriExplicite::Libere_apres_reprise(LesMaillages* lesMail, LesReferences*
 {
   Ddl_liberes_apres_lecture(lesMail, cas_combi);
   lesCondLim->Validation_blocage(lesRef, charge.Temps_courant());
+}
+
+void AlgoriExplicite::Metrique_t_aux_positions(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X)
+{
+  Vecteur X_t_noeuds(X.Taille()), X_tdt_noeuds(X.Taille());
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t_noeuds, X1, cas);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt_noeuds, X1, cas);
+  // at t + dt too: the state at t + dt the evaluation leaves is that of t, as after a commit
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, X, X1, cas);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X, X1, cas);
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
+    {
+      try
+      {
+        lesMail->Element_LesMaille(i, j).CalculResidu_tdt(pa);
+      }
+      catch (...)
+      {
+        // an element that cannot be evaluated there forms its metric from the nodes
+        RelanceSiSortie();
+      }
+    }
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, X_t_noeuds, X1, cas);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt_noeuds, X1, cas);
 }
 
 bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_dfc, bool parle, bool fin_ligne,

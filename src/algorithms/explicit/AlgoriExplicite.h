@@ -89,6 +89,14 @@ class AlgoriExplicite : public Algori
   void Retire_forces_visqueuses(const Mat_abstraite& masse, Mat_abstraite*& viscosite, Vecteur& forces,
                                 Vecteur& residu);
 
+  // After a restart, for a scheme whose last force evaluation of a step is not at the
+  // positions the step ends with: the elements' state at t was evaluated at X (numbered by
+  // case cas), and the record holds its stresses but not its metric, which the first
+  // evaluation would form from the nodes at t. One residual evaluation of every element with
+  // the nodes at X (at t and t+dt) stores that metric in its points for the increment to
+  // come; the nodes then get their positions back.
+  void Metrique_t_aux_positions(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X);
+
   // After the restart: the dofs freed, the blocked ones validated at the current time.
   static void Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                                    const Charge& charge, int cas_combi);

@@ -3,6 +3,7 @@
 
 #include "algorithms/explicit/Algori_chung_lee.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -203,6 +204,44 @@ void Algori_chung_lee::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail,
                                   divStock, charge, lesCondLim, lesContacts, resultats);
   acceleration_calculee.Change_taille(X_t.Taille());
   acceleration_calculee.Zero();
+  // the forces of a step are those of its start: the elements' state at t that the record
+  // holds was evaluated at the positions of the step before
+  auto repris = [this](const char* nom) {
+    return std::find(etats_repris.begin(), etats_repris.end(), nom) != etats_repris.end();
+  };
+  if (repris("X_forces"))
+    Metrique_t_aux_positions(lesMail, cas_assemblage(3), X_forces);
+  if (repris("X_tdt"))
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt_noeuds, X1, cas_assemblage(3));
+  maillages = lesMail;
+}
+
+AlgoriDynaExpli::Etats_pas Algori_chung_lee::Etats_pas_precedent(bool a_ecrire)
+{
+  const int n = X_t.Taille();
+  if (!a_ecrire)
+  {
+    X_forces.Change_taille(n);
+    delta_X.Change_taille(n);
+    X_tdt_noeuds.Change_taille(n);
+    return {{"X_forces", &X_forces}, {"delta_X", &delta_X}, {"X_tdt", &X_tdt_noeuds}};
+  }
+  // nothing before the first step
+  if (n == 0 || X_forces.Taille() != n || delta_X.Taille() != n || maillages == nullptr)
+    return {};
+  Etats_pas etats{{"X_forces", &X_forces}, {"delta_X", &delta_X}};
+  // a contact that puts the slave nodes onto their faces does so at t+dt, after the step
+  X_tdt_noeuds.Change_taille(n);
+  X_t_noeuds.Change_taille(n);
+  maillages->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt_noeuds, X1, cas_assemblage(3));
+  maillages->Vect_loc_vers_glob(TEMPS_t, X1, X_t_noeuds, X1, cas_assemblage(3));
+  for (int i = 1; i <= n; ++i)
+    if (X_tdt_noeuds(i) != X_t_noeuds(i))
+    {
+      etats.emplace_back("X_tdt", &X_tdt_noeuds);
+      break;
+    }
+  return etats;
 }
 
 void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -221,7 +260,9 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
   icharge++;
   int validation = 1;
   int sortie = 0;
-  bool premier_calcul = true;
+  // the contact elements read back are those of a step of the run it continues: they are
+  // followed as from one step to the next, not searched again from nothing
+  bool premier_calcul = !(apres_reprise && Reprise_dans_la_boucle());
   bool arret = false;
   bool avance_non_validee = false;
   int fin_chargement = 0;
@@ -275,6 +316,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+    X_forces = X_tdt;
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
     // values of the imposed dofs
@@ -327,7 +369,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     // Energies of the state at t, the start of the step: the forces just assembled are those
     // of X_t and the forces at t those of the previous positions, so the work of the
     // internal and external forces is taken over the previous increment (still in delta_X,
-    // zero at the first step and after a restart), between the two states where they were
+    // zero at the first step, read back by a restart), between the two states where they were
     // computed. Over this step's increment the trapezoid would pair the forces of X_t with
     // those of the step before and the balance would drift without bound.
     CalEnergieAffichage(1., vitesse_t, *matrice_masse_reference, delta_X, icharge, apres_reprise,

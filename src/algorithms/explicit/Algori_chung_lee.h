@@ -41,6 +41,11 @@ class Algori_chung_lee : public AlgoriDynaExpli
   void lecture_Parametres(UtilLecture& entreePrinc) override;
   // Step under L / sqrt(4 beta - 3), L the shortest transit time (at 0 for cas 1, at t for 2).
   bool Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas) override;
+  // In the records: the positions of the last step's forces, where the elements' state at t
+  // was evaluated, that step's position change, whose work the next step counts, and, when a
+  // contact moved the nodes at t+dt after the step, those positions, where the next step's
+  // forces are evaluated.
+  Etats_pas Etats_pas_precedent(bool a_ecrire) override;
 
   double Beta() const { return paraTypeCalcul(1); }
 
@@ -52,6 +57,9 @@ class Algori_chung_lee : public AlgoriDynaExpli
   double coef_V_gamma_tdt = 0.;             // 3/2
   double coef_V_gamma_t = 0.;               // -1/2
   Vecteur acceleration_calculee;            // accelerations solved in the step
+  Vecteur X_forces;                         // positions at which the step's forces were evaluated
+  Vecteur X_tdt_noeuds, X_t_noeuds;         // the nodes' positions when a record is written
+  LesMaillages* maillages = nullptr;        // not owned: the meshes of InitAlgorithme
 
  private:
   // beta <= 3/4 has no stability bound: refused, with the caller named; a warning outside
