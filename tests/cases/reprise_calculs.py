@@ -543,7 +543,8 @@ def lance(exe, ech, rep, nom):
 def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
     forces, contact forces, Zhai's accelerations), the contact elements' state at t, the
-    distance of the contact search and the force scale of the converged increments."""
+    distance of the contact search, the force scale of the converged increments and the
+    metric at t of the integration points."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):
         mots = ligne.split()
@@ -555,6 +556,7 @@ def sans_blocs_recents(texte):
         dans_bloc = False
         if mots[:1] in (["etat_t:"], ["echelle_forces_convergees:"]):
             continue
+        ligne = re.sub(r"^(\.\.\.pt_int= \d+ ) meti_t: .*$", r"\1", ligne)
         sortie.append(re.sub(r" delta_X_max= \S+", "", ligne))
     return "".join(sortie)
 

@@ -35,7 +35,8 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   icharge++;
   int validation = 1;
   int sortie = 0;
-  bool premier_calcul = true;
+  // after a restart the contacts are followed from those read, as from one step to the next
+  bool premier_calcul = !(apres_reprise && Reprise_dans_la_boucle());
   bool arret = false;
   bool avance_non_validee = false;
   int fin_chargement = 0;
@@ -116,10 +117,11 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     if (contact_actif)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
     bool arret_residu = false;
+    // the search for new contacts spans the change of positions of the step before
+    const double delta = (apres_reprise && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
     const Etat_passe etat =
         Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
-                     contact_actif, affichage_increment, premier_calcul, icharge >= 2, arret_residu,
-                     delta_X.Max_val_abs(), false);
+                     contact_actif, affichage_increment, premier_calcul, icharge >= 2, arret_residu, delta, false);
     if (etat != PASSE_RESOLUE)
     {
       // a failure as a static equilibrium ends the loop
