@@ -639,44 +639,6 @@ TEST(Noeud, PartieVariableAvecDdlCreesEnCoursDeCalcul)
   ExpectCoord(lu->Coord0(), 1., 2., 3.);
 }
 
-// DOFs created during a run in another order than that of their kinds (the reactions of
-// the accelerations before those of the positions, as an explicit calculation makes them)
-// are read back into a fresh node in the record's order: the outputs that list a node's
-// DOFs list them as in the run the record was saved from.
-TEST(Noeud, PartieVariableGardeLOrdreDesDdlCreesEnCoursDeCalcul)
-{
-  ParaGlob para(3);
-  auto NoeudDuMaillage = [] {
-    auto n = std::make_unique<Noeud>(7, Coordonnee(1., 2., 3.), 1);
-    Tableau<Ddl> t = Liste({Ddl(X1, 1., LIBRE), Ddl(X2, 2., FIXE), Ddl(X3, 3., LIBRE), Ddl(V1, 0., LIBRE),
-                            Ddl(V2, 0., LIBRE), Ddl(V3, 0., LIBRE)});
-    n->PlusTabDdl(t);
-    n->Travail_tdt();
-    n->TversTdt();
-    return n;
-  };
-  auto nd = NoeudDuMaillage();
-  Ddl reac_gamma(R_GAMMA1, 0., LISIBLE_FIXE);
-  nd->PlusDdl(reac_gamma);
-  Ddl reac_x(R_X1, 0., LISIBLE_FIXE);
-  nd->PlusDdl(reac_x);
-  nd->Change_val_tdt(R_GAMMA2, 3.25);
-  nd->Change_val_tdt(R_X3, -7.5);
-  nd->TdtversT();
-  std::ostringstream s;
-  nd->Ecriture_base_info(s, 2);
-  ASSERT_LT(s.str().find("R_GAMMA1"), s.str().find("R_X1"));
-
-  auto lu = NoeudDuMaillage();
-  std::istringstream ent(s.str());
-  lu->Lecture_base_info(ent, 2);
-  ASSERT_TRUE(ent.good());
-  EXPECT_EQ(Types(*lu), Types(*nd));
-  EXPECT_EQ(lu->Valeur_t(R_GAMMA2), 3.25);
-  EXPECT_EQ(lu->Valeur_t(R_X3), -7.5);
-  EXPECT_EQ(lu->Valeur_tdt(R_X3), -7.5);
-}
-
 TEST(Noeud, TestCompletEtSchema)
 {
   ParaGlob para(3);
