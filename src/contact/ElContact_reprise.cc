@@ -89,7 +89,9 @@ void ElContact::Ecri_base_info_ElContact(std::ostream& sort) const
   for (int k = 1; k <= positions_esclave.Taille(); ++k) sort << " " << positions_esclave(k);
   sort << " penalisations= " << indice_valeurs_penalisation << " " << valeurs_penalisation.Taille();
   for (int k = 1; k <= valeurs_penalisation.Taille(); ++k) sort << " " << valeurs_penalisation(k);
-  sort << " ";
+  // the contact point the next increment starts from: an explicit calculation follows the
+  // contacts after committing the step, which moves it off that of t
+  sort << " Mtdt_suivant= " << Mtdt << " ";
 }
 
 void ElContact::Lec_base_info_ElContact(std::istream& ent)
@@ -232,4 +234,16 @@ void ElContact::Lecture_etat_t(std::istream& ent)
   force_appliquee = force_appliquee_t;
   nb_positions_esclave_tdt = nb_positions_esclave_t;
   indice_position_esclave_tdt = indice_position_esclave_t;
+  // absent from older records: the point of t is then the one the next increment starts from
+  const std::streampos apres = ent.tellg();
+  ent >> mot;
+  if (!ent || mot != "Mtdt_suivant=")
+  {
+    ent.clear();
+    ent.seekg(apres);
+    return;
+  }
+  Lit_point(ent, Mtdt);
+  if (!ent)
+    Enregistrement_abime("le point de contact de l'increment suivant", "?");
 }

@@ -458,7 +458,7 @@ Deformation::SaveDefResul::SaveDefResul(const Met_abstraite& met)
 
 Deformation::SaveDefResul::SaveDefResul(const SaveDefResul& a)
   : meti_00(a.meti_00), meti_t(a.meti_t), meti_tdt(a.meti_tdt),
-    d_BB_t(a.d_BB_t), d_BB_tdt(a.d_BB_tdt)
+    d_BB_t(a.d_BB_t), d_BB_tdt(a.d_BB_tdt), meti_t_de_reprise(a.meti_t_de_reprise)
 {
 }
 
@@ -466,6 +466,7 @@ Deformation::SaveDefResul& Deformation::SaveDefResul::operator=(const SaveDefRes
 {
   meti_00 = a.meti_00; meti_t = a.meti_t; meti_tdt = a.meti_tdt;
   d_BB_t = a.d_BB_t; d_BB_tdt = a.d_BB_tdt;
+  meti_t_de_reprise = a.meti_t_de_reprise;
   return *this;
 }
 
@@ -481,7 +482,14 @@ void Deformation::SaveDefResul::Ecriture_base_info(std::ostream& sort, int cas) 
       d_BB_t->Ecriture(sort);
       sort << " ";
       break;
-    case 2: break;
+    case 2:
+      // the metric the next step starts from: that of the last computation of the point,
+      // which the nodes' positions at t need not give back (a contact that moved a node
+      // after it, the last correction of the iterations)
+      sort << " meti_t: " << meti_t << " D_BB_t= ";
+      d_BB_t->Ecriture(sort);
+      sort << " ";
+      break;
     default:
       std::cout << "\n cas non considere !!: cas= " << cas
                 << "\n   Deformation::SaveDefResul::Ecriture_base_info(...";
@@ -507,7 +515,31 @@ void Deformation::SaveDefResul::Lecture_base_info(std::istream& ent, int cas)
       d_BB_t->Lecture(ent);
       break;
     }
-    case 2: break;
+    case 2:
+    {
+      // absent from older records: the metric at t is then computed from the nodes
+      const std::streampos debut = ent.tellg();
+      std::string nom;
+      ent >> nom;
+      if (!ent || nom != "meti_t:")
+      {
+        ent.clear();
+        ent.seekg(debut);
+        meti_t_de_reprise = false;
+        break;
+      }
+      ent >> meti_t >> nom;
+      d_BB_t->Lecture(ent);
+      if (!ent || nom != "D_BB_t=")
+      {
+        std::cout << "\n erreur de lecture de la metrique a t d'un point d'integration, chaine lue: " << nom
+                  << "\n Deformation::SaveDefResul::Lecture_base_info (...";
+        Sortie(1);
+      }
+      // a derived record carries other metrics that the nodes give
+      meti_t_de_reprise = (type_stocke == SAVEDEFRESUL_GENERAL);
+      break;
+    }
     default:
       std::cout << "\n cas non considere !!: cas= " << cas
                 << "\n   Deformation::SaveDefResul::Lecture_base_info (...";
@@ -519,12 +551,16 @@ void Deformation::SaveDefResul::TdtversT()
 {
   meti_t = meti_tdt;
   *d_BB_t = *d_BB_tdt;
+  meti_t_de_reprise = false;
 }
 
 void Deformation::SaveDefResul::TversTdt()
 {
   meti_tdt = meti_t;
   *d_BB_tdt = *d_BB_t;
+  // a step given up is tried again from the nodes' metric, as a run that was not restarted
+  // does
+  meti_t_de_reprise = false;
 }
 
 void Deformation::SaveDefResul::MiseAJourGrandeurs_a_0(const Met_abstraite& met)
@@ -536,6 +572,8 @@ void Deformation::SaveDefResul::MiseAJourGrandeurs_a_0(const Met_abstraite& met)
     meti_00.Prend_metriques(*ex.gijBB_0, *ex.gijHH_0);
   }
   meti_00.Prend_jacobien(*ex.jacobien_0);
+  if (meti_t_de_reprise)
+    return;
   if (!meti_t.Prend_bases_et_metriques_3D(*ex.giB_t, *ex.giH_t, *ex.gijBB_t, *ex.gijHH_t))
   {
     meti_t.Prend_bases(*ex.giB_t, *ex.giH_t);
@@ -940,6 +978,16 @@ void Deformation::Equivalents(const Tableau<double>& def_equi_t, const TenseurBB
   EquivalentsDepuis(def_equi_t, q_delta, q_eps, def_equi);
 }
 
+bool Deformation::Metrique_t_de_reprise(bool premier_calcul)
+{
+  if (!premier_calcul || !saveDefResul->Metrique_t_de_reprise())
+    return premier_calcul;
+  // the metric at 0 from the nodes, that at t the record's: the strains then start from
+  // both as in the run the record was saved from
+  saveDefResul->MiseAJourGrandeurs_a_0(*metrique);
+  return false;
+}
+
 void Deformation::Recup_0_t_sauvegarde()
 {
   metrique_0_t_partielle = false;
@@ -972,6 +1020,7 @@ void Deformation::Suite_implicit(const char* driver, bool cumulees, const Met_ab
                                  Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi, TenseurBB& DepsBB,
                                  TenseurBB& delta_epsBB, bool premier_calcul)
 {
+  premier_calcul = Metrique_t_de_reprise(premier_calcul);
   switch (type_deformation)
   {
     case DEFORMATION_STANDART:
@@ -1080,6 +1129,7 @@ __attribute__((always_inline)) inline void Deformation::Suite_explicit_tdt_corps
     Tableau<TenseurBB*>& d_epsBB, Tableau<double>& def_equi, TenseurBB& DepsBB, TenseurBB& delta_epsBB,
     bool premier_calcul)
 {
+  premier_calcul = Metrique_t_de_reprise(premier_calcul);
   if (type_deformation != DEFORMATION_STANDART ||
       !Almansi_explicite_3D(ex, def_equi_t, epsBB, d_epsBB, def_equi, DepsBB, delta_epsBB, premier_calcul))
   {

@@ -158,7 +158,8 @@ class Deformation
     Enum_type_stocke_deformation Type_stocke() const { return type_stocke; }  // kind of record
     virtual void Affiche() const;                      // on standard output
     virtual void Affiche(std::ostream& sort) const;    // stream forms of the metrics and rates
-    // Restart record: cas 1 the state at 0 and t, cas 2 nothing, other cases stop.
+    // Restart record: cas 1 the state at 0 and t, cas 2 the metric and the strain rate at
+    // t, other cases stop.
     virtual void Ecriture_base_info(std::ostream& sort, int cas) const;
     virtual void Lecture_base_info(std::istream& ent, int cas);
     virtual void TdtversT();           // commit t+dt into t
@@ -167,10 +168,15 @@ class Deformation
     virtual void MiseAJourGrandeurs_a_0(const Met_abstraite& met);
     // Copies the metric's quantities at t+dt and the strain rate.
     virtual void MiseAJourGrandeurs_a_tdt(const Met_abstraite& met, const TenseurBB& DepsBB);
+    // The metric at t and the rate at t are those read from a restart record, until the
+    // next commit or roll back: the step they start is computed from them, not from the
+    // nodes.
+    bool Metrique_t_de_reprise() const { return meti_t_de_reprise; }
    private:
     Stmet meti_00, meti_t, meti_tdt;   // stored metrics
     PtrTenseurBB d_BB_t;               // strain rate at t (owned)
     PtrTenseurBB d_BB_tdt;             // strain rate at t+dt (owned)
+    bool meti_t_de_reprise = false;
    protected:
     // SAVEDEFRESUL_GENERAL here; a derived record of another kind sets its own.
     Enum_type_stocke_deformation type_stocke = SAVEDEFRESUL_GENERAL;
@@ -588,6 +594,9 @@ class Deformation
                         TenseurBB& DepsBB, TenseurBB& delta_epsBB, bool premier_calcul);
   // Writes the point's saved metric at 0 and t (or at 0 only) back into the shared metric.
   void Recup_0_t_sauvegarde();
+  // premier_calcul, or false once the metric at 0 is taken from the nodes when the point's
+  // metric at t is that of a restart record.
+  bool Metrique_t_de_reprise(bool premier_calcul);
   void Recup_0_sauvegarde();
   // Current time increment and current time (0 without time variables).
   static double Deltat();

@@ -27,6 +27,8 @@ class ZhaiOuvert : public AlgoriDynaExpli_zhai
   using AlgoriDynaExpli_zhai::AlgoriDynaExpli_zhai;
   using AlgoriDynaExpli_zhai::Coefficients_du_pas;
   using AlgoriDynaExpli_zhai::deja_lue_entete_parametre;
+  using AlgoriDynaExpli_zhai::delta_X;
+  using AlgoriDynaExpli_zhai::delta_X_max_repris;
   using AlgoriDynaExpli_zhai::newmark_X_gamma_tdt;
   using AlgoriDynaExpli_zhai::pa;
   using AlgoriDynaExpli_zhai::pas_de_temps;
@@ -95,9 +97,32 @@ TEST_F(Zhai, BlocDeRepriseRelu)
   std::ostringstream sort;
   algo->Ecrit_Base_info_Parametre(sort, 1);
   EXPECT_EQ(sort.str(), "phi_minus= 0.6 grand_phi= 0.55 gamma= 0.52 beta= 0.3");
-  std::ostringstream rien;
-  algo->Ecrit_Base_info_Parametre(rien, 2);
-  EXPECT_TRUE(rien.str().empty());
+  // a step's record: the distance of the next contact search, the largest change of the
+  // positions over the step
+  algo->delta_X.Change_taille(3);
+  algo->delta_X(2) = -2.5e-5;
+  std::ostringstream pas;
+  pas.precision(17);
+  algo->Ecrit_Base_info_Parametre(pas, 2);
+  EXPECT_EQ(pas.str(), " delta_X_max= 2.5000000000000001e-05 ");
+  {
+    std::istringstream ent(pas.str() + " -----FIN");
+    algo->Lecture_Base_info_Parametre(ent, 2, true);
+    EXPECT_EQ(algo->delta_X_max_repris, 2.5e-5);
+    std::string suite;
+    ent >> suite;
+    EXPECT_EQ(suite, "-----FIN");
+  }
+  // an older record, or one of another sub-algorithm: no distance, the label left to read
+  for (const bool disponible : {true, false})
+  {
+    std::istringstream ent(disponible ? " -----FIN" : pas.str());
+    algo->Lecture_Base_info_Parametre(ent, 2, disponible);
+    EXPECT_LT(algo->delta_X_max_repris, 0.) << disponible;
+    std::string suite;
+    ent >> suite;
+    EXPECT_EQ(suite, disponible ? "-----FIN" : "delta_X_max=") << disponible;
+  }
   // the record written, and one whose values are glued to their labels
   for (const std::string& texte : {sort.str(), std::string("phi_minus= 0.6 grand_phi=0.55 gamma=0.52 beta=0.3")})
   {

@@ -5,10 +5,12 @@ its static to its dynamic part). Each restarted run must write the records of th
 continues, every value within 1e-10 of its scale: positions, velocities, accelerations,
 reactions, stresses, energies, the step in force, the counts of the step control and the
 contact elements. Tiny models: an oscillator of one bar, a bar of two, a plate of two
-quadrangles, an axisymmetric ring of one, a punch of four hexahedra on a base of four."""
+quadrangles, an axisymmetric ring of one, a punch of four hexahedra on a base of four, a
+block of one hexahedron sliding on another and the same in a plane."""
 import os
 import re
 import shutil
+import sys
 
 import kvcases as kv
 import reprise_commun as rc
@@ -336,10 +338,11 @@ blocages
 """
 
 
-def impact(calcul, para="", dt="2.e-8", tfin="4.4e-7", dedies=""):
+def impact(calcul, para="", dt="2.e-8", tfin="4.4e-7", dedies="", contact_type=2):
     """A punch of 2 x 2 hexahedra thrown at 1000 mm/s onto a base of 2 x 2 held at its
-    bottom, 2e-4 above it, symmetry planes x = 0 and y = 0, penalty contact: it touches at
-    about 2e-7 s, is pressed, then its nodes leave and touch again."""
+    bottom, 2e-4 above it, symmetry planes x = 0 and y = 0, penalty contact (or the contact
+    type given): it touches at about 2e-7 s, is pressed, then its nodes leave and touch
+    again."""
     return {"haut.kor": pave("HAUT", 2, 2, 0, 1., 0.5, 0.5002), "bas.kor": pave("BAS", 2, 2, 0, 1., 0.5, 0.),
             "r.info": ("""TYPE_DE_CALCUL
 %s
@@ -358,12 +361,126 @@ controle
   SAUVEGARDE 1
 %s
 para_contact
-  CONTACT_TYPE 2
+  CONTACT_TYPE %d
   PENALISATION_PENETRATION 10.
 resultats
   COPIE 0
 _fin_point_info_
-""") % (calcul, para, dt, tfin, dedies)}
+""") % (calcul, para, dt, tfin, dedies, contact_type)}
+
+
+def bloc_glissant(calcul, contact_type, para="", dt="1.e-7", tfin="1.e-6", dedies=""):
+    """A block of one hexahedron 1e-4 above another held at its bottom, pressed onto it by
+    its top and pushed sideways, Coulomb friction: it touches after a few steps, then slides,
+    bounces and touches again."""
+    return {"haut.kor": pave("HAUT", 1, 1, 0, 1., 1., 1.0001), "bas.kor": pave("BAS", 1, 1, 0, 1., 1., 0.),
+            "r.info": """TYPE_DE_CALCUL
+%s
+%s
+< haut.kor
+< bas.kor
+domaine_esclave
+  1
+choix_materiaux
+  nom_mail= HAUT E_TOUT ACIER
+  nom_mail= BAS E_TOUT ACIER
+  nom_mail= BAS E_TOUT FROT
+materiaux
+  ACIER ISOELAS
+    210000. 0.3
+  FROT LOI_COULOMB
+    mu_statique= 0.2
+    fin_loi_frottement_coulomb_
+masse_volumique
+  nom_mail= HAUT E_TOUT 7.8e-9
+  nom_mail= BAS E_TOUT 7.8e-9
+zone_contact
+  nom_mail= HAUT N_Z0 nom_mail= BAS F_Z1
+charges
+  nom_mail= HAUT F_Z1 PRESSION 10.
+  nom_mail= HAUT N_Z1 PONCTUELLE 0.75 0. 0.
+blocages
+  nom_mail= BAS N_Z0 UZ
+  nom_mail= BAS N_X0 UX
+  nom_mail= HAUT N_Y0 UY
+  nom_mail= BAS N_Y0 UY
+typecharge
+  TYPE3
+controle
+  DELTAt %s
+  TEMPSFIN %s
+  ITERATIONS 30
+  PRECISION 1.e-8
+  SAUVEGARDE 1
+%s
+para_contact
+  CONTACT_TYPE %d
+  PENALISATION_PENETRATION 100.
+resultats
+  COPIE 0
+_fin_point_info_
+""" % (calcul, para, dt, tfin, dedies, contact_type)}
+
+
+def carre(nom, y0):
+    """A plane square of one quadrangle over [0, 1] x [y0, y0 + 1], with its bottom and top
+    nodes, its top edge and its nodes at x = 0."""
+    return ("nom_maillage %s\nnoeuds\n  4 NOEUDS\n  1 0. %r\n  2 1. %r\n  3 1. %r\n  4 0. %r\n"
+            "elements\n  1 ELEMENTS\n  1 QUADRANGLE LINEAIRE 1 2 3 4\n"
+            " N_BAS 1 2\n N_HAUT 3 4\n N_X0 1 4\n A_HAUT 1 3\n E_TOUT 1\n") % (nom, y0, y0, y0 + 1., y0 + 1.)
+
+
+def bloc_glissant_plan(calcul, contact_type, para="", dt="1.e-7", tfin="1.e-6", dedies=""):
+    """The block and its base in plane strain, one quadrangle each, the block's top nodes
+    pushed down and sideways."""
+    return {"haut.kor": carre("HAUT", 1.0001), "bas.kor": carre("BAS", 0.),
+            "r.info": """dimension 2
+TYPE_DE_CALCUL
+%s
+%s
+< haut.kor
+< bas.kor
+domaine_esclave
+  1
+choix_materiaux
+  nom_mail= HAUT E_TOUT ACIER
+  nom_mail= BAS E_TOUT ACIER
+  nom_mail= BAS E_TOUT FROT
+materiaux
+  ACIER ISOELAS2D_D
+    210000. 0.3
+  FROT LOI_COULOMB
+    mu_statique= 0.2
+    fin_loi_frottement_coulomb_
+masse_volumique
+  nom_mail= HAUT E_TOUT 7.8e-9
+  nom_mail= BAS E_TOUT 7.8e-9
+epaisseurs
+  nom_mail= HAUT E_TOUT 1.
+  nom_mail= BAS E_TOUT 1.
+zone_contact
+  nom_mail= HAUT N_BAS nom_mail= BAS A_HAUT
+charges
+  nom_mail= HAUT N_HAUT PONCTUELLE 0.75 -5.
+blocages
+  nom_mail= BAS N_BAS UY
+  nom_mail= BAS N_X0 UX
+typecharge
+  TYPE3
+controle
+  DELTAt %s
+  TEMPSFIN %s
+  ITERATIONS 30
+  PRECISION 1.e-8
+  SAUVEGARDE 1
+%s
+para_contact
+  CONTACT_TYPE %d
+  PENALISATION_PENETRATION 100.
+resultats
+  COPIE 0
+_fin_point_info_
+""" % (calcul, para, dt, tfin, dedies, contact_type)}
 
 
 def impact_etroit(calcul, contact_type=2, tfin="3.e-7"):
@@ -452,6 +569,23 @@ def autour_du_contact(complet):
     return tuple(sorted({max(premier - 2, 1), presse, apres}))
 
 
+def premier_contact(complet):
+    """The increments to restart from: the one before the first contact, the first one with
+    contacts, the one after it, and the first one after these where fewer nodes are in
+    contact than at the one before (a release), when there is one before the last."""
+    n = sorted(k for k in complet if k > 0)
+    premier = next(k for k in n if actifs(complet[k]) > 0)
+    liberation = [k for k in n[:-1] if k > premier + 1 and actifs(complet[k]) < actifs(complet[k - 1])]
+    return tuple(sorted({max(premier - 1, 1), premier, premier + 1} | set(liberation[:1])))
+
+
+def regime_premier_contact(complet, reprises):
+    """Before the first contact, at it, and at a release."""
+    a = [actifs(complet[k]) for k in reprises]
+    libere = any(k - 1 in complet and actifs(complet[k]) < actifs(complet[k - 1]) for k in reprises)
+    return a[0] == 0 and a[1] > 0 and libere, a
+
+
 def regime_pas(complet, reprises):
     """Some restart increments hold another step than those before."""
     p = [pas(complet[k]) for k in reprises]
@@ -490,6 +624,37 @@ def regime_combiner(complet, reprises):
     return "non_dynamique" in a and "dynamique_implicite" in a, a
 
 
+HHT = "PARA_TYPE_DE_CALCUL\n  hht= -0.1"
+
+# Rows restarted before, at and after the first contact and at a release, with the contact
+# types each calculation takes, in 3D and in a plane (Newmark with penalty contact in 3D: the
+# impact rows of the table).
+def premiers_contacts(nom, fichiers):
+    return nom, fichiers, premier_contact, regime_premier_contact
+
+
+PREMIERS_CONTACTS = [
+    premiers_contacts("newmark_bloc_ct1", bloc_glissant("dynamique_implicite", 1, tfin="2.e-6")),
+    premiers_contacts("newmark_bloc_ct3", bloc_glissant("dynamique_implicite", 3, tfin="2.2e-6")),
+    premiers_contacts("newmark_hht_bloc_ct1", bloc_glissant("dynamique_implicite", 1, HHT, tfin="2.e-6")),
+    premiers_contacts("newmark_hht_bloc_ct3", bloc_glissant("dynamique_implicite", 3, HHT, tfin="2.2e-6")),
+    premiers_contacts("zhai_bloc_ct2", bloc_glissant("dynamique_explicite_zhai", 2)),
+    premiers_contacts("zhai_bloc_ct3", bloc_glissant("dynamique_explicite_zhai", 3)),
+    premiers_contacts("tchamwa_bloc_ct3", bloc_glissant("dynamique_explicite_tchamwa", 3)),
+    premiers_contacts("differences_centrees_bloc_ct3", bloc_glissant("dynamique_explicite", 3)),
+    premiers_contacts("newmark_plan_ct1", bloc_glissant_plan("dynamique_implicite", 1, tfin="2.e-6")),
+    premiers_contacts("newmark_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, tfin="1.2e-6")),
+    premiers_contacts("newmark_hht_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, HHT, tfin="1.2e-6")),
+    premiers_contacts("zhai_plan_ct2", bloc_glissant_plan("dynamique_explicite_zhai", 2)),
+    premiers_contacts("zhai_plan_ct3", bloc_glissant_plan("dynamique_explicite_zhai", 3, tfin="1.2e-6")),
+    premiers_contacts("tchamwa_plan_ct2", bloc_glissant_plan("dynamique_explicite_tchamwa", 2)),
+    premiers_contacts("differences_centrees_plan_ct3", bloc_glissant_plan("dynamique_explicite", 3, tfin="1.2e-6")),
+]
+# the sanitized build runs one row of each calculation
+PREMIERS_CONTACTS_SANITISE = ("newmark_bloc_ct1", "newmark_hht_plan_ct3", "zhai_bloc_ct2", "tchamwa_bloc_ct3",
+                              "differences_centrees_plan_ct3")
+SANITISE = len(sys.argv) > 1 and os.path.isfile(sys.argv[1]) and kv.sanitise(sys.argv[1])
+
 # (name, files, restart increments, check of the regimes the restarts cover, or None)
 CAS = [
     ("non_dynamique_plaque", plaque("non_dynamique"), (1, 3), None),
@@ -513,6 +678,7 @@ CAS = [
      fin_raccourcie(4.3e-7)),
     ("newmark_hht_impact_fin_raccourcie", impact("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.1",
                                                  tfin="4.3e-7"), avant_derniere, fin_raccourcie(4.3e-7)),
+] + [l for l in PREMIERS_CONTACTS if not SANITISE or l[0] in PREMIERS_CONTACTS_SANITISE] + [
     ("differences_centrees_pas_abaisse", barre_explicite("dynamique_explicite"), (2, 9), pas_abaisse),
     ("differences_centrees_impact",
      impact("dynamique_explicite", dt="1.e-8", tfin="3.e-7",
@@ -569,8 +735,8 @@ def lance(exe, ech, rep, nom):
 def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
     forces, contact forces, Zhai's accelerations, the positions of the last forces of Chung-Lee
-    and Bonelli), the contact elements' state at t, the
-    distance of the contact search and the force scale of the converged increments."""
+    and Bonelli), the contact elements' state at t, the distance of the contact search, the
+    force scale of the converged increments and the metric at t of the integration points."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):
         mots = ligne.split()
@@ -582,6 +748,7 @@ def sans_blocs_recents(texte):
         dans_bloc = False
         if mots[:1] in (["etat_t:"], ["echelle_forces_convergees:"]):
             continue
+        ligne = re.sub(r"^(\.\.\.pt_int= \d+ ) meti_t: .*$", r"\1", ligne)
         sortie.append(re.sub(r" delta_X_max= \S+", "", ligne))
     return "".join(sortie)
 

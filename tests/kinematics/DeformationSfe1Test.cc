@@ -1027,18 +1027,24 @@ TEST(SaveDefResulSfe1, RestartRecordGivesBackTheStateAtZeroAndT)
   EXPECT_TRUE(Differe(a.Meti_a_tdt(), b.Meti_a_tdt()));
 }
 
-TEST(SaveDefResulSfe1, IncrementalRecordIsEmptyAndOtherCasesStop)
+TEST(SaveDefResulSfe1, IncrementalRecordHoldsTheMetricAtTAndOtherCasesStop)
 {
   ElementCalcule c;
   DeformationSfe1::SaveDefResulSfe1& a = c.Save(0);
   std::ostringstream sortie;
   a.Ecriture_base_info(sortie, 2);
-  EXPECT_EQ(sortie.str(), "");
-  std::istringstream entree("mot");
-  a.Lecture_base_info(entree, 2);
-  std::string mot;
-  entree >> mot;
-  EXPECT_EQ(mot, "mot");
+  EXPECT_EQ(sortie.str().rfind(" meti_t:  Stmet ", 0), 0u) << sortie.str();
+  // read back, and an older record without it; the shell's facet metrics come from the
+  // nodes, so the step after a restart does not take the metric read
+  for (const std::string& texte : {sortie.str() + " mot", std::string("mot")})
+  {
+    std::istringstream entree(texte);
+    a.Lecture_base_info(entree, 2);
+    EXPECT_FALSE(a.Metrique_t_de_reprise());
+    std::string mot;
+    entree >> mot;
+    EXPECT_EQ(mot, "mot");
+  }
   std::ostringstream o3;
   KV_EXPECT_STOP(a.Ecriture_base_info(o3, 3), "cas non considere !!: cas= 3");
   std::istringstream e3("x");

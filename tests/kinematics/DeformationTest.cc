@@ -247,9 +247,52 @@ TEST(Deformation, RestartRecordReadsBackIdentical)
     EXPECT_EQ(pr[0]->Jacobien(), pr[1]->Jacobien());
   }
   EXPECT_NE(f.save->Meti_t().GijBB(1, 1), 1.);
-  std::ostringstream rien;
-  f.save->Ecriture_base_info(rien, 2);
-  EXPECT_TRUE(rien.str().empty());
+  EXPECT_FALSE(lu.Metrique_t_de_reprise());
+  // a step's record: the metric and the rate at t, which the next step starts from until it
+  // is committed or given up
+  std::ostringstream pas;
+  pas.precision(17);
+  f.save->Ecriture_base_info(pas, 2);
+  for (const int fin : {0, 1})
+  {
+    Deformation::SaveDefResul repris(*f.met);
+    std::istringstream ent(pas.str() + " suite");
+    repris.Lecture_base_info(ent, 2);
+    EXPECT_TRUE(repris.Metrique_t_de_reprise());
+    for (int a = 1; a <= 3; a++)
+      for (int b = 1; b <= 3; b++)
+      {
+        EXPECT_EQ(repris.Meti_t().GijBB(a, b), f.save->Meti_t().GijBB(a, b));
+        EXPECT_EQ(repris.Meti_t().GiB(a, b), f.save->Meti_t().GiB(a, b));
+        EXPECT_EQ(repris.D_BB_t()(a, b), f.save->D_BB_t()(a, b));
+      }
+    EXPECT_EQ(repris.Meti_t().Jacobien(), f.save->Meti_t().Jacobien());
+    std::string suite;
+    ent >> suite;
+    EXPECT_EQ(suite, "suite");
+    // the metric of the nodes at 0 is taken, that at t stays the record's
+    repris.MiseAJourGrandeurs_a_0(*f.met);
+    EXPECT_EQ(repris.Meti_t().GijBB(1, 1), f.save->Meti_t().GijBB(1, 1));
+    if (fin == 0)
+      repris.TdtversT();
+    else
+      repris.TversTdt();
+    EXPECT_FALSE(repris.Metrique_t_de_reprise()) << fin;
+  }
+  // an older record: nothing read, the next word left
+  {
+    Deformation::SaveDefResul ancien(*f.met);
+    std::istringstream ent("\n...pt_int= 2 ");
+    ancien.Lecture_base_info(ent, 2);
+    EXPECT_FALSE(ancien.Metrique_t_de_reprise());
+    std::string suite;
+    ent >> suite;
+    EXPECT_EQ(suite, "...pt_int=");
+  }
+  std::string abime = pas.str();
+  abime.replace(abime.find("D_BB_t="), 7, "D_BB_x=");
+  std::istringstream etiquette_fausse(abime);
+  KV_EXPECT_STOP(lu.Lecture_base_info(etiquette_fausse, 2), "\n erreur de lecture de la metrique a t d'un point d'integration");
   std::istringstream faux(" Autre: 1 2 3");
   KV_EXPECT_STOP(lu.Lecture_base_info(faux, 1),
                  "\n erreur de lecture d'entete de SaveDefResul, nom lue: Autre:");

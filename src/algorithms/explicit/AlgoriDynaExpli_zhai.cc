@@ -121,6 +121,12 @@ void AlgoriDynaExpli_zhai::Info_commande_parametres(UtilLecture& entreePrinc)
 
 void AlgoriDynaExpli_zhai::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas)
 {
+  if (cas == 2)
+  {
+    // the next step looks for new contacts over the change of positions of this one
+    sort << " delta_X_max= " << delta_X.Max_val_abs() << " ";
+    return;
+  }
   if (cas != 1)
     return;
   sort << "phi_minus= " << Phi_minus() << " "
@@ -131,6 +137,25 @@ void AlgoriDynaExpli_zhai::Ecrit_Base_info_Parametre(std::ostream& sort, const i
 
 void AlgoriDynaExpli_zhai::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool lire)
 {
+  if (cas == 2)
+  {
+    delta_X_max_repris = -1.;
+    if (!lire)
+      return;
+    // absent from older records: the closing label is then left to be read
+    const std::streampos debut = ent.tellg();
+    std::string mot;
+    ent >> mot;
+    double d = -1.;
+    if (ent && mot == "delta_X_max=" && ent >> d && std::isfinite(d) && d >= 0.)
+      delta_X_max_repris = d;
+    else
+    {
+      ent.clear();
+      ent.seekg(debut);
+    }
+    return;
+  }
   if (cas != 1)
     return;
   if (!lire)

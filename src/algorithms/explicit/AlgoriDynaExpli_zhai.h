@@ -29,7 +29,8 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
                     Tableau<Fonction_nD*>* tb_combiner) override;
   // Writes nothing.
   void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
-  // The four parameters, for a full record (cas 1) only.
+  // The four parameters for a full record (cas 1); for a step's record (cas 2) the distance
+  // over which the next step looks for new contacts.
   void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
   // Reads them back (lire: a value glued to its label is read too), or the defaults.
   void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool lire) override;
@@ -69,6 +70,7 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   double newmark_V_gamma_t = 0., newmark_V_gamma_tdt = 0.;  // (1 - gamma) dt, gamma dt
   double newmark_X_gamma_t = 0., newmark_X_gamma_tdt = 0.;  // (1/2 - beta) dt^2, beta dt^2
   Vecteur gamma_tmoinsdt;                                   // accelerations of the previous step
+  double delta_X_max_repris = -1.;  // that distance read from a record (negative: none)
 
  private:
   void Defauts();
