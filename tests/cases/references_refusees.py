@@ -19,6 +19,7 @@ line of the record that names them.
    and 3, in both static calculations, and a plate without contact: each runs and gives the
    displacements of BANDE_SYMETRIQUE to round-off.
 """
+import concurrent.futures
 import os
 import re
 
@@ -151,13 +152,18 @@ LIEES = [
 ]
 
 
-def liees(exe, ech):
-    for modele, calcul, forme, associees in LIEES:
+def une_liee(exe, modele, calcul, forme, associees):
+    rep = kv.dossier("refs_liees")
+    cll, premier = condition(modele, forme, associees)
+    texte = info(rep, modele, calcul, apres_blocages=cll)
+    return (rep, texte, premier) + lance(rep, exe, texte)
+
+
+def liees(exe, ech, pool):
+    taches = [pool.submit(une_liee, exe, *r) for r in LIEES]
+    for (modele, calcul, forme, associees), tache in zip(LIEES, taches):
         nom = "liees %s %s %s %s" % (modele, calcul, forme, " ".join(associees))
-        rep = kv.dossier("refs_liees")
-        cll, premier = condition(modele, forme, associees)
-        texte = info(rep, modele, calcul, apres_blocages=cll)
-        code, sortie = lance(rep, exe, texte)
+        rep, texte, premier, code, sortie = tache.result()
         if "N_COIN" not in associees:
             print("%-60s code %s" % (nom, code))
             ech.verifie(code == 0, "%s: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
@@ -253,14 +259,19 @@ INCONNUES = [
 ]
 
 
-def inconnues(exe, ech):
-    for modele, calcul, nom, change, record, mots in INCONNUES:
+def une_inconnue(exe, modele, calcul, change):
+    rep = kv.dossier("refs_inconnues")
+    texte = change(info(rep, modele, calcul))
+    return (rep, texte) + lance(rep, exe, texte)
+
+
+def inconnues(exe, ech, pool):
+    taches = [pool.submit(une_inconnue, exe, r[0], r[1], r[3]) for r in INCONNUES]
+    for (modele, calcul, nom, change, record, mots), tache in zip(INCONNUES, taches):
         nom = "%s %s %s" % (modele, calcul, nom)
-        rep = kv.dossier("refs_inconnues")
-        texte = change(info(rep, modele, calcul))
+        rep, texte, code, sortie = tache.result()
         if not ech.verifie(record in texte.splitlines(), "%s: %r absent du fichier" % (nom, record)):
             continue
-        code, sortie = lance(rep, exe, texte)
         # a later part is read once the first one is computed
         verifie_refus(ech, nom, texte, record, code, sortie, rep, mots, "seconde partie" not in nom)
 
@@ -314,23 +325,23 @@ def compare(ech, nom, ref, val):
     ech.verifie(ia == ib, "%s: iterations %s au lieu de %s" % (nom, ib, ia))
 
 
-def bande_generale(exe, ech, partiel):
-    for genre in ("axi", "plan", "3D"):
-        for type_contact in (1, 2, 3):
-            for calcul in ("non_dynamique", "non_dyna_contact"):
-                if partiel and (type_contact == 2 or calcul == "non_dynamique"):
-                    continue
-                r = {s: recouvrement(exe, ech, genre, calcul, type_contact, s) for s in STOCKAGES}
-                compare(ech, "bande generale %s %s type %d" % (genre, calcul, type_contact), *r.values())
-    compare(ech, "bande generale, corps lies sans contact", *(plaque(exe, ech, s) for s in STOCKAGES))
+def bande_generale(exe, ech, partiel, pool):
+    lignes = [(g, c, t) for g in ("axi", "plan", "3D") for t in (1, 2, 3) for c in ("non_dynamique", "non_dyna_contact")
+              if not partiel or (t != 2 and c == "non_dyna_contact")]
+    taches = [[pool.submit(recouvrement, exe, ech, g, c, t, s) for s in STOCKAGES] for g, c, t in lignes]
+    plaques = [pool.submit(plaque, exe, ech, s) for s in STOCKAGES]
+    for (genre, calcul, type_contact), r in zip(lignes, taches):
+        compare(ech, "bande generale %s %s type %d" % (genre, calcul, type_contact), *(x.result() for x in r))
+    compare(ech, "bande generale, corps lies sans contact", *(x.result() for x in plaques))
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    liees(exe, ech)
-    inconnues(exe, ech)
-    bande_generale(exe, ech, kv.sanitise(exe))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+        liees(exe, ech, pool)
+        inconnues(exe, ech, pool)
+        bande_generale(exe, ech, kv.sanitise(exe), pool)
     ech.fin()
 
 
