@@ -87,6 +87,16 @@ void VerifReferenceDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesRe
   {
     const Reference& ref = lesRef.Trouve(cond.NomRef(), cond.NomMaillage());
     const int indic = ref.Indic();
+    // a field gives one value to each node of its reference, in its order
+    if (indic == 1 && cond.Champ() && cond.Taille() != ref.Nb_entrees())
+    {
+      std::cout << "\n erreur en lecture de la section " << s.motCle << " : le champ de la reference " << ref.Nom()
+                << " donne " << cond.Taille() << " valeur(s) alors que la reference a " << ref.Nb_entrees()
+                << " noeud(s) : il en faut une par noeud" << lieu << "\n";
+      cond.Affiche();
+      entreePrinc.MessageBuffer(s.diagnostic);
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
     if (indic == 1 || (indic == 4 && cond.TypeDeCL() == TANGENTE_CL))
       return;
     const bool connu = indic >= 1 && indic <= 8;

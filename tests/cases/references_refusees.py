@@ -14,7 +14,8 @@ line of the record that names them.
    each list of the command file that takes one: loads (of each kind of reference, in the
    first part and after _suite_point_info_), supports, initial values, linear conditions,
    additional masses, contact zones, the .res regions (which also refuse a node reference),
-   materials and thicknesses.
+   materials and thicknesses; and a field of supports or of initial values whose number of
+   values is not the number of nodes of its reference.
 3. BANDE_NON_SYMETRIQUE: two bodies meshed in overlap and held by contact of types 1, 2
    and 3, in both static calculations, and a plate without contact: each runs and gives the
    displacements of BANDE_SYMETRIQUE to round-off.
@@ -211,6 +212,13 @@ INCONNUES = [
     ("axi", "statique", "blocage vide, seconde partie",
      remplace("_fin_point_info_", "_suite_point_info_\nblocages\n  nom_mail= HAUT N_VIDE UX\n_fin_point_info_"),
      "  nom_mail= HAUT N_VIDE UX", ("N_VIDE", "blocages", "est vide")),
+    # a field pairs its values with the nodes of its reference
+    ("plan", "statique", "champ de blocage d'une autre taille",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT champ_de:\n  'UY= 0.1'\n  'UY= 0.1'\n  fin_champ_de_\n"),
+     "  nom_mail= HAUT N_HAUT champ_de:", ("N_HAUT", "2 valeur(s)", "3 noeud(s)")),
+    ("3D", "newmark", "champ d'initialisation d'une autre taille",
+     remplace("controle\n", "initialisation\n  nom_mail= HAUT N_BAS champ_de:\n  'V1= 1.'\n  fin_champ_de_\ncontrole\n"),
+     "  nom_mail= HAUT N_BAS champ_de:", ("N_BAS", "1 valeur(s)", "6 noeud(s)")),
     ("axi", "newmark", "initialisation indefinie", remplace("controle\n", "initialisation\n  nom_mail= HAUT N_XX 'V1= 1.'\ncontrole\n"),
      "  nom_mail= HAUT N_XX 'V1= 1.'", ("N_XX", "initialisation")),
     ("3D", "newmark", "initialisation vide", remplace("controle\n", "initialisation\n  nom_mail= HAUT N_VIDE 'V1= 1.'\ncontrole\n"),
