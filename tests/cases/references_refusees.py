@@ -14,8 +14,8 @@ line of the record that names them.
    each list of the command file that takes one: loads (of each kind of reference, in the
    first part and after _suite_point_info_), supports, initial values, linear conditions,
    additional masses, contact zones, the .res regions (which also refuse a node reference),
-   materials and thicknesses; and a field of supports or of initial values whose number of
-   values is not the number of nodes of its reference.
+   materials and thicknesses; and a field of loads, of supports or of initial values whose
+   number of values is not the number of entries of its reference.
 3. BANDE_NON_SYMETRIQUE: two bodies meshed in overlap and held by contact of types 1, 2
    and 3, in both static calculations, and a plate without contact: each runs and gives the
    displacements of BANDE_SYMETRIQUE to round-off.
@@ -219,6 +219,14 @@ INCONNUES = [
     ("3D", "newmark", "champ d'initialisation d'une autre taille",
      remplace("controle\n", "initialisation\n  nom_mail= HAUT N_BAS champ_de:\n  'V1= 1.'\n  fin_champ_de_\ncontrole\n"),
      "  nom_mail= HAUT N_BAS champ_de:", ("N_BAS", "1 valeur(s)", "6 noeud(s)")),
+    ("3D", "statique", "champ de charge d'une autre taille",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs:\n  0. 0. -1.\n"
+                            "  fin_champ_de_valeurs:\n"),
+     "  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs:", ("N_HAUT", "PONCTUELLE", "6 entite(s)", "en donne 1")),
+    ("axi", "statique", "champ de pression d'une autre taille",
+     remplace("  nom_mail= HAUT A_HAUT PRESSION 1.", "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs:\n  1.\n  1.\n"
+                                                  "  1.\n  fin_champ_de_valeurs:"),
+     "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs:", ("A_HAUT", "PRESSION", "2 entite(s)", "en donne 3")),
     ("axi", "newmark", "initialisation indefinie", remplace("controle\n", "initialisation\n  nom_mail= HAUT N_XX 'V1= 1.'\ncontrole\n"),
      "  nom_mail= HAUT N_XX 'V1= 1.'", ("N_XX", "initialisation")),
     ("3D", "newmark", "initialisation vide", remplace("controle\n", "initialisation\n  nom_mail= HAUT N_VIDE 'V1= 1.'\ncontrole\n"),
