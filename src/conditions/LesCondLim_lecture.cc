@@ -11,7 +11,6 @@
 #include "frame/UtilLecture.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Reference.h"
-#include "nodes/ReferenceNE.h"
 
 namespace {
 
