@@ -17,8 +17,9 @@ line of the record that names them.
    materials and thicknesses; and a field of loads, of supports or of initial values whose
    number of values is not the number of entries of its reference.
 3. BANDE_NON_SYMETRIQUE: two bodies meshed in overlap and held by contact of types 1, 2
-   and 3, in both static calculations, and a plate without contact: each runs and gives the
-   displacements of BANDE_SYMETRIQUE to round-off.
+   and 3, in both static calculations, and the tied bodies above without contact, in statics
+   and in Newmark (two steps): each runs, in the iterations of BANDE_SYMETRIQUE and with its
+   results to round-off.
 """
 import concurrent.futures
 import os
@@ -315,17 +316,20 @@ def recouvrement(exe, ech, genre, calcul, type_contact, stockage):
     return [c for x in kv.lit_dpl(os.path.join(rep, "r1_dpl.points")) for c in x], cc.iterations(sortie)
 
 
-def plaque(exe, ech, stockage):
+def plaque(exe, ech, stockage, calcul):
     """The two bodies of the tables above in 3D, tied and pressed, without contact."""
     rep = kv.dossier("bande_generale_plaque")
     cll, _ = condition("3D", "stricte", ("N_BAS",))
-    texte = info(rep, "3D", apres_blocages=cll).replace(
+    texte = info(rep, "3D", calcul, apres_blocages=cll).replace(
         "resultats", "para_syteme_lineaire\n  TYPE_MATRICE %s\nresultats" % stockage)
     code, sortie = lance(rep, exe, texte)
-    if not ech.verifie(code == 0, "plaque %s: code %s\n%s" % (stockage, code, kv.fin_de_sortie(sortie))):
+    if not ech.verifie(code == 0, "plaque %s %s: code %s\n%s" % (calcul, stockage, code, kv.fin_de_sortie(sortie))):
         return None
+    # the displacements of each mesh, and the reactions
+    u = [c for n in (1, 2) for x in kv.lit_dpl(os.path.join(rep, "m%d_dpl.points" % n)) for c in x]
     with open(os.path.join(rep, "m.reac")) as f:
-        return [float(v) for v in re.findall(r"[-+]?\d\.\d+(?:[eE][-+]?\d+)?", f.read())], kv.increments(sortie)
+        r = [float(v) for v in re.findall(r"[-+]?\d\.\d+(?:[eE][-+]?\d+)?", f.read())]
+    return u + r, cc.iterations(sortie)
 
 
 def compare(ech, nom, ref, val):
@@ -345,10 +349,11 @@ def bande_generale(exe, ech, partiel, pool):
     lignes = [(g, c, t) for g in ("axi", "plan", "3D") for t in (1, 2, 3) for c in ("non_dynamique", "non_dyna_contact")
               if not partiel or (t != 2 and c == "non_dyna_contact")]
     taches = [[pool.submit(recouvrement, exe, ech, g, c, t, s) for s in STOCKAGES] for g, c, t in lignes]
-    plaques = [pool.submit(plaque, exe, ech, s) for s in STOCKAGES]
+    plaques = {c: [pool.submit(plaque, exe, ech, s, c) for s in STOCKAGES] for c in ("statique", "newmark")}
     for (genre, calcul, type_contact), r in zip(lignes, taches):
         compare(ech, "bande generale %s %s type %d" % (genre, calcul, type_contact), *(x.result() for x in r))
-    compare(ech, "bande generale, corps lies sans contact", *(x.result() for x in plaques))
+    for calcul, r in plaques.items():
+        compare(ech, "bande generale, corps lies sans contact, %s" % calcul, *(x.result() for x in r))
 
 
 def main():
