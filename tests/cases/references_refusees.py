@@ -14,8 +14,9 @@ line of the record that names them.
    each list of the command file that takes one: loads (of each kind of reference, in the
    first part and after _suite_point_info_), supports, initial values, linear conditions,
    additional masses, contact zones, the .res regions (which also refuse a node reference),
-   materials and thicknesses; and a field of loads, of supports or of initial values whose
-   number of values is not the number of entries of its reference.
+   materials and thicknesses, the centre node or reference of a torsor; and a field of
+   loads, of supports or of initial values whose number of values is not the number of
+   entries of its reference.
 3. BANDE_NON_SYMETRIQUE: two bodies meshed in overlap and held by contact of types 1, 2
    and 3, in both static calculations, and the tied bodies above without contact, in statics
    and in Newmark (two steps): each runs, in the iterations of BANDE_SYMETRIQUE and with its
@@ -228,6 +229,27 @@ INCONNUES = [
      remplace("  nom_mail= HAUT A_HAUT PRESSION 1.", "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs:\n  1.\n  1.\n"
                                                   "  1.\n  fin_champ_de_valeurs:"),
      "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs:", ("A_HAUT", "PRESSION", "2 entite(s)", "en donne 3")),
+    # the centre of a torsor given by a reference or a node of a mesh
+    ("3D", "statique", "centre de torseur indefini",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= "
+                            "centre_gravite_ref_= nom_mail= HAUT N_XX TEMPS_0\n"),
+     "  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= centre_gravite_ref_= nom_mail= HAUT N_XX"
+     " TEMPS_0", ("N_HAUT", "N_XX", "centre_gravite_ref_=", "n'existe pas")),
+    ("axi", "statique", "centre de torseur vide",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. -1. 0. Mo= 0. 0. 0. centre_= "
+                            "centre_gravite_ref_= nom_mail= HAUT N_VIDE TEMPS_0\n"),
+     "  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. -1. 0. Mo= 0. 0. 0. centre_= centre_gravite_ref_= nom_mail= HAUT N_VIDE"
+     " TEMPS_0", ("N_VIDE", "centre_gravite_ref_=", "est vide")),
+    ("3D", "statique", "centre de torseur d'un maillage inconnu",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= "
+                            "centre_noeud_= nom_mail= XX 1 TEMPS_0\n"),
+     "  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= centre_noeud_= nom_mail= XX 1 TEMPS_0",
+     ("le maillage XX", "centre_noeud_=")),
+    ("3D", "statique", "noeud centre de torseur inexistant",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= "
+                            "centre_noeud_= nom_mail= HAUT 99 TEMPS_0\n"),
+     "  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= centre_noeud_= nom_mail= HAUT 99 TEMPS_0",
+     ("le noeud 99", "centre_noeud_=", "HAUT")),
     ("axi", "newmark", "initialisation indefinie", remplace("controle\n", "initialisation\n  nom_mail= HAUT N_XX 'V1= 1.'\ncontrole\n"),
      "  nom_mail= HAUT N_XX 'V1= 1.'", ("N_XX", "initialisation")),
     ("3D", "newmark", "initialisation vide", remplace("controle\n", "initialisation\n  nom_mail= HAUT N_VIDE 'V1= 1.'\ncontrole\n"),
