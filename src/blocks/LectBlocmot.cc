@@ -4,11 +4,13 @@
 #include <list>
 #include <memory>
 
+#include "blocks/LectBloc.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "nodes/LesReferences.h"
+#include "nodes/Reference.h"
 
 BlocDdlLim<BlocGen> LectBlocmot::Lecture(UtilLecture& entreePrinc, LesReferences& lesRef,
                                          std::string message, Tableau<std::string>& mots_acceptables,
@@ -28,13 +30,26 @@ BlocDdlLim<BlocGen> LectBlocmot::Lecture(UtilLecture& entreePrinc, LesReferences
   if (nom_ref.empty())
     return BlocDdlLim<BlocGen>(nom_mail.get(), BlocGen(0, 0));
 
-  if (!lesRef.Existe(nom_ref, nom_mail.get()))
+  // an unknown or empty reference (or mesh) is refused with the place of its record
+  const Reference* ref = lesRef.Cherche_ref(nom_ref, nom_mail.get());
+  if (ref == nullptr || lesRef.Vide_refusee(*ref))
   {
-    std::cout << "\n erreur, la ref  " << nom_ref;
-    if (nom_mail) std::cout << " du maillage " << *nom_mail;
-    std::cout << " ne correspond a aucun element"
-              << " de la liste de reference lue !! \n"
-              << " LectBlocmot::Lecture( etc ..." << std::endl;
+    const bool fr = ParaGlob::Francais();
+    if (nom_mail && !lesRef.Existe_maillage(*nom_mail))
+      std::cout << (fr ? "\n erreur, le maillage " : "\n error, the mesh ") << *nom_mail
+                << (fr ? " de la ref " : " of the reference ") << nom_ref << (fr ? " n'existe pas" : " does not exist");
+    else
+    {
+      std::cout << (fr ? "\n erreur, la ref  " : "\n error, the reference  ") << nom_ref;
+      if (nom_mail) std::cout << (fr ? " du maillage " : " of the mesh ") << *nom_mail;
+      if (ref == nullptr)
+        std::cout << (fr ? " ne correspond a aucun element de la liste de reference lue"
+                         : " matches no reference of the list read");
+      else
+        std::cout << (fr ? " est vide (aucun numero ne lui est attache)" : " is empty (no number is attached to it)");
+    }
+    std::cout << Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante()) << " \n";
+    if (ParaGlob::NiveauImpression() > 3) std::cout << " LectBlocmot::Lecture( etc ..." << std::endl;
     entreePrinc.MessageBuffer(message);
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }

@@ -348,9 +348,12 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
   LectBloc<BlocCharge<BlocDdlLim<PHydrodyna> > > lecHydrodyna;
   LectBloc<BlocCharge<BlocDdlLim<PTorseurPonct> > > lecTorseur;
 
+  // the place of the record a block starts on (a field spans several)
+  std::string lieu_debut;
   // each record of a list of kind mot, before it is read
-  const auto avant_lecture = [lesMail](const char* mot) {
-    return [mot, lesMail](UtilLecture& e) {
+  const auto avant_lecture = [lesMail, &lieu_debut](const char* mot) {
+    return [mot, lesMail, &lieu_debut](UtilLecture& e) {
+      lieu_debut = Lieu(e);
       Verifie_sorte_lue(e, mot);
       // the vectors of a torsor have 3 components: read in another dimension they would
       // give a wrong word first
@@ -369,8 +372,8 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
   };
   // each block on its own record: the kind of its reference (and of its elements), then
   // the curves it names
-  const auto verif = [&lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail](const char* mot) {
-    return [&lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail, mot](const auto& b, UtilLecture& e) {
+  const auto verif = [&lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail, &lieu_debut](const char* mot) {
+    return [&lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail, mot, &lieu_debut](const auto& b, UtilLecture& e) {
       const std::string sorte(mot);
       if ((sorte == "PRESSION" || sorte == "PHYDRO") && ParaGlob::Dimension() == 2)
         Refuse_pression_plane(b, mot, e);
@@ -381,6 +384,21 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
         std::cout << "\n ERREUR la reference: " << ref.Nom() << refus.Texte() << Lieu(e);
         e.MessageBuffer("** lecture des divers chargements **");
         throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+      // a field gives one vector (one value for a pressure) to each entry of its reference
+      using Bloc = std::decay_t<decltype(b)>;
+      if constexpr (std::is_same<Bloc, BlocCharge<BlocDdlLim<BlocForces> > >::value ||
+                    std::is_same<Bloc, BlocCharge<BlocDdlLim<BlocIntensite> > >::value)
+      {
+        const int nb = std::is_same<Bloc, BlocCharge<BlocDdlLim<BlocIntensite> > >::value ? b.DimVal() : b.DimVect();
+        if (b.Champ() != 0 && nb != ref.Nb_entrees())
+        {
+          std::cout << "\n ERREUR la reference: " << ref.Nom() << " contient " << ref.Nb_entrees()
+                    << " entite(s) alors que le champ de valeurs lues du chargement " << mot << " en donne " << nb
+                    << " : il en faut une par entite, dans l'ordre de la reference" << lieu_debut;
+          e.MessageBuffer("** lecture des divers chargements **");
+          throw UtilLecture::ErrNouvelleDonnee(-1);
+        }
       }
       Verifie_courbes(b, lesCourbes1D, e);
       Verifie_fonctions(b, lesFonctionsnD, e);

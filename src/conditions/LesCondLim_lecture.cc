@@ -1,5 +1,6 @@
 // Reading of the three condition sections of the command file, and their display.
 
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -12,6 +13,12 @@
 #include "nodes/Reference.h"
 
 namespace {
+
+// Keeps in lieu the place of the record an item starts on (an item may span records).
+std::function<void(UtilLecture&)> Retient_lieu(std::string& lieu)
+{
+  return [&lieu](UtilLecture& e) { lieu = Lieu_de_lecture(e.Nom_fichier_courant(), e.Numero_ligne_courante()); };
+}
 
 // Words of one section: its keyword, the diagnostic given to the reader, the prints at
 // the start and at the end.
@@ -34,9 +41,12 @@ const Section kInitialisation = {"initialisation", "lecture des conditions limit
                                  " fin de la lecture des conditions d'initialisation "};
 
 // Moves to the next record holding a section keyword; when it is this section's, appends
-// its items to tab (left as it was when an item is refused). True when the section was read.
+// its items to tab (left as it was when an item is refused), each checked by verif, given,
+// after avant, given, saw its first record. True when the section was read.
 template <class T>
-bool LitSection(UtilLecture& entreePrinc, LesReferences& lesRef, const Section& s, Tableau<T>& tab)
+bool LitSection(UtilLecture& entreePrinc, LesReferences& lesRef, const Section& s, Tableau<T>& tab,
+                const std::function<void(const T&, UtilLecture&)>& verif = nullptr,
+                const std::function<void(UtilLecture&)>& avant = nullptr)
 {
   MotCle motCle(tab_Zero_string());
   while (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
@@ -45,15 +55,15 @@ bool LitSection(UtilLecture& entreePrinc, LesReferences& lesRef, const Section& 
   if (la_section && ParaGlob::NiveauImpression() > 3)
     std::cout << s.debut << std::endl;
   Tableau<std::string> sans_mot;
-  LectBloc<T>().Lecture(entreePrinc, lesRef, s.motCle, s.diagnostic, tab, sans_mot, true);
+  LectBloc<T>().Lecture(entreePrinc, lesRef, s.motCle, s.diagnostic, tab, sans_mot, true, verif, avant);
   return la_section;
 }
 
-// The items read from entry debut on must name node references (or, for a tangent
-// condition, an edge reference): another kind is refused here, naming the reference and
-// its kind, rather than later without its name; the table is then left as it was.
-void VerifReferencesDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesRef, Tableau<DdlLim>& tab,
-                             int debut, const Section& s)
+// A support or an initial condition names a node reference (or, for a tangent condition,
+// an edge reference): another kind is refused on the record, naming the reference, its
+// kind and the place, rather than later without its name.
+void VerifReferenceDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesRef, const DdlLim& cond,
+                            const Section& s, const std::string& lieu)
 {
   static const char* const genres_fr[9] = {"",
                                            "de noeuds",
@@ -73,13 +83,21 @@ void VerifReferencesDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesR
                                            "of integration points of elements",
                                            "of integration points of faces",
                                            "of integration points of edges"};
-  for (int i = debut; i <= tab.Taille(); ++i)
   {
-    const DdlLim& cond = tab(i);
     const Reference& ref = lesRef.Trouve(cond.NomRef(), cond.NomMaillage());
     const int indic = ref.Indic();
+    // a field gives one value to each node of its reference, in its order
+    if (indic == 1 && cond.Champ() && cond.Taille() != ref.Nb_entrees())
+    {
+      std::cout << "\n erreur en lecture de la section " << s.motCle << " : le champ de la reference " << ref.Nom()
+                << " donne " << cond.Taille() << " valeur(s) alors que la reference a " << ref.Nb_entrees()
+                << " noeud(s) : il en faut une par noeud" << lieu << "\n";
+      cond.Affiche();
+      entreePrinc.MessageBuffer(s.diagnostic);
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
     if (indic == 1 || (indic == 4 && cond.TypeDeCL() == TANGENTE_CL))
-      continue;
+      return;
     const bool connu = indic >= 1 && indic <= 8;
     if (ParaGlob::Francais())
       std::cout << "\n erreur en lecture de la section " << s.motCle << " : la reference " << ref.Nom()
@@ -91,11 +109,54 @@ void VerifReferencesDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesR
                 << " is a reference " << (connu ? genres_en[indic] : "") << " (type " << indic
                 << ") whereas the conditions of the section " << s.motCle
                 << " take references of nodes (name beginning with N)";
-    std::cout << "\n";
+    std::cout << lieu << "\n";
     cond.Affiche();
     entreePrinc.MessageBuffer(s.diagnostic);
-    tab.Change_taille(debut - 1);
     throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+}
+
+// Stops the reading of the linear conditions after the message texte (the place of the
+// condition's first record follows it).
+[[noreturn]] void Refus_condition(UtilLecture& entreePrinc, const std::string& texte, const std::string& lieu)
+{
+  std::cout << "\n erreur en lecture de la section " << kLineaires.motCle << " : " << texte << lieu << " \n";
+  entreePrinc.MessageBuffer(kLineaires.diagnostic);
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+// " (n noeud(s))" in the messages.
+std::string Noeuds(int n) { return " (" + std::to_string(n) + (n > 1 ? " noeuds)" : " noeud)"); }
+
+// The references of a linear condition: node references, and each associated one as long
+// as the main one, since each node of the main reference is tied to the node of the same
+// rank of every associated one.
+void Verif_references(const I_O_Condilineaire& c, const LesReferences& lesRef, const std::string& lieu,
+                      UtilLecture& entreePrinc)
+{
+  const Reference& ref = lesRef.Trouve(c.NomRef(), c.NomMaillage());
+  if (ref.Indic() != 1)
+    Refus_condition(entreePrinc, "la reference " + c.NomRef() + " n'est pas une reference de noeuds (nom commencant"
+                                 " par N), alors qu'une condition lineaire porte sur des noeuds", lieu);
+  const int nb = ref.Nb_entrees();
+  const Tableau<std::string>& refs = c.ReferenceAssociees();
+  const Tableau<std::string>& mails = c.NomMaillageAssociees();
+  for (int j = 1; j <= refs.Taille(); ++j)
+  {
+    const std::string* mail = j <= mails.Taille() ? &mails(j) : nullptr;
+    const std::string nom = refs(j) + (mail != nullptr ? " du maillage " + *mail : std::string());
+    const Reference* assoc = lesRef.Cherche_ref(refs(j), mail);
+    if (assoc == nullptr)
+      Refus_condition(entreePrinc, "la reference associee " + nom + " de la condition sur la reference " + c.NomRef()
+                                       + " n'existe pas", lieu);
+    if (assoc->Indic() != 1)
+      Refus_condition(entreePrinc, "la reference associee " + nom + " de la condition sur la reference " + c.NomRef()
+                                       + " n'est pas une reference de noeuds (nom commencant par N)", lieu);
+    if (assoc->Nb_entrees() != nb)
+      Refus_condition(entreePrinc, "la reference associee " + nom + Noeuds(assoc->Nb_entrees())
+                                       + " n'a pas le meme nombre de noeuds que la reference principale " + c.NomRef()
+                                       + Noeuds(nb) + " : chaque noeud de la reference principale est lie au noeud"
+                                         " de meme rang de chaque reference associee", lieu);
   }
 }
 
@@ -121,38 +182,24 @@ void AfficheTable(const Tableau<T>& tab, const char* titre)
 
 void LesCondLim::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
-  const int avant = tabBloq.Taille();
-  const bool lu = LitSection(entreePrinc, lesRef, kBlocages, tabBloq);
-  VerifReferencesDeNoeuds(entreePrinc, lesRef, tabBloq, avant + 1, kBlocages);
+  std::string lieu;
+  const bool lu = LitSection<DdlLim>(
+      entreePrinc, lesRef, kBlocages, tabBloq,
+      [&lesRef, &lieu](const DdlLim& c, UtilLecture& e) { VerifReferenceDeNoeuds(e, lesRef, c, kBlocages, lieu); },
+      Retient_lieu(lieu));
   DimensionneTorseurs();
   FinSection(lu, kBlocages);
 }
 
 void LesCondLim::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
-  const int avant = tab_iocondiline.Taille();
-  const bool lu = LitSection(entreePrinc, lesRef, kLineaires, tab_iocondiline);
-  // the associated references must exist as the main one does
-  for (int i = avant + 1; i <= tab_iocondiline.Taille(); ++i)
-  {
-    const I_O_Condilineaire& c = tab_iocondiline(i);
-    const Tableau<std::string>& refs = c.ReferenceAssociees();
-    const Tableau<std::string>& mails = c.NomMaillageAssociees();
-    for (int j = 1; j <= refs.Taille(); ++j)
-    {
-      const std::string* mail = j <= mails.Taille() ? &mails(j) : nullptr;
-      if (lesRef.Existe(refs(j), mail))
-        continue;
-      std::cout << "\n erreur en lecture de la section " << kLineaires.motCle << " : la reference associee "
-                << refs(j);
-      if (mail != nullptr)
-        std::cout << " du maillage " << *mail;
-      std::cout << " de la condition sur la reference " << c.NomRef() << " n'existe pas \n";
-      entreePrinc.MessageBuffer(kLineaires.diagnostic);
-      tab_iocondiline.Change_taille(avant);
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-  }
+  // the place of the record naming the main reference, for the refusals of the whole condition
+  std::string lieu;
+  const auto verif = [&lesRef, &lieu](const I_O_Condilineaire& c, UtilLecture& e) {
+    Verif_references(c, lesRef, lieu, e);
+  };
+  const bool lu = LitSection<I_O_Condilineaire>(entreePrinc, lesRef, kLineaires, tab_iocondiline, verif,
+                                                 Retient_lieu(lieu));
   tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
   DimensionneTorseurs();
   FinSection(lu, kLineaires);
@@ -160,9 +207,11 @@ void LesCondLim::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
 
 void LesCondLim::Lecture3(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
-  const int avant = tabInit.Taille();
-  const bool lu = LitSection(entreePrinc, lesRef, kInitialisation, tabInit);
-  VerifReferencesDeNoeuds(entreePrinc, lesRef, tabInit, avant + 1, kInitialisation);
+  std::string lieu;
+  const bool lu = LitSection<DdlLim>(
+      entreePrinc, lesRef, kInitialisation, tabInit,
+      [&lesRef, &lieu](const DdlLim& c, UtilLecture& e) { VerifReferenceDeNoeuds(e, lesRef, c, kInitialisation, lieu); },
+      Retient_lieu(lieu));
   FinSection(lu, kInitialisation);
 }
 

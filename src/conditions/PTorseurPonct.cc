@@ -568,6 +568,29 @@ std::string PTorseurPonct::Refus_a_la_lecture(const Tableau<Coordonnee>& P0, con
         return m.str();
       }
   }
+  // the centre node, or the reference whose centroid is the centre, must exist in its mesh
+  if (type_centre == 3 || type_centre == 4)
+  {
+    const int m = nom_mail_ref_pour_Ce.empty() ? 1 : lesMail.NumMaillage(nom_mail_ref_pour_Ce);
+    const char* const mot = type_centre == 3 ? "centre_noeud_=" : "centre_gravite_ref_=";
+    if (m < 1 || m > lesMail.NbMaillage())
+      return std::string(" : le maillage ") + nom_mail_ref_pour_Ce + " du centre (" + mot + ") n'existe pas";
+    if (type_centre == 3 && (num_noeud < 1 || num_noeud > lesMail.Nombre_noeud(m)))
+      return " : le noeud " + std::to_string(num_noeud) + " du centre (centre_noeud_=) n'existe pas dans le maillage " +
+             lesMail.NomMaillage(m);
+    if (type_centre == 4)
+    {
+      const Reference* ref = lesRef.Existe(nom_ref_pour_Ce, m) ? &lesRef.Trouve(nom_ref_pour_Ce, m) : nullptr;
+      if (ref == nullptr)
+        return " : la reference " + nom_ref_pour_Ce + " du centre (centre_gravite_ref_=) n'existe pas";
+      if (ref->Indic() != 1)
+        return " : la reference " + nom_ref_pour_Ce + " du centre (centre_gravite_ref_=) n'est pas une reference de"
+               " noeuds";
+      if (ref->Nb_entrees() == 0)
+        return " : la reference " + nom_ref_pour_Ce + " du centre (centre_gravite_ref_=) est vide : elle n'a pas de"
+               " centre de gravite";
+    }
+  }
   if (!nom_fnD_Re.empty() || !nom_fnD_Mo.empty() || type_centre == 2 || P0.Taille() == 0)
     return std::string();
   Coordonnee C = Ce;

@@ -68,9 +68,10 @@ class PTorseurPonct : public BlocGen
   Tableau<Deux_String> Noms_fonctions() const;
   // Checks at reading, on the initial positions P0 of the loaded nodes: in axisymmetry a
   // fixed component the model cannot carry (Re along z, Mo along x or y); with a fixed Re,
-  // Mo and centre, a moment the nodes cannot carry. The centre node or group is taken on
-  // the initial shape; one that cannot be found is left to the initialisation. The text of
-  // the refusal (after the reference's name), empty when none.
+  // Mo and centre, a moment the nodes cannot carry; a centre node, or a centre reference,
+  // that does not exist in its mesh (or a centre reference that is empty or not of nodes).
+  // The centre node or group is taken on the initial shape. The text of the refusal (after
+  // the reference's name), empty when none.
   std::string Refus_a_la_lecture(const Tableau<Coordonnee>& P0, const LesMaillages& lesMail,
                                  const class LesReferences& lesRef, const LesFonctions_nD& lesFonctions) const;
 

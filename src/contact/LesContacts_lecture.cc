@@ -12,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "nodes/LesReferences.h"
+#include "nodes/Reference.h"
 
 MotCle LesContacts::motCle(tab_Zero_string());
 
@@ -68,22 +69,30 @@ std::string Origine(UtilLecture& entreePrinc)
   return o.str();
 }
 
-// Stops when the reference does not exist (in the named mesh when one is named): the
-// message names the file and the line of the zone, and the mesh searched.
+// Stops when the reference does not exist (in the named mesh when one is named), when that
+// mesh does not exist, or when the reference is empty: the message names the file and the
+// line of the zone, and the mesh searched.
 void Verif_reference(UtilLecture& entreePrinc, const LesReferences& lesRef, const std::string& maillage,
                      const std::string& ref)
 {
-  const bool existe = maillage.empty() ? lesRef.Existe(ref, nullptr) : lesRef.Existe(ref, &maillage);
-  if (!existe)
+  const std::string* mail = maillage.empty() ? nullptr : &maillage;
+  const Reference* r = lesRef.Cherche_ref(ref, mail);
+  if (r != nullptr && !lesRef.Vide_refusee(*r))
+    return;
+  if (mail != nullptr && !lesRef.Existe_maillage(maillage))
+    std::cout << "\n erreur le maillage " << maillage << " de la reference de zone de contact : " << ref
+              << " , n'existe pas";
+  else
   {
-    std::cout << "\n erreur le nom de reference de zone de contact : " << ref << " , n'existe pas";
-    if (!maillage.empty())
+    std::cout << "\n erreur le nom de reference de zone de contact : " << ref
+              << (r == nullptr ? " , n'existe pas" : " , est vide (aucun numero ne lui est attache)");
+    if (mail != nullptr)
       std::cout << " dans le maillage " << maillage;
-    std::cout << " !!\n zone de contact lue dans le " << Origine(entreePrinc)
-              << "\n LesContacts::Lecture_zone_contact(.." << std::endl;
-    // the message says all there is to know: no question about the data read
-    throw UtilLecture::ErrNouvelleDonnee(-2);
   }
+  std::cout << " !!\n zone de contact lue dans le " << Origine(entreePrinc)
+            << "\n LesContacts::Lecture_zone_contact(.." << std::endl;
+  // the message says all there is to know: no question about the data read
+  throw UtilLecture::ErrNouvelleDonnee(-2);
 }
 }  // namespace
 

@@ -754,6 +754,11 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
       Inconnu(cle);
     entree.NouvelleDonnee();
   }
+  // the general band has one class, LAPACK's: BANDE_NON_SYMETRIQUE names it too, as the
+  // switch to a non-symmetric assembly already makes it
+  if (type_matrice == BANDE_NON_SYMETRIQUE) type_matrice = BANDE_NON_SYMETRIQUE_LAPACK;
+  for (Enum_matrice& m : type_matrice_secondaire)
+    if (m == BANDE_NON_SYMETRIQUE) m = BANDE_NON_SYMETRIQUE_LAPACK;
 }
 
 void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)

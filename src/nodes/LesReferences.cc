@@ -307,6 +307,14 @@ const Reference& LesReferences::Trouve(const std::string& nom, const std::string
                                  "\n  LesReferences::Trouve(const string & st1,const string& nom_mail) "));
 }
 
+const Reference* LesReferences::Cherche_ref(const std::string& nom, const std::string* nom_mail) const
+{
+  if (nom_mail != nullptr && !Existe_maillage(*nom_mail)) return nullptr;
+  return Cherche(nom, NumMaillage(nom, nom_mail, "\n  LesReferences::Cherche_ref(... "));
+}
+
+bool LesReferences::Vide_refusee(const Reference& ref) const { return refuse_vides && ref.Nb_entrees() == 0; }
+
 Reference& LesReferences::Trouve_interne(const std::string& nom, int num_mail)
 {
   return const_cast<Reference&>(Trouve(nom, num_mail));

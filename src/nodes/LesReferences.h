@@ -46,6 +46,20 @@ class LesReferences
   const Reference& Trouve(const std::string& nom, const std::string* nom_mail) const;
   Reference& Trouve_interne(const std::string& nom, int num_mail);
   Reference& Trouve_interne(const std::string& nom, const std::string* nom_mail);
+  // The reference (owned by the registry), null when it or the mesh named does not exist;
+  // prints nothing, so that a reader can refuse it with its own place.
+  const Reference* Cherche_ref(const std::string& nom, const std::string* nom_mail) const;
+  // Whether a reference named by a list of the command file must hold something: set once
+  // the registry holds the references of the model read (by the project), so that a load,
+  // a support or any other list item on an empty reference is refused at its reading.
+  void Refuse_references_vides(bool oui) { refuse_vides = oui; }
+  // Whether ref, named by a list, is refused for being empty.
+  bool Vide_refusee(const Reference& ref) const;
+  // Whether a mesh of that name exists.
+  bool Existe_maillage(const std::string& nom_mail) const
+  {
+    return carte_noms_maillages != nullptr && carte_noms_maillages->count(nom_mail) != 0;
+  }
 
   // Iteration over all references: meshes by number, names in order; null at the end.
   const Reference* Init_et_Premiere();
@@ -86,6 +100,7 @@ class LesReferences
   std::map<std::string, int>* carte_noms_maillages;    // borrowed, may be null
   Carte::iterator iterateur_ref;                       // position of the iteration
   int maillage_iteration;                              // mesh of the iteration, 0: none
+  bool refuse_vides = false;                           // see Refuse_references_vides
 
   // Mesh number of a mesh name (null: mesh 1, with a warning when several meshes exist).
   int NumMaillage(const std::string& nom, const std::string* nom_mail, const char* methode) const;

@@ -41,6 +41,8 @@ class Reference
   // Restart record (cas 1 only).
   virtual void Lecture_base_info(std::istream& ent, int cas) = 0;
   virtual void Ecriture_base_info(std::ostream& sort, int cas) const = 0;
+  // Number of entries (nodes, elements, faces or edges, points): 0 for an empty reference.
+  virtual int Nb_entrees() const = 0;
 
   std::string Nom() const { return nom_reference; }
   int Indic() const { return indic_reference; }

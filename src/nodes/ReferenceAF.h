@@ -27,6 +27,7 @@ class ReferenceAF : public Reference
   Reference& operator=(const Reference& ref) override;
 
   int Taille() const { return numeros_elements.Taille(); }
+  int Nb_entrees() const override { return Taille(); }
   int NumeroElem(int i) const { return numeros_elements(i); }
   int NumeroFA(int i) const { return numeros_entites(i); }
   // The tables (valid until the reference changes).

@@ -28,6 +28,7 @@ class ReferenceNE : public Reference
   const Tableau<int>& Tab_num() const { return numeros_ref; }
   int Numero(int i) const { return numeros_ref(i); }
   int Taille() const { return numeros_ref.Taille(); }
+  int Nb_entrees() const override { return Taille(); }
   void Change_num_dans_ref(int i, int n) { numeros_ref(i) = n; }
   void Change_tab_num(const Tableau<int>& t) { numeros_ref = t; }
 

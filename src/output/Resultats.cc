@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "blocks/LectBloc.h"
 #include "blocks/LectBlocmot.h"
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
@@ -29,6 +30,7 @@
 #include "mesh/LesMaillages.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
+#include "nodes/Reference.h"
 #include "nodes/ReferenceNE.h"
 #include "tensors/ordre2/ContraintesEquivalentes.h"
 #include "tensors/ordre2/Tenseur1HB.h"
@@ -194,6 +196,7 @@ void Resultats::Lecture_region(LesReferences& lesRef)
   Tableau<std::string> grandeurs(Grandeurs_possibles());
   Tableau<std::string> mots_fin(Mots_de_section());
   LectBlocmot lecteur;
+  const std::string lieu = Lieu_de_lecture(utilLecture->Nom_fichier_courant(), utilLecture->Numero_ligne_courante());
   BlocDdlLim<BlocGen> region =
       lecteur.Lecture(*utilLecture, lesRef, " *** lecture des conditions de sortie des variables duales au points d'integration",
                       grandeurs, mots_fin);
@@ -201,6 +204,17 @@ void Resultats::Lecture_region(LesReferences& lesRef)
   KV_VERIF(region.DimNom() != 0,
            "\n erreur en lecture de la section resultats : POINTS_INTEGRATION sans nom de reference d'elements "
                << std::endl);
+  // the points are those of elements: another kind would stop the run only once computed
+  const Reference& ref = lesRef.Trouve(region.Nom(1), region.NomMaillage());
+  if (ref.Indic() != 2)
+  {
+    std::cout << "\n erreur en lecture de la section resultats : la reference " << ref.Nom()
+              << " de POINTS_INTEGRATION n'est pas une reference d'elements (nom commencant par E), alors que les"
+                 " points d'integration sont ceux des elements"
+              << lieu << std::endl;
+    utilLecture->MessageBuffer("** lecture des parametres de gestion des resultats **");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
   liste_region.push_back(region);
 }
 

@@ -66,6 +66,8 @@ void Projet::Lecture()
       // a file that ends without _fin_point_info_ keeps the records of its last section
       entreePrinc->Fin_fichier_comme_fin_point_info(true);
       lesMaillages->LectureLesMaillages();
+      // the references are now the model's: a list naming an empty one would act on nothing
+      lesRef->Refuse_references_vides(true);
       lesCourbes1D->Lecture(*entreePrinc);
       lesFonctionsnD->Lecture(*entreePrinc);
       lesLoisDeComp->LecturelesLoisDeComp(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD);

@@ -178,6 +178,9 @@ TEST_F(StockageGlobal, EachKindBuildsItsStorage)
       {"CARREE_SYMETRIQUE_LAPACK", "CHOLESKY", CARREE_SYMETRIQUE_LAPACK, 132},
       {"BANDE_SYMETRIQUE_LAPACK", "CHOLESKY", BANDE_SYMETRIQUE_LAPACK, 105},     // half width kd+1
       {"BANDE_NON_SYMETRIQUE_LAPACK", "GAUSS", BANDE_NON_SYMETRIQUE_LAPACK, 209},  // total width 2h-1
+      // the general band has one class: the name without LAPACK builds it too, whatever the method
+      {"BANDE_NON_SYMETRIQUE", "GAUSS", BANDE_NON_SYMETRIQUE_LAPACK, 209},
+      {"BANDE_NON_SYMETRIQUE", "CHOLESKY", BANDE_NON_SYMETRIQUE_LAPACK, 209},
       {"CREUSE_COMPRESSEE_COLONNE", "CONJUG_GRAD", CREUSE_COMPRESSEE_COLONNE, 132},
   };
   for (const Cas& k : table)
@@ -203,7 +206,7 @@ TEST_F(StockageGlobal, EachKindBuildsItsStorage)
 
 TEST_F(StockageGlobal, RefusedKinds)
 {
-  for (const char* mot : {"CARREE_SYMETRIQUE", "BANDE_NON_SYMETRIQUE", "TRIDIAGONALE_GENE_LAPACK", "TRIDIAGONALE_DEF_POSITIVE_LAPACK",
+  for (const char* mot : {"CARREE_SYMETRIQUE", "TRIDIAGONALE_GENE_LAPACK", "TRIDIAGONALE_DEF_POSITIVE_LAPACK",
                           "CREUSE_NON_COMPRESSEE",
                           "CREUSE_COMPRESSEE_LIGNE", "DIAGONALE"})
   {

@@ -165,7 +165,7 @@ TEST(LectBloc, ReferenceInconnueOuFinDeFichierLaissentLaTable)
     EXPECT_EQ(code, -1);
     EXPECT_EQ(tab.Taille(), 1);
     EXPECT_NE(sortie.find("\n erreur, la ref E_absent de(s) epaisseurs ne correspond a aucun element de la liste "
-                          "de reference lue !! \n\n\n reference = E_absent , valeur  = 2  LectBloc::Lecture( etc ...\n"),
+                          "de reference lue, fichier calc.info ligne 3 \n\n\n reference = E_absent , valeur  = 2 "),
               std::string::npos)
         << sortie;
     EXPECT_NE(sortie.find(" lecture essai "), std::string::npos);

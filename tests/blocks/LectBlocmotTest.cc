@@ -125,7 +125,8 @@ TEST_F(BlocMots, ErreursDeLecture)
   const Cas cas[] = {
       // unknown reference (known in another mesh only)
       {"POINTS_INTEGRATION E_bord\nAlmansi\ncontrole\n",
-       "\n erreur, la ref  E_bord ne correspond a aucun element de la liste de reference lue !! \n"},
+       "\n erreur, la ref  E_bord ne correspond a aucun element de la liste de reference lue, fichier calc.info "
+       "ligne 1 \n"},
       {"POINTS_INTEGRATION nom_mail= piece E_bord\nAlmansi\ncontrole\n",
        "\n erreur, la ref  E_bord du maillage piece ne correspond a aucun element de la liste"},
       // the record after the reference is not tested for a section keyword
@@ -167,10 +168,14 @@ TEST_F(BlocMots, ListeDesMotsAcceptablesSelonLeNiveau)
   }
 }
 
-TEST_F(BlocMots, MaillageInconnuArreteLeCalcul)
+TEST_F(BlocMots, MaillageInconnuArreteLaLectureAvecSonLieu)
 {
   Ouvre("POINTS_INTEGRATION nom_mail= absent E_tout\nAlmansi\n");
-  KV_EXPECT_STOP(Lit(), "\n erreur : le maillage de nom absent n'existe pas ");
+  kvtest::CoutCapture capture;
+  EXPECT_THROW(Lit(), UtilLecture::ErrNouvelleDonnee);
+  EXPECT_NE(capture.str().find("\n erreur, le maillage absent de la ref E_tout n'existe pas, fichier calc.info ligne 1"),
+            std::string::npos)
+      << capture.str();
 }
 
 }  // namespace

@@ -94,13 +94,13 @@ CAS = [
      ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\nmasse_addi\n  N_HAUT -1.\n"),
      ["erreur en lecture des masses additionnelles : la valeur -1 de la reference N_HAUT ne doit pas etre negative"],
      "  N_HAUT 1.e-6\n"),
-    # the section is checked once read: the record named is the next one
+    # the condition is checked once read: the record named is the one of its main reference
     ("reference associee absente", "statique",
      ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\ncondition_limite_lineaire_\n  N_5 enu= UX\n"
       "    refs_associe= N_XX fin_list_refs_associe_\n"
       "    val_condi_lineaire= 0. coefficients= 0 0 1 0 0 -1 fin_list_coefficients_\n"),
      ["erreur en lecture de la section condition_limite_lineaire_ : la reference associee N_XX de la condition "
-      "sur la reference N_5 n'existe pas"], None, 1),
+      "sur la reference N_5 n'existe pas"], None, -2),
     ("normale hydrostatique nulle", "statique",
      ("  N_HAUT PONCTUELLE 0. 0. -1.\n", "  N_HAUT PONCTUELLE 0. 0. -1.\n  F_FACE PHYDRO 0. 0. 0. 0. 0. 3. 1.\n"),
      ["erreur en lecture du chargement PHYDRO sur la reference F_FACE : la normale N de la surface libre est nulle"],

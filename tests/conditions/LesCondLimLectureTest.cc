@@ -277,7 +277,8 @@ TEST(LesCondLimLecture, BadRecordsStopWithTheirMessagesAndNothingIsAdded)
   };
   const std::vector<Cas> cas = {
       {"blocages\nN_bord UX\nN_absente UY\n", "la ref N_absente de(s) blocages ne correspond a aucun element"},
-      {"initialisation\nN_bord UX\nnom_mail= M2 N_bas UX\n", "la ref N_bas de(s) initialisation ne correspond"},
+      {"initialisation\nN_bord UX\nnom_mail= M2 N_bas UX\n", "la ref N_bas du maillage M2 de(s) initialisation ne correspond a aucun element de la liste de reference lue, "
+                                                     "fichier calc.info ligne 5"},
       {"condition_limite_lineaire_\nN_bord enu= UX\nval_condi_lineaire= 0 coefficients= 1 -1 0 "
        "fin_list_coefficients_\nN_nulle enu= UX\nval_condi_lineaire= 0 coefficients= 1 0 0 fin_list_coefficients_\n",
        "la ref N_nulle de(s) condition_limite_lineaire_ ne correspond"},

@@ -32,7 +32,7 @@ class ModeleCondLimD : public ::testing::Test
   {
     refs.MiseAJourMap(noms);
     for (int m : {1, 2}) refs.Ajout_reference(new ReferenceNE(Noeuds({1, 2}), m, 1, "N_bord"));
-    refs.Ajout_reference(new ReferenceNE(Noeuds({3}), 1, 1, "N_bas"));
+    refs.Ajout_reference(new ReferenceNE(Noeuds({3, 6}), 1, 1, "N_bas"));
     refs.Ajout_reference(new ReferenceNE(Noeuds({4, 5}), 1, 1, "N_haut"));
     refs.Ajout_reference(new ReferenceAF("A_arete", 1, 4));
   }

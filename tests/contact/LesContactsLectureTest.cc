@@ -194,7 +194,8 @@ TEST_F(ZonesContact, ErreursDeLecture)
       {"zone sans reference maitre", "zone_contact\n N_bas F_haut\n N_haut\nresultats_bis\n", illisible,
        "|N_bas||F_haut|0|0\n"},
       {"maillage inconnu", "zone_contact\n nom_mail= M9 N_bas F_haut\n",
-       "\n erreur : le maillage de nom M9 n'existe pas ", ""},
+       "\n erreur le maillage M9 de la reference de zone de contact : N_bas , n'existe pas !!\n zone de contact lue "
+       "dans le fichier calc.info ligne 2", ""},
       {"couple illisible",
        "contact_solide_deformable\n solide= M2 M1\n fin_liste_des_couples_de_noms_solide_deformable\n",
        "\n erreur de lecture d'un couple de contact solide-deformable", ""},

@@ -695,7 +695,8 @@ TEST_F(LectureControle, LinearSystemSection)
   EXPECT_EQ(p.Nb_iter_nondirecte(), 50);
   EXPECT_EQ(p.Tolerance(), 1e-9);
   EXPECT_EQ(p.Nb_vect_restart(), 16);
-  EXPECT_EQ(p.Type_matrice_secondaire(), (std::list<Enum_matrice>{CARREE, BANDE_NON_SYMETRIQUE}));
+  // the general band has one storage, LAPACK's, whichever of its two names is given
+  EXPECT_EQ(p.Type_matrice_secondaire(), (std::list<Enum_matrice>{CARREE, BANDE_NON_SYMETRIQUE_LAPACK}));
   EXPECT_EQ(p.Type_resolution_secondaire(), (std::list<Enum_type_resolution_matri>{GAUSS}));
   EXPECT_EQ(p.Type_preconditionnement_secondaire(),
             (std::list<Enum_preconditionnement>{ICP, RIEN_PRECONDITIONNEMENT}));

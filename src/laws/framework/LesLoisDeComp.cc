@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "blocks/LectBloc.h"
 #include "enums/Enum_categorie_loi_comp.h"
 #include "frame/ConstMath.h"
 #include "frame/MotCle.h"
@@ -20,6 +21,7 @@
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 #include "nodes/LesReferences.h"
+#include "nodes/Reference.h"
 #include "umat/Loi_Umat.h"
 
 namespace {
@@ -242,11 +244,19 @@ void LesLoisDeComp::LecRef(UtilLecture& entreePrinc, LesReferences& lesRef)
                 << origine_LecRef;
       ErreurLecture(entreePrinc, tampon_LecRef);
     }
-    if (!lesRef.Existe(nom_ref, ligne.Nom_maillage()))
+    const Reference* ref = lesRef.Cherche_ref(nom_ref, ligne.Nom_maillage());
+    if (ref == nullptr || lesRef.Vide_refusee(*ref))
     {
-      std::cout << "\n erreur, la ref de materiau = " << nom_ref << " , ne correspond a aucun element"
-                << " de la liste de reference lue !! \n"
-                << origine_LecRef;
+      const std::string lieu = Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante());
+      if (ligne.Nom_maillage() != nullptr && !lesRef.Existe_maillage(*ligne.Nom_maillage()))
+        std::cout << "\n erreur, le maillage " << *ligne.Nom_maillage() << " de la ref de materiau = " << nom_ref
+                  << " n'existe pas" << lieu << " \n";
+      else
+        std::cout << "\n erreur, la ref de materiau = " << nom_ref
+                  << (ref == nullptr ? " , ne correspond a aucun element de la liste de reference lue"
+                                     : " , est vide (aucun numero ne lui est attache)")
+                  << lieu << " \n";
+      std::cout << origine_LecRef;
       ErreurLecture(entreePrinc, tampon_LecRef);
     }
     RefLoi lue(nom_ref, nom_materiau);

@@ -326,7 +326,8 @@ TEST(LesLoisDeComp, ErreursDeLecture)
   const Cas cas[] = {
       {pas_de_choix.c_str(), "\n erreur, le mot cle choix_materiaux n'existe pas !! \n"},
       {ref_absente.c_str(),
-       "\n erreur, la ref de materiau = E_haut , ne correspond a aucun element de la liste de reference lue !! \n"},
+       "\n erreur, la ref de materiau = E_haut , ne correspond a aucun element de la liste de reference lue, fichier "
+       "calc.info ligne 2 \n"},
       {aucune_ref.c_str(), "\n erreur, aucune reference de loi de comportement n est defini !! \n"},
       {nom_mail_mal_place.c_str(), "\n erreur, on attendait [nom_mail= <maillage>]"},
       {nom_trop_long.c_str(), "\n erreur, on attendait [nom_mail= <maillage>]"},
