@@ -18,7 +18,8 @@ too).
     the conditions). The force on the punch's top within 1e-6 of
     non_dyna_contact's in the same steps, and the .cont forces adding up to it (which
     they already did: the contact forces come from the unweighted internal forces).
-In the sanitized build the plate runs in steps of 1 and the punches the press only."""
+In the sanitized build the plate runs in steps of 1 with alpha -0.1, and the punches the
+press only, one punch per type."""
 import os
 
 import contact_commun as cc
@@ -106,7 +107,7 @@ def main():
     sanitise = kv.sanitise(exe)
     statiques = {}
     for modele, pas, alpha in LIGNES_PLAQUE:
-        if sanitise and pas < 1.0:
+        if sanitise and (pas < 1.0 or alpha != -0.1):
             continue
         if (modele, pas) not in statiques:
             statiques[modele, pas] = calcul_plaque(exe, ech, modele, pas, dynamique=False)
@@ -123,7 +124,8 @@ def main():
     for type_contact, (courbe, tempsfin), pas in LIGNES_POINCON:
         if sanitise and tempsfin != APPUI[1]:
             continue
-        for poincon in POINCONS:
+        # (the sanitized build: one punch per type, each model in turn)
+        for poincon in (POINCONS[type_contact - 1],) if sanitise else POINCONS:
             statique = grand_pas.calcul(exe, ech, "non_dyna_contact", type_contact, poincon, pas, courbe, tempsfin)
             kv.ecrit = hht(-0.1)
             try:
