@@ -10,8 +10,10 @@ reactions must be those of non_dynamique in the same steps (the plain Newmark on
 too).
   - A plate 20 x 5 of two elements, clamped at x = 0 (N_GAUCHE), its edge x = 20 (N_DROITE)
     pulled by 0.01 along a ramp over t = 0...2: two quadrangles in plane stress, in plane
-    strain, in axisymmetry (x = r), two hexahedra 20 x 5 x 1 in 3D; steps of 0.1 and 1,
-    alpha -0.1 and -0.3. Both torsors within 1e-9 of non_dynamique's.
+    strain, in axisymmetry (x = r), two hexahedra 20 x 5 x 1 in 3D, and in plane stress
+    with the edge's top node tied to its bottom one by a linear condition (the reactions
+    of the conditions); steps of 0.1 and 1, alpha -0.1 and -0.3. Every torsor within 1e-9
+    of non_dynamique's.
   - The punches of contact_grand_pas (3D, plane strain, axisymmetric), CONTACT_TYPE 1, 2
     and 3: the press in steps of 0.5, and the press, lift and press, whose press after the
     lift starts in a step from the lifted state (steps of 1 for the penalty, of 0.2 for
@@ -32,7 +34,12 @@ MODELES = {
     "deformations_planes": ("QUADRANGLE LINEAIRE", "ISOELAS2D_D"),
     "axisymetrique": ("QUAD_AXI LINEAIRE", "ISOELAS"),
     "3D": ("HEXAEDRE LINEAIRE", "ISOELAS"),
+    # plane stress, the edge's bottom node N_D1 pulled, its top node N_D2 tied to it by a
+    # linear condition: the condition's reactions and torsor come from the same balance
+    "contraintes_planes_liee": ("QUADRANGLE LINEAIRE", "ISOELAS2D_C"),
 }
+LIAISON = ("condition_limite_lineaire_\n  N_D2 enu= UX\n    refs_associe= N_D1 fin_list_refs_associe_\n"
+           "    val_condi_lineaire= 0. coefficients= 1. 0. -1. 0. fin_list_coefficients_\n")
 # model, step, alpha
 LIGNES_PLAQUE = [(m, pas, alpha) for m in MODELES for pas in (0.1, 1.0) for alpha in (-0.1, -0.3)]
 ECART_PLAQUE = 1e-9
@@ -62,17 +69,20 @@ def plaque(rep, modele):
                 "N_DROITE": [k for k, x in enumerate(coords, 1) if x[0] == 20.0]}
         return cc.ecrit_maillage(rep, "plaque", "PLAQUE", coords, elements, genre, refs)
     coords, elements, refs = kv.plaque(20.0, 5.0, 2, 1)
+    refs["N_D1"], refs["N_D2"] = refs["N_DROITE"][:1], refs["N_DROITE"][-1:]
     plan = modele != "axisymetrique"
     return kv.ecrit_plaque(rep, "plaque", "PLAQUE", coords, elements, genre, refs,
-                           ("N_GAUCHE", "N_DROITE", "E_TOUT"), z=not plan)
+                           ("N_GAUCHE", "N_DROITE", "N_D1", "N_D2", "E_TOUT"), z=not plan)
 
 
 def calcul_plaque(exe, ech, modele, pas, alpha=None, dynamique=True):
-    """The x resultants of the torsors of N_GAUCHE and N_DROITE at t = 2, or None."""
+    """The x resultants at t = 2 of the torsors of N_GAUCHE and of the pulled edge (N_DROITE,
+    or N_D1 and the linear condition's N_D2_CLL), or None."""
     nom = "plaque %s, pas %r, %s" % (modele, pas, "non_dynamique" if not dynamique else
                                      "hht %r" % alpha if alpha is not None else "newmark")
     rep = kv.dossier("newmark_hht_reactions")
-    plan = modele in ("contraintes_planes", "deformations_planes")
+    plan = modele != "axisymetrique" and modele != "3D"
+    liee = modele == "contraintes_planes_liee"
     tenus = "UX UY UZ" if modele == "3D" else "UX UY"
     texte = (("dimension 2\n" if plan else "") + "TYPE_DE_CALCUL\n"
              + ("dynamique_implicite\n" if dynamique else "non_dynamique\n")
@@ -80,7 +90,8 @@ def calcul_plaque(exe, ech, modele, pas, alpha=None, dynamique=True):
              + "les_courbes_1D\n  c CPL1D DdlP 0. 0. 2. 1. FdlP\n"
              + "choix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT %s\n    200000. 0.3\n" % MODELES[modele][1]
              + "masse_volumique\n  E_TOUT 7.8e-9\n" + ("epaisseurs\n  E_TOUT 1.\n" if plan else "")
-             + "blocages\n  N_GAUCHE %s\n  N_DROITE 'UX= COURBE_CHARGE: c ECHELLE: 0.01'\n" % tenus
+             + "blocages\n  N_GAUCHE %s\n  %s 'UX= COURBE_CHARGE: c ECHELLE: 0.01'\n"
+             % (tenus, "N_D1" if liee else "N_DROITE") + (LIAISON if liee else "")
              + "controle\n  DELTAt %r\n  TEMPSFIN 2.\n  ITERATIONS 20\n  PRECISION 1.e-10\n" % pas
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
@@ -88,7 +99,8 @@ def calcul_plaque(exe, ech, modele, pas, alpha=None, dynamique=True):
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
-    forces = [kv.resultante_reac(rep, ref, "p.reac") for ref in ("N_GAUCHE", "N_DROITE")]
+    refs = ("N_GAUCHE", "N_D1", "N_D2_CLL") if liee else ("N_GAUCHE", "N_DROITE")
+    forces = [kv.resultante_reac(rep, ref, "p.reac") for ref in refs]
     if not ech.verifie(None not in forces, "%s: torseurs %s" % (nom, forces)):
         return None
     return nom, [f[0] for f in forces]
