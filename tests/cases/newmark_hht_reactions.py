@@ -12,8 +12,9 @@ too).
     pulled by 0.01 along a ramp over t = 0...2: two quadrangles in plane stress, in plane
     strain, in axisymmetry (x = r), two hexahedra 20 x 5 x 1 in 3D, and in plane stress
     with the edge's top node tied to its bottom one by a linear condition (the reactions
-    of the conditions); steps of 0.1 and 1, alpha -0.1 and -0.3. Every torsor within 1e-9
-    of non_dynamique's.
+    of the conditions); steps of 0.1 and 1, alpha -0.1 and -0.3; and in plane stress run
+    to t = 1, then restarted from its record to t = 2 (the weighted forces of t read back).
+    Every torsor within 1e-9 of non_dynamique's.
   - The punches of contact_grand_pas (3D, plane strain, axisymmetric), CONTACT_TYPE 1, 2
     and 3: the press in steps of 0.5, and the press, lift and press, whose press after the
     lift starts in a step from the lifted state (steps of 1 for the penalty, of 0.2 for
@@ -40,8 +41,9 @@ MODELES = {
 }
 LIAISON = ("condition_limite_lineaire_\n  N_D2 enu= UX\n    refs_associe= N_D1 fin_list_refs_associe_\n"
            "    val_condi_lineaire= 0. coefficients= 1. 0. -1. 0. fin_list_coefficients_\n")
-# model, step, alpha
-LIGNES_PLAQUE = [(m, pas, alpha) for m in MODELES for pas in (0.1, 1.0) for alpha in (-0.1, -0.3)]
+# model, step, alpha, restarted at t = 1
+LIGNES_PLAQUE = ([(m, pas, alpha, False) for m in MODELES for pas in (0.1, 1.0) for alpha in (-0.1, -0.3)]
+                 + [("contraintes_planes", pas, -0.1, True) for pas in (0.1, 1.0)])
 ECART_PLAQUE = 1e-9
 
 POINCONS = ("decale", "plan_decale", "axisymetrique")
@@ -75,11 +77,13 @@ def plaque(rep, modele):
                            ("N_GAUCHE", "N_DROITE", "N_D1", "N_D2", "E_TOUT"), z=not plan)
 
 
-def calcul_plaque(exe, ech, modele, pas, alpha=None, dynamique=True):
+def calcul_plaque(exe, ech, modele, pas, alpha=None, dynamique=True, reprise=False):
     """The x resultants at t = 2 of the torsors of N_GAUCHE and of the pulled edge (N_DROITE,
-    or N_D1 and the linear condition's N_D2_CLL), or None."""
+    or N_D1 and the linear condition's N_D2_CLL), or None. With reprise, a run to t = 1 then
+    one restarted from its last record to t = 2."""
     nom = "plaque %s, pas %r, %s" % (modele, pas, "non_dynamique" if not dynamique else
-                                     "hht %r" % alpha if alpha is not None else "newmark")
+                                     "hht %r" % alpha if alpha is not None else "newmark") + (
+                                         ", reprise a t = 1" if reprise else "")
     rep = kv.dossier("newmark_hht_reactions")
     plan = modele != "axisymetrique" and modele != "3D"
     liee = modele == "contraintes_planes_liee"
@@ -94,8 +98,18 @@ def calcul_plaque(exe, ech, modele, pas, alpha=None, dynamique=True):
              % (tenus, "N_D1" if liee else "N_DROITE") + (LIAISON if liee else "")
              + "controle\n  DELTAt %r\n  TEMPSFIN 2.\n  ITERATIONS 20\n  PRECISION 1.e-10\n" % pas
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
+    if reprise:
+        kv.ecrit(os.path.join(rep, "p.info"), texte.replace("TEMPSFIN 2.", "TEMPSFIN 1."))
+        code, sortie = kv.lance(exe, rep, "p")
+        if not ech.verifie(code == 0, "%s, jusqu'a t = 1: code de sortie %d\n%s"
+                           % (nom, code, kv.fin_de_sortie(sortie))):
+            return None
+        texte = texte.replace("controle\n", "controle\n  RESTART %d\n" % round(1.0 / pas))
     kv.ecrit(os.path.join(rep, "p.info"), texte)
     code, sortie = kv.lance(exe, rep, "p")
+    if reprise:
+        premier = (kv.increments(sortie) or [None])[0]
+        ech.verifie(premier == round(1.0 / pas) + 1, "%s: premier increment %s" % (nom, premier))
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
@@ -118,12 +132,12 @@ def main():
     ech = kv.Echecs()
     sanitise = kv.sanitise(exe)
     statiques = {}
-    for modele, pas, alpha in LIGNES_PLAQUE:
+    for modele, pas, alpha, reprise in LIGNES_PLAQUE:
         if sanitise and (pas < 1.0 or alpha != -0.1):
             continue
         if (modele, pas) not in statiques:
             statiques[modele, pas] = calcul_plaque(exe, ech, modele, pas, dynamique=False)
-        r = calcul_plaque(exe, ech, modele, pas, alpha)
+        r = calcul_plaque(exe, ech, modele, pas, alpha, reprise=reprise)
         if r is None or statiques[modele, pas] is None:
             continue
         nom, forces = r
