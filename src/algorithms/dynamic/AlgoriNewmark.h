@@ -107,6 +107,10 @@ class AlgoriNewmark : public Algori
   OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
   Vecteur vglobin, vglobex, residu_contact, vglobaal;  // internal, external, contact forces; rhs
   Vecteur residu_avant_hht, residu_hht_t;   // rhs before the HHT weighting; alpha times the last one
+  // the rhs at t+dt unweighted, inertia included: the reactions of a weighted step are read
+  // there, not in the weighted rhs, (1 + alpha) R(t+dt) - alpha R(t)
+  Vecteur residu_reactions;
+  Vecteur forces_inertie;                   // work vector: the inertia term of the rhs
   double delta_X_max_repris = -1.;          // largest position change of the step read (negative: none)
   bool hht_t_valide = false;                // residu_hht_t holds the last step's (HHT weighs it)
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;

@@ -213,7 +213,8 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   VerifSingulariteRaideurMeca(nbddl, *lesMail);
   for (Vecteur* v : {&vglobin, &vglobex, &vglobaal, &X_t, &X_tdt, &vitesse_t, &vitesse_tdt, &acceleration_t,
                      &acceleration_tdt, &delta_X, &var_delta_X, &vect_inertie, &F_int_t, &F_ext_t, &F_int_tdt,
-                     &F_ext_tdt, &residu_global, &residu_avant_hht, &residu_hht_t})
+                     &F_ext_tdt, &residu_global, &residu_avant_hht, &residu_hht_t, &residu_reactions,
+                     &forces_inertie})
   {
     v->Change_taille(nbddl);
     v->Zero();
@@ -938,10 +939,11 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     }
   }
   // Hilber-Hughes-Taylor weighting
+  const bool pondere = hht() != 0. && hht_t_valide;
   if (hht() != 0.)
   {
     residu_avant_hht = vglobaal;
-    if (hht_t_valide)
+    if (pondere)
     {
       vglobaal *= 1. + hht();
       vglobaal -= residu_hht_t;
@@ -956,7 +958,13 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   // inertia
   vect_inertie = acceleration_tdt;
   vect_inertie *= betaDeltat2 * un_sur_F;
-  vglobaal -= mat_masse->Prod_mat_vec(vect_inertie);
+  mat_masse->Prod_mat_vec(vect_inertie, forces_inertie);
+  vglobaal -= forces_inertie;
+  if (pondere)
+  {
+    residu_reactions = residu_avant_hht;
+    residu_reactions -= forces_inertie;
+  }
   *mato += *mat_masse;
   if (bavard)
   {
@@ -966,7 +974,9 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
 
   // boundary and linear conditions
   lesCondLim->InitSauve(casX);
-  lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, casX, 0);
+  // the reactions are those of t+dt; the imposition and the convergence test keep the
+  // weighted rhs that the iterations solve
+  lesCondLim->ReacAvantCHrepere(pondere ? residu_reactions : vglobaal, lesMail, lesRef, casX, 0);
   lesCondLim->CoLinCHrepere_int(*mato, vglobaal, casX, vglob_stat);
   if (contact_type == 1)
     lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *conditions_contact, casX, vglob_stat);
