@@ -664,6 +664,7 @@ TEST(Noeud, PartieVariableGardeLOrdreDeCreation)
   nd->PlusTabDdl(rx);
   nd->Change_val_tdt(R_GAMMA2, 0.5);
   nd->Change_val_tdt(R_X3, -22.25);
+  nd->Change_val_tdt(TEMP, 20.);
   nd->TdtversT();
   const std::vector<Enum_ddl> cree = Types(*nd);
   ASSERT_EQ(cree.size(), 16u);
