@@ -543,11 +543,12 @@ def lance(exe, ech, rep, nom):
 def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
     forces, contact forces, Zhai's accelerations), the contact elements' state at t, the
-    distance of the contact search and the force scale of the converged increments."""
+    distance of the contact search, the force scale of the converged increments, the nodes'
+    quantities and the contact reactions."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):
         mots = ligne.split()
-        if mots[:1] == ["etat_pas_precedent:"]:
+        if mots[:1] in (["etat_pas_precedent:"], ["grandeurs_aux_noeuds:"], ["reactions_contact:"]):
             dans_bloc = True
             continue
         if dans_bloc and len(mots) > 2 and mots[0].isdigit() and mots[1].isdigit():
@@ -581,6 +582,33 @@ def ancien_enregistrement(exe, ech, nom, complet, fichiers, k):
         print("%s, reprise a %d d'un enregistrement sans les blocs recents: %d increments ensuite" % (nom, k, max(suite) - k))
 
 
+def reprend(exe, ech, nom, rep, fichiers, complet, k):
+    """The run of the folder rep restarted from its increment k in a folder of its own: every
+    later record and every end-of-run file the same as the uninterrupted run's."""
+    rep_k = kv.dossier("reprise_calculs_%s_%d" % (nom, k))
+    for f in os.listdir(rep):
+        if f in fichiers or f in ("r.BI", "r.PI"):
+            shutil.copy(os.path.join(rep, f), rep_k)
+    info = re.sub(r"(\n  SAUVEGARDE 1\n)", r"\1  RESTART %d\n" % k, fichiers["r.info"], count=1)
+    kv.ecrit(os.path.join(rep_k, "r.info"), info)
+    if not lance(exe, ech, rep_k, "%s, reprise a %d" % (nom, k)):
+        return
+    repris = rc.enregistrements(os.path.join(rep_k, "r.BI"))
+    ecarts = rc.ecarts(complet, repris, k)
+    ech.verifie(not ecarts, "%s, reprise a %d: %s" % (nom, k, "\n   ".join(ecarts)))
+    ecarts = rc.ecarts_fichiers(rep, rep_k, fichiers)
+    ech.verifie(not ecarts, "%s, reprise a %d, fichiers de fin de calcul: %s" % (nom, k, "\n   ".join(ecarts)))
+    print("%s, reprise a %d: %d enregistrements suivants compares, %d fichiers de fin de calcul"
+          % (nom, k, len([n for n in complet if n > k]), len(rc.fichiers_resultats(rep, fichiers))))
+
+
+# A restart from the last record of a run that reached its end computes nothing: with each
+# contact type, the punch pressed at the end (its .cont lists the slave nodes; the explicit
+# impacts of CAS end pressed too).
+FIN_PRESSEE = [("statique_type_%d" % t, presse_statique("non_dynamique_avec_contact", t, tfin="0.45"))
+               for t in (1, 2, 3, 4)]
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -599,21 +627,24 @@ def main():
         if regime is not None:
             bon, vu = regime(complet, reprises)
             ech.verifie(bon, "%s: les reprises %s ne couvrent pas le changement de regime (%s)" % (nom, reprises, vu))
-        for k in reprises:
-            rep_k = kv.dossier("reprise_calculs_%s_%d" % (nom, k))
-            for f in os.listdir(rep):
-                if f in fichiers or f in ("r.BI", "r.PI"):
-                    shutil.copy(os.path.join(rep, f), rep_k)
-            info = re.sub(r"(\n  SAUVEGARDE 1\n)", r"\1  RESTART %d\n" % k, fichiers["r.info"], count=1)
-            kv.ecrit(os.path.join(rep_k, "r.info"), info)
-            if not lance(exe, ech, rep_k, "%s, reprise a %d" % (nom, k)):
-                continue
-            repris = rc.enregistrements(os.path.join(rep_k, "r.BI"))
-            ecarts = rc.ecarts(complet, repris, k)
-            ech.verifie(not ecarts, "%s, reprise a %d: %s" % (nom, k, "\n   ".join(ecarts)))
-            print("%s, reprise a %d: %d enregistrements suivants compares" % (nom, k, len([n for n in complet if n > k])))
+        # the last increment too: a restart from it computes nothing and writes the files of
+        # the run it continues
+        for k in tuple(reprises) + (max(complet),):
+            reprend(exe, ech, nom, rep, fichiers, complet, k)
         if nom in ANCIEN_FORMAT:
             ancien_enregistrement(exe, ech, nom, rep, fichiers, reprises[ANCIEN_FORMAT[nom]])
+    for nom, fichiers in FIN_PRESSEE:
+        rep = kv.dossier("reprise_calculs_fin_" + nom)
+        for f, texte in fichiers.items():
+            kv.ecrit(os.path.join(rep, f), texte)
+        if not lance(exe, ech, rep, nom + ", calcul complet"):
+            continue
+        with open(os.path.join(rep, "r.cont")) as f:
+            presses = f.read().count("noeud esclave")
+        if not ech.verifie(presses > 0, "%s: aucun noeud presse a la fin, le .cont n'en liste pas" % nom):
+            continue
+        complet = rc.enregistrements(os.path.join(rep, "r.BI"))
+        reprend(exe, ech, nom, rep, fichiers, complet, max(complet))
     ech.fin()
 
 
