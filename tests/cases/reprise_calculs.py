@@ -604,9 +604,44 @@ def reprend(exe, ech, nom, rep, fichiers, complet, k):
 
 # A restart from the last record of a run that reached its end computes nothing: with each
 # contact type, the punch pressed at the end (its .cont lists the slave nodes; the explicit
-# impacts of CAS end pressed too).
-FIN_PRESSEE = [("statique_type_%d" % t, presse_statique("non_dynamique_avec_contact", t, tfin="0.45"))
-               for t in (1, 2, 3, 4)]
+# impacts of CAS end pressed too), statically and in Newmark's dynamics.
+FIN_PRESSEE = [("statique_fin_pressee_type_%d" % t,
+                presse_statique("non_dynamique_avec_contact", t, tfin="0.45")) for t in (1, 2, 3, 4)]
+FIN_PRESSEE.append(("newmark_impact_fin_pressee", impact("dynamique_implicite", tfin="2.2e-7")))
+
+
+# blocks of the last record made unreadable: (what, the block's head, its damaged count,
+# the message)
+BLOCS_ABIMES = [
+    ("grandeurs aux noeuds", r"grandeurs_aux_noeuds: \d+", "grandeurs_aux_noeuds: 99999",
+     r"erreur en lecture des grandeurs aux noeuds de l'enregistrement \(99999 noeuds\)"),
+    ("reactions de contact", r"reactions_contact: \d+", "reactions_contact: 99999",
+     r"la valeur lue pour le nombre de reactions de contact \(99999\) n'est pas acceptable"),
+]
+
+
+def blocs_abimes(exe, ech, nom, rep, fichiers, k):
+    """The restart from the last record k with one of its blocks damaged stops with exit code
+    1, the message naming what it read and the record, nothing computed."""
+    with open(os.path.join(rep, "r.BI")) as f:
+        texte = f.read()
+    debut = texte.rindex("INCREMENT_DE_CHARGE_: %d " % k)
+    for quoi, motif, par, message in BLOCS_ABIMES:
+        rep_k = kv.dossier("reprise_calculs_abime_%s" % nom)
+        for f in fichiers:
+            if f != "r.info":
+                shutil.copy(os.path.join(rep, f), rep_k)
+        shutil.copy(os.path.join(rep, "r.PI"), rep_k)
+        kv.ecrit(os.path.join(rep_k, "r.BI"), texte[:debut] + re.sub(motif, par, texte[debut:], count=1))
+        kv.ecrit(os.path.join(rep_k, "r.info"),
+                 re.sub(r"(\n  SAUVEGARDE 1\n)", r"\1  RESTART %d\n" % k, fichiers["r.info"], count=1))
+        code, sortie = kv.lance(exe, rep_k, "r")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s, %s: rapport du sanitizer" % (nom, quoi))
+        ech.verifie(code == 1 and re.search(message, sortie) is not None
+                    and "r.BI, enregistrement de l'increment %d" % k in sortie,
+                    "%s, %s abimees: code %d\n%s" % (nom, quoi, code, kv.fin_de_sortie(sortie)))
+        ech.verifie(not os.path.exists(os.path.join(rep_k, "r.cont")), "%s, %s abimees: r.cont ecrit" % (nom, quoi))
+        print("%s, %s abimees: code %d" % (nom, quoi, code))
 
 
 def main():
@@ -645,6 +680,8 @@ def main():
             continue
         complet = rc.enregistrements(os.path.join(rep, "r.BI"))
         reprend(exe, ech, nom, rep, fichiers, complet, max(complet))
+        if nom == "statique_fin_pressee_type_2":
+            blocs_abimes(exe, ech, nom, rep, fichiers, max(complet))
     ech.fin()
 
 
