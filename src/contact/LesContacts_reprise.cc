@@ -267,11 +267,11 @@ void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& les
   if (en_attente.empty())
     ent >> en_attente;
   ent >> tempsContact;
-  Lec_reactions_contact(ent, lesMail, recup_noeud);
+  Lec_reactions_contact(ent, lesMail, recup_noeud, N);
 }
 
 void LesContacts::Lec_reactions_contact(std::istream& ent, LesMaillages& lesMail,
-                                        Noeud& (LesMaillages::*recup_noeud)(int, int) const)
+                                        Noeud& (LesMaillages::*recup_noeud)(int, int) const, int nb_elements)
 {
   // absent from older records: the stream is put back
   const std::streampos debut = ent.tellg();
@@ -285,8 +285,8 @@ void LesContacts::Lec_reactions_contact(std::istream& ent, LesMaillages& lesMail
   }
   const int nb_mail = lesMail.NbMaillage();
   const int dim = ParaGlob::Dimension();
-  // one per active element at most
-  const int n = Lit_entier(ent, 0, static_cast<int>(liste_contacts.size()), "le nombre de reactions de contact");
+  // one per active element of the record at most
+  const int n = Lit_entier(ent, 0, nb_elements, "le nombre de reactions de contact");
   Tableau<ReactCont> lues(n);
   for (int i = 1; i <= n; ++i)
   {
