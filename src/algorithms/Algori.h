@@ -1089,7 +1089,13 @@ class Algori
   void Ecriture_grandeurs_aux_noeuds(std::ostream& sort, const LesMaillages& lesMail) const;
   void Lecture_grandeurs_aux_noeuds(std::istream& ent, const LesMaillages& lesMail);
   void Reprise_grandeurs_aux_noeuds();
-  std::list<std::pair<Noeud*, List_io<TypeQuelconque>>> grandeurs_de_reprise;
+  struct GrandeursLues
+  {
+    Noeud* noeud = nullptr;
+    std::list<std::pair<EnumTypeQuelconque, Coordonnee>> points;  // the points, in short
+    List_io<TypeQuelconque> autres;                                 // the others, whole
+  };
+  std::list<GrandeursLues> grandeurs_de_reprise;
 
  private:
   bool calcul_non_abouti = false;

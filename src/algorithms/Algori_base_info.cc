@@ -29,6 +29,7 @@
 #include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
 #include "output/Resultats.h"
+#include "quantities/Grandeur_geometrie.h"
 
 namespace
 {
@@ -737,6 +738,16 @@ bool Grandeur_de_t0(const TypeQuelconque& q)
   const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
   return e == NN_SURF_t0 || e == N_FRONT_t0;
 }
+
+// The point of a quantity that is a point of a plain kind (normals, positions, forces),
+// written in short; nullptr for another one, written with its creation text.
+const Coordonnee* Point_de(const TypeQuelconque& q)
+{
+  if (!(q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(q.EnuTypeQuelconque().EnumTQ())))
+    return nullptr;
+  const auto* g = dynamic_cast<const Grandeur_coordonnee*>(q.Const_Grandeur_pointee());
+  return g != nullptr ? &g->ConteneurCoordonnee_const() : nullptr;
+}
 }  // namespace
 
 void Algori::Ecriture_grandeurs_aux_noeuds(std::ostream& sort, const LesMaillages& lesMail) const
@@ -757,11 +768,20 @@ void Algori::Ecriture_grandeurs_aux_noeuds(std::ostream& sort, const LesMaillage
       ++n;
       lignes << "\n " << i << " " << j << " " << k;
       for (const TypeQuelconque& q : quels)
-        if (!Grandeur_de_t0(q))
+      {
+        if (Grandeur_de_t0(q))
+          continue;
+        if (const Coordonnee* c = Point_de(q))
         {
-          lignes << " ";
+          lignes << " C " << NomTypeQuelconque(q.EnuTypeQuelconque().EnumTQ()) << " " << c->Dimension();
+          for (int d = 1; d <= c->Dimension(); ++d) lignes << " " << (*c)(d);
+        }
+        else
+        {
+          lignes << " G ";
           q.Ecriture_avec_creation(lignes);
         }
+      }
     }
   sort << "\n grandeurs_aux_noeuds: " << n << lignes.str();
   sort.precision(ParaGlob::NbdigdoCA());
@@ -782,18 +802,36 @@ void Algori::Lecture_grandeurs_aux_noeuds(std::istream& ent, const LesMaillages&
     int k = -1;
     ent >> k;
     bon = noe != nullptr && ent && k >= 0 && k <= TypeQuelconque_enum_etendu::NBmax_TypeQuelconque_enum_etendue();
-    if (!bon)
-      break;
-    List_io<TypeQuelconque> quels;
-    for (int q = 0; q < k; ++q)
+    GrandeursLues lues;
+    lues.noeud = noe;
+    for (int q = 0; q < k && bon; ++q)
     {
-      TypeQuelconque lu;
-      lu.Lecture_avec_creation(ent);
-      quels.push_back(lu);
+      std::string forme, nom;
+      ent >> forme;
+      if (forme == "C")
+      {
+        int d = -1;
+        ent >> nom >> d;
+        bon = ent && d >= 1 && d <= 3 && Existe_typeQuelconque(nom);
+        if (!bon)
+          break;
+        Coordonnee c(d);
+        for (int m = 1; m <= d; ++m) ent >> c(m);
+        bon = static_cast<bool>(ent);
+        lues.points.emplace_back(Id_nomTypeQuelconque(nom), c);
+      }
+      else if (forme == "G")
+      {
+        TypeQuelconque lu;
+        lu.Lecture_avec_creation(ent);
+        bon = static_cast<bool>(ent);
+        lues.autres.push_back(lu);
+      }
+      else
+        bon = false;
     }
-    bon = static_cast<bool>(ent);
     if (bon)
-      grandeurs_de_reprise.emplace_back(noe, quels);
+      grandeurs_de_reprise.push_back(lues);
   }
   if (!bon)
   {
@@ -808,14 +846,28 @@ void Algori::Lecture_grandeurs_aux_noeuds(std::istream& ent, const LesMaillages&
 
 void Algori::Reprise_grandeurs_aux_noeuds()
 {
-  for (auto& [noe, quels] : grandeurs_de_reprise)
-    for (const TypeQuelconque& q : quels)
+  for (GrandeursLues& lues : grandeurs_de_reprise)
+  {
+    Noeud* noe = lues.noeud;
+    // a point the node holds takes the value read (the node attaches its quantities as the
+    // run does, before this)
+    for (const auto& [e, c] : lues.points)
+    {
+      const TypeQuelconque_enum_etendu enu(e);
+      if (!noe->Existe_ici(enu))
+        continue;
+      auto* g = dynamic_cast<Grandeur_coordonnee*>(noe->ModifGrandeur_quelconque(enu).Grandeur_pointee());
+      if (g != nullptr && g->ConteneurCoordonnee().Dimension() == c.Dimension())
+        g->ConteneurCoordonnee() = c;
+    }
+    for (const TypeQuelconque& q : lues.autres)
     {
       if (noe->Existe_ici(q.EnuTypeQuelconque()))
         noe->ModifGrandeur_quelconque(q.EnuTypeQuelconque()) = q;
       else
         noe->AjoutUnTypeQuelconque(q);
     }
+  }
   grandeurs_de_reprise.clear();
 }
 
