@@ -181,6 +181,11 @@ class Algori
   EnumTypeCalcul TypeDeCalcul() const { return typeCalcul; }
   // Increment of the restart file to resume from (0: none).
   int Num_restart() const { return pa.Restart(); }
+  // Whether no increment was computed since the restart record was read.
+  virtual bool Sans_increment_depuis_reprise() const { return sans_increment_depuis_reprise; }
+  // Before the end-of-run files of a restart that computes no increment (nothing otherwise):
+  // the points evaluated, the nodes' quantities and the reaction torsors of the record put back.
+  void Etat_de_fin_sans_increment(LesMaillages* lesMail, LesCondLim* lesCondLim);
   // Current load increment.
   int Num_increment() const { return icharge; }
   void Affectation_icharge(int icharg) { icharge = icharg; }
@@ -1076,6 +1081,21 @@ class Algori
   // state read then put back as it was.
   void Points_pour_sortie_apres_reprise(LesMaillages* lesMail);
   bool sans_increment_depuis_reprise = false;
+  // The quantities the nodes hold at the time of a record (normals at t, positions at the
+  // start of the iterations, forces, masses of the kinetic damping), those of t0 left out:
+  // the end-of-run files show them, and a restart that computes no increment has only the
+  // record to show them from. Read into grandeurs_de_reprise, put back on the nodes by
+  // Reprise_grandeurs_aux_noeuds in that restart only (a computed increment sets them).
+  void Ecriture_grandeurs_aux_noeuds(std::ostream& sort, const LesMaillages& lesMail) const;
+  void Lecture_grandeurs_aux_noeuds(std::istream& ent, const LesMaillages& lesMail);
+  void Reprise_grandeurs_aux_noeuds();
+  struct GrandeursLues
+  {
+    Noeud* noeud = nullptr;
+    std::list<std::pair<EnumTypeQuelconque, Coordonnee>> points;  // the points, in short
+    List_io<TypeQuelconque> autres;                                 // the others, whole
+  };
+  std::list<GrandeursLues> grandeurs_de_reprise;
 
  private:
   bool calcul_non_abouti = false;

@@ -29,6 +29,7 @@
 #include "nodes/LesReferences.h"
 #include "nodes/Noeud.h"
 #include "output/Resultats.h"
+#include "quantities/Grandeur_geometrie.h"
 
 namespace
 {
@@ -208,6 +209,7 @@ void Algori::Ecriture_base_info(int cas, LesMaillages* lesMaillages, LesReferenc
       Ecriture_forces_a_t(sort, *lesMaillages);
       Ecriture_variation_precedente(sort, *lesMaillages);
       Ecriture_etats_pas_precedent(sort, *lesMaillages);
+      Ecriture_grandeurs_aux_noeuds(sort, *lesMaillages);
     }
     lesMaillages->Ecriture_base_info(sort, cas);
     lesReferences->Ecriture_base_info(sort, cas);
@@ -252,6 +254,7 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
       Lecture_forces_a_t(*ent, *lesMaillages);
       Lecture_variation_precedente(*ent, *lesMaillages);
       Lecture_etats_pas_precedent(*ent, *lesMaillages);
+      Lecture_grandeurs_aux_noeuds(*ent, *lesMaillages);
     }
     lesMaillages->Lecture_base_info(*ent, cas);
     lesReferences->Lecture_base_info(*ent, cas);
@@ -726,6 +729,146 @@ void Algori::Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail)
     forces_t_de_reprise.clear();
     forces_t_reprises = true;
   }
+}
+
+namespace {
+// The quantities of t0 are computed again at the start of every run.
+bool Grandeur_de_t0(const TypeQuelconque& q)
+{
+  const EnumTypeQuelconque e = q.EnuTypeQuelconque().EnumTQ();
+  return e == NN_SURF_t0 || e == N_FRONT_t0;
+}
+
+// The point of a quantity that is a point of a plain kind (normals, positions, forces),
+// written in short; nullptr for another one, written with its creation text.
+const Coordonnee* Point_de(const TypeQuelconque& q)
+{
+  if (!(q.EnuTypeQuelconque() == TypeQuelconque_enum_etendu(q.EnuTypeQuelconque().EnumTQ())))
+    return nullptr;
+  const auto* g = dynamic_cast<const Grandeur_coordonnee*>(q.Const_Grandeur_pointee());
+  return g != nullptr ? &g->ConteneurCoordonnee_const() : nullptr;
+}
+}  // namespace
+
+void Algori::Ecriture_grandeurs_aux_noeuds(std::ostream& sort, const LesMaillages& lesMail) const
+{
+  std::ostringstream lignes;
+  lignes.precision(17);
+  long n = 0;
+  for (int i = 1; i <= lesMail.NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail.Nombre_noeud(i); ++j)
+    {
+      const Noeud& noe = lesMail.Noeud_LesMaille(i, j);
+      const List_io<TypeQuelconque> quels = noe.Les_TypeQuelconque(true);
+      int k = 0;
+      for (const TypeQuelconque& q : quels)
+        if (!Grandeur_de_t0(q)) ++k;
+      if (k == 0)
+        continue;
+      ++n;
+      lignes << "\n " << i << " " << j << " " << k;
+      for (const TypeQuelconque& q : quels)
+      {
+        if (Grandeur_de_t0(q))
+          continue;
+        if (const Coordonnee* c = Point_de(q))
+        {
+          lignes << " C " << NomTypeQuelconque(q.EnuTypeQuelconque().EnumTQ()) << " " << c->Dimension();
+          for (int d = 1; d <= c->Dimension(); ++d) lignes << " " << (*c)(d);
+        }
+        else
+        {
+          lignes << " G ";
+          q.Ecriture_avec_creation(lignes);
+        }
+      }
+    }
+  sort << "\n grandeurs_aux_noeuds: " << n << lignes.str();
+  sort.precision(ParaGlob::NbdigdoCA());
+}
+
+void Algori::Lecture_grandeurs_aux_noeuds(std::istream& ent, const LesMaillages& lesMail)
+{
+  grandeurs_de_reprise.clear();
+  // absent from older records
+  if (!Bloc_present(ent, "grandeurs_aux_noeuds:"))
+    return;
+  long n = -1;
+  ent >> n;
+  bool bon = ent && n >= 0 && n <= Nombre_total_noeuds(lesMail);
+  for (long e = 0; e < n && bon; ++e)
+  {
+    Noeud* noe = Lecture_noeud(ent, lesMail);
+    int k = -1;
+    ent >> k;
+    bon = noe != nullptr && ent && k >= 0 && k <= TypeQuelconque_enum_etendu::NBmax_TypeQuelconque_enum_etendue();
+    GrandeursLues lues;
+    lues.noeud = noe;
+    for (int q = 0; q < k && bon; ++q)
+    {
+      std::string forme, nom;
+      ent >> forme;
+      if (forme == "C")
+      {
+        int d = -1;
+        ent >> nom >> d;
+        bon = ent && d >= 1 && d <= 3 && Existe_typeQuelconque(nom);
+        if (!bon)
+          break;
+        Coordonnee c(d);
+        for (int m = 1; m <= d; ++m) ent >> c(m);
+        bon = static_cast<bool>(ent);
+        lues.points.emplace_back(Id_nomTypeQuelconque(nom), c);
+      }
+      else if (forme == "G")
+      {
+        TypeQuelconque lu;
+        lu.Lecture_avec_creation(ent);
+        bon = static_cast<bool>(ent);
+        lues.autres.push_back(lu);
+      }
+      else
+        bon = false;
+    }
+    if (bon)
+      grandeurs_de_reprise.push_back(lues);
+  }
+  if (!bon)
+  {
+    grandeurs_de_reprise.clear();
+    std::cout << "\n erreur en lecture des grandeurs aux noeuds de l'enregistrement (" << n << " noeuds)";
+    Message_autre_maillage(n, lesMail);
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    KV_ARRET("");
+  }
+}
+
+void Algori::Reprise_grandeurs_aux_noeuds()
+{
+  for (GrandeursLues& lues : grandeurs_de_reprise)
+  {
+    Noeud* noe = lues.noeud;
+    // a point the node holds takes the value read (the node attaches its quantities as the
+    // run does, before this)
+    for (const auto& [e, c] : lues.points)
+    {
+      const TypeQuelconque_enum_etendu enu(e);
+      if (!noe->Existe_ici(enu))
+        continue;
+      auto* g = dynamic_cast<Grandeur_coordonnee*>(noe->ModifGrandeur_quelconque(enu).Grandeur_pointee());
+      if (g != nullptr && g->ConteneurCoordonnee().Dimension() == c.Dimension())
+        g->ConteneurCoordonnee() = c;
+    }
+    for (const TypeQuelconque& q : lues.autres)
+    {
+      if (noe->Existe_ici(q.EnuTypeQuelconque()))
+        noe->ModifGrandeur_quelconque(q.EnuTypeQuelconque()) = q;
+      else
+        noe->AjoutUnTypeQuelconque(q);
+    }
+  }
+  grandeurs_de_reprise.clear();
 }
 
 void Algori::Ecriture_variation_precedente(std::ostream& sort, const LesMaillages& lesMail)

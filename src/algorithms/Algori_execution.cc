@@ -7,6 +7,7 @@
 #include <list>
 
 #include "conditions/Charge.h"
+#include "conditions/LesCondLim.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesMaillages.h"
 
@@ -32,9 +33,10 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
       FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
                 lesCondLim, lesContacts, resultats);
     }
-    else if (sans_increment_depuis_reprise)
+    else if (Sans_increment_depuis_reprise())
     {
       // a restart at the end of the loading: the end of the run it continues, again
+      Etat_de_fin_sans_increment(lesMail, lesCondLim);
       FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
                 lesCondLim, lesContacts, resultats);
     }

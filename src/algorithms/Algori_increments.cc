@@ -163,6 +163,16 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
   lesMail->Lecture_base_info(etat, 2);
 }
 
+void Algori::Etat_de_fin_sans_increment(LesMaillages* lesMail, LesCondLim* lesCondLim)
+{
+  if (!sans_increment_depuis_reprise)
+    return;
+  Points_pour_sortie_apres_reprise(lesMail);
+  Reprise_grandeurs_aux_noeuds();
+  // the start of an explicit scheme (its pass at zero step) cleared them
+  lesCondLim->Reprend_torseurs_lus();
+}
+
 void Algori::Ddl_liberes_apres_lecture(LesMaillages* lesMail, int cas)
 {
   lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
@@ -204,6 +214,7 @@ void Algori::Validation_increment(LesMaillages* lesMail, LesReferences* lesRef, 
                                   LesContacts* lesContacts)
 {
   sans_increment_depuis_reprise = false;
+  grandeurs_de_reprise.clear();
   lesMail->TdtversT();
   if (lesContacts != nullptr)
     lesContacts->TdtversT();

@@ -151,6 +151,9 @@ class LesCondLim
   void Ecriture_base_info(std::ostream& sort, int cas) const;
   void Lecture_base_info(std::istream& ent, int cas, LesReferences& lesRef, LesCourbes1D& lesCourbes1D,
                          LesFonctions_nD& lesFonctionsnD);
+  // The torsors of the record last read, again: a restart that computes no increment writes
+  // them, though the algorithm's start (a pass at zero step) cleared them.
+  void Reprend_torseurs_lus();
   // At least one linear condition was read.
   bool ExisteCondiLimite() const { return tab_iocondiline.Taille() != 0; }
   // Window bounds of one condition from their nD functions (global variables, or at noe).
@@ -330,6 +333,7 @@ class LesCondLim
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors
+  Tableau<TorseurReac> torseurs_lus;         // those of the record last read (empty: none)
   Tableau<int> ttorBloq;                     // per condition of tabBloq: its torsor, 0 none
   Tableau<List_io<int> > ttRG;               // per blocked torsor: feeding conditions of tabBloq, increasing
   Tableau<DdlLim> tabInit;                   // conditions of the initialisation section, in order

@@ -166,9 +166,11 @@ void LesCondLim::Lecture_base_info(std::istream& ent, int cas, LesReferences&, L
       reaction_CLin = reac_CLin;
       tempsCL = cl;
       tempsCLL = cll;
+      torseurs_lus.Change_taille(0);
       if (avec_torseurs)
       {
         tab_torseurReac = tors;
+        torseurs_lus = tors;
         Publie_torseurs(1, tab_nom_tors_bloq);
         Publie_torseurs(tab_nom_tors_bloq.Taille() + 1, tab_nom_tors_CLL);
       }
@@ -177,4 +179,13 @@ void LesCondLim::Lecture_base_info(std::istream& ent, int cas, LesReferences&, L
     default:
       KV_ARRET("\n **** erreur !! cas non prevu: cas = " << cas << "\n LesCondLim::Lecture_base_info(...");
   }
+}
+
+void LesCondLim::Reprend_torseurs_lus()
+{
+  if (torseurs_lus.Taille() == 0 || torseurs_lus.Taille() != tab_torseurReac.Taille())
+    return;
+  tab_torseurReac = torseurs_lus;
+  Publie_torseurs(1, tab_nom_tors_bloq);
+  Publie_torseurs(tab_nom_tors_bloq.Taille() + 1, tab_nom_tors_CLL);
 }

@@ -189,6 +189,9 @@ class LesContacts
   void Lec_base_info_LesContacts(std::istream& ent, LesMaillages& lesMail,
                                  Noeud& (LesMaillages::*noeud)(int, int) const,
                                  Element& (LesMaillages::*element)(int, int) const);
+  // The reactions of the record, after its nb_elements elements (none in older records).
+  void Lec_reactions_contact(std::istream& ent, LesMaillages& lesMail,
+                             Noeud& (LesMaillages::*recup_noeud)(int, int) const, int nb_elements);
 
   // ---- pilot functions
   // Builds the argument containers of f: one quantity per typed argument, component 1.

@@ -69,6 +69,25 @@ void LesContacts::Ecri_base_info_LesContacts(std::ostream& sort) const
     e.Ecri_base_info_ElContact(sort);
   }
   sort << "\n tps_rech_contact: " << tempsContact;
+  // the reactions of the last computed increment: the .cont of a restart that computes
+  // none shows them, every digit
+  const auto prec = sort.precision(17);
+  sort << "\n reactions_contact: " << reactions_contact.Taille();
+  for (int i = 1; i <= reactions_contact.Taille(); ++i)
+  {
+    const ReactCont& r = reactions_contact(i);
+    sort << "\n " << r.noeud_esclave->Num_Mail() << " " << r.noeud_esclave->Num_noeud() << " "
+         << r.force_esclave.Dimension();
+    for (int c = 1; c <= r.force_esclave.Dimension(); ++c) sort << " " << r.force_esclave(c);
+    sort << " " << r.noeuds_maitres.Taille();
+    for (int j = 1; j <= r.noeuds_maitres.Taille(); ++j)
+    {
+      sort << "  " << r.noeuds_maitres(j)->Num_Mail() << " " << r.noeuds_maitres(j)->Num_noeud();
+      const Coordonnee& f = r.forces_maitres(j);
+      for (int c = 1; c <= f.Dimension(); ++c) sort << " " << f(c);
+    }
+  }
+  sort.precision(prec);
 }
 
 void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& lesMail,
@@ -248,4 +267,49 @@ void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& les
   if (en_attente.empty())
     ent >> en_attente;
   ent >> tempsContact;
+  Lec_reactions_contact(ent, lesMail, recup_noeud, N);
+}
+
+void LesContacts::Lec_reactions_contact(std::istream& ent, LesMaillages& lesMail,
+                                        Noeud& (LesMaillages::*recup_noeud)(int, int) const, int nb_elements)
+{
+  // absent from older records: the stream is put back
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  if (!ent || mot != "reactions_contact:")
+  {
+    ent.clear();
+    ent.seekg(debut);
+    return;
+  }
+  const int nb_mail = lesMail.NbMaillage();
+  const int dim = ParaGlob::Dimension();
+  // one per active element of the record at most
+  const int n = Lit_entier(ent, 0, nb_elements, "le nombre de reactions de contact");
+  Tableau<ReactCont> lues(n);
+  for (int i = 1; i <= n; ++i)
+  {
+    const int ms = Lit_entier(ent, 1, nb_mail, "le maillage d'une reaction de contact");
+    const int ns = Lit_entier(ent, 1, lesMail.Nombre_noeud(ms), "le noeud d'une reaction de contact");
+    const int d = Lit_entier(ent, dim, dim, "la dimension d'une reaction de contact");
+    Coordonnee f(d);
+    for (int c = 1; c <= d; ++c) ent >> f(c);
+    // the nodes of one master boundary
+    const int m = Lit_entier(ent, 0, 64, "le nombre de noeuds maitres d'une reaction de contact");
+    Tableau<Noeud*> maitres(m);
+    Tableau<Coordonnee> forces(m);
+    for (int j = 1; j <= m; ++j)
+    {
+      const int mm = Lit_entier(ent, 1, nb_mail, "le maillage d'un noeud maitre");
+      const int nm = Lit_entier(ent, 1, lesMail.Nombre_noeud(mm), "un noeud maitre");
+      maitres(j) = &(lesMail.*recup_noeud)(mm, nm);
+      forces(j) = Coordonnee(d);
+      for (int c = 1; c <= d; ++c) ent >> forces(j)(c);
+    }
+    if (!ent)
+      Reprise_abimee("les forces d'une reaction de contact ne sont pas des reels");
+    lues(i) = ReactCont(&(lesMail.*recup_noeud)(ms, ns), f, maitres, forces);
+  }
+  reactions_contact = lues;
 }

@@ -392,7 +392,18 @@ void Noeud::Lecture_base_info(std::istream& ent, int cas)
       LitTableau(ent, NbEnum_ddl(), t, "ddl");
       VerifieTypesDdl(t);
       const int avant = tab_ddl.Taille();
-      PlusTabDdl(t);
+      // The DOFs the node lacks are appended family by family in the record's order, which
+      // is the order the run created them in (PlusTabDdl alone would sort them by kind: a
+      // restart would then list a slave node's R_X before the R_GAMMA its supports made).
+      for (int i = 1; i <= t.Taille();)
+      {
+        int j = i;
+        while (j < t.Taille() && Meme_famille(t(j + 1).Id_nom(), t(i).Id_nom())) ++j;
+        Tableau<Ddl> famille(j - i + 1);
+        for (int k = i; k <= j; ++k) famille(k - i + 1) = t(k);
+        PlusTabDdl(famille);
+        i = j + 1;
+      }
       // A DOF the node lacks was created during the run with the value 0, which stays its
       // value at 0 (the record holds only values at t); coordinates keep their initial ones.
       for (int i = avant + 1; i <= tab_ddl.Taille(); ++i)

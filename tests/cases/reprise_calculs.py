@@ -736,11 +736,12 @@ def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
     forces, contact forces, Zhai's accelerations, the positions of the last forces of Chung-Lee
     and Bonelli), the contact elements' state at t, the distance of the contact search, the
-    force scale of the converged increments and the metric at t of the integration points."""
+    force scale of the converged increments, the metric at t of the integration points, the
+    nodes' quantities and the contact reactions."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):
         mots = ligne.split()
-        if mots[:1] == ["etat_pas_precedent:"]:
+        if mots[:1] in (["etat_pas_precedent:"], ["grandeurs_aux_noeuds:"], ["reactions_contact:"]):
             dans_bloc = True
             continue
         if dans_bloc and len(mots) > 2 and mots[0].isdigit() and mots[1].isdigit():
@@ -775,6 +776,68 @@ def ancien_enregistrement(exe, ech, nom, complet, fichiers, k):
         print("%s, reprise a %d d'un enregistrement sans les blocs recents: %d increments ensuite" % (nom, k, max(suite) - k))
 
 
+def reprend(exe, ech, nom, rep, fichiers, complet, k):
+    """The run of the folder rep restarted from its increment k in a folder of its own: every
+    later record and every end-of-run file the same as the uninterrupted run's."""
+    rep_k = kv.dossier("reprise_calculs_%s_%d" % (nom, k))
+    for f in os.listdir(rep):
+        if f in fichiers or f in ("r.BI", "r.PI"):
+            shutil.copy(os.path.join(rep, f), rep_k)
+    info = re.sub(r"(\n  SAUVEGARDE 1\n)", r"\1  RESTART %d\n" % k, fichiers["r.info"], count=1)
+    kv.ecrit(os.path.join(rep_k, "r.info"), info)
+    if not lance(exe, ech, rep_k, "%s, reprise a %d" % (nom, k)):
+        return
+    repris = rc.enregistrements(os.path.join(rep_k, "r.BI"))
+    ecarts = rc.ecarts(complet, repris, k)
+    ech.verifie(not ecarts, "%s, reprise a %d: %s" % (nom, k, "\n   ".join(ecarts)))
+    ecarts = rc.ecarts_fichiers(rep, rep_k, fichiers)
+    ech.verifie(not ecarts, "%s, reprise a %d, fichiers de fin de calcul: %s" % (nom, k, "\n   ".join(ecarts)))
+    print("%s, reprise a %d: %d enregistrements suivants compares, %d fichiers de fin de calcul"
+          % (nom, k, len([n for n in complet if n > k]), len(rc.fichiers_resultats(rep, fichiers))))
+
+
+# A restart from the last record of a run that reached its end computes nothing: with each
+# contact type, the punch pressed at the end (its .cont lists the slave nodes; the explicit
+# impacts of CAS end pressed too), statically and in Newmark's dynamics.
+FIN_PRESSEE = [("statique_fin_pressee_type_%d" % t,
+                presse_statique("non_dynamique_avec_contact", t, tfin="0.45")) for t in (1, 2, 3, 4)]
+FIN_PRESSEE.append(("newmark_impact_fin_pressee", impact("dynamique_implicite", tfin="2.2e-7")))
+
+
+# blocks of the last record made unreadable: (what, the block's head, its damaged count,
+# the message)
+BLOCS_ABIMES = [
+    ("grandeurs aux noeuds", r"grandeurs_aux_noeuds: \d+", "grandeurs_aux_noeuds: 99999",
+     r"erreur en lecture des grandeurs aux noeuds de l'enregistrement \(99999 noeuds\)"),
+    ("reactions de contact", r"reactions_contact: \d+", "reactions_contact: 99999",
+     r"la valeur lue pour le nombre de reactions de contact \(99999\) n'est pas acceptable"),
+]
+
+
+def blocs_abimes(exe, ech, nom, rep, fichiers, k):
+    """The restart from the last record k with one of its blocks damaged stops with exit code
+    1, the message naming what it read and the record, nothing computed."""
+    with open(os.path.join(rep, "r.BI")) as f:
+        texte = f.read()
+    debut = texte.rindex("INCREMENT_DE_CHARGE_: %d " % k)
+    for quoi, motif, par, message in BLOCS_ABIMES:
+        rep_k = kv.dossier("reprise_calculs_abime_%s" % nom)
+        for f in fichiers:
+            if f != "r.info":
+                shutil.copy(os.path.join(rep, f), rep_k)
+        shutil.copy(os.path.join(rep, "r.PI"), rep_k)
+        kv.ecrit(os.path.join(rep_k, "r.BI"), texte[:debut] + re.sub(motif, par, texte[debut:], count=1))
+        kv.ecrit(os.path.join(rep_k, "r.info"),
+                 re.sub(r"(\n  SAUVEGARDE 1\n)", r"\1  RESTART %d\n" % k, fichiers["r.info"], count=1))
+        code, sortie = kv.lance(exe, rep_k, "r")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s, %s: rapport du sanitizer" % (nom, quoi))
+        ech.verifie(code == 1 and re.search(message, sortie) is not None
+                    and "r.BI, enregistrement de l'increment %d" % k in sortie,
+                    "%s, %s abimees: code %d\n%s" % (nom, quoi, code, kv.fin_de_sortie(sortie)))
+        ech.verifie(not os.path.exists(os.path.join(rep_k, "r.cont")), "%s, %s abimees: r.cont ecrit" % (nom, quoi))
+        print("%s, %s abimees: code %d" % (nom, quoi, code))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -793,21 +856,26 @@ def main():
         if regime is not None:
             bon, vu = regime(complet, reprises)
             ech.verifie(bon, "%s: les reprises %s ne couvrent pas le changement de regime (%s)" % (nom, reprises, vu))
-        for k in reprises:
-            rep_k = kv.dossier("reprise_calculs_%s_%d" % (nom, k))
-            for f in os.listdir(rep):
-                if f in fichiers or f in ("r.BI", "r.PI"):
-                    shutil.copy(os.path.join(rep, f), rep_k)
-            info = re.sub(r"(\n  SAUVEGARDE 1\n)", r"\1  RESTART %d\n" % k, fichiers["r.info"], count=1)
-            kv.ecrit(os.path.join(rep_k, "r.info"), info)
-            if not lance(exe, ech, rep_k, "%s, reprise a %d" % (nom, k)):
-                continue
-            repris = rc.enregistrements(os.path.join(rep_k, "r.BI"))
-            ecarts = rc.ecarts(complet, repris, k)
-            ech.verifie(not ecarts, "%s, reprise a %d: %s" % (nom, k, "\n   ".join(ecarts)))
-            print("%s, reprise a %d: %d enregistrements suivants compares" % (nom, k, len([n for n in complet if n > k])))
+        # the last increment too: a restart from it computes nothing and writes the files of
+        # the run it continues
+        for k in tuple(reprises) + (max(complet),):
+            reprend(exe, ech, nom, rep, fichiers, complet, k)
         if nom in ANCIEN_FORMAT:
             ancien_enregistrement(exe, ech, nom, rep, fichiers, reprises[ANCIEN_FORMAT[nom]])
+    for nom, fichiers in FIN_PRESSEE:
+        rep = kv.dossier("reprise_calculs_fin_" + nom)
+        for f, texte in fichiers.items():
+            kv.ecrit(os.path.join(rep, f), texte)
+        if not lance(exe, ech, rep, nom + ", calcul complet"):
+            continue
+        with open(os.path.join(rep, "r.cont")) as f:
+            presses = f.read().count("noeud esclave")
+        if not ech.verifie(presses > 0, "%s: aucun noeud presse a la fin, le .cont n'en liste pas" % nom):
+            continue
+        complet = rc.enregistrements(os.path.join(rep, "r.BI"))
+        reprend(exe, ech, nom, rep, fichiers, complet, max(complet))
+        if nom == "statique_fin_pressee_type_2":
+            blocs_abimes(exe, ech, nom, rep, fichiers, max(complet))
     ech.fin()
 
 

@@ -1,6 +1,7 @@
 """Shared helpers of the restart cases: the records of a restart file read into comparable
 lines, and the comparison of the records a restarted run writes with those of the run it
 continues."""
+import os
 import re
 
 # the CPU counters are the only values a record holds that no calculation fixes
@@ -128,3 +129,77 @@ def ecarts(complet, repris, depuis, tol=1e-10, nb_max=5):
         if len(diff) >= nb_max:
             break
     return diff[:nb_max]
+
+
+# ------------------------------------------------------------------ end-of-run files
+
+# files of a run's folder that are no result: its restart file and index, its timings, the
+# name it leaves for the next start
+_PAS_RESULTAT = re.compile(r"\.(BI|PI|PI\.tmp|cpu|info)$|^ancienNom$")
+_PONCTUATION = re.compile(r"[(),;]")
+
+
+def fichiers_resultats(rep, entrees=()):
+    """The result files a run wrote in its folder: every file but its inputs, its restart file
+    and index and its timings."""
+    return sorted(f for f in os.listdir(rep)
+                  if f not in entrees and not _PAS_RESULTAT.search(f) and os.path.isfile(os.path.join(rep, f)))
+
+
+def mots_du_fichier(chemin):
+    """The lines of a result file as lists of words, parentheses and separators left out (the
+    .ddl writes its values as '1.5, 2 ( 0.5);')."""
+    with open(chemin, errors="replace") as f:
+        return [m for m in (_PONCTUATION.sub(" ", l).split() for l in f) if m]
+
+
+def _echelles_du_fichier(lignes_f):
+    """{(first word, place): largest value} over a file: the scale of a value near 0 on one
+    line is that of the same quantity on the others (a reaction of a node that bears none)."""
+    e = {}
+    for mots in lignes_f:
+        for k, m in enumerate(mots):
+            if est_nombre(m):
+                cle = (mots[0], k)
+                e[cle] = max(e.get(cle, 0.), abs(float(m)))
+    return e
+
+
+def ecarts_fichier(chemin_complet, chemin_repris, tol=1e-10):
+    """The first difference between a result file of the uninterrupted run and the same file
+    of the restarted run, or None: the same words, the values equal within tol of their scale
+    (the largest value of their line or of their quantity over the file)."""
+    a, b = mots_du_fichier(chemin_complet), mots_du_fichier(chemin_repris)
+    if len(a) != len(b):
+        return "%d lignes au lieu de %d" % (len(b), len(a))
+    colonnes = _echelles_du_fichier(a)
+    for n, (la, lb) in enumerate(zip(a, b), 1):
+        if len(la) != len(lb):
+            return "ligne %d: '%s' au lieu de '%s'" % (n, " ".join(lb)[:160], " ".join(la)[:160])
+        nombres = [abs(float(m)) for m in la if est_nombre(m)]
+        echelle_ligne = max(nombres) if nombres else 0.
+        for k, (x, y) in enumerate(zip(la, lb)):
+            if x == y:
+                continue
+            if est_nombre(x) and est_nombre(y):
+                echelle = max(echelle_ligne, colonnes.get((la[0], k), 0.), abs(float(x)), abs(float(y)))
+                if abs(float(x) - float(y)) <= tol * echelle:
+                    continue
+            return "ligne %d: %s au lieu de %s dans '%s'" % (n, y, x, " ".join(la)[:160])
+    return None
+
+
+def ecarts_fichiers(rep_complet, rep_repris, entrees=(), tol=1e-10):
+    """The result files of the restarted run (folder rep_repris) that differ from those of the
+    uninterrupted run (rep_complet): a list of texts, empty when every file is the same."""
+    diff = []
+    complets = fichiers_resultats(rep_complet, entrees)
+    repris = fichiers_resultats(rep_repris, entrees)
+    for f in sorted(set(complets) ^ set(repris)):
+        diff.append("%s: %s" % (f, "absent" if f in complets else "en trop"))
+    for f in complets:
+        if f in repris:
+            e = ecarts_fichier(os.path.join(rep_complet, f), os.path.join(rep_repris, f), tol)
+            if e is not None:
+                diff.append("%s: %s" % (f, e))
+    return diff

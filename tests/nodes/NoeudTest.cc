@@ -639,6 +639,54 @@ TEST(Noeud, PartieVariableAvecDdlCreesEnCoursDeCalcul)
   ExpectCoord(lu->Coord0(), 1., 2., 3.);
 }
 
+// DOFs created during a run come back from the record in the order the run created them,
+// not sorted by kind: in explicit dynamics the supports make R_GAMMA before a contact makes
+// R_X at a slave node, and the restarted node lists them so, with a temperature between.
+TEST(Noeud, PartieVariableGardeLOrdreDeCreation)
+{
+  ParaGlob para(3);
+  auto NoeudDuMaillage = [] {
+    auto n = std::make_unique<Noeud>(3, Coordonnee(0., 0., 1.), 1);
+    Tableau<Ddl> t = Liste({Ddl(X1, 0., LIBRE), Ddl(X2, 0., FIXE), Ddl(X3, 1., LIBRE), Ddl(V1, 0., LIBRE),
+                            Ddl(V2, 0., FIXE), Ddl(V3, 0., LIBRE), Ddl(GAMMA1, 0., LIBRE), Ddl(GAMMA2, 0., FIXE),
+                            Ddl(GAMMA3, 0., LIBRE)});
+    n->PlusTabDdl(t);
+    n->Travail_tdt();
+    n->TversTdt();
+    return n;
+  };
+  auto nd = NoeudDuMaillage();
+  Ddl rg(R_GAMMA2, 0., LISIBLE_FIXE);
+  nd->PlusDdl(rg);
+  Ddl temp(TEMP, 20., LISIBLE_LIBRE);
+  nd->PlusDdl(temp);
+  Tableau<Ddl> rx = Liste({Ddl(R_X1, 0., LISIBLE_FIXE), Ddl(R_X2, 0., LISIBLE_FIXE), Ddl(R_X3, 0., LISIBLE_FIXE)});
+  nd->PlusTabDdl(rx);
+  nd->Change_val_tdt(R_GAMMA2, 0.5);
+  nd->Change_val_tdt(R_X3, -22.25);
+  nd->Change_val_tdt(TEMP, 20.);
+  nd->TdtversT();
+  const std::vector<Enum_ddl> cree = Types(*nd);
+  ASSERT_EQ(cree.size(), 16u);
+  EXPECT_EQ(cree[9], R_GAMMA1);
+  EXPECT_EQ(cree[12], TEMP);
+  EXPECT_EQ(cree[13], R_X1);
+  std::ostringstream s;
+  nd->Ecriture_base_info(s, 2);
+
+  auto lu = NoeudDuMaillage();
+  std::istringstream ent(s.str());
+  lu->Lecture_base_info(ent, 2);
+  ASSERT_TRUE(ent.good());
+  EXPECT_EQ(Types(*lu), cree);
+  std::ostringstream relu;
+  lu->Ecriture_base_info(relu, 2);
+  EXPECT_EQ(relu.str(), s.str());
+  EXPECT_EQ(lu->Valeur_t(R_GAMMA2), 0.5);
+  EXPECT_EQ(lu->Valeur_t(R_X3), -22.25);
+  EXPECT_EQ(lu->Valeur_t(TEMP), 20.);
+}
+
 TEST(Noeud, TestCompletEtSchema)
 {
   ParaGlob para(3);

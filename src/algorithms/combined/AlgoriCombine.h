@@ -49,6 +49,8 @@ class AlgoriCombine : public Algori
   void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                     LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*,
                     Tableau<Fonction_nD*>* tb_combiner) override;
+  // Whether no sub-algorithm computed an increment since the restart record was read.
+  bool Sans_increment_depuis_reprise() const override;
   // End through the sub-algorithm that validated last (the last one when none did).
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;

@@ -249,6 +249,16 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   tempsCalEquilibre.Arret_du_comptage();
 }
 
+bool AlgoriCombine::Sans_increment_depuis_reprise() const
+{
+  if (tab_algo.Taille() == 0)
+    return false;
+  for (int i = 1; i <= tab_algo.Taille(); ++i)
+    if (!tab_algo(i)->Sans_increment_depuis_reprise())
+      return false;
+  return true;
+}
+
 void AlgoriCombine::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                               LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                               VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
@@ -260,6 +270,9 @@ void AlgoriCombine::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   const int k = (num_algo_validant >= 1 && num_algo_validant <= tab_algo.Taille()) ? num_algo_validant
                                                                                    : tab_algo.Taille();
   Active_para_sous_algo(k, paraGlob, charge);
+  // a restart at the end of the loading: the end of the run it continues, again
+  if (Sans_increment_depuis_reprise())
+    tab_algo(k)->Etat_de_fin_sans_increment(lesMail, lesCondLim);
   tab_algo(k)->FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                          charge, lesCondLim, lesContacts, resultats);
 }

@@ -106,4 +106,11 @@ void AlgoriTchamwa::Calcul_phi_variable(int variante, ParaGlob* paraGlob, LesMai
     FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
               lesCondLim, lesContacts, resultats);
   }
+  else if (sans_increment_depuis_reprise)
+  {
+    // a restart at the end of the loading: the end of the run it continues, again
+    Etat_de_fin_sans_increment(lesMail, lesCondLim);
+    FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
+              lesCondLim, lesContacts, resultats);
+  }
 }
