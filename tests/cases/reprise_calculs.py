@@ -643,8 +643,8 @@ PREMIERS_CONTACTS = [
     premiers_contacts("tchamwa_bloc_ct3", bloc_glissant("dynamique_explicite_tchamwa", 3)),
     premiers_contacts("differences_centrees_bloc_ct3", bloc_glissant("dynamique_explicite", 3)),
     premiers_contacts("newmark_plan_ct1", bloc_glissant_plan("dynamique_implicite", 1, tfin="2.e-6")),
-    premiers_contacts("newmark_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, tfin="1.2e-6")),
-    premiers_contacts("newmark_hht_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, HHT, tfin="1.2e-6")),
+    premiers_contacts("newmark_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, tfin="2.e-6")),
+    premiers_contacts("newmark_hht_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, HHT, tfin="2.e-6")),
     premiers_contacts("zhai_plan_ct2", bloc_glissant_plan("dynamique_explicite_zhai", 2)),
     premiers_contacts("zhai_plan_ct3", bloc_glissant_plan("dynamique_explicite_zhai", 3, tfin="1.2e-6")),
     premiers_contacts("tchamwa_plan_ct2", bloc_glissant_plan("dynamique_explicite_tchamwa", 2)),
@@ -735,8 +735,9 @@ def lance(exe, ech, rep, nom):
 def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
     forces, contact forces, Zhai's accelerations, the positions of the last forces of Chung-Lee
-    and Bonelli), the contact elements' state at t, the distance of the contact search, the
-    force scale of the converged increments and the metric at t of the integration points."""
+    and Bonelli), the contact elements' state at t, the slave nodes released at t, the distance
+    of the contact search, the force scale of the converged increments and the metric at t of
+    the integration points."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):
         mots = ligne.split()
@@ -746,7 +747,7 @@ def sans_blocs_recents(texte):
         if dans_bloc and len(mots) > 2 and mots[0].isdigit() and mots[1].isdigit():
             continue
         dans_bloc = False
-        if mots[:1] in (["etat_t:"], ["echelle_forces_convergees:"]):
+        if mots[:1] in (["etat_t:"], ["echelle_forces_convergees:"], ["noeuds_relaches:"]):
             continue
         ligne = re.sub(r"^(\.\.\.pt_int= \d+ ) meti_t: .*$", r"\1", ligne)
         sortie.append(re.sub(r" delta_X_max= \S+", "", ligne))
