@@ -187,7 +187,12 @@ void ElContact::Change_force(const Coordonnee& F)
   force_appliquee = true;
   const Coordonnee normale = Normale_courante();
   F_N_max = F * normale;
-  F_T_max = std::sqrt(std::max(0., F * F - F_N_max * F_N_max));
+  // the norm of what is left of F off the normal: the root of |F|^2 - F_N^2 would turn the
+  // rounding of a force along the normal into a tangential part of sqrt(eps) |F|
+  Coordonnee tangente = normale;
+  tangente *= -F_N_max;
+  tangente += F;
+  F_T_max = tangente.Norme();
   // the master nodes carry the opposite of the slave's force, shared as the point is on the face
   const Vecteur& phi = elfront->Eleme()->Phi();
   for (int r = 1; r <= tabForce_cont.Taille() && r <= phi.Taille(); r++)

@@ -1,10 +1,13 @@
-// Restart records of the contact: the contact elements with their state at t, and the
-// contact CPU time. The zones come from the command file and are initialised before.
+// Restart records of the contact: the contact elements with their state at t, the slave
+// nodes released at t, and the contact CPU time. The zones come from the command file and are initialised before.
 
+#include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
@@ -67,6 +70,20 @@ void LesContacts::Ecri_base_info_LesContacts(std::ostream& sort) const
     sort << " El_0 ";
     Ecrit_front(sort, e.Elfront_initiale() != nullptr ? *e.Elfront_initiale() : *e.Elfront());
     e.Ecri_base_info_ElContact(sort);
+  }
+  // a released node is taken again only once it penetrates a face: without them a restart
+  // would take back at once a node the run it continues keeps free
+  if (!noeuds_relaches_t.empty())
+  {
+    std::vector<std::tuple<int, int, int, int, int> > r;
+    for (const auto& x : noeuds_relaches_t)
+      r.emplace_back(x.first->Num_Mail(), x.first->Num_noeud(), x.second.first->Num_maillage(),
+                     x.second.first->Num_elt_const(), x.second.second);
+    std::sort(r.begin(), r.end());
+    sort << "\n noeuds_relaches: " << r.size();
+    for (const auto& x : r)
+      sort << "  " << std::get<0>(x) << " " << std::get<1>(x) << " " << std::get<2>(x) << " " << std::get<3>(x)
+           << " " << std::get<4>(x);
   }
   sort << "\n tps_rech_contact: " << tempsContact;
   // the reactions of the last computed increment: the .cont of a restart that computes
@@ -183,7 +200,8 @@ void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& les
                   << "\n   N_es " << ms << " " << ns << mot_el << " " << me << " " << ee << " " << Nom_type_geom(g)
                   << " " << nf;
       // the element's record is skipped up to the next element or the timer
-      while (ent >> en_attente && en_attente != "N_es" && en_attente != "tps_rech_contact:")
+      while (ent >> en_attente && en_attente != "N_es" && en_attente != "noeuds_relaches:" &&
+             en_attente != "tps_rech_contact:")
         ;
       continue;
     }
@@ -266,6 +284,26 @@ void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& les
     std::cout << "\n >> restart: lecture elements contact : " << nb_contact_actif << " elements lus " << std::endl;
   if (en_attente.empty())
     ent >> en_attente;
+  // records of older builds have no released nodes
+  noeuds_relaches.clear();
+  if (en_attente == "noeuds_relaches:")
+  {
+    const int nb = Lit_entier(ent, 0, std::numeric_limits<int>::max(), "le nombre de noeuds relaches");
+    for (int k = 0; k < nb; ++k)
+    {
+      const int ms = Lit_entier(ent, 1, nb_mail, "le maillage d'un noeud relache");
+      const int ns = Lit_entier(ent, 1, lesMail.Nombre_noeud(ms), "un noeud relache");
+      const int me = Lit_entier(ent, 1, nb_mail, "le maillage de l'element d'un noeud relache");
+      const int ee = Lit_entier(ent, 1, lesMail.Nombre_element(me), "l'element d'un noeud relache");
+      const int nf = Lit_entier(ent, 1, std::numeric_limits<int>::max(), "la face d'un noeud relache");
+      if (ms <= nb_maillages_esclaves)
+        noeuds_relaches[&(lesMail.*recup_noeud)(ms, ns)] = {&(lesMail.*recup_element)(me, ee), nf};
+    }
+    ent >> en_attente;
+  }
+  noeuds_relaches_t = noeuds_relaches;
+  if (en_attente != "tps_rech_contact:")
+    Reprise_abimee("on attendait tps_rech_contact: et on a lu " + en_attente);
   ent >> tempsContact;
   Lec_reactions_contact(ent, lesMail, recup_noeud, N);
 }

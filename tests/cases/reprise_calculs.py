@@ -422,12 +422,16 @@ _fin_point_info_
 """ % (calcul, para, dt, tfin, dedies, contact_type)}
 
 
-def carre(nom, y0):
+def carre(nom, y0, axi=False):
     """A plane square of one quadrangle over [0, 1] x [y0, y0 + 1], with its bottom and top
-    nodes, its top edge and its nodes at x = 0."""
-    return ("nom_maillage %s\nnoeuds\n  4 NOEUDS\n  1 0. %r\n  2 1. %r\n  3 1. %r\n  4 0. %r\n"
-            "elements\n  1 ELEMENTS\n  1 QUADRANGLE LINEAIRE 1 2 3 4\n"
-            " N_BAS 1 2\n N_HAUT 3 4\n N_X0 1 4\n A_HAUT 1 3\n E_TOUT 1\n") % (nom, y0, y0, y0 + 1., y0 + 1.)
+    nodes, its top edge and its nodes at x = 0; axi: the meridian of a ring of axisymmetric
+    quadrangles over the radii [1, 2]."""
+    x0, x1, z, genre = (1., 2., " 0.", "QUAD_AXI") if axi else (0., 1., "", "QUADRANGLE")
+    p = (x0, y0, x1, y0, x1, y0 + 1., x0, y0 + 1.)
+    return ("nom_maillage %s\nnoeuds\n  4 NOEUDS\n  1 %r %r{z}\n  2 %r %r{z}\n  3 %r %r{z}\n  4 %r %r{z}\n"
+            "elements\n  1 ELEMENTS\n  1 {g} LINEAIRE 1 2 3 4\n"
+            " N_BAS 1 2\n N_HAUT 3 4\n N_X0 1 4\n A_HAUT 1 3\n E_TOUT 1\n").replace("{z}", z).replace(
+                "{g}", genre) % ((nom,) + p)
 
 
 def bloc_glissant_plan(calcul, contact_type, para="", dt="1.e-7", tfin="1.e-6", dedies=""):
@@ -481,6 +485,17 @@ resultats
   COPIE 0
 _fin_point_info_
 """ % (calcul, para, dt, tfin, dedies, contact_type)}
+
+
+def bloc_glissant_axi(calcul, contact_type, para="", tfin="2.e-6"):
+    """The block and its base as rings of one axisymmetric quadrangle each, the block's top
+    nodes pushed down and outwards."""
+    f = bloc_glissant_plan(calcul, contact_type, para, tfin=tfin)
+    f["haut.kor"], f["bas.kor"] = carre("HAUT", 1.0001, axi=True), carre("BAS", 0., axi=True)
+    f["r.info"] = (f["r.info"].replace("dimension 2\n", "").replace("ISOELAS2D_D", "ISOELAS")
+                   .replace("PONCTUELLE 0.75 -5.", "PONCTUELLE 0.75 -5. 0.")
+                   .replace("epaisseurs\n  nom_mail= HAUT E_TOUT 1.\n  nom_mail= BAS E_TOUT 1.\n", ""))
+    return f
 
 
 def impact_etroit(calcul, contact_type=2, tfin="3.e-7"):
@@ -643,8 +658,10 @@ PREMIERS_CONTACTS = [
     premiers_contacts("tchamwa_bloc_ct3", bloc_glissant("dynamique_explicite_tchamwa", 3)),
     premiers_contacts("differences_centrees_bloc_ct3", bloc_glissant("dynamique_explicite", 3)),
     premiers_contacts("newmark_plan_ct1", bloc_glissant_plan("dynamique_implicite", 1, tfin="2.e-6")),
-    premiers_contacts("newmark_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, tfin="1.2e-6")),
-    premiers_contacts("newmark_hht_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, HHT, tfin="1.2e-6")),
+    premiers_contacts("newmark_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, tfin="2.e-6")),
+    premiers_contacts("newmark_hht_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, HHT, tfin="2.e-6")),
+    premiers_contacts("newmark_axi_ct1", bloc_glissant_axi("dynamique_implicite", 1)),
+    premiers_contacts("newmark_axi_ct3", bloc_glissant_axi("dynamique_implicite", 3)),
     premiers_contacts("zhai_plan_ct2", bloc_glissant_plan("dynamique_explicite_zhai", 2)),
     premiers_contacts("zhai_plan_ct3", bloc_glissant_plan("dynamique_explicite_zhai", 3, tfin="1.2e-6")),
     premiers_contacts("tchamwa_plan_ct2", bloc_glissant_plan("dynamique_explicite_tchamwa", 2)),
@@ -735,9 +752,9 @@ def lance(exe, ech, rep, nom):
 def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
     forces, contact forces, Zhai's accelerations, the positions of the last forces of Chung-Lee
-    and Bonelli), the contact elements' state at t, the distance of the contact search, the
-    force scale of the converged increments, the metric at t of the integration points, the
-    nodes' quantities and the contact reactions."""
+    and Bonelli), the contact elements' state at t, the slave nodes released at t, the distance
+    of the contact search, the force scale of the converged increments, the metric at t of the
+    integration points, the nodes' quantities and the contact reactions."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):
         mots = ligne.split()
@@ -747,7 +764,7 @@ def sans_blocs_recents(texte):
         if dans_bloc and len(mots) > 2 and mots[0].isdigit() and mots[1].isdigit():
             continue
         dans_bloc = False
-        if mots[:1] in (["etat_t:"], ["echelle_forces_convergees:"]):
+        if mots[:1] in (["etat_t:"], ["echelle_forces_convergees:"], ["noeuds_relaches:"]):
             continue
         ligne = re.sub(r"^(\.\.\.pt_int= \d+ ) meti_t: .*$", r"\1", ligne)
         sortie.append(re.sub(r" delta_X_max= \S+", "", ligne))

@@ -548,6 +548,32 @@ TEST(ElContact, DecollementEtForceImposee)
   }
 }
 
+// Linear conditions without glue: the force read from a residual is its part along the
+// normal of the face, tilted here, and its tangential part is nothing but roundings of the
+// force, from the slightest to the largest force.
+TEST(ElContact, ForceDesConditionsSansPartTangentielle)
+{
+  Controle c("CONTACT_TYPE 1");
+  const Coordonnee n(0., 0.6, -0.8);
+  Maitre m(Ref_tourne, 1, n);
+  ASSERT_TRUE(m.face);
+  auto s = Esclave(n * 1.01 + Coordonnee(0.1, 0., 0.));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), s.get(), fct);
+  Projette(el);
+  const bool libre[3] = {true, true, true};
+  for (const double f : {1e-6, 0.3, 7.489767158790265, 4.74128, 3.1378, 1e5})
+    for (const Coordonnee& t : {Coordonnee(0., 0., 0.), Coordonnee(0.25, 0.8, 0.6)})  // t . n = 0
+    {
+      SCOPED_TRACE(f);
+      Coordonnee R = n * f;
+      R += t * f;
+      el.Force_par_conditions(R, libre);
+      EXPECT_NEAR(el.F_N_MAX(), f, 1e-14 * f);
+      EXPECT_LE(el.F_T_MAX(), 1e-14 * f);
+    }
+}
+
 // Kind of path by what moved: the slave node (1), the master nodes in sum (2), a single
 // master node when the sum vanishes (4), nothing (0, the face's normal), glued (5).
 TEST(ElContact, TypesDeTrajectoire)

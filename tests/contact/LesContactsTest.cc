@@ -934,6 +934,66 @@ TEST(LesContactsReprise, EnregistrementRelu)
   EXPECT_EQ(relu.LesElementsDeContact().size(), 4u);
 }
 
+// Linear conditions (both kinds): a node released because its reaction pulled stays free
+// after a restart while it lies on the face, as in the run that wrote the record; the
+// record written again is the same text. A record of an older build, without the released
+// nodes, still reads, and then takes the node back on the face.
+TEST(LesContactsReprise, NoeudRelacheRelu)
+{
+  for (const int type : {1, 3})
+  {
+    SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type));
+    Modele m;
+    m.Lit({{"haut", Bloc("haut", 0.25, 0.5, 1.)}, {"bas", Bloc("bas", 0., 1., 0.)}}, "domaine_esclave\n1\n");
+    ControleManager ctl("CONTACT_TYPE " + std::to_string(type));
+    ContactsOuverts lc;
+    m.Initialise(lc);
+    kvtest::CaptureCout([&] { lc.DefElemCont(0.); });
+    lc.TdtversT();
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    const ElContact* tire = lc.LesElementsDeContact().front();
+    const int n_tire = tire->Const_Esclave()->Num_noeud();
+    for (ElContact* e : lc.LesElementsDeContact()) e->Change_force(Coordonnee(0., 0., e == tire ? -1. : 1.));
+    kvtest::CaptureCout([&] { EXPECT_TRUE(lc.RelachementNoeudcolle()); });
+    lc.TdtversT();
+    std::ostringstream s1;
+    s1.precision(17);
+    lc.Ecri_base_info_LesContacts(s1);
+    const std::string ligne = "\n noeuds_relaches: 1  1 " + std::to_string(n_tire) + " 2 1 " +
+                              std::to_string(tire->Elfront()->Num_frontiere()) + "\n";
+    ASSERT_NE(s1.str().find(ligne), std::string::npos) << s1.str();
+    const std::string ancien = std::string(s1.str()).erase(s1.str().find(ligne), ligne.size() - 1);
+    for (const bool avec_relaches : {true, false})
+    {
+      SCOPED_TRACE(avec_relaches ? "record with the released nodes" : "record without them");
+      ContactsOuverts relu;
+      m.Initialise(relu);
+      std::istringstream e(avec_relaches ? s1.str() : ancien);
+      const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
+        relu.Lec_base_info_LesContacts(e, m.c.M(), &LesMaillages::Noeud_LesMaille, &LesMaillages::Element_LesMaille);
+      });
+      ASSERT_FALSE(r.arrete) << r.sortie;
+      if (avec_relaches)
+      {
+        std::ostringstream s2;
+        s2.precision(17);
+        relu.Ecri_base_info_LesContacts(s2);
+        EXPECT_EQ(s2.str(), s1.str());
+      }
+      // the next increment, the node still on the face
+      bool nouveau = false;
+      kvtest::CaptureCout([&] {
+        EXPECT_TRUE(relu.SuppressionDefinitiveElemInactif());
+        nouveau = relu.Nouveau(0.);
+      });
+      EXPECT_EQ(nouveau, !avec_relaches);
+      int du_noeud = 0;
+      for (const ElContact* c : relu.LesElementsDeContact()) du_noeud += c->Const_Esclave()->Num_noeud() == n_tire;
+      EXPECT_EQ(du_noeud, avec_relaches ? 0 : 1);
+    }
+  }
+}
+
 // Damaged records stop the reading with a message, before anything is sized from them.
 TEST(LesContactsReprise, EnregistrementAbimeRefuse)
 {
