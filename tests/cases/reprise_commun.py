@@ -136,7 +136,7 @@ def ecarts(complet, repris, depuis, tol=1e-10, nb_max=5):
 # files of a run's folder that are no result: its restart file and index, its timings, the
 # name it leaves for the next start
 _PAS_RESULTAT = re.compile(r"\.(BI|PI|PI\.tmp|cpu|info)$|^ancienNom$")
-_PONCTUATION = re.compile(r"[(),;]")
+_PONCTUATION = re.compile(r"[(),;=]")
 
 
 def fichiers_resultats(rep, entrees=()):
@@ -148,7 +148,7 @@ def fichiers_resultats(rep, entrees=()):
 
 def mots_du_fichier(chemin):
     """The lines of a result file as lists of words, parentheses and separators left out (the
-    .ddl writes its values as '1.5, 2 ( 0.5);')."""
+    .ddl writes its values as '1.5, 2 ( 0.5);', the .cont a norm as '=0.5')."""
     with open(chemin, errors="replace") as f:
         return [m for m in (_PONCTUATION.sub(" ", l).split() for l in f) if m]
 
