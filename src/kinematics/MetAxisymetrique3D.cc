@@ -1,5 +1,6 @@
 #include "kinematics/MetAxisymetrique3D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -10,6 +11,8 @@
 #include "kinematics/Met_manque.h"
 #include "nodes/Noeud.h"
 #include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
+#include "tensors/ordre2/TenseurOutils.h"
 
 namespace {
 
@@ -31,6 +34,29 @@ void QuitteAxe3D(const char* temps, double r0, double r, const char* ligne)
             << temps << " (=" << r << ")" << " ce cas n'est pas pris en compte dans korvel actuellement !!";
   if (ParaGlob::NiveauImpression() > 4) std::cout << ligne;
   Sortie(1);
+}
+
+// The inverse of the metric gij by its blocks, the meridian (1, 2) and g33: true, gijHH
+// written, only where the whole inverse would fail for blocks that have one. Near the axis
+// g3 = 2 Pi r is orthogonal to g1 and g2 and so short that the 3 x 3 determinant drops
+// below the rounding of g11 g22 while the meridian metric is sound (g^1, g^2 hold then).
+bool Inverse_par_blocs(const TenseurBB& gij, TenseurHH& gijHH)
+{
+  if (gij.Dimension() != 3 || gijHH.Dimension() != 3) return false;
+  const double g11 = gij(1, 1), g22 = gij(2, 2), g12 = gij(1, 2), g33 = gij(3, 3);
+  const double maxi = std::max({std::fabs(g11), std::fabs(g22), std::fabs(g12), std::fabs(g33)});
+  if (gij(1, 3) != 0. || gij(2, 3) != 0. || !TenseurOutils::DeterminantNul(gij.Det(), maxi, 3)) return false;
+  const double d = g11 * g22 - g12 * g12;
+  if (TenseurOutils::DeterminantNul(d, std::max({std::fabs(g11), std::fabs(g22), std::fabs(g12)}), 2) ||
+      !(g33 > 0.) || !std::isfinite(1. / g33))
+    return false;
+  gijHH.Coor(1, 1) = g22 / d;
+  gijHH.Coor(2, 2) = g11 / d;
+  gijHH.Coor(2, 1) = -g12 / d;
+  gijHH.Coor(3, 1) = 0.;
+  gijHH.Coor(3, 2) = 0.;
+  gijHH.Coor(3, 3) = 1. / g33;
+  return true;
 }
 
 }  // namespace
@@ -88,6 +114,36 @@ void MetAxisymetrique3D::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pl
   const double r0 = Rayon3D([&](int k) -> const Coordonnee& { return tab(k)->Coord0(); }, phi, n);
   if (RayonNul(r0) && !RayonNul(r)) QuitteAxe3D("t+dt", r0, r, "\n MetAxisymetrique3D::Calcul_giB_tdt(...");
   Base([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, dphi, n, phi, *giB_tdt);
+}
+
+void MetAxisymetrique3D::BaseND_0(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi, BaseB& gB,
+                                  BaseH& gH)
+{
+  Calcul_giB_0(tab, dphi, nomb_noeud, phi);
+  Calcul_gijBB_0();
+  if (!Inverse_par_blocs(*gijBB_0, *gijHH_0)) Calcul_gijHH_0();
+  Calcul_giH_0();
+  gB = *giB_0; gH = *giH_0;
+}
+
+void MetAxisymetrique3D::BaseND_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi, BaseB& gB,
+                                  BaseH& gH)
+{
+  Calcul_giB_t(tab, dphi, nomb_noeud, phi);
+  Calcul_gijBB_t();
+  if (!Inverse_par_blocs(*gijBB_t, *gijHH_t)) Calcul_gijHH_t();
+  Calcul_giH_t();
+  gB = *giB_t; gH = *giH_t;
+}
+
+void MetAxisymetrique3D::BaseND_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi,
+                                    BaseB& gB, BaseH& gH)
+{
+  Calcul_giB_tdt(tab, dphi, nomb_noeud, phi);
+  Calcul_gijBB_tdt();
+  if (!Inverse_par_blocs(*gijBB_tdt, *gijHH_tdt)) Calcul_gijHH_tdt();
+  Calcul_giH_tdt();
+  gB = *giB_tdt; gH = *giH_tdt;
 }
 
 void MetAxisymetrique3D::Variation_base(Tableau<BaseB>& d, const Mat_pleine& dphi, int n, const Vecteur& phi) const

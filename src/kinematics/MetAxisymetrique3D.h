@@ -40,6 +40,14 @@ class MetAxisymetrique3D : public Met_abstraite
                     const Vecteur& phi) override;
   void Calcul_giB_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud,
                       const Vecteur& phi) override;
+  // Natural and dual bases (the search of a point in the element); at a point a rounding
+  // off the axis the dual base comes from the meridian metric and g33 apart.
+  void BaseND_0(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, const Vecteur& phi, BaseB& giB,
+                BaseH& giH) override;
+  void BaseND_t(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, const Vecteur& phi, BaseB& giB,
+                BaseH& giH) override;
+  void BaseND_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, const Vecteur& phi, BaseB& giB,
+                  BaseH& giH) override;
   // Velocity gradients: in-plane columns only, row and column 3 zero.
   void Calcul_gradVBB_t(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud) override;
   void Calcul_gradVBB_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud) override;

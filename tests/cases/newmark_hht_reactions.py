@@ -17,10 +17,14 @@ too).
     Every torsor within 1e-9 of non_dynamique's.
   - The punches of contact_grand_pas (3D, plane strain, axisymmetric), CONTACT_TYPE 1, 2
     and 3: the press in steps of 0.5, and the press, lift and press, whose press after the
-    lift starts in a step from the lifted state (steps of 1 for the penalty, of 0.2 for
-    the conditions). The force on the punch's top within 1e-6 of
+    lift starts in a step from the lifted state (steps of 0.25 and 1 for the penalty, of
+    0.2, 0.25, 0.5 and 1 for the conditions). The force on the punch's top within 1e-6 of
     non_dyna_contact's in the same steps, and the .cont forces adding up to it (which
     they already did: the contact forces come from the unweighted internal forces).
+    In steps of 0.25 the axisymmetric punch's node on the axis, released at t = 1.5,
+    comes back at t = 2.75 a rounding off the axis into a base element with an edge on
+    it: the search of the node in that element met a metric whose g3 = 2 Pi r left the
+    3 x 3 determinant below rounding, and stopped on a crushed element (exit 1).
 In the sanitized build the plate runs in steps of 1 with alpha -0.1, and the punches the
 press only, one punch per type."""
 import os
@@ -50,14 +54,9 @@ POINCONS = ("decale", "plan_decale", "axisymetrique")
 APPUI = ("0. 0. 1. -1.e-3", 1.0)
 APPUI_LEVEE_APPUI = (grand_pas.COURBE, grand_pas.TEMPSFIN)
 # contact type, path, step: the press in two steps, the last weighted; the press after the
-# lift in one step from the lifted state for the penalty, in two for the conditions (which
-# lose the press again after a lift in steps of 0.5 or 1, the plain scheme too, and crush
-# the axisymmetric punch's base in steps of 0.25 with hht=, the same before)
-LIGNES_POINCON = [
-    (1, APPUI, 0.5), (1, APPUI_LEVEE_APPUI, 0.2),
-    (2, APPUI, 0.5), (2, APPUI_LEVEE_APPUI, 1.0),
-    (3, APPUI, 0.5), (3, APPUI_LEVEE_APPUI, 0.2),
-]
+# lift in one step from the lifted state (steps of 1) or in more, up to five (0.2)
+LIGNES_POINCON = ([(t, APPUI, 0.5) for t in (1, 2, 3)] + [(2, APPUI_LEVEE_APPUI, pas) for pas in (0.25, 1.0)]
+                  + [(t, APPUI_LEVEE_APPUI, pas) for t in (1, 3) for pas in (0.2, 0.25, 0.5, 1.0)])
 ECART_POINCON = 1e-6
 HHT = "PARA_TYPE_DE_CALCUL\n  hht= %r\n"
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "KvTestSupport.h"
 #include "MetOutilsTest.h"
 #include "Resolin/Mat_pleine.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
+#include "geometry/BaseB.h"
+#include "geometry/BaseH.h"
+#include "kinematics/ErrMetriqueSinguliere.h"
 #include "kinematics/MetAxisymetrique2D.h"
 #include "kinematics/MetAxisymetrique3D.h"
 #include "kinematics/Met_biellette.h"
@@ -253,6 +258,55 @@ TEST(MetAxi3D, PointLeavingTheAxisStopsAtTdt)
   met.BaseNat_t(nd.tab, dphi, phi);
   EXPECT_EQ(met.GiB_t()(3)(3), 1.);
   KV_EXPECT_STOP(met.BaseNat_tdt(nd.tab, dphi, phi), " le rayon initiale du point est nul (=0)");
+}
+
+// The dual base of a point of a meridian triangle whose edge lies on the axis (nodes 1
+// and 3 at r = 0, node 2 at r = 0.25), at each time: at a = phi(2) the radius is 0.25 a.
+// A rounding off the axis (r = 2.5e-12) g3 = 2 Pi r makes the 3 x 3 determinant vanish
+// against g11 g22: the search of a point in the element stopped there on a crushed metric.
+TEST(MetAxi3D, DualBaseNearTheAxisIsTheMeridianOne)
+{
+  ParaGlob para(3);
+  Tableau<Coordonnee> X = Liste({Coordonnee(0., 0., 0.), Coordonnee(0.25, 0., 0.), Coordonnee(0., 0.25, 0.)});
+  Noeuds nd(X, X, X);
+  MetAxisymetrique3D met(Positions_seules(3, 2), ListeComplete(), 3);
+  const Mat_pleine dphi = Derivees({{-1., 1., 0.}, {-1., 0., 1.}});
+  typedef void (Met_abstraite::*Base)(const Tableau<Noeud*>&, const Mat_pleine&, const Vecteur&, BaseB&, BaseH&);
+  const struct { const char* temps; Base base; } temps[] = {
+      {"0", &Met_abstraite::BaseND_0}, {"t", &Met_abstraite::BaseND_t}, {"tdt", &Met_abstraite::BaseND_tdt}};
+  // a: on the axis, a rounding off it, just past the threshold of the axis, inside
+  for (double a : {0., 1e-11, 4.1e-12, 0.3})
+    for (const auto& c : temps)
+    {
+      Vecteur phi(3);
+      phi(1) = 0.5 - a; phi(2) = a; phi(3) = 0.5;
+      BaseB gB(3, 3);
+      BaseH gH(3, 3);
+      std::ostringstream o;
+      o << "a " << a << ", temps " << c.temps;
+      const std::string cas = o.str();
+      ASSERT_FALSE(kvtest::Leve<ErrMetriqueSinguliere>([&] { (met.*c.base)(nd.tab, dphi, phi, gB, gH); })) << cas;
+      ASSERT_EQ(gH.NbVecteur(), 3) << cas;
+      for (int i = 1; i <= 3; i++)
+        for (int j = 1; j <= 3; j++)
+        {
+          double p = 0.;
+          for (int k = 1; k <= 3; k++) p += gH(i)(k) * gB(j)(k);
+          EXPECT_NEAR(p, i == j ? 1. : 0., 1e-12) << cas << " g^" << i << ".g_" << j;
+        }
+      // the meridian duals: g1 = 0.25 e1, g2 = 0.25 e2
+      EXPECT_NEAR(gH(1)(1), 4., 1e-12) << cas;
+      EXPECT_NEAR(gH(2)(2), 4., 1e-12) << cas;
+      EXPECT_EQ(gH(1)(3), 0.) << cas;
+      EXPECT_EQ(gH(2)(3), 0.) << cas;
+    }
+  // a meridian triangle crushed onto a line still has no dual base
+  Tableau<Coordonnee> ligne = Liste({Coordonnee(0., 0., 0.), Coordonnee(0.25, 0., 0.), Coordonnee(0.5, 0., 0.)});
+  Noeuds plat(ligne, ligne, ligne);
+  const Vecteur phi(3, 1. / 3.);
+  BaseB gB(3, 3);
+  BaseH gH(3, 3);
+  EXPECT_TRUE(kvtest::Leve<ErrMetriqueSinguliere>([&] { met.BaseND_tdt(plat.tab, dphi, phi, gB, gH); }));
 }
 
 // Mean velocity gradient at t+dt of the axisymmetric metrics: its variation with the
