@@ -769,8 +769,9 @@ CAS = [
     ("chung_lee_impact", impact_etroit("dynamique_explicite_chung_lee"), autour_du_contact, regime_contact),
     # contact type 3 puts the slave nodes onto their faces at t+dt after the step, where
     # Chung-Lee evaluates the next step's forces: restarted at the first increment with contact
-    ("chung_lee_impact_type3", impact_etroit("dynamique_explicite_chung_lee", 3, tfin="2.4e-7"),
-     lambda complet: (next(k for k in sorted(complet) if actifs(complet[k]) > 0),), None),
+    # and at two later ones, the nodes pressed since
+    ("chung_lee_impact_type3", impact_etroit("dynamique_explicite_chung_lee", 3, tfin="3.e-7"),
+     lambda complet: [k for k in sorted(complet) if actifs(complet[k]) > 0][0:5:2], None),
     ("zhai_impact", impact_etroit("dynamique_explicite_zhai"), autour_du_contact, regime_contact),
 ]
 
