@@ -159,9 +159,12 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
     {
       Noeud& noe = lesMail->Noeud_LesMaille(i, n);
       if (noe.ExisteCoord2())
+      {
         X_tdt_lus.push_back(*noe.Coord2());
+        if (noe.ExisteCoord1())
+          noe.Change_coord2(noe.Coord1());
+      }
     }
-  lesMail->TversTdt();
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
     for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
     {
