@@ -135,6 +135,14 @@ void Algori::Lecture_increment_de_reprise(LesMaillages* lesMail, LesReferences* 
                     lesContacts, resultats, Num_restart());
   entreePrinc->Fermeture_base_info();
   sans_increment_depuis_reprise = true;
+  positions_tdt_lues.clear();
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int n = 1; n <= lesMail->Nombre_noeud(i); ++n)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(i, n);
+      if (noe.ExisteCoord1() && noe.ExisteCoord2() && *noe.Coord2() != noe.Coord1())
+        positions_tdt_lues.emplace_back(&noe, *noe.Coord2());
+    }
 }
 
 void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
@@ -151,20 +159,10 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
     etat.str(etat_lu_des_maillages);
     std::string().swap(etat_lu_des_maillages);
   }
-  // the positions at t+dt read (a contact may have put a slave onto its face after the step)
-  // are not those of the points' last evaluation, which were the positions at t
-  std::vector<Coordonnee> X_tdt_lus;
-  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
-    for (int n = 1; n <= lesMail->Nombre_noeud(i); ++n)
-    {
-      Noeud& noe = lesMail->Noeud_LesMaille(i, n);
-      if (noe.ExisteCoord2())
-      {
-        X_tdt_lus.push_back(*noe.Coord2());
-        if (noe.ExisteCoord1())
-          noe.Change_coord2(noe.Coord1());
-      }
-    }
+  // the points' last evaluation was at the positions of t, not at those of t+dt the record
+  // may hold (a slave put onto its face after the step), which the output shows
+  for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
+    p.first->Change_coord2(p.first->Coord1());
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
     for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
     {
@@ -183,14 +181,9 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
     }
   lesMail->TversTdt();
   lesMail->Lecture_base_info(etat, 2);
-  std::size_t k = 0;
-  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
-    for (int n = 1; n <= lesMail->Nombre_noeud(i); ++n)
-    {
-      Noeud& noe = lesMail->Noeud_LesMaille(i, n);
-      if (noe.ExisteCoord2())
-        noe.Change_coord2(X_tdt_lus[k++]);
-    }
+  for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
+    p.first->Change_coord2(p.second);
+  positions_tdt_lues.clear();
 }
 
 void Algori::Etat_de_fin_sans_increment(LesMaillages* lesMail, LesCondLim* lesCondLim)
