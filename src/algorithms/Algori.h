@@ -1081,6 +1081,13 @@ class Algori
   // state read then put back as it was.
   void Points_pour_sortie_apres_reprise(LesMaillages* lesMail);
   bool sans_increment_depuis_reprise = false;
+  // The meshes' part of the record as read, kept by a restart that evaluates its elements
+  // before any increment (their points' state is then no longer the record's), for the
+  // output of a restart that computes nothing; dropped at the first commit.
+  std::string etat_lu_des_maillages;
+  // The nodes the record puts at t+dt apart from t (slaves a contact placed onto their faces
+  // after the step), for the output of a restart that computes nothing.
+  std::vector<std::pair<Noeud*, Coordonnee>> positions_tdt_lues;
   // The quantities the nodes hold at the time of a record (normals at t, positions at the
   // start of the iterations, forces, masses of the kinetic damping), those of t0 left out:
   // the end-of-run files show them, and a restart that computes no increment has only the

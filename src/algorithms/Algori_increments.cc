@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/Algori.h"
@@ -22,6 +23,7 @@
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "mesh/LesMaillages.h"
+#include "nodes/Noeud.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "user_variables/VariablesExporter.h"
 
@@ -133,6 +135,14 @@ void Algori::Lecture_increment_de_reprise(LesMaillages* lesMail, LesReferences* 
                     lesContacts, resultats, Num_restart());
   entreePrinc->Fermeture_base_info();
   sans_increment_depuis_reprise = true;
+  positions_tdt_lues.clear();
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int n = 1; n <= lesMail->Nombre_noeud(i); ++n)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(i, n);
+      if (noe.ExisteCoord1() && noe.ExisteCoord2() && *noe.Coord2() != noe.Coord1())
+        positions_tdt_lues.emplace_back(&noe, *noe.Coord2());
+    }
 }
 
 void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
@@ -142,7 +152,17 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
   sans_increment_depuis_reprise = false;
   // the state read, as the record holds it, to be put back after the evaluation
   std::stringstream etat;
-  lesMail->Ecriture_base_info(etat, 2);
+  if (etat_lu_des_maillages.empty())
+    lesMail->Ecriture_base_info(etat, 2);
+  else
+  {
+    etat.str(etat_lu_des_maillages);
+    std::string().swap(etat_lu_des_maillages);
+  }
+  // the points' last evaluation was at the positions of t, not at those of t+dt the record
+  // may hold (a slave put onto its face after the step), which the output shows
+  for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
+    p.first->Change_coord2(p.first->Coord1());
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
     for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
     {
@@ -161,6 +181,9 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
     }
   lesMail->TversTdt();
   lesMail->Lecture_base_info(etat, 2);
+  for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
+    p.first->Change_coord2(p.second);
+  positions_tdt_lues.clear();
 }
 
 void Algori::Etat_de_fin_sans_increment(LesMaillages* lesMail, LesCondLim* lesCondLim)
@@ -173,12 +196,23 @@ void Algori::Etat_de_fin_sans_increment(LesMaillages* lesMail, LesCondLim* lesCo
   lesCondLim->Reprend_torseurs_lus();
 }
 
+namespace
+{
+// In axisymmetry the third components stay out of service: the record's statuses, made
+// free, would bring back the velocity and acceleration ones of a dynamic run.
+void Hors_service_troisiemes_axi(LesMaillages* lesMail)
+{
+  if (ParaGlob::AxiSymetrie())
+    for (Enum_ddl e : {X3, V3, GAMMA3})
+      lesMail->Inactive_un_ddl_particulier(e);
+}
+}  // namespace
+
 void Algori::Ddl_liberes_apres_lecture(LesMaillages* lesMail, int cas)
 {
   lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
   lesMail->ChangeStatut(cas, LIBRE);
-  if (ParaGlob::AxiSymetrie())
-    lesMail->Inactive_un_ddl_particulier(X3);
+  Hors_service_troisiemes_axi(lesMail);
 }
 
 void Algori::Sortie_increment_converge(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -242,8 +276,7 @@ bool Algori::Retour_apres_echec_increment(LesMaillages* lesMail, LesReferences* 
   lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
   if (cas_libere >= 0)
     lesMail->ChangeStatut(cas_libere, LIBRE);
-  if (ParaGlob::AxiSymetrie())
-    lesMail->Inactive_un_ddl_particulier(X3);
+  Hors_service_troisiemes_axi(lesMail);
   lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
   if (avec_contact)
     lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);

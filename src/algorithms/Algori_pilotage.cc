@@ -465,6 +465,8 @@ bool Algori::Controle_retour_sur_un_increment_enregistre(int nb_incr_en_arriere,
 
 void Algori::TdtversT()
 {
+  if (!etat_lu_des_maillages.empty())
+    std::string().swap(etat_lu_des_maillages);
   E_cin_t = E_cin_tdt;
   E_int_t = E_int_tdt;
   E_ext_t = E_ext_tdt;

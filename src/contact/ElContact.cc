@@ -81,6 +81,7 @@ ElContact::ElContact(const ElContact& a)
     Mtdt(a.Mtdt),
     Mt(a.Mt),
     M_noeud_tdt_avant_projection(a.M_noeud_tdt_avant_projection),
+    esclave_place_apres_validation(a.esclave_place_apres_validation),
     phi_theta_0(a.phi_theta_0),
     glisse_tdt(a.glisse_tdt),
     ancre_tdt(a.ancre_tdt),
@@ -163,6 +164,7 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(Mtdt, a.Mtdt);
   std::swap(Mt, a.Mt);
   std::swap(M_noeud_tdt_avant_projection, a.M_noeud_tdt_avant_projection);
+  std::swap(esclave_place_apres_validation, a.esclave_place_apres_validation);
   std::swap(phi_theta_0, a.phi_theta_0);
   std::swap(glisse_tdt, a.glisse_tdt);
   std::swap(ancre_tdt, a.ancre_tdt);
@@ -493,6 +495,7 @@ const Coordonnee& ElContact::Force_exercee() const
 
 void ElContact::TdtversT()
 {
+  esclave_place_apres_validation = false;
   if (glisse_tdt)
   {
     // the node slid: its anchor goes where the sticking spring gives the cone's force
@@ -546,6 +549,7 @@ void ElContact::TdtversT()
 
 void ElContact::TversTdt()
 {
+  esclave_place_apres_validation = false;
   glisse_tdt = false;
   if (Mt.Dimension() != 0)
     Mtdt = Mt;

@@ -269,6 +269,9 @@ class ElContact
   Coordonnee Mtdt;
   Coordonnee Mt;  // dimension 0: no contact point at t yet
   Coordonnee M_noeud_tdt_avant_projection;
+  // the slave was put onto the face at t+dt after the last commit (the follow of an explicit
+  // calculation): the record then holds that position, which the next increment starts from
+  bool esclave_place_apres_validation = false;
   Vecteur phi_theta_0;
   // The anchor of the sticking spring is the material point phi_theta_0 of elfront_initiale
   // (where the contact began, then moved after each kept increment in which the node slid).

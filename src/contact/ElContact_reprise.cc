@@ -92,6 +92,10 @@ void ElContact::Ecri_base_info_ElContact(std::ostream& sort) const
   // the contact point the next increment starts from: an explicit calculation follows the
   // contacts after committing the step, which moves it off that of t
   sort << " Mtdt_suivant= " << Mtdt << " ";
+  // and the slave's position at t+dt when that following put it onto the face: the next
+  // increment takes the boundary normals from it before it advances
+  if (esclave_place_apres_validation && noeud->ExisteCoord2())
+    sort << " X_esclave_tdt= " << *noeud->Coord2() << " ";
 }
 
 void ElContact::Lec_base_info_ElContact(std::istream& ent)
@@ -246,4 +250,20 @@ void ElContact::Lecture_etat_t(std::istream& ent)
   Lit_point(ent, Mtdt);
   if (!ent)
     Enregistrement_abime("le point de contact de l'increment suivant", "?");
+  esclave_place_apres_validation = false;
+  // absent from older records: the slave is then at t+dt where it is at t
+  const std::streampos apres_point = ent.tellg();
+  ent >> mot;
+  if (!ent || mot != "X_esclave_tdt=")
+  {
+    ent.clear();
+    ent.seekg(apres_point);
+    return;
+  }
+  Coordonnee X;
+  Lit_point(ent, X);
+  if (!ent || !noeud->ExisteCoord2() || X.Dimension() != noeud->Coord2()->Dimension())
+    Enregistrement_abime("la position a t+dt du noeud esclave", "?");
+  noeud->Change_coord2(X);
+  esclave_place_apres_validation = true;
 }

@@ -610,6 +610,7 @@ int ElContact::Actualisation()
         if (!noeud->Ddl_fixe(e))
           noeud->Change_val_tdt(e, cible(k));
       }
+      esclave_place_apres_validation = true;
       if (niveau > 6)
         std::cout << "\n   actualisation du noeud esclave " << noeud->Num_noeud() << " mail= " << noeud->Num_Mail()
                   << " ancienne position " << ancienne << "  nouvelle position " << *noeud->Coord2();

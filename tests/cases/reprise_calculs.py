@@ -498,6 +498,58 @@ def bloc_glissant_axi(calcul, contact_type, para="", tfin="2.e-6"):
     return f
 
 
+def bloc_glissant_anneau(calcul, contact_type, para="", dt="1.e-7", tfin="1.2e-6"):
+    """The block and its base as axisymmetric rings away from the axis (r in [10, 11]), one quadrangle each,
+    the block's top nodes pushed down and outwards."""
+    def anneau(nom, y0):
+        return ("nom_maillage %s\nnoeuds\n  4 NOEUDS\n  1 10. %r 0.\n  2 11. %r 0.\n  3 11. %r 0.\n"
+                "  4 10. %r 0.\nelements\n  1 ELEMENTS\n  1 QUAD_AXI LINEAIRE 1 2 3 4\n"
+                " N_BAS 1 2\n N_HAUT 3 4\n A_HAUT 1 3\n E_TOUT 1\n") % (nom, y0, y0, y0 + 1., y0 + 1.)
+    return {"haut.kor": anneau("HAUT", 1.0001), "bas.kor": anneau("BAS", 0.),
+            "r.info": """TYPE_DE_CALCUL
+%s
+%s
+< haut.kor
+< bas.kor
+domaine_esclave
+  1
+choix_materiaux
+  nom_mail= HAUT E_TOUT ACIER
+  nom_mail= BAS E_TOUT ACIER
+  nom_mail= BAS E_TOUT FROT
+materiaux
+  ACIER ISOELAS
+    210000. 0.3
+  FROT LOI_COULOMB
+    mu_statique= 0.2
+    fin_loi_frottement_coulomb_
+masse_volumique
+  nom_mail= HAUT E_TOUT 7.8e-9
+  nom_mail= BAS E_TOUT 7.8e-9
+zone_contact
+  nom_mail= HAUT N_BAS nom_mail= BAS A_HAUT
+charges
+  nom_mail= HAUT N_HAUT PONCTUELLE 40. -250. 0.
+blocages
+  nom_mail= BAS N_BAS UY
+typecharge
+  TYPE3
+controle
+  DELTAt %s
+  TEMPSFIN %s
+  ITERATIONS 30
+  PRECISION 1.e-8
+  SAUVEGARDE 1
+
+para_contact
+  CONTACT_TYPE %d
+  PENALISATION_PENETRATION 100.
+resultats
+  COPIE 0
+_fin_point_info_
+""" % (calcul, para, dt, tfin, contact_type)}
+
+
 def impact_etroit(calcul, contact_type=2, tfin="3.e-7"):
     """The impact with a lumped mass and a punch narrower than the base (0.9 on 1), so that no
     slave node stands over a master edge, where the face it is pressed on is a tie."""
@@ -666,6 +718,8 @@ PREMIERS_CONTACTS = [
     premiers_contacts("zhai_plan_ct3", bloc_glissant_plan("dynamique_explicite_zhai", 3, tfin="1.2e-6")),
     premiers_contacts("tchamwa_plan_ct2", bloc_glissant_plan("dynamique_explicite_tchamwa", 2)),
     premiers_contacts("differences_centrees_plan_ct3", bloc_glissant_plan("dynamique_explicite", 3, tfin="1.2e-6")),
+    premiers_contacts("zhai_axi_ct3", bloc_glissant_anneau("dynamique_explicite_zhai", 3)),
+    premiers_contacts("differences_centrees_axi_ct3", bloc_glissant_anneau("dynamique_explicite", 3)),
 ]
 # the sanitized build runs one row of each calculation
 PREMIERS_CONTACTS_SANITISE = ("newmark_bloc_ct1", "newmark_hht_plan_ct3", "zhai_bloc_ct2", "tchamwa_bloc_ct3",
@@ -732,8 +786,9 @@ CAS = [
     ("chung_lee_impact", impact_etroit("dynamique_explicite_chung_lee"), autour_du_contact, regime_contact),
     # contact type 3 puts the slave nodes onto their faces at t+dt after the step, where
     # Chung-Lee evaluates the next step's forces: restarted at the first increment with contact
-    ("chung_lee_impact_type3", impact_etroit("dynamique_explicite_chung_lee", 3, tfin="2.4e-7"),
-     lambda complet: (next(k for k in sorted(complet) if actifs(complet[k]) > 0),), None),
+    # and at two later ones, the nodes pressed since
+    ("chung_lee_impact_type3", impact_etroit("dynamique_explicite_chung_lee", 3, tfin="3.e-7"),
+     lambda complet: [k for k in sorted(complet) if actifs(complet[k]) > 0][0:5:2], None),
     ("zhai_impact", impact_etroit("dynamique_explicite_zhai"), autour_du_contact, regime_contact),
 ]
 

@@ -218,6 +218,14 @@ void AlgoriExplicite::Libere_apres_reprise(LesMaillages* lesMail, LesReferences*
 
 void AlgoriExplicite::Metrique_t_aux_positions(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X)
 {
+  // the evaluation overwrites the points' state of the record (strain rates, ...), which a
+  // restart computing nothing writes out as the run it continues wrote it
+  if (sans_increment_depuis_reprise && etat_lu_des_maillages.empty())
+  {
+    std::stringstream etat;
+    lesMail->Ecriture_base_info(etat, 2);
+    etat_lu_des_maillages = etat.str();
+  }
   Vecteur X_t_noeuds(X.Taille()), X_tdt_noeuds(X.Taille());
   lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t_noeuds, X1, cas);
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt_noeuds, X1, cas);
