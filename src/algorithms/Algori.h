@@ -327,6 +327,9 @@ class Algori
   class Point_maillages;
 
  protected:
+  // The largest position change of the step (" delta_X_max= " d) written at this place of a
+  // step record, or -1 where an older record has none (the stream is then left as it was).
+  static double Lit_delta_X_max(std::istream& ent);
   // Driver of the incremental calculations (static implicit, implicit dynamics, combined):
   // the calculation alone, or with the interactive commands (ActionInteractiveAlgo) and the
   // sub-types asked after it.

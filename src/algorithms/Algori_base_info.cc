@@ -1084,3 +1084,17 @@ void Algori::Lecture_energies_base_info(std::istream& ent)
   if (Bilan_avec_penalisation())
     E_cin_0 += energPenalisation;
 }
+
+double Algori::Lit_delta_X_max(std::istream& ent)
+{
+  // absent from older records: the closing label is then left to be read
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  double d = -1.;
+  if (ent && mot == "delta_X_max=" && ent >> d && std::isfinite(d) && d >= 0.)
+    return d;
+  ent.clear();
+  ent.seekg(debut);
+  return -1.;
+}

@@ -367,18 +367,7 @@ void AlgoriNewmark::Lecture_Base_info_Parametre(std::istream& ent, const int& ca
     delta_X_max_repris = -1.;
     if (!disponible)
       return;
-    // absent from older records: the closing label is then left to be read
-    const std::streampos debut = ent.tellg();
-    std::string mot;
-    ent >> mot;
-    double d = -1.;
-    if (ent && mot == "delta_X_max=" && ent >> d && std::isfinite(d) && d >= 0.)
-      delta_X_max_repris = d;
-    else
-    {
-      ent.clear();
-      ent.seekg(debut);
-    }
+    delta_X_max_repris = Lit_delta_X_max(ent);
     return;
   }
   if (cas != 1)
