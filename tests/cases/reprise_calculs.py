@@ -422,11 +422,11 @@ _fin_point_info_
 """ % (calcul, para, dt, tfin, dedies, contact_type)}
 
 
-def carre(nom, y0, axi=False):
+def carre(nom, y0, axi=False, r0=1.):
     """A plane square of one quadrangle over [0, 1] x [y0, y0 + 1], with its bottom and top
     nodes, its top edge and its nodes at x = 0; axi: the meridian of a ring of axisymmetric
-    quadrangles over the radii [1, 2]."""
-    x0, x1, z, genre = (1., 2., " 0.", "QUAD_AXI") if axi else (0., 1., "", "QUADRANGLE")
+    quadrangles over the radii [r0, r0 + 1]."""
+    x0, x1, z, genre = (r0, r0 + 1., " 0.", "QUAD_AXI") if axi else (0., 1., "", "QUADRANGLE")
     p = (x0, y0, x1, y0, x1, y0 + 1., x0, y0 + 1.)
     return ("nom_maillage %s\nnoeuds\n  4 NOEUDS\n  1 %r %r{z}\n  2 %r %r{z}\n  3 %r %r{z}\n  4 %r %r{z}\n"
             "elements\n  1 ELEMENTS\n  1 {g} LINEAIRE 1 2 3 4\n"
@@ -498,56 +498,14 @@ def bloc_glissant_axi(calcul, contact_type, para="", tfin="2.e-6"):
     return f
 
 
-def bloc_glissant_anneau(calcul, contact_type, para="", dt="1.e-7", tfin="1.2e-6"):
-    """The block and its base as axisymmetric rings away from the axis (r in [10, 11]), one quadrangle each,
-    the block's top nodes pushed down and outwards."""
-    def anneau(nom, y0):
-        return ("nom_maillage %s\nnoeuds\n  4 NOEUDS\n  1 10. %r 0.\n  2 11. %r 0.\n  3 11. %r 0.\n"
-                "  4 10. %r 0.\nelements\n  1 ELEMENTS\n  1 QUAD_AXI LINEAIRE 1 2 3 4\n"
-                " N_BAS 1 2\n N_HAUT 3 4\n A_HAUT 1 3\n E_TOUT 1\n") % (nom, y0, y0, y0 + 1., y0 + 1.)
-    return {"haut.kor": anneau("HAUT", 1.0001), "bas.kor": anneau("BAS", 0.),
-            "r.info": """TYPE_DE_CALCUL
-%s
-%s
-< haut.kor
-< bas.kor
-domaine_esclave
-  1
-choix_materiaux
-  nom_mail= HAUT E_TOUT ACIER
-  nom_mail= BAS E_TOUT ACIER
-  nom_mail= BAS E_TOUT FROT
-materiaux
-  ACIER ISOELAS
-    210000. 0.3
-  FROT LOI_COULOMB
-    mu_statique= 0.2
-    fin_loi_frottement_coulomb_
-masse_volumique
-  nom_mail= HAUT E_TOUT 7.8e-9
-  nom_mail= BAS E_TOUT 7.8e-9
-zone_contact
-  nom_mail= HAUT N_BAS nom_mail= BAS A_HAUT
-charges
-  nom_mail= HAUT N_HAUT PONCTUELLE 40. -250. 0.
-blocages
-  nom_mail= BAS N_BAS UY
-typecharge
-  TYPE3
-controle
-  DELTAt %s
-  TEMPSFIN %s
-  ITERATIONS 30
-  PRECISION 1.e-8
-  SAUVEGARDE 1
-
-para_contact
-  CONTACT_TYPE %d
-  PENALISATION_PENETRATION 100.
-resultats
-  COPIE 0
-_fin_point_info_
-""" % (calcul, para, dt, tfin, contact_type)}
+def bloc_glissant_anneau(calcul, contact_type, para="", tfin="1.2e-6"):
+    """The rings of bloc_glissant_axi away from the axis (r in [10, 11]), the block's top
+    nodes pushed down and outwards, the base held at its bottom only."""
+    f = bloc_glissant_axi(calcul, contact_type, para, tfin=tfin)
+    f["haut.kor"], f["bas.kor"] = carre("HAUT", 1.0001, axi=True, r0=10.), carre("BAS", 0., axi=True, r0=10.)
+    f["r.info"] = (f["r.info"].replace("PONCTUELLE 0.75 -5. 0.", "PONCTUELLE 40. -250. 0.")
+                   .replace("  nom_mail= BAS N_X0 UX\n", ""))
+    return f
 
 
 def impact_etroit(calcul, contact_type=2, tfin="3.e-7"):
