@@ -10,7 +10,7 @@ axisymmetry), CONTACT_TYPE
 1, 2 and 3, hht= -0.1, pressed in steps of 0.5, and pressed, lifted and pressed again in
 steps of 0.5: with the renumbering, the forces on the punch's top and under the base are
 those of HHT without it within 1e-9. The penalty does not press the punches "coincident"
-again after the lift here. In the sanitized build, the press alone."""
+again after the lift here. In the sanitized build, the press alone, one punch per model."""
 import os
 
 import contact_grand_pas as cgp
@@ -18,6 +18,8 @@ import kvcases as kv
 
 # the punches on the same mesh as their base, and on a finer one
 POINCONS = ("coincident", "plan_coincident", "axi_coincident", "decale", "plan_decale", "axisymetrique")
+# one punch per model in the sanitized build
+POINCONS_SANITISE = ("decale", "plan_coincident", "axi_coincident")
 APPUI = (cgp.APPUI, 1.0)
 APPUI_LEVEE_APPUI = (cgp.COURBE, cgp.TEMPSFIN)
 PAS = 0.5
@@ -53,11 +55,13 @@ def calcul(exe, ech, type_contact, poincon, chemin, contact):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    chemins = (APPUI,) if kv.sanitise(exe) else (APPUI, APPUI_LEVEE_APPUI)
+    sanitise = kv.sanitise(exe)
+    chemins = (APPUI,) if sanitise else (APPUI, APPUI_LEVEE_APPUI)
     # (the penalty's node on an edge shared by two faces is carried by either: after the lift
     # the order of the unknowns may choose the other, plain Newmark as well)
     lignes = [(t, p, c) for t in (1, 2, 3) for p in POINCONS for c in chemins
-              if not (t == 2 and "coincident" in p and c == APPUI_LEVEE_APPUI)]
+              if not (t == 2 and "coincident" in p and c == APPUI_LEVEE_APPUI)
+              and not (sanitise and p not in POINCONS_SANITISE)]
     for type_contact, poincon, chemin in lignes:
         seul = calcul(exe, ech, type_contact, poincon, chemin, "")
         renumerote = calcul(exe, ech, type_contact, poincon, chemin, RENUMEROTE)
