@@ -173,6 +173,12 @@ class AlgoriNewmark : public Algori
   // null) when the unknowns took a new order.
   bool Renumerote_avec_contact(bool premier_calcul, LesMaillages*, bool& nouveau_contact, LesCondLim*,
                                LesReferences*, LesContacts*, double temps, bool* renumerote = nullptr);
+  // The positions of X1, X2, X3 of each node in the positions' case (-1: none), three per
+  // node in the meshes' order.
+  std::vector<int> Positions_des_noeuds(LesMaillages*) const;
+  // The vectors carried from one step to the next (weighted rhs, contact forces, forces at
+  // t) moved from the positions anciennes into those now in force.
+  void Etats_dans_le_nouvel_ordre(LesMaillages*, const std::vector<int>& anciennes);
   // Takes the velocities and accelerations out of the active unknowns, family and
   // components.
   void Hors_vitesses_accelerations(LesMaillages*);

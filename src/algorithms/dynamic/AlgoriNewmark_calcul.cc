@@ -54,6 +54,7 @@ bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premi
   ParaAlgoControle* actifs = ParaGlob::param->ParaAlgoControleActifs();
   if ((actifs != nullptr ? actifs : &pa)->Optimisation_pointeur_assemblage() == 0 || (!premier_calcul && !cl_change))
     return false;
+  const std::vector<int> anciennes = Positions_des_noeuds(lesMail);
   // the system holds the positions alone
   Hors_vitesses_accelerations(lesMail);
   const Nb_assemb casX = t_assemb(1);
@@ -61,6 +62,8 @@ bool AlgoriNewmark::Renumerote_sans_contact(LesContacts* lesContacts, bool premi
                                                                      lesCondLim, lesRef, tab_mato, casX,
                                                                      niveau_substitution);
   Apres_renumerotation(renum, lesMail, lesRef, lesCondLim, temps);
+  if (renum)
+    Etats_dans_le_nouvel_ordre(lesMail, anciennes);
   return renum;
 }
 
@@ -68,14 +71,57 @@ bool AlgoriNewmark::Renumerote_avec_contact(bool premier_calcul, LesMaillages* l
                                             LesCondLim* lesCondLim, LesReferences* lesRef, LesContacts* lesContacts,
                                             double temps, bool* renumerote)
 {
+  const std::vector<int> anciennes = Positions_des_noeuds(lesMail);
   // as without contact: the positions alone make the system that is renumbered
   Hors_vitesses_accelerations(lesMail);
   bool renum = false;
   const bool stockage = Gestion_stockage_et_renumerotation_avec_contact(
       premier_calcul, lesMail, nouveau_contact, lesCondLim, lesRef, tab_mato, t_assemb(1), lesContacts, 0, &renum);
   Apres_renumerotation(renum, lesMail, lesRef, lesCondLim, temps);
+  if (renum)
+    Etats_dans_le_nouvel_ordre(lesMail, anciennes);
   if (renumerote != nullptr) *renumerote = renum;
   return stockage;
+}
+
+std::vector<int> AlgoriNewmark::Positions_des_noeuds(LesMaillages* lesMail) const
+{
+  const int cas = t_assemb(1).n;
+  std::vector<int> p;
+  for (int m = 1; m <= lesMail->NbMaillage(); ++m)
+    for (int k = 1; k <= lesMail->Nombre_noeud(m); ++k)
+    {
+      const Noeud& noe = lesMail->Noeud_LesMaille(m, k);
+      for (int c = 0; c < 3; ++c)
+      {
+        const Enum_ddl e = Enum_ddl(X1 + c);
+        p.push_back(noe.Existe_ici(e) ? noe.Pointeur_assemblage(e, cas) : -1);
+      }
+    }
+  return p;
+}
+
+void AlgoriNewmark::Etats_dans_le_nouvel_ordre(LesMaillages* lesMail, const std::vector<int>& anciennes)
+{
+  const std::vector<int> nouvelles = Positions_des_noeuds(lesMail);
+  if (nouvelles == anciennes)
+    return;
+  // the positions, velocities and accelerations are read again from the nodes; these live
+  // only in the global vectors
+  std::vector<Vecteur*> etats{&F_int_t, &F_ext_t};
+  for (const auto& e : Etats_pas_precedent(true))
+    etats.push_back(e.second);
+  for (Vecteur* v : etats)
+  {
+    const Vecteur ancien(*v);
+    v->Zero();
+    for (std::size_t i = 0; i < nouvelles.size() && i < anciennes.size(); ++i)
+    {
+      const int a = anciennes[i], n = nouvelles[i];
+      if (a > 0 && n > 0 && a <= ancien.Taille() && n <= v->Taille())
+        (*v)(n) = ancien(a);
+    }
+  }
 }
 
 void AlgoriNewmark::Hors_vitesses_accelerations(LesMaillages* lesMail)
