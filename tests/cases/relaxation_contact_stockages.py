@@ -26,7 +26,12 @@ RELAXATION = ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxat
               "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
 
 
-def commande(rep, modele, type_contact, stockage):
+CONTROLE = "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20000\n  PRECISION 1.e-3\n  SAUVEGARDE 0\n"
+
+
+def commande(rep, modele, type_contact, stockage, type_calcul=RELAXATION, controle=CONTROLE):
+    """The command file of the block on the base in model 3D, plan or axi; stockage: the
+    TYPE_MATRICE, or None for the default."""
     deux = lambda l: "".join("  nom_mail= %s %s\n" % (m, l) for m in ("BLOC", "BASE"))
     if modele == "3D":
         un = [0., 1.]
@@ -54,12 +59,12 @@ def commande(rep, modele, type_contact, stockage):
     maillages = (cc.ecrit_maillage(rep, "bloc", "BLOC", ch, eh, genre, rh)
                  + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, genre, rb))
     return cc.commande(
-        RELAXATION, maillages, 1, deux("E_TOUT ACIER"), "  ACIER %s\n    210000. 0.3\n" % loi,
+        type_calcul, maillages, 1, deux("E_TOUT ACIER"), "  ACIER %s\n    210000. 0.3\n" % loi,
         deux("E_TOUT 7.8e-9"), epaisseurs + "zone_contact\n  %s\n" % zone,
         charge, blocages,
-        "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20000\n  PRECISION 1.e-3\n  SAUVEGARDE 0\n",
+        controle,
         "  CONTACT_TYPE %d\n  PENALISATION_PENETRATION 100.\n" % type_contact,
-        autres="para_syteme_lineaire\n  TYPE_MATRICE %s\n" % stockage, tete=tete)
+        autres="para_syteme_lineaire\n  TYPE_MATRICE %s\n" % stockage if stockage else "", tete=tete)
 
 
 def main():
