@@ -46,11 +46,14 @@ Mat_abstraite* Algori::Nouvelle_matrice_masse(int nbddl, Mat_abstraite* mat_mass
   const Enum_matrice enumatrice = pa.Type_Matrice();
   const Enum_type_resolution_matri resol = pa.Type_resolution();
   const Enum_preconditionnement precond = pa.Type_preconditionnement();
-  // a current matrix is reused only when it is of the kind (it was made here before)
+  // a current matrix is reused only when it is of the kind (it was made here before); else
+  // the new one is made before the old one goes, so that a stop while making it leaves the
+  // caller's matrix whole
   if (mat_mass != nullptr && !Meme_stockage_masse(enumatrice, mat_mass->Type_matrice()))
   {
+    Mat_abstraite* nouvelle = Nouvelle_matrice_masse(nbddl, nullptr, demi, total, lesMail, cas);
     delete mat_mass;
-    mat_mass = nullptr;
+    return nouvelle;
   }
   switch (enumatrice)
   {
@@ -93,7 +96,6 @@ Mat_abstraite* Algori::Nouvelle_matrice_masse(int nbddl, Mat_abstraite* mat_mass
       return mat_mass;
     }
     default:
-      delete mat_mass;
       Arret_phases_stockage();
       KV_ARRET("\nErreur : valeur incorrecte ou non implante du type  de matrice retenue, type  !\n"
                << " = " << enumatrice << "\n Algori::Algori::Choix_matrice_masse(... ) \n");
@@ -152,11 +154,6 @@ Mat_abstraite* Algori::Choix_matrice_masse(int nbddl, Mat_abstraite* mat_mass, L
     demi = std::min(demi, nbddl);
     total = std::min(total, pa.Type_Matrice() == BANDE_NON_SYMETRIQUE_LAPACK ? std::max(2 * nbddl - 1, 1) : nbddl);
     const bool etait_diagonale = mat_mass != nullptr && mat_mass->Type_matrice() == DIAGONALE;
-    if (etait_diagonale)
-    {
-      delete mat_mass;
-      mat_mass = nullptr;
-    }
     mat_mass = Nouvelle_matrice_masse(nbddl, mat_mass, demi, total, lesMail, nb_casAssemb);
     if (Affiche_si(2, 2))
     {
@@ -475,13 +472,17 @@ Mat_abstraite* Algori::Mise_a_jour_type_et_taille_matrice_masse_en_explicite(int
       demi = c_cumule + 1;
       total = 2 * c_cumule + 1;
     }
+    // the general LAPACK band holds 2n-1 diagonals (its width stays odd), the others n
     demi = std::min(demi, nbddl);
-    total = std::min(total, nbddl);
+    total = std::min(total, pa.Type_Matrice() == BANDE_NON_SYMETRIQUE_LAPACK ? std::max(2 * nbddl - 1, 1) : nbddl);
     if (Affiche_si(1, 1))
       std::cout << "\n augmentation de la largeur de bande pour les conditions de contact (en ddl) " << c_cumule
                 << " new_lb: " << total << " ";
+    // the new storage is made before the old one goes: a stop while making it leaves the
+    // caller's matrix whole
+    Mat_abstraite* nouvelle = Nouvelle_matrice_masse(nbddl, nullptr, demi, total, lesMail, nb_casAssemb);
     delete mat_mass;
-    mat_mass = Nouvelle_matrice_masse(nbddl, nullptr, demi, total, lesMail, nb_casAssemb);
+    mat_mass = nouvelle;
     if (Affiche_si(2, 2))
       std::cout << "\n"
                 << " changement de "

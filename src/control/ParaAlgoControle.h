@@ -228,6 +228,8 @@ class ParaAlgoControle
   double Rapport_Extra_boite_mini_prelocalisation() const { return mini_extra_boite_prelocalisation; }  // MINI_EXTRA_BOITE_PRELOCALISATION
   double Ajout_extra_boite_prelocalisation() const { return ajout_extra_boite_prelocalisation; }  // AJOUT_EXTRA_BOITE_PRELOCALISATION
   int ContactType() const { return contact_type; }                              // CONTACT_TYPE
+  // "fichier <name> ligne <n>" of the CONTACT_TYPE record read last, empty when none was read
+  const std::string& Lieu_contact_type() const { return lieu_contact_type; }
   std::string Fct_nD_bascul_contact_type_4() const { return fct_nD_bascul_contact_type_4; }  // FCT_ND_BASCUL_CONTACT_TYPE_4
   double PenalisationPenetrationContact() const { return penalisationPenetration; }  // PENALISATION_PENETRATION
   std::string Fct_nD_penalisationPenetration() const { return fct_nD_penalisationPenetration; }  // its function
@@ -393,6 +395,7 @@ class ParaAlgoControle
   double mini_extra_boite_prelocalisation;         // MINI_EXTRA_BOITE_PRELOCALISATION
   double ajout_extra_boite_prelocalisation;        // AJOUT_EXTRA_BOITE_PRELOCALISATION
   int contact_type;                                // CONTACT_TYPE
+  std::string lieu_contact_type;                   // where CONTACT_TYPE was read
   std::string fct_nD_bascul_contact_type_4;        // FCT_ND_BASCUL_CONTACT_TYPE_4
   double penalisationPenetration;                  // PENALISATION_PENETRATION
   std::string fct_nD_penalisationPenetration;      // FCT_ND_PENALISATION_PENETRATION

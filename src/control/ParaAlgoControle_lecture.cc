@@ -1075,6 +1075,8 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
         val.Erreur();
       }
       contact_type = t;
+      lieu_contact_type = "fichier " + entree.Nom_fichier_courant() + " ligne " +
+                          std::to_string(entree.Numero_ligne_courante());
     }
     else if (cle == "FCT_ND_BASCUL_CONTACT_TYPE_4")
       fct_nD_bascul_contact_type_4 = nom_fonction(cle);

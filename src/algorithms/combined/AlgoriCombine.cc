@@ -262,6 +262,21 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
                  << "\n AlgoriCombine::Lecture(.. ");
     entreePrinc.NouvelleDonnee();
   }
+  // type 4 reads the internal force of its slave nodes, which only the static calculations
+  // pass to the nodes: a dynamic sub-calculation would stop at its first contact
+  for (int i = 1; i <= nb; ++i)
+  {
+    const Algori& algo = *tab_algo(i);
+    const ParaAlgoControle& p = tab_algo(i)->ParaAlgoControle_de_lalgo();
+    if (p.ContactType() == 4 && Evolution_temporelle_du_calcul(algo.TypeDeCalcul()) == DYNAMIQUE)
+    {
+      std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 4 n'est pas disponible pour le "
+                << "calcul " << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul " << i << " de combiner)"
+                << " , seulement pour non_dynamique et non_dyna_contact ; prendre le type 2 (penalisation) , "
+                << p.Lieu_contact_type() << std::endl;
+      Sortie(1);
+    }
+  }
   for (int i = 1; i <= nb; ++i) tab_algo(i)->Preparation_conteneurs_interne(lesMaillages);
   // reading a sub-algorithm's sections went through its own set: the master's is active
   paraGlob.ChangeParaAlgoControleActifs(&pa);

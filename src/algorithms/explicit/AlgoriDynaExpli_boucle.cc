@@ -283,11 +283,16 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   const Nb_assemb casG = cas_assemblage(3);
   const int contact_type = pa.ContactType();
   icharge++;
-  compteur_passes = 0;
+  // a sub-calculation of combiner is called once per increment: its pass at zero step,
+  // which gives the accelerations at the start, is made at its first call only
+  if (tb_combiner == nullptr)
+    compteur_passes = 0;
   etat_non_fini = false;
   int validation = 1;
   int sortie = 0;
-  bool premier_calcul = true;
+  // the contacts are searched from nothing at the first step only (at a later call of
+  // combiner, they are followed from the step before)
+  bool premier_calcul = compteur_passes <= 1;
   bool arret = false;
   bool avance_non_validee = false;  // time advanced by a step not committed
   int fin_chargement = 0;
@@ -447,7 +452,9 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
     if (Pilotage_fin_relaxation_et_ou_residu(relax, 0, icharge, arret_residu, arret))
       break;
-    Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
+    // the pass at zero step is no increment: combiner's flags apply to the steps
+    if (compteur_passes != 0)
+      Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
     if (validation != 0)
     {
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);

@@ -142,6 +142,20 @@ class AlgoriExplicite : public Algori
   // back in service after them.
   void Remontees_increment(bool avec, LesMaillages* lesMail, OrdreVisu::EnumTypeIncre type_incre,
                            const Tableau<Enum_ddl>& ddl);
+
+  // combiner calls a sub-calculation once per increment: true from its second call on,
+  // where the contacts of the step before are followed, as in a run alone, rather than
+  // searched again from nothing. Always false outside combiner (tb_combiner null).
+  bool Contacts_suivis_combiner(const Tableau<Fonction_nD*>* tb_combiner)
+  {
+    const bool suivis = tb_combiner != nullptr && deja_appele_par_combiner;
+    if (tb_combiner != nullptr)
+      deja_appele_par_combiner = true;
+    return suivis;
+  }
+
+ private:
+  bool deja_appele_par_combiner = false;
 };
 
 #endif

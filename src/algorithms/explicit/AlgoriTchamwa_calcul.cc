@@ -166,7 +166,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   bool arret = false;
   bool arret_pilotage = false;
   // after a restart the contacts read are followed as from one step to the next
-  bool premier_contact = !(restart_recent && Reprise_dans_la_boucle());
+  bool premier_contact = !(restart_recent && Reprise_dans_la_boucle()) && !Contacts_suivis_combiner(tb_combiner);
   bool essai_en_cours = false;  // the time is that of an increment not validated
   bool echec = false;           // an increment whose forces could not be computed
   int fin_chargement = 0;

@@ -262,7 +262,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
   int sortie = 0;
   // the contact elements read back are those of a step of the run it continues: they are
   // followed as from one step to the next, not searched again from nothing
-  bool premier_calcul = !(apres_reprise && Reprise_dans_la_boucle());
+  bool premier_calcul = !(apres_reprise && Reprise_dans_la_boucle()) && !Contacts_suivis_combiner(tb_combiner);
   bool arret = false;
   bool avance_non_validee = false;
   int fin_chargement = 0;
