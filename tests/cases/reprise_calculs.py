@@ -542,6 +542,15 @@ _fin_point_info_
 """) % (calcul, para, tfin, contact_type)}
 
 
+def avec_points_integration(fichiers):
+    """The same run with the stresses of the punch's integration points in its .res."""
+    f = dict(fichiers)
+    f["r.info"] = f["r.info"].replace("resultats\n  COPIE 0\n", "resultats\n  COPIE 0\n"
+                                      "  POINTS_INTEGRATION nom_mail= HAUT E_TOUT\n    Cauchy_global\n", 1)
+    assert f["r.info"] != fichiers["r.info"]
+    return f
+
+
 def presse_statique_plane(calcul, contact_type, axi=False, tfin="0.5"):
     """The block 1e-4 above its base pressed down statically by its top, 3e-4 at t = 0.5, in
     plane strain or as rings in axisymmetry."""
@@ -561,6 +570,25 @@ def presse_statique_plane(calcul, contact_type, axi=False, tfin="0.5"):
                             "  DELTAt 0.1\n  TEMPSFIN %s\n" % tfin))
     assert "PONCTUELLE" not in f["r.info"] and "DELTAt 0.1" in f["r.info"] and "rampe" in f["r.info"]
     return f
+
+
+RELAXATION_CINETIQUE = "PARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1   lambda= 1.\n  ARRET_A_EQUILIBRE_STATIQUE_ 1"
+
+
+def relaxation_presse(contact_type, modele="3D"):
+    """The punch (3D) or the block (plane, axi) pressed and lifted by the kinetic dynamic
+    relaxation, in steps of 0.25."""
+    if modele == "3D":
+        f = presse_statique("dynamique_relaxation_dynam", contact_type, RELAXATION_CINETIQUE)
+    else:
+        f = presse_statique_plane("dynamique_relaxation_dynam", contact_type, modele == "axi", tfin="1.")
+        f["r.info"] = f["r.info"].replace("dynamique_relaxation_dynam\n\n",
+                                          "dynamique_relaxation_dynam\n" + RELAXATION_CINETIQUE + "\n", 1)
+        assert "typeCalRelaxation" in f["r.info"]
+    f["r.info"] = f["r.info"].replace("  DELTAt 0.1\n", "  DELTAt 0.25\n").replace(
+        "  ITERATIONS 30\n  PRECISION 1.e-8\n", "  ITERATIONS 5000\n  PRECISION 1.e-4\n")
+    assert "DELTAt 0.25" in f["r.info"] and "ITERATIONS 5000" in f["r.info"]
+    return avec_points_integration(f)
 
 
 # ------------------------------------------------------------------ what the records show
@@ -739,6 +767,9 @@ CAS = [
                                 "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5 algoErrAbs_ 1.e-9 algoErrRel_ 1.e-9"),
      (2, 6), None),
     ("relaxation", relaxation(), (2, 6), regime_pas),
+    # contact type 1 with kinetic damping: the records after a reset of the velocities, in
+    # 3D, plane strain and axisymmetry
+] + [("relaxation_contact_type_1_%s" % m, relaxation_presse(1, m), (1, 2, 3), None) for m in ("3D", "plan", "axi")] + [
     ("combiner", combiner(), (1, 2, 6), regime_combiner),
     # the forces of a step evaluated at its start (Chung-Lee) or at time points inside it
     # (Bonelli): the elements' state at t is not that of the positions at t; the bar's step
@@ -832,15 +863,6 @@ def reprend(exe, ech, nom, rep, fichiers, complet, k):
     ech.verifie(not ecarts, "%s, reprise a %d, fichiers de fin de calcul: %s" % (nom, k, "\n   ".join(ecarts)))
     print("%s, reprise a %d: %d enregistrements suivants compares, %d fichiers de fin de calcul"
           % (nom, k, len([n for n in complet if n > k]), len(rc.fichiers_resultats(rep, fichiers))))
-
-
-def avec_points_integration(fichiers):
-    """The same run with the stresses of the punch's integration points in its .res."""
-    f = dict(fichiers)
-    f["r.info"] = f["r.info"].replace("resultats\n  COPIE 0\n", "resultats\n  COPIE 0\n"
-                                      "  POINTS_INTEGRATION nom_mail= HAUT E_TOUT\n    Cauchy_global\n", 1)
-    assert f["r.info"] != fichiers["r.info"]
-    return f
 
 
 # A restart from the last record of a run that reached its end computes nothing: with each
