@@ -552,6 +552,55 @@ _fin_point_info_
 """) % (calcul, para, tfin, contact_type)}
 
 
+def avec_points_integration(fichiers):
+    """The same run with the stresses of the punch's integration points in its .res."""
+    f = dict(fichiers)
+    f["r.info"] = f["r.info"].replace("resultats\n  COPIE 0\n", "resultats\n  COPIE 0\n"
+                                      "  POINTS_INTEGRATION nom_mail= HAUT E_TOUT\n    Cauchy_global\n", 1)
+    assert f["r.info"] != fichiers["r.info"]
+    return f
+
+
+def presse_statique_plane(calcul, contact_type, axi=False, tfin="0.5"):
+    """The block 1e-4 above its base pressed down statically by its top, 3e-4 at t = 0.5, in
+    plane strain or as rings in axisymmetry."""
+    f = bloc_glissant_axi(calcul, contact_type) if axi else bloc_glissant_plan(calcul, contact_type)
+    f["r.info"] = (f["r.info"]
+                   .replace("  nom_mail= BAS E_TOUT FROT\n", "")
+                   .replace("  FROT LOI_COULOMB\n    mu_statique= 0.2\n    fin_loi_frottement_coulomb_\n", "")
+                   .replace("charges\n  nom_mail= HAUT N_HAUT PONCTUELLE 0.75 -5.%s\n" % (" 0." if axi else ""), "")
+                   .replace("  nom_mail= BAS N_X0 UX\n", "  nom_mail= BAS N_X0 UX\n  nom_mail= HAUT N_X0 UX\n"
+                            "  nom_mail= HAUT N_HAUT 'UY= COURBE_CHARGE: rampe ECHELLE: -0.0003'\n")
+                   .replace("typecharge\n  TYPE3\n", "")
+                   .replace("domaine_esclave\n  1\n", "domaine_esclave\n  1\nles_courbes_1D\n"
+                            "  rampe COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+                            "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 0.5 1.\n"
+                            "      Coordonnee dim= 2 1. 0.\n    Fin_des_coordonnees_des_points\n")
+                   .replace("  DELTAt 1.e-7\n  TEMPSFIN 2.e-6\n" if axi else "  DELTAt 1.e-7\n  TEMPSFIN 1.e-6\n",
+                            "  DELTAt 0.1\n  TEMPSFIN %s\n" % tfin))
+    assert "PONCTUELLE" not in f["r.info"] and "DELTAt 0.1" in f["r.info"] and "rampe" in f["r.info"]
+    return f
+
+
+RELAXATION_CINETIQUE = "PARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1   lambda= 1.\n  ARRET_A_EQUILIBRE_STATIQUE_ 1"
+
+
+def relaxation_presse(contact_type, modele="3D"):
+    """The punch (3D) or the block (plane, axi) pressed and lifted by the kinetic dynamic
+    relaxation, in steps of 0.25."""
+    if modele == "3D":
+        f = presse_statique("dynamique_relaxation_dynam", contact_type, RELAXATION_CINETIQUE)
+    else:
+        f = presse_statique_plane("dynamique_relaxation_dynam", contact_type, modele == "axi", tfin="1.")
+        f["r.info"] = f["r.info"].replace("dynamique_relaxation_dynam\n\n",
+                                          "dynamique_relaxation_dynam\n" + RELAXATION_CINETIQUE + "\n", 1)
+        assert "typeCalRelaxation" in f["r.info"]
+    f["r.info"] = f["r.info"].replace("  DELTAt 0.1\n", "  DELTAt 0.25\n").replace(
+        "  ITERATIONS 30\n  PRECISION 1.e-8\n", "  ITERATIONS 5000\n  PRECISION 1.e-4\n")
+    assert "DELTAt 0.25" in f["r.info"] and "ITERATIONS 5000" in f["r.info"]
+    return avec_points_integration(f)
+
+
 # ------------------------------------------------------------------ what the records show
 
 def actifs(rec):
@@ -730,6 +779,9 @@ CAS = [
                                 "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5 algoErrAbs_ 1.e-9 algoErrRel_ 1.e-9"),
      (2, 6), None),
     ("relaxation", relaxation(), (2, 6), regime_pas),
+    # contact type 1 with kinetic damping: the records after a reset of the velocities, in
+    # 3D, plane strain and axisymmetry
+] + [("relaxation_contact_type_1_%s" % m, relaxation_presse(1, m), (1, 2, 3), None) for m in ("3D", "plan", "axi")] + [
     ("combiner", combiner(), (1, 2, 6), regime_combiner),
     # the forces of a step evaluated at its start (Chung-Lee) or at time points inside it
     # (Bonelli): the elements' state at t is not that of the positions at t; the bar's step
@@ -828,10 +880,21 @@ def reprend(exe, ech, nom, rep, fichiers, complet, k):
 
 # A restart from the last record of a run that reached its end computes nothing: with each
 # contact type, the punch pressed at the end (its .cont lists the slave nodes; the explicit
-# impacts of CAS end pressed too), statically and in Newmark's dynamics.
-FIN_PRESSEE = [("statique_fin_pressee_type_%d" % t,
-                presse_statique("non_dynamique_avec_contact", t, tfin="0.45")) for t in (1, 2, 3, 4)]
-FIN_PRESSEE.append(("newmark_impact_fin_pressee", impact("dynamique_implicite", tfin="2.2e-7")))
+# impacts of CAS end pressed too), statically and in Newmark's dynamics. The static rows write
+# the stresses of their integration points, and the quantities of their nodes in the .ddl;
+# without contact (type 0) the punch goes into the base, none pressed. The static end is
+# reached by a last step shortened onto it or by whole steps. The word
+# non_dynamique_avec_contact reads as the plain static calculation, non_dyna_contact as the
+# static calculation with contact. (name, files, pressed)
+FIN_PRESSEE = [("%s_fin_pressee%s_type_%d" % (nom, suffixe, t),
+                avec_points_integration(presse_statique(calcul, t, tfin=tfin)), t != 0)
+               for nom, calcul in (("statique", "non_dynamique_avec_contact"), ("non_dyna_contact", "non_dyna_contact"))
+               for tfin, suffixe in (("0.45", ""), ("0.5", "_pas_entiers")) for t in (0, 1, 2, 3, 4)]
+# (the axisymmetric block with type 4 stalls at the rounding of its residual at the release)
+FIN_PRESSEE += [("non_dyna_contact_%s_fin_pressee_type_%d" % ("axi" if axi else "plan", t),
+                 avec_points_integration(presse_statique_plane("non_dyna_contact", t, axi)), t != 0)
+                for axi in (False, True) for t in (0, 1, 2, 3, 4) if not (axi and t == 4)]
+FIN_PRESSEE.append(("newmark_impact_fin_pressee", impact("dynamique_implicite", tfin="2.2e-7"), True))
 
 
 # blocks of the last record made unreadable: (what, the block's head, its damaged count,
@@ -892,15 +955,17 @@ def main():
             reprend(exe, ech, nom, rep, fichiers, complet, k)
         if nom in ANCIEN_FORMAT:
             ancien_enregistrement(exe, ech, nom, rep, fichiers, reprises[ANCIEN_FORMAT[nom]])
-    for nom, fichiers in FIN_PRESSEE:
+    for nom, fichiers, presse in FIN_PRESSEE:
         rep = kv.dossier("reprise_calculs_fin_" + nom)
         for f, texte in fichiers.items():
             kv.ecrit(os.path.join(rep, f), texte)
         if not lance(exe, ech, rep, nom + ", calcul complet"):
             continue
-        with open(os.path.join(rep, "r.cont")) as f:
-            presses = f.read().count("noeud esclave")
-        if not ech.verifie(presses > 0, "%s: aucun noeud presse a la fin, le .cont n'en liste pas" % nom):
+        presses = 0
+        if os.path.exists(os.path.join(rep, "r.cont")):
+            with open(os.path.join(rep, "r.cont")) as f:
+                presses = f.read().count("noeud esclave")
+        if not ech.verifie((presses > 0) == presse, "%s: %d noeuds presses a la fin dans le .cont" % (nom, presses)):
             continue
         complet = rc.enregistrements(os.path.join(rep, "r.BI"))
         reprend(exe, ech, nom, rep, fichiers, complet, max(complet))

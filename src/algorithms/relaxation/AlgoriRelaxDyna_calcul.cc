@@ -52,6 +52,15 @@ void AlgoriRelaxDyna::Indices_bloques(LesMaillages* lesMail, LesReferences* lesR
   G_bloque.Change_taille(n);
 }
 
+void AlgoriRelaxDyna::Hors_axe_apres_lecture(LesMaillages* lesMail)
+{
+  // the record read frees every degree of freedom: in axisymmetry the third velocity and
+  // acceleration stay out of the calculation as the third position does
+  if (ParaGlob::AxiSymetrie())
+    for (Enum_ddl e : {V3, GAMMA3})
+      lesMail->Inactive_un_ddl_particulier(e);
+}
+
 void AlgoriRelaxDyna::Retour_au_pic_energie_cinetique(LesMaillages* lesMail, const Nb_assemb& casX)
 {
   // X_bloque and G_bloque are refilled at the next iteration: they hold the imposed
@@ -191,6 +200,7 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
     Reprise_du_pas_de_temps();
     Gestion_pas_de_temps(true, lesMail, 2);
     Ddl_liberes_apres_lecture(lesMail, cas_combi_ddl);
+    Hors_axe_apres_lecture(lesMail);
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (lesMail->NbEsclave() != 0)
@@ -743,7 +753,17 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       {
         const int nb_relaxations_avant = nb_relaxations;
         const double pic_avant = pic_E_cint_t;
+        const double E_cin_avant = E_cin_tdt;
         relax_vit = AmortissementCinetique(delta_X, 1.0, X_tdt, *mat_masse_sauve, compteur_iteration, vitesse_tdt);
+        // the velocities reset take their kinetic energy out of the balance too: the record
+        // pairs the balance with the kinetic energy left, from which a restart finds the
+        // reference of the balance again
+        if (compteur_demarrage != -1 && E_cin_tdt != E_cin_avant && icharge >= pa.NbIncrCalEnergie())
+        {
+          E_bilan = E_cin_tdt - E_cin_0 + E_int_tdt - E_ext_tdt;
+          if (pa.Amort_visco_artificielle() != 0)
+            E_bilan += E_visco_numerique_tdt;
+        }
         // restarting from the peak rather than from here takes out the modes whose period is
         // a few iterations, which a reset at their own peak would miss and which would set
         // the pace of the resets; without damping the potential energy is least at the peak
@@ -821,6 +841,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                        lesCondLim, lesContacts, resultats, -1, avec_contact))
       {
+        Hors_axe_apres_lecture(lesMail);
         essai_en_cours = false;
         Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
         restart_recent = true;

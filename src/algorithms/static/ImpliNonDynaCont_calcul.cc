@@ -147,6 +147,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   bool arret = false;
   bool essai_en_cours = false;     // the time is that of a step not yet committed
   bool increment_en_echec = false; // the last pass tried did not converge
+  bool passe_tentee = false;       // some pass got past the tests of the end of the loading
   int fin_chargement = 0;
   nb_reanalyses = 0;
   const bool avec_contact = contact_type != 0 && lesMail->NbEsclave() != 0;
@@ -175,6 +176,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     if (pa.EtatSortieEquilibreGlobal())
       break;
 
+    passe_tentee = true;
     double max_delta_ddl = 0.;
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
@@ -488,6 +490,9 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   --icharge;
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
   tempsCalEquilibre.Arret_du_comptage();
+  // a restart at the end of the loading, no pass tried: the end of the run it continues
+  if (!passe_tentee)
+    Etat_de_fin_sans_increment(lesMail, lesCondLim);
   Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                            lesCondLim, lesContacts, resultats, type_incre);
   assemblage_principal = nullptr;
