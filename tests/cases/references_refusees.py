@@ -229,6 +229,36 @@ INCONNUES = [
      remplace("  nom_mail= HAUT A_HAUT PRESSION 1.", "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs:\n  1.\n  1.\n"
                                                   "  1.\n  fin_champ_de_valeurs:"),
      "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs:", ("A_HAUT", "PRESSION", "2 entite(s)", "en donne 3")),
+    # the values written on the opening record of a field count as the others, and a field
+    # may stand whole on one record: a wrong count is refused at the field's own record
+    ("plan", "statique", "champ de blocage, valeurs sur l'enregistrement d'ouverture",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT champ_de: 'UY= 0.1' 'UY= 0.1'\n"
+                             "  'UY= 0.1' 'UY= 0.1'\n  fin_champ_de_\n"),
+     "  nom_mail= HAUT N_HAUT champ_de: 'UY= 0.1' 'UY= 0.1'", ("N_HAUT", "4 valeur(s)", "3 noeud(s)")),
+    ("3D", "statique", "champ de blocage sur un enregistrement",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT champ_de: 'UZ= 0.1' 'UZ= 0.1' fin_champ_de_\n"),
+     "  nom_mail= HAUT N_HAUT champ_de: 'UZ= 0.1' 'UZ= 0.1' fin_champ_de_", ("N_HAUT", "2 valeur(s)", "6 noeud(s)")),
+    ("axi", "newmark", "champ d'initialisation, valeurs sur l'enregistrement d'ouverture",
+     remplace("controle\n", "initialisation\n  nom_mail= HAUT N_BAS champ_de: 'V1= 1.'\n  'V1= 1.' 'V1= 1.' 'V1= 1.'\n"
+                             "  fin_champ_de_\ncontrole\n"),
+     "  nom_mail= HAUT N_BAS champ_de: 'V1= 1.'", ("N_BAS", "4 valeur(s)", "3 noeud(s)")),
+    ("3D", "statique", "champ de charge, valeurs sur l'enregistrement d'ouverture",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs: 0. 0. -5.\n"
+                            + "  0. 0. -1.\n" * 6 + "  fin_champ_de_valeurs:\n"),
+     "  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs: 0. 0. -5.", ("N_HAUT", "6 entite(s)", "en donne 7")),
+    ("plan", "statique", "champ de charge sur un enregistrement",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs: 0. -1. 0. -1. "
+                            "fin_champ_de_valeurs:\n"),
+     "  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs: 0. -1. 0. -1. fin_champ_de_valeurs:",
+     ("N_HAUT", "3 entite(s)", "en donne 2")),
+    ("axi", "statique", "champ de pression sur un enregistrement, mot en trop",
+     remplace("  nom_mail= HAUT A_HAUT PRESSION 1.", "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs: 1. 1. x "
+                                                  "fin_champ_de_valeurs:"),
+     "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs: 1. 1. x fin_champ_de_valeurs:", ("A_HAUT", '"x"')),
+    ("plan", "statique", "champ de blocage, mot en trop apres la fin",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT champ_de: 'UY= 0.1' 'UY= 0.1' 'UY= 0.1'\n"
+                             "  fin_champ_de_ TEMPS_MAXI= 1. XX\n"),
+     "  fin_champ_de_ TEMPS_MAXI= 1. XX", ("N_HAUT", '"XX"')),
     # the centre of a torsor given by a reference or a node of a mesh
     ("3D", "statique", "centre de torseur indefini",
      remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= "
@@ -315,6 +345,64 @@ def inconnues(exe, ech, pool):
         verifie_refus(ech, nom, texte, record, code, sortie, rep, mots, "seconde partie" not in nom)
 
 
+# ------------------------------------------------- 2b. fields read from their opening record
+
+# (model, form): "ouverture" puts the first items on the record of champ_de: (or
+# champ_de_valeurs:) and the others on the next one, "un enregistrement" the whole field
+# with its end on that record
+CHAMPS = [(m, f) for m in ("plan", "axi", "3D") for f in ("ouverture", "un enregistrement")]
+
+
+def champ_texte(ouvre, items, fin, une_ligne):
+    if une_ligne:
+        return "%s %s %s\n" % (ouvre, " ".join(items), fin)
+    return "%s %s\n  %s\n  %s\n" % (ouvre, " ".join(items[:2]), " ".join(items[2:]), fin)
+
+
+def un_champ(exe, modele, forme):
+    """HAUT held at its base, its top moved by a field of UY = 0.01 k at its k-th node; BAS
+    held at its base, its top loaded by a field of forces (0, -k). Returns (code, output,
+    UY moved per node of HAUT's top, BAS's base resultant)."""
+    rep = kv.dossier("champs_lus")
+    dim = 2 if modele == "plan" else 3
+    n = 6 if modele == "3D" else 3
+    une = forme == "un enregistrement"
+    ux = "UX UY UZ" if modele == "3D" else "UX UY"
+    blocages = ("  nom_mail= BAS N_BAS %s\n  nom_mail= HAUT N_BAS %s\n" % (ux, ux)
+                + champ_texte("  nom_mail= HAUT N_HAUT champ_de:", ["'UY= %g'" % (0.01 * k) for k in range(1, n + 1)],
+                              "fin_champ_de_", une))
+    vecteurs = [" ".join(["0.", "-%d." % k] + ["0."] * (dim - 2)) for k in range(1, n + 1)]
+    charges = champ_texte("  nom_mail= BAS N_HAUT PONCTUELLE champ_de_valeurs:", vecteurs, "fin_champ_de_valeurs:", une)
+    texte = info(rep, modele, charges=charges, blocages=blocages)
+    code, sortie = lance(rep, exe, texte)
+    deplaces = {}
+    try:
+        ddl = open(os.path.join(rep, "m.ddl")).read()
+    except OSError:
+        ddl = ""
+    # HAUT is the first mesh read; its top holds the last nodes
+    for mo in re.finditer(r"Numero  : \[ (\d+) \][^<]*< 1 >.*?\nX2 =[^,]*,[^(]*\(\s*([^)]*)\)", ddl, re.S):
+        deplaces[int(mo.group(1))] = float(mo.group(2))
+    return code, sortie, deplaces, kv.resultante_reac(rep, "N_BAS")
+
+
+def champs(exe, ech, pool):
+    taches = [pool.submit(un_champ, exe, m, f) for m, f in CHAMPS]
+    for (modele, forme), tache in zip(CHAMPS, taches):
+        nom = "champs lus %s %s" % (modele, forme)
+        code, sortie, deplaces, resultante = tache.result()
+        n = 6 if modele == "3D" else 3
+        noeuds = sorted(deplaces)[-n:]
+        uy = [deplaces[i] for i in noeuds]
+        print("%-60s code %s, UY du haut %s, resultante %s" % (nom, code, uy, resultante))
+        if not ech.verifie(code == 0, "%s: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie, 14))):
+            continue
+        ech.verifie(len(uy) == n and all(abs(u - 0.01 * k) < 1e-12 for k, u in enumerate(uy, 1)),
+                    "%s: UY du haut %s" % (nom, uy))
+        ech.verifie(resultante is not None and abs(resultante[1] + n * (n + 1) / 2) < 1e-5 * n * n,
+                    "%s: resultante %s" % (nom, resultante))
+
+
 # ---------------------------------------------------------------- 3. the general band
 
 STOCKAGES = ("BANDE_SYMETRIQUE", "BANDE_NON_SYMETRIQUE")
@@ -384,6 +472,7 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
         liees(exe, ech, pool)
         inconnues(exe, ech, pool)
+        champs(exe, ech, pool)
         bande_generale(exe, ech, kv.sanitise(exe), pool)
     ech.fin()
 
