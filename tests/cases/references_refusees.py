@@ -302,6 +302,20 @@ INCONNUES = [
     ("plan", "statique", "epaisseur, valeur en trop",
      remplace("epaisseurs\n  nom_mail= BAS E_TOUT 1.", "epaisseurs\n  nom_mail= BAS E_TOUT 1. 2."),
      "  nom_mail= BAS E_TOUT 1. 2.", ("E_TOUT", "epaisseurs", '"2."')),
+    # the centre node of a rigid motion, refused on its own record
+    ("3D", "statique", "noeud centre de mouvement solide inexistant",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT mouvement_solide_\n    centre_noeud_= 99\n"
+                             "    rotation_= 0. 0. 1. en_degre_\n  fin_mouvement_solide_\n"),
+     "    centre_noeud_= 99", ("N_HAUT", "le noeud 99", "centre_noeud_=", "HAUT")),
+    ("axi", "statique", "centre de mouvement solide d'un maillage inconnu",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT mouvement_solide_\n    centre_noeud_= nom_mail= XX 1\n"
+                             "    rotation_= 0. 0. 1. en_degre_\n  fin_mouvement_solide_\n"),
+     "    centre_noeud_= nom_mail= XX 1", ("N_HAUT", "le maillage XX", "centre_noeud_=")),
+    ("plan", "statique", "noeud centre de mouvement solide nul, second centre",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT mouvement_solide_\n    centre_noeud_= nom_mail= BAS 1\n"
+                             "    rotation_= 0. 0. 1. en_degre_\n    centre_noeud_= nom_mail= HAUT 0\n"
+                             "    rotation_= 0. 0. -1. en_degre_\n  fin_mouvement_solide_\n"),
+     "    centre_noeud_= nom_mail= HAUT 0", ("N_HAUT", "le noeud 0", "centre_noeud_=", "HAUT")),
     # the centre of a torsor given by a reference or a node of a mesh
     ("3D", "statique", "centre de torseur indefini",
      remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= "
