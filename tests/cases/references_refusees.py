@@ -402,6 +402,45 @@ def inconnues(exe, ech, pool):
         verifie_refus(ech, nom, texte, record, code, sortie, rep, mots, "seconde partie" not in nom)
 
 
+# ------------------------------------------- 2a. an empty reference that ends its list
+
+# (model, file of HAUT that ends with the empty reference, its name, the record naming it,
+# where that record goes): the last name of the .lis, or the one just before elements in
+# the .kor (nodes only there), is an empty reference like any other, warned of and refused
+# as empty
+VIDES_EN_FIN = [
+    ("plan", "lis", "N_VFIN", "  nom_mail= HAUT N_VFIN UX", ("blocages\n", "blocages\n%s\n")),
+    ("axi", "kor", "N_KVIDE", "  nom_mail= HAUT N_KVIDE UX", ("blocages\n", "blocages\n%s\n")),
+    ("3D", "lis", "F_VFIN", "  nom_mail= HAUT F_VFIN PRESSION 1.", ("charges\n", "charges\n%s\n")),
+    ("3D", "kor", "N_KVIDE", "  nom_mail= HAUT N_KVIDE 0.1", ("controle\n", "masse_addi\n%s\ncontrole\n")),
+]
+
+
+def un_vide_en_fin(exe, modele, fichier, nom, record, place):
+    rep = kv.dossier("vides_en_fin")
+    texte = info(rep, modele)
+    chemin = os.path.join(rep, "haut." + fichier)
+    contenu = open(chemin).read()
+    if fichier == "lis":
+        contenu += " %s\n" % nom
+    else:
+        contenu = contenu.replace("elements\n", " N_KOR 1 2\n %s\nelements\n" % nom, 1)
+    kv.ecrit(chemin, contenu)
+    avant, apres = place
+    texte = texte.replace(avant, apres % record, 1)
+    return (rep, texte) + lance(rep, exe, texte)
+
+
+def vides_en_fin(exe, ech, pool):
+    taches = [pool.submit(un_vide_en_fin, exe, *r) for r in VIDES_EN_FIN]
+    for (modele, fichier, nom, record, _), tache in zip(VIDES_EN_FIN, taches):
+        rep, texte, code, sortie = tache.result()
+        titre = "%s reference vide en fin de .%s" % (modele, fichier)
+        ech.verifie("WARNING : aucun numero attache a la reference = %s" % nom in sortie,
+                    "%s: pas d'avertissement pour %s\n%s" % (titre, nom, kv.fin_de_sortie(sortie, 14)))
+        verifie_refus(ech, titre, texte, record, code, sortie, rep, (nom, "est vide"))
+
+
 # ------------------------------------------------- 2b. fields read from their opening record
 
 # (model, form): "ouverture" puts the first items on the record of champ_de: (or
@@ -529,6 +568,7 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
         liees(exe, ech, pool)
         inconnues(exe, ech, pool)
+        vides_en_fin(exe, ech, pool)
         champs(exe, ech, pool)
         bande_generale(exe, ech, kv.sanitise(exe), pool)
     ech.fin()
