@@ -349,6 +349,16 @@ INCONNUES = [
      remplace("controle\n", "condition_limite_lineaire_\n  nom_mail= BAS N_VIDE enu= UX\n"
                             "    refs_associe= nom_mail= HAUT N_VIDE fin_list_refs_associe_\n    stricte_egalite_\ncontrole\n"),
      "  nom_mail= BAS N_VIDE enu= UX", ("N_VIDE", "condition_limite_lineaire_", "est vide")),
+    ("plan", "statique", "condition lineaire, coefficients en trop",
+     remplace("controle\n", "condition_limite_lineaire_\n  nom_mail= BAS N_HAUT enu= UX\n"
+                            "    refs_associe= nom_mail= HAUT N_BAS fin_list_refs_associe_\n"
+                            "    val_condi_lineaire= 0. coefficients= 1 0 -1 0 0 fin_list_coefficients_\ncontrole\n"),
+     "    val_condi_lineaire= 0. coefficients= 1 0 -1 0 0 fin_list_coefficients_", ("leur nombre  5", "= 4")),
+    ("3D", "statique", "torseur, centre_gravite_ref_= sans centre_=",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. "
+                            "centre_gravite_ref_= nom_mail= HAUT N_BAS TEMPS_0\n"),
+     "  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_gravite_ref_= nom_mail= HAUT N_BAS TEMPS_0",
+     ("centre_=", "centre_gravite_ref_=")),
     ("axi", "statique", "condition lineaire, associee indefinie",
      remplace("controle\n", "condition_limite_lineaire_\n  nom_mail= BAS N_HAUT enu= UX\n"
                             "    refs_associe= nom_mail= HAUT N_XX fin_list_refs_associe_\n    stricte_egalite_\ncontrole\n"),
