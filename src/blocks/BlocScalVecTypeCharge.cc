@@ -117,20 +117,30 @@ void BlocScalVecTypeCharge::Lecture_champ_de_valeurs(UtilLecture& entreePrinc)
   const bool vecteurs = DimVect() != 0;
   std::list<Coordonnee> lvect;
   std::list<double> lval;
-  entreePrinc.NouvelleDonnee();
-  while (entreePrinc.ligne_filtree.find("fin_champ_de_valeurs:") == std::string::npos)
-  {
+  const char* const message = "** lecture champ de chargement **";
+  // The items of the current record; on a record that also closes the field they stop at
+  // the first word that is not a number, which the options' reading takes over.
+  const auto lit_enregistrement = [&](bool fermant) {
     std::istream& flot = *entreePrinc.flot_donnee;
-    // whole items up to the end of the record
     while (!(flot >> std::ws).eof())
     {
+      if (fermant)
+      {
+        const std::streampos debut = flot.tellg();
+        std::string mot;
+        flot >> mot;
+        flot.clear();
+        flot.seekg(debut);
+        if (!isNumeric(mot.c_str(), 10))
+          return;
+      }
       Coordonnee v(vecteurs ? dim : 1);
       for (int j = 1; j <= v.Dimension(); ++j)
         flot >> v(j);
       if (flot.fail())
       {
         std::cout << "\n erreur de lecture inconnue  ";
-        entreePrinc.MessageBuffer("** lecture champ de chargement **");
+        entreePrinc.MessageBuffer(message);
         std::cout << "\n BlocScalVecTypeCharge::Lecture_champ_de_valeurs(..." << std::endl;
         Sortie(1);
       }
@@ -139,12 +149,40 @@ void BlocScalVecTypeCharge::Lecture_champ_de_valeurs(UtilLecture& entreePrinc)
       else
         lval.push_back(v(1));
     }
+  };
+  const auto range = [&]() {
+    if (vecteurs)
+      Change_vect_coorpt(lvect);
+    else
+      Change_tab_val(lval);
+  };
+  // the values written on the opening record, after the keyword, count as the others
+  {
+    std::istream& flot = *entreePrinc.flot_donnee;
+    std::string mot;
+    flot >> mot;
+    if (mot != "champ_de_valeurs:")
+    {
+      std::cout << "\n erreur en lecture du champ de valeurs sur la reference " << NomRef()
+                << " : on attendait champ_de_valeurs: et on a lu: \"" << mot << "\" \n";
+      entreePrinc.MessageBuffer(message);
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    const bool ferme = entreePrinc.ligne_filtree.find("fin_champ_de_valeurs:") != std::string::npos;
+    lit_enregistrement(ferme);
+    if (ferme)
+    {
+      range();
+      return;
+    }
+  }
+  entreePrinc.NouvelleDonnee();
+  while (entreePrinc.ligne_filtree.find("fin_champ_de_valeurs:") == std::string::npos)
+  {
+    lit_enregistrement(false);
     entreePrinc.NouvelleDonnee();
   }
-  if (vecteurs)
-    Change_vect_coorpt(lvect);
-  else
-    Change_tab_val(lval);
+  range();
 }
 
 void BlocScalVecTypeCharge::Lecture_champ_de_fonctions(UtilLecture& entreePrinc)

@@ -34,7 +34,8 @@ class BlocScalVecTypeCharge : public BlocGeneEtVecMultType
   // the following records up to the one holding "fin_champ_de_valeurs:", which stays
   // current. A field of functions ("champ_de_fonctions:") is refused as a reading error.
   void Lecture(UtilLecture& entreePrinc);
-  // Reads the items of a field of values from the records after the current one.
+  // Reads the items of a field of values: those after the keyword on the current record,
+  // then those of the following records (a field may also open and close on one record).
   void Lecture_champ_de_valeurs(UtilLecture& entreePrinc);
   // Refuses a field of functions: message and reading error.
   void Lecture_champ_de_fonctions(UtilLecture& entreePrinc);

@@ -40,14 +40,69 @@ bool Mot_lecture1(const std::string& texte)
   return false;
 }
 
+// The kinds of reference the lists take.
+enum Genre_liste
+{
+  kNoeuds = 1,
+  kElements = 2
+};
+
+// The reference of block b must be of the kind genre: else its refusal on the record, with
+// the kind found and the place.
+template <class T>
+void Verif_genre(const T& b, const LesReferences& lesRef, Genre_liste genre, const char* motCle, UtilLecture& entree,
+                 const char* message)
+{
+  const Reference& ref = lesRef.Trouve(b.NomRef(), b.NomMaillage());
+  if (ref.Indic() == genre)
+    return;
+  static const char* const genres_fr[9] = {"",
+                                           "de noeuds",
+                                           "d'elements",
+                                           "de faces",
+                                           "d'aretes",
+                                           "de noeuds d'elements",
+                                           "de points d'integration d'elements",
+                                           "de points d'integration de faces",
+                                           "de points d'integration d'aretes"};
+  static const char* const genres_en[9] = {"",
+                                           "of nodes",
+                                           "of elements",
+                                           "of faces",
+                                           "of edges",
+                                           "of nodes of elements",
+                                           "of integration points of elements",
+                                           "of integration points of faces",
+                                           "of integration points of edges"};
+  const int indic = ref.Indic();
+  const bool connu = indic >= 1 && indic <= 8;
+  const std::string lieu = Lieu_de_lecture(entree.Nom_fichier_courant(), entree.Numero_ligne_courante());
+  if (ParaGlob::Francais())
+    std::cout << "\n erreur en lecture de la section " << motCle << " : la reference " << ref.Nom()
+              << " est une reference " << (connu ? genres_fr[indic] : "") << " (type " << indic
+              << ") alors que la section " << motCle << " porte sur des references "
+              << (genre == kNoeuds ? "de noeuds (nom commencant par N)" : "d'elements (nom commencant par E)") << lieu
+              << " \n";
+  else
+    std::cout << "\n error in reading the section " << motCle << " : the reference " << ref.Nom()
+              << " is a reference " << (connu ? genres_en[indic] : "") << " (type " << indic << ") whereas the section "
+              << motCle << " takes references "
+              << (genre == kNoeuds ? "of nodes (name beginning with N)" : "of elements (name beginning with E)") << lieu
+              << " \n";
+  entree.MessageBuffer(message);
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
 // Reads the list of motCle, if the current record holds it, onto tab (the keyword on a
-// record of its own, no extra end word).
+// record of its own, no extra end word), each reference of the kind genre.
 template <class T>
 void Lit_liste(UtilLecture& entree, LesReferences& lesRef, const char* motCle, const char* message,
-               Tableau<T>& tab)
+               Tableau<T>& tab, Genre_liste genre)
 {
   Tableau<std::string> aucun;
-  LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true);
+  LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true, [&](const T& b, UtilLecture& e) {
+    Verif_genre(b, lesRef, genre, motCle, e, message);
+  });
 }
 
 // Check of one block on its record: a value given (not a function) must be strictly
@@ -122,13 +177,31 @@ void Verif_masse_addi(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e)
 
 // The same, each block checked by verif on its own record, whose place is appended to
 // lieux (kept parallel to tab: nothing is appended when the reading stops).
+// A record holds one reference and its value: a word after them is refused.
 template <class T>
 void Lit_liste_verifiee(UtilLecture& entree, LesReferences& lesRef, const char* motCle, const char* message,
-                        Tableau<T>& tab, void (*verif)(const T&, UtilLecture&), std::vector<std::string>& lieux)
+                        Tableau<T>& tab, void (*verif)(const T&, UtilLecture&), std::vector<std::string>& lieux,
+                        Genre_liste genre)
 {
   Tableau<std::string> aucun;
   std::vector<std::string> lus;
   LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true, [&](const T& b, UtilLecture& e) {
+    std::string reste;
+    if (*e.flot_donnee >> reste)
+    {
+      if (ParaGlob::Francais())
+        std::cout << "\n erreur en lecture de la section " << motCle << " sur la reference " << b.NomRef()
+                  << " : le mot \"" << reste << "\" n'est pas lu (mot inconnu ou valeur en trop)"
+                  << Lieu_de_lecture(e.Nom_fichier_courant(), e.Numero_ligne_courante()) << " \n";
+      else
+        std::cout << "\n error in reading the section " << motCle << " on the reference " << b.NomRef()
+                  << ": the word \"" << reste << "\" is not read (unknown word or value too many)"
+                  << Lieu_de_lecture(e.Nom_fichier_courant(), e.Numero_ligne_courante()) << " \n";
+      e.MessageBuffer(message);
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    e.flot_donnee->clear();
+    Verif_genre(b, lesRef, genre, motCle, e, message);
     verif(b, e);
     const bool fr = ParaGlob::Francais();
     lus.push_back((fr ? ", fichier " : ", file ") + e.Nom_fichier_courant() + (fr ? " ligne " : " line ") +
@@ -219,31 +292,33 @@ void DiversStockage::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
   while (Mot_lecture1(entreePrinc.ligne_filtree))
   {
     Lit_liste_verifiee(entreePrinc, lesRef, "epaisseurs", " lecture des epaisseurs ", tabEpaiss, Verif_epaisseur,
-                       lieux["epaisseurs"]);
+                       lieux["epaisseurs"], kElements);
     Lit_liste_verifiee(entreePrinc, lesRef, "largeurs", " lecture des largeurs ", tabLargeurs, Verif_largeur,
-                       lieux["largeurs"]);
+                       lieux["largeurs"], kElements);
     Lit_liste_verifiee(entreePrinc, lesRef, "sections", " lecture des sections ", tabSect, Verif_section,
-                       lieux["sections"]);
-    Lit_liste(entreePrinc, lesRef, "variation_section", " lecture des sections ", tabVarSect);
+                       lieux["sections"], kElements);
+    Lit_liste(entreePrinc, lesRef, "variation_section", " lecture des sections ", tabVarSect, kElements);
     Lit_liste_verifiee(entreePrinc, lesRef, "masse_volumique", " lecture des masse_volumique ", tabMasseVolu,
-                       Verif_masse_volumique, lieux["masse_volumique"]);
+                       Verif_masse_volumique, lieux["masse_volumique"], kElements);
     Lit_liste_verifiee(entreePrinc, lesRef, "dilatation_thermique",
                        " lecture des coefficients de dilatation thermique ", tabCoefDila, Verif_dilatation,
-                       lieux["dilatation_thermique"]);
+                       lieux["dilatation_thermique"], kElements);
     Lit_liste(entreePrinc, lesRef, "hourglass_gestion_", " lecture de la gestion des modes d'hourglass ",
-              tabGesHourglass);
-    Lit_liste(entreePrinc, lesRef, "integrale_sur_volume_", " lecture des integrales sur le volume ", tabIntegVol);
+              tabGesHourglass, kElements);
+    Lit_liste(entreePrinc, lesRef, "integrale_sur_volume_", " lecture des integrales sur le volume ", tabIntegVol,
+              kElements);
     Lit_liste(entreePrinc, lesRef, "integrale_sur_vol_et_temps_",
-              " lecture des integrales sur le volume et le temps ", tabIntegVol_et_temps);
+              " lecture des integrales sur le volume et le temps ", tabIntegVol_et_temps, kElements);
     Lit_liste(entreePrinc, lesRef, "stabilisation_transvers_membrane_biel_",
-              " lecture des stabilisations transversales ", tabStabMembBiel);
-    Lit_liste(entreePrinc, lesRef, "repere_anisotropie_", " lecture d'un repere d'anisotropie ", tabRepAnisotrope);
+              " lecture des stabilisations transversales ", tabStabMembBiel, kElements);
+    Lit_liste(entreePrinc, lesRef, "repere_anisotropie_", " lecture d'un repere d'anisotropie ", tabRepAnisotrope,
+              kElements);
     // the plain statistics keyword is a prefix of the one over time
     if (!Contient(entreePrinc.ligne_filtree, "statistique_sur_RefNoeuds_et_temps_"))
       Lit_liste(entreePrinc, lesRef, "statistique_sur_RefNoeuds_", " lecture des statistique_sur_RefNoeuds_ ",
-                tabStatistique);
+                tabStatistique, kNoeuds);
     Lit_liste(entreePrinc, lesRef, "statistique_sur_RefNoeuds_et_temps_",
-              " lecture des statistique_sur_RefNoeuds_et_temps_", tabStatistique_et_temps);
+              " lecture des statistique_sur_RefNoeuds_et_temps_", tabStatistique_et_temps, kNoeuds);
   }
   Verif_doublons();
   if (lecture && niveau >= 4)
@@ -262,7 +337,7 @@ void DiversStockage::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
     lecture = true;
   }
   Lit_liste_verifiee(entreePrinc, lesRef, "masse_addi", " lecture des masses additionnelles ", tabMasseAddi,
-                     Verif_masse_addi, lieux["masse_addi"]);
+                     Verif_masse_addi, lieux["masse_addi"], kNoeuds);
   if (lecture && niveau >= 4)
     std::cout << " fin de la lecture des divers stockages 2 " << std::endl;
 }

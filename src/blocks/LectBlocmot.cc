@@ -53,7 +53,22 @@ BlocDdlLim<BlocGen> LectBlocmot::Lecture(UtilLecture& entreePrinc, LesReferences
     entreePrinc.MessageBuffer(message);
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
-  // the keywords start on the next record; the rest of the reference's record is ignored
+  // the keywords start on the next record: a word after the reference (a second reference,
+  // a nom_mail= that belongs before it) would be passed over
+  std::string reste;
+  if (*entreePrinc.flot_donnee >> reste)
+  {
+    if (ParaGlob::Francais())
+      std::cout << "\n erreur en lecture de la reference " << nom_ref << " : le mot \"" << reste
+                << "\" n'est pas lu (mot inconnu ou valeur en trop : une seule reference par enregistrement, "
+                   "nom_mail= avant elle)";
+    else
+      std::cout << "\n error in reading the reference " << nom_ref << " : the word \"" << reste
+                << "\" is not read (unknown word or value too many: one reference per record, nom_mail= before it)";
+    std::cout << Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante()) << " \n";
+    entreePrinc.MessageBuffer(message);
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
   entreePrinc.NouvelleDonnee();
 
   std::list<std::string> mots;

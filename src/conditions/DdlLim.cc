@@ -645,54 +645,49 @@ void DdlLim::Lecture_liste(UtilLecture& entreePrinc, Tableau<Ddlbloque>& lus)
 void DdlLim::Lecture_champ(UtilLecture& entreePrinc, Tableau<Ddlbloque>& lus)
 {
   std::vector<Ddlbloque> entrees;
-  for (;;)
-  {
-    entreePrinc.NouvelleDonnee();
-    if (Contient(entreePrinc, "fin_champ_de_"))
+  // the options after fin_champ_de_, in this order; any other word is refused
+  const auto options = [&](Items& items) {
+    if (Contient(entreePrinc, "TEMPS_MINI="))
     {
-      std::istream& flot = *entreePrinc.flot_donnee;
-      std::string w;
-      flot >> w;
-      if (w != "fin_champ_de_")
+      const std::string w = items.Prend();
+      if (w != "TEMPS_MINI=")
       {
-        std::cout << "\n erreur de lecture d'un champ de valeurs "
-                  << " le premier mot de la derniere ligne devait etre fin_champ_de_ \n";
-        Erreur(entreePrinc, "*** lecture champ de valeurs ****");
+        std::cout << "\n erreur de syntaxe en lecture du temps mini, info lue: " << w << fin_champ << std::endl;
+        Erreur(entreePrinc, diag_err);
       }
-      if (Contient(entreePrinc, "TEMPS_MINI="))
-      {
-        w.clear();
-        flot >> w;
-        if (w != "TEMPS_MINI=")
-        {
-          std::cout << "\n erreur de syntaxe en lecture du temps mini, info lue: " << w << fin_champ << std::endl;
-          Erreur(entreePrinc, diag_err);
-        }
-        w.clear();
-        flot >> w;
-        tmin = Reel(entreePrinc, w, "TEMPS_MINI=");
-        nom_fctnD_tmin.clear();
-      }
-      if (Contient(entreePrinc, "TEMPS_MAXI="))
-      {
-        w.clear();
-        flot >> w;
-        if (w != "TEMPS_MAXI=")
-        {
-          std::cout << "\n erreur de syntaxe en lecture du temps maxi " << fin_champ << std::endl;
-          Erreur(entreePrinc, diag_err);
-        }
-        w.clear();
-        flot >> w;
-        tmax = Reel(entreePrinc, w, "TEMPS_MAXI=");
-        nom_fctnD_tmax.clear();
-      }
-      break;
+      tmin = Reel(entreePrinc, items.Prend(), "TEMPS_MINI=");
+      nom_fctnD_tmin.clear();
     }
-    Items items(entreePrinc.ligne_filtree);
+    if (Contient(entreePrinc, "TEMPS_MAXI="))
+    {
+      const std::string w = items.Prend();
+      if (w != "TEMPS_MAXI=")
+      {
+        std::cout << "\n erreur de syntaxe en lecture du temps maxi " << fin_champ << std::endl;
+        Erreur(entreePrinc, diag_err);
+      }
+      tmax = Reel(entreePrinc, items.Prend(), "TEMPS_MAXI=");
+      nom_fctnD_tmax.clear();
+    }
+    if (!items.Fin())
+    {
+      std::cout << "\n erreur en lecture du champ de la reference " << ref << " : le mot \"" << items.Prend()
+                << "\" n'est pas lu apres fin_champ_de_ (mot inconnu ou valeur en trop), fichier "
+                << entreePrinc.Nom_fichier_courant() << " ligne " << entreePrinc.Numero_ligne_courante() << fin_champ
+                << std::endl;
+      Erreur(entreePrinc, diag_err);
+    }
+  };
+  // the items of one record, up to fin_champ_de_ when the record holds it: true then
+  const auto lit = [&](Items& items) {
     while (!items.Fin())
     {
       const std::string w = items.Prend();
+      if (w == "fin_champ_de_")
+      {
+        options(items);
+        return true;
+      }
       if (w[0] != '\'' && !ExisteEnum_ddl(w))
       {
         std::cout << "\n erreur , on s'attendait a lire un ddl et on a lue: " << w << fin_champ << std::endl;
@@ -702,6 +697,34 @@ void DdlLim::Lecture_champ(UtilLecture& entreePrinc, Tableau<Ddlbloque>& lus)
       Lit_item(entreePrinc, w, true, d);
       entrees.push_back(d);
     }
+    return false;
+  };
+  // the items written after the keyword on the opening record count as the others, and the
+  // whole field may stand on that record
+  Items ouverture(Reste(entreePrinc));
+  const std::string cle = ouverture.Prend();
+  if (cle != "champ_de:")
+  {
+    std::cout << "\n erreur en lecture de la condition sur la reference " << ref
+              << " : on attendait champ_de: et on a lu: " << cle << fin_champ << std::endl;
+    Erreur(entreePrinc, diag_err);
+  }
+  bool fini = lit(ouverture);
+  while (!fini)
+  {
+    entreePrinc.NouvelleDonnee();
+    if (Contient(entreePrinc, "fin_champ_de_"))
+    {
+      Items items(entreePrinc.ligne_filtree);
+      if (items.Voir() != "fin_champ_de_")
+      {
+        std::cout << "\n erreur de lecture d'un champ de valeurs "
+                  << " le premier mot de la derniere ligne devait etre fin_champ_de_ \n";
+        Erreur(entreePrinc, "*** lecture champ de valeurs ****");
+      }
+    }
+    Items items(entreePrinc.ligne_filtree);
+    fini = lit(items);
   }
   const int dim = ParaGlob::Dimension();
   const int n = static_cast<int>(entrees.size());

@@ -421,6 +421,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
               << " est differente de (1 + le nombre de reference associe)*le nombre de ddl de la famille = "
               << attendu << " ";
     if (ParaGlob::AxiSymetrie()) std::cout << "(ici en axi) ";
+    std::cout << ", fichier " << entree.Nom_fichier_courant() << " ligne " << entree.Numero_ligne_courante() << " ";
     ErreurLecture(entree);
   }
   if (def_auto_par_rotation)

@@ -135,11 +135,11 @@ class LesCondLim
 
  // ---- reading, display, restart, time windows
   // Reads the blocages section (appended to tabBloq), then sizes the torsors.
-  void Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef);
+  void Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, const LesMaillages* lesMail = nullptr);
   // Reads the condition_limite_lineaire_ section (appended), sizes tab_CLinApplique, then the torsors.
   void Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef);
   // Reads the initialisation section (appended to tabInit).
-  void Lecture3(UtilLecture& entreePrinc, LesReferences& lesRef);
+  void Lecture3(UtilLecture& entreePrinc, LesReferences& lesRef, const LesMaillages* lesMail = nullptr);
   // Conditions from an external data flow: accepted and ignored.
   void LectureDonneesExternes(UtilLecture& entreePrinc, LesReferences& lesRef, int type, const std::string& nom);
   // Display of the three input tables on standard output.

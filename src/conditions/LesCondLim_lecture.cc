@@ -9,6 +9,8 @@
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "geometry/MvtSolide.h"
+#include "mesh/LesMaillages.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Reference.h"
 
@@ -118,6 +120,34 @@ void VerifReferenceDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesRe
 
 // Stops the reading of the linear conditions after the message texte (the place of the
 // condition's first record follows it).
+// The centre nodes of a rigid motion must exist in their meshes: else the refusal on the
+// record of the centre, rather than an index error at the first increment.
+void VerifCentresMouvementSolide(UtilLecture& entreePrinc, const DdlLim& cond, const Section& s,
+                                 const LesMaillages* lesMail)
+{
+  const MvtSolide* mvt = cond.Const_MouvementSolide();
+  if (lesMail == nullptr || mvt == nullptr)
+    return;
+  auto lieu = mvt->Lieux_centreNoeud().begin();
+  for (const String_et_entier& c : mvt->Liste_ident_centreNoeud())
+  {
+    const std::string ici = lieu != mvt->Lieux_centreNoeud().end() ? *lieu++ : std::string();
+    const int m = c.nom1.empty() ? 1 : lesMail->NumMaillage(c.nom1);
+    std::string pourquoi;
+    if (m < 1 || m > lesMail->NbMaillage())
+      pourquoi = "le maillage " + c.nom1 + " du centre (centre_noeud_=) n'existe pas";
+    else if (c.n < 1 || c.n > lesMail->Nombre_noeud(m))
+      pourquoi = "le noeud " + std::to_string(c.n) + " du centre (centre_noeud_=) n'existe pas dans le maillage " +
+                 lesMail->NomMaillage(m);
+    if (pourquoi.empty())
+      continue;
+    std::cout << "\n erreur en lecture de la section " << s.motCle << " : mouvement solide de la reference "
+              << cond.NomRef() << " : " << pourquoi << ici << "\n";
+    entreePrinc.MessageBuffer(s.diagnostic);
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+}
+
 [[noreturn]] void Refus_condition(UtilLecture& entreePrinc, const std::string& texte, const std::string& lieu)
 {
   std::cout << "\n erreur en lecture de la section " << kLineaires.motCle << " : " << texte << lieu << " \n";
@@ -180,12 +210,15 @@ void AfficheTable(const Tableau<T>& tab, const char* titre)
 
 }  // namespace
 
-void LesCondLim::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
+void LesCondLim::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, const LesMaillages* lesMail)
 {
   std::string lieu;
   const bool lu = LitSection<DdlLim>(
       entreePrinc, lesRef, kBlocages, tabBloq,
-      [&lesRef, &lieu](const DdlLim& c, UtilLecture& e) { VerifReferenceDeNoeuds(e, lesRef, c, kBlocages, lieu); },
+      [&lesRef, &lieu, lesMail](const DdlLim& c, UtilLecture& e) {
+        VerifReferenceDeNoeuds(e, lesRef, c, kBlocages, lieu);
+        VerifCentresMouvementSolide(e, c, kBlocages, lesMail);
+      },
       Retient_lieu(lieu));
   DimensionneTorseurs();
   FinSection(lu, kBlocages);
@@ -205,12 +238,15 @@ void LesCondLim::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
   FinSection(lu, kLineaires);
 }
 
-void LesCondLim::Lecture3(UtilLecture& entreePrinc, LesReferences& lesRef)
+void LesCondLim::Lecture3(UtilLecture& entreePrinc, LesReferences& lesRef, const LesMaillages* lesMail)
 {
   std::string lieu;
   const bool lu = LitSection<DdlLim>(
       entreePrinc, lesRef, kInitialisation, tabInit,
-      [&lesRef, &lieu](const DdlLim& c, UtilLecture& e) { VerifReferenceDeNoeuds(e, lesRef, c, kInitialisation, lieu); },
+      [&lesRef, &lieu, lesMail](const DdlLim& c, UtilLecture& e) {
+        VerifReferenceDeNoeuds(e, lesRef, c, kInitialisation, lieu);
+        VerifCentresMouvementSolide(e, c, kInitialisation, lesMail);
+      },
       Retient_lieu(lieu));
   FinSection(lu, kInitialisation);
 }

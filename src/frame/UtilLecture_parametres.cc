@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 
@@ -65,12 +66,25 @@ bool UtilLecture::Lecture_un_parametre_double(double val_defaut, const std::stri
   return true;
 }
 
+namespace {
+
+// The place of the current record, for the keyword refusals: the keyword expected is
+// often on a record that holds several.
+std::string Lieu_du_mot_cle(const UtilLecture& lec)
+{
+  const bool fr = ParaGlob::Francais();
+  return (fr ? ", fichier " : ", file ") + lec.Nom_fichier_courant() + (fr ? " ligne " : " line ") +
+         std::to_string(lec.Numero_ligne_courante());
+}
+
+}  // namespace
+
 bool UtilLecture::Lecture_et_verif_mot_cle(const std::string& nom_appelant, const std::string& mot_cle) const
 {
   if (ligne_filtree.find(mot_cle) == std::string::npos)
   {
     std::cout << "\n erreur en lecture du mot cle " << mot_cle << "\n il n'existe pas sur la ligne  "
-              << ligne_filtree << nom_appelant << "( ... ";
+              << ligne_filtree << nom_appelant << "( ... " << Lieu_du_mot_cle(*this) << "\n";
     Sortie(1);
   }
   std::string mot;
@@ -78,7 +92,7 @@ bool UtilLecture::Lecture_et_verif_mot_cle(const std::string& nom_appelant, cons
   if (mot != mot_cle)
   {
     std::cout << "\n erreur en lecture du mot cle " << mot_cle << "\n on a lue  " << mot << nom_appelant
-              << "( ... ";
+              << "( ... " << Lieu_du_mot_cle(*this) << "\n";
     Sortie(1);
   }
   return true;

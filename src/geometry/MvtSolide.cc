@@ -14,7 +14,10 @@
 #include "geometry/MathUtil.h"
 
 MvtSolide::MvtSolide(const MvtSolide& a)
-    : tab_vect(a.tab_vect), tab_type(a.tab_type), ident_centreNoeud(a.ident_centreNoeud)
+    : tab_vect(a.tab_vect),
+      tab_type(a.tab_type),
+      ident_centreNoeud(a.ident_centreNoeud),
+      lieux_centreNoeud(a.lieux_centreNoeud)
 {
 }
 
@@ -24,6 +27,7 @@ MvtSolide& MvtSolide::operator=(const MvtSolide& a)
   tab_vect = a.tab_vect;
   tab_type = a.tab_type;
   ident_centreNoeud = a.ident_centreNoeud;
+  lieux_centreNoeud = a.lieux_centreNoeud;
   return *this;
 }
 
@@ -39,6 +43,7 @@ void MvtSolide::Lecture_mouvements_solides(UtilLecture* entreePrinc)
   const int dim = ParaGlob::Dimension();
   // a new block replaces everything: old pairs would be taken by the new operations
   ident_centreNoeud.clear();
+  lieux_centreNoeud.clear();
   coor_centreNoeud.clear();
   std::vector<Coordonnee> vecteurs;
   std::vector<int> types;
@@ -73,6 +78,9 @@ void MvtSolide::Lecture_mouvements_solides(UtilLecture* entreePrinc)
       else
         paire.n = ChangeEntier(suite);
       ident_centreNoeud.push_back(paire);
+      const bool fr = ParaGlob::Francais();
+      lieux_centreNoeud.push_back((fr ? ", fichier " : ", file ") + entreePrinc->Nom_fichier_courant() +
+                                  (fr ? " ligne " : " line ") + std::to_string(entreePrinc->Numero_ligne_courante()));
       vecteurs.push_back(Coordonnee());
       types.push_back(4);
     }
@@ -204,6 +212,7 @@ void MvtSolide::EffaceMvtSolide()
   tab_vect.Libere();
   tab_type.Libere();
   ident_centreNoeud.clear();
+  lieux_centreNoeud.clear();
   coor_centreNoeud.clear();
 }
 

@@ -44,6 +44,9 @@ class MvtSolide
   // The (mesh name, node number) pairs of the centre-node operations, in order; valid
   // until the next reading or erasing.
   const std::list<String_et_entier>& Liste_ident_centreNoeud() const { return ident_centreNoeud; }
+  // The place of the record of each pair (", fichier <file> ligne <line>"), in the same
+  // order; empty for a motion not read from a command file.
+  const std::list<std::string>& Lieux_centreNoeud() const { return lieux_centreNoeud; }
   // The positions of those nodes, in the same order.
   void RenseigneCentreNoeud(const std::list<Coordonnee>& l) { coor_centreNoeud = l; }
   // Moves M through every operation and returns it; stops when fewer positions were
@@ -70,6 +73,7 @@ class MvtSolide
   Tableau<Coordonnee> tab_vect;                   // one vector per operation
   Tableau<int> tab_type;                          // one code per operation
   std::list<String_et_entier> ident_centreNoeud;  // pairs of the centre-node operations
+  std::list<std::string> lieux_centreNoeud;       // the places of their records
   std::list<Coordonnee> coor_centreNoeud;         // their positions, supplied by the caller
 
   // Shared body of the two applications; a = 1 for the plain motion.

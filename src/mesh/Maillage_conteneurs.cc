@@ -217,18 +217,23 @@ void Maillage::Lecture_des_mouvements_solides(UtilLecture* entreePrinc)
   if (!centres.empty())
   {
     std::list<Coordonnee> positions;
+    auto lieu = mvt.Lieux_centreNoeud().begin();
     for (const String_et_entier& c : centres)
     {
+      const std::string ici = lieu != mvt.Lieux_centreNoeud().end() ? *lieu++ : std::string();
       if (c.nom1.empty() || c.nom1 == nomDuMaillage)
       {
         // Every number outside the mesh stops, 0 included, and each says why.
         KV_VERIF(c.n >= 1 && c.n <= nbn, "\n *** erreur sur le numero de noeud de centre de rotation = "
-                                             << c.n << " on ne peut pas appliquer la rotation " << std::endl);
+                                             << c.n << " on ne peut pas appliquer la rotation : le noeud " << c.n
+                                             << " du centre (centre_noeud_=) n'existe pas dans le maillage "
+                                             << nomDuMaillage << ici << std::endl);
         positions.push_back(tab_noeud(c.n)->Coord0());
       }
       else  // the motion cannot run without that centre: stop rather than use wrong centres
         KV_ARRET("\n *** erreur sur le numero de noeud concerne un autre maillage = "
-                 << c.nom1 << " cette option n'est pas prise en compte  " << std::endl);
+                 << c.nom1 << " cette option n'est pas prise en compte  (le centre (centre_noeud_=) d'un mouvement "
+                 << "solide initial est un noeud du maillage " << nomDuMaillage << ")" << ici << std::endl);
     }
     mvt.RenseigneCentreNoeud(positions);
   }

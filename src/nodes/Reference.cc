@@ -133,7 +133,14 @@ bool Reference::LectureItems(UtilLecture& entree, int par_item, std::vector<int>
   if (motcle_ici)
   {
     entree.FlotDebutDonnee();
-    return false;
+    // a name alone on its record, followed by a keyword (the end of a .lis, elements in a
+    // .kor): an empty reference, as it would be before another name
+    if (sur_record_du_nom)
+      return false;
+    std::cout << (fr ? "\n WARNING : aucun numero attache a la reference = "
+                     : "\n WARNING : no number linked to the reference = ")
+              << nom_reference << std::endl;
+    return true;
   }
   // Every word of the records of the list is a number; a record of its own that does not
   // begin with a number starts whatever follows and is left unread. An item may run over

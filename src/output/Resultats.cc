@@ -203,7 +203,7 @@ void Resultats::Lecture_region(LesReferences& lesRef)
   // without a reference name the reading would make no progress
   KV_VERIF(region.DimNom() != 0,
            "\n erreur en lecture de la section resultats : POINTS_INTEGRATION sans nom de reference d'elements "
-               << std::endl);
+               << lieu << std::endl);
   // the points are those of elements: another kind would stop the run only once computed
   const Reference& ref = lesRef.Trouve(region.Nom(1), region.NomMaillage());
   if (ref.Indic() != 2)

@@ -74,10 +74,10 @@ void Projet::Lecture()
       diversStockage->Lecture1(*entreePrinc, *lesRef);
       lesContacts->Lecture_zone_contact(*entreePrinc, *lesRef);
       charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD, lesMaillages);
-      lesCondLim->Lecture1(*entreePrinc, *lesRef);
+      lesCondLim->Lecture1(*entreePrinc, *lesRef, lesMaillages);
       diversStockage->Lecture1(*entreePrinc, *lesRef);
       lesCondLim->Lecture2(*entreePrinc, *lesRef);
-      lesCondLim->Lecture3(*entreePrinc, *lesRef);
+      lesCondLim->Lecture3(*entreePrinc, *lesRef, lesMaillages);
       diversStockage->Lecture2(*entreePrinc, *lesRef);
       charge->Lecture2(*entreePrinc, *lesCourbes1D, *lesFonctionsnD);
       algori->Lecture(*entreePrinc, *paraGlob, *lesMaillages);
@@ -229,7 +229,7 @@ bool Projet::Lecture_secondaire()
         else if (Contient(ligne, "charges"))
           charge->Lecture1(*entreePrinc, *lesRef, *lesCourbes1D, *lesFonctionsnD, lesMaillages);
         else if (Contient(ligne, "blocages"))
-          lesCondLim->Lecture1(*entreePrinc, *lesRef);
+          lesCondLim->Lecture1(*entreePrinc, *lesRef, lesMaillages);
         else if (ParaAlgoControle::Ouvre_une_section(ligne))
           algori->Lecture(*entreePrinc, *paraGlob, *lesMaillages);
         else if (Contient(ligne, "resultats"))

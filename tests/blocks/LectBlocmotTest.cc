@@ -73,16 +73,31 @@ class BlocMots : public ::testing::Test
 
 TEST_F(BlocMots, MotsSurPlusieursEnregistrementsJusquAuMotDeFin)
 {
-  Ouvre("POINTS_INTEGRATION E_tout Cauchy_global ignore\n"
+  Ouvre("POINTS_INTEGRATION E_tout\n"
         "Green-Lagrange Almansi\n"
         "Sigma_principale\n"
         "COPIE 1\n");
   BlocDdlLim<BlocGen> b = Lit();
-  // the words after the reference on its record are not read
   EXPECT_EQ(Noms(b), (std::vector<std::string>{"E_tout", "Green-Lagrange", "Almansi", "Sigma_principale"}));
   EXPECT_EQ(b.DimVal(), 0);
   EXPECT_EQ(b.NomMaillage(), nullptr);
   EXPECT_NE(Courant().find("COPIE"), std::string::npos);
+}
+
+// A word after the reference on its record (a second reference, a mesh written after it, a
+// quantity) is refused with the place, not passed over.
+TEST_F(BlocMots, MotApresLaReferenceRefuse)
+{
+  for (const char* reste : {"E_XX", "nom_mail= autre", "Cauchy_global"})
+  {
+    SCOPED_TRACE(reste);
+    Ouvre(std::string("POINTS_INTEGRATION E_tout ") + reste + "\nGreen-Lagrange\nCOPIE 1\n");
+    const std::string mot = std::string(reste).substr(0, std::string(reste).find(' '));
+    KV_EXPECT_EXCEPTION(Lit(), UtilLecture::ErrNouvelleDonnee,
+                        "erreur en lecture de la reference E_tout : le mot \"" + mot + "\" n'est pas lu");
+    Ouvre(std::string("POINTS_INTEGRATION E_tout ") + reste + "\nGreen-Lagrange\nCOPIE 1\n");
+    KV_EXPECT_EXCEPTION(Lit(), UtilLecture::ErrNouvelleDonnee, "nom_mail= avant elle), fichier calc.info ligne 1");
+  }
 }
 
 TEST_F(BlocMots, NomDeMaillageEtFinSurMotCleDeSection)

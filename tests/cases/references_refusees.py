@@ -229,6 +229,93 @@ INCONNUES = [
      remplace("  nom_mail= HAUT A_HAUT PRESSION 1.", "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs:\n  1.\n  1.\n"
                                                   "  1.\n  fin_champ_de_valeurs:"),
      "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs:", ("A_HAUT", "PRESSION", "2 entite(s)", "en donne 3")),
+    # the values written on the opening record of a field count as the others, and a field
+    # may stand whole on one record: a wrong count is refused at the field's own record
+    ("plan", "statique", "champ de blocage, valeurs sur l'enregistrement d'ouverture",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT champ_de: 'UY= 0.1' 'UY= 0.1'\n"
+                             "  'UY= 0.1' 'UY= 0.1'\n  fin_champ_de_\n"),
+     "  nom_mail= HAUT N_HAUT champ_de: 'UY= 0.1' 'UY= 0.1'", ("N_HAUT", "4 valeur(s)", "3 noeud(s)")),
+    ("3D", "statique", "champ de blocage sur un enregistrement",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT champ_de: 'UZ= 0.1' 'UZ= 0.1' fin_champ_de_\n"),
+     "  nom_mail= HAUT N_HAUT champ_de: 'UZ= 0.1' 'UZ= 0.1' fin_champ_de_", ("N_HAUT", "2 valeur(s)", "6 noeud(s)")),
+    ("axi", "newmark", "champ d'initialisation, valeurs sur l'enregistrement d'ouverture",
+     remplace("controle\n", "initialisation\n  nom_mail= HAUT N_BAS champ_de: 'V1= 1.'\n  'V1= 1.' 'V1= 1.' 'V1= 1.'\n"
+                             "  fin_champ_de_\ncontrole\n"),
+     "  nom_mail= HAUT N_BAS champ_de: 'V1= 1.'", ("N_BAS", "4 valeur(s)", "3 noeud(s)")),
+    ("3D", "statique", "champ de charge, valeurs sur l'enregistrement d'ouverture",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs: 0. 0. -5.\n"
+                            + "  0. 0. -1.\n" * 6 + "  fin_champ_de_valeurs:\n"),
+     "  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs: 0. 0. -5.", ("N_HAUT", "6 entite(s)", "en donne 7")),
+    ("plan", "statique", "champ de charge sur un enregistrement",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs: 0. -1. 0. -1. "
+                            "fin_champ_de_valeurs:\n"),
+     "  nom_mail= HAUT N_HAUT PONCTUELLE champ_de_valeurs: 0. -1. 0. -1. fin_champ_de_valeurs:",
+     ("N_HAUT", "3 entite(s)", "en donne 2")),
+    ("axi", "statique", "champ de pression sur un enregistrement, mot en trop",
+     remplace("  nom_mail= HAUT A_HAUT PRESSION 1.", "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs: 1. 1. x "
+                                                  "fin_champ_de_valeurs:"),
+     "  nom_mail= HAUT A_HAUT PRESSION champ_de_valeurs: 1. 1. x fin_champ_de_valeurs:", ("A_HAUT", '"x"')),
+    ("plan", "statique", "champ de blocage, mot en trop apres la fin",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT champ_de: 'UY= 0.1' 'UY= 0.1' 'UY= 0.1'\n"
+                             "  fin_champ_de_ TEMPS_MAXI= 1. XX\n"),
+     "  fin_champ_de_ TEMPS_MAXI= 1. XX", ("N_HAUT", '"XX"')),
+    # a reference of another kind than the list takes, refused on its record
+    ("3D", "newmark", "masse additionnelle sur des elements",
+     remplace("controle\n", "masse_addi\n  nom_mail= HAUT E_TOUT 0.1\ncontrole\n"),
+     "  nom_mail= HAUT E_TOUT 0.1", ("E_TOUT", "masse_addi", "d'elements (type 2)", "de noeuds")),
+    ("plan", "newmark", "masse additionnelle sur des aretes",
+     remplace("controle\n", "masse_addi\n  nom_mail= HAUT A_HAUT 0.1\ncontrole\n"),
+     "  nom_mail= HAUT A_HAUT 0.1", ("A_HAUT", "masse_addi", "d'aretes (type 4)")),
+    ("axi", "statique", "materiau sur des noeuds", remplace("  nom_mail= BAS E_TOUT MAT", "  nom_mail= BAS N_TOUT MAT"),
+     "  nom_mail= BAS N_TOUT MAT", ("N_TOUT", "reference d'elements")),
+    ("3D", "newmark", "masse volumique sur des noeuds",
+     remplace("masse_volumique\n  nom_mail= BAS E_TOUT 1.", "masse_volumique\n  nom_mail= BAS N_TOUT 1."),
+     "  nom_mail= BAS N_TOUT 1.", ("N_TOUT", "masse_volumique", "de noeuds (type 1)", "d'elements")),
+    ("3D", "statique", "section sur des faces",
+     remplace("charges\n", "sections\n  nom_mail= HAUT F_HAUT 1.\ncharges\n"),
+     "  nom_mail= HAUT F_HAUT 1.", ("F_HAUT", "sections", "de faces (type 3)")),
+    ("plan", "statique", "gestion d'hourglass sur des noeuds",
+     remplace("charges\n", "hourglass_gestion_\n  nom_mail= HAUT N_HAUT STABHOURGLASS_PAR_COMPORTEMENT MAT 0.01\n"
+                            "charges\n"),
+     "  nom_mail= HAUT N_HAUT STABHOURGLASS_PAR_COMPORTEMENT MAT 0.01", ("N_HAUT", "hourglass_gestion_", "(type 1)")),
+    ("3D", "statique", "stabilisation transversale sur des noeuds",
+     remplace("charges\n", "stabilisation_transvers_membrane_biel_\n"
+                            "  nom_mail= HAUT N_HAUT STABMEMBRANE_BIEL_PREMIER_ITER une_valeur_numerique_ 0.1\ncharges\n"),
+     "  nom_mail= HAUT N_HAUT STABMEMBRANE_BIEL_PREMIER_ITER une_valeur_numerique_ 0.1",
+     ("N_HAUT", "stabilisation_transvers_membrane_biel_", "(type 1)")),
+    ("3D", "statique", "integrale de volume sur des faces",
+     remplace("charges\n", "integrale_sur_volume_\n  nom_mail= HAUT F_HAUT un_ddl_etendu_ SIG33\ncharges\n"),
+     "  nom_mail= HAUT F_HAUT un_ddl_etendu_ SIG33", ("F_HAUT", "integrale_sur_volume_", "(type 3)")),
+    ("axi", "statique", "statistique sur des elements",
+     remplace("charges\n", "statistique_sur_RefNoeuds_\n  nom_mail= HAUT E_TOUT un_ddl_etendu_ X2\ncharges\n"),
+     "  nom_mail= HAUT E_TOUT un_ddl_etendu_ X2", ("E_TOUT", "statistique_sur_RefNoeuds_", "(type 2)", "de noeuds")),
+    ("plan", "statique", "statistique en temps sur des aretes",
+     remplace("charges\n", "statistique_sur_RefNoeuds_et_temps_\n  nom_mail= HAUT A_HAUT un_ddl_etendu_ X2\ncharges\n"),
+     "  nom_mail= HAUT A_HAUT un_ddl_etendu_ X2", ("A_HAUT", "statistique_sur_RefNoeuds_et_temps_", "(type 4)")),
+    # a word after the reference and its value
+    ("3D", "statique", "masse volumique, maillage en trop",
+     remplace("masse_volumique\n  nom_mail= BAS E_TOUT 1.", "masse_volumique\n  nom_mail= BAS E_TOUT 1. nom_mail= XX"),
+     "  nom_mail= BAS E_TOUT 1. nom_mail= XX", ("E_TOUT", "masse_volumique", '"nom_mail="')),
+    ("axi", "newmark", "masse additionnelle, maillage en trop",
+     remplace("controle\n", "masse_addi\n  nom_mail= HAUT N_HAUT 0.1 nom_mail= XX\ncontrole\n"),
+     "  nom_mail= HAUT N_HAUT 0.1 nom_mail= XX", ("N_HAUT", "masse_addi", '"nom_mail="')),
+    ("plan", "statique", "epaisseur, valeur en trop",
+     remplace("epaisseurs\n  nom_mail= BAS E_TOUT 1.", "epaisseurs\n  nom_mail= BAS E_TOUT 1. 2."),
+     "  nom_mail= BAS E_TOUT 1. 2.", ("E_TOUT", "epaisseurs", '"2."')),
+    # the centre node of a rigid motion, refused on its own record
+    ("3D", "statique", "noeud centre de mouvement solide inexistant",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT mouvement_solide_\n    centre_noeud_= 99\n"
+                             "    rotation_= 0. 0. 1. en_degre_\n  fin_mouvement_solide_\n"),
+     "    centre_noeud_= 99", ("N_HAUT", "le noeud 99", "centre_noeud_=", "HAUT")),
+    ("axi", "statique", "centre de mouvement solide d'un maillage inconnu",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT mouvement_solide_\n    centre_noeud_= nom_mail= XX 1\n"
+                             "    rotation_= 0. 0. 1. en_degre_\n  fin_mouvement_solide_\n"),
+     "    centre_noeud_= nom_mail= XX 1", ("N_HAUT", "le maillage XX", "centre_noeud_=")),
+    ("plan", "statique", "noeud centre de mouvement solide nul, second centre",
+     remplace("blocages\n", "blocages\n  nom_mail= HAUT N_HAUT mouvement_solide_\n    centre_noeud_= nom_mail= BAS 1\n"
+                             "    rotation_= 0. 0. 1. en_degre_\n    centre_noeud_= nom_mail= HAUT 0\n"
+                             "    rotation_= 0. 0. -1. en_degre_\n  fin_mouvement_solide_\n"),
+     "    centre_noeud_= nom_mail= HAUT 0", ("N_HAUT", "le noeud 0", "centre_noeud_=", "HAUT")),
     # the centre of a torsor given by a reference or a node of a mesh
     ("3D", "statique", "centre de torseur indefini",
      remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= "
@@ -262,6 +349,16 @@ INCONNUES = [
      remplace("controle\n", "condition_limite_lineaire_\n  nom_mail= BAS N_VIDE enu= UX\n"
                             "    refs_associe= nom_mail= HAUT N_VIDE fin_list_refs_associe_\n    stricte_egalite_\ncontrole\n"),
      "  nom_mail= BAS N_VIDE enu= UX", ("N_VIDE", "condition_limite_lineaire_", "est vide")),
+    ("plan", "statique", "condition lineaire, coefficients en trop",
+     remplace("controle\n", "condition_limite_lineaire_\n  nom_mail= BAS N_HAUT enu= UX\n"
+                            "    refs_associe= nom_mail= HAUT N_BAS fin_list_refs_associe_\n"
+                            "    val_condi_lineaire= 0. coefficients= 1 0 -1 0 0 fin_list_coefficients_\ncontrole\n"),
+     "    val_condi_lineaire= 0. coefficients= 1 0 -1 0 0 fin_list_coefficients_", ("leur nombre  5", "= 4")),
+    ("3D", "statique", "torseur, centre_gravite_ref_= sans centre_=",
+     remplace("charges\n", "charges\n  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. "
+                            "centre_gravite_ref_= nom_mail= HAUT N_BAS TEMPS_0\n"),
+     "  nom_mail= HAUT N_HAUT TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_gravite_ref_= nom_mail= HAUT N_BAS TEMPS_0",
+     ("centre_=", "centre_gravite_ref_=")),
     ("axi", "statique", "condition lineaire, associee indefinie",
      remplace("controle\n", "condition_limite_lineaire_\n  nom_mail= BAS N_HAUT enu= UX\n"
                             "    refs_associe= nom_mail= HAUT N_XX fin_list_refs_associe_\n    stricte_egalite_\ncontrole\n"),
@@ -285,6 +382,15 @@ INCONNUES = [
     ("plan", "statique", "region de .res vide",
      remplace("  COPIE 0\n", "  COPIE 0\n  POINTS_INTEGRATION nom_mail= BAS E_VIDE\n    Cauchy_global\n"),
      "  POINTS_INTEGRATION nom_mail= BAS E_VIDE", ("E_VIDE", "est vide")),
+    ("axi", "statique", "region de .res, seconde reference",
+     remplace("  COPIE 0\n", "  COPIE 0\n  POINTS_INTEGRATION nom_mail= BAS E_TOUT E_XX\n    Cauchy_global\n"),
+     "  POINTS_INTEGRATION nom_mail= BAS E_TOUT E_XX", ("E_TOUT", '"E_XX"')),
+    ("plan", "statique", "region de .res, maillage apres la reference",
+     remplace("  COPIE 0\n", "  COPIE 0\n  POINTS_INTEGRATION E_TOUT nom_mail= XX\n    Cauchy_global\n"),
+     "  POINTS_INTEGRATION E_TOUT nom_mail= XX", ("E_TOUT", '"nom_mail="')),
+    ("3D", "statique", "region de .res sans reference",
+     remplace("  COPIE 0\n", "  COPIE 0\n  POINTS_INTEGRATION\n    Cauchy_global\n"),
+     "  POINTS_INTEGRATION", ("POINTS_INTEGRATION sans nom de reference",)),
     ("3D", "statique", "region de .res sur des noeuds",
      remplace("  COPIE 0\n", "  COPIE 0\n  POINTS_INTEGRATION nom_mail= BAS N_BAS\n    Cauchy_global\n"),
      "  POINTS_INTEGRATION nom_mail= BAS N_BAS", ("N_BAS", "POINTS_INTEGRATION", "reference d'elements")),
@@ -313,6 +419,103 @@ def inconnues(exe, ech, pool):
             continue
         # a later part is read once the first one is computed
         verifie_refus(ech, nom, texte, record, code, sortie, rep, mots, "seconde partie" not in nom)
+
+
+# ------------------------------------------- 2a. an empty reference that ends its list
+
+# (model, file of HAUT that ends with the empty reference, its name, the record naming it,
+# where that record goes): the last name of the .lis, or the one just before elements in
+# the .kor (nodes only there), is an empty reference like any other, warned of and refused
+# as empty
+VIDES_EN_FIN = [
+    ("plan", "lis", "N_VFIN", "  nom_mail= HAUT N_VFIN UX", ("blocages\n", "blocages\n%s\n")),
+    ("axi", "kor", "N_KVIDE", "  nom_mail= HAUT N_KVIDE UX", ("blocages\n", "blocages\n%s\n")),
+    ("3D", "lis", "F_VFIN", "  nom_mail= HAUT F_VFIN PRESSION 1.", ("charges\n", "charges\n%s\n")),
+    ("3D", "kor", "N_KVIDE", "  nom_mail= HAUT N_KVIDE 0.1", ("controle\n", "masse_addi\n%s\ncontrole\n")),
+]
+
+
+def un_vide_en_fin(exe, modele, fichier, nom, record, place):
+    rep = kv.dossier("vides_en_fin")
+    texte = info(rep, modele)
+    chemin = os.path.join(rep, "haut." + fichier)
+    contenu = open(chemin).read()
+    if fichier == "lis":
+        contenu += " %s\n" % nom
+    else:
+        contenu = contenu.replace("elements\n", " N_KOR 1 2\n %s\nelements\n" % nom, 1)
+    kv.ecrit(chemin, contenu)
+    avant, apres = place
+    texte = texte.replace(avant, apres % record, 1)
+    return (rep, texte) + lance(rep, exe, texte)
+
+
+def vides_en_fin(exe, ech, pool):
+    taches = [pool.submit(un_vide_en_fin, exe, *r) for r in VIDES_EN_FIN]
+    for (modele, fichier, nom, record, _), tache in zip(VIDES_EN_FIN, taches):
+        rep, texte, code, sortie = tache.result()
+        titre = "%s reference vide en fin de .%s" % (modele, fichier)
+        ech.verifie("WARNING : aucun numero attache a la reference = %s" % nom in sortie,
+                    "%s: pas d'avertissement pour %s\n%s" % (titre, nom, kv.fin_de_sortie(sortie, 14)))
+        verifie_refus(ech, titre, texte, record, code, sortie, rep, (nom, "est vide"))
+
+
+# ------------------------------------------------- 2b. fields read from their opening record
+
+# (model, form): "ouverture" puts the first items on the record of champ_de: (or
+# champ_de_valeurs:) and the others on the next one, "un enregistrement" the whole field
+# with its end on that record
+CHAMPS = [(m, f) for m in ("plan", "axi", "3D") for f in ("ouverture", "un enregistrement")]
+
+
+def champ_texte(ouvre, items, fin, une_ligne):
+    if une_ligne:
+        return "%s %s %s\n" % (ouvre, " ".join(items), fin)
+    return "%s %s\n  %s\n  %s\n" % (ouvre, " ".join(items[:2]), " ".join(items[2:]), fin)
+
+
+def un_champ(exe, modele, forme):
+    """HAUT held at its base, its top moved by a field of UY = 0.01 k at its k-th node; BAS
+    held at its base, its top loaded by a field of forces (0, -k). Returns (code, output,
+    UY moved per node of HAUT's top, BAS's base resultant)."""
+    rep = kv.dossier("champs_lus")
+    dim = 2 if modele == "plan" else 3
+    n = 6 if modele == "3D" else 3
+    une = forme == "un enregistrement"
+    ux = "UX UY UZ" if modele == "3D" else "UX UY"
+    blocages = ("  nom_mail= BAS N_BAS %s\n  nom_mail= HAUT N_BAS %s\n" % (ux, ux)
+                + champ_texte("  nom_mail= HAUT N_HAUT champ_de:", ["'UY= %g'" % (0.01 * k) for k in range(1, n + 1)],
+                              "fin_champ_de_", une))
+    vecteurs = [" ".join(["0.", "-%d." % k] + ["0."] * (dim - 2)) for k in range(1, n + 1)]
+    charges = champ_texte("  nom_mail= BAS N_HAUT PONCTUELLE champ_de_valeurs:", vecteurs, "fin_champ_de_valeurs:", une)
+    texte = info(rep, modele, charges=charges, blocages=blocages)
+    code, sortie = lance(rep, exe, texte)
+    deplaces = {}
+    try:
+        ddl = open(os.path.join(rep, "m.ddl")).read()
+    except OSError:
+        ddl = ""
+    # HAUT is the first mesh read; its top holds the last nodes
+    for mo in re.finditer(r"Numero  : \[ (\d+) \][^<]*< 1 >.*?\nX2 =[^,]*,[^(]*\(\s*([^)]*)\)", ddl, re.S):
+        deplaces[int(mo.group(1))] = float(mo.group(2))
+    return code, sortie, deplaces, kv.resultante_reac(rep, "N_BAS")
+
+
+def champs(exe, ech, pool):
+    taches = [pool.submit(un_champ, exe, m, f) for m, f in CHAMPS]
+    for (modele, forme), tache in zip(CHAMPS, taches):
+        nom = "champs lus %s %s" % (modele, forme)
+        code, sortie, deplaces, resultante = tache.result()
+        n = 6 if modele == "3D" else 3
+        noeuds = sorted(deplaces)[-n:]
+        uy = [deplaces[i] for i in noeuds]
+        print("%-60s code %s, UY du haut %s, resultante %s" % (nom, code, uy, resultante))
+        if not ech.verifie(code == 0, "%s: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie, 14))):
+            continue
+        ech.verifie(len(uy) == n and all(abs(u - 0.01 * k) < 1e-12 for k, u in enumerate(uy, 1)),
+                    "%s: UY du haut %s" % (nom, uy))
+        ech.verifie(resultante is not None and abs(resultante[1] + n * (n + 1) / 2) < 1e-5 * n * n,
+                    "%s: resultante %s" % (nom, resultante))
 
 
 # ---------------------------------------------------------------- 3. the general band
@@ -384,6 +587,8 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
         liees(exe, ech, pool)
         inconnues(exe, ech, pool)
+        vides_en_fin(exe, ech, pool)
+        champs(exe, ech, pool)
         bande_generale(exe, ech, kv.sanitise(exe), pool)
     ech.fin()
 

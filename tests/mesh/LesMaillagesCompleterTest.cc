@@ -147,7 +147,8 @@ struct Donnees
   LesLoisDeComp lois;
   DiversStockage stock;
 
-  explicit Donnees(const std::string& donnees, const std::string& lignes_materiaux = "")
+  // muet: the reading's output is swallowed (else it goes to whoever captures it)
+  explicit Donnees(const std::string& donnees, const std::string& lignes_materiaux = "", bool muet = true)
   {
     Journal().clear();
     Refuses().clear();
@@ -160,10 +161,14 @@ struct Donnees
           lignes_materiaux + ACIER + donnees + "charges\n");
     // a reference file cannot give an empty reference
     c.refs.Ajout_reference(new ReferenceNE("E_vide", 1, 2));
-    kvtest::CaptureCout([&] {
+    const auto lit = [&] {
       lois.LecturelesLoisDeComp(*c.lec, c.refs, c.courbes, c.fonctions);
       stock.Lecture1(*c.lec, c.refs);
-    });
+    };
+    if (muet)
+      kvtest::CaptureCout(lit);
+    else
+      lit();
   }
   void Completer() { c.M().Completer(&stock, &lois, &c.fonctions); }
   ElemMeca& Reel() { return dynamic_cast<ElemMeca&>(c.M().Element_LesMaille(2, 1)); }
@@ -233,47 +238,43 @@ TEST(LesMaillagesCompleter, SansDonneesLesElementsRestentCommeLus)
   EXPECT_EQ(d.Reel().LoiDeComportement(), d.lois.PtLoi_abstraite("acier"));
 }
 
-TEST(LesMaillagesCompleter, UneReferenceDeNoeudsArreteAvantToutElement)
+TEST(LesMaillagesCompleter, UneReferenceDeNoeudsRefuseeALaLecture)
 {
+  // the reading refuses the node reference on its record, before any mesh is completed
+  const std::string genre = " : la reference N_x0 est une reference de noeuds (type 1) alors que la section ";
+  const std::string elements = " porte sur des references d'elements (nom commencant par E), fichier calc.info ligne ";
   struct Cas
   {
     std::string donnees, materiaux, message;
   };
-  const std::string fin = "\n LesMaillages::Completer( .... ";
-  const std::string sans = "\n erreur la reference N_x0 ne concerne pas des elements ";
-  const std::string avec = "\n erreur la référence N_x0 ne concerne pas des éléments ";
   const Cas cas[] = {
-      {"dilatation_thermique\nnom_mail= essai N_x0 1.\n", "", sans + fin},
-      {"", "nom_mail= essai N_x0 acier\n", sans + " \n cas des donnees relatives aux lois de comportement " + fin},
-      {"sections\nnom_mail= essai N_x0 1.\n", "", sans + " \n cas des donnees relatives aux sections " + fin},
-      {"variation_section\nnom_mail= essai N_x0 1.\n", "",
-       sans + " \n cas des donnees relatives aux variations de sections " + fin},
-      {"epaisseurs\nnom_mail= essai N_x0 1.\n", "",
-       avec + " \n cas des données relatives aux épaisseurs d'éléments " + fin},
-      {"largeurs\nnom_mail= essai N_x0 1.\n", "", avec + " \n cas des données relatives aux largeurs d'éléments " + fin},
-      {"masse_volumique\nnom_mail= essai N_x0 1.\n", "",
-       avec + " \n cas des données relatives aux masses volumiques " + fin},
+      {"dilatation_thermique\nnom_mail= essai N_x0 1.\n", "", genre + "dilatation_thermique" + elements},
+      {"", "nom_mail= essai N_x0 acier\n",
+       "la ref de materiau = N_x0 n'est pas une reference d'elements (type 1, une reference d'elements a un nom "
+       "commencant par E), fichier calc.info ligne "},
+      {"sections\nnom_mail= essai N_x0 1.\n", "", genre + "sections" + elements},
+      {"variation_section\nnom_mail= essai N_x0 1.\n", "", genre + "variation_section" + elements},
+      {"epaisseurs\nnom_mail= essai N_x0 1.\n", "", genre + "epaisseurs" + elements},
+      {"largeurs\nnom_mail= essai N_x0 1.\n", "", genre + "largeurs" + elements},
+      {"masse_volumique\nnom_mail= essai N_x0 1.\n", "", genre + "masse_volumique" + elements},
       {"hourglass_gestion_\nnom_mail= essai N_x0 STABHOURGLASS_PAR_COMPORTEMENT acier 0.01\n", "",
-       avec + " \n cas des données relatives aux gestions des modes d'hourglass " + fin},
+       genre + "hourglass_gestion_" + elements},
       {"stabilisation_transvers_membrane_biel_\nnom_mail= essai N_x0 STABMEMBRANE_BIEL_PREMIER_ITER "
        "une_valeur_numerique_ 0.1\n",
-       "", avec + " \n cas des données relatives a la stabilisation transversale de membrane ou de biel " + fin},
+       "", genre + "stabilisation_transvers_membrane_biel_" + elements},
       {"repere_anisotropie_\nnom_mail= essai N_x0 rep1 orthonorme_ par_fonction_nD_ x f_rep\n", "",
-       sans + " \n cas des donnees relatives a la definition de repere d'anisotropie " + fin},
+       genre + "repere_anisotropie_" + elements},
+      {"integrale_sur_volume_\nnom_mail= essai N_x0 un_ddl_etendu_ SIG11\n", "",
+       genre + "integrale_sur_volume_" + elements},
+      {"statistique_sur_RefNoeuds_\nnom_mail= essai E_2 un_ddl_etendu_ X1\n", "",
+       " : la reference E_2 est une reference d'elements (type 2) alors que la section statistique_sur_RefNoeuds_ "
+       "porte sur des references de noeuds (nom commencant par N), fichier calc.info ligne "},
   };
   for (const Cas& c : cas)
   {
-    Donnees d(c.donnees, c.materiaux);
-    const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { d.Completer(); });
-    EXPECT_TRUE(r.arrete) << c.message;
-    EXPECT_EQ(r.sortie.substr(0, c.message.size()), c.message);
-    EXPECT_TRUE(Journal().empty()) << c.message;
+    SCOPED_TRACE(c.message);
+    KV_EXPECT_EXCEPTION(Donnees(c.donnees, c.materiaux, false), UtilLecture::ErrNouvelleDonnee, c.message);
   }
-  // the frames sent again check their reference as well
-  Donnees d("repere_anisotropie_\nnom_mail= essai N_x0 rep1 orthonorme_ par_fonction_nD_ x f_rep\n");
-  KV_EXPECT_STOP(d.c.M().Mise_a_jour_repere_anisotropie(&d.stock, &d.c.fonctions),
-                 sans + " \n cas des donnees relatives a la definition de repere d'anisotropie " + fin);
-  EXPECT_TRUE(Journal().empty());
 }
 
 TEST(LesMaillagesCompleter, UnElementQuiRefuseArreteLePassage)

@@ -259,12 +259,16 @@ TEST(MaillageConteneurs, CentreHorsDuMaillageArrete)
     const char* centre;
     const char* message;
   };
+  // each names the record of the centre (line 3 of mvt.info)
   for (const Cas& c : {Cas{"4", "\n *** erreur sur le numero de noeud de centre de rotation = 4 on ne peut pas "
-                                "appliquer la rotation "},
+                                "appliquer la rotation : le noeud 4 du centre (centre_noeud_=) n'existe pas dans le "
+                                "maillage "},
                        Cas{"0", "\n *** erreur sur le numero de noeud de centre de rotation = 0 on ne peut pas "
                                 "appliquer la rotation "},
+                       Cas{"0", ", fichier mvt.info ligne 3"},
                        Cas{"nom_mail= autre 1", "\n *** erreur sur le numero de noeud concerne un autre maillage = "
-                                                "autre cette option n'est pas prise en compte  "}})
+                                                "autre cette option n'est pas prise en compte  "},
+                       Cas{"nom_mail= autre 1", "), fichier mvt.info ligne 3"}})
   {
     Trois m;
     auto lec = Commande(std::string("def_mouvement_solide_initiaux_\nmouvement_solide_\ncentre_noeud_= ") +

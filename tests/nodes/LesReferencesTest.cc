@@ -109,6 +109,25 @@ TEST_F(LectureRefs, ToutesLesSortesParLaPremiereLettre)
   EXPECT_EQ(refs.Reference_suivante(), nullptr);
 }
 
+// The last name of a list, alone before the keyword that ends it, is an empty reference
+// as one before another name is.
+TEST_F(LectureRefs, DernierNomSeulReferenceVide)
+{
+  const std::vector<std::string> noms = {"N_z", "E_z", "F_z", "A_z", "G_z"};
+  for (size_t i = 0; i < noms.size(); ++i)
+  {
+    const std::string& nom = noms[i];
+    const std::string avant = "N_b" + std::to_string(i);
+    SCOPED_TRACE(nom);
+    Lit(avant + " 7 8\n" + nom + "\nTYPE_DE_CALCUL\n");
+    EXPECT_NE(lec->ligne_filtree.find("TYPE_DE_CALCUL"), std::string::npos);
+    ASSERT_TRUE(refs.Existe(nom, 1));
+    EXPECT_EQ(refs.Trouve(nom, 1).Nb_entrees(), 0);
+    EXPECT_NE(sortie.find("WARNING : aucun numero attache a la reference = " + nom), std::string::npos);
+    EXPECT_EQ(V(static_cast<const ReferenceNE&>(refs.Trouve(avant, 1)).Tab_num()), (std::vector<int>{7, 8}));
+  }
+}
+
 TEST_F(LectureRefs, SorteImposeeNoeud)
 {
   Lit("N_x 1 2\nN_y 3\nTYPE_DE_CALCUL\n", "noeud");

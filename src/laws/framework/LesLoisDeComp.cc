@@ -259,6 +259,19 @@ void LesLoisDeComp::LecRef(UtilLecture& entreePrinc, LesReferences& lesRef)
       std::cout << origine_LecRef;
       ErreurLecture(entreePrinc, tampon_LecRef);
     }
+    // a material goes on elements: another kind would be refused only once the meshes are built
+    if (ref->Indic() != 2)
+    {
+      const std::string lieu = Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante());
+      if (ParaGlob::Francais())
+        std::cout << "\n erreur, la ref de materiau = " << nom_ref << " n'est pas une reference d'elements (type "
+                  << ref->Indic() << ", une reference d'elements a un nom commencant par E)" << lieu << " \n";
+      else
+        std::cout << "\n error, the material reference " << nom_ref << " is not a reference of elements (type "
+                  << ref->Indic() << ", a reference of elements has a name beginning with E)" << lieu << " \n";
+      std::cout << origine_LecRef;
+      ErreurLecture(entreePrinc, tampon_LecRef);
+    }
     RefLoi lue(nom_ref, nom_materiau);
     if (ligne.Nom_maillage())
       lue.Change_nom_maillage(*ligne.Nom_maillage());
