@@ -177,8 +177,16 @@ void Algori::Ddl_liberes_apres_lecture(LesMaillages* lesMail, int cas)
 {
   lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
   lesMail->ChangeStatut(cas, LIBRE);
+  Hors_troisiemes_axi(lesMail);
+}
+
+void Algori::Hors_troisiemes_axi(LesMaillages* lesMail)
+{
+  // the statuses read free every component; in axisymmetry the third ones of the positions,
+  // velocities and accelerations are no unknowns, out of service as in the run continued
   if (ParaGlob::AxiSymetrie())
-    lesMail->Inactive_un_ddl_particulier(X3);
+    for (Enum_ddl e : {X3, V3, GAMMA3})
+      lesMail->Inactive_un_ddl_particulier(e);
 }
 
 void Algori::Sortie_increment_converge(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -242,8 +250,7 @@ bool Algori::Retour_apres_echec_increment(LesMaillages* lesMail, LesReferences* 
   lesMail->Libere_Ddl_representatifs_des_physiques(LIBRE);
   if (cas_libere >= 0)
     lesMail->ChangeStatut(cas_libere, LIBRE);
-  if (ParaGlob::AxiSymetrie())
-    lesMail->Inactive_un_ddl_particulier(X3);
+  Hors_troisiemes_axi(lesMail);
   lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
   if (avec_contact)
     lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
