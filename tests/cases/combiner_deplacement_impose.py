@@ -3,7 +3,8 @@ displacement that follows a curve (UX = t): the Newmark part must go on imposing
 static one switched its condition on. Each record of the uninterrupted run holds at the end
 the value of the curve at its time, and runs restarted in the static part and in the dynamic
 one write the same records and end files. In 3D (four hexahedra), in a plane and in
-axisymmetry (four quadrangles)."""
+axisymmetry (four quadrangles), a punch pressed on a base with each contact type, and the
+bar with explicit schemes in place of Newmark's."""
 import os
 import re
 import shutil
@@ -133,6 +134,18 @@ CAS = [
 REPRISES = (2, 5)
 
 
+def explicite(calcul):
+    """The 3D bar with an explicit scheme in place of Newmark's (restarted runs of such a
+    combination are not expected to equal it)."""
+    fichiers, suivi = barre_3d()
+    fichiers["b.info"] = fichiers["b.info"].replace("  dynamique_implicite\n", "  %s\n" % calcul)
+    return fichiers, suivi
+
+
+# the explicit schemes, uninterrupted only
+EXPLICITES = [("3D_" + c, explicite(c)) for c in ("dynamique_explicite_tchamwa", "dynamique_explicite_zhai")]
+
+
 def ddl_du_noeud(chemin, noeud, ddl):
     """{increment: (time, value of the dof of the node of the first mesh)} of every record
     of a restart file after the
@@ -153,7 +166,7 @@ def ddl_du_noeud(chemin, noeud, ddl):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for nom, (fichiers, (bout, ddl, x0, pente)) in CAS:
+    for nom, (fichiers, (bout, ddl, x0, pente)) in CAS + EXPLICITES:
         rep = kv.dossier("combiner_deplacement_impose_" + nom)
         for f, texte in fichiers.items():
             kv.ecrit(os.path.join(rep, f), texte)
@@ -163,7 +176,8 @@ def main():
             continue
         suivi = ddl_du_noeud(os.path.join(rep, "b.BI"), bout, ddl)
         dynamiques = [k for k, (t, _) in suivi.items() if t > 2.5e-4 + 1e-12]
-        ech.verifie(len(dynamiques) >= 10 and abs(suivi[max(suivi)][0] - TEMPSFIN) < 1e-12,
+        # (an explicit step may pass the final time by a fraction of it)
+        ech.verifie(len(dynamiques) >= 10 and abs(suivi[max(suivi)][0] - TEMPSFIN) < 1e-2 * TEMPSFIN,
                     "%s: increments %s" % (nom, sorted(suivi.items())))
         ecarts = ["%d (t= %.17g): %.17g" % (k, t, x) for k, (t, x) in sorted(suivi.items())
                   if abs(x - (x0 + pente * t)) > 1e-9 * x0]
@@ -176,7 +190,7 @@ def main():
             actifs = [sum(1 for mots in complet[k] if mots[:2] == ["Elcontact:", "actif="] and mots[2] != "0")
                       for k in sorted(complet) if k > 0]
             ech.verifie(all(a > 0 for a in actifs), "%s: elements de contact actifs %s" % (nom, actifs))
-        for k in REPRISES:
+        for k in (() if nom in dict(EXPLICITES) else REPRISES):
             rep_k = kv.dossier("combiner_deplacement_impose_%s_%d" % (nom, k))
             for f in list(fichiers) + ["b.BI", "b.PI"]:
                 shutil.copy(os.path.join(rep, f), rep_k)
