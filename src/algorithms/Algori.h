@@ -952,7 +952,7 @@ class Algori
   void Lecture_increment_de_reprise(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
                                     DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*);
   // After a record was read: the dofs of the physics and the members of combination cas
-  // freed, X3 out of service in axisymmetry.
+  // freed, X3, V3 and GAMMA3 out of service in axisymmetry.
   static void Ddl_liberes_apres_lecture(LesMaillages* lesMail, int cas);
   // The record of increment icharge written, the increment listed as converged, then its
   // output during the calculation; the equilibrium counter is stopped meanwhile.

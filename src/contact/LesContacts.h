@@ -239,6 +239,8 @@ class LesContacts
   bool init_contact_fait = false;                 // Init_contact has run
   std::list<Condilineaire> conditions_lineaires;  // returned by ConditionLin
   bool conditions_marquees = false;  // ConditionLin fixed their eliminated unknowns (types 1 and 3)
+  // The unknowns the conditions fixed freed again, once.
+  void Retire_marques();
   List_io<ElContact*> listContact;                // the addresses of liste_contacts
 
   // ---- zones read from the command file

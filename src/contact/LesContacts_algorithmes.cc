@@ -294,6 +294,8 @@ std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
 {
   tempsContact.Mise_en_route_du_comptage();
   Calcul_Nb_contact_actif();
+  // marks of conditions not yet taken off: fixed twice, the unknown would stay fixed
+  Retire_marques();
   conditions_lineaires.clear();
   // the conditions fix the slave's unknown they eliminate for these types only
   const int type = ElContact::Recup_et_mise_a_jour_type_contact();
@@ -321,13 +323,20 @@ std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
 void LesContacts::EffMarque()
 {
   tempsContact.Mise_en_route_du_comptage();
-  // a penalty contact fixed nothing: releasing would take a free unknown below free, a drift
-  // that a restart, which frees every unknown, does not repeat
+  Retire_marques();
+  tempsContact.Arret_du_comptage();
+}
+
+void LesContacts::Retire_marques()
+{
+  // once per marking: a penalty contact fixed nothing, and a second call (the passes of an
+  // increment end with one each) would take a free unknown below free, SOUSLIBRE in the
+  // records, a drift that a restart, which frees every unknown, does not repeat
   if (conditions_marquees)
     for (const Condilineaire& c : conditions_lineaires)
       if (c.Tab_Enum().Taille() > 0 && c.Noe() != nullptr)
         c.Noe()->Change_fixe(c.Tab_Enum()(1), false);
-  tempsContact.Arret_du_comptage();
+  conditions_marquees = false;
 }
 
 void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& cas, bool affiche)

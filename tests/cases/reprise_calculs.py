@@ -741,6 +741,10 @@ CAS = [
      regime_contact),
     ("non_dyna_contact", presse_statique("non_dynamique_avec_contact", 1), autour_du_contact,
      regime_contact),
+    # the conditions of types 1 and 3 fix the unknown they eliminate while they are in force
+    # only: the slave nodes' statuses of the records are those a restart frees
+    ("non_dyna_contact_type_1", presse_statique("non_dyna_contact", 1), premier_contact, regime_premier_contact),
+    ("non_dyna_contact_type_3", presse_statique("non_dyna_contact", 3), premier_contact, regime_premier_contact),
     ("newmark", oscillateur("dynamique_implicite"), (2, 8), None),
     ("newmark_hht", oscillateur("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.1"), (1, 4), None),
     ("newmark_beta_gamma", oscillateur("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  beta_et_gamma= 0.3025 0.6"),

@@ -239,5 +239,8 @@ void AlgoriDynaExpli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, L
   lesMail->Active_un_type_ddl_particulier(GAMMA1);
   MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                     charge, lesCondLim, lesContacts, resultats);
+  // the blocked dofs again: in a combination, a condition another algorithm switched on is
+  // no change of status for this one's steps, the list would keep it left out
+  Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
   tempsMiseAjourAlgo.Arret_du_comptage();
 }

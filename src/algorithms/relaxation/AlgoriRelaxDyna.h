@@ -181,8 +181,6 @@ class AlgoriRelaxDyna : public Algori
                                 const Nb_assemb& casG);
   // The option of recalculation in force (entry 2 while viscous when it exists).
   int Option_recalcul_en_cours();
-  // the third velocity and acceleration of an axisymmetric model out again after a record is read
-  void Hors_axe_apres_lecture(LesMaillages* lesMail);
   // After a reset of the velocities: the free positions and accelerations go back to
   // X_pic and G_pic, those of the last peak of kinetic energy, and the nodes at t+dt
   // receive them; the imposed ones stay.

@@ -52,15 +52,6 @@ void AlgoriRelaxDyna::Indices_bloques(LesMaillages* lesMail, LesReferences* lesR
   G_bloque.Change_taille(n);
 }
 
-void AlgoriRelaxDyna::Hors_axe_apres_lecture(LesMaillages* lesMail)
-{
-  // the record read frees every degree of freedom: in axisymmetry the third velocity and
-  // acceleration stay out of the calculation as the third position does
-  if (ParaGlob::AxiSymetrie())
-    for (Enum_ddl e : {V3, GAMMA3})
-      lesMail->Inactive_un_ddl_particulier(e);
-}
-
 void AlgoriRelaxDyna::Retour_au_pic_energie_cinetique(LesMaillages* lesMail, const Nb_assemb& casX)
 {
   // X_bloque and G_bloque are refilled at the next iteration: they hold the imposed
@@ -200,7 +191,6 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
     Reprise_du_pas_de_temps();
     Gestion_pas_de_temps(true, lesMail, 2);
     Ddl_liberes_apres_lecture(lesMail, cas_combi_ddl);
-    Hors_axe_apres_lecture(lesMail);
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (lesMail->NbEsclave() != 0)
@@ -841,7 +831,6 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                        lesCondLim, lesContacts, resultats, -1, avec_contact))
       {
-        Hors_axe_apres_lecture(lesMail);
         essai_en_cours = false;
         Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
         restart_recent = true;
