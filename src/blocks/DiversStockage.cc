@@ -56,36 +56,17 @@ void Verif_genre(const T& b, const LesReferences& lesRef, Genre_liste genre, con
   const Reference& ref = lesRef.Trouve(b.NomRef(), b.NomMaillage());
   if (ref.Indic() == genre)
     return;
-  static const char* const genres_fr[9] = {"",
-                                           "de noeuds",
-                                           "d'elements",
-                                           "de faces",
-                                           "d'aretes",
-                                           "de noeuds d'elements",
-                                           "de points d'integration d'elements",
-                                           "de points d'integration de faces",
-                                           "de points d'integration d'aretes"};
-  static const char* const genres_en[9] = {"",
-                                           "of nodes",
-                                           "of elements",
-                                           "of faces",
-                                           "of edges",
-                                           "of nodes of elements",
-                                           "of integration points of elements",
-                                           "of integration points of faces",
-                                           "of integration points of edges"};
   const int indic = ref.Indic();
-  const bool connu = indic >= 1 && indic <= 8;
   const std::string lieu = Lieu_de_lecture(entree.Nom_fichier_courant(), entree.Numero_ligne_courante());
   if (ParaGlob::Francais())
     std::cout << "\n erreur en lecture de la section " << motCle << " : la reference " << ref.Nom()
-              << " est une reference " << (connu ? genres_fr[indic] : "") << " (type " << indic
+              << " est une reference " << Reference::Genre_en_clair(indic) << " (type " << indic
               << ") alors que la section " << motCle << " porte sur des references "
               << (genre == kNoeuds ? "de noeuds (nom commencant par N)" : "d'elements (nom commencant par E)") << lieu
               << " \n";
   else
     std::cout << "\n error in reading the section " << motCle << " : the reference " << ref.Nom()
-              << " is a reference " << (connu ? genres_en[indic] : "") << " (type " << indic << ") whereas the section "
+              << " is a reference " << Reference::Genre_en_clair(indic) << " (type " << indic << ") whereas the section "
               << motCle << " takes references "
               << (genre == kNoeuds ? "of nodes (name beginning with N)" : "of elements (name beginning with E)") << lieu
               << " \n";

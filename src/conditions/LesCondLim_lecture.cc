@@ -67,24 +67,6 @@ bool LitSection(UtilLecture& entreePrinc, LesReferences& lesRef, const Section& 
 void VerifReferenceDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesRef, const DdlLim& cond,
                             const Section& s, const std::string& lieu)
 {
-  static const char* const genres_fr[9] = {"",
-                                           "de noeuds",
-                                           "d'elements",
-                                           "de faces",
-                                           "d'aretes",
-                                           "de noeuds d'elements",
-                                           "de points d'integration d'elements",
-                                           "de points d'integration de faces",
-                                           "de points d'integration d'aretes"};
-  static const char* const genres_en[9] = {"",
-                                           "of nodes",
-                                           "of elements",
-                                           "of faces",
-                                           "of edges",
-                                           "of nodes of elements",
-                                           "of integration points of elements",
-                                           "of integration points of faces",
-                                           "of integration points of edges"};
   {
     const Reference& ref = lesRef.Trouve(cond.NomRef(), cond.NomMaillage());
     const int indic = ref.Indic();
@@ -100,15 +82,14 @@ void VerifReferenceDeNoeuds(UtilLecture& entreePrinc, const LesReferences& lesRe
     }
     if (indic == 1 || (indic == 4 && cond.TypeDeCL() == TANGENTE_CL))
       return;
-    const bool connu = indic >= 1 && indic <= 8;
     if (ParaGlob::Francais())
       std::cout << "\n erreur en lecture de la section " << s.motCle << " : la reference " << ref.Nom()
-                << " est une reference " << (connu ? genres_fr[indic] : "") << " (type " << indic
+                << " est une reference " << Reference::Genre_en_clair(indic) << " (type " << indic
                 << ") alors que les conditions de la section " << s.motCle
                 << " portent sur des references de noeuds (nom commencant par N)";
     else
       std::cout << "\n error in reading the section " << s.motCle << " : the reference " << ref.Nom()
-                << " is a reference " << (connu ? genres_en[indic] : "") << " (type " << indic
+                << " is a reference " << Reference::Genre_en_clair(indic) << " (type " << indic
                 << ") whereas the conditions of the section " << s.motCle
                 << " take references of nodes (name beginning with N)";
     std::cout << lieu << "\n";

@@ -339,3 +339,28 @@ void Reference::LitNumeros(std::istream& ent, Tableau<int>& tab)
     if (lus(i) < 1) ErreurLectureBaseInfo("numero impossible " + std::to_string(lus(i)));
   tab = lus;
 }
+
+const char* Reference::Genre_en_clair(int indic)
+{
+  static const char* const genres_fr[9] = {"",
+                                           "de noeuds",
+                                           "d'elements",
+                                           "de faces",
+                                           "d'aretes",
+                                           "de noeuds d'elements",
+                                           "de points d'integration d'elements",
+                                           "de points d'integration de faces",
+                                           "de points d'integration d'aretes"};
+  static const char* const genres_en[9] = {"",
+                                           "of nodes",
+                                           "of elements",
+                                           "of faces",
+                                           "of edges",
+                                           "of nodes of elements",
+                                           "of integration points of elements",
+                                           "of integration points of faces",
+                                           "of integration points of edges"};
+  if (indic < 1 || indic > 8)
+    return "";
+  return ParaGlob::Francais() ? genres_fr[indic] : genres_en[indic];
+}

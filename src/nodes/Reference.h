@@ -57,6 +57,9 @@ class Reference
 
   // Section keywords that end a list of references (built on first use, never destroyed).
   static MotCle& motCle();
+  // The kind of a reference in words, for messages ("de noeuds", "of nodes"...), in the
+  // language of the run; "" for an unknown kind.
+  static const char* Genre_en_clair(int indic);
 
  protected:
   std::string nom_reference;  // name; its first letter gives the kind in text files
