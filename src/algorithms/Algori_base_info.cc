@@ -914,6 +914,26 @@ void Algori::Lecture_variation_precedente(std::istream& ent, const LesMaillages&
   dt_variation_de_reprise = n > 0 ? dt : -1.;
 }
 
+namespace
+{
+// Per-node values read from a record put at each node's place in today's numbering of the
+// assembly cas; the other entries of v are 0.
+void Aux_positions_des_noeuds(const std::list<std::pair<Noeud*, Vecteur>>& valeurs, int cas, Vecteur& v)
+{
+  v.Zero();
+  for (const auto& [noe, d] : valeurs)
+  {
+    if (!(noe->Existe_ici(X1) && noe->En_service(X1)))
+      continue;
+    const int s = noe->PosiAssemb(cas);
+    if (s < 0 || s + d.Taille() > v.Taille())
+      continue;
+    for (int k = 1; k <= d.Taille(); ++k) v(s + k) = d(k);
+  }
+}
+}  // namespace
+
+
 bool Algori::Reprise_variation_precedente()
 {
   Vecteur* v = Variation_increment_precedent();
@@ -926,16 +946,7 @@ bool Algori::Reprise_variation_precedente()
   }
   // at the nodes' positions of today's numbering
   const int cas = assemblage_principal->Nb_cas_assemb().n;
-  v->Zero();
-  for (const auto& [noe, d] : variation_de_reprise)
-  {
-    if (!(noe->Existe_ici(X1) && noe->En_service(X1)))
-      continue;
-    const int s = noe->PosiAssemb(cas);
-    if (s < 0 || s + d.Taille() > v->Taille())
-      continue;
-    for (int k = 1; k <= d.Taille(); ++k) (*v)(s + k) = d(k);
-  }
+  Aux_positions_des_noeuds(variation_de_reprise, cas, *v);
   variation_de_reprise.clear();
   delta_t_precedent = dt;
   return true;
@@ -997,16 +1008,7 @@ std::vector<std::string> Algori::Reprise_etats_pas_precedent()
       {
         if (nom_lu != nom)
           continue;
-        v->Zero();
-        for (const auto& [noe, d] : valeurs)
-        {
-          if (!(noe->Existe_ici(X1) && noe->En_service(X1)))
-            continue;
-          const int s = noe->PosiAssemb(cas);
-          if (s < 0 || s + d.Taille() > v->Taille())
-            continue;
-          for (int k = 1; k <= d.Taille(); ++k) (*v)(s + k) = d(k);
-        }
+        Aux_positions_des_noeuds(valeurs, cas, *v);
         repris.push_back(nom);
       }
   }
