@@ -62,6 +62,9 @@ class Charge
   // Whether the tries made reach MAX_ESSAI_INCRE, whatever the time (Fin answers 1 first
   // at the final time, even that of a try that failed).
   bool Essais_epuises() const;
+  // One more try of the current increment, made without a new step (a contact
+  // re-analysis that repeats the same increment).
+  void Compte_essai() { compteur_essai_increment++; }
   // Divides the time step by facteur; false (step unchanged) when the new step is outside
   // the bounds, below the floor (ParaAlgoControle::Deltat_plancher) or lost in the rounding
   // of the current time.

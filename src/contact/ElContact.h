@@ -109,6 +109,10 @@ class ElContact
   // True when the slave node touches the master boundary; then Mtdt is the contact point.
   // init: the element is being created (records phi_theta_0 and the initial boundary).
   bool Contact(bool init = true);
+  // Creation on a node that lies already inside the master: the contact point is the
+  // node's normal projection on the boundary, whatever its path. False when the
+  // projection falls off the boundary (beyond the accuracy of the point on it).
+  bool Contact_par_projection();
   // Direction of the slave node's path; test and type_trajectoire_tdt get its kind.
   Coordonnee Trajectoire(int& test);
   // Point of the boundary met by the path of direction V (dimension 0 when none).
@@ -133,7 +137,9 @@ class ElContact
   void TversTdt();
   // Follows the contact point: 0 lost, 1 on the boundary, -1 outside it and its
   // neighbours, 2 moved to a neighbour. Kinematic types move the slave node onto it.
-  int Actualisation();
+  // converge: the positions are those of a balanced state, where a node that presses
+  // past an outer edge of its face may pass to a neighbour within the face's margin.
+  int Actualisation(bool converge = false);
   // Separation test: true when the element must be released; updates N and the count of
   // successive separations.
   bool Decol();

@@ -627,4 +627,17 @@ bool ElContact::Contact(bool init)
   return fin(elfront->BonCote_tdt(Xtdt, m)) ? accepte(M) : false;
 }
 
+bool ElContact::Contact_par_projection()
+{
+  ElFrontiere* B = elfront->Eleme();
+  Coordonnee M(noeud->Coord2()->Dimension());
+  if (!B->Projection_normale(*noeud->Coord2(), M))
+    return false;
+  phi_theta_0 = B->Phi();
+  if (elfront_initiale == nullptr)
+    elfront_initiale = new Front(*elfront);
+  Mtdt = M;
+  return true;
+}
+
 Coordonnee ElContact::Normale_courante_noeud() const { return Normale_au_noeud(tabNoeud(2)); }

@@ -259,6 +259,22 @@ double Marge_bord(const ParaAlgoControle& pa, double prec)
   return std::max(prec, pa.Extra_boite_prelocalisation() - 1.);
 }
 
+// How far the current point of B lies off it, in its coordinates (0 on it): the least
+// tolerance that InSurf accepts, to a relative 1e-6.
+double Exces_bord(const ElFrontiere& B)
+{
+  if (B.InSurf(0.))
+    return 0.;
+  double bas = 0., haut = 1.;
+  while (!B.InSurf(haut) && haut < 1e6) haut *= 2.;
+  while (haut - bas > 1e-6 * haut)
+  {
+    const double milieu = 0.5 * (bas + haut);
+    (B.InSurf(milieu) ? haut : bas) = milieu;
+  }
+  return haut;
+}
+
 }  // namespace
 
 bool ElContact::Appuie() const
@@ -313,7 +329,7 @@ void ElContact::Passe_sur(const Front& f, int i, int niveau, bool message_avant)
   }
 }
 
-int ElContact::Actualisation()
+int ElContact::Actualisation(bool converge)
 {
   const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const int niveau = Permet_affichage();
@@ -576,6 +592,37 @@ int ElContact::Actualisation()
         {
           passe_sur(*voisin, 0, true);
           r = 2;
+        }
+      }
+      // No face holds the node's point strictly: a neighbour that holds it within the
+      // accuracy of a point on a face takes it (a node sliding along an outer edge of the
+      // master meets the next face off its border by the rounding of its path along the
+      // normal of the face it leaves)
+      // or, in a balanced state while the node presses, within the margin of a face past
+      // an outer edge, when it lies less far off that face than off its own (it is not
+      // sent back)
+      if (r == -1 && mitoyens != nullptr && Au_dela_de_sa_marge())
+      {
+        const bool appuie = converge && Appuie();
+        const double exces = Exces_bord(*B);
+        for (int i = 1; i <= mitoyens->Taille() && r == -1; i++)
+        {
+          Front* Fi = (*mitoyens)(i);
+          if (Fi->Angle_mort())
+            continue;
+          ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
+          const Coordonnee P = T.Intersection(V, true, true);
+          const ElFrontiere& Bi = *T.Elfront()->Eleme();
+          if (P.Dimension() != 0 &&
+              (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) ||
+               (appuie && Bi.InSurf(Marge_bord(pa, prec)) && Exces_bord(Bi) < exces)))
+          {
+            M = P;
+            le_long_de_V = true;
+            voisin = std::make_unique<Front>(*T.Elfront());
+            passe_sur(*voisin, i, true);
+            r = 2;
+          }
         }
       }
       // No neighbour takes the node: past the face (an outer edge of the master) by less

@@ -61,6 +61,9 @@ LesContacts::LesContacts(const LesContacts& a)
     code_collage(a.code_collage),
     noeuds_relaches(a.noeuds_relaches),
     noeuds_relaches_t(a.noeuds_relaches_t),
+    relaches_hors_marge(a.relaches_hors_marge),
+    relaches_hors_marge_t(a.relaches_hors_marge_t),
+    noeuds_repris(a.noeuds_repris),
     nb_maillages_esclaves(a.nb_maillages_esclaves),
     nb_maillages_maitres(a.nb_maillages_maitres),
     noms_maillages(a.noms_maillages)

@@ -134,6 +134,18 @@ class LesContacts
   virtual bool Nouveau(double dep_max);
   // Erases the inactive elements; true when something was erased.
   virtual bool SuppressionDefinitiveElemInactif();
+  // Check of a converged increment before it is kept: every slave node carried by no
+  // active element of its zone is tested against every master boundary of the zone; one
+  // that lies inside a master element, deeper than the accuracy of the point on its face
+  // (PRECISION_PT_SUR_FRONTIERE), gets an element on the nearest such face, its point the
+  // node's projection. Returns the number of nodes so taken (the increment is then
+  // computed again with them).
+  int Reprise_noeuds_dedans();
+  // Nodes taken by the last check, or taken again by the last search after their release
+  // within the same increment: a re-analysis they cause counts as a try of the increment.
+  const std::vector<const Noeud*>& Noeuds_repris() const { return noeuds_repris; }
+  // The stop on the count of tries, when those nodes caused it: names them.
+  void Signale_noeuds_repris() const;
   // Releases the glued nodes that separate; true when any was released.
   virtual bool RelachementNoeudcolle();
   // At a balance: releases the (not glued) slave nodes whose point lies past the margin of
@@ -275,6 +287,11 @@ class LesContacts
   // they penetrate a face (not owned).
   std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches;
   std::map<const Noeud*, std::pair<const Element*, int> > noeuds_relaches_t;  // at t
+  // nodes released past the margin of their face (off an outer edge): taken again only
+  // once inside a master element; at t
+  std::map<const Noeud*, std::pair<const Element*, int> > relaches_hors_marge;
+  std::map<const Noeud*, std::pair<const Element*, int> > relaches_hors_marge_t;
+  std::vector<const Noeud*> noeuds_repris;             // see Noeuds_repris
   // no search has been made yet: the next is that of the starting geometry
   bool premiere_recherche = true;
   int nb_maillages_esclaves = 0;

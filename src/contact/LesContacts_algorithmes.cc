@@ -35,7 +35,7 @@ bool LesContacts::Actualisation(int choix)
     ElContact& E = *it;
     if (E.Actif() == 0)
       continue;
-    const int r = E.Actualisation();
+    const int r = E.Actualisation(choix == 0);
     couplages_nouveaux = couplages_nouveaux || r == 2;
     ElContact* D = r == 2 ? Element_contact_deja_present(it) : nullptr;
     const bool perdu = r == 0 || (r < 0 && choix == 0 && !E.Collant());
@@ -217,6 +217,12 @@ bool LesContacts::Relachement_hors_marge()
   for (ElContact& E : liste_contacts)
     if (E.Actif() != 0 && !E.Collant() && E.Au_dela_de_sa_marge())
     {
+      // a neighbour that takes the node within its margin keeps it in contact
+      if (E.Actualisation(true) == 2 && !E.Au_dela_de_sa_marge())
+      {
+        relache = true;
+        continue;
+      }
       if (niveau > 0 && E.Appuie())
       {
         std::cout << "\n *** attention, le noeud esclave " << E.Const_Esclave()->Num_noeud() << " du maillage "
@@ -225,6 +231,7 @@ bool LesContacts::Relachement_hors_marge()
                   << "): il est sorti de la face ";
         E.Affiche(1);
       }
+      relaches_hors_marge[E.Const_Esclave()] = {E.Elfront()->PtEI(), E.Elfront()->Num_frontiere()};
       E.Met_Inactif();
       relache = true;
     }
@@ -235,6 +242,8 @@ void LesContacts::TdtversT()
 {
   for (ElContact& e : liste_contacts) e.TdtversT();
   noeuds_relaches_t = noeuds_relaches;
+  relaches_hors_marge_t = relaches_hors_marge;
+  noeuds_repris.clear();
   contacts_nouveaux.clear();
   contacts_effaces.clear();
 }
@@ -283,6 +292,8 @@ void LesContacts::TversTdt()
   // the elements, active or not, and the nodes released, as they were at t
   for (ElContact& e : liste_contacts) e.TversTdt();
   noeuds_relaches = noeuds_relaches_t;
+  relaches_hors_marge = relaches_hors_marge_t;
+  noeuds_repris.clear();
   Synchronise();
   Calcul_Nb_contact_actif();
   if (ParaGlob::NiveauImpression() > 4 || Permet_affichage() > 4)

@@ -309,6 +309,12 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
 
 bool LesContacts::Reprise_admise(ElContact& c) const
 {
+  // released off an outer edge: the face's plane goes on past it, and the node, still
+  // below that plane, would be taken there again at each pass; it is taken once inside a
+  // master element only
+  if (relaches_hors_marge.count(c.Const_Esclave()) != 0 &&
+      c.Elfront()->PtEI()->Interne_tdt(*c.Const_Esclave()->Coord2(), nullptr) < 1)
+    return false;
   const auto r = noeuds_relaches.find(c.Const_Esclave());
   if (r == noeuds_relaches.end())
     return true;
@@ -357,13 +363,23 @@ bool LesContacts::Reprise_admise(ElContact& c) const
 
 void LesContacts::Fin_des_relachements()
 {
-  for (auto r = noeuds_relaches.begin(); r != noeuds_relaches.end();)
-  {
-    bool repris = false;
-    if (const std::list<Iter>* liste = Liste_du_noeud(r->first))
-      for (const Iter& it : *liste) repris = repris || it->Actif() != 0;
-    r = repris ? noeuds_relaches.erase(r) : std::next(r);
-  }
+  // a node released within the increment and taken again: a release and retake that may
+  // repeat, counted by the calculation
+  auto fin = [this](std::map<const Noeud*, std::pair<const Element*, int> >& relaches,
+                    const std::map<const Noeud*, std::pair<const Element*, int> >& relaches_t) {
+    for (auto r = relaches.begin(); r != relaches.end();)
+    {
+      bool repris = false;
+      if (const std::list<Iter>* liste = Liste_du_noeud(r->first))
+        for (const Iter& it : *liste) repris = repris || it->Actif() != 0;
+      if (repris && relaches_t.count(r->first) == 0 &&
+          std::find(noeuds_repris.begin(), noeuds_repris.end(), r->first) == noeuds_repris.end())
+        noeuds_repris.push_back(r->first);
+      r = repris ? relaches.erase(r) : std::next(r);
+    }
+  };
+  fin(noeuds_relaches, noeuds_relaches_t);
+  fin(relaches_hors_marge, relaches_hors_marge_t);
 }
 
 bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
@@ -482,6 +498,132 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
   return resultat;
 }
 
+int LesContacts::Reprise_noeuds_dedans()
+{
+  tempsContact.Mise_en_route_du_comptage();
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
+  const int niveau = Permet_affichage();
+  const int nz = Nb_zones();
+  const int dim = ParaGlob::Dimension();
+  int nb_repris = 0;
+  bool grilles_faites = false;
+  for (int k = 1; k <= nb_maillages_esclaves; ++k)
+    for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
+    {
+      const Tableau<Noeud*>& tn = noeuds_esclaves(k)(z);
+      for (int m = 1; m <= tn.Taille(); ++m)
+      {
+        Noeud* X = tn(m);
+        std::list<Iter>* liste = Liste_du_noeud(X);
+        bool porte = false;
+        if (liste != nullptr)
+          for (const Iter& it : *liste) porte = porte || (it->Actif() != 0 && it->Const_Num_zone_contact() == z);
+        if (porte)
+          continue;
+        if (!grilles_faites)
+        {
+          Mise_a_jour_boite_encombrement_element_contenant_front();
+          Construction_grilles(true, 0.);
+          grilles_faites = true;
+        }
+        GrilleFrontieres& g = grilles[static_cast<std::size_t>(z - 1)];
+        const Coordonnee& P = *X->Coord2();
+        Front* retenu = nullptr;
+        double d_retenu = 0.;
+        for (int r : g.Candidats(P, 0.))
+        {
+          Front& F = *g.Frontiere(r);
+          Element* el = F.PtEI();
+          if (Element_contient_noeud(el, X) ||
+              (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(el->Id_geometrie()) != VOLUME))
+            continue;
+          const int interne = el->Interne_tdt(P, nullptr);
+          if (interne < 1)
+            continue;
+          ElFrontiere& B = *F.Eleme();
+          Coordonnee M(P.Dimension());
+          if (!B.Projection_normale(P, M))
+            continue;
+          // past the face, on the element's side, deeper than the accuracy of a point on it
+          const double d = (P - M).Norme();
+          double cote = 0.;
+          if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || F.BonCote_tdt(P, cote))
+            continue;
+          // on the element's boundary only (a side shared with the next element, an outer
+          // side), the node is inside the master when it is nearer the face than the centre
+          if (interne != 1)
+          {
+            const Tableau<Noeud*>& ne = el->Tab_noeud_const();
+            Coordonnee G(P.Dimension());
+            for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+            G /= static_cast<double>(ne.Taille());
+            if ((G - M).Norme() <= d)
+              continue;
+          }
+          if (retenu == nullptr || d < d_retenu)
+          {
+            retenu = &F;
+            d_retenu = d;
+          }
+        }
+        if (retenu == nullptr)
+          continue;
+        *num_noeud_courant = X->Num_noeud();
+        *num_element_courant = retenu->PtEI()->Num_elt_const();
+        ElContact candidat(retenu, X, fonctions_pilotage, retenu, code_collage(k)(z)(m));
+        candidat.Num_zone_contact() = z;
+        candidat.Change_lissage_normale(lissage_zone.Taille() >= z ? lissage_zone(z) : 0);
+        if (!candidat.Contact_par_projection())
+          continue;
+        // the node's inactive elements of the zone give way to the new one
+        if (liste != nullptr)
+        {
+          std::vector<Iter> inactifs;
+          for (const Iter& it : *liste)
+            if (it->Const_Num_zone_contact() == z)
+              inactifs.push_back(it);
+          for (const Iter& it : inactifs) Efface(it, " LesContacts::Reprise_noeuds_dedans(.. \n");
+        }
+        const Iter it = Insere(candidat);
+        nb_repris++;
+        if (std::find(noeuds_repris.begin(), noeuds_repris.end(), X) == noeuds_repris.end())
+          noeuds_repris.push_back(X);
+        if (niveau > 0)
+        {
+          std::cout << "\n *** attention, le noeud esclave " << X->Num_noeud() << " du maillage " << X->Num_Mail()
+                    << " est a l'interieur de l'element maitre " << retenu->PtEI()->Num_elt_const()
+                    << " du maillage " << Maillage_elem(retenu->PtEI()) << " (a " << d_retenu
+                    << " de sa frontiere " << retenu->Num_frontiere()
+                    << ") sans element de contact : il est repris, l'increment est refait ";
+          if (niveau > 3)
+          {
+            std::cout << "\n ";
+            Ligne_creation(*it, code_collage(k)(z)(m), z);
+          }
+        }
+      }
+    }
+  if (nb_repris > 0)
+  {
+    Fin_des_relachements();
+    Synchronise();
+  }
+  tempsContact.Arret_du_comptage();
+  return nb_repris;
+}
+
+void LesContacts::Signale_noeuds_repris() const
+{
+  if (noeuds_repris.empty())
+    return;
+  std::cout << "\n *** contact : l'increment est refait sans fin, les noeuds esclaves suivants sont repris a chaque"
+            << " passe apres avoir ete relaches ou laisses a l'interieur du maitre :";
+  for (const Noeud* n : noeuds_repris)
+    std::cout << "\n   noeud " << n->Num_noeud() << " du maillage " << n->Num_Mail() << " ("
+              << noms_maillages(n->Num_Mail()) << "), position " << *n->Coord2();
+  std::cout << std::endl;
+}
+
 bool LesContacts::Nouveau_dans_iterations()
 {
   tempsContact.Mise_en_route_du_comptage();
@@ -553,6 +695,7 @@ bool LesContacts::Nouveau(double d)
   tempsContact.Mise_en_route_du_comptage();
   const int niveau = Permet_affichage();
   bool resultat = false;
+  noeuds_repris.clear();
   const std::size_t nb_nouveaux_debut = contacts_nouveaux.size();
   if (niveau > 3)
     std::cout << "\n"

@@ -430,10 +430,16 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     if (Pilotage_fin_iteration_implicite(compteur) && !pa.EtatSortieEquilibreGlobal())
     {
       increment_en_echec = false;
-      if (avec_contact && lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt()))
+      // new contacts, or a slave node inside a master with no element (no increment is
+      // kept so): the increment is computed again with their elements
+      if (avec_contact &&
+          (lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt()) || lesContacts->Reprise_noeuds_dedans() > 0))
       {
-        // the increment is computed again with the new contact elements
         nouvel_increment = false;
+        // a pass caused by nodes inside, or by nodes released and taken back within the
+        // increment, is one more try: a cycle of them ends on MAX_ESSAI_INCRE
+        if (!lesContacts->Noeuds_repris().empty())
+          charge->Compte_essai();
       }
       else
       {
@@ -486,6 +492,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   // committed increment, the state that the meshes hold
   if (essai_en_cours)
     charge->Precedant(false);
+  if (avec_contact && fin_chargement == 3 && !nouvel_increment)
+    lesContacts->Signale_noeuds_repris();
   Bilan_fin_des_increments(*charge, fin_chargement, arret, increment_en_echec);
   --icharge;
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
