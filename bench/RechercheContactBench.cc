@@ -290,6 +290,47 @@ void Mesure(benchmark::State& state, bool litteral)
   state.counters["us/nlogn"] = best.secondes * 1e6 / (n * std::log(n));
 }
 
+// The check that a converged increment makes before it is kept (Reprise_noeuds_dedans),
+// after the search: the slave nodes that no element carries (the top layer of the slave
+// block, half of them) are tested against the faces of the zone; none lies inside, none is
+// taken. Best of several runs; the counter "recherche" is the best time of the search
+// alone, on the same manager, for the ratio of the two.
+void BM_ControleDedans(benchmark::State& state)
+{
+  const int m = static_cast<int>(state.range(0));
+  Modele& mo = Modele_de(m);
+  const Signature attendu = Une_recherche(mo, mo.grille);
+  Silence silence;
+  std::unique_ptr<LesContacts> lc = Gestionnaire(mo, mo.grille);
+  double controle = 0., recherche = 0.;
+  int repris = 0;
+  for (auto _ : state)
+  {
+    for (int r = 0; r < 10; ++r)
+    {
+      auto debut = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(lc->DefElemCont(0.));
+      const double t1 = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+      debut = std::chrono::steady_clock::now();
+      repris += lc->Reprise_noeuds_dedans();
+      const double t2 = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+      benchmark::ClobberMemory();
+      lc->TversTdt();
+      recherche = r == 0 ? t1 : std::min(recherche, t1);
+      controle = r == 0 ? t2 : std::min(controle, t2);
+    }
+    state.SetIterationTime(controle);
+  }
+  if (repris != 0)
+  {
+    state.SkipWithError("le controle a repris des noeuds qui ne sont pas dans le maitre");
+    return;
+  }
+  state.counters["n"] = mo.n_esclaves;
+  state.counters["recherche_ms"] = recherche * 1e3;
+  state.counters["controle/recherche"] = controle / recherche;
+}
+
 void BM_RechercheGrille(benchmark::State& state) { Mesure(state, false); }
 void BM_RechercheLitterale(benchmark::State& state) { Mesure(state, true); }
 
@@ -300,6 +341,13 @@ BENCHMARK(BM_RechercheGrille)
     ->Arg(39)
     ->Arg(71)
     ->Arg(125)
+    ->Arg(224)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK(BM_ControleDedans)
+    ->Arg(22)
+    ->Arg(71)
     ->Arg(224)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

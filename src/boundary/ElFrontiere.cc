@@ -344,6 +344,11 @@ bool MemesNoeudsParTranches(const Tableau<Noeud*>& a, const Tableau<Noeud*>& b, 
 
 bool ElFrontiere::Projection_normale(const Coordonnee& M, Coordonnee& P)
 {
+  return Projection_normale(M, P, ParaAlgoControle::EnVigueur().PointInternePrecThetaiInterne());
+}
+
+bool ElFrontiere::Projection_normale(const Coordonnee& M, Coordonnee& P, double tolerance)
+{
   if (TypeFrontiere() == "FrontPointF")
   {
     P = Position_la_plus_recente(*tabNoeud(1));
@@ -368,7 +373,7 @@ bool ElFrontiere::Projection_normale(const Coordonnee& M, Coordonnee& P)
     diff = (M2 - M1).Norme();
     compteur++;
   } while (compteur <= nbmax && diff >= prec);
-  if (!InSurf(para.PointInternePrecThetaiInterne()))
+  if (!InSurf(tolerance))
     return false;
   P = M2;
   return true;

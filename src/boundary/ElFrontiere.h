@@ -125,6 +125,8 @@ class ElFrontiere
   // reached; true when the point found lies in the element (P set), false otherwise (P
   // untouched). The point kind gives its node's position.
   bool Projection_normale(const Coordonnee& M, Coordonnee& P);
+  // The same, the point found accepted within the tolerance given on the local coordinates.
+  bool Projection_normale(const Coordonnee& M, Coordonnee& P, double tolerance);
   // Whether M lies in the box, bounds included; a point of another dimension stops.
   bool In_boite_emcombrement(const Coordonnee& M) const;
   // Box corners (lower, upper).

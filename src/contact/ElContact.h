@@ -111,8 +111,8 @@ class ElContact
   bool Contact(bool init = true);
   // Creation on a node that lies already inside the master: the contact point is the
   // node's normal projection on the boundary, whatever its path. False when the
-  // projection falls off the boundary (beyond the accuracy of the point on it).
-  bool Contact_par_projection();
+  // projection falls off the boundary by more than tolerance (on its local coordinates).
+  bool Contact_par_projection(double tolerance);
   // Direction of the slave node's path; test and type_trajectoire_tdt get its kind.
   Coordonnee Trajectoire(int& test);
   // Point of the boundary met by the path of direction V (dimension 0 when none).

@@ -627,11 +627,11 @@ bool ElContact::Contact(bool init)
   return fin(elfront->BonCote_tdt(Xtdt, m)) ? accepte(M) : false;
 }
 
-bool ElContact::Contact_par_projection()
+bool ElContact::Contact_par_projection(double tolerance)
 {
   ElFrontiere* B = elfront->Eleme();
   Coordonnee M(noeud->Coord2()->Dimension());
-  if (!B->Projection_normale(*noeud->Coord2(), M))
+  if (!B->Projection_normale(*noeud->Coord2(), M, tolerance))
     return false;
   phi_theta_0 = B->Phi();
   if (elfront_initiale == nullptr)

@@ -64,6 +64,7 @@ LesContacts::LesContacts(const LesContacts& a)
     relaches_hors_marge(a.relaches_hors_marge),
     relaches_hors_marge_t(a.relaches_hors_marge_t),
     noeuds_repris(a.noeuds_repris),
+    repris_increment(a.repris_increment),
     nb_maillages_esclaves(a.nb_maillages_esclaves),
     nb_maillages_maitres(a.nb_maillages_maitres),
     noms_maillages(a.noms_maillages)

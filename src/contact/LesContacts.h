@@ -292,6 +292,7 @@ class LesContacts
   std::map<const Noeud*, std::pair<const Element*, int> > relaches_hors_marge;
   std::map<const Noeud*, std::pair<const Element*, int> > relaches_hors_marge_t;
   std::vector<const Noeud*> noeuds_repris;             // see Noeuds_repris
+  std::vector<const Noeud*> repris_increment;          // every such node of the increment
   // no search has been made yet: the next is that of the starting geometry
   bool premiere_recherche = true;
   int nb_maillages_esclaves = 0;
@@ -353,6 +354,8 @@ class LesContacts
   // called once the search is over, so that only faces a released node penetrates compete
   // for it.
   void Fin_des_relachements();
+  // Records n among the nodes taken again (Noeuds_repris) and those of the increment.
+  void Note_reprise(const Noeud* n);
   // Whether n is a slave node released by the kinematic types.
   bool Relache(const Noeud* n) const { return noeuds_relaches.count(n) != 0; }
   // Creation line of DefElemCont.

@@ -231,7 +231,11 @@ bool LesContacts::Relachement_hors_marge()
                   << "): il est sorti de la face ";
         E.Affiche(1);
       }
-      relaches_hors_marge[E.Const_Esclave()] = {E.Elfront()->PtEI(), E.Elfront()->Num_frontiere()};
+      // (a penalty element, which holds no node onto the face, takes it back on the face's
+      // plane as it comes back, at a depth its factor can bear)
+      const int type = ElContact::Recup_et_mise_a_jour_type_contact();
+      if (type == 1 || type == 3)
+        relaches_hors_marge[E.Const_Esclave()] = {E.Elfront()->PtEI(), E.Elfront()->Num_frontiere()};
       E.Met_Inactif();
       relache = true;
     }
@@ -244,6 +248,7 @@ void LesContacts::TdtversT()
   noeuds_relaches_t = noeuds_relaches;
   relaches_hors_marge_t = relaches_hors_marge;
   noeuds_repris.clear();
+  repris_increment.clear();
   contacts_nouveaux.clear();
   contacts_effaces.clear();
 }
@@ -294,6 +299,7 @@ void LesContacts::TversTdt()
   noeuds_relaches = noeuds_relaches_t;
   relaches_hors_marge = relaches_hors_marge_t;
   noeuds_repris.clear();
+  repris_increment.clear();
   Synchronise();
   Calcul_Nb_contact_actif();
   if (ParaGlob::NiveauImpression() > 4 || Permet_affichage() > 4)

@@ -372,9 +372,8 @@ void LesContacts::Fin_des_relachements()
       bool repris = false;
       if (const std::list<Iter>* liste = Liste_du_noeud(r->first))
         for (const Iter& it : *liste) repris = repris || it->Actif() != 0;
-      if (repris && relaches_t.count(r->first) == 0 &&
-          std::find(noeuds_repris.begin(), noeuds_repris.end(), r->first) == noeuds_repris.end())
-        noeuds_repris.push_back(r->first);
+      if (repris && relaches_t.count(r->first) == 0)
+        Note_reprise(r->first);
       r = repris ? relaches.erase(r) : std::next(r);
     }
   };
@@ -507,6 +506,9 @@ int LesContacts::Reprise_noeuds_dedans()
   const int dim = ParaGlob::Dimension();
   int nb_repris = 0;
   bool grilles_faites = false;
+  // past an outer edge of its face, a node that presses keeps its contact within the
+  // margin of the face's box: the same margin, on the face's coordinates
+  const double marge = std::max(pa.PointInternePrecThetaiInterne(), pa.Extra_boite_prelocalisation() - 1.);
   for (int k = 1; k <= nb_maillages_esclaves; ++k)
     for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
     {
@@ -538,16 +540,18 @@ int LesContacts::Reprise_noeuds_dedans()
               (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(el->Id_geometrie()) != VOLUME))
             continue;
           const int interne = el->Interne_tdt(P, nullptr);
-          if (interne < 1)
-            continue;
           ElFrontiere& B = *F.Eleme();
           Coordonnee M(P.Dimension());
-          if (!B.Projection_normale(P, M))
+          if (!B.Projection_normale(P, M, marge))
             continue;
           // past the face, on the element's side, deeper than the accuracy of a point on it
           const double d = (P - M).Norme();
           double cote = 0.;
           if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || F.BonCote_tdt(P, cote))
+            continue;
+          // outside the element, the node is inside the master only past an outer edge of
+          // the face, within its margin, no deeper than that margin on the face's size
+          if (interne < 1 && (B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
             continue;
           // on the element's boundary only (a side shared with the next element, an outer
           // side), the node is inside the master when it is nearer the face than the centre
@@ -573,7 +577,7 @@ int LesContacts::Reprise_noeuds_dedans()
         ElContact candidat(retenu, X, fonctions_pilotage, retenu, code_collage(k)(z)(m));
         candidat.Num_zone_contact() = z;
         candidat.Change_lissage_normale(lissage_zone.Taille() >= z ? lissage_zone(z) : 0);
-        if (!candidat.Contact_par_projection())
+        if (!candidat.Contact_par_projection(marge))
           continue;
         // the node's inactive elements of the zone give way to the new one
         if (liste != nullptr)
@@ -586,8 +590,7 @@ int LesContacts::Reprise_noeuds_dedans()
         }
         const Iter it = Insere(candidat);
         nb_repris++;
-        if (std::find(noeuds_repris.begin(), noeuds_repris.end(), X) == noeuds_repris.end())
-          noeuds_repris.push_back(X);
+        Note_reprise(X);
         if (niveau > 0)
         {
           std::cout << "\n *** attention, le noeud esclave " << X->Num_noeud() << " du maillage " << X->Num_Mail()
@@ -612,13 +615,21 @@ int LesContacts::Reprise_noeuds_dedans()
   return nb_repris;
 }
 
+void LesContacts::Note_reprise(const Noeud* n)
+{
+  if (std::find(noeuds_repris.begin(), noeuds_repris.end(), n) == noeuds_repris.end())
+    noeuds_repris.push_back(n);
+  if (std::find(repris_increment.begin(), repris_increment.end(), n) == repris_increment.end())
+    repris_increment.push_back(n);
+}
+
 void LesContacts::Signale_noeuds_repris() const
 {
-  if (noeuds_repris.empty())
+  if (repris_increment.empty())
     return;
   std::cout << "\n *** contact : l'increment est refait sans fin, les noeuds esclaves suivants sont repris a chaque"
             << " passe apres avoir ete relaches ou laisses a l'interieur du maitre :";
-  for (const Noeud* n : noeuds_repris)
+  for (const Noeud* n : repris_increment)
     std::cout << "\n   noeud " << n->Num_noeud() << " du maillage " << n->Num_Mail() << " ("
               << noms_maillages(n->Num_Mail()) << "), position " << *n->Coord2();
   std::cout << std::endl;

@@ -588,6 +588,16 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         relache = lesContacts->RelachementNoeudcolle();
         etat_contact = relache ? 3 : 0;
       }
+      // no step is kept with a slave node inside a master and no element
+      if (etat_contact == 0 && !nouveau_contact && lesContacts->Reprise_noeuds_dedans() > 0)
+      {
+        nouveau_contact = true;
+        etat_contact = 1;
+      }
+      // a pass caused by such nodes, or by nodes released and taken back within the step,
+      // is one more try: a cycle of them ends on MAX_ESSAI_INCRE
+      if (etat_contact == 1 && !lesContacts->Noeuds_repris().empty())
+        charge->Compte_essai();
       if (nouveau_contact || relache)
       {
         bool vrai = true;
@@ -641,6 +651,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   // converged step, the state that the meshes hold
   if (essai_en_cours && validation != 0)
     charge->Precedant(false);
+  if (avec_contact && fin_chargement == 3 && etat_contact != 0)
+    lesContacts->Signale_noeuds_repris();
   Bilan_fin_des_increments(*charge, fin_chargement, arret_pilotage, increment_en_echec);
 
   if (validation != 0)

@@ -857,6 +857,13 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         etat_contact = 0;
       if (etat_contact == 2)
         etat_contact = lesContacts->RelachementNoeudcolle() ? 3 : 0;
+      // no increment is kept with a slave node inside a master and no element
+      if (etat_contact == 0 && lesContacts->Reprise_noeuds_dedans() > 0)
+        etat_contact = 1;
+      // a pass caused by such nodes, or by nodes released and taken back within the
+      // increment, is one more try: a cycle of them ends on MAX_ESSAI_INCRE
+      if (etat_contact == 1 && !lesContacts->Noeuds_repris().empty())
+        charge->Compte_essai();
     }
     else
       etat_contact = 0;
@@ -910,6 +917,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   // an increment tried and not accepted is not a state reached: the time goes back
   if (essai_en_cours && validation != 0)
     charge->Precedant(true);
+  if (avec_contact && fin_chargement == 3 && etat_contact != 0)
+    lesContacts->Signale_noeuds_repris();
   Bilan_fin_des_increments(*charge, fin_chargement, arret_pilotage, increment_en_echec);
   if (validation != 0)
   {

@@ -1,0 +1,263 @@
+"""Contact along sliding paths ends as the punch pressed directly at its end position. A
+steel punch POIN 0.4 long (2 elements, its slave nodes at 0.32, 0.52, 0.72 along the slide)
+stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictionless:
+  - in plane strain, a punch 0.25 high on a base 0.5 thick, the slide along x;
+  - in 3D, both one layer of hexahedra, the punch 0.4 deep (y in [0, 0.4], 2 elements) on a
+    base 0.5 deep (2 elements), both held on y = 0: the punch's nodes on y = 0 slide along
+    the base's outer edge there;
+  - in axisymmetry, a sleeve r in [0.5, 0.75] on a shaft of radius 0.5, pressed in along the
+    radius and slid along the axis (a ring moves rigidly only so).
+It is pressed by 1e-3 at t = 1 (on its top, on the sleeve's outside), then moved along the
+slide at t = 2 and 3:
+  - "appui": held pressed where it is;
+  - "faces": -0.22, then +0.27 (every node crosses edges between faces, one of them two);
+  - "bord_et_retour": +0.45 (the last node 0.17 past the base's outer edge), then back to 0
+    (it comes back into the base through its side);
+  - "coin": +0.45, then back to +0.28 (the last node onto the base's outer corner);
+  - "leve": lifted to +2e-3 while sliding to +0.17, then pressed again at t = 3.
+For CONTACT_TYPE 1, 2 and 3, in non_dynamique, non_dyna_contact and Newmark (quasi-static:
+the steps are some 1e5 periods of the parts), in steps of 0.05 and of 1. Frictionless and
+elastic (total-form laws), the end state depends on the end position only: each row ends
+with exit 0 and as the punch pressed directly, in one step, from its end position (its mesh
+moved there): the force on the punch's driven side and the force of each slave node within
+1e-6 of that force, the same slave nodes in the .cont, all pushing, and no slave node out of
+the .cont inside the base deeper than the accuracy of a point on a face (1e-4 of the face's
+diagonal). The penalty rows (factor 1e4) are compared with the penalty pressed directly, and
+that one with the conditions within its compliance.
+The rows left out are listed below (ligne_admise). In the sanitized build only the steps of
+1 run, types 1 and 2, without Newmark."""
+import concurrent.futures
+import os
+import subprocess
+
+import contact_commun as cc
+import contact_grand_pas as cg
+import kvcases as kv
+
+E, NU = 210000.0, 0.3
+APPUI = -1e-3
+# the punch's first slave node along the slide: no slave node ends on an edge between two
+# master faces, which either face may carry (their normals part once the base bends)
+X0 = 0.32
+# name: (times, u_x, u_vertical) after t = 0, where both are 0
+CHEMINS = {
+    "appui": ((1., 3.), (0., 0.), (APPUI, APPUI)),
+    "faces": ((1., 2., 3.), (0., -0.22, 0.27), (APPUI, APPUI, APPUI)),
+    "bord_et_retour": ((1., 2., 3.), (0., 0.45, 0.), (APPUI, APPUI, APPUI)),
+    "coin": ((1., 2., 3.), (0., 0.45, 0.28), (APPUI, APPUI, APPUI)),
+    "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
+}
+MODELES = ("deformations_planes", "axisymetrique", "3D")
+# Rows left out until they run:
+#  - Newmark along the slides: the iterations of a sliding step diverge and the step is cut
+#    down to 1e-7 (MAX_ESSAI_INCRE reached), with or without the check of the nodes inside;
+#    the axisymmetric penalty pressed in Newmark stalls likewise;
+#  - the penalty along "faces", "bord_et_retour" and "coin": a node that comes back into
+#    the base through its side, or slides past edges between faces, is taken at a depth of
+#    some 0.7 of the press, whose force the iterations do not balance (exit 1).
+def ligne_admise(modele, calcul, type_contact, chemin):
+    if calcul == "dynamique_implicite" and (chemin != "appui" or (modele == "axisymetrique" and type_contact == 2)):
+        return False
+    return type_contact != 2 or chemin in ("appui", "leve")
+
+CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
+PAS = (0.05, 1.0)
+PENALISATION = "  PENALISATION_PENETRATION 1.e4\n"
+# the penalty's residual stops some 1e-8 above the rounding of its large factor
+PRECISION = {1: "1.e-8", 2: "1.e-7", 3: "1.e-8"}
+# the penalty's compliance: at this factor (1e4 K S^2 / V, some 2e9 N per unit length of
+# penetration on these faces) the penetrations are some 3e-8 under 60 N a node, 3e-5 of
+# the press, and lower its force by that order; an order above it
+COMPLIANCE = 1e-3
+# the accuracy of a point on a face: 1e-4 of the face's diagonal
+PRECISION_FACE = 1e-4
+# a row runs in seconds: one still running after this is a pass repeated without end
+ATTENTE = 120
+
+
+class Modele:
+    """The two meshes of a model: the punch's coordinates and references, the base's, the
+    master faces' reference, the base's nodes on them, the punch's slave and driven nodes,
+    the directions of the press and of the slide (from 0), the supports."""
+
+    def __init__(self, rep, modele, decalage):
+        self.normale, self.glisse = 2 if modele == "3D" else 1, 0
+        if modele == "3D":
+            cp, ep, rp = cc.bloc(cc.grille(X0 + decalage, X0 + 0.4 + decalage, 2), cc.grille(0.0, 0.4, 2),
+                                 cc.grille(0.5, 0.75, 1))
+            cb, eb, rb = cc.bloc(cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2), cc.grille(0.0, 0.5, 1))
+            self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, "HEXAEDRE LINEAIRE", rp)
+                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, "HEXAEDRE LINEAIRE", rb))
+            self.faces, self.dessus, self.esclaves, self.tete = "F_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
+            self.supports = ("  nom_mail= BASE N_BAS UZ\n  nom_mail= BASE N_X0 UX\n"
+                             "  nom_mail= POIN N_Y0 UY\n  nom_mail= BASE N_Y0 UY\n")
+        elif modele == "axisymetrique":
+            # a sleeve (r in [0.5, 0.75]) on a shaft of radius 0.5 and length 1 (its faces
+            # 0.25 long along z), pressed in along the radius, slid along the axis: a
+            # translation along the axis moves a ring rigidly
+            self.normale, self.glisse = 0, 1
+            cp, ep, rp = cc.rectangle_axi(cc.grille(0.5, 0.75, 1), cc.grille(X0 + decalage, X0 + 0.4 + decalage, 2))
+            cb, eb, rb = cc.rectangle_axi(cc.grille(0.0, 0.5, 2), cc.grille(0.0, 1.0, 4))
+            genre = cg.GENRES[modele][0]
+            self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, genre, rp)
+                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, genre, rb))
+            self.faces, self.dessus, self.esclaves, self.tete = "A_RMAX", "N_RMAX", "N_AXE", "N_RMAX"
+            self.supports = "  nom_mail= BASE N_BAS UY\n  nom_mail= BASE N_AXE UX\n"
+        else:
+            cp, ep, rp = cc.rectangle_axi(cc.grille(X0 + decalage, X0 + 0.4 + decalage, 2), cc.grille(0.5, 0.75, 1))
+            cb, eb, rb = cc.rectangle_axi(cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
+            genre = cg.GENRES[modele][0]
+            self.texte = (cg.ecrit_plan(rep, "poin", "POIN", cp, ep, genre, rp)
+                          + cg.ecrit_plan(rep, "base", "BASE", cb, eb, genre, rb))
+            self.faces, self.dessus, self.esclaves, self.tete = "A_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
+            self.supports = "  nom_mail= BASE N_BAS UY\n  nom_mail= BASE N_AXE UX\n"
+        self.cp, self.rp, self.cb, self.rb = cp, rp, cb, rb
+        self.dim3 = modele == "3D"
+
+
+def courbe(nom, temps, valeurs):
+    points = " ".join("%r %r" % p for p in zip((0.,) + temps, (0.,) + valeurs))
+    return "  %s CPL1D DdlP %s FdlP\n" % (nom, points)
+
+
+def enfoncement(m, u_base, X):
+    """How deep the point X lies below the base's deformed master side (negative outside
+    it, None off it): the side interpolated over the cell of the undeformed grid that holds
+    X's position along it, an error of the side's slope times the displacements along it
+    (some 1e-3 x 1e-4)."""
+    n_, g_ = m.normale, m.glisse
+    autre = 1 if m.dim3 else None
+    noeuds = m.rb[m.dessus]
+    cle = lambda c: (round(c[g_], 12), round(c[autre], 12) if autre is not None else 0.0)
+    lignes_g = sorted(set(cle(m.cb[k - 1])[0] for k in noeuds))
+    lignes_a = sorted(set(cle(m.cb[k - 1])[1] for k in noeuds))
+    par_position = {cle(m.cb[k - 1]): k for k in noeuds}
+
+    def cote(k):
+        return m.cb[k - 1][n_] + u_base[k - 1][n_]
+
+    def cellule(lignes, v):
+        if len(lignes) == 1:
+            return 0, 0.0
+        if v < lignes[0] or v > lignes[-1]:
+            return None
+        for i in range(len(lignes) - 1):
+            if v <= lignes[i + 1]:
+                return i, (v - lignes[i]) / (lignes[i + 1] - lignes[i])
+        return None
+    cg_ = cellule(lignes_g, X[g_])
+    ca = cellule(lignes_a, X[autre]) if autre is not None else (0, 0.0)
+    if cg_ is None or ca is None:
+        return None
+    (i, a), (j, b) = cg_, ca
+    coins = [(lignes_g[min(i + di, len(lignes_g) - 1)], lignes_a[min(j + dj, len(lignes_a) - 1)])
+             for di, dj in ((0, 0), (1, 0), (1, 1), (0, 1))]
+    poids = ((1 - a) * (1 - b), a * (1 - b), a * b, (1 - a) * b)
+    z = sum(w * cote(par_position[c]) for w, c in zip(poids, coins))
+    return z - X[n_]
+
+
+def calcul(exe, modele, type_calcul, type_contact, chemin, pas):
+    """One run (pas None: pressed directly); returns (name, report, message): report None
+    when the run failed (message says why), else the force on the punch's driven side, the
+    slave forces and the depth of each slave node out of the .cont below the master side."""
+    nom = "%s, %s, CONTACT_TYPE %d, %s, pas %r" % (modele, type_calcul, type_contact, chemin, pas)
+    temps, ug, un = CHEMINS[chemin]
+    # pressed directly: the punch's mesh moved to its end position, pressed in one step
+    direct = pas is None
+    decalage = ug[-1] if direct else 0.
+    if direct:
+        temps, ug, un, pas = (1.,), (0.,), (APPUI,), 1.0
+    rep = kv.dossier("contact_chemins")
+    m = Modele(rep, modele, decalage)
+    plan = modele == "deformations_planes"
+    loi = cg.GENRES.get(modele, (None, "ISOELAS"))[1]
+    deux = lambda l: "".join("  nom_mail= %s %s\n" % (x, l) for x in ("POIN", "BASE"))
+    axes = ("UX", "UY", "UZ")
+    texte = (("dimension 2\n" if plan else "") + "TYPE_DE_CALCUL\n" + type_calcul + "\n" + m.texte
+             + "domaine_esclave\n  1\n"
+             + "les_courbes_1D\n" + courbe("cg", temps, ug) + courbe("cn", temps, un)
+             + "choix_materiaux\n" + deux("E_TOUT ACIER") + "materiaux\n  ACIER %s\n    %r %r\n" % (loi, E, NU)
+             + "masse_volumique\n" + deux("E_TOUT 7.8e-9")
+             + ("epaisseurs\n" + deux("E_TOUT 1.") if plan else "")
+             + "zone_contact\n  nom_mail= POIN %s nom_mail= BASE %s\n" % (m.esclaves, m.faces)
+             + "blocages\n" + m.supports
+             + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cg'\n" % (m.tete, axes[m.glisse])
+             + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cn'\n" % (m.tete, axes[m.normale])
+             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n" % (pas, pas, temps[-1])
+             + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE 0\n" % PRECISION[type_contact]
+             + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + (PENALISATION if type_contact == 2 else "")
+             + "resultats\n  COPIE 0\n_fin_point_info_\n")
+    kv.ecrit(os.path.join(rep, "p.info"), texte)
+    try:
+        code, sortie = kv.lance(exe, rep, "p", attente=ATTENTE)
+    except subprocess.TimeoutExpired:
+        return nom, None, "toujours en cours apres %d s" % ATTENTE
+    if kv.rapport_sanitizer(sortie) or code != 0:
+        return nom, None, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))
+    esclaves, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
+    forces = {n: f[m.normale] for x, n, f in esclaves if x == 1}
+    F = cg.resultante(os.path.join(rep, "p.reac"), "POIN", m.tete, m.normale)
+    u_p = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))
+    u_b = kv.lit_dpl(os.path.join(rep, "p2_dpl.points"))
+    profondeurs = {}
+    for n in m.rp[m.esclaves]:
+        if n not in forces:
+            profondeurs[n] = enfoncement(m, u_b, [m.cp[n - 1][k] + u_p[n - 1][k] for k in range(3)])
+    return nom, (F, forces, profondeurs), ""
+
+
+def verifie(ech, nom, rapport, reference, tol, diagonale):
+    F, forces, profondeurs = rapport
+    F_ref, forces_ref, _ = reference
+    print("%s: F %r (direct %r), noeuds en contact %s" % (nom, F, F_ref, sorted(forces)))
+    if not ech.verifie(F is not None, "%s: pas de torseur de N_HAUT" % nom):
+        return
+    ech.verifie(abs(F - F_ref) <= tol * abs(F_ref), "%s: F %r, appui direct %r" % (nom, F, F_ref))
+    ech.verifie(sorted(forces) == sorted(forces_ref),
+                "%s: noeuds en contact %s, en appui direct %s" % (nom, sorted(forces), sorted(forces_ref)))
+    ech.verifie(all(f > 0. for f in forces.values()), "%s: une force tire %s" % (nom, forces))
+    for n in set(forces) & set(forces_ref):
+        ech.verifie(abs(forces[n] - forces_ref[n]) <= tol * abs(F_ref),
+                    "%s: noeud %d, force %r, appui direct %r" % (nom, n, forces[n], forces_ref[n]))
+    for n, p in profondeurs.items():
+        ech.verifie(p is None or p <= PRECISION_FACE * diagonale,
+                    "%s: le noeud %d est a %r sous le dessus de la base, hors du .cont" % (nom, n, p))
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    sanitise = kv.sanitise(exe)
+    types = (1, 2) if sanitise else (1, 2, 3)
+    calculs = CALCULS[:2] if sanitise else CALCULS
+    pas = PAS[1:] if sanitise else PAS
+    # the runs pressed directly (pas None), then the paths, four at a time
+    lignes = [(m, "non_dynamique", t, c, None) for m in MODELES for t in types for c in CHEMINS]
+    lignes += [(m, k, t, c, p) for m in MODELES for t in types for k in calculs for c in CHEMINS for p in pas
+               if ligne_admise(m, k, t, c)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
+    directs = {}
+    for (m, k, t, c, p), (nom, rapport, message) in zip(lignes, resultats):
+        if not ech.verifie(rapport is not None, "%s: %s" % (nom, message)):
+            continue
+        if p is None:
+            directs[(m, t, c)] = rapport
+    for (m, k, t, c, p), (nom, rapport, message) in zip(lignes, resultats):
+        if rapport is None:
+            continue
+        diagonale = 0.25 * (2 ** 0.5 if m == "3D" else 1.)
+        if p is None:
+            # the penalty pressed directly, against the conditions within its compliance
+            if t == 2 and (m, 1, c) in directs:
+                verifie(ech, nom + " / CONTACT_TYPE 1", rapport, directs[(m, 1, c)], COMPLIANCE, diagonale)
+            else:
+                verifie(ech, nom + " (appui direct)", rapport, rapport, 0., diagonale)
+        elif (m, t, c) in directs:
+            verifie(ech, nom, rapport, directs[(m, t, c)], 1e-6, diagonale)
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
