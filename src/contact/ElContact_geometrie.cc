@@ -629,6 +629,12 @@ bool ElContact::Contact(bool init)
 
 bool ElContact::Contact_par_projection(double tolerance)
 {
+  // the element starts as one that Contact creates: its ring of positions sized, its
+  // path the normal's
+  const int nb_moy = ParaAlgoControle::EnVigueur().Nb_moy_glissant();
+  if (positions_esclave.Taille() != nb_moy)
+    positions_esclave.Change_taille(nb_moy, Coordonnee(ParaGlob::Dimension()));
+  type_trajectoire_tdt = 0;
   ElFrontiere* B = elfront->Eleme();
   Coordonnee M(noeud->Coord2()->Dimension());
   if (!B->Projection_normale(*noeud->Coord2(), M, tolerance))

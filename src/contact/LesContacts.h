@@ -139,11 +139,21 @@ class LesContacts
   // that lies inside a master element, deeper than the accuracy of the point on its face
   // (PRECISION_PT_SUR_FRONTIERE), gets an element on the nearest such face, its point the
   // node's projection. Returns the number of nodes so taken (the increment is then
-  // computed again with them).
-  int Reprise_noeuds_dedans();
+  // computed again with them). Without relaches_repris, a node whose tie was released
+  // within the increment because it pulled, or that the check took already in the
+  // increment, is left free (an impact in dynamics: tied it pulls, free it penetrates
+  // within the step).
+  int Reprise_noeuds_dedans(bool relaches_repris = true);
   // Nodes taken by the last check, or taken again by the last search after their release
   // within the same increment: a re-analysis they cause counts as a try of the increment.
   const std::vector<const Noeud*>& Noeuds_repris() const { return noeuds_repris; }
+  // How many such takings since the last call (the count starts again from 0).
+  int Prend_nb_reprises()
+  {
+    const int n = nb_reprises;
+    nb_reprises = 0;
+    return n;
+  }
   // The stop on the count of tries, when those nodes caused it: names them.
   void Signale_noeuds_repris() const;
   // Releases the glued nodes that separate; true when any was released.
@@ -293,6 +303,7 @@ class LesContacts
   std::map<const Noeud*, std::pair<const Element*, int> > relaches_hors_marge_t;
   std::vector<const Noeud*> noeuds_repris;             // see Noeuds_repris
   std::vector<const Noeud*> repris_increment;          // every such node of the increment
+  int nb_reprises = 0;                                 // see Prend_nb_reprises
   // no search has been made yet: the next is that of the starting geometry
   bool premiere_recherche = true;
   int nb_maillages_esclaves = 0;
@@ -300,6 +311,7 @@ class LesContacts
   Tableau<std::string> noms_maillages;                 // every mesh's name by number, for the messages
   List_io<TypeQuelconque> grandeurs_sortie;
   std::vector<GrilleFrontieres> grilles;               // per zone, boxes of the master boundaries
+  GrilleFrontieres grille_controle;                    // the check of the nodes inside, one zone
   struct Largeurs
   {
     int demi, total, cumule;

@@ -497,7 +497,7 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
   return resultat;
 }
 
-int LesContacts::Reprise_noeuds_dedans()
+int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
 {
   tempsContact.Mise_en_route_du_comptage();
   const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
@@ -505,13 +505,19 @@ int LesContacts::Reprise_noeuds_dedans()
   const int nz = Nb_zones();
   const int dim = ParaGlob::Dimension();
   int nb_repris = 0;
-  bool grilles_faites = false;
   // past an outer edge of its face, a node that presses keeps its contact within the
   // margin of the face's box: the same margin, on the face's coordinates
   const double marge = std::max(pa.PointInternePrecThetaiInterne(), pa.Extra_boite_prelocalisation() - 1.);
-  for (int k = 1; k <= nb_maillages_esclaves; ++k)
-    for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
+  for (int z = 1; z <= nz; ++z)
+  {
+    // the zone's own grid, over the boxes of the master elements at t+dt built here: the
+    // check changes none of the boxes that the searches and the following use
+    int zone_construite = 0;
+    double elargi = 0.;
+    for (int k = 1; k <= nb_maillages_esclaves; ++k)
     {
+      if (z > std::min(nz, noeuds_esclaves(k).Taille()))
+        continue;
       const Tableau<Noeud*>& tn = noeuds_esclaves(k)(z);
       for (int m = 1; m <= tn.Taille(); ++m)
       {
@@ -520,19 +526,38 @@ int LesContacts::Reprise_noeuds_dedans()
         bool porte = false;
         if (liste != nullptr)
           for (const Iter& it : *liste) porte = porte || (it->Actif() != 0 && it->Const_Num_zone_contact() == z);
-        if (porte)
+        if (porte || (!relaches_repris && ((noeuds_relaches.count(X) != 0 && noeuds_relaches_t.count(X) == 0) ||
+                                           std::find(repris_increment.begin(), repris_increment.end(), X) !=
+                                               repris_increment.end())))
           continue;
-        if (!grilles_faites)
+        if (zone_construite != z)
         {
-          Mise_a_jour_boite_encombrement_element_contenant_front();
-          Construction_grilles(true, 0.);
-          grilles_faites = true;
+          grille_controle.Vide();
+          Coordonnee mini(dim), maxi(dim);
+          for (int i = 1; i <= nb_maillages_maitres; ++i)
+            if (z <= fronts_maitres(i).Taille())
+              for (Front& f : fronts_maitres(i)(z))
+              {
+                const Tableau<Noeud*>& ne = f.PtEI()->Tab_noeud_const();
+                mini = *ne(1)->Coord2();
+                maxi = mini;
+                for (int j = 2; j <= ne.Taille(); ++j)
+                  for (int c = 1; c <= dim; ++c)
+                  {
+                    mini(c) = std::min(mini(c), (*ne(j)->Coord2())(c));
+                    maxi(c) = std::max(maxi(c), (*ne(j)->Coord2())(c));
+                  }
+                grille_controle.Ajout(&f, mini, maxi);
+                elargi = std::max(elargi, marge * f.Eleme()->MaxDiagonale_tdt());
+              }
+          grille_controle.Construction(elargi);
+          zone_construite = z;
         }
-        GrilleFrontieres& g = grilles[static_cast<std::size_t>(z - 1)];
+        GrilleFrontieres& g = grille_controle;
         const Coordonnee& P = *X->Coord2();
         Front* retenu = nullptr;
         double d_retenu = 0.;
-        for (int r : g.Candidats(P, 0.))
+        for (int r : g.Candidats(P, elargi))
         {
           Front& F = *g.Frontiere(r);
           Element* el = F.PtEI();
@@ -606,6 +631,7 @@ int LesContacts::Reprise_noeuds_dedans()
         }
       }
     }
+  }
   if (nb_repris > 0)
   {
     Fin_des_relachements();
@@ -617,6 +643,7 @@ int LesContacts::Reprise_noeuds_dedans()
 
 void LesContacts::Note_reprise(const Noeud* n)
 {
+  ++nb_reprises;
   if (std::find(noeuds_repris.begin(), noeuds_repris.end(), n) == noeuds_repris.end())
     noeuds_repris.push_back(n);
   if (std::find(repris_increment.begin(), repris_increment.end(), n) == repris_increment.end())

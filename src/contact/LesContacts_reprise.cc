@@ -71,20 +71,24 @@ void LesContacts::Ecri_base_info_LesContacts(std::ostream& sort) const
     Ecrit_front(sort, e.Elfront_initiale() != nullptr ? *e.Elfront_initiale() : *e.Elfront());
     e.Ecri_base_info_ElContact(sort);
   }
-  // a released node is taken again only once it penetrates a face: without them a restart
-  // would take back at once a node the run it continues keeps free
-  if (!noeuds_relaches_t.empty())
-  {
+  // a released node is taken again only once it penetrates a face, one released off an
+  // outer edge only inside a master element: without them a restart would take back at once
+  // a node the run it continues keeps free
+  auto ecrit_relaches = [&sort](const char* titre, const std::map<const Noeud*, std::pair<const Element*, int> >& m) {
+    if (m.empty())
+      return;
     std::vector<std::tuple<int, int, int, int, int> > r;
-    for (const auto& x : noeuds_relaches_t)
+    for (const auto& x : m)
       r.emplace_back(x.first->Num_Mail(), x.first->Num_noeud(), x.second.first->Num_maillage(),
                      x.second.first->Num_elt_const(), x.second.second);
     std::sort(r.begin(), r.end());
-    sort << "\n noeuds_relaches: " << r.size();
+    sort << "\n " << titre << " " << r.size();
     for (const auto& x : r)
       sort << "  " << std::get<0>(x) << " " << std::get<1>(x) << " " << std::get<2>(x) << " " << std::get<3>(x)
            << " " << std::get<4>(x);
-  }
+  };
+  ecrit_relaches("noeuds_relaches:", noeuds_relaches_t);
+  ecrit_relaches("relaches_hors_marge:", relaches_hors_marge_t);
   sort << "\n tps_rech_contact: " << tempsContact;
   // the reactions of the last computed increment: the .cont of a restart that computes
   // none shows them, every digit
@@ -201,7 +205,7 @@ void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& les
                   << " " << nf;
       // the element's record is skipped up to the next element or the timer
       while (ent >> en_attente && en_attente != "N_es" && en_attente != "noeuds_relaches:" &&
-             en_attente != "tps_rech_contact:")
+             en_attente != "relaches_hors_marge:" && en_attente != "tps_rech_contact:")
         ;
       continue;
     }
@@ -285,9 +289,10 @@ void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& les
   if (en_attente.empty())
     ent >> en_attente;
   // records of older builds have no released nodes
-  noeuds_relaches.clear();
-  if (en_attente == "noeuds_relaches:")
-  {
+  auto lit_relaches = [&](const char* titre, std::map<const Noeud*, std::pair<const Element*, int> >& m) {
+    m.clear();
+    if (en_attente != titre)
+      return;
     const int nb = Lit_entier(ent, 0, std::numeric_limits<int>::max(), "le nombre de noeuds relaches");
     for (int k = 0; k < nb; ++k)
     {
@@ -297,11 +302,14 @@ void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& les
       const int ee = Lit_entier(ent, 1, lesMail.Nombre_element(me), "l'element d'un noeud relache");
       const int nf = Lit_entier(ent, 1, std::numeric_limits<int>::max(), "la face d'un noeud relache");
       if (ms <= nb_maillages_esclaves)
-        noeuds_relaches[&(lesMail.*recup_noeud)(ms, ns)] = {&(lesMail.*recup_element)(me, ee), nf};
+        m[&(lesMail.*recup_noeud)(ms, ns)] = {&(lesMail.*recup_element)(me, ee), nf};
     }
     ent >> en_attente;
-  }
+  };
+  lit_relaches("noeuds_relaches:", noeuds_relaches);
+  lit_relaches("relaches_hors_marge:", relaches_hors_marge);
   noeuds_relaches_t = noeuds_relaches;
+  relaches_hors_marge_t = relaches_hors_marge;
   if (en_attente != "tps_rech_contact:")
     Reprise_abimee("on attendait tps_rech_contact: et on a lu " + en_attente);
   ent >> tempsContact;

@@ -588,15 +588,16 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         relache = lesContacts->RelachementNoeudcolle();
         etat_contact = relache ? 3 : 0;
       }
-      // no step is kept with a slave node inside a master and no element
-      if (etat_contact == 0 && !nouveau_contact && lesContacts->Reprise_noeuds_dedans() > 0)
+      // no step is kept with a slave node inside a master and no element (but one whose tie
+      // pulled within the step, as at an impact)
+      if (etat_contact == 0 && !nouveau_contact && lesContacts->Reprise_noeuds_dedans(false) > 0)
       {
         nouveau_contact = true;
         etat_contact = 1;
       }
       // a pass caused by such nodes, or by nodes released and taken back within the step,
       // is one more try: a cycle of them ends on MAX_ESSAI_INCRE
-      if (etat_contact == 1 && !lesContacts->Noeuds_repris().empty())
+      if (lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1)
         charge->Compte_essai();
       if (nouveau_contact || relache)
       {

@@ -862,7 +862,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         etat_contact = 1;
       // a pass caused by such nodes, or by nodes released and taken back within the
       // increment, is one more try: a cycle of them ends on MAX_ESSAI_INCRE
-      if (etat_contact == 1 && !lesContacts->Noeuds_repris().empty())
+      if (lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1)
         charge->Compte_essai();
     }
     else

@@ -438,7 +438,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         nouvel_increment = false;
         // a pass caused by nodes inside, or by nodes released and taken back within the
         // increment, is one more try: a cycle of them ends on MAX_ESSAI_INCRE
-        if (!lesContacts->Noeuds_repris().empty())
+        if (lesContacts->Prend_nb_reprises() > 0)
           charge->Compte_essai();
       }
       else
