@@ -9,6 +9,7 @@
 #include <iostream>
 #include <iterator>
 #include <list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -565,14 +566,20 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
               (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(el->Id_geometrie()) != VOLUME))
             continue;
           const int interne = el->Interne_tdt(P, nullptr);
-          ElFrontiere& B = *F.Eleme();
+          // projected on a copy: the boundaries of the zone keep their state, which the
+          // following and the restart records read
+          const std::unique_ptr<ElFrontiere> copie(F.Eleme()->NevezElemFront());
+          ElFrontiere& B = *copie;
           Coordonnee M(P.Dimension());
           if (!B.Projection_normale(P, M, marge))
             continue;
           // past the face, on the element's side, deeper than the accuracy of a point on it
           const double d = (P - M).Norme();
-          double cote = 0.;
-          if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || F.BonCote_tdt(P, cote))
+          const Tableau<Noeud*>& ne = el->Tab_noeud_const();
+          Coordonnee G(P.Dimension());
+          for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+          G /= static_cast<double>(ne.Taille());
+          if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || (P - M) * (G - M) <= 0.)
             continue;
           // outside the element, the node is inside the master only past an outer edge of
           // the face, within its margin, no deeper than that margin on the face's size
@@ -580,15 +587,8 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             continue;
           // on the element's boundary only (a side shared with the next element, an outer
           // side), the node is inside the master when it is nearer the face than the centre
-          if (interne != 1)
-          {
-            const Tableau<Noeud*>& ne = el->Tab_noeud_const();
-            Coordonnee G(P.Dimension());
-            for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
-            G /= static_cast<double>(ne.Taille());
-            if ((G - M).Norme() <= d)
-              continue;
-          }
+          if (interne != 1 && (G - M).Norme() <= d)
+            continue;
           if (retenu == nullptr || d < d_retenu)
           {
             retenu = &F;
