@@ -148,6 +148,14 @@ class LesContacts
   virtual void CalculReaction(Vecteur& residu, bool& decolle, const Nb_assemb& cas, bool affiche);
   // Linear conditions of the active elements in case cas (valid until the next call).
   virtual std::list<Condilineaire>& ConditionLin(const Nb_assemb& cas);
+  // Adds to residu, at the held positions of case cas that the contact forces reach
+  // without going through it (a node left out of the assembly because all its positions
+  // are held, a master node of a linear condition), the force of the active elements
+  // there, so that the reactions read from residu hold the load of the supports. The
+  // values replaced are kept for Retire_forces_aux_positions_tenues.
+  void Ajoute_forces_aux_positions_tenues(Vecteur& residu, const Nb_assemb& cas);
+  // Puts back in residu the values that the last Ajoute_forces_aux_positions_tenues replaced.
+  void Retire_forces_aux_positions_tenues(Vecteur& residu);
   // Number of active elements (kept in nb_contact_actif).
   int Calcul_Nb_contact_actif();
   int Nb_contact_actif() const { return nb_contact_actif; }
@@ -241,6 +249,9 @@ class LesContacts
   bool conditions_marquees = false;  // ConditionLin fixed their eliminated unknowns (types 1 and 3)
   // The unknowns the conditions fixed freed again, once.
   void Retire_marques();
+  // Positions and former values that Ajoute_forces_aux_positions_tenues changed, kept
+  // from call to call so that an iteration allocates nothing once they have grown.
+  std::vector<std::pair<int, double> > valeurs_tenues;
   List_io<ElContact*> listContact;                // the addresses of liste_contacts
 
   // ---- zones read from the command file
