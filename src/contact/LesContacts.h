@@ -139,9 +139,12 @@ class LesContacts
   // At a balance: releases the (not glued) slave nodes whose point lies past the margin of
   // their face, no face of the zone having taken them; true when any was released.
   bool Relachement_hors_marge();
-  // Commits (TdtversT) or restores (TversTdt) the state of the contact elements.
+  // Commits (TdtversT) or restores (TversTdt) the state of the contact elements; the
+  // contact reactions are kept at the commit.
   virtual void TdtversT();
   virtual void TversTdt();
+  // Takes back the contact reactions of the last committed state.
+  void Retour_reactions_validees() { reactions_contact = reactions_contact_t; }
   // Clears the marks of the contact conditions.
   virtual void EffMarque();
   // Contact reactions from the residual; decolle becomes true when an element separates.
@@ -274,6 +277,7 @@ class LesContacts
   std::list<ElContact> contacts_effaces;               // erased since, most recent first
   int nb_contact_actif = 0;
   Tableau<ReactCont> reactions_contact;
+  Tableau<ReactCont> reactions_contact_t;  // those of the last committed state
   std::list<Condilineaire> relations_connexion;
   std::list<Element*> elements_porteurs;               // sorted by address, no repeats
   Tableau<const Tableau<List_io<Element*> >*> elements_des_noeuds;  // not owned

@@ -235,6 +235,7 @@ bool LesContacts::Relachement_hors_marge()
 void LesContacts::TdtversT()
 {
   for (ElContact& e : liste_contacts) e.TdtversT();
+  reactions_contact_t = reactions_contact;
   noeuds_relaches_t = noeuds_relaches;
   contacts_nouveaux.clear();
   contacts_effaces.clear();
