@@ -604,6 +604,12 @@ class Algori
   bool RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);
   // The same for the residual alone; aff_iteration asks for the contact extremes.
   bool SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, bool aff_iteration);
+  // The reactions of the blocked unknowns of case cas read from residu before the changes
+  // of frame, with the contact forces that reach held positions without going through
+  // residu (lesContacts may be null); residu is given back as it came.
+  void Reactions_avant_changement_repere(Vecteur& residu, LesMaillages* lesMail, LesReferences* lesRef,
+                                         LesCondLim* lesCondLim, LesContacts* lesContacts, const Nb_assemb& cas,
+                                         int cas_combi);
   // The contact energies of a pass set to zero, then one active contact element's added.
   void Raz_energies_contact();
   void Cumule_energies_contact(const ElContact& c);

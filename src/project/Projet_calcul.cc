@@ -83,8 +83,16 @@ void Projet::SortieDesResultats()
               << "(.res, .ddl, .reac ...) ne sont pas ecrits" << std::endl;
     return;
   }
-  // the meshes of a calculation stopped short hold the state of its last converged increment
-  resultats->Etat_du_calcul(algori != nullptr && algori->Calcul_non_abouti(),
+  // the meshes of a calculation stopped short hold the state of its last converged
+  // increment: the reactions and the contact forces written are those of that state too
+  const bool non_abouti = algori != nullptr && algori->Calcul_non_abouti();
+  if (non_abouti)
+  {
+    lesCondLim->Retour_reactions_validees();
+    if (lesContacts != nullptr)
+      lesContacts->Retour_reactions_validees();
+  }
+  resultats->Etat_du_calcul(non_abouti,
                             ParaAlgoControle::Variables_de_temps().TempsCourant(),
                             algori != nullptr ? algori->Num_increment() : 0);
   resultats->SortieInfo(paraGlob, lesMaillages, lesRef, lesCondLim, lesContacts);

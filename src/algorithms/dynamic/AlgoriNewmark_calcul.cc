@@ -1025,7 +1025,8 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesCondLim->InitSauve(casX);
   // the reactions are those of t+dt; the imposition and the convergence test keep the
   // weighted rhs that the iterations solve
-  lesCondLim->ReacAvantCHrepere(pondere ? residu_reactions : vglobaal, lesMail, lesRef, casX, 0);
+  Reactions_avant_changement_repere(pondere ? residu_reactions : vglobaal, lesMail, lesRef, lesCondLim, lesContacts, casX,
+                                    0);
   lesCondLim->CoLinCHrepere_int(*mato, vglobaal, casX, vglob_stat);
   if (contact_type == 1)
     lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *conditions_contact, casX, vglob_stat);

@@ -618,7 +618,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
 
     // reactions
     lesCondLim_->InitSauve(casG);
-    lesCondLim_->ReacAvantCHrepere(vglob_total, lesMail_, lesRef_, casG, cas_combi_ddl);
+    Reactions_avant_changement_repere(vglob_total, lesMail_, lesRef_, lesCondLim_, lesContacts_, casG, cas_combi_ddl);
     lesCondLim_->ImposeConLimtdt(lesMail_, lesRef_, vglob_total, casG, cas_combi_ddl, vglob_stat);
     maxReaction = lesCondLim_->MaxEffort(inReaction, casG);
     if (sortie && inReaction > 0)

@@ -648,7 +648,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 
       // boundary and linear conditions
       lesCondLim->InitSauve(casG);
-      lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
+      Reactions_avant_changement_repere(vglob_total, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combi_ddl);
       bool change_repere = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
       // the kinematic contacts 1 and 3 differ by their tangent only, which the relaxation
       // does not use: both tie the slave nodes by their linear conditions

@@ -674,7 +674,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   if (contact_type == 1 || contact_type == 3)
     conditions_contact = &lesContacts->ConditionLin(cas);
   lesCondLim->InitSauve(cas);
-  lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, cas_combi_ddl);
+  Reactions_avant_changement_repere(vglobaal, lesMail, lesRef, lesCondLim, lesContacts, cas, cas_combi_ddl);
   lesCondLim->CoLinCHrepere_int(mat_iter, vglobaal, cas, vglob_stat);
   if (contact_type == 1)
     lesCondLim->CoLinCHrepere_ext(mat_iter, vglobaal, *conditions_contact, cas, vglob_stat);

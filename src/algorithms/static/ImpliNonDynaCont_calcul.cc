@@ -305,7 +305,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesContacts->CalculReaction(vglobaal, contact_decolle, cas, affiche);
 
       lesCondLim->InitSauve(cas);
-      lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, 0);
+      Reactions_avant_changement_repere(vglobaal, lesMail, lesRef, lesCondLim, lesContacts, cas, 0);
       lesCondLim->CoLinCHrepere_int(*mato, vglobaal, cas, vglob_stat);
       if (cond_contact != nullptr)
       {
