@@ -310,11 +310,15 @@ void ElContact::Construction_TabNoeud()
         noe->AjoutUnDdl_etendu(fn_ft(k));
   }
   tabForce_cont.Change_taille(n);
-  tabForce_cont_t.Change_taille(n);
   for (int r = 1; r <= n; r++)
-  {
     tabForce_cont(r) = Coordonnee(dim);
-    tabForce_cont_t(r) = Coordonnee(dim);
+  // the forces of t go with the boundary of t: a change of boundary during the increment
+  // leaves them as they are, for a return to t
+  if (elfront_t == elfront)
+  {
+    tabForce_cont_t.Change_taille(n);
+    for (int r = 1; r <= n; r++)
+      tabForce_cont_t(r) = Coordonnee(dim);
   }
   ddlElement_assemblage = Ddl_du_pool(n + 1);
   tabNoeud_pour_assemblage = tabNoeud;
