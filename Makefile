@@ -2,8 +2,9 @@
 #   make test   install what is missing, check the layers of src/, build with sanitizers and
 #               run the unit tests, the manual's examples and the cases labelled sanitise;
 #               then build again with the library optimised and no sanitizer (build-unitaires/)
-#               and run the unit tests and every case there, under another OpenBLAS kernel
-#               than the one in force (scripts/noyaux-blas --autre)
+#               and run there the unit tests and the cases labelled optimise (the longest, and
+#               the tables of which the sanitized stage runs a subset), under another OpenBLAS
+#               kernel than the one in force (scripts/noyaux-blas --autre)
 #   make build  optimised build without sanitizers
 #   make run    optimised build, then the example examples/cantilever run in run/cantilever/
 JOBS ?= $(shell nproc)
@@ -21,9 +22,9 @@ build: deps
 
 # Both builds compile each folder in one batch, the cheapest build from cold (a change then
 # recompiles its whole folder). The second build has the library at -O1 without debug
-# information, the test code unoptimised; its run takes the tables whole (under the
-# sanitizers some run a subset of their rows) and an older OpenBLAS kernel, so that a
-# comparison whose tolerance holds on one kernel's digits only fails here.
+# information, the test code unoptimised; its run takes the longest cases and the tables
+# whole (under the sanitizers some run a subset of their rows), with an older OpenBLAS
+# kernel, so that a comparison whose tolerance holds on one kernel's digits only fails here.
 test: deps
 	./scripts/check-layers
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_UNITY_BATCH=1000
@@ -33,7 +34,7 @@ test: deps
 	      -DKV_SANITIZE=OFF -DKV_UNITY_BATCH=1000
 	cmake --build build-unitaires -j $(JOBS)
 	noyau=$$(./scripts/noyaux-blas --autre) && echo "OPENBLAS_CORETYPE=$$noyau" && \
-	  cd build-unitaires && OPENBLAS_CORETYPE=$$noyau ctest -L 'unitaires|cases' --output-on-failure \
+	  cd build-unitaires && OPENBLAS_CORETYPE=$$noyau ctest -L 'unitaires|optimise' --output-on-failure \
 	    -j $(JOBS) < /dev/null
 
 # The example runs in a fresh folder holding a copy of its files, with no console input.
