@@ -1056,13 +1056,16 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "CONTACT_TYPE")
     {
       // another code would make contact elements that carry nothing
-      const int t = val.Entier(cle);
-      if (t < 0 || t > 4)
+      // a fraction is no code: its integer part would switch contact off or change its kind
+      const double v = val.Reel(cle);
+      if (!(v == std::trunc(v) && v >= 0. && v <= 4.))
       {
-        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << t
-                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4 ";
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << Texte(v)
+                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4, fichier " << entree.Nom_fichier_courant()
+                  << " ligne " << entree.Numero_ligne_courante() << " ";
         val.Erreur();
       }
+      const int t = static_cast<int>(v);
       // type 4 reads the internal force of its slave nodes, which only the static
       // calculations pass to the nodes: elsewhere it would stop at its first contact
       const EnumTypeCalcul calcul =
