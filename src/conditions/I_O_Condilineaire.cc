@@ -399,12 +399,6 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
   if (stricte_egalite)
   {
     const char* const tete = "\n erreur de coherence: dans le cas d'une condition stricte_egalite_ ";
-    if (!def_auto_par_rotation)
-    {
-      MotAttendu(entree, "stricte_egalite_", "\n erreur de lecture d'une condition limite lineaire stricte_egalite_ ",
-                 " on attendait stricte_egalite_ seul sur l'enregistrement, et on a lue: ");
-      FinEnregistrement(entree, "stricte_egalite_");
-    }
     if (echelle != 1.)
     {
       std::cout << tete << " on ne peut pas utiliser une echelle (ici= " << echelle << " ) differente de 1. !! ";
@@ -414,6 +408,18 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     {
       std::cout << tete << " on ne peut pas utiliser les mots cles coefficients= , CONDITION_RELATIVE= !! ";
       ErreurLecture(entree);
+    }
+    if (!def_auto_par_rotation)
+    {
+      const std::string lu = LitMot(entree);
+      if (lu != "stricte_egalite_")
+      {
+        std::cout << "\n erreur de lecture d'une condition limite lineaire stricte_egalite_ : on attendait "
+                  << "stricte_egalite_ seul sur l'enregistrement, et on a lue: " << lu << ", fichier "
+                  << entree.Nom_fichier_courant() << " ligne " << entree.Numero_ligne_courante() << " ";
+        ErreurLecture(entree);
+      }
+      FinEnregistrement(entree, "stricte_egalite_");
     }
     // without associated nodes there is nothing to equal
     if (refs_associe.Taille() == 0)
