@@ -237,9 +237,6 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   std::ifstream* ent = entreePrinc->Ent_BI();
   if (incre >= 0 && !entreePrinc->Positionnement_base_info(incre))
   {
-    std::cout << "\nErreur : On ne trouve pas l'increment de restart demande !\n";
-    if ((permet_affichage == 0 && ParaGlob::NiveauImpression() > 0) || permet_affichage > 0)
-      std::cout << "Algori::Lecture_base_info(....)" << " increment = " << incre;
     std::cout << "\n " << entreePrinc->Nom_BI() << " : l'increment " << incre
               << " n'est pas sauvegarde (increments sauvegardes : " << entreePrinc->Increments_sauvegardes() << ")\n";
     tempsInitialisation.Arret_du_comptage();

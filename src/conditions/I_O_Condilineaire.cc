@@ -48,6 +48,17 @@ void MotAttendu(UtilLecture& entree, const std::string& attendu, const char* deb
   ErreurLecture(entree, message);
 }
 
+// The record is read: a word left on it is a reading error, never passed over.
+void FinEnregistrement(UtilLecture& entree, const char* apres)
+{
+  std::string mot;
+  if (!(*entree.flot_donnee >> mot)) return;
+  std::cout << "\n erreur de lecture d'une condition limite lineaire, le mot \"" << mot << "\" est en trop apres "
+            << apres << ", fichier " << entree.Nom_fichier_courant() << " ligne " << entree.Numero_ligne_courante()
+            << " ";
+  ErreurLecture(entree);
+}
+
 // A real that must be the whole word: a typo is a reading error, never 0.
 double ReelDe(UtilLecture& entree, const std::string& mot, const char* quoi)
 {
@@ -286,7 +297,20 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     condition_relative = LitEntier(entree, "CONDITION_RELATIVE=");
     passe = true;
   }
-  if (passe) entree.NouvelleDonnee();
+  // the condition is active for t_min < t <= t_max: an empty window would drop it
+  if (!(t_min < t_max))
+  {
+    std::cout << "\n erreur de lecture d'une condition limite lineaire sur la reference " << nom_ref
+              << " : TEMPS_MINI= " << t_min << " n'est pas inferieur a TEMPS_MAXI= " << t_max
+              << ", la condition n'agirait a aucun temps, fichier " << entree.Nom_fichier_courant() << " ligne "
+              << entree.Numero_ligne_courante() << " ";
+    ErreurLecture(entree);
+  }
+  if (passe)
+  {
+    FinEnregistrement(entree, refs_associe.Taille() != 0 ? "fin_list_refs_associe_" : "la fenetre de temps");
+    entree.NouvelleDonnee();
+  }
 
   // record C
   def_auto_par_rotation = false;
@@ -385,6 +409,18 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       std::cout << tete << " on ne peut pas utiliser les mots cles coefficients= , CONDITION_RELATIVE= !! ";
       ErreurLecture(entree);
     }
+    if (!def_auto_par_rotation)
+    {
+      const std::string lu = LitMot(entree);
+      if (lu != "stricte_egalite_")
+      {
+        std::cout << "\n erreur de lecture d'une condition limite lineaire stricte_egalite_ : on attendait "
+                  << "stricte_egalite_ seul sur l'enregistrement, et on a lue: " << lu << ", fichier "
+                  << entree.Nom_fichier_courant() << " ligne " << entree.Numero_ligne_courante() << " ";
+        ErreurLecture(entree);
+      }
+      FinEnregistrement(entree, "stricte_egalite_");
+    }
     // without associated nodes there is nothing to equal
     if (refs_associe.Taille() == 0)
     {
@@ -408,6 +444,17 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     if (mot == "fin_list_coefficients_") break;
     if (mot.empty()) FinListeManquante(entree, "fin_list_coefficients_");
     coefs.push_back(ReelDe(entree, mot, "un coefficient"));
+  }
+  {
+    // only the load curves' keyword may follow the list
+    std::istringstream& flot = *entree.flot_donnee;
+    const std::streampos debut = flot.tellg();
+    if (LitMot(entree) != "AvecFonctionsDeCharges_")
+    {
+      flot.clear();
+      flot.seekg(debut);
+      FinEnregistrement(entree, "fin_list_coefficients_");
+    }
   }
   const int n = static_cast<int>(coefs.size());
   Vecteur& v = Valchange();
@@ -465,6 +512,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       if (mot.empty()) FinListeManquante(entree, "fin_list_fonctions_de_charges_");
       noms.push_back(mot);
     }
+    FinEnregistrement(entree, "fin_list_fonctions_de_charges_");
     if (def_auto_par_rotation)
     {
       // the value follows the curve of the first coefficient

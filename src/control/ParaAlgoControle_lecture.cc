@@ -253,14 +253,13 @@ class Valeurs
   [[noreturn]] void Erreur() { ErreurSection(e_, p_, entete_); }
   // The record of cle is read: a word left on it (a second value, a misspelt option) is
   // a reading error naming it, rather than passed over.
-  void Fin_enregistrement(const std::string& cle)
+  void Fin_enregistrement(const std::string& cle, const char* raison = "(le parametre prend une seule valeur)")
   {
     std::string mot;
     if (!(*e_.flot_donnee >> mot))
       return;
-    std::cout << "\n ** erreur en lecture de " << cle << " : le mot \"" << mot
-              << "\" est en trop (le parametre prend une seule valeur), fichier " << e_.Nom_fichier_courant()
-              << " ligne " << e_.Numero_ligne_courante() << " ";
+    std::cout << "\n ** erreur en lecture de " << cle << " : le mot \"" << mot << "\" est en trop " << raison
+              << ", fichier " << e_.Nom_fichier_courant() << " ligne " << e_.Numero_ligne_courante() << " ";
     Erreur();
   }
 
@@ -752,6 +751,7 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
       optimisation_pointeur_assemblage = val.Entier(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
   // the general band has one class, LAPACK's: BANDE_NON_SYMETRIQUE names it too, as the
@@ -851,6 +851,7 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
       *entree.flot_donnee >> type_de_pilotage;
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -917,6 +918,7 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
       c_Trace2bulk = Amortissement(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -969,6 +971,7 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
       nb_diggit_double_ecran = val.Compte(cle, 1, kChiffresMaxi);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -1056,13 +1059,16 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "CONTACT_TYPE")
     {
       // another code would make contact elements that carry nothing
-      const int t = val.Entier(cle);
-      if (t < 0 || t > 4)
+      // a fraction is no code: its integer part would switch contact off or change its kind
+      const double v = val.Reel(cle);
+      if (!(v == std::trunc(v) && v >= 0. && v <= 4.))
       {
-        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << t
-                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4 ";
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << Texte(v)
+                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4, fichier " << entree.Nom_fichier_courant()
+                  << " ligne " << entree.Numero_ligne_courante() << " ";
         val.Erreur();
       }
+      const int t = static_cast<int>(v);
       // type 4 reads the internal force of its slave nodes, which only the static
       // calculations pass to the nodes: elsewhere it would stop at its first contact
       const EnumTypeCalcul calcul =
@@ -1159,6 +1165,7 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       optimisation_numerotation = val.Entier(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -1191,6 +1198,7 @@ void ParaAlgoControle::Lecture_energie(UtilLecture& entree)
       affiche_incr_energie = val.OuiNon(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -1227,6 +1235,7 @@ void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
       *entree.flot_donnee >> type_calnum_inversion_metrique;
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
