@@ -197,6 +197,13 @@ def increments(sortie):
 def ecarts_relatifs(ech, ligne, ref, val, tolerance, quoi):
     """Checks each list of values of val ({kind: list}) against that of ref, within tolerance
     times ref's largest; the gaps relative to that largest, as text."""
+    return _ecarts(ech, ligne, ref, val, lambda genre, plus_grand: tolerance * plus_grand, quoi, False)
+
+
+def _ecarts(ech, ligne, ref, val, borne, quoi, avec_borne):
+    """The checks of ecarts_relatifs and ecarts_bornes: borne(kind, ref's largest) is the
+    absolute bound of a kind; avec_borne: the bound in the messages and the gaps' part of it
+    in the text."""
     ecarts = []
     for genre, r in ref.items():
         v = val[genre]
@@ -204,9 +211,11 @@ def ecarts_relatifs(ech, ligne, ref, val, tolerance, quoi):
             continue
         plus_grand = max(abs(x) for x in r)
         ecart = max(abs(a - b) for a, b in zip(v, r))
-        ecarts.append("%s %.2g" % (genre, ecart / plus_grand if plus_grand else ecart))
-        ech.verifie(ecart <= tolerance * plus_grand, "%s: %s a %g du %s (plus grand %g)"
-                    % (ligne, genre, ecart, quoi, plus_grand))
+        limite = borne(genre, plus_grand)
+        texte = "%s %.2g" % (genre, ecart / plus_grand if plus_grand else ecart)
+        ecarts.append(texte + (" (%.2g de la borne)" % (ecart / limite) if avec_borne else ""))
+        ech.verifie(ecart <= limite, "%s: %s a %g du %s (%splus grand %g)"
+                    % (ligne, genre, ecart, quoi, "borne %g, " % limite if avec_borne else "", plus_grand))
     return ", ".join(ecarts)
 
 
@@ -256,18 +265,7 @@ def ecarts_bornes(ech, ligne, ref, val, bornes, quoi):
     """Checks each list of values of val ({kind: list}) against that of ref within the
     absolute bound of its kind (bornes, {kind: bound}); the gaps relative to ref's largest
     and their part of the bound, as text."""
-    ecarts = []
-    for genre, r in ref.items():
-        v = val[genre]
-        if not ech.verifie(r and len(v) == len(r), "%s: %s de %d et %d valeurs" % (ligne, genre, len(v), len(r))):
-            continue
-        plus_grand = max(abs(x) for x in r)
-        ecart = max(abs(a - b) for a, b in zip(v, r))
-        ecarts.append("%s %.2g (%.2g de la borne)" % (genre, ecart / plus_grand if plus_grand else ecart,
-                                                      ecart / bornes[genre]))
-        ech.verifie(ecart <= bornes[genre], "%s: %s a %g du %s (borne %g, plus grand %g)"
-                    % (ligne, genre, ecart, quoi, bornes[genre], plus_grand))
-    return ", ".join(ecarts)
+    return _ecarts(ech, ligne, ref, val, lambda genre, plus_grand: bornes[genre], quoi, True)
 
 
 def resultante_reac(rep, ref="N_T", fichier="m.reac"):
