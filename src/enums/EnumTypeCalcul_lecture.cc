@@ -90,6 +90,14 @@ void MessageAutreReponse()
 
 }  // namespace
 
+bool Record_type_de_calcul(const std::string& texte)
+{
+  std::istringstream flot(texte);
+  std::string mot;
+  EnumTypeCalcul type = aucun_TYPE_de_CALCUL;
+  return (flot >> mot && TypeExact(mot, type)) || TypeParMotsCles(texte, type);
+}
+
 void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
                        bool& avec_typeDeCalcul, std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
                        std::list<bool>& avec_soustypeDeCalcul)
@@ -108,7 +116,9 @@ void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
   {
     if (!TypeParMotsCles(texte, typeCalcul))
     {
-      std::cout << "\nErreur : nom de type de calcul : " << texte << ",  inconnu !\n"
+      std::cout << "\nErreur : nom de type de calcul : " << texte << ",  inconnu !"
+                << ", fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                << entreePrinc.Numero_ligne_courante() << "\n"
                 << "LectureTypeCalcul(UtilLecture& lec);";
       Sortie(1);
     }
