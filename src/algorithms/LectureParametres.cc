@@ -26,10 +26,12 @@ void VersMotCleSuivant(UtilLecture& e, bool suivant)
     e.NouvelleDonnee();
   while (!motCle.SimotCle(e.ligne_filtree))
   {
-    KV_VERIF(!Dans_liste_combinee(), "\nErreur : nom de type de calcul : " << e.ligne_filtree << ",  inconnu !"
-                                         << ", fichier " << e.Nom_fichier_courant() << " ligne "
+    KV_VERIF(!Dans_liste_combinee(), "\nErreur : nom de type de calcul : "
+                                         << e.ligne_filtree << ",  inconnu !\n"
+                                         << "LectureTypeCalcul(UtilLecture& lec);"
+                                         << "\n fichier " << e.Nom_fichier_courant() << " ligne "
                                          << e.Numero_ligne_courante()
-                                         << "\n (liste_algorithmes_a_combiner_ de combiner) ");
+                                         << " (liste_algorithmes_a_combiner_ de combiner) ");
     e.NouvelleDonnee();
   }
 }

@@ -116,10 +116,10 @@ void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
   {
     if (!TypeParMotsCles(texte, typeCalcul))
     {
-      std::cout << "\nErreur : nom de type de calcul : " << texte << ",  inconnu !"
-                << ", fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
-                << entreePrinc.Numero_ligne_courante() << "\n"
-                << "LectureTypeCalcul(UtilLecture& lec);";
+      std::cout << "\nErreur : nom de type de calcul : " << texte << ",  inconnu !\n"
+                << "LectureTypeCalcul(UtilLecture& lec);"
+                << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                << entreePrinc.Numero_ligne_courante() << " ";
       Sortie(1);
     }
   }

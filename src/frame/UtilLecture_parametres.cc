@@ -35,10 +35,10 @@ bool UtilLecture::Lecture_un_parametre_int(int val_defaut, const std::string& no
   if (min < max && (param < min || param > max))
   {
     std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n pour l'instant seuls les types "
-              << min << " a " << max << " sont implantes, valeur lue:  " << param
-              << (ParaGlob::Francais() ? ", fichier " : ", file ") << Nom_fichier_courant()
-              << (ParaGlob::Francais() ? " ligne " : " line ") << Numero_ligne_courante() << "\n "
-              << nom_appelant << "( ... " << std::endl;
+              << min << " a " << max << " sont implantes, valeur lue:  " << param << "\n "
+              << nom_appelant << "( ... " << std::endl
+              << (ParaGlob::Francais() ? " fichier " : " file ") << Nom_fichier_courant()
+              << (ParaGlob::Francais() ? " ligne " : " line ") << Numero_ligne_courante() << std::endl;
     Sortie(1);
   }
   return true;
@@ -61,10 +61,10 @@ bool UtilLecture::Lecture_un_parametre_double(double val_defaut, const std::stri
   if (max > min && (min > param || param > max))
   {
     std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n pour l'instant seuls les types "
-              << min << " a " << max << " sont implantes, valeur lue:  " << param
-              << (ParaGlob::Francais() ? ", fichier " : ", file ") << Nom_fichier_courant()
-              << (ParaGlob::Francais() ? " ligne " : " line ") << Numero_ligne_courante() << "\n "
-              << nom_appelant << "( ... " << std::endl;
+              << min << " a " << max << " sont implantes, valeur lue:  " << param << "\n "
+              << nom_appelant << "( ... " << std::endl
+              << (ParaGlob::Francais() ? " fichier " : " file ") << Nom_fichier_courant()
+              << (ParaGlob::Francais() ? " ligne " : " line ") << Numero_ligne_courante() << std::endl;
     Sortie(1);
   }
   return true;

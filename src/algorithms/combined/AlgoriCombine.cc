@@ -188,8 +188,10 @@ void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTyp
       // a section keyword here: the list was not closed
       KV_VERIF(Record_type_de_calcul(entreePrinc.ligne_filtree),
                "\nErreur : nom de type de calcul : "
-                   << entreePrinc.ligne_filtree << ",  inconnu !"
-                   << Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante())
+                   << entreePrinc.ligne_filtree << ",  inconnu !\n"
+                   << "LectureTypeCalcul(UtilLecture& lec);"
+                   << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                   << entreePrinc.Numero_ligne_courante()
                    << (lecture_parametres::ContientMotCleGlobal(entreePrinc)
                            ? "\n le mot cle fin_liste_algorithmes_a_combiner_ manque : la liste des sous-algorithmes"
                              " de combiner n'est pas fermee avant ce record "
@@ -267,21 +269,21 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
     int n = 0;
     const bool lu = entreePrinc.Lecture_un_parametre_int(0, "AlgoriCombine::Lecture", 1, nb, mot_cle, n);
     KV_VERIF(lu && n != 0 && !entreePrinc.flot_donnee->fail(),
-             "\n *** erreur en lecture de parametres specifiques d'algo interne " << lieu_bloc
-                                                                                 << "\n AlgoriCombine::Lecture(.. ");
+             "\n *** erreur en lecture de parametres specifiques d'algo interne "
+                 << "\n AlgoriCombine::Lecture(.. " << lieu_bloc);
     // with a single sub-algorithm the reading routine checks no range
     KV_VERIF(n >= 1 && n <= nb, "\n *** erreur en lecture de parametres specifiques d'algo interne "
                                     << "\n le numero de sous algorithme " << n << " n'existe pas, il y a " << nb
-                                    << " sous algorithme(s)" << lieu_bloc << " \n AlgoriCombine::Lecture(.. ");
+                                    << " sous algorithme(s) \n AlgoriCombine::Lecture(.. " << lieu_bloc);
     entreePrinc.NouvelleDonnee();
     tab_algo(n)->ParaAlgoControle_de_lalgo().Lecture_paraAlgoControle(entreePrinc);
     KV_VERIF(Contient(entreePrinc, "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_=="),
              "\n *** erreur en lecture de parametres specifiques d'algo interne "
                  << "\n on attendait le mot cle ==FIN_PARA_SPECIFIQUE_SOUS_ALGO_== apres les parametres du sous"
                  << " algorithme " << n << " au lieu de: " << entreePrinc.ligne_filtree
+                 << "\n AlgoriCombine::Lecture(.. "
                  << Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante())
-                 << " (bloc ouvert" << lieu_bloc << ")"
-                 << "\n AlgoriCombine::Lecture(.. ");
+                 << " (bloc ouvert" << lieu_bloc << ")");
     entreePrinc.NouvelleDonnee();
   }
   // type 4 reads the internal force of its slave nodes, which only the static calculations

@@ -37,8 +37,8 @@ Fonction_nD* AlgoriCombine::Fonction_verifiee(const std::string& nom, const std:
                                               LesFonctions_nD* lesFonctionsnD, const char* role,
                                               const char* role_composantes, const char* raison_composantes) const
 {
-  KV_VERIF(lesFonctionsnD->Existe(nom), "\n pb la fonction nD de nom " << nom << " n'existe pas !! " << lieu
-                                                                        << "\n AlgoriCombine::InitAlgorithme(..");
+  KV_VERIF(lesFonctionsnD->Existe(nom),
+           " \n pb la fonction nD de nom " << nom << " n'existe pas !! \n le record qui la nomme" << lieu);
   Fonction_nD* f = lesFonctionsnD->Trouve(nom);
   KV_VERIF(f->Nom_variables().Taille() == 0,
            "\n *** erreur parametre AlgoriCombine: la fonction nD " << nom << role
