@@ -280,12 +280,14 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
 
   // Verdict. At the first pass, internal forces that have not yet answered the loads (the
   // undeformed structure gives exactly 0) do not count as equilibrium, however small the
-  // loads: at least one solve then takes place whenever a load is not zero.
+  // loads: at least one solve then takes place whenever a load is not zero. A residual of
+  // exactly 0 (every load on held unknowns) leaves a solve nothing to change: it is
+  // equilibrium, and the relaxation, whose every check is a first pass, ends on it.
   int verdict = 0;
   if (pa_precision >= laNorme)
   {
     verdict = 1;
-    if (compteur == 0 && maxPuissExt > 0. && maxPuissInt <= ConstMath::trespetit * maxPuissExt)
+    if (compteur == 0 && maxPuissExt > 0. && maxPuissInt <= ConstMath::trespetit * maxPuissExt && maxResidu > 0.)
       verdict = 0;
   }
   if (compteur == 0)

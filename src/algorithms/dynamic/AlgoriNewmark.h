@@ -147,6 +147,10 @@ class AlgoriNewmark : public Algori
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, int& compteur,
                  bool aff_incr, bool premier_calcul, bool reanalyse, bool& cl_change,
                  double& max_derniere_correction);
+  // alpha R(t) into residu_hht_t from the state at t (loads at the time of t, internal
+  // forces, damping, contact forces kept), for the weighting of a step that has no converged
+  // step before it in this calculation; false when a force could not be computed.
+  bool Residu_hht_initial(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
   // Sizes the mass storage for the present order of the unknowns and assembles it again,
   // times a0 F.
   void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesCondLim*, LesFonctions_nD*, bool affiche);

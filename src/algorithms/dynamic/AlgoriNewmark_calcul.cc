@@ -430,6 +430,14 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
 
+    // the weighted balance of a step needs R(t): a calculation that starts here takes it
+    // from its state at t, before the time moves on
+    if (hht() != 0. && !hht_t_valide && etat_contact == 0)
+    {
+      KV_VERIF(Residu_hht_initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge),
+               "\n *** le residu de l'etat au temps " << charge->Temps_courant()
+                   << " (ponderation hht) n'a pu etre calcule ");
+    }
     if (etat_contact == 0)
     {
       nb_nouvelles_recherches = 0;
@@ -652,6 +660,48 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     charge->Precedant(true);
   (void)casG;
   tempsCalEquilibre.Arret_du_comptage();
+}
+
+bool AlgoriNewmark::Residu_hht_initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                       LesFonctions_nD* lesFonctionsnD, Charge* charge)
+{
+  const Nb_assemb casX = t_assemb(1);
+  // the state at t, at the time of t: the loads, the internal forces and the damping there
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_t, X1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_t, V1, casX);
+  mato = tab_mato(1);
+  mato->Initialise(0.);
+  vglobin.Zero();
+  vglobex.Zero();
+  if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assemblage_X, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
+                                                  lesCourbes1D, lesFonctionsnD))
+    return false;
+  if (!RaidSmEner(lesMail, *assemblage_X, vglobin, *mato))
+    return false;
+  residu_hht_t = vglobex;
+  residu_hht_t += vglobin;
+  if (pa.ContactType() != 0 && forces_contact_t.Taille() == residu_hht_t.Taille())
+    residu_hht_t += forces_contact_t;
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    if (pa.CoefRayleighMasse() != 0.)
+    {
+      vect_amorti = vitesse_t;
+      vect_amorti *= betaDeltat2 * a_M_sur_F;
+      residu_hht_t -= mat_masse->Prod_vec_mat(vect_amorti);
+    }
+    if (pa.CoefRayleighRaideur() != 0.)
+    {
+      vect_amorti = vitesse_t;
+      vect_amorti *= a_K;
+      residu_hht_t -= mato->Prod_vec_mat(vect_amorti);
+    }
+  }
+  residu_hht_t *= hht();
+  hht_t_valide = true;
+  return true;
 }
 
 AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)

@@ -2,6 +2,7 @@
 // file, template of the command-file builder, the published damping state.
 
 #include "algorithms/relaxation/AlgoriRelaxDyna.h"
+#include "algorithms/LectureParametres.h"
 
 #include <fstream>
 #include <iostream>
@@ -304,9 +305,7 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
   deja_lue_entete_parametre = 1;
-  do
-    e.NouvelleDonnee();
-  while (!RelaxMotCleGlobal(e));
+  lecture_parametres::VersMotCleSuivant(e, true);
 
   if (!Contient(e, "PARA_TYPE_DE_CALCUL"))
   {
