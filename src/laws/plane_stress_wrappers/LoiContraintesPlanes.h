@@ -320,6 +320,7 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // ---- 3D work metric
   CoordonneeB normale_B;        // unit normal at t+dt (dimension 3)
   double jacobien_tdt_2D = 0.;  // the element's jacobian at t+dt
+  double jacobien_t_2D = 0.;    // the element's jacobian at t
   Met_abstraite::Expli_t_tdt* expli_3D = nullptr;   // over the storage below; owned
   Met_abstraite::Impli* impli_3D = nullptr;         // owned
   Met_abstraite::Umat_cont* umat_cont_3D = nullptr;  // owned
