@@ -824,6 +824,9 @@ class Algori
   // Marks the calculation as ended before its end of loading, without a message (a
   // sub-algorithm that stopped so printed it already).
   void Marque_calcul_non_abouti() { calcul_non_abouti = true; }
+  // After a stop: the points of the elements, whose last evaluation was that of the try that
+  // failed, are evaluated at the state of the last converged increment, for the output.
+  void Points_pour_sortie_apres_arret(LesMaillages* lesMail);
 
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
@@ -1089,6 +1092,9 @@ class Algori
   // whose output needs that; one implicit evaluation at the state read gives it, the
   // state read then put back as it was.
   void Points_pour_sortie_apres_reprise(LesMaillages* lesMail);
+  // One implicit evaluation of every element at the state of t (positions and internal
+  // variables), then that state put back in t+dt.
+  void Evaluation_des_points_a_t(LesMaillages* lesMail);
   bool sans_increment_depuis_reprise = false;
   // The meshes' part of the record as read, kept by a restart that evaluates its elements
   // before any increment (their points' state is then no longer the record's), for the

@@ -163,6 +163,15 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
   // may hold (a slave put onto its face after the step), which the output shows
   for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
     p.first->Change_coord2(p.first->Coord1());
+  Evaluation_des_points_a_t(lesMail);
+  lesMail->Lecture_base_info(etat, 2);
+  for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
+    p.first->Change_coord2(p.second);
+  positions_tdt_lues.clear();
+}
+
+void Algori::Evaluation_des_points_a_t(LesMaillages* lesMail)
+{
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
     for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
     {
@@ -180,10 +189,15 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
       }
     }
   lesMail->TversTdt();
-  lesMail->Lecture_base_info(etat, 2);
-  for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
-    p.first->Change_coord2(p.second);
-  positions_tdt_lues.clear();
+}
+
+void Algori::Points_pour_sortie_apres_arret(LesMaillages* lesMail)
+{
+  if (!calcul_non_abouti)
+    return;
+  // the points hold the last evaluation, that of the try that failed
+  lesMail->TversTdt();
+  Evaluation_des_points_a_t(lesMail);
 }
 
 void Algori::Etat_de_fin_sans_increment(LesMaillages* lesMail, LesCondLim* lesCondLim)

@@ -88,6 +88,7 @@ void Projet::SortieDesResultats()
   const bool non_abouti = algori != nullptr && algori->Calcul_non_abouti();
   if (non_abouti)
   {
+    algori->Points_pour_sortie_apres_arret(lesMaillages);
     lesCondLim->Retour_reactions_validees();
     if (lesContacts != nullptr)
       lesContacts->Retour_reactions_validees();
