@@ -253,6 +253,7 @@ class Charge
   Tableau<BlocCharge<BlocDdlLim<PTorseurPonct> > > tabTorseurPonct;  // point torsors (TORSEUR_PONCT)
   Tableau<Tableau<Coordonnee> > tab_P_i_TorseurPonct;  // per torsor block: positions of its nodes (work)
   Tableau<Tableau<Coordonnee> > tab_F_i_TorseurPonct;  // per torsor block: nodal forces of the torsor (work)
+  Tableau<Tableau<Coordonnee> > tab_P0_i_TorseurPonct;  // per torsor block: initial positions of its nodes (work)
 
   // Binds the curves of the fluid load blocks; false after the message of the failing kind.
   bool Lie_courbes_hydro(LesCourbes1D& lesCourbes1D);

@@ -145,6 +145,7 @@ void Charge::Lecture_base_info(std::istream& entr, int cas, LesReferences&, LesC
     Verifie(entr, "type_de_charge");
     tab_P_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
     tab_F_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+    tab_P0_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
     // the blocks read back need their curves as after a first reading
     if (!Lie_courbes_hydro(lesCourbes1D))
     {

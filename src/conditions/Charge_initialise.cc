@@ -454,6 +454,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   };
   tab_P_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
   tab_F_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+  tab_P0_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
   for (int i = 1; i <= tabTorseurPonct.Taille(); ++i)
   {
     auto& bloc = tabTorseurPonct(i);
@@ -497,5 +498,6 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
     const int nb_noeud = static_cast<const ReferenceNE&>(ref).Taille();
     tab_P_i_TorseurPonct(i).Change_taille(nb_noeud, Coordonnee(dim));
     tab_F_i_TorseurPonct(i).Change_taille(nb_noeud, Coordonnee(dim));
+    tab_P0_i_TorseurPonct(i).Change_taille(nb_noeud, Coordonnee(dim));
   }
 }

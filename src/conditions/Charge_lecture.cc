@@ -499,6 +499,7 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
   Ajoute(tabTorseurPonct, torseurs);
   tab_P_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
   tab_F_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+  tab_P0_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
   if (niveau > 3)
     std::cout << " fin de la lecture du chargement " << std::endl;
 }
