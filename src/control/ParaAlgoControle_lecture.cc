@@ -349,6 +349,12 @@ bool NormeConnue(const std::string& nom)
 }
 }  // namespace
 
+bool ParaAlgoControle::Contact_type_1_refuse(EnumTypeCalcul calcul)
+{
+  return calcul == dynamique_explicite || calcul == dynamique_explicite_tchamwa || calcul == dynamique_explicite_zhai
+         || calcul == dynamique_explicite_chung_lee;
+}
+
 std::vector<std::string> ParaAlgoControle::Mots_cles_parametres()
 {
   std::vector<std::string> tous;
@@ -1078,6 +1084,15 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
         std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 4 n'est pas disponible pour le calcul "
                   << Nom_TypeCalcul(calcul) << " , seulement pour non_dynamique et non_dyna_contact ; "
                   << "prendre le type 2 (penalisation) ";
+        val.Erreur();
+      }
+      // type 1 turns the frame of the slave's unknowns in the mass of the four explicit
+      // schemes, whose storage (lumped, or the band of the mesh) has no room for it
+      if (t == 1 && Contact_type_1_refuse(calcul))
+      {
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 1 n'est pas disponible pour le calcul "
+                  << Nom_TypeCalcul(calcul) << " ; prendre le type 3 (conditions lineaires) ou 2 (penalisation) , fichier "
+                  << entree.Nom_fichier_courant() << " ligne " << entree.Numero_ligne_courante() << " ";
         val.Erreur();
       }
       contact_type = t;

@@ -300,6 +300,14 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
                 << p.Lieu_contact_type() << std::endl;
       Sortie(1);
     }
+    if (p.ContactType() == 1 && ParaAlgoControle::Contact_type_1_refuse(algo.TypeDeCalcul()))
+    {
+      std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 1 n'est pas disponible pour le "
+                << "calcul " << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul " << i << " de combiner)"
+                << " ; prendre le type 3 (conditions lineaires) ou 2 (penalisation) , " << p.Lieu_contact_type()
+                << std::endl;
+      Sortie(1);
+    }
   }
   for (int i = 1; i <= nb; ++i) tab_algo(i)->Preparation_conteneurs_interne(lesMaillages);
   // reading a sub-algorithm's sections went through its own set: the master's is active

@@ -340,6 +340,9 @@ void AlgoriRelaxDyna::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, L
   compteur_demarrage = -1;
   MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                     charge, lesCondLim, lesContacts, resultats);
+  // the blocked dofs again: in a combination, a condition another algorithm switched on is
+  // no change of status for this one's iterations, the list would keep it left out
+  Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
   Transfert_ParaGlob_AMOR_CINET_VISQUEUX();
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
