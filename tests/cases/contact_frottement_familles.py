@@ -22,7 +22,8 @@ normal of the face, both turned by the strains, of order p / E: the force sums h
 hexahedra, and a punch of cells of 0.25 on them, 20-node hexahedra, linear and quadratic
 wedges, linear and 10-node tetrahedral punches on linear hexahedra, plane quadrangles and
 triangles (linear and quadratic) as the pair; the axisymmetric quadrangles and triangles
-pressed (presse: a radial load is no net force; the forces are those of the whole ring)."""
+pressed (presse: a radial load is no net force; the forces are those of the whole ring); a
+row of each space in non_dyna_contact too."""
 import math
 import os
 
@@ -88,11 +89,12 @@ def refs(m, haut, dim, bas):
     return r
 
 
-def ligne(exe, ech, famille, espace, cas, pas_haut=PAS):
+def ligne(exe, ech, famille, espace, cas, pas_haut=PAS, calcul="non_dynamique"):
     dim = 3 if espace == "3D" else 2
     fe, fm = famille if isinstance(famille, tuple) else (famille, famille)
     genre = lambda f: GENRES[("QA" + f[1:] if f[0] == "Q" else "TA" + f[2:]) if espace == "axi" else f]
-    nom = "%s%s_sur_%s_%s_%s" % (fe, "" if pas_haut == PAS else "_fin", fm, espace, cas)
+    nom = "%s%s_sur_%s_%s_%s%s" % (fe, "" if pas_haut == PAS else "_fin", fm, espace, cas,
+                                   "" if calcul == "non_dynamique" else "_" + calcul)
     rep = kv.dossier("contact_frottement_familles_" + nom)
     haut, fh = partie(fe, 0.0, 1.0, H, dim, pas_haut)
     bas, fb = partie(fm, -0.5 if espace != "axi" else 0.0, 1.5, 0.0, dim)
@@ -133,7 +135,7 @@ def ligne(exe, ech, famille, espace, cas, pas_haut=PAS):
                "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 0.5 0.\n      Coordonnee dim= 2 1. 1.\n"
                "    Fin_des_coordonnees_des_points\n")
     texte = cc.commande(
-        "non_dynamique", texte_m, 1, deux("E_TOUT ACIER") + "  nom_mail= BAS E_TOUT FROT\n",
+        calcul, texte_m, 1, deux("E_TOUT ACIER") + "  nom_mail= BAS E_TOUT FROT\n",
         "  ACIER %s\n    %r %r\n  FROT LOI_COULOMB\n    mu_statique= %r\n    fin_loi_frottement_coulomb_\n"
         % (loi, E, NU, MU),
         deux("E_TOUT %r" % RHO),
@@ -174,7 +176,7 @@ def ligne(exe, ech, famille, espace, cas, pas_haut=PAS):
                 "%s: forces normales %.12g pour N = %.12g" % (nom, somme[dim - 1], N))
     # the normal of the face the law takes turns with the strains, of order p / E, from the
     # axes the .cont forces are split on
-    depasse = max((t - MU * n) / (t + n) for t, n in zip(Ft, Fn))
+    depasse = max([(t - MU * n) / (t + n) for t, n in zip(Ft, Fn) if t + n > 0.] + [0.])
     ech.verifie(depasse <= 2 * (1 + NU) * P / E,
                 "%s: un noeud porte %.3g de sa force de plus que mu fois sa force normale" % (nom, depasse))
     texte = "%-32s %2d noeuds, F_N %.9g, F_x %.9g" % (nom, len(es), somme[dim - 1], somme[0])
@@ -218,6 +220,11 @@ def main():
         for c in cas:
             if partiel is None or (famille, espace, c, *pas) in partiel:
                 ligne(exe, ech, famille, espace, c, *pas)
+    # the static calculation with contact takes the same friction
+    for famille, espace, c in (("H20", "3D", "presse"), ("P15", "3D", "colle"), ("Q8", "2D", "glisse"),
+                               ("TR6", "axi", "presse")):
+        if partiel is None or (famille, espace, c) in partiel:
+            ligne(exe, ech, famille, espace, c, PAS, "non_dyna_contact")
     ech.fin()
 
 
