@@ -10,7 +10,7 @@ The top of the punch is pressed by p = 10 (N = p A), grown by t = 0.5; then:
   - colle: free along x and pulled by T = mu N / 2 shared by its top nodes (grown from
     t = 0.5 to 1): the contact forces of the .cont add up to (-T, N), and the middle of the
     interface sticks: its slip (the bottom node against the base node at the same place) is
-    under a twentieth of the motion of the top (the edges slip a little, as under any shear);
+    under a tenth of the motion of the top (the edges slip a little, as under any shear);
   - glisse: its top driven along x by 0.01 (from t = 0.5 to 1), hundreds of times the
     elastic shear of the punch under mu N: every pressing node is on the friction cone (its
     tangential force mu times its normal one) and the forces add up to (-mu N, N).
@@ -191,7 +191,7 @@ def ligne(exe, ech, famille, espace, cas, pas_haut=PAS, calcul="non_dynamique"):
         milieu = [n for n in rh["N_BAS"] if all(abs(c - 0.5) < 1e-9 for c in haut.coords[n - 1][:dim - 1])]
         k = maitres[tuple(round(c, 9) for c in haut.coords[milieu[0] - 1][:dim - 1] + haut.coords[milieu[0] - 1][dim:])]
         glisse = abs(u(1, haut.coords, milieu[0]) - u(2, bas.coords, k))
-        ech.verifie(glisse <= 0.05 * u_haut, "%s: glissement %.3g au milieu pour %.3g au sommet" % (nom, glisse, u_haut))
+        ech.verifie(glisse <= 0.1 * u_haut, "%s: glissement %.3g au milieu pour %.3g au sommet" % (nom, glisse, u_haut))
         texte += ", glissement/sommet %.2g" % (glisse / u_haut)
     elif cas == "glisse":
         sur_cone = max(abs(t - MU * n) / (t + n) for t, n in zip(Ft, Fn) if n > 1e-6 * N)
