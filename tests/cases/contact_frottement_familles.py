@@ -19,7 +19,7 @@ carry (to the iterations' PRECISION times the load, per node), add up to N, and 
 carries more than mu times its normal force. The loads follow the top, and the law takes the
 normal of the face, both turned by the strains, of order p / E: the force sums hold to
 2 (1 + nu) p / E of N, the cone to that share of each node's force. Rows: the 8-node
-hexahedra, and a punch of cells of 0.25 on them, 20-node hexahedra, linear and quadratic
+hexahedra, and a punch of cells of 0.25 on them, 20- and 27-node hexahedra, linear and quadratic
 wedges, linear and 10-node tetrahedral punches on linear hexahedra, plane quadrangles and
 triangles (linear and quadratic) as the pair; the axisymmetric quadrangles and triangles
 pressed (presse: a radial load is no net force; the forces are those of the whole ring); a
@@ -34,16 +34,25 @@ import kvcases as kv
 E, NU, MU, RHO = 210000.0, 0.3, 0.3, 7.8e-9
 P = 10.0
 PAS, H = 0.5, 0.5
-PRECISION = 1e-8
+# above the floor that the sticking factor sets to the residual: the positions' rounding,
+# 1e-16 of 1, times the factor, near 2e7 here, on each node, against reactions near 1 at the
+# first step
+PRECISION = 1e-7
 GLISSEMENT = 0.01
-GENRES = dict(ft.GENRES, H20="HEXAEDRE QUADRATIQUE _cm27pti")
-# the 20-node hexahedron: corners, then the mid-edges of its bottom, its sides, its top
+GENRES = dict(ft.GENRES, H20="HEXAEDRE QUADRATIQUE _cm27pti", H27="HEXAEDRE QUADRACOMPL _cm27pti")
+# the 20- and 27-node hexahedra: corners, then the mid-edges of the bottom, the sides, the top
 ARETES_H20 = [(0, 1), (1, 2), (2, 3), (3, 0), (0, 4), (1, 5), (2, 6), (3, 7), (4, 5), (5, 6), (6, 7), (7, 4)]
 
 
 def cellules(f, c, dim):
-    if f == "H20":
-        return [list(c) + [ft.milieu(c[a], c[b]) for a, b in ARETES_H20]]
+    if f in ("H20", "H27"):
+        p = list(c) + [ft.milieu(c[a], c[b]) for a, b in ARETES_H20]
+        if f == "H27":
+            # the centres of the faces bottom, y = y0, x = x1, y = y1, x = x0, top, then the cell's
+            moyenne = lambda ks: tuple(sum(c[k][i] for k in ks) / len(ks) for i in range(3))
+            p += [moyenne(ks) for ks in ((0, 1, 2, 3), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (0, 3, 7, 4),
+                                         (4, 5, 6, 7), range(8))]
+        return [p]
     return ft.cellule_3d(f, c) if dim == 3 else ft.cellule_2d(f, c)
 
 
@@ -64,7 +73,7 @@ def partie(f, x0, x1, z0, dim, pas=PAS):
                 m.elements.append([m.noeud(q) for q in p])
     axe = dim - 1
     haut = []
-    if f == "H20":
+    if f in ("H20", "H27"):
         haut = [(e, 4) for e in range(1, len(m.elements) + 1)]
     else:
         quadratique = f in ("TR6", "Q8")
@@ -206,14 +215,14 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     tous = ("presse", "colle", "glisse")
-    lignes = [("H8", "3D", tous), ("H20", "3D", tous), ("H8", "3D", tous, 0.25), ("P6", "3D", tous), ("P15", "3D", tous),
+    lignes = [("H8", "3D", tous), ("H20", "3D", tous), ("H27", "3D", tous), ("H8", "3D", tous, 0.25), ("P6", "3D", tous), ("P15", "3D", tous),
               (("T4", "H8"), "3D", tous), (("T10", "H8"), "3D", tous),
               ("Q4", "2D", tous), ("Q8", "2D", tous), ("TR3", "2D", tous), ("TR6", "2D", tous),
               ("Q4", "axi", ("presse",)), ("Q8", "axi", ("presse",)), ("TR3", "axi", ("presse",)),
               ("TR6", "axi", ("presse",))]
     # under the sanitizers (ten times slower), the rows that stopped once and a row of each
     # kind of calculation of the others; the optimised build runs them all
-    partiel = {("H20", "3D", "presse"), ("H20", "3D", "colle"), ("P15", "3D", "presse"),
+    partiel = {("H20", "3D", "presse"), ("H20", "3D", "colle"), ("H27", "3D", "presse"), ("P15", "3D", "presse"),
                ("H8", "3D", "presse", 0.25), (("T10", "H8"), "3D", "colle"), ("Q8", "2D", "glisse"),
                ("TR6", "axi", "presse")} if kv.sanitise(exe) else None
     for famille, espace, cas, *pas in lignes:
