@@ -466,7 +466,8 @@ Mat_pleine* SfeMembT::CalculMatriceMasse(Enum_calcul_masse type)
       else
         for (int k = 1; k <= n; k++) M(c, k) = M(k, c) = 0.;
     }
-  if (avec_h) M *= epais->epaisseur_tdt;
+  // the mass is that of the initial shell: rho h0 A0, whatever the thickness has become
+  if (avec_h) M *= epais->epaisseur0;
   return mat_masse;
 }
 
