@@ -23,7 +23,9 @@ nu^2))); started by the velocity v0 sin(pi x / 2 L) along x, its free end comes 
 zero at half that period, within 1 % (16 elements on the quarter wave: 0.2 %).
 
 Restart: each dynamic run saves its increments and is run again with RESTART at its middle:
-the final displacements are the straight run's within 1e-10 of the largest.
+the final displacements are the straight run's within 1e-10 of the largest (Newmark stops
+its iterations at a residual of 1e-5: a state at t that the record does not give back
+exactly, a thickness or a metric, shows far above that bound).
 
 SFE3_3D, whose nodal thickness has no inertia, is refused by every dynamic calculation at
 its start, with exit code 1 and a message naming the element and the mesh (statics runs).
@@ -41,7 +43,7 @@ Q = 1.e-4
 D_PLAQUE = E * T_EP ** 3 / (12 * (1 - NU ** 2))
 W_TIMOSHENKO = 0.00406235 * Q * A ** 4 / D_PLAQUE
 T_LEISSA = 2 * math.pi / (2 * math.pi ** 2 / A ** 2 * math.sqrt(D_PLAQUE / (RHO * T_EP)))
-V0 = 10.0
+V0 = 31.0  # the first mode at amplitude 1e-2
 L_BANDE, B_BANDE = 100.0, 10.0
 C_MEMBRANE = math.sqrt(E / (RHO * (1 - NU ** 2)))
 T_MEMBRANE = 4 * L_BANDE / C_MEMBRANE
@@ -220,7 +222,7 @@ def plaque(ech, exe, genre, schemas):
             pas, sauve, n_pas = "  DELTAt %r\n" % (T_LEISSA / 40), 1, None
         else:
             pas, sauve = "  DELTAt COEF_PASCRITIQUE 0.5\n", 20
-        controle = pas + "  TEMPSFIN %r\n  MAXINCRE 1000000\n  ITERATIONS 20\n  PRECISION 1.e-6\n  SAUVEGARDE %d\n" % (
+        controle = pas + "  TEMPSFIN %r\n  MAXINCRE 1000000\n  ITERATIONS 20\n  PRECISION 1.e-5\n  SAUVEGARDE %d\n" % (
             0.6 * T_LEISSA, sauve)
         info = commande(schema, "ISOELAS2D_C", epaisseur, "", "  N_TENUS UX UY UZ\n", vitesses, controle)
         kv.ecrit(os.path.join(rep, "p.info"), info)
