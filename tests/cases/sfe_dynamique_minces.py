@@ -28,7 +28,8 @@ its iterations at a residual of 1e-5: a state at t that the record does not give
 exactly, a thickness or a metric, shows far above that bound).
 
 SFE3_3D, whose nodal thickness has no inertia, is refused by every dynamic calculation at
-its start, with exit code 1 and a message naming the element and the mesh (statics runs).
+its start, with exit code 1 and a message naming the element and the mesh (statics runs);
+the completion of its mesh warns once that its bending is not that of a thin shell.
 """
 import math
 import os
@@ -306,6 +307,10 @@ def sfe3_3d(ech, exe):
         kv.ecrit(os.path.join(rep, "p.info"), info)
         attendu = 0 if schema == "statique" else 1
         code, sortie = lance(ech, exe, rep, nom, attendu)
+        # the completion of the mesh warns of the bending of the uniformly stretched thickness
+        avis = re.findall(r"\*\*\* attention: maillage PLAQUE : (\d+) element\(s\) SFE3_3D : leur epaisseur nodale "
+                          r"s'etire de la meme facon dans toute l'epaisseur", sortie)
+        ech.verifie(avis == [str(len(lignes))], "%s: avertissement de flexion %s" % (nom, avis))
         if attendu:
             ech.verifie("l'element 1 (TRIANGLE SFE3_3D) du maillage PLAQUE ne peut pas prendre part a un calcul "
                         "dynamique" in sortie and "composante inexistante" not in sortie,
