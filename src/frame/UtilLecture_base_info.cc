@@ -411,7 +411,24 @@ bool UtilLecture::Cherche_entete_base_info(int n)
   {
     int k = 0;
     if (NumeroEntete(ligne, k))
-      return k == n;  // the first header met after the position is the record's
+    {
+      // the first header met after the position is the record's
+      if (k != n)
+        return false;
+      // its labels, as the writer writes them
+      std::istringstream flot(ligne);
+      std::string mot, valeur;
+      flot >> mot >> valeur;
+      for (const char* attendu : {"intensite", "t=", "dt="})
+        if (!(flot >> mot >> valeur) || mot != attendu)
+        {
+          std::cout << "\n erreur en lecture de " << Nom_BI() << ", entete de l'enregistrement de l'increment " << n
+                    << " : on attendait le mot cle " << attendu << " et on a lu " << mot
+                    << " : il ne peut etre relu par ce calcul" << std::endl;
+          Sortie(1);
+        }
+      return true;
+    }
   }
   return false;
 }
