@@ -335,6 +335,20 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   }
   try
   {
+    if (incre >= 0)
+    {
+      // the labels of the header, as the writer writes them
+      std::istringstream flot(entreePrinc->Entete_base_info());
+      std::string mot, valeur;
+      flot >> mot >> valeur;
+      for (const char* attendu : {"intensite", "t=", "dt="})
+        if (!(flot >> mot >> valeur) || mot != attendu)
+        {
+          std::cout << "\n erreur en lecture de l'entete de l'enregistrement : on attendait le mot cle " << attendu
+                    << " et on a lu " << mot;
+          Sortie(1);
+        }
+    }
     EtiquettesRelues relues(*ent, entreePrinc->Nom_BI());
     relues.Debut();
     Lecture_base_info(*ent, cas);

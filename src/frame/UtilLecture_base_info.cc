@@ -413,21 +413,8 @@ bool UtilLecture::Cherche_entete_base_info(int n)
     if (NumeroEntete(ligne, k))
     {
       // the first header met after the position is the record's
-      if (k != n)
-        return false;
-      // its labels, as the writer writes them
-      std::istringstream flot(ligne);
-      std::string mot, valeur;
-      flot >> mot >> valeur;
-      for (const char* attendu : {"intensite", "t=", "dt="})
-        if (!(flot >> mot >> valeur) || mot != attendu)
-        {
-          std::cout << "\n erreur en lecture de " << Nom_BI() << ", entete de l'enregistrement de l'increment " << n
-                    << " : on attendait le mot cle " << attendu << " et on a lu " << mot
-                    << " : il ne peut etre relu par ce calcul" << std::endl;
-          Sortie(1);
-        }
-      return true;
+      entete_BI = ligne;
+      return k == n;
     }
   }
   return false;
