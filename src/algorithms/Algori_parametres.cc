@@ -347,7 +347,7 @@ bool EstFin(const std::string& rep) { return Minuscules(rep) == "f" || rep == "0
 void EnteteParametresCommuns(std::ostream& sort)
 {
   sort << "\n#---------------------------------------------------------------------"
-       << "\n|  parametres communs a differents algorithmes (voir doc specifique) |"
+       << "\n#|  parametres communs a differents algorithmes (voir doc specifique) |"
        << "\n#---------------------------------------------------------------------"
        << "\n  #  ces parametres se placent apres les parametres specifiques de l'algorithme ";
 }

@@ -117,6 +117,8 @@ void Charge::Lecture_base_info(std::istream& entr, int cas, LesReferences&, LesC
     tabFlineique.Change_taille(0);
     tabFlineiqueSuiv.Change_taille(0);
     tabTorseurPonct.Change_taille(0);
+    // the blocks come from the record now, not from the command file's records
+    lieux_blocs.clear();
     entr >> mot;
     while (entr && mot != "type_de_charge")
     {

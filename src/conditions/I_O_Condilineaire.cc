@@ -793,6 +793,12 @@ Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds,
   return Construction(noeuds, Val(), Beta(), condition);
 }
 
+Enum_ddl I_O_Condilineaire::Ddl_egalite(int composante) const
+{
+  return (Meme_famille(enu, X1) || Meme_famille(enu, UX)) ? Position(composante)
+                                                         : TableauTypeDdlmobileAvecAxi(enu)(composante);
+}
+
 Condilineaire& I_O_Condilineaire::ConstructionEgalite(const Tableau<Noeud*>& paire, int composante,
                                                       Condilineaire& condition)
 {
@@ -803,8 +809,7 @@ Condilineaire& I_O_Condilineaire::ConstructionEgalite(const Tableau<Noeud*>& pai
                << "\nCondilineaire& I_O_Condilineaire::ConstructionEgalite(.." << std::endl);
   // the component is eliminated on the first node, unless it is held there (or taken by
   // another relation) and free on the second
-  const Enum_ddl x = (Meme_famille(enu, X1) || Meme_famille(enu, UX)) ? Position(composante)
-                                                                      : TableauTypeDdlmobileAvecAxi(enu)(composante);
+  const Enum_ddl x = Ddl_egalite(composante);
   auto tenu = [x](const Noeud& n) { return n.Existe_ici(x) && n.Ddl_fixe(x); };
   Tableau<Noeud*> noeuds(paire);
   if (tenu(*noeuds(1)) && !tenu(*noeuds(2))) std::swap(noeuds(1), noeuds(2));

@@ -349,6 +349,9 @@ class LesCondLim
   Tableau<ReactStoc> reaction_CLin;          // reactions of the linear conditions, last computation
   Tableau<ReactStoc> reactionApresCHrepere;  // reactions after the changes of frame
   Tableau<I_O_Condilineaire> tab_iocondiline;        // linear conditions as read, in order
+  // per condition of tab_iocondiline read from the command file, the place of its first
+  // record (", fichier <file> ligne <line>")
+  std::vector<std::string> lieux_lineaires;
   Tableau<Tableau<Condilineaire> > tab_CLinApplique; // per linear condition: relations applied now
   Tableau<Tableau<int> > ttorCLL;            // per linear condition: 1 own torsor, p+1 that of ref p
   Tableau<List_io<DeuxEntiers> > ttRGCLL;    // per torsor: (linear condition, entry of ttorCLL) feeding it

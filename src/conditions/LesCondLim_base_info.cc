@@ -143,6 +143,7 @@ void LesCondLim::Lecture_base_info(std::istream& ent, int cas, LesReferences&, L
       tabBloq = bloq;
       tabInit = init;
       tab_iocondiline = lineaires;
+      lieux_lineaires.clear();
       reaction = reac;
       reaction_CLin = reac_CLin;
       tab_CLinApplique.Change_taille(tab_iocondiline.Taille());

@@ -11,11 +11,16 @@ record without the fault runs to its end with exit code 0.
   - a linear condition whose window TEMPS_MINI= < t <= TEMPS_MAXI= holds at no time
     (TEMPS_MINI= absent stands for 0), in statics and in Newmark;
   - fusion_noeuds_proches_ with a word, a negative or an infinite distance, or a word after it;
-  - CONTACT_TYPE that is not a whole number.
+  - CONTACT_TYPE that is not a whole number;
+  - a word after the record of each element datum that holds no value of its own (the
+    variation of section of a bar, the hourglass control and the frame of anisotropy of a
+    cube, the transverse stabilisation of a membrane, the integrals and the statistics),
+    on the first record of its list or on a later one.
 """
 import concurrent.futures
 import os
 
+import coefficients_refuses as cf
 import conditions_refusees as cr
 import kvcases as kv
 
@@ -101,6 +106,28 @@ CAS = [
           ("1.e-6x", ['valeur lue : "1.e-6x"']),
           ("1.e-6 zzz", ['fusion_noeuds_proches_ : le mot "zzz" est en trop']),
       ]],
+]
+# the element data, each on the fixture that uses it: (keyword, fixture, law, sound
+# record, another record of the list put before it, or None)
+ORTHO = cf.ORTHO % ("ORTHOELA3D", "20000", "0.2", "10000")
+ISOELAS = "ISOELAS\n    210000. 0.3"
+DONNEES = [
+    ("variation_section", cf.BARRE, "ISOELAS1D\n    210000. 0.3", "E_BARRE 0", None),
+    ("hourglass_gestion_", cf.CUBE, ISOELAS, "E_CUBE STABHOURGLASS_PAR_COMPORTEMENT MATIERE 0.01", None),
+    ("stabilisation_transvers_membrane_biel_", cf.MEMBRANE, cf.CP % "ISOELAS",
+     "E_PLAQUE STABMEMBRANE_BIEL_PREMIER_ITER une_valeur_numerique_ 0.1", None),
+    ("repere_anisotropie_", cf.CUBE, ORTHO, "E_CUBE repere1 orthonorme_ par_fonction_nD_ fonction_nD_ f_repere", None),
+    ("integrale_sur_volume_", cf.CUBE, ISOELAS, "E_CUBE un_ddl_etendu_ SIG11", "E_CUBE un_ddl_etendu_ SIG22"),
+    ("integrale_sur_vol_et_temps_", cf.CUBE, ISOELAS, "nom_mail= CUBE E_CUBE un_ddl_etendu_ SIG11",
+     "E_CUBE un_ddl_etendu_ SIG22"),
+    ("statistique_sur_RefNoeuds_", cf.CUBE, ISOELAS, "N_XL un_ddl_etendu_ X1", "N_X0 un_ddl_etendu_ X1"),
+    ("statistique_sur_RefNoeuds_et_temps_", cf.CUBE, ISOELAS, "N_XL un_ddl_etendu_ UX", "N_X0 un_ddl_etendu_ X1"),
+]
+CAS += [
+    ("%s, %s" % (mot, ou), "cube", "statique", lambda r, b=base, l=loi, m=mot: b % (l, "%s\n  %s\n" % (m, r)),
+     avant + sain, avant + sain + " zzz", ['le mot "zzz" n\'est pas lu', "section " + mot])
+    for mot, base, loi, sain, autre in DONNEES
+    for ou, avant in [("mot en trop", "")] + ([("mot en trop au second enregistrement", autre + "\n  ")] if autre else [])
 ]
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),

@@ -161,7 +161,7 @@ void AlgoriFlambLineaire::Info_commande_parametres(UtilLecture& entreePrinc)
                << "\n AlgoriFlambLineaire::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#----------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associe au calcul de flambement lineaire |"
+       << "\n#|  parametres (falcultatifs) associe au calcul de flambement lineaire |"
        << "\n#----------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

@@ -339,7 +339,6 @@ void AlgoriCombine::Info_commande_parametres(UtilLecture& entreePrinc)
   sort << "\n# exemple partiel de declaration d'un algorithme qui integre "
        << " 2 sous algorithmes "
        << "\n "
-       << "\n combiner  avec  plus visualisation "
        << "\n# ++++++++++++ liste des sous algorithmes  ++++++++++++ "
        << "\n liste_algorithmes_a_combiner_ # mot cle de debut de liste "
        << "\n# "

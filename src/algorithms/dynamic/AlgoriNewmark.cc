@@ -310,7 +310,7 @@ void AlgoriNewmark::Info_commande_parametres(UtilLecture& entreePrinc)
            "\n *** erreur: pas de fichier de commande en construction \n AlgoriNewmark::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#-------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associes l'algorithme de Newmark      |"
+       << "\n#|  parametres (falcultatifs) associes l'algorithme de Newmark      |"
        << "\n#-------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

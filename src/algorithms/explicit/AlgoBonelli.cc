@@ -225,8 +225,8 @@ void AlgoBonelli::Info_commande_parametres(UtilLecture& entreePrinc)
            "\n *** erreur: pas de fichier de commande en construction \n AlgoBonelli::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#-----------------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs ) associes au calcul de dynamique explicite DG   |"
-       << "\n|  definition des parametres de controle pour Bonelli (Galerkin Discontinu)  |"
+       << "\n#|  parametres (falcultatifs ) associes au calcul de dynamique explicite DG   |"
+       << "\n#|  definition des parametres de controle pour Bonelli (Galerkin Discontinu)  |"
        << "\n#-----------------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

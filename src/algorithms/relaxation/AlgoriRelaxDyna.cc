@@ -513,8 +513,8 @@ void AlgoriRelaxDyna::Info_commande_parametres(UtilLecture& entreePrinc)
            "\n *** erreur: pas de fichier de commande en construction \n AlgoriRelaxDyna::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#--------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associes l'algorithme de relaxation    |"
-       << "\n|  dynamique                                                         |"
+       << "\n#|  parametres (falcultatifs) associes l'algorithme de relaxation    |"
+       << "\n#|  dynamique                                                         |"
        << "\n#--------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"
