@@ -27,6 +27,10 @@ the final displacements are the straight run's within 1e-10 of the largest (Newm
 its iterations at a residual of 1e-5: a state at t that the record does not give back
 exactly, a thickness or a metric, shows far above that bound).
 
+The central differences of SFE1, SFE2, SFE3C and QSFE1 run alone when the script is given
+--explicite-autres (CTest's cases_sfe_dynamique_minces_explicite, labelled long: make test
+leaves it out; scripts/noyaux-blas and ctest -L long run it).
+
 SFE3_3D, whose nodal thickness has no inertia, is refused by every dynamic calculation at
 its start, with exit code 1 and a message naming the element and the mesh (statics runs);
 the completion of its mesh warns once that its bending is not that of a thin shell.
@@ -35,6 +39,7 @@ import math
 import os
 import re
 import shutil
+import sys
 
 import kvcases as kv
 
@@ -318,11 +323,24 @@ def sfe3_3d(ech, exe):
         print("%-22s code %d" % (nom, code))
 
 
+# the shells whose central differences run with the other rows; the others' (the longest
+# rows, some 40 s each) run alone with --explicite-autres
+EXPLICITE_AVEC_LES_AUTRES = ("SFE3", "QSFE3")
+COQUES = ("SFE1", "SFE2", "SFE3", "SFE3C", "QSFE1", "QSFE3")
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for genre in ("SFE1", "SFE2", "SFE3", "SFE3C", "QSFE1", "QSFE3"):
-        plaque(ech, exe, genre, ("newmark", "explicite", "relaxation"))
+    if "--explicite-autres" in sys.argv[2:]:
+        for genre in COQUES:
+            if genre not in EXPLICITE_AVEC_LES_AUTRES:
+                plaque(ech, exe, genre, ("explicite",))
+        ech.fin()
+        return
+    for genre in COQUES:
+        plaque(ech, exe, genre, ("newmark", "explicite", "relaxation") if genre in EXPLICITE_AVEC_LES_AUTRES
+               else ("newmark", "relaxation"))
     for genre in ("TRIANGLE LINEAIRE", "QUADRANGLE LINEAIRE"):
         membrane(ech, exe, genre, ("newmark", "explicite", "relaxation"))
     sfe3_3d(ech, exe)
