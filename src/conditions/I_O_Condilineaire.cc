@@ -303,6 +303,14 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       else
         condition_relative = LitEntier(entree, "CONDITION_RELATIVE=");
     }
+    // the scale alone may also begin the record of the value
+    if (lus.size() == 1 && lus.front() == "ECHELLE:")
+    {
+      const std::streampos debut = flot.tellg();
+      if (!LitMot(entree).empty()) passe = false;
+      flot.clear();
+      flot.seekg(debut);
+    }
   }
   // the condition is active for t_min < t <= t_max: an empty window would drop it
   if (!(t_min < t_max))
