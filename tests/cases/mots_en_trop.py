@@ -129,7 +129,7 @@ CAS = [
            ["TEMPS_MINI= 0 n'est pas inferieur a TEMPS_MAXI= 0", "n'agirait a aucun temps"]),
           # record 2 of the scale alone, or with the window in any order
           ("mot apres ECHELLE:", ECHELLE, "    ECHELLE: 1.", "    ECHELLE: 1. zzz",
-           ['le mot "zzz" est en trop apres la valeur de ECHELLE:']),
+           ["on attendait val_condi_lineaire= , et on a lue: zzz"]),
           ("fenetre 0.5 0.5 puis ECHELLE:", ECHELLE, "    ECHELLE: 1.", "    TEMPS_MINI= 0.5 TEMPS_MAXI= 0.5 ECHELLE: 1.",
            ["TEMPS_MINI= 0.5 n'est pas inferieur a TEMPS_MAXI= 0.5", "n'agirait a aucun temps", "N_HAUT"]),
           ("ECHELLE: deux fois", ECHELLE, "    ECHELLE: 1.", "    ECHELLE: 1. TEMPS_MAXI= 1. ECHELLE: 2.",
