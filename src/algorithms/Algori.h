@@ -950,8 +950,9 @@ class Algori
   void Fin_initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                           VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
                           Resultats*, bool mise_a_jour);
-  // Stops the run when a contact is declared without any slave mesh.
-  void Verif_maillage_contact(const LesMaillages& lesMail) const;
+  // Stops the run when a contact is declared without any slave mesh, naming where
+  // CONTACT_TYPE and the zones (of lesContacts, when given) were read.
+  void Verif_maillage_contact(const LesMaillages& lesMail, const LesContacts* lesContacts) const;
   // With the restart file asked: opened for writing, after the record read on a restart,
   // else from its start with the global parameters and the records of increment 0.
   void Ouverture_base_info_en_ecriture(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,

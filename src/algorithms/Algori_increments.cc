@@ -98,12 +98,20 @@ void Algori::Positions_et_chargement_initiaux(LesMaillages* lesMail, LesReferenc
   charge->Change_temps_fin_non_stricte(0);
 }
 
-void Algori::Verif_maillage_contact(const LesMaillages& lesMail) const
+void Algori::Verif_maillage_contact(const LesMaillages& lesMail, const LesContacts* lesContacts) const
 {
-  KV_VERIF(pa.ContactType() == 0 || lesMail.NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
+  if (pa.ContactType() == 0 || lesMail.NbEsclave() > 0)
+    return;
+  std::ostringstream lieux;
+  if (!pa.Lieu_contact_type().empty())
+    lieux << "\n CONTACT_TYPE " << pa.ContactType() << " lu au " << pa.Lieu_contact_type();
+  if (lesContacts != nullptr)
+    for (const std::string& origine : lesContacts->Origines_zones())
+      lieux << "\n zone de contact lue dans le " << origine;
+  KV_ARRET("\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+           << " la definition d'un type contact possible est donc incoherente "
+           << " revoir la mise en donnees !! (aucun maillage esclave n'est declare par domaine_esclave)"
+           << lieux.str() << std::endl);
 }
 
 void Algori::Ouverture_base_info_en_ecriture(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

@@ -223,6 +223,8 @@ class LesContacts
   // Zones in reading order: slave mesh name (empty: none), slave node reference, master
   // mesh name (empty: none), master boundary reference, glue code (0, 1 or 2).
   const std::list<Quatre_string_un_entier>& Zones_lues() const { return zones_lues; }
+  // Per zone read: its file, line and record.
+  const std::vector<std::string>& Origines_zones() const { return origines_zones; }
   // Per zone, 1 when the normal is smoothed; one entry 0 when no zone was read.
   const Tableau<int>& Lissage_zone() const { return lissage_zone; }
   // Pairs (solid mesh name, deformable mesh name).

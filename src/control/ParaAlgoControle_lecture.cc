@@ -127,8 +127,10 @@ bool NombreComplet(const std::string& mot, double& v)
 }
 
 // Ends a section on a reading error: buffer state, display of the parameters, exception.
+// Ends the message with the place of the record, then shows the buffer and the parameters.
 [[noreturn]] void ErreurSection(UtilLecture& e, const ParaAlgoControle& p, const std::string& entete)
 {
+  std::cout << ", fichier " << e.Nom_fichier_courant() << " ligne " << e.Numero_ligne_courante() << " ";
   e.MessageBuffer(entete);
   p.Affiche();
   throw UtilLecture::ErrNouvelleDonnee(-1);
@@ -258,8 +260,7 @@ class Valeurs
     std::string mot;
     if (!(*e_.flot_donnee >> mot))
       return;
-    std::cout << "\n ** erreur en lecture de " << cle << " : le mot \"" << mot << "\" est en trop " << raison
-              << ", fichier " << e_.Nom_fichier_courant() << " ligne " << e_.Numero_ligne_courante() << " ";
+    std::cout << "\n ** erreur en lecture de " << cle << " : le mot \"" << mot << "\" est en trop " << raison;
     Erreur();
   }
 
@@ -899,8 +900,8 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
         type_calcul_masse = MASSE_CONSISTANTE;
       else
       {
-        std::cout << "\n ** erreur en lecture de parametres"
-                  << " pour le type de matrice de masse, type  lu : " << nom;
+        std::cout << "\n ** erreur en lecture de " << cle << " : type de matrice de masse inconnu, mot lu : \"" << nom
+                  << "\" , valeurs possibles : MASSE_DIAG_COEF_EGAUX, MASSE_DIAG_COEF_VAR, MASSE_CONSISTANTE";
         val.Erreur();
       }
     }
@@ -1070,8 +1071,7 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       if (!(v == std::trunc(v) && v >= 0. && v <= 4.))
       {
         std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << Texte(v)
-                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4, fichier " << entree.Nom_fichier_courant()
-                  << " ligne " << entree.Numero_ligne_courante() << " ";
+                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4";
         val.Erreur();
       }
       const int t = static_cast<int>(v);
@@ -1091,8 +1091,7 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       if (t == 1 && Contact_type_1_refuse(calcul))
       {
         std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 1 n'est pas disponible pour le calcul "
-                  << Nom_TypeCalcul(calcul) << " ; prendre le type 3 (conditions lineaires) ou 2 (penalisation) , fichier "
-                  << entree.Nom_fichier_courant() << " ligne " << entree.Numero_ligne_courante() << " ";
+                  << Nom_TypeCalcul(calcul) << " ; prendre le type 3 (conditions lineaires) ou 2 (penalisation) ";
         val.Erreur();
       }
       contact_type = t;

@@ -29,6 +29,9 @@ CONDITION = ("condition_limite_lineaire_\n  N_5 enu= UX\n    refs_associe= N_6 f
              "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n")
 STRICTE = "condition_limite_lineaire_\n  N_5 enu= UX\n    refs_associe= N_6 fin_list_refs_associe_\n    stricte_egalite_\n"
 REFS = "    refs_associe= N_6 fin_list_refs_associe_"
+# a record 2 holding only the scale: UZ of the top nodes held at 0
+ECHELLE = ("condition_limite_lineaire_\n  N_HAUT enu= UX\n    ECHELLE: 1.\n"
+           "    val_condi_lineaire= 0. coefficients= 0 0 1 fin_list_coefficients_\n")
 COEFS = "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_"
 
 
@@ -46,6 +49,17 @@ def cube(calcul="statique", apres_blocages="", sections="", apres_maillage=""):
 
 def section(nom, record):
     return "%s\n  %s\n" % (nom, record)
+
+
+# one mesh, a contact zone on it and CONTACT_TYPE as given: no slave mesh is declared
+ZONE = "zone_contact\n  N_HAUT F_FACE\n"
+
+
+def zone_seule(record):
+    return cube(sections=section("para_contact", record)).replace("charges\n", ZONE + "charges\n", 1)
+
+
+LIGNE_ZONE = zone_seule("CONTACT_TYPE 2").splitlines().index("  N_HAUT F_FACE") + 1
 
 
 # (name, base "cube" or "contact", calculation, command file text builder from the record,
@@ -67,6 +81,29 @@ CAS = [
     para("para_affichage", "NB_CHIFFRE_POUR_DOUBLE_CALCUL 17"),
     para("para_energie", "NB_INCR_CAL_ENERG 1"),
     para("para_calculs_geometriques", "POINT_INTERNE_NB_EXTERNE 3"),
+    # a value or a keyword that the section does not know, a value out of its range
+    *[(nom, "cube", "statique", lambda r, s=sec: cube(sections=section(s, r)), sain, faux, mots)
+      for nom, sec, sain, faux, mots in [
+          ("masse inconnue", "para_dedies_dynamique", "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX",
+           "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_EF",
+           ['TYPE_CALCUL_MATRICE_MASSE : type de matrice de masse inconnu, mot lu : "MASSE_DIAG_EF"']),
+          ("masse inconnue et mot en trop", "para_dedies_dynamique", "TYPE_CALCUL_MATRICE_MASSE MASSE_CONSISTANTE",
+           "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_EF zzz", ['mot lu : "MASSE_DIAG_EF"']),
+          ("mot cle inconnu de para_dedies_dynamique", "para_dedies_dynamique", "VISCOSITE_ARTIFICIELLE 0.01",
+           "VISCOSITE_ARTIFICIEL 0.01", ["pour les donnees lie à la dynamique, nom lu : VISCOSITE_ARTIFICIEL"]),
+          ("mot cle inconnu de para_affichage", "para_affichage", "FREQUENCE_AFFICHAGE_INCREMENT 1",
+           "FREQUENCE_AFICHAGE 1", ["FREQUENCE_AFICHAGE"]),
+          ("FACTEUR_DIMINUTION 0.5", "para_pilotage_equi_global", "FACTEUR_DIMINUTION 2.", "FACTEUR_DIMINUTION 0.5",
+           ["doit etre strictement superieur a 1, valeur lue : 0.5"]),
+          ("TYPE_MATRICE inconnu", "para_syteme_lineaire", "TYPE_MATRICE BANDE_SYMETRIQUE",
+           "TYPE_MATRICE BANDE_SYMETRIQ", ['nom de matrice inconnu, mot lu : "BANDE_SYMETRIQ"']),
+          ("liste sans fin", "para_syteme_lineaire", "TOLERANCE_S_SECONDAIRE_S_ 1.e-10 FIN_TOLERANCE_SECONDAIRES_",
+           "TOLERANCE_S_SECONDAIRE_S_ 1.e-10", ["le mot de fin FIN_TOLERANCE_SECONDAIRES_ manque"]),
+      ]],
+    # a contact zone in a file of one mesh: CONTACT_TYPE and the zone are named
+    ("zone de contact sans maillage esclave", "cube", "statique", zone_seule, "CONTACT_TYPE 0", "CONTACT_TYPE 2",
+     ["il n'y a pas de maillage disponible pour le contact", "CONTACT_TYPE 2 lu au",
+      "zone de contact lue dans le fichier cube.info ligne %d" % LIGNE_ZONE]),
     ("para_contact CONTACT_TYPE", "contact", "statique", None, "CONTACT_TYPE 2", "CONTACT_TYPE 2 zzz",
      ['le mot "zzz" est en trop', "CONTACT_TYPE"]),
     ("para_contact PENALISATION_PENETRATION", "contact", "statique", None,
@@ -95,6 +132,15 @@ CAS = [
            ["TEMPS_MINI= 1 n'est pas inferieur a TEMPS_MAXI= 0.5", "n'agirait a aucun temps"]),
           ("fenetre sans debut", STRICTE, REFS, REFS + " TEMPS_MAXI= 0.",
            ["TEMPS_MINI= 0 n'est pas inferieur a TEMPS_MAXI= 0", "n'agirait a aucun temps"]),
+          # record 2 of the scale alone, or with the window in any order
+          ("mot apres ECHELLE:", ECHELLE, "    ECHELLE: 1.", "    ECHELLE: 1. zzz",
+           ["on attendait val_condi_lineaire= , et on a lue: zzz"]),
+          ("fenetre 0.5 0.5 puis ECHELLE:", ECHELLE, "    ECHELLE: 1.", "    TEMPS_MINI= 0.5 TEMPS_MAXI= 0.5 ECHELLE: 1.",
+           ["TEMPS_MINI= 0.5 n'est pas inferieur a TEMPS_MAXI= 0.5", "n'agirait a aucun temps", "N_HAUT"]),
+          ("ECHELLE: deux fois", ECHELLE, "    ECHELLE: 1.", "    ECHELLE: 1. TEMPS_MAXI= 1. ECHELLE: 2.",
+           ["le mot cle ECHELLE: est donne deux fois"]),
+          ("ECHELLE: sans reel", ECHELLE, "    ECHELLE: 1.", "    ECHELLE: un",
+           ["on attendait un reel pour ECHELLE: et on a lue: un"]),
       ]],
     # the merging distance
     *[("fusion_noeuds_proches_ %s" % d, "cube", "statique", lambda r: cube(apres_maillage=r + "\n"),
@@ -132,7 +178,9 @@ CAS += [
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
          ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),
-         ("condition dans une fenetre", cube(apres_blocages=CONDITION.replace(REFS, REFS + " TEMPS_MINI= 0. TEMPS_MAXI= 0.5")))]
+         ("condition dans une fenetre", cube(apres_blocages=CONDITION.replace(REFS, REFS + " TEMPS_MINI= 0. TEMPS_MAXI= 0.5"))),
+         *[("condition %s" % nom, cube(apres_blocages=CONDITION.replace(REFS, r)))
+           for nom, r in [("fenetre puis ECHELLE: et references", "    TEMPS_MAXI= 1. ECHELLE: 1. " + REFS.strip())]]]
 
 
 def texte_de(base, calcul, faire, record):
