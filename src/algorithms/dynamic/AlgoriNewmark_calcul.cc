@@ -565,11 +565,13 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
         break;  // a smaller step would meet the same failure
       // the prediction may be what failed: the first failure after a converged step with
-      // contact tries the same step once more from the positions of t before any cut
+      // contact, its iterations spent (not crushed elements, which a smaller step mends),
+      // tries the same step once more from the positions of t before any cut
       const bool depuis_t = reprise_depuis_t;
       reprise_depuis_t = false;
       if (avec_contact && !depart_depuis_t && !depuis_t && essai_en_cours &&
-          suivi_echecs.Nb_echecs_consecutifs() == 1 && !pa.EtatSortieEquilibreGlobal())
+          suivi_echecs.Nb_echecs_consecutifs() == 1 && suivi_echecs.Phase_dernier_echec() == -1 &&
+          !pa.EtatSortieEquilibreGlobal())
       {
         reprise_depuis_t = true;
         if (ParaGlob::NiveauImpression() > 1)
