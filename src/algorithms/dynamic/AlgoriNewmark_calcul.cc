@@ -441,6 +441,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (etat_contact == 0)
     {
       nb_nouvelles_recherches = 0;
+      if (reprise_depuis_t)
+      {
+        // back to the start of the failed try, the step kept
+        charge->Precedant(false);
+        Change_PhaseDeConvergence(0);
+      }
       const int phase_precedente = PhaseDeConvergence();
       const bool modifie = Pilotage_du_temps(charge, arret_pilotage);
       essai_en_cours = true;
@@ -558,7 +564,29 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       }
       if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
         break;  // a smaller step would meet the same failure
+      // the prediction may be what failed: the first failure after a converged step with
+      // contact, its iterations spent (not crushed elements, which a smaller step mends),
+      // tries the same step once more from the positions of t before any cut
+      const bool depuis_t = reprise_depuis_t;
+      reprise_depuis_t = false;
+      if (avec_contact && !depart_depuis_t && !depuis_t && essai_en_cours &&
+          suivi_echecs.Nb_echecs_consecutifs() == 1 && suivi_echecs.Phase_dernier_echec() == -1 &&
+          !pa.EtatSortieEquilibreGlobal())
+      {
+        reprise_depuis_t = true;
+        if (ParaGlob::NiveauImpression() > 1)
+          std::cout << "\n prediction de l'increment abandonnee : le meme pas repart des positions de l'etat converge"
+                    << std::endl;
+      }
       continue;
+    }
+    if (reprise_depuis_t)
+    {
+      // the step failed from the prediction and converged from t: so start the next ones
+      reprise_depuis_t = false;
+      depart_depuis_t = true;
+      if (ParaGlob::NiveauImpression() > 1)
+        std::cout << "\n les increments suivants partent des positions de l'etat converge" << std::endl;
     }
 
     // converged
@@ -846,6 +874,12 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
 
   // kinematics from the accelerations at t+dt
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+  if (i == 0 && !reanalyse && (depart_depuis_t || reprise_depuis_t))
+  {
+    // the accelerations for which the positions stay those of t
+    for (int j = 1; j <= X_t.Taille(); ++j)
+      acceleration_tdt(j) = -(deltat * vitesse_t(j) + a3 * acceleration_t(j)) / betaDeltat2;
+  }
   int k = 1;
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
   {
