@@ -95,7 +95,10 @@ void Projet::SortieDesResultats()
   }
   resultats->Etat_du_calcul(non_abouti,
                             ParaAlgoControle::Variables_de_temps().TempsCourant(),
-                            algori != nullptr ? algori->Num_increment() : 0);
+                            algori != nullptr ? algori->Num_increment() : 0,
+                            // a combination's own, which its last part's does not replace
+                            algori != nullptr ? algori->ParaAlgoControle_de_lalgo().Tempsfin()
+                                              : ParaAlgoControle::Variables_de_temps().Tempsfin());
   resultats->SortieInfo(paraGlob, lesMaillages, lesRef, lesCondLim, lesContacts);
 }
 

@@ -4,9 +4,12 @@ mass, a static part then Newmark).
 
 Stops: a combined run that does not reach its TEMPSFIN says "calcul non abouti" and exits 1,
 writing no column tables, as each calculation alone (it exited 0 with the tables of the
-state reached). Rows: the static bar under MAXINCRE 3 of 4 increments, alone and as the only
+state reached), and its listing files (.ddl, .reac) begin with the state they hold and the
+TEMPSFIN of the calculation run, a combination's own and not that of its last part. Rows: the static bar under MAXINCRE 3 of 4 increments, alone and as the only
 sub-calculation; the oscillator under MAXINCRE 5, all in turn and with the choice function;
-a choice function that names a sub-calculation past its own TEMPSFIN.
+a choice function that names a sub-calculation past its own TEMPSFIN; two static parts
+whose own TEMPSFIN, 0.5 and 0.75, stop the combination short of its 1 (the headers named
+the 0.75 of the last part).
 
 A part's own TEMPSFIN: the static part with its own TEMPSFIN 1e-3 in the block of its
 parameters. Once the time is past it, the part computes nothing more and the other goes
@@ -63,19 +66,29 @@ def part_tempsfin(texte):
 SANS_CHOIX = remplace(BASE, CHOIX, "")
 AVEC_VALIDATION = remplace(BASE, CHOIX, "  PARA_TYPE_DE_CALCUL\n    gestion_sauvegarde_ f_valide\n")
 
-# row, command file: stopped before TEMPSFIN
+DEUX_STATIQUES = remplace(
+    STATIQUE % ("combiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  non_dynamique\n"
+                "  fin_liste_algorithmes_a_combiner_\n"),
+    "  MAXINCRE 3\n  SAUVEGARDE 0\n",
+    "  SAUVEGARDE 0\n==PARA_SPECIFIQUE_SOUS_ALGO== 1\ncontrole\n  TEMPSFIN 0.5\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n"
+    "==PARA_SPECIFIQUE_SOUS_ALGO== 2\ncontrole\n  TEMPSFIN 0.75\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n")
+
+# row, command file, the TEMPSFIN asked: stopped before it
 ARRETS = [
-    ("statique seul, MAXINCRE 3", STATIQUE % "non_dynamique\n"),
+    ("statique seul, MAXINCRE 3", STATIQUE % "non_dynamique\n", 1.),
     ("statique sous combiner, MAXINCRE 3",
-     STATIQUE % "combiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  fin_liste_algorithmes_a_combiner_\n"),
+     STATIQUE % "combiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  fin_liste_algorithmes_a_combiner_\n",
+     1.),
     ("oscillateur, tous a tour de role, MAXINCRE 5",
-     remplace(SANS_CHOIX, "  SAUVEGARDE 0\n==PARA", "  SAUVEGARDE 0\n  MAXINCRE 5\n==PARA")),
+     remplace(SANS_CHOIX, "  SAUVEGARDE 0\n==PARA", "  SAUVEGARDE 0\n  MAXINCRE 5\n==PARA"), TEMPSFIN),
     ("oscillateur, fonction de choix, MAXINCRE 5",
-     remplace(BASE, "  SAUVEGARDE 0\n==PARA", "  SAUVEGARDE 0\n  MAXINCRE 5\n==PARA")),
+     remplace(BASE, "  SAUVEGARDE 0\n==PARA", "  SAUVEGARDE 0\n  MAXINCRE 5\n==PARA"), TEMPSFIN),
     # the choice hands part 1 the increments after its own TEMPSFIN
     ("fonction de choix vers une partie finie",
-     part_tempsfin(remplace(BASE, "fct= 1 + (temps_courant > 0.00075)", "fct= 1 + (temps_courant > 0.002)"))),
+     part_tempsfin(remplace(BASE, "fct= 1 + (temps_courant > 0.00075)", "fct= 1 + (temps_courant > 0.002)")), TEMPSFIN),
+    ("deux statiques finies avant la combinaison", DEUX_STATIQUES, 1.),
 ]
+ENTETE = re.compile(r"# calcul non abouti : etat au temps (\S+) \(increment (\d+)\), TEMPSFIN (\S+)\n")
 
 # row, command file, the record changed, its replacement, its line in the file: refused
 def ligne_de(texte, record):
@@ -117,7 +130,7 @@ def pas(sortie):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for nom, texte in ARRETS:
+    for nom, texte, tempsfin in ARRETS:
         rep, code, sortie = lance(exe, texte)
         fin = kv.fin_de_sortie(sortie, 15)
         print("%-55s code %d" % (nom, code))
@@ -125,6 +138,19 @@ def main():
         ech.verifie(code == 1 and "calcul non abouti" in sortie, "%s: code %d\n%s" % (nom, code, fin))
         ech.verifie(not os.path.exists(os.path.join(rep, "c1_dpl.points")),
                     "%s: tableau en colonnes d'un calcul non abouti" % nom)
+        console = re.search(r"temps atteint : (\S+) \(TEMPSFIN (\S+)\)", sortie)
+        for f in ("c.ddl", "c.reac"):
+            chemin = os.path.join(rep, f)
+            mo = ENTETE.match(open(chemin).read()) if os.path.exists(chemin) else None
+            if not ech.verifie(mo is not None, "%s: %s sans l'en-tete d'un calcul non abouti" % (nom, f)):
+                continue
+            # the header's digits are those of the listings
+            ech.verifie(abs(float(mo.group(3)) - tempsfin) <= 1e-12 * tempsfin,
+                        "%s: %s nomme TEMPSFIN %s au lieu de %r" % (nom, f, mo.group(3), tempsfin))
+            # the console prints 6 digits
+            ech.verifie(console is not None and abs(float(console.group(1)) - float(mo.group(1)))
+                        <= 1e-5 * float(mo.group(1)),
+                        "%s: %s donne le temps %s, la console %s" % (nom, f, mo.group(1), console and console.group(1)))
 
     resultats = {}
     for nom, texte in (("sans TEMPSFIN propre", SANS_CHOIX), ("TEMPSFIN propre", part_tempsfin(SANS_CHOIX)),

@@ -17,6 +17,18 @@ exactly 0, which ends the increment. Each increment used to end "NON convergence
 step could be cut no more (exit 1 at t = 0). Each row runs to t = 3 with exit 0, no failed
 increment, and the torsors of the supports sum to the load of t = 3. Control: the same cube
 held at its base only, the load on its free top.
+
+Loads on held unknowns, the other unknowns free: the unit cube of the manual held against
+its rigid motions, its top face held along z and loaded along z, and a plane square so held
+along y under a load on its top edge. A pressure's normal, rounded, leaves on the free
+unknowns a residual of the round-off of the load (1e-17), which the first check, that of
+the relaxation and of the undeformed state, took for a load still to be balanced: the
+relaxation repeated it until the step could be cut no more and the static calculation
+stopped on a first correction lost in the rounding of the positions (exit 1 at t = 0,
+reactions 0). Rows: the relaxation, the static calculation and Newmark, each under a
+pressure and under the same load as nodal forces, in one step and in ten; each runs to
+TEMPSFIN with exit 0, no failed increment, the loaded nodes' support carrying the whole
+load and the others nothing.
 """
 import os
 import re
@@ -63,6 +75,42 @@ def cube(ref, blocages):
             % (ref, " ".join(repr(c) for c in CHARGE), blocages))
 
 
+# row: its mesh and its references, the dimension, the supports, the loaded nodes and face,
+# the follower load on the face (a pressure; on a plane edge, a lineic force that follows it),
+# the same as nodal forces, the resultant
+CUBE_TENU = (kv.hexaedre("CUBE", 1, " N_BAS 1 2 3 4\n N_HAUT 5 6 7 8\n N_X0 1 4 5 8\n N_Y0 1 2 5 6\n"
+                                     " E_TOUT 1\n F_HAUT 1 4\n"),
+             3, "  N_BAS UZ\n  N_X0 UX\n  N_Y0 UY\n  N_HAUT UZ\n", "N_HAUT", "F_HAUT PRESSION 1.",
+             "N_HAUT PONCTUELLE 0. 0. -0.25",
+             (0., 0., -1.), "")
+CARRE_TENU = (kv.quadrangle("CARRE", 1, " N_BAS 1 2\n N_HAUT 3 4\n N_X0 1 4\n E_TOUT 1\n A_HAUT 1 3\n")
+              % {"z": "", "elem": "QUADRANGLE LINEAIRE"},
+              2, "  N_BAS UY\n  N_X0 UX\n  N_HAUT UY\n", "N_HAUT", "A_HAUT LINEIC_SUIVEUSE 0. -1.",
+              "N_HAUT PONCTUELLE 0. -0.5", (0., -1.),
+              "epaisseurs\n  E_TOUT 1.\n")
+CALCULS = ("dynamique_relaxation_dynam", "non_dynamique", "dynamique_implicite")
+TENUES = [("%s, %s, %s, %d pas" % (calcul, nom, sorte, n), calcul, modele, sorte, n)
+          for calcul in CALCULS for nom, modele in (("cube", CUBE_TENU), ("carre", CARRE_TENU))
+          for sorte in ("suiveuse", "PONCTUELLE") for n in (1, 10)]
+
+
+def charge_tenue(calcul, modele, sorte, n):
+    maillage, dim, blocages, _, suiveuse, ponctuelle, _, donnees = modele
+    loi = "ISOELAS" if dim == 3 else "ISOELAS2D_C"
+    charge = suiveuse if sorte == "suiveuse" else ponctuelle
+    return ("dimension %d\nTYPE_DE_CALCUL\n%s\n%schoix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT %s\n"
+            "    1000. 0.\nmasse_volumique\n  E_TOUT 1.e-9\n%scharges\n  %s\nblocages\n%s"
+            "controle\n  DELTAt %r\n  TEMPSFIN 1.\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
+            "resultats\n  COPIE 0\n_fin_point_info_\n"
+            % (dim, calcul, maillage, loi, donnees, charge, blocages, 1. / n))
+
+
+def torseurs(chemin):
+    """The force of each reference's torsor in the .reac."""
+    return {mo.group(1): [float(x) for x in mo.group(2).split()]
+            for mo in re.finditer(r"nom_ref (\S+)\s*\n\s*F=\s*([^\n]*)", open(chemin).read())}
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -103,6 +151,24 @@ def main():
         print("%s: F = %s (charge %s)" % (nom, F_appuis, attendu))
         ech.verifie(all(abs(a - b) <= 1e-8 * max(abs(x) for x in attendu) for a, b in zip(F_appuis, attendu)),
                     "%s: torseur des appuis %s au lieu de %s" % (nom, F_appuis, attendu))
+
+    for nom, calcul, modele, sorte, n in TENUES:
+        rep = kv.dossier("relaxation_tenues")
+        kv.ecrit(os.path.join(rep, "t.info"), charge_tenue(calcul, modele, sorte, n))
+        code, sortie = kv.lance(exe, rep, "t")
+        fin = kv.fin_de_sortie(sortie, 15)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, fin))
+        if not ech.verifie(code == 0 and "NON convergence" not in sortie and "non abouti" not in sortie,
+                           "%s: code %d, %d essais en echec\n%s" % (nom, code, sortie.count("NON convergence"), fin)):
+            continue
+        # nothing but the round-off of the loads' sums separates the reactions from the load
+        par_ref = torseurs(os.path.join(rep, "t.reac"))
+        noeuds, resultante = modele[3], modele[6]
+        print("%s: %s" % (nom, par_ref))
+        for ref, f in par_ref.items():
+            attendu = resultante if ref == noeuds else [0.] * len(resultante)
+            ech.verifie(all(abs(a - b) <= 1e-12 for a, b in zip(f, attendu)),
+                        "%s: torseur de %s %s au lieu de %s" % (nom, ref, f, attendu))
     ech.fin()
 
 
