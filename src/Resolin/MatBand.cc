@@ -11,6 +11,7 @@
 #include "Resolin/Copie_vecteurs.h"
 #include "Resolin/ErrResolve_system_lineaire.h"
 #include "Resolin/ProduitScalaire4.h"
+#include "frame/ChoixNoyaux.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 
@@ -552,8 +553,7 @@ using Fonction_mise_a_jour = void (*)(double*, int, int, int, int, const double*
 Fonction_mise_a_jour Choix_mise_a_jour()
 {
 #if defined(__GNUC__) && defined(__x86_64__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return Mise_a_jour_bloc_avx2;
+  if (ChoixNoyaux::Avx2(true)) return Mise_a_jour_bloc_avx2;
 #endif
   return Mise_a_jour_bloc_base;
 }
@@ -570,12 +570,9 @@ void Mise_a_jour_bloc(double* bande, int lb, int k1, int m, int nb, const double
 // factorised (Crout restricted to the block, its earlier columns having already been
 // subtracted), the rows coupled with it get their L entries and their w = L D, and the
 // rank-nb product W L^T is subtracted from the lower triangle of those rows.
-// compiled for AVX2 too, chosen at load time (the same operations)
-__attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs(double* wp, double* lp,
-                                                                                  double* w) noexcept
+// compiled for AVX2 too, chosen at run time (the same operations)
+inline __attribute__((always_inline)) void MatBand::REDUCT_par_blocs_corps(double* wp, double* lp, double* w) noexcept
 {
-  static_assert(noexcept(REDUCT_par_blocs(wp, lp, w)),
-                "compiled for several processors: it must throw nothing");
   const int nb_max = nb_bloc;
   const int kd = lb - 1;
   // A(p, i), 0-based, p in the band of column i
@@ -616,6 +613,27 @@ __attribute__((target_clones("avx2", "default"))) void MatBand::REDUCT_par_blocs
     }
     if (m > 0) Mise_a_jour_bloc(bande, lb, k1, m, nb, wp, lp);
   }
+}
+
+void MatBand::REDUCT_par_blocs_base(double* wp, double* lp, double* w) noexcept
+{
+  REDUCT_par_blocs_corps(wp, lp, w);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("avx2"))) void MatBand::REDUCT_par_blocs_avx2(double* wp, double* lp, double* w) noexcept
+{
+  REDUCT_par_blocs_corps(wp, lp, w);
+}
+#endif
+
+void MatBand::REDUCT_par_blocs(double* wp, double* lp, double* w) noexcept
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool avx2 = ChoixNoyaux::Avx2();
+  if (avx2) return REDUCT_par_blocs_avx2(wp, lp, w);
+#endif
+  REDUCT_par_blocs_base(wp, lp, w);
 }
 
 namespace {
@@ -741,12 +759,7 @@ __attribute__((target("avx2"))) void Produit_bande_bloc_avx2(const double* bande
 
 bool Avec_avx2()
 {
-#if defined(__GNUC__) && defined(__x86_64__)
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
+  return ChoixNoyaux::Avx2();
 }
 
 void Descente_remontee(const double* bande, int lb, int dim, double* y)

@@ -141,6 +141,10 @@ class MatBand : public Mat_abstraite
   // half band rounded up to 8 and 4), w: nb_bloc reals. It throws nothing (it is compiled
   // for several processors).
   void REDUCT_par_blocs(double* wp, double* lp, double* w) noexcept;
+  // its body, and that body compiled for the processors without and with AVX2
+  void REDUCT_par_blocs_corps(double* wp, double* lp, double* w) noexcept;
+  void REDUCT_par_blocs_base(double* wp, double* lp, double* w) noexcept;
+  void REDUCT_par_blocs_avx2(double* wp, double* lp, double* w) noexcept;
   // REDUCT, then the unknowns whose pivot is zero to rounding against the diagonal term of
   // the matrix are kept in pivots_nuls (the matrix is singular along them).
   void Factorise_LDLt();

@@ -604,6 +604,12 @@ class Algori
   bool RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);
   // The same for the residual alone; aff_iteration asks for the contact extremes.
   bool SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, bool aff_iteration);
+  // The reactions of the blocked unknowns of case cas read from residu before the changes
+  // of frame, with the contact forces that reach held positions without going through
+  // residu (lesContacts may be null); residu is given back as it came.
+  void Reactions_avant_changement_repere(Vecteur& residu, LesMaillages* lesMail, LesReferences* lesRef,
+                                         LesCondLim* lesCondLim, LesContacts* lesContacts, const Nb_assemb& cas,
+                                         int cas_combi);
   // The contact energies of a pass set to zero, then one active contact element's added.
   void Raz_energies_contact();
   void Cumule_energies_contact(const ElContact& c);
@@ -818,6 +824,9 @@ class Algori
   // Marks the calculation as ended before its end of loading, without a message (a
   // sub-algorithm that stopped so printed it already).
   void Marque_calcul_non_abouti() { calcul_non_abouti = true; }
+  // After a stop: the points of the elements, whose last evaluation was that of the try that
+  // failed, are evaluated at the state of the last converged increment, for the output.
+  void Points_pour_sortie_apres_arret(LesMaillages* lesMail);
 
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
@@ -941,8 +950,9 @@ class Algori
   void Fin_initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                           VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
                           Resultats*, bool mise_a_jour);
-  // Stops the run when a contact is declared without any slave mesh.
-  void Verif_maillage_contact(const LesMaillages& lesMail) const;
+  // Stops the run when a contact is declared without any slave mesh, naming where
+  // CONTACT_TYPE and the zones (of lesContacts, when given) were read.
+  void Verif_maillage_contact(const LesMaillages& lesMail, const LesContacts* lesContacts) const;
   // With the restart file asked: opened for writing, after the record read on a restart,
   // else from its start with the global parameters and the records of increment 0.
   void Ouverture_base_info_en_ecriture(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
@@ -1083,6 +1093,9 @@ class Algori
   // whose output needs that; one implicit evaluation at the state read gives it, the
   // state read then put back as it was.
   void Points_pour_sortie_apres_reprise(LesMaillages* lesMail);
+  // One implicit evaluation of every element at the state of t (positions and internal
+  // variables), then that state put back in t+dt.
+  void Evaluation_des_points_a_t(LesMaillages* lesMail);
   bool sans_increment_depuis_reprise = false;
   // The meshes' part of the record as read, kept by a restart that evaluates its elements
   // before any increment (their points' state is then no longer the record's), for the

@@ -6,6 +6,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "algorithms/Algori.h"
 #include "assembly/Assemblage.h"
+#include "conditions/LesCondLim.h"
 #include "contact/ElContact.h"
 #include "contact/LesContacts.h"
 #include "elements/ElemMeca.h"
@@ -289,6 +290,18 @@ void Algori::Cumule_energies_contact(const ElContact& c)
     energPenalisationTangentielle += c.Energie_tangentielle();
     dissipationFrottementPas += c.Dissipation_frottement();
   }
+}
+
+void Algori::Reactions_avant_changement_repere(Vecteur& residu, LesMaillages* lesMail, LesReferences* lesRef,
+                                               LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                               const Nb_assemb& cas, int cas_combi)
+{
+  const bool contact = lesContacts != nullptr && pa.ContactType() != 0;
+  if (contact)
+    lesContacts->Ajoute_forces_aux_positions_tenues(residu, cas);
+  lesCondLim->ReacAvantCHrepere(residu, lesMail, lesRef, cas, cas_combi);
+  if (contact)
+    lesContacts->Retire_forces_aux_positions_tenues(residu);
 }
 
 bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob)

@@ -1,12 +1,16 @@
 // Restart records of an algorithm: one record of the restart file (header and the blocks
 // of every manager) and the algorithm's own block.
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "algorithms/Algori.h"
 #include "algorithms/combined/AlgoriCombine.h"
@@ -95,6 +99,92 @@ std::string SauteLignes(std::istream& ent, int n)
     std::getline(ent, ligne);
   return ligne;
 }
+
+// ---- the labels of a record read
+
+// A label of the records: a word ending in '=' or ':' (letters, digits and '_' before).
+bool Est_etiquette(const std::string& mot)
+{
+  if (mot.size() < 2 || (mot.back() != '=' && mot.back() != ':'))
+    return false;
+  if (!(std::isalpha(static_cast<unsigned char>(mot[0])) || mot[0] == '_'))
+    return false;
+  for (std::size_t i = 1; i + 1 < mot.size(); ++i)
+    if (!(std::isalnum(static_cast<unsigned char>(mot[i])) || mot[i] == '_'))
+      return false;
+  return true;
+}
+
+std::vector<std::string> Etiquettes(const std::string& texte)
+{
+  std::vector<std::string> l;
+  std::istringstream flot(texte);
+  std::string mot;
+  while (flot >> mot)
+    if (Est_etiquette(mot))
+      l.push_back(mot);
+  return l;
+}
+
+// The text of the file nom between two positions.
+std::string Texte_entre(const std::string& nom, std::streamoff debut, std::streamoff fin)
+{
+  std::ifstream f(nom);
+  if (!f || fin <= debut)
+    return std::string();
+  f.seekg(debut);
+  std::string texte(static_cast<std::size_t>(fin - debut), '\0');
+  f.read(&texte[0], fin - debut);
+  texte.resize(static_cast<std::size_t>(f.gcount()));
+  return texte;
+}
+
+// The parts of a record read, each with the position where it starts, then the end; each
+// part is written again from what it read: where both hold the same number of labels, a
+// label read that is not the one written at its place is a misspelt keyword (a part whose
+// layout depends on the state of the run, not on what it read, differs in its count and
+// is not compared).
+class EtiquettesRelues
+{
+ public:
+  EtiquettesRelues(std::istream& e, const std::string& n) : ent(e), nom(n) {}
+  // The part that starts at the current position.
+  void Debut() { debut = Position(); }
+  // The part read since Debut, and its writing.
+  void Compare(const std::function<void(std::ostream&)>& ecrit, int incre)
+  {
+    const std::streamoff fin = Position();
+    std::ostringstream sort;
+    ecrit(sort);
+    const std::vector<std::string> lues = Etiquettes(Texte_entre(nom, debut, fin));
+    const std::vector<std::string> ecrites = Etiquettes(sort.str());
+    debut = fin;
+    if (lues.size() != ecrites.size())
+      return;
+    for (std::size_t i = 0; i < lues.size(); ++i)
+      if (lues[i] != ecrites[i])
+      {
+        std::cout << "\n erreur en lecture de " << nom << ", enregistrement de l'increment "
+                  << (incre >= 0 ? std::to_string(incre) : std::string("lu a la position courante"))
+                  << " : on attendait le mot cle " << ecrites[i] << " et on a lu " << lues[i]
+                  << " : il ne peut etre relu par ce calcul" << std::endl;
+        Sortie(1);
+      }
+  }
+
+ private:
+  std::streamoff Position()
+  {
+    if (ent.good())
+      return static_cast<std::streamoff>(ent.tellg());
+    // at the end of the file
+    std::ifstream f(nom, std::ios::ate);
+    return f ? static_cast<std::streamoff>(f.tellg()) : debut;
+  }
+  std::istream& ent;
+  const std::string nom;
+  std::streamoff debut = 0;
+};
 
 // The contact part, when the record holds one: read into the contact manager when it is
 // initialised, else passed over (a record read for post-processing).
@@ -237,9 +327,6 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   std::ifstream* ent = entreePrinc->Ent_BI();
   if (incre >= 0 && !entreePrinc->Positionnement_base_info(incre))
   {
-    std::cout << "\nErreur : On ne trouve pas l'increment de restart demande !\n";
-    if ((permet_affichage == 0 && ParaGlob::NiveauImpression() > 0) || permet_affichage > 0)
-      std::cout << "Algori::Lecture_base_info(....)" << " increment = " << incre;
     std::cout << "\n " << entreePrinc->Nom_BI() << " : l'increment " << incre
               << " n'est pas sauvegarde (increments sauvegardes : " << entreePrinc->Increments_sauvegardes() << ")\n";
     tempsInitialisation.Arret_du_comptage();
@@ -248,24 +335,79 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
   }
   try
   {
+    if (incre >= 0)
+    {
+      // the labels of the header, as the writer writes them
+      std::istringstream flot(entreePrinc->Entete_base_info());
+      std::string mot, valeur;
+      flot >> mot >> valeur;
+      for (const char* attendu : {"intensite", "t=", "dt="})
+        if (!(flot >> mot >> valeur) || mot != attendu)
+        {
+          std::cout << "\n erreur en lecture de l'entete de l'enregistrement : on attendait le mot cle " << attendu
+                    << " et on a lu " << mot;
+          Sortie(1);
+        }
+    }
+    EtiquettesRelues relues(*ent, entreePrinc->Nom_BI());
+    relues.Debut();
     Lecture_base_info(*ent, cas);
+    {
+      // writing the algorithm's block notes the step of the command file: kept as it was
+      const double pas = pas_donne;
+      relues.Compare([this, cas](std::ostream& s) { Ecriture_base_info(s, cas); }, incre);
+      pas_donne = pas;
+    }
     if (cas == 2)
     {
+      // these blocks check their own keywords; what they hold depends on the state of the run
       Lecture_forces_a_t(*ent, *lesMaillages);
       Lecture_variation_precedente(*ent, *lesMaillages);
       Lecture_etats_pas_precedent(*ent, *lesMaillages);
       Lecture_grandeurs_aux_noeuds(*ent, *lesMaillages);
+      // each of these blocks may be absent: a word that none of them nor the meshes' part
+      // begins with is a misspelt keyword, not an absent block
+      const char* const maillages = "****les_maillages:_nombre=";
+      const std::streampos ici = ent->tellg();
+      std::string mot;
+      *ent >> mot;
+      ent->clear();
+      ent->seekg(ici);
+      if (mot != maillages)
+      {
+        std::cout << "\n erreur en lecture de " << entreePrinc->Nom_BI() << ", enregistrement de l'increment "
+                  << incre << " : on attendait le mot cle forces_a_t:, variation_increment_precedent:, "
+                  << "etat_pas_precedent:, grandeurs_aux_noeuds: ou " << maillages << " et on a lu " << mot;
+        Sortie(1);
+      }
+      relues.Debut();
     }
     lesMaillages->Lecture_base_info(*ent, cas);
+    relues.Compare([lesMaillages, cas](std::ostream& s) { lesMaillages->Ecriture_base_info(s, cas); }, incre);
     lesReferences->Lecture_base_info(*ent, cas);
+    relues.Compare([lesReferences, cas](std::ostream& s) { lesReferences->Ecriture_base_info(s, cas); }, incre);
     lesCourbes1D->Lecture_base_info(*ent, cas);
+    relues.Compare([lesCourbes1D, cas](std::ostream& s) { lesCourbes1D->Ecriture_base_info(s, cas); }, incre);
     lesFonctionsnD->Lecture_base_info(*ent, cas);
+    relues.Compare([lesFonctionsnD, cas](std::ostream& s) { lesFonctionsnD->Ecriture_base_info(s, cas); }, incre);
     lesLoisDeComp->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    relues.Compare([lesLoisDeComp, cas](std::ostream& s) { lesLoisDeComp->Ecriture_base_info(s, cas); }, incre);
     diversStockage->Lecture_base_info(*ent, cas);
+    relues.Compare([diversStockage, cas](std::ostream& s) { diversStockage->Ecriture_base_info(s, cas); }, incre);
     charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    relues.Compare([charge, cas](std::ostream& s) { charge->Ecriture_base_info(s, cas); }, incre);
     lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
+    relues.Compare([lesCondLim, cas](std::ostream& s) { lesCondLim->Ecriture_base_info(s, cas); }, incre);
     Lecture_part_contacts(*ent, lesMaillages, lesContacts);
-    if (resultats != nullptr) resultats->Lect_result_base_info(*ent, cas);
+    if (lesContacts != nullptr && !lesContacts->Init_contact_pas_effectue())
+      relues.Compare([lesContacts](std::ostream& s) { lesContacts->Ecri_base_info_LesContacts(s); }, incre);
+    else
+      relues.Debut();
+    if (resultats != nullptr)
+    {
+      resultats->Lect_result_base_info(*ent, cas);
+      relues.Compare([resultats, cas](std::ostream& s) { resultats->Ecri_result_base_info(s, cas); }, incre);
+    }
   }
   catch (ErrSortie&)
   {

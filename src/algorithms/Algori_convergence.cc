@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "containers/Contient.h"
@@ -33,6 +34,14 @@ constexpr double kFractionReactionNegligeable = 1e-2;
 // that stay never comes near.
 constexpr double kRapportReactionResidu = 0.1;
 constexpr double kMargeReactionResidu = 1e2;
+
+// The round-off of loads whose largest component is fmax: each component sums products of
+// the loads with the normals, shape functions and weights of the points, each term
+// rounded at a few epsilon, with the margin of the sums.
+double Arrondi_des_charges(double fmax)
+{
+  return SuiviEchecs::Marge_plancher() * std::numeric_limits<double>::epsilon() * fmax;
+}
 
 // Stops a counter that may run before the run stops, so that the CPU report stays whole.
 void ArretComptageEnCours(Temps_CPU_KVpp& t)
@@ -280,12 +289,17 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
 
   // Verdict. At the first pass, internal forces that have not yet answered the loads (the
   // undeformed structure gives exactly 0) do not count as equilibrium, however small the
-  // loads: at least one solve then takes place whenever a load is not zero.
+  // loads: at least one solve then takes place whenever a load is not zero. A residual no
+  // larger than the round-off of the loads (every load on held unknowns: exactly 0 for
+  // nodal forces, the rounding of the normal for a pressure) leaves a solve nothing to
+  // change: it is equilibrium, and the relaxation, whose every check is a first pass, ends
+  // on it.
   int verdict = 0;
   if (pa_precision >= laNorme)
   {
     verdict = 1;
-    if (compteur == 0 && maxPuissExt > 0. && maxPuissInt <= ConstMath::trespetit * maxPuissExt)
+    if (compteur == 0 && maxPuissExt > 0. && maxPuissInt <= ConstMath::trespetit * maxPuissExt &&
+        maxResidu > Arrondi_des_charges(maxPuissExt))
       verdict = 0;
   }
   if (compteur == 0)

@@ -98,12 +98,20 @@ void Algori::Positions_et_chargement_initiaux(LesMaillages* lesMail, LesReferenc
   charge->Change_temps_fin_non_stricte(0);
 }
 
-void Algori::Verif_maillage_contact(const LesMaillages& lesMail) const
+void Algori::Verif_maillage_contact(const LesMaillages& lesMail, const LesContacts* lesContacts) const
 {
-  KV_VERIF(pa.ContactType() == 0 || lesMail.NbEsclave() > 0,
-           "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-               << " la definition d'un type contact possible est donc incoherente "
-               << " revoir la mise en donnees !! ");
+  if (pa.ContactType() == 0 || lesMail.NbEsclave() > 0)
+    return;
+  std::ostringstream lieux;
+  if (!pa.Lieu_contact_type().empty())
+    lieux << "\n CONTACT_TYPE " << pa.ContactType() << " lu au " << pa.Lieu_contact_type();
+  if (lesContacts != nullptr)
+    for (const std::string& origine : lesContacts->Origines_zones())
+      lieux << "\n zone de contact lue dans le " << origine;
+  KV_ARRET("\n *** erreur: il n'y a pas de maillage disponible pour le contact "
+           << " la definition d'un type contact possible est donc incoherente "
+           << " revoir la mise en donnees !! (aucun maillage esclave n'est declare par domaine_esclave)"
+           << lieux.str() << std::endl);
 }
 
 void Algori::Ouverture_base_info_en_ecriture(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -163,6 +171,15 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
   // may hold (a slave put onto its face after the step), which the output shows
   for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
     p.first->Change_coord2(p.first->Coord1());
+  Evaluation_des_points_a_t(lesMail);
+  lesMail->Lecture_base_info(etat, 2);
+  for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
+    p.first->Change_coord2(p.second);
+  positions_tdt_lues.clear();
+}
+
+void Algori::Evaluation_des_points_a_t(LesMaillages* lesMail)
+{
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
     for (int j = 1; j <= lesMail->Nombre_element(i); ++j)
     {
@@ -180,10 +197,15 @@ void Algori::Points_pour_sortie_apres_reprise(LesMaillages* lesMail)
       }
     }
   lesMail->TversTdt();
-  lesMail->Lecture_base_info(etat, 2);
-  for (const std::pair<Noeud*, Coordonnee>& p : positions_tdt_lues)
-    p.first->Change_coord2(p.second);
-  positions_tdt_lues.clear();
+}
+
+void Algori::Points_pour_sortie_apres_arret(LesMaillages* lesMail)
+{
+  if (!calcul_non_abouti)
+    return;
+  // the points hold the last evaluation, that of the try that failed
+  lesMail->TversTdt();
+  Evaluation_des_points_a_t(lesMail);
 }
 
 void Algori::Etat_de_fin_sans_increment(LesMaillages* lesMail, LesCondLim* lesCondLim)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "algorithms/Algori.h"
+#include "algorithms/LectureParametres.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -92,9 +93,7 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
       return;
     case 0:
     {
-      do
-        entreePrinc.NouvelleDonnee();
-      while (!motCle.SimotCle(entreePrinc.ligne_filtree));
+      lecture_parametres::VersMotCleSuivant(entreePrinc, true);
       if (!Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
         return;
       entreePrinc.NouvelleDonnee();
@@ -260,8 +259,7 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
     vglob_stat = nullptr;
   }
 
-  while (!motCle.SimotCle(entreePrinc.ligne_filtree))
-    entreePrinc.NouvelleDonnee();
+  lecture_parametres::VersMotCleSuivant(entreePrinc, false);
 }
 
 // ------------------------------------------------------------------ external data flows
@@ -349,7 +347,7 @@ bool EstFin(const std::string& rep) { return Minuscules(rep) == "f" || rep == "0
 void EnteteParametresCommuns(std::ostream& sort)
 {
   sort << "\n#---------------------------------------------------------------------"
-       << "\n|  parametres communs a differents algorithmes (voir doc specifique) |"
+       << "\n#|  parametres communs a differents algorithmes (voir doc specifique) |"
        << "\n#---------------------------------------------------------------------"
        << "\n  #  ces parametres se placent apres les parametres specifiques de l'algorithme ";
 }

@@ -624,7 +624,20 @@ void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool ech
     cout << "\n *** dernier echec : " << Nature_echec(suivi_echecs.Phase_dernier_echec()) << " (phase "
          << suivi_echecs.Phase_dernier_echec() << "), apres " << suivi_echecs.Nb_echecs_consecutifs()
          << " essai(s) en echec consecutifs";
-  if (cause == ARRET_PLANCHER_ARRONDI)
+  if (suivi_echecs.Nb_echecs_consecutifs() > 0 && suivi_echecs.Alternance_dernier_echec())
+  {
+    cout << "\n *** cause probable : les iterations alternent entre deux etats (normes de convergence "
+         << suivi_echecs.Norme_alternance_2() << " et " << suivi_echecs.Norme_alternance_1() << " tour a tour sur les "
+         << SuiviEchecs::Nb_iterations_alternance() << " dernieres iterations du dernier essai) : une partie du "
+         << "probleme bascule d'une iteration a l'autre";
+    if (pa.ContactType() != 0)
+      cout << " (un noeud de contact pris puis relache, ou qui colle puis glisse)";
+    cout << ", ce ne sont pas les arrondis du residu";
+    if (pa.ContactType() == 2 || pa.ContactType() == 4)
+      cout << " : revoyez les facteurs de penalisation du contact (PENALISATION_PENETRATION "
+           << pa.PenalisationPenetrationContact() << ") ";
+  }
+  else if (cause == ARRET_PLANCHER_ARRONDI)
     cout << "\n *** cause probable : la precision demandee est hors d'atteinte (PRECISION " << Precision_equilibre()
          << ") : la norme de convergence ne descend pas sous " << suivi_echecs.Norme_mini_serie()
          << " (limite des arrondis du residu), augmentez PRECISION ";

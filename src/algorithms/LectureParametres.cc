@@ -13,6 +13,29 @@ bool ContientMotCleGlobal(const UtilLecture& e)
   return motCle.SimotCle(e.ligne_filtree);
 }
 
+bool& Dans_liste_combinee()
+{
+  static bool dans_liste = false;
+  return dans_liste;
+}
+
+void VersMotCleSuivant(UtilLecture& e, bool suivant)
+{
+  MotCle motCle(tab_Zero_string());
+  if (suivant)
+    e.NouvelleDonnee();
+  while (!motCle.SimotCle(e.ligne_filtree))
+  {
+    KV_VERIF(!Dans_liste_combinee(), "\nErreur : nom de type de calcul : "
+                                         << e.ligne_filtree << ",  inconnu !\n"
+                                         << "LectureTypeCalcul(UtilLecture& lec);"
+                                         << "\n fichier " << e.Nom_fichier_courant() << " ligne "
+                                         << e.Numero_ligne_courante()
+                                         << " (liste_algorithmes_a_combiner_ de combiner) ");
+    e.NouvelleDonnee();
+  }
+}
+
 void LitMot(UtilLecture& e, const char* mot, const char* message, const char* nom_lecture)
 {
   std::string lu;

@@ -87,7 +87,8 @@ bool SuiviEchecs::Norme_bloquee() const
 
 bool SuiviEchecs::Dernier_essai_stagne_au_plancher() const
 {
-  if (!Dernier_essai_au_plancher() || norme_dernier > Norme_arrondi())
+  // iterations that go back and forth between two states are not held by the round-off
+  if (!Dernier_essai_au_plancher() || norme_dernier > Norme_arrondi() || Alternance_dernier_echec())
     return false;
   // the first norm is that of the start of the try, before any correction
   const size_t n = normes_dernier.size();
@@ -106,4 +107,22 @@ bool SuiviEchecs::Dernier_essai_stagne_au_plancher() const
       mini = v;
   }
   return mini_fin >= Fraction_stagnation() * mini_debut;
+}
+
+bool SuiviEchecs::Alternance_dernier_echec() const
+{
+  const size_t n = normes_dernier.size();
+  const size_t m = static_cast<size_t>(Nb_iterations_alternance());
+  if (n < m + 1)  // the first norm is that of the start of the try
+    return false;
+  for (size_t i = n - m; i < n; ++i)
+  {
+    const double v = normes_dernier[i];
+    if (!std::isfinite(v) || v <= 0.)
+      return false;
+    if (i >= n - m + 2 && std::abs(v - normes_dernier[i - 2]) > Ecart_alternance() * std::max(v, normes_dernier[i - 2]))
+      return false;
+  }
+  const double a = normes_dernier[n - 1], b = normes_dernier[n - 2];
+  return std::max(a, b) >= Rapport_alternance() * std::min(a, b);
 }

@@ -54,6 +54,21 @@ class SuiviEchecs
   bool Repetition_identique() const { return repetition_dernier; }
   // Iterations of the last failed try (the norms it recorded).
   int Nb_iterations_dernier_echec() const { return static_cast<int>(normes_dernier.size()); }
+  // True when the last Nb_iterations_alternance() norms of the last failed try alternate
+  // between two levels: each of them within Ecart_alternance() of the norm two iterations
+  // before it, and the two levels apart by a factor Rapport_alternance() at least. The
+  // iterations go back and forth between two states (a contact taken and released, a node
+  // sticking then sliding), which neither the round-off nor a smaller step explains.
+  bool Alternance_dernier_echec() const;
+  // The two levels of that alternation (the last norm and the one before it).
+  double Norme_alternance_1() const { return normes_dernier.empty() ? -1. : normes_dernier.back(); }
+  double Norme_alternance_2() const
+  {
+    return normes_dernier.size() < 2 ? -1. : normes_dernier[normes_dernier.size() - 2];
+  }
+  static constexpr int Nb_iterations_alternance() { return 8; }
+  static constexpr double Ecart_alternance() { return 0.1; }
+  static constexpr double Rapport_alternance() { return 1.5; }
   // Whether the last failures in a row include Nb_echecs_budget() out of iterative budget.
   bool Budget_iteratif_epuise() const { return nb_budget_consecutifs >= Nb_echecs_budget(); }
   // True when the last three failures at least, since the last converged try, all ran out
@@ -81,7 +96,8 @@ class SuiviEchecs
   // Marge_plancher() times its round-off level and below Norme_arrondi() (a level estimated
   // from a displacement that the iterations hardly moved says nothing): over the second
   // half of its iterations (Nb_iterations_stagnation() at least in each half) the smallest
-  // norm did not fall below Fraction_stagnation() of the smallest of the first half.
+  // norm did not fall below Fraction_stagnation() of the smallest of the first half, and
+  // its norms do not alternate between two states (Alternance_dernier_echec).
   bool Dernier_essai_stagne_au_plancher() const;
   static constexpr int Nb_iterations_stagnation() { return 3; }
   static constexpr double Fraction_stagnation() { return 0.5; }

@@ -74,6 +74,28 @@ void Verif_genre(const T& b, const LesReferences& lesRef, Genre_liste genre, con
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
+// A record holds one block: a word left after it (unknown word or value too many) is
+// refused with its place.
+template <class T>
+void Verif_fin_enregistrement(const T& b, const char* motCle, UtilLecture& e, const char* message)
+{
+  std::string reste;
+  if (*e.flot_donnee >> reste)
+  {
+    if (ParaGlob::Francais())
+      std::cout << "\n erreur en lecture de la section " << motCle << " sur la reference " << b.NomRef()
+                << " : le mot \"" << reste << "\" n'est pas lu (mot inconnu ou valeur en trop)"
+                << Lieu_de_lecture(e.Nom_fichier_courant(), e.Numero_ligne_courante()) << " \n";
+    else
+      std::cout << "\n error in reading the section " << motCle << " on the reference " << b.NomRef()
+                << ": the word \"" << reste << "\" is not read (unknown word or value too many)"
+                << Lieu_de_lecture(e.Nom_fichier_courant(), e.Numero_ligne_courante()) << " \n";
+    e.MessageBuffer(message);
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+  e.flot_donnee->clear();
+}
+
 // Reads the list of motCle, if the current record holds it, onto tab (the keyword on a
 // record of its own, no extra end word), each reference of the kind genre.
 template <class T>
@@ -82,6 +104,7 @@ void Lit_liste(UtilLecture& entree, LesReferences& lesRef, const char* motCle, c
 {
   Tableau<std::string> aucun;
   LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true, [&](const T& b, UtilLecture& e) {
+    Verif_fin_enregistrement(b, motCle, e, message);
     Verif_genre(b, lesRef, genre, motCle, e, message);
   });
 }
@@ -158,7 +181,6 @@ void Verif_masse_addi(const BlocDdlLim<BlocScal_ou_fctnD>& b, UtilLecture& e)
 
 // The same, each block checked by verif on its own record, whose place is appended to
 // lieux (kept parallel to tab: nothing is appended when the reading stops).
-// A record holds one reference and its value: a word after them is refused.
 template <class T>
 void Lit_liste_verifiee(UtilLecture& entree, LesReferences& lesRef, const char* motCle, const char* message,
                         Tableau<T>& tab, void (*verif)(const T&, UtilLecture&), std::vector<std::string>& lieux,
@@ -167,21 +189,7 @@ void Lit_liste_verifiee(UtilLecture& entree, LesReferences& lesRef, const char* 
   Tableau<std::string> aucun;
   std::vector<std::string> lus;
   LectBloc<T>().Lecture(entree, lesRef, motCle, message, tab, aucun, true, [&](const T& b, UtilLecture& e) {
-    std::string reste;
-    if (*e.flot_donnee >> reste)
-    {
-      if (ParaGlob::Francais())
-        std::cout << "\n erreur en lecture de la section " << motCle << " sur la reference " << b.NomRef()
-                  << " : le mot \"" << reste << "\" n'est pas lu (mot inconnu ou valeur en trop)"
-                  << Lieu_de_lecture(e.Nom_fichier_courant(), e.Numero_ligne_courante()) << " \n";
-      else
-        std::cout << "\n error in reading the section " << motCle << " on the reference " << b.NomRef()
-                  << ": the word \"" << reste << "\" is not read (unknown word or value too many)"
-                  << Lieu_de_lecture(e.Nom_fichier_courant(), e.Numero_ligne_courante()) << " \n";
-      e.MessageBuffer(message);
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
-    e.flot_donnee->clear();
+    Verif_fin_enregistrement(b, motCle, e, message);
     Verif_genre(b, lesRef, genre, motCle, e, message);
     verif(b, e);
     const bool fr = ParaGlob::Francais();

@@ -252,14 +252,10 @@ void FrontSurface<G>::AutreTangent(Droite&, Plan& p, int& indic)
 template <class G>
 bool FrontSurface<G>::InSurf(const double& prec) const
 {
-  for (int i = 1; i <= 2; i++)
-  {
-    if (G::triangle && (theta(i) < -prec || theta(i) > 1. + prec))
-      return false;
-    if (!G::triangle && std::abs(theta(i)) > 1. + prec)
-      return false;
-  }
-  return true;
+  // a triangle is closed by its third side, x + y = 1, as well
+  if (G::triangle)
+    return theta(1) >= -prec && theta(2) >= -prec && theta(1) + theta(2) <= 1. + prec;
+  return std::abs(theta(1)) <= 1. + prec && std::abs(theta(2)) <= 1. + prec;
 }
 
 template <class G>

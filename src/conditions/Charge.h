@@ -8,7 +8,9 @@
 //
 // One object per run, owned by the project; never copied.
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "assembly/Assemblage.h"
 #include "blocks/BlocCharge.h"
@@ -254,8 +256,14 @@ class Charge
   Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabFlineique;      // line force densities (LINEIQUE)
   Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabFlineiqueSuiv;  // follower line densities (LINEIC_SUIVEUSE)
   Tableau<BlocCharge<BlocDdlLim<PTorseurPonct> > > tabTorseurPonct;  // point torsors (TORSEUR_PONCT)
+  // per kind of load, the place (", fichier <file> ligne <line>") of each block's first
+  // record, in the order of its table; empty for blocks not read from a command file
+  std::map<std::string, std::vector<std::string> > lieux_blocs;
+  // The place of block i of the kind mot, or "" when it is not known.
+  std::string Lieu_bloc(const std::string& mot, int i) const;
   Tableau<Tableau<Coordonnee> > tab_P_i_TorseurPonct;  // per torsor block: positions of its nodes (work)
   Tableau<Tableau<Coordonnee> > tab_F_i_TorseurPonct;  // per torsor block: nodal forces of the torsor (work)
+  Tableau<Tableau<Coordonnee> > tab_P0_i_TorseurPonct;  // per torsor block: initial positions of its nodes (work)
 
   // Binds the curves of the fluid load blocks; false after the message of the failing kind.
   bool Lie_courbes_hydro(LesCourbes1D& lesCourbes1D);

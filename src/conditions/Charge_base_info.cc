@@ -117,6 +117,8 @@ void Charge::Lecture_base_info(std::istream& entr, int cas, LesReferences&, LesC
     tabFlineique.Change_taille(0);
     tabFlineiqueSuiv.Change_taille(0);
     tabTorseurPonct.Change_taille(0);
+    // the blocks come from the record now, not from the command file's records
+    lieux_blocs.clear();
     entr >> mot;
     while (entr && mot != "type_de_charge")
     {
@@ -145,6 +147,7 @@ void Charge::Lecture_base_info(std::istream& entr, int cas, LesReferences&, LesC
     Verifie(entr, "type_de_charge");
     tab_P_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
     tab_F_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+    tab_P0_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
     // the blocks read back need their curves as after a first reading
     if (!Lie_courbes_hydro(lesCourbes1D))
     {

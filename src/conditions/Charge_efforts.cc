@@ -242,10 +242,17 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
       if (bloc.Pas_a_prendre_en_compte(t)) continue;
       Tableau<Coordonnee>& tab_P = tab_P_i_TorseurPonct(ib);
       Tableau<Coordonnee>& tab_F = tab_F_i_TorseurPonct(ib);
+      Tableau<Coordonnee>& tab_P0 = tab_P0_i_TorseurPonct(ib);
       const int nb = ref.Taille();
       if (tab_P.Taille() != nb) tab_P.Change_taille(nb, Coordonnee(dim));
-      for (int i = 1; i <= nb; ++i) tab_P(i) = Position_tdt(lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(i)));
-      bloc.Force(tab_P, tab_F);
+      if (tab_P0.Taille() != nb) tab_P0.Change_taille(nb, Coordonnee(dim));
+      for (int i = 1; i <= nb; ++i)
+      {
+        const Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(i));
+        tab_P(i) = Position_tdt(noe);
+        tab_P0(i) = noe.Coord0();
+      }
+      bloc.Force(tab_P, tab_F, &tab_P0);
       Fonction_nD* f = Fonction_du_bloc(bloc, lesFonctionsnD);
       const Tableau<double>* v_glob = nullptr;
       if (f != nullptr && f->Nom_variables().Taille() == 0) v_glob = &Valeurs_globales(*f);

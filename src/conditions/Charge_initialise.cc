@@ -79,7 +79,7 @@ int Nb_entrees(const Reference& ref)
 
 // A nodal load on a node that no element uses could not be applied: the run stops,
 // naming the node and the load record.
-void Verifie_noeuds_utilises(const ReferenceNE& ref, LesMaillages* lesMail, const char* genre)
+void Verifie_noeuds_utilises(const ReferenceNE& ref, LesMaillages* lesMail, const char* genre, const std::string& lieu)
 {
   const int m = ref.Nbmaille();
   const Tableau<const Tableau<List_io<Element*> >*>& indice = lesMail->Indice();
@@ -94,7 +94,7 @@ void Verifie_noeuds_utilises(const ReferenceNE& ref, LesMaillages* lesMail, cons
     std::cout << "\n ERREUR le chargement " << genre << " de la reference " << ref.Nom() << " (maillage "
               << lesMail->NomMaillage(m) << ") porte sur le noeud " << n
               << " qu'aucun element n'utilise : ce noeud n'a pas de degre de liberte, la charge ne peut pas"
-              << " etre appliquee" << lieu_init << std::endl;
+              << " etre appliquee" << lieu << " " << std::endl;
     Sortie(1);
   }
 }
@@ -313,7 +313,7 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   {
     const auto& bloc = tabPonctuel(i);
     const Reference& ref = Reference_du_bloc(bloc, lesRef, "PONCTUELLE", lesMail);
-    Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "PONCTUELLE");
+    Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "PONCTUELLE", Lieu_bloc("PONCTUELLE", i));
     if (bloc.Champ() != 0)
       Verifie_champ(ref, Nb_entrees(ref), bloc.DimVect(), "   noeuds  ", champ_lu, " vecteurs !!",
                     "\n cas des forces ponctuelles ");
@@ -454,11 +454,13 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
   };
   tab_P_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
   tab_F_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+  tab_P0_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
   for (int i = 1; i <= tabTorseurPonct.Taille(); ++i)
   {
     auto& bloc = tabTorseurPonct(i);
     const Reference& ref = Reference_du_bloc(bloc, lesRef, "TORSEUR_PONCT", lesMail);
-    Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "TORSEUR_PONCT");
+    Verifie_noeuds_utilises(static_cast<const ReferenceNE&>(ref), lesMail, "TORSEUR_PONCT",
+                            Lieu_bloc("TORSEUR_PONCT", i));
     if (!bloc.Mise_en_place_des_fonction_nD(lesFonctions))
     {
       std::cout << "\n ERREUR d'association de fonction nD: pour la condition " << bloc
@@ -497,5 +499,6 @@ void Charge::Initialise(LesMaillages* lesMail, LesReferences* lesRef, ParaAlgoCo
     const int nb_noeud = static_cast<const ReferenceNE&>(ref).Taille();
     tab_P_i_TorseurPonct(i).Change_taille(nb_noeud, Coordonnee(dim));
     tab_F_i_TorseurPonct(i).Change_taille(nb_noeud, Coordonnee(dim));
+    tab_P0_i_TorseurPonct(i).Change_taille(nb_noeud, Coordonnee(dim));
   }
 }

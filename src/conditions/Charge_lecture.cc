@@ -372,9 +372,10 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
   };
   // each block on its own record: the kind of its reference (and of its elements), then
   // the curves it names
-  const auto verif = [&lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail, &lieu_debut](const char* mot) {
-    return [&lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail, mot, &lieu_debut](const auto& b, UtilLecture& e) {
+  const auto verif = [this, &lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail, &lieu_debut](const char* mot) {
+    return [this, &lesRef, &lesCourbes1D, &lesFonctionsnD, lesMail, mot, &lieu_debut](const auto& b, UtilLecture& e) {
       const std::string sorte(mot);
+      lieux_blocs[sorte].push_back(lieu_debut);
       if ((sorte == "PRESSION" || sorte == "PHYDRO") && ParaGlob::Dimension() == 2)
         Refuse_pression_plane(b, mot, e);
       const Reference& ref = lesRef.Trouve(b.NomRef(), b.NomMaillage());
@@ -499,8 +500,17 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
   Ajoute(tabTorseurPonct, torseurs);
   tab_P_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
   tab_F_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
+  tab_P0_i_TorseurPonct.Change_taille(tabTorseurPonct.Taille());
   if (niveau > 3)
     std::cout << " fin de la lecture du chargement " << std::endl;
+}
+
+std::string Charge::Lieu_bloc(const std::string& mot, int i) const
+{
+  const auto l = lieux_blocs.find(mot);
+  if (l == lieux_blocs.end() || i < 1 || i > static_cast<int>(l->second.size()))
+    return std::string();
+  return l->second[static_cast<std::size_t>(i - 1)];
 }
 
 void Charge::LectureDonneesExternes(UtilLecture&, LesReferences&, int, const std::string&) {}

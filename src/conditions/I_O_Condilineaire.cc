@@ -31,9 +31,13 @@ std::string LitMot(UtilLecture& entree)
   return mot;
 }
 
-// Hands the reading error to the caller of the section.
+// Ends the message with the place of the record and hands the reading error to the caller
+// of the section.
 [[noreturn]] void ErreurLecture(UtilLecture& entree, const std::string& message = kMessageLecture)
 {
+  const bool fr = ParaGlob::Francais();
+  std::cout << (fr ? ", fichier " : ", file ") << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+            << entree.Numero_ligne_courante() << " ";
   entree.MessageBuffer(message);
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
@@ -46,6 +50,16 @@ void MotAttendu(UtilLecture& entree, const std::string& attendu, const char* deb
   if (mot == attendu) return;
   std::cout << debut << milieu << mot << " ";
   ErreurLecture(entree, message);
+}
+
+// The record is read: a word left on it is a reading error, never passed over.
+void FinEnregistrement(UtilLecture& entree, const char* apres)
+{
+  std::string mot;
+  if (!(*entree.flot_donnee >> mot)) return;
+  std::cout << "\n erreur de lecture d'une condition limite lineaire, le mot \"" << mot << "\" est en trop apres "
+            << apres;
+  ErreurLecture(entree);
 }
 
 // A real that must be the whole word: a typo is a reading error, never 0.
@@ -212,81 +226,107 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
   enu = PremierDdlFamille(Id_nom_ddl(mot));
   entree.NouvelleDonnee();
 
-  // record B, optional
-  bool passe = false;
-  if (Contient(entree, "refs_associe="))
-  {
-    MotAttendu(entree, "refs_associe=",
-               "\n erreur de lecture des references associees pour un  condition limite lineaire ",
-               " on attendait refs_associe= , et on a lue: ");
-    std::vector<std::string> refs, mails;
-    for (int i = 0; i < kMaxListe; ++i)
-    {
-      mot = LitMot(entree);
-      if (mot == "fin_list_refs_associe_") break;
-      if (mot.empty()) FinListeManquante(entree, "fin_list_refs_associe_");
-      if (nom_maillage)
-      {
-        if (mot == "nom_mail=")
-        {
-          mails.push_back(LitMot(entree));
-          mot = LitMot(entree);
-          if (mot.empty()) FinListeManquante(entree, "fin_list_refs_associe_");
-        }
-        else
-          mails.push_back(*nom_maillage);
-        refs.push_back(mot);
-      }
-      else
-      {
-        if (mot == "nom_mail=")
-        {
-          std::cout << "\n erreur en lecture : on a lue: " << mot << " or la ref "
-                    << " principal ne comporte pas de nom de maillage, dans ce cas les ref"
-                    << " secondaires ne doivent pas comporter de nom de maillage !! ";
-          ErreurLecture(entree, "*** lecture des  references secondaire d'une condition lineaire ****");
-        }
-        refs.push_back(mot);
-      }
-    }
-    refs_associe = VersTableau(refs);
-    nom_mail_associe = VersTableau(mails);
-    passe = true;
-  }
+  // record B, optional: its items in any order, each at most once
   echelle = 1.;
-  if (Contient(entree, "ECHELLE:"))
-  {
-    MotAttendu(entree, "ECHELLE:", "\n erreur de syntaxe en lecture du facteur d'echelle ",
-               " on attendait le mot cle  ECHELLE: et on a lue ",
-               "**erreur lecture d'une reference de condition lineaire **");
-    echelle = LitReel(entree, "ECHELLE:");
-  }
-  if (Contient(entree, "TEMPS_MINI="))
-  {
-    MotAttendu(entree, "TEMPS_MINI=",
-               "\n erreur de lecture: position du TEMPS_MINI=  pour un  condition limite lineaire ",
-               " on attendait TEMPS_MINI= , et on a lue: ");
-    t_min = LitReel(entree, "TEMPS_MINI=");
-    passe = true;
-  }
-  if (Contient(entree, "TEMPS_MAXI="))
-  {
-    MotAttendu(entree, "TEMPS_MAXI=",
-               "\n erreur de lecture: position du TEMPS_MAXI=  pour un  condition limite lineaire ",
-               " on attendait TEMPS_MAXI= , et on a lue: ");
-    t_max = LitReel(entree, "TEMPS_MAXI=");
-    passe = true;
-  }
   condition_relative = 0;
-  if (Contient(entree, "CONDITION_RELATIVE="))
+  bool passe = false;
+  std::vector<std::string> lus;
   {
-    MotAttendu(entree, "CONDITION_RELATIVE=",
-               "\n erreur de lecture: position de  CONDITION_RELATIVE= erronee, pour un  condition ",
-               " limite lineaire,  on attendait CONDITION_RELATIVE= , et on a lue: ");
-    condition_relative = LitEntier(entree, "CONDITION_RELATIVE=");
-    passe = true;
+    static const char* const kItems[] = {"refs_associe=", "ECHELLE:", "TEMPS_MINI=", "TEMPS_MAXI=",
+                                         "CONDITION_RELATIVE="};
+    const auto item = [](const std::string& m) {
+      for (const char* k : kItems)
+        if (m == k) return true;
+      return false;
+    };
+    std::istringstream& flot = *entree.flot_donnee;
+    for (;;)
+    {
+      const std::streampos debut = flot.tellg();
+      mot = LitMot(entree);
+      if (!item(mot))
+      {
+        flot.clear();
+        flot.seekg(debut);
+        break;
+      }
+      for (const std::string& l : lus)
+        if (l == mot)
+        {
+          std::cout << "\n erreur de lecture d'une condition limite lineaire sur la reference " << nom_ref
+                    << " : le mot cle " << mot << " est donne deux fois";
+          ErreurLecture(entree);
+        }
+      lus.push_back(mot);
+      passe = true;
+      if (mot == "refs_associe=")
+      {
+        std::vector<std::string> refs, mails;
+        for (int i = 0; i < kMaxListe; ++i)
+        {
+          mot = LitMot(entree);
+          if (mot == "fin_list_refs_associe_") break;
+          if (mot.empty()) FinListeManquante(entree, "fin_list_refs_associe_");
+          if (nom_maillage)
+          {
+            if (mot == "nom_mail=")
+            {
+              mails.push_back(LitMot(entree));
+              mot = LitMot(entree);
+              if (mot.empty()) FinListeManquante(entree, "fin_list_refs_associe_");
+            }
+            else
+              mails.push_back(*nom_maillage);
+            refs.push_back(mot);
+          }
+          else
+          {
+            if (mot == "nom_mail=")
+            {
+              std::cout << "\n erreur en lecture : on a lue: " << mot << " or la ref "
+                        << " principal ne comporte pas de nom de maillage, dans ce cas les ref"
+                        << " secondaires ne doivent pas comporter de nom de maillage !! ";
+              ErreurLecture(entree, "*** lecture des  references secondaire d'une condition lineaire ****");
+            }
+            refs.push_back(mot);
+          }
+        }
+        refs_associe = VersTableau(refs);
+        nom_mail_associe = VersTableau(mails);
+      }
+      else if (mot == "ECHELLE:")
+        echelle = LitReel(entree, "ECHELLE:");
+      else if (mot == "TEMPS_MINI=")
+        t_min = LitReel(entree, "TEMPS_MINI=");
+      else if (mot == "TEMPS_MAXI=")
+        t_max = LitReel(entree, "TEMPS_MAXI=");
+      else
+        condition_relative = LitEntier(entree, "CONDITION_RELATIVE=");
+    }
+    // the scale alone may also begin the record of the value
+    if (lus.size() == 1 && lus.front() == "ECHELLE:")
+    {
+      const std::streampos debut = flot.tellg();
+      if (!LitMot(entree).empty()) passe = false;
+      flot.clear();
+      flot.seekg(debut);
+    }
   }
-  if (passe) entree.NouvelleDonnee();
+  // the condition is active for t_min < t <= t_max: an empty window would drop it
+  if (!(t_min < t_max))
+  {
+    std::cout << "\n erreur de lecture d'une condition limite lineaire sur la reference " << nom_ref
+              << " : TEMPS_MINI= " << t_min << " n'est pas inferieur a TEMPS_MAXI= " << t_max
+              << ", la condition n'agirait a aucun temps";
+    ErreurLecture(entree);
+  }
+  if (passe)
+  {
+    const std::string apres = refs_associe.Taille() != 0 ? std::string("fin_list_refs_associe_")
+                                                         : "la valeur de " + lus.back();
+    FinEnregistrement(entree, apres.c_str());
+    entree.NouvelleDonnee();
+  }
 
   // record C
   def_auto_par_rotation = false;
@@ -385,6 +425,17 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       std::cout << tete << " on ne peut pas utiliser les mots cles coefficients= , CONDITION_RELATIVE= !! ";
       ErreurLecture(entree);
     }
+    if (!def_auto_par_rotation)
+    {
+      const std::string lu = LitMot(entree);
+      if (lu != "stricte_egalite_")
+      {
+        std::cout << "\n erreur de lecture d'une condition limite lineaire stricte_egalite_ : on attendait "
+                  << "stricte_egalite_ seul sur l'enregistrement, et on a lue: " << lu;
+        ErreurLecture(entree);
+      }
+      FinEnregistrement(entree, "stricte_egalite_");
+    }
     // without associated nodes there is nothing to equal
     if (refs_associe.Taille() == 0)
     {
@@ -409,6 +460,17 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     if (mot.empty()) FinListeManquante(entree, "fin_list_coefficients_");
     coefs.push_back(ReelDe(entree, mot, "un coefficient"));
   }
+  {
+    // only the load curves' keyword may follow the list
+    std::istringstream& flot = *entree.flot_donnee;
+    const std::streampos debut = flot.tellg();
+    if (LitMot(entree) != "AvecFonctionsDeCharges_")
+    {
+      flot.clear();
+      flot.seekg(debut);
+      FinEnregistrement(entree, "fin_list_coefficients_");
+    }
+  }
   const int n = static_cast<int>(coefs.size());
   Vecteur& v = Valchange();
   v.Change_taille(n);
@@ -421,7 +483,6 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
               << " est differente de (1 + le nombre de reference associe)*le nombre de ddl de la famille = "
               << attendu << " ";
     if (ParaGlob::AxiSymetrie()) std::cout << "(ici en axi) ";
-    std::cout << ", fichier " << entree.Nom_fichier_courant() << " ligne " << entree.Numero_ligne_courante() << " ";
     ErreurLecture(entree);
   }
   if (def_auto_par_rotation)
@@ -438,9 +499,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
                 << nom_ref << " : def_auto_coef_planOuDroite_ coefficients= ";
       for (int i = 1; i <= n; ++i) std::cout << v(i) << " ";
       std::cout << (dim == 2 ? (fr ? ": la direction de la droite est nulle" : ": the direction of the line is zero")
-                             : (fr ? ": la normale du plan est nulle" : ": the normal of the plane is zero"))
-                << (fr ? ", fichier " : ", file ") << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ")
-                << entree.Numero_ligne_courante() << " ";
+                             : (fr ? ": la normale du plan est nulle" : ": the normal of the plane is zero"));
       ErreurLecture(entree);
     }
     if (dim == 2)
@@ -465,6 +524,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
       if (mot.empty()) FinListeManquante(entree, "fin_list_fonctions_de_charges_");
       noms.push_back(mot);
     }
+    FinEnregistrement(entree, "fin_list_fonctions_de_charges_");
     if (def_auto_par_rotation)
     {
       // the value follows the curve of the first coefficient
@@ -745,6 +805,12 @@ Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds,
   return Construction(noeuds, Val(), Beta(), condition);
 }
 
+Enum_ddl I_O_Condilineaire::Ddl_egalite(int composante) const
+{
+  return (Meme_famille(enu, X1) || Meme_famille(enu, UX)) ? Position(composante)
+                                                         : TableauTypeDdlmobileAvecAxi(enu)(composante);
+}
+
 Condilineaire& I_O_Condilineaire::ConstructionEgalite(const Tableau<Noeud*>& paire, int composante,
                                                       Condilineaire& condition)
 {
@@ -755,8 +821,7 @@ Condilineaire& I_O_Condilineaire::ConstructionEgalite(const Tableau<Noeud*>& pai
                << "\nCondilineaire& I_O_Condilineaire::ConstructionEgalite(.." << std::endl);
   // the component is eliminated on the first node, unless it is held there (or taken by
   // another relation) and free on the second
-  const Enum_ddl x = (Meme_famille(enu, X1) || Meme_famille(enu, UX)) ? Position(composante)
-                                                                      : TableauTypeDdlmobileAvecAxi(enu)(composante);
+  const Enum_ddl x = Ddl_egalite(composante);
   auto tenu = [x](const Noeud& n) { return n.Existe_ici(x) && n.Ddl_fixe(x); };
   Tableau<Noeud*> noeuds(paire);
   if (tenu(*noeuds(1)) && !tenu(*noeuds(2))) std::swap(noeuds(1), noeuds(2));

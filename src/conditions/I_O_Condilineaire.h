@@ -90,6 +90,8 @@ class I_O_Condilineaire : public Condilineaire
   // two nodes of `paire`, eliminated (and preset as the other's) on paire(1), or on
   // paire(2) where it is held on paire(1) only; the relation's first node is the one.
   Condilineaire& ConstructionEgalite(const Tableau<Noeud*>& paire, int composante, Condilineaire& condition);
+  // The unknown of component composante of a strict equality.
+  Enum_ddl Ddl_egalite(int composante) const;
   // Values at t+dt of the load curves (same indexing as the names).
   void Valeur_fonctionChargeCoef(const Vecteur& valeurs) { val_fctch = valeurs; }
 

@@ -53,4 +53,21 @@ void LesCondLim::Validation_blocage(LesReferences* lesRef, double temps)
   ::Validation_blocage(tabBloq, *lesRef, temps);
   for (int i = 1; i <= tab_iocondiline.Taille(); ++i)
     tab_iocondiline(i).Validation(temps);
+  reaction_t = reaction;
+  reaction_CLin_t = reaction_CLin;
+  tab_torseurReac_t = tab_torseurReac;
+}
+
+void LesCondLim::Retour_reactions_validees()
+{
+  reaction = reaction_t;
+  reaction_CLin = reaction_CLin_t;
+  if (tab_torseurReac_t.Taille() == tab_torseurReac.Taille())
+    tab_torseurReac = tab_torseurReac_t;
+  else
+    // validated before the torsors were built: nothing was carried yet
+    for (int t = 1; t <= tab_torseurReac.Taille(); ++t)
+      if (tab_torseurReac(t).existe) tab_torseurReac(t).Zero_init_torseur();
+  Publie_torseurs(1, tab_nom_tors_bloq);
+  Publie_torseurs(tab_nom_tors_bloq.Taille() + 1, tab_nom_tors_CLL);
 }

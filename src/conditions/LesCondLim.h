@@ -159,8 +159,12 @@ class LesCondLim
   // Window bounds of one condition from their nD functions (global variables, or at noe).
   void Mise_a_jour_t_minmax_ddlLim(DdlLim& ddlLim, LesFonctions_nD* lesFonctionsnD);
   void Mise_a_jour_t_minmax_ddlLim(const Noeud& noe, DdlLim& ddlLim, LesFonctions_nD* lesFonctionsnD);
-  // Records the activity at temps of the blocked conditions and of the input linear conditions.
+  // Records the activity at temps of the blocked conditions and of the input linear
+  // conditions, and keeps the reactions and torsors of the state validated.
   void Validation_blocage(LesReferences* lesRef, double temps);
+  // Takes back the reactions and torsors of the last validated state (those of the last
+  // iteration of an increment that failed are dropped) and publishes the torsors again.
+  void Retour_reactions_validees();
   // Input tables and last reactions (valid until the tables change).
   const Tableau<DdlLim>& TabBloq() const { return tabBloq; }
   const Tableau<DdlLim>& TabInit() const { return tabInit; }
@@ -333,6 +337,10 @@ class LesCondLim
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors
+  // the reactions, those of the linear conditions and the torsors of the last validated state
+  Tableau<ReactStoc> reaction_t;
+  Tableau<ReactStoc> reaction_CLin_t;
+  Tableau<TorseurReac> tab_torseurReac_t;
   Tableau<TorseurReac> torseurs_lus;         // those of the record last read (empty: none)
   Tableau<int> ttorBloq;                     // per condition of tabBloq: its torsor, 0 none
   Tableau<List_io<int> > ttRG;               // per blocked torsor: feeding conditions of tabBloq, increasing
@@ -341,6 +349,9 @@ class LesCondLim
   Tableau<ReactStoc> reaction_CLin;          // reactions of the linear conditions, last computation
   Tableau<ReactStoc> reactionApresCHrepere;  // reactions after the changes of frame
   Tableau<I_O_Condilineaire> tab_iocondiline;        // linear conditions as read, in order
+  // per condition of tab_iocondiline read from the command file, the place of its first
+  // record (", fichier <file> ligne <line>")
+  std::vector<std::string> lieux_lineaires;
   Tableau<Tableau<Condilineaire> > tab_CLinApplique; // per linear condition: relations applied now
   Tableau<Tableau<int> > ttorCLL;            // per linear condition: 1 own torsor, p+1 that of ref p
   Tableau<List_io<DeuxEntiers> > ttRGCLL;    // per torsor: (linear condition, entry of ttorCLL) feeding it

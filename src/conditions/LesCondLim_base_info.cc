@@ -143,6 +143,7 @@ void LesCondLim::Lecture_base_info(std::istream& ent, int cas, LesReferences&, L
       tabBloq = bloq;
       tabInit = init;
       tab_iocondiline = lineaires;
+      lieux_lineaires.clear();
       reaction = reac;
       reaction_CLin = reac_CLin;
       tab_CLinApplique.Change_taille(tab_iocondiline.Taille());
@@ -174,6 +175,10 @@ void LesCondLim::Lecture_base_info(std::istream& ent, int cas, LesReferences&, L
         Publie_torseurs(1, tab_nom_tors_bloq);
         Publie_torseurs(tab_nom_tors_bloq.Taille() + 1, tab_nom_tors_CLL);
       }
+      // the state read is a validated one
+      reaction_t = reaction;
+      reaction_CLin_t = reaction_CLin;
+      tab_torseurReac_t = tab_torseurReac;
       break;
     }
     default:

@@ -209,9 +209,12 @@ void LesCondLim::Lecture2(UtilLecture& entreePrinc, LesReferences& lesRef)
 {
   // the place of the record naming the main reference, for the refusals of the whole condition
   std::string lieu;
-  const auto verif = [&lesRef, &lieu](const I_O_Condilineaire& c, UtilLecture& e) {
+  const auto verif = [this, &lesRef, &lieu](const I_O_Condilineaire& c, UtilLecture& e) {
     Verif_references(c, lesRef, lieu, e);
+    lieux_lineaires.push_back(lieu);
   };
+  // the conditions already there (added by the program) have no place
+  lieux_lineaires.resize(static_cast<std::size_t>(tab_iocondiline.Taille()));
   const bool lu = LitSection<I_O_Condilineaire>(entreePrinc, lesRef, kLineaires, tab_iocondiline, verif,
                                                  Retient_lieu(lieu));
   tab_CLinApplique.Change_taille(tab_iocondiline.Taille());

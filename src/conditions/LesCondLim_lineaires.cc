@@ -190,7 +190,22 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
         {
           paire(2) = &lesMail->Noeud_LesMaille(assoc(a)->Nbmaille(), assoc(a)->Numero(n));
           for (int m = 1; m <= q; ++m)
+          {
+            // a component held on both nodes leaves neither to eliminate
+            const Enum_ddl x = C.Ddl_egalite(m);
+            auto tenu = [x](const Noeud& nd) { return nd.Existe_ici(x) && nd.Ddl_fixe(x); };
+            if (tenu(*paire(1)) && tenu(*paire(2)))
+              KV_ARRET("\n erreur dans la condition lineaire stricte_egalite_ de la reference " << C.NomRef()
+                       << " : la composante " << Nom_ddl(Meme_famille(C.TypeEnu(), UX) ? XiUxyz(x) : x)
+                       << " est tenue (blocage ou autre condition) par le noeud "
+                       << paire(1)->Num_noeud() << " du maillage " << lesMail->NomMaillage(paire(1)->Num_Mail())
+                       << " et par le noeud associe " << paire(2)->Num_noeud() << " du maillage "
+                       << lesMail->NomMaillage(paire(2)->Num_Mail())
+                       << " : l'egalite ne peut eliminer ni l'une ni l'autre"
+                       << (i <= static_cast<int>(lieux_lineaires.size()) ? lieux_lineaires[i - 1] : std::string())
+                       << " " << std::endl);
             C.ConstructionEgalite(paire, m, relations(((n - 1) * nb_assoc + a - 1) * q + m));
+          }
         }
       }
       continue;

@@ -299,6 +299,79 @@ Coordonnee Position(const Noeud& n, Enum_dure temps)
   }
 }
 
+// Eigenvalues lambda and unit eigenvectors (the columns of V) of the symmetric A, by
+// Jacobi rotations; A is overwritten.
+void Propres_symetrique_3(double A[3][3], double lambda[3], double V[3][3])
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) V[i][j] = i == j ? 1. : 0.;
+  for (int balayage = 0; balayage < 50; ++balayage)
+  {
+    const double hors = std::fabs(A[0][1]) + std::fabs(A[0][2]) + std::fabs(A[1][2]);
+    const double diag = std::fabs(A[0][0]) + std::fabs(A[1][1]) + std::fabs(A[2][2]);
+    if (hors <= 1.e-300 || hors <= 1.e-17 * diag) break;
+    for (int p = 0; p < 2; ++p)
+      for (int q = p + 1; q < 3; ++q)
+      {
+        if (A[p][q] == 0.) continue;
+        const double theta = (A[q][q] - A[p][p]) / (2. * A[p][q]);
+        const double t = (theta >= 0. ? 1. : -1.) / (std::fabs(theta) + std::sqrt(theta * theta + 1.));
+        const double c = 1. / std::sqrt(t * t + 1.), sn = t * c;
+        for (int k = 0; k < 3; ++k)
+        {
+          const double akp = A[k][p], akq = A[k][q];
+          A[k][p] = c * akp - sn * akq;
+          A[k][q] = sn * akp + c * akq;
+        }
+        for (int k = 0; k < 3; ++k)
+        {
+          const double apk = A[p][k], aqk = A[q][k];
+          A[p][k] = c * apk - sn * aqk;
+          A[q][k] = sn * apk + c * aqk;
+        }
+        for (int k = 0; k < 3; ++k)
+        {
+          const double vkp = V[k][p], vkq = V[k][q];
+          V[k][p] = c * vkp - sn * vkq;
+          V[k][q] = sn * vkp + c * vkq;
+        }
+      }
+  }
+  for (int i = 0; i < 3; ++i) lambda[i] = A[i][i];
+}
+
+// Whether the points P lie on one line (their inertia about their centroid G has a null
+// eigenvalue), with G and the line's direction d then.
+bool Sur_une_ligne(const Tableau<Coordonnee>& P, Coordonnee& G, Coordonnee& d)
+{
+  const int n = P.Taille();
+  G = Coordonnee(3);
+  for (int k = 1; k <= n; ++k) G += P(k);
+  G /= n;
+  double s = 0., e_loin = -1.;
+  double J[3][3] = {{0., 0., 0.}, {0., 0., 0.}, {0., 0., 0.}};
+  for (int k = 1; k <= n; ++k)
+  {
+    const Coordonnee e = P(k) - G;
+    s += e * e;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) J[i][j] -= e(i + 1) * e(j + 1);
+    if (e * e > e_loin)
+    {
+      e_loin = e * e;
+      d = e;
+    }
+  }
+  if (s < ConstMath::petit) return false;
+  for (int i = 0; i < 3; ++i) J[i][i] += s;
+  const double det = J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
+                     J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
+                     J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+  if (det > 1.e-12 * s * s * s) return false;
+  d /= std::sqrt(e_loin);
+  return true;
+}
+
 }  // namespace
 
 const Coordonnee& PTorseurPonct::Centre()
@@ -379,13 +452,14 @@ const Coordonnee& PTorseurPonct::Moment(const Coordonnee& M)
   return Mo;
 }
 
-void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F)
+void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F,
+                          const Tableau<Coordonnee>* tab_P0)
 {
   const Coordonnee C = Centre();
   Resultante(C);
   Moment(C);
   std::string raison;
-  if (!Repartit(tab_P, C, tab_F, raison))
+  if (!Repartit(tab_P, C, tab_F, raison, tab_P0))
   {
     std::cout << raison;
     Affiche();
@@ -393,8 +467,24 @@ void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>&
   }
 }
 
+Coordonnee PTorseurPonct::Centre_initial() const
+{
+  switch (type_centre)
+  {
+    case 3: return noeud_Ce != nullptr ? noeud_Ce->Coord0() : Ce;
+    case 4:
+    {
+      if (tab_noeud_Ce.Taille() == 0) return Ce;
+      Coordonnee C(Ce.Dimension());
+      for (int k = 1; k <= tab_noeud_Ce.Taille(); ++k) C += tab_noeud_Ce(k)->Coord0();
+      return C / tab_noeud_Ce.Taille();
+    }
+    default: return Ce;
+  }
+}
+
 bool PTorseurPonct::Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee& C, Tableau<Coordonnee>& tab_F,
-                             std::string& raison)
+                             std::string& raison, const Tableau<Coordonnee>* tab_P0)
 {
   const int n = tab_P.Taille();
   if (n == 0)
@@ -445,6 +535,25 @@ bool PTorseurPonct::Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee&
     tab_F(k) = (tab_poids(k) / W) * Re;
   const Coordonnee MG = Mo - Util::ProdVec_coor(G - C, Re);
   const double nMG = MG.Norme();
+  // Nodes that lie on one line at first carry no moment along it: that is judged on their
+  // initial positions; the part along the line their motion adds is left out below.
+  const bool initiales = tab_P0 != nullptr && tab_P0->Taille() == n;
+  Coordonnee G0(dim), d0(dim);
+  const bool ligne = Sur_une_ligne(initiales ? *tab_P0 : tab_P, G0, d0);
+  if (ligne)
+  {
+    const Coordonnee MG0 = Mo - Util::ProdVec_coor(G0 - (initiales ? Centre_initial() : C), Re);
+    if (std::fabs(MG0 * d0) > 1.e-8 * MG0.Norme() && MG0.Norme() > ConstMath::petit)
+    {
+      std::ostringstream m;
+      m << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
+        << " vers des forces ponctuelles"
+        << " le moment quadratique est nul, on ne peut pas equilibrer le moment actuel MG= " << MG0
+        << " le long de la ligne des noeuds " << d0;
+      raison = m.str();
+      return false;
+    }
+  }
   if (nMG > ConstMath::petit)
   {
     const Coordonnee u = MG / nMG;
@@ -482,6 +591,50 @@ bool PTorseurPonct::Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee&
       const double coef = nMG / J;
       for (int k = 1; k <= n; ++k)
         tab_F(k) -= (tab_poids(k) * coef) * tab_vect(k);
+    }
+    else if (ligne)
+    {
+      // J = sum w (|e|^2 I - e e^T) of the current positions: a carries the moment along
+      // its two principal axes of the line's section; the third, along the line, is left out
+      double J[3][3] = {{s, 0., 0.}, {0., s, 0.}, {0., 0., s}};
+      for (int k = 1; k <= n; ++k)
+      {
+        const Coordonnee e = tab_P(k) - G;
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) J[i][j] -= tab_poids(k) * e(i + 1) * e(j + 1);
+      }
+      double lambda[3], V[3][3];
+      Propres_symetrique_3(J, lambda, V);
+      int i_ligne = 0;
+      for (int i = 1; i < 3; ++i)
+        if (lambda[i] < lambda[i_ligne]) i_ligne = i;
+      Coordonnee a(3);
+      double le_long = 0.;
+      for (int i = 0; i < 3; ++i)
+      {
+        const double m_i = MG(1) * V[0][i] + MG(2) * V[1][i] + MG(3) * V[2][i];
+        if (i == i_ligne)
+        {
+          le_long = m_i;
+          continue;
+        }
+        if (lambda[i] < ConstMath::petit) return refus();
+        for (int j = 0; j < 3; ++j) a(j + 1) += m_i / lambda[i] * V[j][i];
+      }
+      const double echelle = nMG + Re.Norme() * std::sqrt(s / W);
+      if (!averti_ligne && std::fabs(le_long) > 1.e-3 * echelle && ParaGlob::NiveauImpression() > 0)
+      {
+        averti_ligne = true;
+        std::cout << "\n attention: torseur ponctuel sur des noeuds initialement alignes, la part " << le_long
+                  << " du moment le long de leur ligne actuelle (" << 1.e-3
+                  << " fois l'echelle du torseur " << echelle
+                  << " au moins), que leur mouvement ajoute, n'est pas portee" << std::endl;
+      }
+      for (int k = 1; k <= n; ++k)
+      {
+        tab_vect(k) = Util::ProdVec_coor(a, tab_P(k) - G);
+        tab_F(k) += tab_poids(k) * tab_vect(k);
+      }
     }
     else
     {

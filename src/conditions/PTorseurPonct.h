@@ -61,7 +61,12 @@ class PTorseurPonct : public BlocGen
   const Coordonnee& Moment(const Coordonnee& M);
   // One force per position of tab_P, same order, whose sum is Re and whose moment about
   // C is Mo (when the nodes allow it); a moment that cannot be carried stops the run.
-  void Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F);
+  // tab_P0, the initial positions of the same nodes (tab_P when null), tells whether they
+  // lie on one line: then a moment along it is refused when it is there on the initial
+  // positions (and the initial centre), and the part along the current line that their
+  // motion adds is left out, with a warning once it passes 1e-3 of the torsor's scale.
+  void Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F,
+             const Tableau<Coordonnee>* tab_P0 = nullptr);
 
   // The names of the functions of the torsor, in the order Re, Mo, centre, weights, each
   // with its keyword; empty names for fixed values.
@@ -102,7 +107,9 @@ class PTorseurPonct : public BlocGen
   // The forces of Force for the centre C and the current Re and Mo; false, with the
   // message in raison, when the moment cannot be carried.
   bool Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee& C, Tableau<Coordonnee>& tab_F,
-                std::string& raison);
+                std::string& raison, const Tableau<Coordonnee>* tab_P0 = nullptr);
+  // The centre on the initial positions of its node or group (the centre itself else).
+  Coordonnee Centre_initial() const;
 
   Coordonnee Re;                         // resultant
   std::string nom_fnD_Re;                // function giving Re, empty for a fixed value
@@ -124,6 +131,7 @@ class PTorseurPonct : public BlocGen
   Fonction_nD* fnD_poids;                // (borrowed)
   Tableau<double> tab_poids;             // work: weight of each loaded node
   Tableau<Coordonnee> tab_vect;          // work: moment direction of each loaded node
+  bool averti_ligne = false;             // the warning on the moment along a line is given
 };
 
 #endif

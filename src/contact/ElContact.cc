@@ -87,6 +87,7 @@ ElContact::ElContact(const ElContact& a)
     ancre_tdt(a.ancre_tdt),
     phi_ancre_tdt(a.phi_ancre_tdt),
     ancre_meme_front(a.ancre_meme_front),
+    sens_glissement(a.sens_glissement),
     cas_solide(a.cas_solide),
     cas_collant(a.cas_collant),
     lissage_normale(a.lissage_normale),
@@ -170,6 +171,7 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(ancre_tdt, a.ancre_tdt);
   std::swap(phi_ancre_tdt, a.phi_ancre_tdt);
   std::swap(ancre_meme_front, a.ancre_meme_front);
+  std::swap(sens_glissement, a.sens_glissement);
   std::swap(elfront_initiale, a.elfront_initiale);
   std::swap(energie_frottement, a.energie_frottement);
   std::swap(energie_penalisation, a.energie_penalisation);
@@ -310,11 +312,15 @@ void ElContact::Construction_TabNoeud()
         noe->AjoutUnDdl_etendu(fn_ft(k));
   }
   tabForce_cont.Change_taille(n);
-  tabForce_cont_t.Change_taille(n);
   for (int r = 1; r <= n; r++)
-  {
     tabForce_cont(r) = Coordonnee(dim);
-    tabForce_cont_t(r) = Coordonnee(dim);
+  // the forces of t go with the boundary of t: a change of boundary during the increment
+  // leaves them as they are, for a return to t
+  if (elfront_t == elfront)
+  {
+    tabForce_cont_t.Change_taille(n);
+    for (int r = 1; r <= n; r++)
+      tabForce_cont_t(r) = Coordonnee(dim);
   }
   ddlElement_assemblage = Ddl_du_pool(n + 1);
   tabNoeud_pour_assemblage = tabNoeud;
@@ -496,6 +502,7 @@ const Coordonnee& ElContact::Force_exercee() const
 void ElContact::TdtversT()
 {
   esclave_place_apres_validation = false;
+  sens_glissement.Raz();
   if (glisse_tdt)
   {
     // the node slid: its anchor goes where the sticking spring gives the cone's force
@@ -550,6 +557,7 @@ void ElContact::TdtversT()
 void ElContact::TversTdt()
 {
   esclave_place_apres_validation = false;
+  sens_glissement.Raz();
   glisse_tdt = false;
   if (Mt.Dimension() != 0)
     Mtdt = Mt;

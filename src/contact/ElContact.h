@@ -287,6 +287,23 @@ class ElContact
   Coordonnee ancre_tdt;
   Vecteur phi_ancre_tdt;
   bool ancre_meme_front = false;
+  // The slip of the last iterations of the increment: a node whose slip turns back between
+  // two iterations has its solution between them, inside the sticking band that no sliding
+  // tangent can reach (it has no stiffness along the slip); it is taken as sticking then, a
+  // bounded number of times in an increment.
+  struct Sens_glissement
+  {
+    bool glisse = false;  // the last tangent was a sliding one
+    Coordonnee sens;      // its direction (unit)
+    int nb_collages = 0;  // times taken as sticking in the increment
+    void Raz()
+    {
+      glisse = false;
+      nb_collages = 0;
+    }
+  };
+  Sens_glissement sens_glissement;
+  static constexpr int nb_collages_maxi = 10;
   Front* elfront_initiale = nullptr;  // owned
   int cas_solide = 0;
   bool cas_collant = false;

@@ -468,6 +468,31 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
           e = e_essai;
         }
       }
+      // a slip that has turned back since the last iteration: the solution lies between the
+      // two, in the sticking band, and the sticking spring leads there
+      Sens_glissement& sg = sens_glissement;
+      if (glisse && nFN > 0. && x > ConstMath::pasmalpetit)
+      {
+        double c = 0.;
+        if (sg.glisse && sg.sens.Dimension() == dim)
+          for (int i = 1; i <= dim; i++)
+            c += sg.sens(i) * dep_tangentiel(i);
+        const bool retour = sg.glisse && c < 0. && sg.nb_collages < nb_collages_maxi;
+        if (avec_raideur)
+        {
+          sg.glisse = true;
+          if (sg.sens.Dimension() != dim)
+            sg.sens.Change_dim(dim);
+          for (int i = 1; i <= dim; i++)
+            sg.sens(i) = dep_tangentiel(i) / x;
+          if (retour)
+            sg.nb_collages++;
+        }
+        if (retour)
+          glisse = false;
+      }
+      else if (avec_raideur)
+        sg.glisse = false;
       if (!glisse)
       {
         frot = 1;

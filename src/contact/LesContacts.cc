@@ -53,6 +53,7 @@ LesContacts::LesContacts(const LesContacts& a)
     contacts_effaces(a.contacts_effaces),
     nb_contact_actif(a.nb_contact_actif),
     reactions_contact(a.reactions_contact),
+    reactions_contact_t(a.reactions_contact_t),
     relations_connexion(a.relations_connexion),
     elements_porteurs(a.elements_porteurs),
     elements_des_noeuds(a.elements_des_noeuds),

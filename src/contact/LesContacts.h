@@ -161,15 +161,26 @@ class LesContacts
   // At a balance: releases the (not glued) slave nodes whose point lies past the margin of
   // their face, no face of the zone having taken them; true when any was released.
   bool Relachement_hors_marge();
-  // Commits (TdtversT) or restores (TversTdt) the state of the contact elements.
+  // Commits (TdtversT) or restores (TversTdt) the state of the contact elements; the
+  // contact reactions are kept at the commit.
   virtual void TdtversT();
   virtual void TversTdt();
+  // Takes back the contact reactions of the last committed state.
+  void Retour_reactions_validees() { reactions_contact = reactions_contact_t; }
   // Clears the marks of the contact conditions.
   virtual void EffMarque();
   // Contact reactions from the residual; decolle becomes true when an element separates.
   virtual void CalculReaction(Vecteur& residu, bool& decolle, const Nb_assemb& cas, bool affiche);
   // Linear conditions of the active elements in case cas (valid until the next call).
   virtual std::list<Condilineaire>& ConditionLin(const Nb_assemb& cas);
+  // Adds to residu, at the held positions of case cas that the contact forces reach
+  // without going through it (a node left out of the assembly because all its positions
+  // are held, a master node of a linear condition), the force of the active elements
+  // there, so that the reactions read from residu hold the load of the supports. The
+  // values replaced are kept for Retire_forces_aux_positions_tenues.
+  void Ajoute_forces_aux_positions_tenues(Vecteur& residu, const Nb_assemb& cas);
+  // Puts back in residu the values that the last Ajoute_forces_aux_positions_tenues replaced.
+  void Retire_forces_aux_positions_tenues(Vecteur& residu);
   // Number of active elements (kept in nb_contact_actif).
   int Calcul_Nb_contact_actif();
   int Nb_contact_actif() const { return nb_contact_actif; }
@@ -234,6 +245,8 @@ class LesContacts
   // Zones in reading order: slave mesh name (empty: none), slave node reference, master
   // mesh name (empty: none), master boundary reference, glue code (0, 1 or 2).
   const std::list<Quatre_string_un_entier>& Zones_lues() const { return zones_lues; }
+  // Per zone read: its file, line and record.
+  const std::vector<std::string>& Origines_zones() const { return origines_zones; }
   // Per zone, 1 when the normal is smoothed; one entry 0 when no zone was read.
   const Tableau<int>& Lissage_zone() const { return lissage_zone; }
   // Pairs (solid mesh name, deformable mesh name).
@@ -263,6 +276,9 @@ class LesContacts
   bool conditions_marquees = false;  // ConditionLin fixed their eliminated unknowns (types 1 and 3)
   // The unknowns the conditions fixed freed again, once.
   void Retire_marques();
+  // Positions and former values that Ajoute_forces_aux_positions_tenues changed, kept
+  // from call to call so that an iteration allocates nothing once they have grown.
+  std::vector<std::pair<int, double> > valeurs_tenues;
   List_io<ElContact*> listContact;                // the addresses of liste_contacts
 
   // ---- zones read from the command file
@@ -285,6 +301,7 @@ class LesContacts
   std::list<ElContact> contacts_effaces;               // erased since, most recent first
   int nb_contact_actif = 0;
   Tableau<ReactCont> reactions_contact;
+  Tableau<ReactCont> reactions_contact_t;  // those of the last committed state
   std::list<Condilineaire> relations_connexion;
   std::list<Element*> elements_porteurs;               // sorted by address, no repeats
   Tableau<const Tableau<List_io<Element*> >*> elements_des_noeuds;  // not owned

@@ -1,6 +1,7 @@
 // The manager during the increments: following, erasure and release of the contact
 // elements, commit and restore, linear conditions and reactions.
 
+#include <algorithm>
 #include <iostream>
 
 #include "boundary/ElFrontiere.h"
@@ -245,6 +246,7 @@ bool LesContacts::Relachement_hors_marge()
 void LesContacts::TdtversT()
 {
   for (ElContact& e : liste_contacts) e.TdtversT();
+  reactions_contact_t = reactions_contact;
   noeuds_relaches_t = noeuds_relaches;
   relaches_hors_marge_t = relaches_hors_marge;
   noeuds_repris.clear();
@@ -462,6 +464,70 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
   Forces_contact_maxi(affiche);
   Gap_contact_maxi(affiche);
   tempsContact.Arret_du_comptage();
+}
+
+void LesContacts::Ajoute_forces_aux_positions_tenues(Vecteur& residu, const Nb_assemb& cas)
+{
+  valeurs_tenues.clear();
+  const int n = cas.n;
+  const int type = ElContact::Recup_et_mise_a_jour_type_contact();
+  const bool cinematique = type == 1 || type == 3;
+  const bool axi = ParaGlob::AxiSymetrie();
+  // a direction that a contact condition eliminates is marked fixed, but is free
+  auto tenue = [this](const Noeud* noe, Enum_ddl e) {
+    if (!noe->Ddl_fixe(e))
+      return false;
+    for (const Condilineaire& cl : conditions_lineaires)
+      if (cl.Noe() == noe && cl.Tab_Enum().Taille() > 0 && cl.Tab_Enum()(1) == e)
+        return false;
+    return true;
+  };
+  auto ajoute = [&](Noeud* noe, const Coordonnee& force) {
+    const int d = noe->Coord0().Dimension();
+    const int dp = std::min(axi ? d - 1 : d, force.Dimension());
+    for (int c = 1; c <= dp; ++c)
+    {
+      if (!tenue(noe, static_cast<Enum_ddl>(X1 + c - 1)))
+        continue;
+      // the case numbers the positions, or the velocities or accelerations that stand for them
+      int p = -1;
+      for (Enum_ddl f : {X1, V1, GAMMA1})
+        if (p == -1)
+          p = noe->Pointeur_assemblage(static_cast<Enum_ddl>(f + c - 1), n);
+      if (p == -1)
+        continue;
+      valeurs_tenues.emplace_back(p, residu(p));
+      residu(p) += force(c);
+    }
+  };
+  for (ElContact& E : liste_contacts)
+  {
+    if (E.Actif() == 0)
+      continue;
+    const int cs = E.Cas_solide();
+    // a penalty element assembles its forces on the nodes with a free position; the
+    // conditions give theirs only through the change of frame, which comes after the
+    // reactions, to the slave's held directions as to the masters'
+    const bool esclave = cinematique || cs == 2 || cs == 3;
+    const bool maitres = cinematique || cs == 1 || cs == 3;
+    if (esclave)
+      ajoute(E.Esclave(), E.Force_exercee());
+    if (maitres)
+    {
+      const Tableau<Noeud*>& noeuds = E.Const_TabNoeud();
+      const Tableau<Coordonnee>& forces = E.TabForce_cont();
+      for (int r = 1; r <= forces.Taille() && r + 1 <= noeuds.Taille(); ++r)
+        ajoute(noeuds(r + 1), forces(r));
+    }
+  }
+}
+
+void LesContacts::Retire_forces_aux_positions_tenues(Vecteur& residu)
+{
+  // backwards, so that a position met twice gets back its first value
+  for (auto it = valeurs_tenues.rbegin(); it != valeurs_tenues.rend(); ++it)
+    residu(it->first) = it->second;
+  valeurs_tenues.clear();
 }
 
 double LesContacts::Pas_de_temps_ideal() const

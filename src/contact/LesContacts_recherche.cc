@@ -49,6 +49,24 @@ int Position_face(Front& F, const Element& el, const Coordonnee& P)
   G /= static_cast<double>(ne.Taille());
   return d * (G - M) > 0. ? -1 : 1;
 }
+
+// Whether the contact a, of the node at P, takes the place of b: the closer contact point,
+// where a face of the zone holds the node as closely as a dead angle (to the accuracy of a
+// point on a boundary) the face. A dead angle is there for a node past the edges of the
+// faces; on a mesh of triangles or tetrahedra it touches the faces themselves.
+bool Remplace(const ElContact& a, const ElContact& b, const Coordonnee& P)
+{
+  const double da = (P - a.Point_intersection()).Norme();
+  const double db = (P - b.Point_intersection()).Norme();
+  const bool mort_a = a.Elfront()->Angle_mort() != 0;
+  const bool mort_b = b.Elfront()->Angle_mort() != 0;
+  if (mort_a == mort_b)
+    return da < db;
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
+  const double tol = pa.Precision_pt_sur_front(std::max(a.Elfront()->Eleme()->MaxDiagonale_tdt(),
+                                                        b.Elfront()->Eleme()->MaxDiagonale_tdt()));
+  return mort_b ? da <= db + tol : da < db - tol;
+}
 }  // namespace
 
 void LesContacts::Mise_a_jour_boite_encombrement_element_contenant_front()
@@ -231,9 +249,7 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
       {
         // the closer contact point wins; the most recent element is the one compared
         const Iter premier = liste->front();
-        const double d_candidat = (P - candidat.Point_intersection()).Norme();
-        const double d_premier = (P - premier->Point_intersection()).Norme();
-        if (d_candidat < d_premier)
+        if (Remplace(candidat, *premier, P))
         {
           Efface(premier, " LesContacts::DefElemCont(.. \n");
           ElContact* present = Element_contact_deja_present(candidat);
@@ -288,9 +304,7 @@ bool LesContacts::Recherche_noeud(Noeud* X, int z, int c, bool initial, double d
             }
         if (meme_zone != liste_contacts.end())
         {
-          const double d_candidat = (P - candidat.Point_intersection()).Norme();
-          const double d_present = (P - meme_zone->Point_intersection()).Norme();
-          if (!(d_candidat < d_present))
+          if (!Remplace(candidat, *meme_zone, P))
             continue;
           Efface(meme_zone, " LesContacts::Nouveau(.. \n");
         }
@@ -410,7 +424,6 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
         const Element* dedans = nullptr;
         std::vector<std::pair<Front*, const Element*> > au_bord;
         ElContact* retenu = nullptr;
-        double d_retenu = 0.;
         std::list<ElContact> essais;
         for (int r : candidats)
         {
@@ -438,12 +451,8 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
           if (!candidat.Contact(true) || !Reprise_admise(candidat))
             continue;
           // the nearest boundary of the elements that hold the node
-          const double d = (P - candidat.Point_intersection()).Norme();
-          if (retenu == nullptr || d < d_retenu)
-          {
+          if (retenu == nullptr || Remplace(candidat, *retenu, P))
             retenu = &candidat;
-            d_retenu = d;
-          }
         }
         if (retenu != nullptr)
         {

@@ -358,4 +358,5 @@ void LesContacts::Lec_reactions_contact(std::istream& ent, LesMaillages& lesMail
     lues(i) = ReactCont(&(lesMail.*recup_noeud)(ms, ns), f, maitres, forces);
   }
   reactions_contact = lues;
+  reactions_contact_t = reactions_contact;
 }

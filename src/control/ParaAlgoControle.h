@@ -20,6 +20,7 @@
 #include "enums/Enum_matrice.h"
 #include "enums/Enum_preconditionnement.h"
 #include "enums/Enum_type_resolution_matri.h"
+#include "enums/EnumTypeCalcul.h"
 #include "frame/VariablesTemps.h"
 
 class UtilLecture;
@@ -60,6 +61,9 @@ class ParaAlgoControle
   static bool Ouvre_une_section(const std::string& ligne);
   // Every parameter keyword of the eight sections, section by section.
   static std::vector<std::string> Mots_cles_parametres();
+  // Whether the calculation refuses CONTACT_TYPE 1 (the explicit schemes whose mass cannot
+  // take its change of frame).
+  static bool Contact_type_1_refuse(EnumTypeCalcul calcul);
   // Restart record: cas 1 complete, cas 2 current time only, other cas a single "\n".
   // Sets its own precision (ParaGlob::NbdigdoCA()) on sort.
   void Ecriture_base_info_Para(std::ostream& sort, const int cas) const;

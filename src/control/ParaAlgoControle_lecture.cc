@@ -127,8 +127,10 @@ bool NombreComplet(const std::string& mot, double& v)
 }
 
 // Ends a section on a reading error: buffer state, display of the parameters, exception.
+// Ends the message with the place of the record, then shows the buffer and the parameters.
 [[noreturn]] void ErreurSection(UtilLecture& e, const ParaAlgoControle& p, const std::string& entete)
 {
+  std::cout << ", fichier " << e.Nom_fichier_courant() << " ligne " << e.Numero_ligne_courante() << " ";
   e.MessageBuffer(entete);
   p.Affiche();
   throw UtilLecture::ErrNouvelleDonnee(-1);
@@ -253,14 +255,12 @@ class Valeurs
   [[noreturn]] void Erreur() { ErreurSection(e_, p_, entete_); }
   // The record of cle is read: a word left on it (a second value, a misspelt option) is
   // a reading error naming it, rather than passed over.
-  void Fin_enregistrement(const std::string& cle)
+  void Fin_enregistrement(const std::string& cle, const char* raison = "(le parametre prend une seule valeur)")
   {
     std::string mot;
     if (!(*e_.flot_donnee >> mot))
       return;
-    std::cout << "\n ** erreur en lecture de " << cle << " : le mot \"" << mot
-              << "\" est en trop (le parametre prend une seule valeur), fichier " << e_.Nom_fichier_courant()
-              << " ligne " << e_.Numero_ligne_courante() << " ";
+    std::cout << "\n ** erreur en lecture de " << cle << " : le mot \"" << mot << "\" est en trop " << raison;
     Erreur();
   }
 
@@ -349,6 +349,12 @@ bool NormeConnue(const std::string& nom)
   return false;
 }
 }  // namespace
+
+bool ParaAlgoControle::Contact_type_1_refuse(EnumTypeCalcul calcul)
+{
+  return calcul == dynamique_explicite || calcul == dynamique_explicite_tchamwa || calcul == dynamique_explicite_zhai
+         || calcul == dynamique_explicite_chung_lee;
+}
 
 std::vector<std::string> ParaAlgoControle::Mots_cles_parametres()
 {
@@ -752,6 +758,7 @@ void ParaAlgoControle::Lecture_systeme_lineaire(UtilLecture& entree)
       optimisation_pointeur_assemblage = val.Entier(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
   // the general band has one class, LAPACK's: BANDE_NON_SYMETRIQUE names it too, as the
@@ -851,6 +858,7 @@ void ParaAlgoControle::Lecture_pilotage(UtilLecture& entree)
       *entree.flot_donnee >> type_de_pilotage;
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -892,8 +900,8 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
         type_calcul_masse = MASSE_CONSISTANTE;
       else
       {
-        std::cout << "\n ** erreur en lecture de parametres"
-                  << " pour le type de matrice de masse, type  lu : " << nom;
+        std::cout << "\n ** erreur en lecture de " << cle << " : type de matrice de masse inconnu, mot lu : \"" << nom
+                  << "\" , valeurs possibles : MASSE_DIAG_COEF_EGAUX, MASSE_DIAG_COEF_VAR, MASSE_CONSISTANTE";
         val.Erreur();
       }
     }
@@ -917,6 +925,7 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
       c_Trace2bulk = Amortissement(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -969,6 +978,7 @@ void ParaAlgoControle::Lecture_affichage(UtilLecture& entree)
       nb_diggit_double_ecran = val.Compte(cle, 1, kChiffresMaxi);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -1056,13 +1066,15 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
     else if (cle == "CONTACT_TYPE")
     {
       // another code would make contact elements that carry nothing
-      const int t = val.Entier(cle);
-      if (t < 0 || t > 4)
+      // a fraction is no code: its integer part would switch contact off or change its kind
+      const double v = val.Reel(cle);
+      if (!(v == std::trunc(v) && v >= 0. && v <= 4.))
       {
-        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << t
-                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4 ";
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : " << Texte(v)
+                  << " , valeurs possibles : 0 (pas de contact), 1, 2, 3 ou 4";
         val.Erreur();
       }
+      const int t = static_cast<int>(v);
       // type 4 reads the internal force of its slave nodes, which only the static
       // calculations pass to the nodes: elsewhere it would stop at its first contact
       const EnumTypeCalcul calcul =
@@ -1072,6 +1084,14 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
         std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 4 n'est pas disponible pour le calcul "
                   << Nom_TypeCalcul(calcul) << " , seulement pour non_dynamique et non_dyna_contact ; "
                   << "prendre le type 2 (penalisation) ";
+        val.Erreur();
+      }
+      // type 1 turns the frame of the slave's unknowns in the mass of the four explicit
+      // schemes, whose storage (lumped, or the band of the mesh) has no room for it
+      if (t == 1 && Contact_type_1_refuse(calcul))
+      {
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 1 n'est pas disponible pour le calcul "
+                  << Nom_TypeCalcul(calcul) << " ; prendre le type 3 (conditions lineaires) ou 2 (penalisation) ";
         val.Erreur();
       }
       contact_type = t;
@@ -1159,6 +1179,7 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       optimisation_numerotation = val.Entier(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -1191,6 +1212,7 @@ void ParaAlgoControle::Lecture_energie(UtilLecture& entree)
       affiche_incr_energie = val.OuiNon(cle);
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }
@@ -1227,6 +1249,7 @@ void ParaAlgoControle::Lecture_geometrique(UtilLecture& entree)
       *entree.flot_donnee >> type_calnum_inversion_metrique;
     else
       Inconnu(cle);
+    val.Fin_enregistrement(cle, "apres la valeur du parametre");
     entree.NouvelleDonnee();
   }
 }

@@ -171,6 +171,8 @@ void Principales(const TenseurHB& A, Coordonnee& valeurs, Tab_Grandeur_Coordonne
 {
   int code = 0;
   Mat_pleine V;
+  // the container may hold more values than the tensor has (the third of a plane state)
+  if (valeurs.Dimension() != A.Dimension()) valeurs.Change_dim(A.Dimension());
   valeurs = Propres(A, code, dir != nullptr ? &V : nullptr);
   // the eigenvalues stand on their own when only the eigenvectors could not be built
   if (code == -1 && dir != nullptr)
@@ -298,7 +300,9 @@ List_io<TypeQuelconque> ElemMeca::Les_type_evolues_internes(bool absolue) const
   {
     const Grandeur_coordonnee c{Coordonnee(n)};
     li.push_back(TypeQuelconque(DEF_PRINCIPALES, EPS11, c));
-    li.push_back(TypeQuelconque(SIGMA_PRINCIPALES, SIG11, c));
+    // a plane state has three principal stresses: the third is the one across its plane
+    li.push_back(TypeQuelconque(SIGMA_PRINCIPALES, SIG11,
+                                Dim_sig_eps() == 2 ? Grandeur_coordonnee{Coordonnee(3)} : c));
     li.push_back(TypeQuelconque(VIT_PRINCIPALES, DEPS11, c));
     li.push_back(TypeQuelconque(POSITION_GEOMETRIQUE, SIG11, c));
     const Grandeur_coordonnee ce{Coordonnee(n_e)};
@@ -647,15 +651,10 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
     Principales(*sigHB, c.sig_pr ? *c.sig_pr : lsig, c.dir_sig, *giB_tdt, *giH_tdt, n_s, "contrainte ", 5, cas);
   // a plane state whose law holds the stress across the plane: that stress is the third
   // principal one (e3 is a principal direction), as von Mises and Tresca take it
-  if (c.sig_pr != nullptr && sigHB && sigHB->Dimension() == 2 && loiComp != nullptr &&
-      iteg <= tab_save_loi.Taille())
+  if (c.sig_pr != nullptr && sigHB && sigHB->Dimension() == 2)
   {
-    double s33 = 0.;
-    if (loiComp->Contrainte_hors_plan(tab_save_loi(iteg), s33))
-    {
-      if (c.sig_pr->Dimension() != 3) c.sig_pr->Change_dim(3);
-      (*c.sig_pr)(3) = s33;
-    }
+    if (c.sig_pr->Dimension() != 3) c.sig_pr->Change_dim(3);
+    (*c.sig_pr)(3) = Sig33_pti(iteg);
   }
   if (vp_eps && epsHB)
     Principales(*epsHB, c.def_pr ? *c.def_pr : leps, c.dir_eps, *giB_tdt, *giH_tdt, n_s, "deformation", 6, cas);

@@ -387,6 +387,9 @@ class Element : public ProprietaireFront
   virtual Coordonnee CoordPtInteg(Enum_dure temps, Enum_ddl enu, int iteg, bool& erreur) = 0;
   virtual Coordonnee CoordPtIntFace(int num_face, Enum_dure temps, int iteg, bool& erreur) = 0;
   virtual Coordonnee CoordPtIntArete(int num_arete, Enum_dure temps, int iteg, bool& erreur) = 0;
+  // Whether the views at the points (Valeur_a_diff_temps, ValTensorielle_a_diff_temps)
+  // are available; a kind without them has its views refused when they are asked.
+  virtual bool Vues_aux_points_possibles() const { return true; }
   // Scalar values at point iteg.
   virtual Tableau<double> Valeur_a_diff_temps(bool absolue, Enum_dure temps,
                                               const List_io<Ddl_enum_etendu>& enu, int iteg) = 0;

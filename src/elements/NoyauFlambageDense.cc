@@ -1,6 +1,7 @@
 #include "elements/NoyauFlambageDense.h"
 
 #include "elements/NoyauDenseSolide.h"
+#include "frame/ChoixNoyaux.h"
 
 namespace noyau_flambage {
 
@@ -75,8 +76,7 @@ __attribute__((target("avx2"))) void Point_N_avx2(int nbne, const double* const 
 
 bool Avec_avx2()
 {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  return ChoixNoyaux::Avx2();
 }
 #endif
 

@@ -191,6 +191,14 @@ Coordonnee Valeurs_propres_pti(const TenseurHB& A, const char* quoi, bool ajoute
   return l;
 }
 
+// Component ij of t; one the tensor's frame lacks (SIG22 of a bar, SIG33 of a membrane, in
+// their own frame) is 0.
+template <class T>
+double CompPti(const T& t, const Deuxentiers_enu& ij)
+{
+  return (ij.i <= t.Dimension() && ij.j <= t.Dimension()) ? t(ij.i, ij.j) : 0.;
+}
+
 // Deviator T - (tr T / n) I of a mixed tensor, n the space dimension.
 void DeviateurPti(const TenseurHB& T, TenseurHB& dev, int n)
 {
@@ -596,9 +604,9 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     const int p = dd.Position();
     if (dd.Nom_vide())
     {
-      if (FamilleSig(b)) { const Deuxentiers_enu ij = Paire(b); v = (*sig)(ij.i, ij.j); }
-      else if (FamilleEps(b)) { const Deuxentiers_enu ij = Paire(b); v = (*eps)(ij.i, ij.j); }
-      else if (FamilleDeps(b)) { const Deuxentiers_enu ij = Paire(b); v = (*D)(ij.i, ij.j); }
+      if (FamilleSig(b)) { const Deuxentiers_enu ij = Paire(b); v = CompPti(*sig, ij); }
+      else if (FamilleEps(b)) { const Deuxentiers_enu ij = Paire(b); v = CompPti(*eps, ij); }
+      else if (FamilleDeps(b)) { const Deuxentiers_enu ij = Paire(b); v = CompPti(*D, ij); }
       else if (FamilleX(b)) v = M(b - X1 + 1);
       else if (FamilleU(b)) v = M(b - UX + 1) - M0(b - UX + 1);
       else if (b == ERREUR)
@@ -620,12 +628,17 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
       continue;
     }
     const Deuxentiers_enu ij = (FamilleSig(b) || FamilleEps(b) || FamilleDeps(b)) ? Paire(b) : Deuxentiers_enu{1, 1};
-    if (Dans(p, P.gl, 6)) v = (*GL)(ij.i, ij.j);
-    else if (Dans(p, P.alm, 6)) v = (*A)(ij.i, ij.j);
-    else if (Dans(p, P.cauchy_loc, 6)) v = pt.SigHH_const()(ij.i, ij.j);
-    else if (Dans(p, P.alm_loc, 6)) v = pt.EpsBB_const()(ij.i, ij.j);
+    if (Dans(p, P.gl, 6)) v = CompPti(*GL, ij);
+    else if (Dans(p, P.alm, 6)) v = CompPti(*A, ij);
+    else if (Dans(p, P.cauchy_loc, 6)) v = CompPti(pt.SigHH_const(), ij);
+    else if (Dans(p, P.alm_loc, 6)) v = CompPti(pt.EpsBB_const(), ij);
     else if (Dans(p, P.def_pr, 3)) v = Principale(leps, p - P.def_pr + 1);
-    else if (Dans(p, P.sig_pr, 3)) v = Principale(lsig, p - P.sig_pr + 1);
+    else if (Dans(p, P.sig_pr, 3))
+    {
+      // the third of a plane state is the stress across the plane that the law holds
+      const int k = p - P.sig_pr + 1;
+      v = (k == 3 && lsig.Dimension() == 2) ? Sig33(e, iteg) : Principale(lsig, k);
+    }
     else if (Dans(p, P.vit_pr, 3)) v = Principale(lD, p - P.vit_pr + 1);
     else if (p == P.mises) v = Mises(lsig, Sig33(e, iteg));
     else if (p == P.tresca) v = Tresca(lsig, Sig33(e, iteg));
@@ -640,20 +653,20 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
       else
         Non_traite_pti(dd, lieu);
     }
-    else if (Dans(p, P.vit_def, 6)) v = (*D)(ij.i, ij.j);
-    else if (Dans(p, P.delta_def, 6)) v = (*delta_eps)(ij.i, ij.j);
-    else if (Dans(p, P.log, 6)) v = (*L)(ij.i, ij.j);
+    else if (Dans(p, P.vit_def, 6)) v = CompPti(*D, ij);
+    else if (Dans(p, P.delta_def, 6)) v = CompPti(*delta_eps, ij);
+    else if (Dans(p, P.log, 6)) v = CompPti(*L, ij);
     else if (Dans(p, P.alm_tot, 18))
     {
       // without thermal dilatation there is no total strain to read
       if (!besoin_tot)
         Non_traite_pti(dd, lieu);
       else if (Dans(p, P.alm_tot, 6))
-        v = (*A_tot)(ij.i, ij.j);
+        v = CompPti(*A_tot, ij);
       else if (Dans(p, P.gl_tot, 6))
-        v = (*GL_tot)(ij.i, ij.j);
+        v = CompPti(*GL_tot, ij);
       else
-        v = (*L_tot)(ij.i, ij.j);
+        v = CompPti(*L_tot, ij);
     }
     else if (p == P.e_el || p == P.d_pl || p == P.d_visq)
     {

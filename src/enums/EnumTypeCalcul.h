@@ -50,6 +50,8 @@ std::istream& operator>>(std::istream& entree, EnumTypeCalcul& a);
 void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
                        bool& avec_typeDeCalcul, std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
                        std::list<bool>& avec_soustypeDeCalcul);
+// Whether LectureTypeCalcul finds a calculation type in the record texte.
+bool Record_type_de_calcul(const std::string& texte);
 // Console dialogue of the command-file builder: asks the type and the sub-types, fills the
 // four results as LectureTypeCalcul would and writes the section into the command file
 // being built. The end of input takes the defaults; "fin_prog" stops the run.

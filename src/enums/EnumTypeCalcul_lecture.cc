@@ -90,6 +90,14 @@ void MessageAutreReponse()
 
 }  // namespace
 
+bool Record_type_de_calcul(const std::string& texte)
+{
+  std::istringstream flot(texte);
+  std::string mot;
+  EnumTypeCalcul type = aucun_TYPE_de_CALCUL;
+  return (flot >> mot && TypeExact(mot, type)) || TypeParMotsCles(texte, type);
+}
+
 void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
                        bool& avec_typeDeCalcul, std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
                        std::list<bool>& avec_soustypeDeCalcul)
@@ -109,7 +117,9 @@ void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
     if (!TypeParMotsCles(texte, typeCalcul))
     {
       std::cout << "\nErreur : nom de type de calcul : " << texte << ",  inconnu !\n"
-                << "LectureTypeCalcul(UtilLecture& lec);";
+                << "LectureTypeCalcul(UtilLecture& lec);"
+                << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                << entreePrinc.Numero_ligne_courante() << " ";
       Sortie(1);
     }
   }

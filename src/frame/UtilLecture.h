@@ -193,6 +193,8 @@ class UtilLecture
   // The name of the restart file, and the increments its index lists ("aucun" when none).
   std::string Nom_BI() const { return racine + ".BI"; }
   std::string Increments_sauvegardes() const;
+  // The header line of the record the last positioning found.
+  const std::string& Entete_base_info() const { return entete_BI; }
   // Positions the input after the header of the next increment; its number in n and its
   // recorded offset in posi; false and n = -1 when there is none.
   bool Increment_suivant_base_info(std::streampos& posi, int& n);
@@ -383,6 +385,7 @@ class UtilLecture
   std::string racine_visu;                    // root of the visualisation files
 
   int increment_courant;                 // increment at which the restart input stands
+  std::string entete_BI;                 // header line of the record found by the last positioning
   std::list<Position_BI> liste_posi_BI;  // index of the saved increments
 
   PointFich* fichier_courant;  // top of the stack of open command files (owned)

@@ -411,7 +411,11 @@ bool UtilLecture::Cherche_entete_base_info(int n)
   {
     int k = 0;
     if (NumeroEntete(ligne, k))
-      return k == n;  // the first header met after the position is the record's
+    {
+      // the first header met after the position is the record's
+      entete_BI = ligne;
+      return k == n;
+    }
   }
   return false;
 }

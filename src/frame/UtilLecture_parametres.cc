@@ -36,7 +36,9 @@ bool UtilLecture::Lecture_un_parametre_int(int val_defaut, const std::string& no
   {
     std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n pour l'instant seuls les types "
               << min << " a " << max << " sont implantes, valeur lue:  " << param << "\n "
-              << nom_appelant << "( ... " << std::endl;
+              << nom_appelant << "( ... " << std::endl
+              << (ParaGlob::Francais() ? " fichier " : " file ") << Nom_fichier_courant()
+              << (ParaGlob::Francais() ? " ligne " : " line ") << Numero_ligne_courante() << std::endl;
     Sortie(1);
   }
   return true;
@@ -60,7 +62,9 @@ bool UtilLecture::Lecture_un_parametre_double(double val_defaut, const std::stri
   {
     std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n pour l'instant seuls les types "
               << min << " a " << max << " sont implantes, valeur lue:  " << param << "\n "
-              << nom_appelant << "( ... " << std::endl;
+              << nom_appelant << "( ... " << std::endl
+              << (ParaGlob::Francais() ? " fichier " : " file ") << Nom_fichier_courant()
+              << (ParaGlob::Francais() ? " ligne " : " line ") << Numero_ligne_courante() << std::endl;
     Sortie(1);
   }
   return true;

@@ -536,8 +536,9 @@ void Deformation::SaveDefResul::Lecture_base_info(std::istream& ent, int cas)
                   << "\n Deformation::SaveDefResul::Lecture_base_info (...";
         Sortie(1);
       }
-      // a derived record carries other metrics that the nodes give
-      meti_t_de_reprise = (type_stocke == SAVEDEFRESUL_GENERAL);
+      // the metric of the point the next step starts from, for every kind of record (the
+      // facet metrics of an SFE record the nodes give again)
+      meti_t_de_reprise = true;
       break;
     }
     default:

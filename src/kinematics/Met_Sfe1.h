@@ -238,6 +238,28 @@ class Met_Sfe1 : public Met_abstraite
                      TabOper<Tenseur_ns2BB>& dcurb, const Tableau<EnuTypeCL>& tabTypeCL,
                      const Tableau<Coordonnee3>& vplan);
 
+  // Six-node triangles: e = b_q - b_p at a point of the surface at a time, b_p the patch
+  // curvature (in the plane base of the vertices), b_q the curvature of the element's own
+  // quadratic surface at the point whose shape derivatives are dphi; e[0..2] = e_11, e_22,
+  // e_12 (b_p symmetrised), gHH[0..2] the contravariant metric of the vertex plane base in
+  // the same order. With de (ntot x 3 entries, dof after dof) the variations of e too.
+  void Ecart_courbures(Enum_dure temps, const Tableau<Noeud*>& tab_noeud, const Mat_pleine& dphi,
+                       const Tableau<EnuTypeCL>& tabTypeCL, const Tableau<Coordonnee3>& vplan, double e[3],
+                       double gHH[3], double* de);
+
+  // Six-node triangles: the plane base of the vertices 1, 2, 3 of the patch held in
+  // tab_coor_patch (a_1 = x2 - x1, a_2 = x3 - x1 and the dual), and with variations their
+  // variations over the dof (those of the vertices only), in the work tables below. The
+  // patch curvature is built on it: the base of a point of the curved six-node surface
+  // does not lie in the plane of the vertices the patch scheme measures heights from.
+  void Base_plane_sommets(bool variations);
+  BaseB aiB_plan{3, 2, 0.};
+  BaseH aiH_plan{3, 2, 0.};
+  Tableau<BaseB> d_aiB_plan;
+  Tableau<BaseH> d_aiH_plan;
+  Tenseur_ns2BB curb_ecart;
+  TabOper<Tenseur_ns2BB> dcurb_ecart;
+
   // Variant 1: normal curvature across each edge (chosen by no interpolation).
   Tenseur_ns2BB Courbure1(const Tableau<Coordonnee3>& tab_coor, const BaseB& aiB,
                           const BaseH& aiH, const Tableau<EnuTypeCL>& tabTypeCL,

@@ -283,7 +283,12 @@ const Tenseur_ns2BB& Met_Sfe1::courbure_0(const Tableau<Noeud*>& tab, const Tabl
                                           const Tableau<Coordonnee3>& vplan)
 {
   Construit_patch(TEMPS_0, tab);
-  curb_0 = (this->*pt_courbure)(tab_coor_patch, *aiB_0, *aiH_0, tabTypeCL, vplan);
+  if (nbNoeudFacette == 6) {
+    Base_plane_sommets(false);
+    curb_0 = (this->*pt_courbure)(tab_coor_patch, aiB_plan, aiH_plan, tabTypeCL, vplan);
+  }
+  else
+    curb_0 = (this->*pt_courbure)(tab_coor_patch, *aiB_0, *aiH_0, tabTypeCL, vplan);
   return curb_0;
 }
 
@@ -297,7 +302,12 @@ const Tenseur_ns2BB& Met_Sfe1::courbure_t(const Tableau<Noeud*>& tab, const Tabl
                                           const Tableau<Coordonnee3>& vplan)
 {
   Construit_patch(TEMPS_t, tab);
-  curb_t = (this->*pt_courbure)(tab_coor_patch, *aiB_t, *aiH_t, tabTypeCL, vplan);
+  if (nbNoeudFacette == 6) {
+    Base_plane_sommets(false);
+    curb_t = (this->*pt_courbure)(tab_coor_patch, aiB_plan, aiH_plan, tabTypeCL, vplan);
+  }
+  else
+    curb_t = (this->*pt_courbure)(tab_coor_patch, *aiB_t, *aiH_t, tabTypeCL, vplan);
   return curb_t;
 }
 
@@ -305,7 +315,12 @@ const Tenseur_ns2BB& Met_Sfe1::courbure_tdt(const Tableau<Noeud*>& tab, const Ta
                                             const Tableau<Coordonnee3>& vplan)
 {
   Construit_patch(TEMPS_tdt, tab);
-  curb_tdt = (this->*pt_courbure)(tab_coor_patch, *aiB_tdt, *aiH_tdt, tabTypeCL, vplan);
+  if (nbNoeudFacette == 6) {
+    Base_plane_sommets(false);
+    curb_tdt = (this->*pt_courbure)(tab_coor_patch, aiB_plan, aiH_plan, tabTypeCL, vplan);
+  }
+  else
+    curb_tdt = (this->*pt_courbure)(tab_coor_patch, *aiB_tdt, *aiH_tdt, tabTypeCL, vplan);
   return curb_tdt;
 }
 
@@ -313,15 +328,27 @@ void Met_Sfe1::Dcourbure_t(const Tableau<Noeud*>& tab, Tenseur_ns2BB& curb, TabO
                            const Tableau<EnuTypeCL>& tabTypeCL, const Tableau<Coordonnee3>& vplan)
 {
   Construit_patch(TEMPS_t, tab);
-  (this->*pt_dcourbure)(tab_coor_patch, *aiB_t, *d_aiB_t, *aiH_t, *d_aiH_t, curb, dcurb, tabTypeCL, vplan);
+  if (nbNoeudFacette == 6) {
+    Base_plane_sommets(true);
+    (this->*pt_dcourbure)(tab_coor_patch, aiB_plan, d_aiB_plan, aiH_plan, d_aiH_plan, curb, dcurb, tabTypeCL,
+                          vplan);
+  }
+  else
+    (this->*pt_dcourbure)(tab_coor_patch, *aiB_t, *d_aiB_t, *aiH_t, *d_aiH_t, curb, dcurb, tabTypeCL, vplan);
 }
 
 void Met_Sfe1::Dcourbure_tdt(const Tableau<Noeud*>& tab, Tenseur_ns2BB& curb, TabOper<Tenseur_ns2BB>& dcurb,
                              const Tableau<EnuTypeCL>& tabTypeCL, const Tableau<Coordonnee3>& vplan)
 {
   Construit_patch(TEMPS_tdt, tab);
-  (this->*pt_dcourbure)(tab_coor_patch, *aiB_tdt, *d_aiB_tdt, *aiH_tdt, *d_aiH_tdt, curb, dcurb, tabTypeCL,
-                        vplan);
+  if (nbNoeudFacette == 6) {
+    Base_plane_sommets(true);
+    (this->*pt_dcourbure)(tab_coor_patch, aiB_plan, d_aiB_plan, aiH_plan, d_aiH_plan, curb, dcurb, tabTypeCL,
+                          vplan);
+  }
+  else
+    (this->*pt_dcourbure)(tab_coor_patch, *aiB_tdt, *d_aiB_tdt, *aiH_tdt, *d_aiH_tdt, curb, dcurb, tabTypeCL,
+                          vplan);
 }
 
 int Met_Sfe1::Test_courbure_anormale(Enum_dure temps, double seuil, const Tableau<Noeud*>& tab,

@@ -199,6 +199,7 @@ void Change_ordre(R& c, const R& ex, int A, int B, bool mise_a_zero, int type_re
     p.Base(c.giB_t, ex.giB_t); p.Base(c.giH_t, ex.giH_t);
     p.Tenseur(c.gijBB_t, ex.gijBB_t); p.Tenseur(c.gijHH_t, ex.gijHH_t);
     p.Tenseur(c.gradVmoyBB_t, ex.gradVmoyBB_t);
+    p.Reel(c.jacobien_t, ex.jacobien_t);
     if constexpr (EstImpli<R>())
     {
       p.Tenseurs(c.d_gradVmoyBB_t, ex.d_gradVmoyBB_t);

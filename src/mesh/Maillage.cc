@@ -342,6 +342,16 @@ bool Maillage::Complet()
                 << "\n les elements SFE y prennent une courbure nulle en travers du cote : un tel bord libre est trop raide "
                 << "(toit de Scordelis-Lo a bords droits libres : fleche 0.2194 en 16 x 16, 0.252 en 96 x 96, "
                 << "au lieu de 0.3024) \n";
+    int nb_3d = 0;
+    for (int i = 1; i <= tab_element.Taille(); ++i)
+      if (tab_element(i)->Id_interpolation() == SFE3_3D) ++nb_3d;
+    if (nb_3d > 0)
+      std::cout << "\n *** attention: maillage " << nomDuMaillage << " : " << nb_3d
+                << " element(s) SFE3_3D : leur epaisseur nodale s'etire de la meme facon dans toute l'epaisseur, "
+                << "la contrainte normale n'y est nulle qu'en moyenne "
+                << "\n en flexion, la fleche vaut (1-2nu)/(1-nu)^2 de celle d'une coque mince de raideur "
+                << "E t^3/12(1-nu^2) (0.816 pour nu = 0.3, exacte pour nu = 0) : SFE3 avec une loi "
+                << "en contraintes planes la donne \n";
   }
   return ok;
 }

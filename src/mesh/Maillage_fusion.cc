@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <locale>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,9 +38,30 @@ void Maillage::LectureEtCollapse_noeuds_proches(UtilLecture* entreePrinc, LesRef
   KV_VERIF(mot == cle, "\n error : we expected the keyword: fusion_noeuds_proches_ but we read \""
                            << mot << "\" "
                            << (ParaGlob::NiveauImpression() > 5 ? "\n Maillage::LectureEtCollapse_noeuds_proches(..." : ""));
-  // A missing or unreadable distance stays 0: nothing is merged.
-  if (!(*(entreePrinc->flot_donnee) >> distance))
-    distance = 0.;
+  // Without a distance nothing is merged; a word or a negative distance is a typo.
+  std::string valeur;
+  if (*(entreePrinc->flot_donnee) >> valeur)
+  {
+    std::istringstream flot(valeur);
+    flot.imbue(std::locale::classic());
+    std::string reste;
+    if (!(flot >> distance) || (flot >> reste) || !std::isfinite(distance) || distance < 0.)
+    {
+      std::cout << "\n erreur en lecture de fusion_noeuds_proches_ : la distance doit etre un nombre positif ou nul,"
+                << " valeur lue : \"" << valeur << "\", fichier " << entreePrinc->Nom_fichier_courant() << " ligne "
+                << entreePrinc->Numero_ligne_courante() << " ";
+      entreePrinc->MessageBuffer("** lecture de fusion_noeuds_proches_ **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    if (*(entreePrinc->flot_donnee) >> reste)
+    {
+      std::cout << "\n erreur en lecture de fusion_noeuds_proches_ : le mot \"" << reste
+                << "\" est en trop apres la distance, fichier " << entreePrinc->Nom_fichier_courant() << " ligne "
+                << entreePrinc->Numero_ligne_courante() << " ";
+      entreePrinc->MessageBuffer("** lecture de fusion_noeuds_proches_ **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+  }
   if (ParaGlob::NiveauImpression() > 4)
     std::cout << "\n minimum distance = " << distance;
   entreePrinc->NouvelleDonnee();

@@ -7,11 +7,16 @@
 #include <sstream>
 
 #include "contact/LesContacts.h"
+#include "elements/Element.h"
+#include "enums/Enum_geom.h"
+#include "enums/Enum_interpol.h"
+#include "mesh/LesMaillages.h"
 #include "containers/Tableau.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "enums/Ddl_enum_etendu.h"
 #include "quantities/TypeQuelconque.h"
 
 std::list<std::string> OrdreVisu::list_nom_coordinate;
@@ -105,6 +110,35 @@ void OrdreVisu::Ajoute_grandeurs_contact(Tableau<List_io<TypeQuelconque> >& aux_
       if (std::none_of(aux_noeuds(m).begin(), aux_noeuds(m).end(),
                        [&q](const TypeQuelconque& x) { return x.EnuTypeQuelconque() == q.EnuTypeQuelconque(); }))
         aux_noeuds(m).push_back(q);
+}
+
+void OrdreVisu::Refuse_vues_aux_points(const LesMaillages& lesMail, const Tableau<List_io<Ddl_enum_etendu> >& ddl,
+                                       const Tableau<List_io<TypeQuelconque> >& evoluees,
+                                       const Tableau<List_io<TypeQuelconque> >& particulieres,
+                                       const std::string& format)
+{
+  for (int m = 1; m <= lesMail.NbMaillage(); ++m)
+  {
+    std::string quoi;
+    auto ajoute = [&quoi](const std::string& nom) { quoi += (quoi.empty() ? "" : " ") + nom; };
+    if (m <= ddl.Taille())
+      for (const Ddl_enum_etendu& d : ddl(m)) ajoute(d.Nom_plein());
+    for (const Tableau<List_io<TypeQuelconque> >* t : {&evoluees, &particulieres})
+      if (m <= t->Taille())
+        for (const TypeQuelconque& q : (*t)(m)) ajoute(q.EnuTypeQuelconque().NomPlein());
+    if (quoi.empty()) continue;
+    for (int e = 1; e <= lesMail.Nombre_element(m); ++e)
+    {
+      const Element& el = lesMail.Element_LesMaille_const(m, e);
+      if (el.Vues_aux_points_possibles()) continue;
+      std::cout << "\n Erreur : le maillage " << lesMail.NomMaillage(m) << " contient l'element "
+                << el.Num_elt_const() << " (" << Nom_geom(el.Id_geometrie()) << " "
+                << Nom_interpol(el.Id_interpolation()) << ") dont les points d'integration ne sont pas dessines par "
+                << format << " : les grandeurs aux points d'integration demandees (" << quoi
+                << ") ne peuvent pas etre sorties, retirez-les du fichier .CVisu " << std::endl;
+      Sortie(1);
+    }
+  }
 }
 
 void OrdreVisu::Propre_liste(std::list<int>& liste)

@@ -18,6 +18,7 @@
 template <class T>
 class Tableau;
 class Charge;
+class Ddl_enum_etendu;
 class DiversStockage;
 class LesCondLim;
 class LesContacts;
@@ -84,6 +85,14 @@ class OrdreVisu
   // (none without contact), each once.
   static void Ajoute_grandeurs_contact(Tableau<List_io<TypeQuelconque> >& aux_noeuds, const LesContacts& contacts,
                                        bool absolue);
+
+  // Stops the run (message and Sortie(1)) when a mesh holds an element kind without views
+  // at its points while the order of the format asks some there: per mesh, the scalars,
+  // the typed and the particular quantities chosen at the points.
+  static void Refuse_vues_aux_points(const LesMaillages& lesMail, const Tableau<List_io<Ddl_enum_etendu> >& ddl,
+                                     const Tableau<List_io<TypeQuelconque> >& evoluees,
+                                     const Tableau<List_io<TypeQuelconque> >& particulieres,
+                                     const std::string& format);
 
   // General line of a block: "actif <0 or 1>".
   void Lect_para_OrdreVisu_general(UtilLecture& entreePrinc);

@@ -14,7 +14,6 @@
 #include "conditions/LesCondLim.h"
 #include "contact/LesContacts.h"
 #include "containers/Contient.h"
-#include "control/ParaAlgoControle.h"
 #include "elements/ElemMeca.h"
 #include "elements/Element.h"
 #include "enums/EnumSousTypeCalcul.h"
@@ -282,8 +281,9 @@ std::string Resultats::NomFichier(const std::string& suffixe) const
   return std::string(utilLecture->RacineNom()) + suffixe;
 }
 
-void Resultats::Etat_du_calcul(bool non_abouti, double temps, int increment)
+void Resultats::Etat_du_calcul(bool non_abouti, double temps, int increment, double tempsfin)
 {
+  tempsfin_etat = tempsfin;
   calcul_non_abouti = non_abouti;
   temps_etat = temps;
   increment_etat = increment;
@@ -295,7 +295,7 @@ void Resultats::Entete_etat(std::ostream& sort) const
     return;
   const std::streamsize prec = sort.precision(ParaGlob::NbdigdoCA());
   sort << "# calcul non abouti : etat au temps " << temps_etat << " (increment " << increment_etat
-       << "), TEMPSFIN " << ParaAlgoControle::Variables_de_temps().Tempsfin() << "\n";
+       << "), TEMPSFIN " << tempsfin_etat << "\n";
   sort.precision(prec);
 }
 

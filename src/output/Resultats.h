@@ -55,10 +55,12 @@ class Resultats
   // ---- end-of-run files, named from the command file's root name
   // State of the calculation whose files SortieInfo writes next: non_abouti when it ended
   // before its end of loading, its meshes then holding the state at time temps, increment
-  // increment. The listing files then begin with a comment line giving that time; the
+  // increment, short of tempsfin, the final time of the calculation run (under combiner,
+  // that of the combination, not of its last part). The listing files then begin with a
+  // comment line giving these; the
   // column tables, which have no place to say it, are not written and those of an earlier
   // run are removed, so that no file looks like the answer of the calculation.
-  void Etat_du_calcul(bool non_abouti, double temps, int increment);
+  void Etat_du_calcul(bool non_abouti, double temps, int increment, double tempsfin);
   void SortieInfo(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
                   LesContacts* lesContacts);
   void PointsDintegration(LesMaillages* lesMail, LesReferences* lesRef);
@@ -106,6 +108,7 @@ class Resultats
   int elements_en_echec = 0;                    // elements of the .res whose quantities failed
   double temps_etat = 0.;                       // time of the state then held
   int increment_etat = 0;                       // and its increment
+  double tempsfin_etat = 0.;                    // the final time the calculation was asked
   // text of the element being written to the .res, its room kept from one element to the
   // next (owned, made on first use)
   std::unique_ptr<std::stringstream> bloc_element;

@@ -83,10 +83,22 @@ void Projet::SortieDesResultats()
               << "(.res, .ddl, .reac ...) ne sont pas ecrits" << std::endl;
     return;
   }
-  // the meshes of a calculation stopped short hold the state of its last converged increment
-  resultats->Etat_du_calcul(algori != nullptr && algori->Calcul_non_abouti(),
+  // the meshes of a calculation stopped short hold the state of its last converged
+  // increment: the reactions and the contact forces written are those of that state too
+  const bool non_abouti = algori != nullptr && algori->Calcul_non_abouti();
+  if (non_abouti)
+  {
+    algori->Points_pour_sortie_apres_arret(lesMaillages);
+    lesCondLim->Retour_reactions_validees();
+    if (lesContacts != nullptr)
+      lesContacts->Retour_reactions_validees();
+  }
+  resultats->Etat_du_calcul(non_abouti,
                             ParaAlgoControle::Variables_de_temps().TempsCourant(),
-                            algori != nullptr ? algori->Num_increment() : 0);
+                            algori != nullptr ? algori->Num_increment() : 0,
+                            // a combination's own, which its last part's does not replace
+                            algori != nullptr ? algori->ParaAlgoControle_de_lalgo().Tempsfin()
+                                              : ParaAlgoControle::Variables_de_temps().Tempsfin());
   resultats->SortieInfo(paraGlob, lesMaillages, lesRef, lesCondLim, lesContacts);
 }
 

@@ -243,7 +243,19 @@ void Loi_Umat::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1
       umatAbaqus.Change_nom_pipe_reception(reception);
     }
     else
+    {
+      // the plane-stress exchange hands the served law a 2D record, which none of the laws
+      // computes through its d sigma / d eps entry
+      if (Id_comport() == LOI_VIA_UMAT_CP)
+      {
+        const std::string a = "\n erreur en lecture de la loi LOI_VIA_UMAT_CP : le mode interne "
+                              "(utilisation_umat_interne) ne peut servir aucune loi en contraintes planes, "
+                              "la loi " + nom_de_la_loi + " n'est pas servie ; utiliser cette loi directement, "
+                              "ou LOI_VIA_UMAT en mode interne dans LOI_CONTRAINTES_PLANES ";
+        Erreur_lecture_umat(entreePrinc, 8, a.c_str(), "");
+      }
       umat_interne = true;
+    }
     entreePrinc->NouvelleDonnee();
     if (Contient(*entreePrinc, "permet_affichage_"))
     {

@@ -281,6 +281,32 @@ TEST_F(AlgoriConvergence, FirstPassWaitsForTheInternalForcesToAnswer)
   }
 }
 
+// Loads on held unknowns: at the first pass a residual of the round-off of the loads (a
+// pressure whose rounded normal leaves 1e-17 of it on the free unknowns) is equilibrium;
+// a residual beyond it is a load still to be solved for, however small beside the reactions.
+TEST_F(AlgoriConvergence, FirstPassTakesTheRoundOffOfTheLoadsForEquilibrium)
+{
+  struct Cas
+  {
+    double residu, ext;
+    bool converge;
+  };
+  const Cas cas[] = {
+      {0., 0.125, true},      // nodal forces on held unknowns
+      {5.5e-18, 0.125, true},  // a pressure on a face held across it
+      {5.5e-8, 1.25e8, true},  // the same at another force scale
+      {1e-12, 1., false},     // a load on the free unknowns
+      {1e-3, 1.25e8, false},
+  };
+  for (const Cas& c : cas)
+  {
+    algo->Nouveau_calcul();
+    bool arret = true;
+    EXPECT_EQ(Conv(c.residu, c.ext, 0., c.ext, 0, arret), c.converge) << "residu " << c.residu << " ext " << c.ext;
+    EXPECT_FALSE(arret);
+  }
+}
+
 // Reactions that pass through zero (a strain-driven cycle) or stay negligible: the norm
 // Residu/Reaction judges the residual against the forces of the run so far, not against
 // reactions of the size of its round-off.

@@ -843,10 +843,16 @@ TEST_F(AlgoriReprise, BadCaseOrMissingIncrementStops)
   c.lec->Fermeture_base_info();
   c.lec->Ouverture_base_info("lecture");
   algo->permet_affichage = 1;
-  KV_EXPECT_STOP(algo->Lecture_base_info(2, c.mails.get(), &c.refs, &courbes, &fonctions, &lois, &divers, &charge,
-                                         &cl, nullptr, nullptr, 7),
-                 "\nErreur : On ne trouve pas l'increment de restart demande !\n"
-                 "Algori::Lecture_base_info(....) increment = 7");
+  const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] {
+    algo->Lecture_base_info(2, c.mails.get(), &c.refs, &courbes, &fonctions, &lois, &divers, &charge, &cl, nullptr,
+                            nullptr, 7);
+  });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_NE(r.sortie.find("l'increment 7 n'est pas sauvegarde (increments sauvegardes : 0)"), std::string::npos)
+      << r.sortie;
+  // the message stands alone, even with the display asked
+  EXPECT_EQ(r.sortie.find("On ne trouve pas"), std::string::npos) << r.sortie;
+  EXPECT_EQ(r.sortie.find("Lecture_base_info"), std::string::npos) << r.sortie;
 }
 
 // The forces at t of a record: read by node into the list a restart puts into the force

@@ -593,6 +593,65 @@ TEST(AlgoriPilotage, EndOfTheIncrementsSaysWhyTheLoadingStoppedShort)
   }
 }
 
+// A stall whose iterations alternate between two states is named so, not blamed on the
+// round-off; the contact's penalty is named where there is one.
+TEST(AlgoriPilotage, IterationsThatAlternateAreNamedNotTheRoundOff)
+{
+  const std::string penalisation = "\npara_contact\nCONTACT_TYPE 2\nPENALISATION_PENETRATION 1000.";
+  const std::vector<double> bascule = {1e-2, 1e-4, 1.58e-5, 2.99e-5, 1.58e-5, 2.99e-5, 1.58e-5,
+                                       2.99e-5, 1.58e-5, 2.99e-5, 1.58e-5, 2.99e-5};
+  const std::vector<double> arrondis = {1e-2, 1e-4, 1.4e-6, 1.5e-6, 1.4e-6, 1.6e-6, 1.45e-6,
+                                        1.5e-6, 1.4e-6, 1.55e-6, 1.4e-6, 1.5e-6};
+  const char* alternance =
+      "\n *** cause probable : les iterations alternent entre deux etats (normes de convergence 1.58e-05 et "
+      "2.99e-05 tour a tour sur les 8 dernieres iterations du dernier essai) : une partie du probleme bascule "
+      "d'une iteration a l'autre";
+  const struct
+  {
+    const char* nom;
+    std::string controle;
+    const std::vector<double>* normes;
+    int nb_essais, fin;
+    std::vector<const char*> textes, absents;
+  } cas[] = {
+      {"bascule, contact par penalisation", ctrl + "\nPRECISION 1e-6" + penalisation, &bascule, 3, 3,
+       {alternance, " (un noeud de contact pris puis relache, ou qui colle puis glisse), ce ne sont pas les "
+                    "arrondis du residu : revoyez les facteurs de penalisation du contact (PENALISATION_PENETRATION "
+                    "1000)"},
+       {"limite des arrondis", "hors d'atteinte"}},
+      {"bascule, sans contact", ctrl + "\nPRECISION 1e-6", &bascule, 3, 3,
+       {alternance, "d'une iteration a l'autre, ce ne sont pas les arrondis du residu *** "},
+       {"limite des arrondis", "noeud de contact", "PENALISATION"}},
+      {"bascule, essai unique", ctrl + "\nPRECISION 1e-6" + penalisation, &bascule, 1, 0, {alternance}, {}},
+      {"arrondis", ctrl + "\nPRECISION 1e-13" + penalisation, &arrondis, 3, 3,
+       {"la norme de convergence ne descend pas sous 1.4e-06 (limite des arrondis du residu), augmentez PRECISION"},
+       {"alternent"}},
+  };
+  for (const auto& c : cas)
+  {
+    Banc b(c.controle);
+    AlgoPilote& a = b.a();
+    kvtest::CaptureCout([&] { b.charge.Avance(); });
+    for (int k = 0; k < c.nb_essais; ++k)
+    {
+      a.suivi_echecs.Debut_essai(1. / (k + 1));
+      for (double n : *c.normes) a.suivi_echecs.Norme_iteration(n);
+      a.suivi_echecs.Essai_en_echec(-1);
+    }
+    const std::string s = kvtest::CaptureCout([&] { a.Bilan_fin_des_increments(b.charge, c.fin, false, true); });
+    std::size_t depuis = 0;
+    for (const char* t : c.textes)
+    {
+      const std::size_t p = s.find(t, depuis);
+      EXPECT_NE(p, std::string::npos) << c.nom << ": " << t << "\nprinted: " << s;
+      if (p != std::string::npos)
+        depuis = p;
+    }
+    for (const char* t : c.absents)
+      EXPECT_EQ(s.find(t), std::string::npos) << c.nom << ": " << t << "\nprinted: " << s;
+  }
+}
+
 // A matrix whose last solve ended with a given code.
 class MatCode : public MatDiag
 {

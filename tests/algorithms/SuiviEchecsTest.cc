@@ -330,6 +330,11 @@ TEST(SuiviEchecs, LastTryStalledAtItsRoundOffFloor)
       {"plancher inconnu", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, -1., false},
       {"norme non finie", -1, {1e-5, 3e-10, 2e-10, kNan, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
       {"divergence", -2, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
+      // near the floor too, but going back and forth between two states
+      {"deux etats en alternance", -1,
+       {1e-5, 2.99e-10, 1.58e-10, 2.99e-10, 1.58e-10, 2.99e-10, 1.58e-10, 2.99e-10, 1.58e-10}, 2e-11, false},
+      {"un seul etat", -1,
+       {1e-5, 2.99e-10, 1.58e-10, 2.99e-10, 1.58e-10, 2.99e-10, 1.58e-10, 1.58e-10, 1.58e-10}, 2e-11, true},
   };
   for (const auto& c : cas)
   {
@@ -339,5 +344,63 @@ TEST(SuiviEchecs, LastTryStalledAtItsRoundOffFloor)
     for (double n : c.normes) s.Norme_iteration(n);
     s.Essai_en_echec(c.phase, c.plancher);
     EXPECT_EQ(s.Dernier_essai_stagne_au_plancher(), c.stagne) << c.nom;
+  }
+}
+
+// Iterations that go back and forth between two states, told from a stall at the round-off
+// and from iterations that still converge.
+TEST(SuiviEchecs, AlternationBetweenTwoStatesOverTheLastIterations)
+{
+  const double ecart = SuiviEchecs::Ecart_alternance(), rapport = SuiviEchecs::Rapport_alternance();
+  // the start of a try, then a tail of norms repeating a and b in turn (n of them)
+  const auto alterne = [](std::vector<double> debut, double a, double b, int n) {
+    for (int k = 0; k < n; ++k) debut.push_back(k % 2 == 0 ? a : b);
+    return debut;
+  };
+  const int m = SuiviEchecs::Nb_iterations_alternance();
+  const struct
+  {
+    const char* nom;
+    int phase;
+    std::vector<double> normes;
+    bool alterne;
+  } cas[] = {
+      // a penalty node taken and released in turn: a cycle fixed to every digit
+      {"cycle exact", -1, alterne({1.0, 1e-3}, 0.61771821, 6.0376011e-4, 2 * m), true},
+      // a friction state that flips: two levels, each repeated within a few per cent
+      {"bascule du frottement", -1,
+       {1e-2, 1e-4, 1.58e-5, 2.99e-5, 1.60e-5, 3.01e-5, 1.57e-5, 2.98e-5, 1.59e-5, 2.99e-5, 1.58e-5}, true},
+      {"rapport juste suffisant", -1, alterne({1.}, 1e-5, rapport * 1e-5 * (1. + 0.5 * ecart), m), true},
+      {"l'ecart depasse", -1,
+       {1., 1e-5, 3e-5, 1e-5, 3e-5, 1e-5, 3e-5, 1e-5 * (1. + 2. * ecart), 3e-5}, false},
+      {"deux niveaux trop proches", -1, alterne({1.}, 1e-5, 0.9 * rapport * 1e-5, 2 * m), false},
+      // the round-off: the norm wanders around one level
+      {"arrondis", -1, {1e-2, 1e-5, 1.4e-6, 1.5e-6, 1.4e-6, 1.6e-6, 1.45e-6, 1.5e-6, 1.4e-6, 1.55e-6}, false},
+      {"converge encore", -1, {1., 1e-1, 3e-2, 1e-2, 3e-3, 1e-3, 3e-4, 1e-4, 3e-5, 1e-5}, false},
+      {"un cycle de trois", -1, {1., 1e-5, 3e-5, 9e-5, 1e-5, 3e-5, 9e-5, 1e-5, 3e-5, 9e-5}, false},
+      {"trop court", -1, alterne({1.}, 1e-5, 3e-5, m - 1), false},
+      {"norme non finie", -1, {1., 1e-5, 3e-5, 1e-5, kNan, 1e-5, 3e-5, 1e-5, 3e-5}, false},
+      // cycles only before the last iterations
+      {"sorti du cycle", -1, {1., 1e-5, 3e-5, 1e-5, 3e-5, 1e-5, 3e-5, 1e-5, 3e-5, 1e-7, 1e-9, 1e-10}, false},
+      {"divergence", -2, alterne({1.}, 1e-5, 3e-5, 2 * m), true},
+  };
+  for (const auto& c : cas)
+  {
+    SuiviEchecs s;
+    EXPECT_FALSE(s.Alternance_dernier_echec()) << c.nom;
+    s.Debut_essai();
+    for (double n : c.normes) s.Norme_iteration(n);
+    s.Essai_en_echec(c.phase);
+    EXPECT_EQ(s.Alternance_dernier_echec(), c.alterne) << c.nom;
+    if (c.alterne)
+    {
+      EXPECT_EQ(s.Norme_alternance_1(), c.normes.back()) << c.nom;
+      EXPECT_EQ(s.Norme_alternance_2(), c.normes[c.normes.size() - 2]) << c.nom;
+    }
+    // the record of the last failure outlives a converged try
+    s.Debut_essai();
+    s.Norme_iteration(1e-12);
+    s.Essai_converge();
+    EXPECT_EQ(s.Alternance_dernier_echec(), c.alterne) << c.nom;
   }
 }

@@ -131,11 +131,14 @@ TYPED_TEST(SurfaceEssai, DomaineAvecTolerance)
     bool dedans;
   };
   const bool tri = this->Triangle();
-  // The triangle's test bounds each coordinate on its own: (0.8, 0.8) is accepted.
-  const Cas cas_tri[] = {{0.8, 0.8, true}, {-e, 1. + e, true}, {-0.011, 0.5, false}, {0.5, 1.021, false}};
+  // The triangle's three sides bound it, each widened by the tolerance: (0.8, 0.8) is past
+  // the third one, x + y = 1.
+  const Cas cas_tri[] = {{0.8, 0.8, false},         {-e, 1. + e, true},           {-0.011, 0.5, false},
+                         {0.5, 1.021, false},       {0.5, 0.5 + 0.9 * e, true},   {0.5, 0.5 + 1.1 * e, false},
+                         {1. + 0.5 * e, 0., true}};
   const Cas cas_quad[] = {{1. + e, -1. - e, true}, {1. + 2. * e, 0., false}, {0., -1.03, false}};
   const Cas* cas = tri ? cas_tri : cas_quad;
-  const int nb = tri ? 4 : 3;
+  const int nb = tri ? 7 : 3;
   for (int k = 0; k < nb; k++)
   {
     // The local coordinates are set through the restart record.

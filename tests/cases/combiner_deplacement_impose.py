@@ -4,7 +4,7 @@ static one switched its condition on. Each record of the uninterrupted run holds
 the value of the curve at its time, and runs restarted in the static part and in the dynamic
 one write the same records and end files. In 3D (four hexahedra), in a plane and in
 axisymmetry (four quadrangles), a punch pressed on a base with each contact type, and the
-bar with explicit schemes in place of Newmark's."""
+bar with each explicit scheme, Runge-Kutta and the dynamic relaxation in place of Newmark's."""
 import os
 import re
 import shutil
@@ -135,15 +135,23 @@ REPRISES = (2, 5)
 
 
 def explicite(calcul):
-    """The 3D bar with an explicit scheme in place of Newmark's (restarted runs of such a
-    combination are not expected to equal it)."""
+    """The 3D bar with another dynamic calculation in place of Newmark's (restarted runs of
+    such a combination are not expected to equal it). The relaxation, whose iterations are
+    many, gets its own bound of them."""
     fichiers, suivi = barre_3d()
     fichiers["b.info"] = fichiers["b.info"].replace("  dynamique_implicite\n", "  %s\n" % calcul)
+    if calcul == "dynamique_relaxation_dynam":
+        fichiers["b.info"] = fichiers["b.info"].replace(
+            "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n",
+            "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n==PARA_SPECIFIQUE_SOUS_ALGO== 2\ncontrole\n  ITERATIONS 5000\n"
+            "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n")
     return fichiers, suivi
 
 
-# the explicit schemes, uninterrupted only
-EXPLICITES = [("3D_" + c, explicite(c)) for c in ("dynamique_explicite_tchamwa", "dynamique_explicite_zhai")]
+# the explicit schemes, Runge-Kutta and the relaxation, uninterrupted only
+EXPLICITES = [("3D_" + c, explicite(c)) for c in (
+    "dynamique_explicite", "dynamique_explicite_tchamwa", "dynamique_explicite_zhai", "dynamique_explicite_chung_lee",
+    "dynamique_explicite_bonelli", "dynamique_Runge_Kutta", "dynamique_relaxation_dynam")]
 
 
 def ddl_du_noeud(chemin, noeud, ddl):

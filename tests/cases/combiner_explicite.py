@@ -66,9 +66,36 @@ def calcul(exe, ech, modele, schema, combine):
     return kv.increments(sortie), u
 
 
+def refus_contact_type_1(exe, ech):
+    """CONTACT_TYPE 1 turns the frame of the slave's unknowns in the mass, whose storage the
+    four schemes cannot widen for it: refused at reading, alone and under combiner, with the
+    file and line of the record."""
+    for schema in LIGNES_SCHEMAS:
+        for combine in (False, True):
+            nom = "%s%s, CONTACT_TYPE 1" % (schema, " sous combiner" if combine else "")
+            type_calcul = ("combiner\n  liste_algorithmes_a_combiner_\n  %s\n  fin_liste_algorithmes_a_combiner_\n"
+                           % schema if combine else schema + "\n")
+            rep = kv.dossier("combiner_explicite_contact_1")
+            texte = bloc.commande(rep, "3D", 1, None, type_calcul, CONTROLE)
+            kv.ecrit(os.path.join(rep, "r.info"), texte)
+            ligne = 1 + texte.split("\n").index(next(l for l in texte.split("\n") if "CONTACT_TYPE" in l))
+            code, sortie = lance(exe, rep)
+            if not ech.verifie(code is not None, "%s: ne finit pas en %g s" % (nom, ATTENTE)):
+                continue
+            attendu = "le type de contact 1 n'est pas disponible pour le calcul %s" % schema
+            ech.verifie(code == 1 and attendu in sortie and "r.info ligne %d" % ligne in sortie
+                        and "INCREMENT DE CHARGE" not in sortie,
+                        "%s: code %s, refus attendu a la ligne %d\n%s" % (nom, code, ligne, kv.fin_de_sortie(sortie)))
+
+
+LIGNES_SCHEMAS = ("dynamique_explicite", "dynamique_explicite_tchamwa", "dynamique_explicite_zhai",
+                  "dynamique_explicite_chung_lee")
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    refus_contact_type_1(exe, ech)
     for modele, schema in LIGNES:
         ligne = "%s, %s" % (modele, schema)
         seul = calcul(exe, ech, modele, schema, False)

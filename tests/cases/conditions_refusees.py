@@ -16,7 +16,10 @@ the same file with the value mended runs to its end with exit code 0.
   - a PHYDRO load whose normal is zero (the run stopped in the first increment on a division
     by zero);
   - a linear condition whose associated reference does not exist (it stopped after the
-    reading with a bare message).
+    reading with a bare message);
+  - a component of a stricte_egalite_ held on both of its nodes, a point force or a torsor
+    on a node that no element uses (both refused before the first increment, without the
+    place of their record).
 """
 import os
 import re
@@ -60,6 +63,11 @@ _fin_point_info_
 # two blocks pressed in penalty contact; the meshes are those of contact_donnees_refusees
 CONTACT = os.path.join(kv.ICI, "contact_donnees_refusees", "reference_absente")
 
+# the text from the mesh to the loads, and the mesh written in the file with a node 9 that
+# no element uses
+MAILLAGE_A_CHARGES = STATIQUE[STATIQUE.index("< cube.kor"):STATIQUE.index("blocages\n")]
+CUBE_NOEUD_LIBRE = CUBE.replace("  8 NOEUDS", "  9 NOEUDS").replace("  8 0. 1. 1.\n", "  8 0. 1. 1.\n  9 2. 2. 2.\n") + " N_9 9\n"
+
 # (label, input "statique", "explicite", "implicite", "relaxation", "contact" or "frottement", (text, faulty replacement),
 # message fragments, sound replacement of the faulty record or None[, records between the
 # faulty one and the one named])
@@ -101,6 +109,21 @@ CAS = [
       "    val_condi_lineaire= 0. coefficients= 0 0 1 0 0 -1 fin_list_coefficients_\n"),
      ["erreur en lecture de la section condition_limite_lineaire_ : la reference associee N_XX de la condition "
       "sur la reference N_5 n'existe pas"], None, -2),
+    # a component of a strict equality held on both nodes (by supports): neither can be
+    # eliminated; the record named is the one of the main reference
+    *[("stricte_egalite_ %s tenu des deux cotes, %s" % (ddl, genre), genre,
+       ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\n  N_5 %s\n  N_6 %s\ncondition_limite_lineaire_\n  N_5 enu= UX\n"
+        "    refs_associe= N_6 fin_list_refs_associe_\n    stricte_egalite_\n" % (ddl, ddl)),
+       ["erreur dans la condition lineaire stricte_egalite_ de la reference N_5 : la composante %s est tenue" % ddl,
+        "par le noeud 5 du maillage CUBE et par le noeud associe 6 du maillage CUBE"], None, -2)
+      for ddl, genre in (("UX", "statique"), ("UZ", "statique"), ("UY", "implicite"))],
+    # a nodal load on a node that no element uses (node 9 of the mesh written in the file)
+    *[("%s sur un noeud qu'aucun element n'utilise, %s" % (charge.split()[1], genre), genre,
+       (MAILLAGE_A_CHARGES, MAILLAGE_A_CHARGES.replace("< cube.kor\n", CUBE_NOEUD_LIBRE) + charge + "\n"),
+       ["le chargement %s de la reference N_9 (maillage CUBE) porte sur le noeud 9 qu'aucun element n'utilise"
+        % charge.split()[1]], "  N_HAUT PONCTUELLE 0. 0. -1.\n" if genre == "statique" else None)
+      for charge in ("  N_9 PONCTUELLE 0. 0. -1.", "  N_9 TORSEUR_PONCT Re= 0. 0. -1. Mo= 0. 0. 0. centre_= 2. 2. 2.")
+      for genre in ("statique", "implicite")],
     ("normale hydrostatique nulle", "statique",
      ("  N_HAUT PONCTUELLE 0. 0. -1.\n", "  N_HAUT PONCTUELLE 0. 0. -1.\n  F_FACE PHYDRO 0. 0. 0. 0. 0. 3. 1.\n"),
      ["erreur en lecture du chargement PHYDRO sur la reference F_FACE : la normale N de la surface libre est nulle"],

@@ -1,7 +1,8 @@
 """Contact data that cannot make a sound calculation are refused before any increment, with
 exit code 1 and a message that names what is wrong and where:
 
-  - a contact type outside 0 to 4 (its elements would carry nothing) and a penalty factor
+  - a contact type outside 0 to 4 (its elements would carry nothing) or not whole (0.5 is
+    no type, whatever its integer part), and a penalty factor
     that is not positive (it pulls the slave nodes into the master, or holds nothing): the
     record, the value read, the file line and the accepted values;
   - a master face reference naming a face inside the mesh: the reference, its mesh, the
@@ -38,6 +39,13 @@ CAS = [
       "CONTACT_TYPE 99"]),
     ("CONTACT_TYPE -1", [("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE -1")],
      ["erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : -1", TYPES, LIGNE % 35]),
+    # a fraction is no contact type: its integer part would be taken for one
+    *[("CONTACT_TYPE %s" % v, [("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE %s" % v)],
+       ["erreur en lecture de CONTACT_TYPE : type de contact inconnu, valeur lue : %s" % v, TYPES,
+        "fichier blocs.info ligne 35", LIGNE % 35])
+      for v in ("0.5", "1.5", "2.7", "3.2", "-0.5", "4.9", "1e-300")],
+    # a whole value written as a real is the type
+    ("CONTACT_TYPE 2.0", [("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 2.0")], None),
     ("PENALISATION_PENETRATION -100.", [("blocs.info", "PENALISATION_PENETRATION 100.0", "PENALISATION_PENETRATION -100.")],
      ["erreur en lecture de PENALISATION_PENETRATION : " + PENALISATION + ", valeur lue : -100", LIGNE % 36,
       "PENALISATION_PENETRATION -100."]),

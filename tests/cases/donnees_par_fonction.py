@@ -14,6 +14,13 @@ shells and the plane beam.
    the SFE3 plate in tension of plaque_sfe_traction, the plane beam PS1 (height, width).
 3. A function that does not depend on the position alone (of the time) is refused before
    any increment, naming the element and the function, exit code 1.
+4. The element's thickness is the mean of the point values weighted by the points' areas
+   (weight x Jacobian): under a volume load the supports carry the integral of the
+   thickness, on the square [0, 2]^2, on the triangle, and on a distorted quadrangle
+   (corners (0,0) (4,0) (3,3) (0,1), its nodes placed by the bilinear map, so that the
+   Jacobian varies over it), where the rule of each element integrates 0.5 + x^2 + y^2
+   times the Jacobian exactly. There the mean of the point values unweighted would carry
+   45.42 instead of 55.25.
 """
 import math
 import os
@@ -128,6 +135,38 @@ def plaque(dim, ligne, epaisseur):
     return kor, lis, info, integrale
 
 
+# a quadrangle whose Jacobian varies: corners (0,0) (4,0) (3,3) (0,1)
+COINS_DISTORDUS = [(0., 0.), (4., 0.), (3., 3.), (0., 1.)]
+
+
+def distordu(a, b):
+    """The point of the distorted quadrangle at (a, b) of [-1, 1]^2 (bilinear map)."""
+    N = [(1 - a) * (1 - b) / 4, (1 + a) * (1 - b) / 4, (1 + a) * (1 + b) / 4, (1 - a) * (1 + b) / 4]
+    return (sum(n * c[0] for n, c in zip(N, COINS_DISTORDUS)), sum(n * c[1] for n, c in zip(N, COINS_DISTORDUS)))
+
+
+def integrale_distordue():
+    """The integral of 0.5 + x^2 + y^2 over the distorted quadrangle (its polygon)."""
+    aire = ix = iy = 0.
+    for i in range(4):
+        (x0, y0), (x1, y1) = COINS_DISTORDUS[i], COINS_DISTORDUS[(i + 1) % 4]
+        c = x0 * y1 - x1 * y0
+        aire += c / 2.
+        ix += c * (x0 * x0 + x0 * x1 + x1 * x1) / 12.
+        iy += c * (y0 * y0 + y0 * y1 + y1 * y1) / 12.
+    return 0.5 * aire + ix + iy
+
+
+def plaque_distordue(dim, ligne, epaisseur):
+    """The element of plaque(), its nodes on the distorted quadrangle."""
+    kor, lis, info, _ = plaque(dim, ligne, epaisseur)
+    coords = [distordu(a, b) + (0.,) * (dim - 2) for a, b in KINDS[ligne]]
+    kor = "nom_maillage P\nnoeuds\n  %d NOEUDS\n" % len(coords)
+    kor += "".join("  %d %s\n" % (i + 1, " ".join(repr(float(c)) for c in p)) for i, p in enumerate(coords))
+    kor += "elements\n  1 ELEMENTS\n  1 %s %s\n" % (ligne, " ".join(str(i + 1) for i in range(len(coords))))
+    return kor, lis, info, integrale_distordue()
+
+
 def lance(exe, kor, lis, info):
     rep = kv.dossier("donnees_par_fonction")
     kv.ecrit(os.path.join(rep, "m.kor"), kor)
@@ -229,10 +268,15 @@ def main():
     # 4. the element's thickness is the mean of the point values weighted by the points'
     # areas: a volume load gives the integral of the thickness exactly, whatever the rule's
     # weights
-    for dim, ligne in [(2, "QUADRANGLE LINEAIRE"), (2, "QUADRANGLE QUADRACOMPL"), (2, "QUADRANGLE CUBIQUE"),
-                       (2, "TRIANGLE CUBIQUE"), (3, "QUADRANGLE QUADRACOMPL"), (3, "TRIANGLE CUBIQUE")]:
-        nom = "%s %dD" % (ligne, dim)
-        kor, lis, info, integrale = plaque(dim, ligne, "une_fonction_nD_ ft")
+    lignes = [(2, "QUADRANGLE LINEAIRE", False), (2, "QUADRANGLE QUADRACOMPL", False),
+              (2, "QUADRANGLE CUBIQUE", False), (2, "TRIANGLE CUBIQUE", False),
+              (3, "QUADRANGLE QUADRACOMPL", False), (3, "TRIANGLE CUBIQUE", False)]
+    # the same on the distorted quadrangle: plane elements and membranes
+    lignes += [(dim, ligne, True) for dim in (2, 3)
+               for ligne in ("QUADRANGLE LINEAIRE", "QUADRANGLE QUADRACOMPL", "QUADRANGLE CUBIQUE")]
+    for dim, ligne, distorsion in lignes:
+        nom = "%s %dD%s" % (ligne, dim, " distordu" if distorsion else "")
+        kor, lis, info, integrale = (plaque_distordue if distorsion else plaque)(dim, ligne, "une_fonction_nD_ ft")
         rep, code, sortie = lance(exe, kor, lis, info)
         if not ech.verifie(code == 0, "%s: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
             continue

@@ -197,6 +197,13 @@ def increments(sortie):
 def ecarts_relatifs(ech, ligne, ref, val, tolerance, quoi):
     """Checks each list of values of val ({kind: list}) against that of ref, within tolerance
     times ref's largest; the gaps relative to that largest, as text."""
+    return _ecarts(ech, ligne, ref, val, lambda genre, plus_grand: tolerance * plus_grand, quoi, False)
+
+
+def _ecarts(ech, ligne, ref, val, borne, quoi, avec_borne):
+    """The checks of ecarts_relatifs and ecarts_bornes: borne(kind, ref's largest) is the
+    absolute bound of a kind; avec_borne: the bound in the messages and the gaps' part of it
+    in the text."""
     ecarts = []
     for genre, r in ref.items():
         v = val[genre]
@@ -204,10 +211,61 @@ def ecarts_relatifs(ech, ligne, ref, val, tolerance, quoi):
             continue
         plus_grand = max(abs(x) for x in r)
         ecart = max(abs(a - b) for a, b in zip(v, r))
-        ecarts.append("%s %.2g" % (genre, ecart / plus_grand if plus_grand else ecart))
-        ech.verifie(ecart <= tolerance * plus_grand, "%s: %s a %g du %s (plus grand %g)"
-                    % (ligne, genre, ecart, quoi, plus_grand))
+        limite = borne(genre, plus_grand)
+        texte = "%s %.2g" % (genre, ecart / plus_grand if plus_grand else ecart)
+        ecarts.append(texte + (" (%.2g de la borne)" % (ecart / limite) if avec_borne else ""))
+        ech.verifie(ecart <= limite, "%s: %s a %g du %s (%splus grand %g)"
+                    % (ligne, genre, ecart, quoi, "borne %g, " % limite if avec_borne else "", plus_grand))
     return ", ".join(ecarts)
+
+
+# ---- bounds of the gap between two runs of one problem that differ only by their rounding
+# (another storage, numbering, solver or order of sums)
+
+# The smallest eigenvalue of an element's mass matrix over its mass: the consistent mass of
+# a linear element is a tensor product of the bar's (1/6)[[2, 1], [1, 2]] (eigenvalues 1/2
+# and 1/6), the lumped one gives each node its share.
+PART_MASSE_PROPRE_MIN = {
+    ("HEXAEDRE LINEAIRE", "MASSE_CONSISTANTE"): 1. / 216, ("HEXAEDRE LINEAIRE", "MASSE_DIAG_COEF_EGAUX"): 1. / 8,
+    ("QUADRANGLE LINEAIRE", "MASSE_CONSISTANTE"): 1. / 36, ("QUADRANGLE LINEAIRE", "MASSE_DIAG_COEF_EGAUX"): 1. / 4,
+}
+
+
+def masse_propre_min(masse_element, genre, masse):
+    """A lower bound of the smallest eigenvalue of the assembled mass matrix, from the
+    smallest element mass of the mesh: x^T M x is the sum of the elements' x_e^T M_e x_e, and
+    each unknown belongs to an element, so the smallest element eigenvalue bounds it
+    (an axisymmetric element counts its mass at its smallest radius)."""
+    return masse_element * PART_MASSE_PROPRE_MIN[(genre, masse)]
+
+
+def bornes_newmark(precision, masse_min, n_ddl, pas, n_pas, beta=0.25, gamma=0.5):
+    """{U, V, GAMMA: absolute bound} of the gap between two Newmark runs of the same problem,
+    each increment converged to a largest residual of at most precision (NORME Residu: a
+    force), with the trapezoidal rule (beta 1/4, gamma 1/2).
+
+    At one step the two converged states may differ by a residual dR of 2 precision on each
+    unknown (|dR| <= 2 precision sqrt(n_ddl)). The effective stiffness K + M / (beta dt^2) is
+    at least M / (beta dt^2), so in every mode of frequency w the step then moves the
+    acceleration by at most dR, the velocity by dR dt / 2 and the position by dR beta dt^2,
+    and the scheme keeps that mode's energy over the later steps (it neither damps nor
+    amplifies a linear system): the acceleration and the velocity of the mode stay within
+    those bounds, a mode of no stiffness drifts by its velocity. Over the modes, through the
+    mass (masse_min: a lower bound of the smallest eigenvalue of the mass matrix), each step
+    adds at most g = |dR| / masse_min to the accelerations, g dt / 2 to the velocities, and
+    g beta dt^2 plus the velocity gaps carried to the positions."""
+    if abs(beta - 0.25) > 1e-12 or abs(gamma - 0.5) > 1e-12:
+        raise ValueError("bornes_newmark: the trapezoidal rule only (beta 1/4, gamma 1/2)")
+    g = 2. * precision * n_ddl ** 0.5 / masse_min
+    return {"GAMMA": n_pas * g, "V": n_pas * gamma * pas * g,
+            "U": n_pas * beta * pas ** 2 * g + gamma * pas ** 2 * g * n_pas * (n_pas + 1) / 2.}
+
+
+def ecarts_bornes(ech, ligne, ref, val, bornes, quoi):
+    """Checks each list of values of val ({kind: list}) against that of ref within the
+    absolute bound of its kind (bornes, {kind: bound}); the gaps relative to ref's largest
+    and their part of the bound, as text."""
+    return _ecarts(ech, ligne, ref, val, lambda genre, plus_grand: bornes[genre], quoi, True)
 
 
 def resultante_reac(rep, ref="N_T", fichier="m.reac"):

@@ -10,11 +10,11 @@ des matrices non egales". The narrower band is now added on its diagonals.
 
 For each row, each LAPACK band runs to TEMPSFIN (exit 0) with the increments of the run on
 CARREE, and the displacements, velocities and accelerations of every node at the end equal
-those of CARREE (as BANDE_SYMETRIQUE's do, on the first row) to 1e-8 of the largest of each kind (the runs
-differ by the rounding of their factors, carried through the Newton iterations: up to 6e-10
-here). The rows of CONTACT_TYPE 3, whose conditions are imposed and taken back in one
-operation each, carry that rounding into the accelerations of the impact a little further:
-1e-7 for them (2e-8 on the axisymmetric ring's GAMMA with GAUSS, its U within 4e-10)."""
+those of CARREE (as BANDE_SYMETRIQUE's do, on the first row) within what the convergence of
+the increments allows: two runs whose factors round differently stop their iterations at
+other states of residual at most PRECISION, which the mass turns into accelerations and the
+scheme carries over the steps (kvcases.bornes_newmark)."""
+import math
 import os
 import re
 
@@ -29,8 +29,10 @@ STOCKAGES_LIGNES = tuple(s for s in STOCKAGES if s[0] != "BANDE_SYMETRIQUE")
 
 V_CHUTE = 1000.   # mm/s, the block's velocity towards the base
 JEU = 1e-4        # mm between the block and the base at the start
-TOLERANCE = 1e-8
-TOLERANCE_TYPE_3 = 1e-7
+# the convergence of the increments (NORME Residu: a force)
+PRECISION = {"barres": 1e-4}
+PRECISION_CHUTE = 1e-8
+RHO = 7.8e-9
 
 
 def melange(coords, elements, refs):
@@ -110,10 +112,10 @@ def etat_final(chemin):
     lus = {"U": [], "V": [], "GAMMA": []}
     with open(chemin) as f:
         for ligne in f:
-            m = re.match(r"(X|V|GAMMA)\d\s*=\s*(\S+),[^,]*,\s*(\S+)\s*\(", ligne)
+            # the change at the end, in its brackets: for X, the displacement with all its digits
+            m = re.match(r"(X|V|GAMMA)\d\s*=\s*\S+,[^,]*,\s*(\S+)\s*\(\s*(\S+)\s*\)", ligne)
             if m:
-                debut, fin = float(m.group(2)), float(m.group(3))
-                lus["U" if m.group(1) == "X" else m.group(1)].append(fin - debut if m.group(1) == "X" else fin)
+                lus["U" if m.group(1) == "X" else m.group(1)].append(float(m.group(3 if m.group(1) == "X" else 2)))
     return lus
 
 
@@ -126,6 +128,25 @@ LIGNES = (
     ("barres", 2, 9.6e-7),
 )
 DUREE = 2 * JEU / V_CHUTE  # the first contact halfway
+
+
+def masse_propre_min(modele, masse="MASSE_CONSISTANTE"):
+    """A lower bound of the smallest eigenvalue of the mass matrix of a row's meshes: the
+    elements of chute are 0.5 x 0.5 x 0.5 (3D), 0.5 x 0.25 of unit thickness (plane strain),
+    rings of 0.5 x 0.25 from r = 1 (axisymmetric); the bars' hexahedra 10 x 5 x 5."""
+    if modele == "barres":
+        return kv.masse_propre_min(RHO * 10. * 5. * 5., "HEXAEDRE LINEAIRE", masse)
+    if modele == "3D":
+        return kv.masse_propre_min(RHO * 0.5 ** 3, "HEXAEDRE LINEAIRE", masse)
+    aire = 0.5 * 0.25
+    return kv.masse_propre_min(RHO * aire * (1. if modele == "plan" else 2. * math.pi * 1.), "QUADRANGLE LINEAIRE",
+                               masse)
+
+
+def bornes(modele, pas, n_pas, n_ddl, masse="MASSE_CONSISTANTE"):
+    """The bounds of the gaps between two runs of a row (kvcases.bornes_newmark)."""
+    return kv.bornes_newmark(PRECISION.get(modele, PRECISION_CHUTE), masse_propre_min(modele, masse), n_ddl, pas,
+                             n_pas)
 
 
 def main():
@@ -149,20 +170,12 @@ def main():
             continue
         ref = etats["CARREE"]
         print("%s: %s increments, %d composantes" % (ligne, len(increments["CARREE"]), len(ref["U"])))
+        limites = bornes(modele, pas, len(increments["CARREE"]), sum(len(v) for v in ref.values()) // 3)
         for stockage, etat in etats.items():
             nom = "%s, %s" % (ligne, stockage)
             ech.verifie(increments[stockage] == increments["CARREE"], "%s: %d annonces d'increment, %d sur CARREE"
                         % (nom, len(increments[stockage]), len(increments["CARREE"])))
-            for genre, valeurs in ref.items():
-                if not ech.verifie(valeurs and len(etat[genre]) == len(valeurs), "%s: %s de %d et %d valeurs"
-                                   % (nom, genre, len(etat[genre]), len(valeurs))):
-                    continue
-                plus_grand = max(abs(v) for v in valeurs)
-                ecart = max(abs(a - b) for a, b in zip(etat[genre], valeurs))
-                print("  %s, %s: ecart relatif %.2g" % (stockage, genre, ecart / plus_grand if plus_grand else ecart))
-                tolerance = TOLERANCE_TYPE_3 if type_contact == 3 else TOLERANCE
-                ech.verifie(ecart <= tolerance * plus_grand, "%s: %s differe de %g de CARREE (plus grande valeur %g)"
-                            % (nom, genre, ecart, plus_grand))
+            print("  %s: %s" % (stockage, kv.ecarts_bornes(ech, nom, ref, etat, limites, "calcul sur CARREE")))
     ech.fin()
 
 

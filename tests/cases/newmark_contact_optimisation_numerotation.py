@@ -17,15 +17,14 @@ contact elements already made, whose stiffness fell outside it ("indice hors bor
 
 For each row, the run with the line: exit 0, the increments of the run without it, the
 displacements, velocities and accelerations of every node at the end those of the run
-without it to 1e-8 of the largest of each kind (the order of the unknowns changes the
-rounding of the factors only)."""
+without it within what the convergence of the increments allows (the order of the unknowns
+changes the rounding of the factors only: kvcases.bornes_newmark)."""
 import os
 
 import contact_commun as cc
 import kvcases as kv
 import newmark_contact_masse_consistante_bandes as chute
 
-TOLERANCE = 1e-8
 RENUMEROTE = "  OPTIMISATION_NUMEROTATION 1\n"
 
 # model, contact type, step, start gap, storage, mass
@@ -81,7 +80,8 @@ def main():
             continue
         ech.verifie(avec[0] == sans[0], "%s: %d annonces d'increment avec la ligne, %d sans"
                     % (ligne, len(avec[0]), len(sans[0])))
-        ecarts = kv.ecarts_relatifs(ech, ligne, sans[1], avec[1], TOLERANCE, "calcul sans la ligne")
+        limites = chute.bornes(modele, pas, len(sans[0]), len(sans[1]["U"]), masse)
+        ecarts = kv.ecarts_bornes(ech, ligne, sans[1], avec[1], limites, "calcul sans la ligne")
         print("%s: %d increments, ecarts relatifs %s" % (ligne, len(sans[0]), ecarts))
     ech.fin()
 

@@ -27,6 +27,16 @@ adding up to that force (the checks of contact_grand_pas).
     calculations pass to the nodes: the dynamic ones stopped at the first contact on
     "composante inexistante". They refuse it at reading now, naming the type, the
     calculation, the file and the line; non_dyna_contact keeps it.
+  - A stiff penalty (PENALISATION_PENETRATION 1e3) in small steps: steps of many periods
+    leave the velocities and accelerations of the scheme alternating from step to step
+    and growing, and the scheme's prediction put the nodes some 1e-4 from the faces; from
+    there the nodes on the base's edge went in and out of contact at each iteration, the
+    norm alternating between two values to the limit of iterations, and the run stopped on
+    MAX_ESSAI_INCRE. A step that fails so is tried once more from the positions of t, and
+    once that converged the next steps start from there. Rows: types 2, and 1 and 3 as
+    controls, with that factor, the press alone in steps of 0.05, 0.25 and 1, and type 2 on
+    the press, lift and press in steps of 0.05 and 1, each punch, the force that of
+    non_dyna_contact in the same steps within 1e-6.
 In the sanitized build only the large steps run."""
 import os
 import re
@@ -45,6 +55,11 @@ LIGNES = (
     (3, APPUI_LEVEE_APPUI, (0.05,), 1e-5),
     (2, APPUI_LEVEE_APPUI, (0.05, 0.5, 1.0), 1e-6),
 )
+# the stiff penalty: contact type, steps
+PENALISATION_FORTE = "  PENALISATION_PENETRATION 1.e3\n"
+# contact type, path, steps
+LIGNES_PENALISATION_FORTE = ((2, APPUI, (0.05, 0.25, 1.0)), (1, APPUI, (0.05, 0.25, 1.0)), (3, APPUI, (0.05, 0.25, 1.0)),
+                             (2, APPUI_LEVEE_APPUI, (0.05, 1.0)))
 # dynamic calculations that refuse type 4
 REFUS_TYPE_4 = ("dynamique_implicite", "dynamique_explicite", "dynamique_explicite_chung_lee",
                 "dynamique_relaxation_dynam")
@@ -93,6 +108,21 @@ def main():
                 print("%s: F %r, non_dyna_contact %r, ecart relatif %.2g" % (nom, f, f_statique,
                                                                              abs(f - f_statique) / abs(f_statique)))
                 ech.verifie(abs(f - f_statique) <= ecart * abs(f_statique),
+                            "%s: F %r, non_dyna_contact %r" % (nom, f, f_statique))
+    for type_contact, (courbe, tempsfin), pas in LIGNES_PENALISATION_FORTE:
+        for poincon in POINCONS:
+            for p in pas:
+                if grands_pas_seuls and p < 0.5:
+                    continue
+                r = [grand_pas.calcul(exe, ech, calcul, type_contact, poincon, p, courbe, tempsfin,
+                                      contact=PENALISATION_FORTE)
+                     for calcul in ("non_dyna_contact", "dynamique_implicite")]
+                if None in r:
+                    continue
+                (nom, f), f_statique = r[1], r[0][1]
+                print("%s: F %r, non_dyna_contact %r, ecart relatif %.2g" % (nom, f, f_statique,
+                                                                             abs(f - f_statique) / abs(f_statique)))
+                ech.verifie(abs(f - f_statique) <= 1e-6 * abs(f_statique),
                             "%s: F %r, non_dyna_contact %r" % (nom, f, f_statique))
     # the penalty's lift with the consistent mass, whose diagonal the release's test reads
     ecrit = kv.ecrit

@@ -86,7 +86,7 @@ def main():
          r"on attendait le mot cle Vecteur et on a lu: e999"),
         ("ligne supprimee dans l'enregistrement 0", supprime_ligne(bi, 0, pi[1], r"sigHH="), pi_texte, 2, None),
         ("index d'un autre etat", bi, pi_texte.replace(" %d\n" % pi[2], " %d\n" % (pi[2] + 5000)), 2, None),
-        ("increment absent", bi, pi_texte, 7, r"On ne trouve pas l'increment de restart demande"),
+        ("increment absent", bi, pi_texte, 7, r"poutre.BI : l'increment 7 n'est pas sauvegarde \(increments sauvegardes : "),
         ("increment negatif", bi, pi_texte, -1, r"erreur en lecture de RESTART : la valeur -1 est hors des bornes"),
         ("fichier d'un autre maillage", open(os.path.join(autre, "poutre.BI")).read(),
          open(os.path.join(autre, "poutre.PI")).read(), 2,

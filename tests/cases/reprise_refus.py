@@ -69,15 +69,25 @@ _fin_point_info_
 """ % (barre(n), loi, sauvegarde, "  RESTART %d\n" % restart if restart else "")
 
 
+def newmark(t):
+    return t.replace("non_dynamique\n", "dynamique_implicite\n", 1)
+
+
+# the message of a missing increment stands alone: no vague line or trace before it
+ANCIENS = ["On ne trouve pas l'increment", "Lecture_base_info"]
+
 # (name, command file of the saving run, of the refused restart, texts the console must
 # show, texts it must not show)
 CAS = [
     ("increment_non_sauvegarde", texte(4, sauvegarde=2), texte(4, sauvegarde=2, restart=3),
      ["r.BI : l'increment 3 n'est pas sauvegarde (increments sauvegardes : 0 2 4)"],
-     ["ne correspond pas au .BI"]),
+     ["ne correspond pas au .BI"] + ANCIENS),
+    ("increment_non_sauvegarde_newmark", newmark(texte(4, sauvegarde=2)), newmark(texte(4, sauvegarde=2, restart=3)),
+     ["r.BI : l'increment 3 n'est pas sauvegarde (increments sauvegardes : 0 2 4)"],
+     ["ne correspond pas au .BI"] + ANCIENS),
     ("increment_apres_le_dernier", texte(4), texte(4, restart=9),
      ["r.BI : l'increment 9 n'est pas sauvegarde (increments sauvegardes : 0 1 2 3 4)"],
-     ["ne correspond pas au .BI"]),
+     ["ne correspond pas au .BI"] + ANCIENS),
     ("moins_de_noeuds", texte(4), texte(8, restart=2),
      ["l'enregistrement porte sur 20 noeuds du maillage BARRE alors que ce maillage en a 36",
       "r.BI, enregistrement de l'increment 2 : il ne peut etre relu par ce calcul"],

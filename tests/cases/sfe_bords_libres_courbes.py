@@ -8,7 +8,10 @@ case.
 
 Rows (8 x 8 cells, each cut along one diagonal; a mesh utility run completes the mesh):
 - the roof, R 25, 80 degrees, L 50: its two straight edges are curved across (2 x 8 sides),
-  its curved ends are not, with each SFE kind and the other diagonal;
+  its curved ends are not, with each SFE kind and the other diagonal, and scaled by 1e-3 and
+  1e3 (the same count);
+- gently curved cylindrical panels of small elements: reported where a side turns the normal
+  by 5e-3 across it, not where it turns it by 2e-4, on sides of the same length or shorter;
 - a flat plate: no warning;
 - a closed tube, whose only free sides are its two circular ends, flat across them: no
   warning, with either diagonal.
@@ -45,9 +48,22 @@ def grille(point, ferme=False, autre_diagonale=False):
     return X, T
 
 
-def toit(u, v):
+def toit(u, v, echelle=1.0):
     t = math.radians(ANGLE) * (v - 0.5)
-    return (L * u, R * math.sin(t), R * math.cos(t))
+    return (echelle * L * u, echelle * R * math.sin(t), echelle * R * math.cos(t))
+
+
+def toit_a_l_echelle(echelle):
+    return lambda u, v: toit(u, v, echelle)
+
+
+def cylindre_doux(rayon, longueur):
+    """A cylindrical panel of radius rayon, longueur along its axis and across it: its straight
+    free sides (length longueur / N) turn the normal across them by longueur / (N rayon)."""
+    def point(u, v):
+        t = longueur / rayon * (v - 0.5)
+        return (longueur * u, rayon * math.sin(t), rayon * math.cos(t))
+    return point
 
 
 def tube(u, v):
@@ -100,6 +116,17 @@ CAS = [
     ("toit SFE3C", toit, False, False, "SFE3C", 2 * N),
     ("toit SFE1", toit, False, False, "SFE1", 2 * N),
     ("toit SFE2", toit, False, False, "SFE2", 2 * N),
+    # the same roof a thousand times smaller and larger: the turn of the normal over a side
+    # does not change with the scale
+    ("toit SFE3 echelle 1e-3", toit_a_l_echelle(1.e-3), False, False, "SFE3", 2 * N),
+    ("toit SFE3 echelle 1e3", toit_a_l_echelle(1.e3), False, False, "SFE3", 2 * N),
+    ("toit SFE1 echelle 1e3", toit_a_l_echelle(1.e3), False, False, "SFE1", 2 * N),
+    # gently curved panels of small elements (sides of 5e-3): a turn of 5e-3 over a side is
+    # reported, one of 2e-4 on sides of the same length is not, nor on sides 25 times shorter
+    ("cylindre doux SFE3 tour 5e-3", cylindre_doux(1., 0.04), False, False, "SFE3", 2 * N),
+    ("cylindre doux SFE1 tour 5e-3", cylindre_doux(1., 0.04), False, False, "SFE1", 2 * N),
+    ("cylindre doux SFE3 tour 2e-4", cylindre_doux(25., 0.04), False, False, "SFE3", 0),
+    ("cylindre doux SFE3 tour 2e-4 cotes courts", cylindre_doux(1., 0.0016), False, False, "SFE3", 0),
     ("plaque SFE3", plaque, False, False, "SFE3", 0),
     ("tube SFE3", tube, True, False, "SFE3", 0),
     ("tube SFE1 autre diagonale", tube, True, True, "SFE1", 0),

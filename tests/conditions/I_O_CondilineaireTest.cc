@@ -209,11 +209,13 @@ TEST_F(CondLinLue, BadRecordsStopWithTheirMessages)
   const Cas cas[] = {
       {"N_1 enux UX\n", " on attendait enu= , et on a lue: enux "},
       {"N_1 enu= PAS_UN_DDL\n", "dans la liste des enumeres correctes: on a lue: PAS_UN_DDL "},
-      {"N_1 enu= UX\nECHELLE: 2 refs_associe= N_2 fin_list_refs_associe_\n",
-       " on attendait refs_associe= , et on a lue: ECHELLE: "},
-      {"N_1 enu= UX\nTEMPS_MAXI= 2 TEMPS_MINI= 1\n", " on attendait TEMPS_MINI= , et on a lue: TEMPS_MAXI= "},
-      {"N_1 enu= UX\nTEMPS_MINI= 1 CONDITION_RELATIVE= 1 TEMPS_MAXI= 2\n",
-       " on attendait TEMPS_MAXI= , et on a lue: CONDITION_RELATIVE= "},
+      // the items of record 2 come in any order, each once
+      {"N_1 enu= UX\nECHELLE: 2 refs_associe= N_2 fin_list_refs_associe_ ECHELLE: 3\n",
+       "le mot cle ECHELLE: est donne deux fois"},
+      {"N_1 enu= UX\nTEMPS_MAXI= 2 TEMPS_MINI= 1 TEMPS_MAXI= 3\n", "le mot cle TEMPS_MAXI= est donne deux fois"},
+      {"N_1 enu= UX\nTEMPS_MINI= 2 CONDITION_RELATIVE= 1 TEMPS_MAXI= 1\n"
+       "val_condi_lineaire= 0. coefficients= 0 0 1 fin_list_coefficients_\n",
+       "la condition n'agirait a aucun temps"},
       {"N_1 enu= UX\nrefs_associe= nom_mail= m2 N_2 fin_list_refs_associe_\n",
        " principal ne comporte pas de nom de maillage"},
       {"N_1 enu= X1\nrefs_associe= N_2 fin_list_refs_associe_\ndef_auto_coef_planOuDroite_ centre_fixe_ 0 0 0 "

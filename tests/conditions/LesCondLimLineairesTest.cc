@@ -476,8 +476,9 @@ TEST_F(LesCondLimLineaires, CouplingsAndBandWidths)
   EXPECT_EQ(cumule, 5);
 
   // inside the window the first condition eliminates Y on both nodes 2 and 8: their
-  // equality along Y has no unknown left, and the run stops on it
-  KV_EXPECT_STOP(MiseAJour(6.), " on ne peut pas imposer de condition lineaire");
+  // equality along Y has no unknown left, and the run stops on it, naming the component
+  // and both nodes
+  KV_EXPECT_STOP(MiseAJour(6.), "la composante UY est tenue (blocage ou autre condition) par le noeud 2");
 }
 
 TEST_F(LesCondLimLineaires, OutsideRelationsAndEmptyCases)

@@ -300,6 +300,85 @@ TEST_F(Torseur, SpreadingKeepsResultantAndMomentInAnyPlane)
   KV_EXPECT_STOP(axial.Force(ligne, F), "le moment quadratique est nul");
 }
 
+// Nodes on one line at first, moved off it and turned a little: the forces still sum to Re,
+// carry the moment normal to the current line, and stay of the size of the torsor; the part
+// along the line the motion adds is left out (a warning once it passes 1e-3 of the scale).
+// The centre is the nodes' initial centroid.
+// A moment along the initial line is refused however the nodes have moved.
+TEST_F(Torseur, AlignedNodesThatMoveCarryTheMomentAcrossTheirLine)
+{
+  struct Ligne
+  {
+    const char* nom;
+    std::vector<Coordonnee> P0;
+    Coordonnee Mo;  // normal to the line
+  };
+  const std::vector<Ligne> lignes = {
+      {"trois noeuds sur x", {Coordonnee(0., 1., 1.), Coordonnee(0.5, 1., 1.), Coordonnee(1., 1., 1.)},
+       Coordonnee(0., 1., -1.)},
+      {"deux noeuds sur z", {Coordonnee(0.5, 1., 0.5), Coordonnee(0.5, 1., 1.)}, Coordonnee(0.5, 1., 0.)},
+      {"cinq noeuds sur une diagonale, inegalement espaces",
+       {Coordonnee(0., 0., 0.), Coordonnee(0.1, 0.2, 0.3), Coordonnee(0.5, 1., 1.5), Coordonnee(0.6, 1.2, 1.8),
+        Coordonnee(1., 2., 3.)},
+       Coordonnee(2., -1., 0.)}};
+  const Coordonnee Re(0.3, 1., 2.);
+  // (size of the motion off the line, warning expected)
+  const std::pair<double, bool> mouvements[] = {{0., false}, {1.e-9, false}, {1.e-5, false}, {1.e-1, true}};
+  for (const Ligne& l : lignes)
+    for (const auto& mvt : mouvements)
+    {
+      const double h = mvt.first;
+      SCOPED_TRACE(std::string(l.nom) + ", mouvement " + std::to_string(h));
+      const int n = static_cast<int>(l.P0.size());
+      Tableau<Coordonnee> P0(n), P(n);
+      Coordonnee C(3);  // the initial centroid: Re passes through the line
+      for (int k = 1; k <= n; ++k) C += l.P0[k - 1] / n;
+      for (int k = 1; k <= n; ++k)
+      {
+        P0(k) = l.P0[k - 1];
+        // off the line and turned: each node moved by h in a direction of its own
+        P(k) = P0(k) + h * Coordonnee(std::sin(1.3 * k), std::cos(2.1 * k), std::sin(0.7 * k + 1.));
+      }
+      std::ostringstream ligne;
+      ligne.precision(17);
+      ligne << "N TORSEUR_PONCT Re= " << Re(1) << " " << Re(2) << " " << Re(3) << " Mo= " << l.Mo(1) << " "
+            << l.Mo(2) << " " << l.Mo(3) << " centre_= " << C(1) << " " << C(2) << " " << C(3);
+      PTorseurPonct t = Lu(ligne.str());
+      Tableau<Coordonnee> F;
+      const std::string sortie = kvtest::CaptureCout([&] { t.Force(P, F, &P0); });
+      ASSERT_EQ(F.Taille(), n);
+      Coordonnee somme(3), moment(3), G(3);
+      double taille = 0.;
+      for (int k = 1; k <= n; ++k)
+      {
+        somme += F(k);
+        moment += Util::ProdVec_coor(P(k) - C, F(k));
+        G += P(k) / n;
+        taille = std::max(taille, F(k).Norme());
+      }
+      // the current line: the axis of the nodes' smallest inertia, close to the farthest node's
+      double s = 0.;
+      for (int k = 1; k <= n; ++k) s += (P(k) - G) * (P(k) - G);
+      const Coordonnee d0 = (P0(n) - P0(1)) / (P0(n) - P0(1)).Norme();
+      const double echelle = Re.Norme() + l.Mo.Norme() + Re.Norme() * std::sqrt(s);
+      for (int i = 1; i <= 3; ++i) EXPECT_NEAR(somme(i), Re(i), 1e-14 * echelle) << i;
+      // the moment left out lies along the line, of the order of the motion times the torsor
+      const Coordonnee ecart = moment - l.Mo;
+      const double le_long = ecart * d0;
+      EXPECT_LE((ecart - le_long * d0).Norme(), 1e-12 * echelle + 4. * h * echelle / std::sqrt(s));
+      EXPECT_LE(std::fabs(le_long), 1e-13 * echelle + 4. * h * echelle / std::sqrt(s));
+      // no force beyond what the moment across the line needs
+      EXPECT_LE(taille, Re.Norme() + 2. * (l.Mo.Norme() + Re.Norme() * std::sqrt(s)) * std::sqrt(n / s));
+      EXPECT_EQ(sortie.find("attention: torseur ponctuel") != std::string::npos, mvt.second) << sortie;
+
+      // a moment along the initial line: refused on the initial shape, moved or not
+      ligne.str("");
+      ligne << "N TORSEUR_PONCT Re= 0 0 0 Mo= " << d0(1) << " " << d0(2) << " " << d0(3) << " centre_= 0 0 0";
+      PTorseurPonct axial = Lu(ligne.str());
+      KV_EXPECT_STOP(axial.Force(P, F, &P0), "le moment quadratique est nul");
+    }
+}
+
 // A torsor on the top face of a unit cube: the nodal forces carry its resultant and its
 // moment about a centre node of the mesh, resolved by number.
 TEST(TorseurMaillage, ForceAndMomentOnTheNodesOfAReference)

@@ -302,7 +302,7 @@ TEST_F(LectureControle, ReadingErrors)
       {"para_pilotage_equi_global\nTYPE_DE_PILOTAGE GRADIENT", "erreur en lecture d'un type de pilotage"},
       {"para_pilotage_equi_global\nFACTEUR 2", "pour le pilotage de l'equilibre global, nom lu : FACTEUR"},
       {"para_dedies_dynamique\nTYPE_CALCUL_MATRICE_MASSE masse_consistante",
-       "pour le type de matrice de masse, type  lu : masse_consistante"},
+       "TYPE_CALCUL_MATRICE_MASSE : type de matrice de masse inconnu, mot lu : \"masse_consistante\""},
       {"para_dedies_dynamique\nMASSE 1", "pour les donnees lie à la dynamique, nom lu : MASSE"},
       {"para_affichage\nFREQUENCE 1", "erreur en lecture des parametres d'affichageFREQUENCE"},
       {"para_contact\nCONTACT 1", "erreur en lecture des parametres de contact: CONTACT"},

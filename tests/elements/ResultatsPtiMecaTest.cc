@@ -676,9 +676,14 @@ TEST(ResultatsMembrane, ComposantesCartesiennesEtLocales)
     EXPECT_EQ(c(2), m.S[0][1]);
     EXPECT_EQ(c(3), m.E[1][1]);
   }
-  // a component beyond the local dimension stops through the tensor's bounds check
-  const kvtest::ResultatArret arret = kvtest::ExecuteJusquArret([&] { m.Valeurs({"SIG33"}, false); });
-  EXPECT_TRUE(arret.arrete);
+  // a component the local frame lacks is 0, and the others keep their values
+  const Tableau<double> seule = m.Valeurs({"SIG11", "EPS11"}, false);
+  const Tableau<double> avec = m.Valeurs({"SIG11", "SIG33", "EPS23", "EPS11"}, false);
+  EXPECT_NE(seule(1), 0.);
+  EXPECT_EQ(avec(1), seule(1));
+  EXPECT_EQ(avec(2), 0.);
+  EXPECT_EQ(avec(3), 0.);
+  EXPECT_EQ(avec(4), seule(2));
 }
 
 TEST(ResultatsMembrane, Normales)

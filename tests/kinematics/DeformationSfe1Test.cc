@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KvTestSupport.h"
@@ -1034,13 +1035,15 @@ TEST(SaveDefResulSfe1, IncrementalRecordHoldsTheMetricAtTAndOtherCasesStop)
   std::ostringstream sortie;
   a.Ecriture_base_info(sortie, 2);
   EXPECT_EQ(sortie.str().rfind(" meti_t:  Stmet ", 0), 0u) << sortie.str();
-  // read back, and an older record without it; the shell's facet metrics come from the
-  // nodes, so the step after a restart does not take the metric read
-  for (const std::string& texte : {sortie.str() + " mot", std::string("mot")})
+  // read back, the step after a restart starts from the metric read, as a run that was not
+  // interrupted does (the shell's facet metrics come from the nodes); an older record
+  // without it: the metric comes from the nodes
+  for (const auto& [texte, reprise] : {std::pair<std::string, bool>(sortie.str() + " mot", true),
+                                       std::pair<std::string, bool>("mot", false)})
   {
     std::istringstream entree(texte);
     a.Lecture_base_info(entree, 2);
-    EXPECT_FALSE(a.Metrique_t_de_reprise());
+    EXPECT_EQ(a.Metrique_t_de_reprise(), reprise);
     std::string mot;
     entree >> mot;
     EXPECT_EQ(mot, "mot");

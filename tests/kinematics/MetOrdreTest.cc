@@ -103,7 +103,7 @@ TEST_F(MetOrdre, EmbeddingWithZeroing)
   EXPECT_EQ((*(*cible.d2_gijBB_tdt)(3, 8))(1, 1), (*(*ex.d2_gijBB_tdt)(3, 8))(1, 1));
   EXPECT_EQ((*cible.d_jacobien_tdt)(6), (*ex.d_jacobien_tdt)(6));
   EXPECT_EQ(*cible.jacobien_0, *ex.jacobien_0);
-  EXPECT_EQ(*cible.jacobien_t, 42.);  // no block carries it
+  EXPECT_EQ(*cible.jacobien_t, *ex.jacobien_t);  // carried with the block of t
 }
 
 TEST_F(MetOrdre, EmbeddingWithoutZeroingKeepsWhatTheCallerSet)

@@ -144,7 +144,9 @@ TEST(GmshTypes, CodesEtNoeudsEcritsParGenre)
       {POUT, BIE1, 2, 1, 2, ""},
       {SEG_AXI, BIE2, 3, 8, 3, ""},
       {POINT, CUBIQUE, 1, 15, 1, ""},
-      {PS1, LINEAIRE, 4, 0, 4, "\nErreur : cas d'element non traite par Gmsh !PS1 LINEAIRE **********  attention"},
+      {PS1, CUBIQUE, 3, 8, 3, ""},
+      {PS1, LINEAIRE, 4, 0, 4, "\nErreur : cas d'element + interpolation non traite par Gmsh !PS1 LINEAIRE **"},
+      {RIEN_GEOM, LINEAIRE, 2, 0, 2, "\nErreur : cas d'element non traite par Gmsh !"},
       {QUADRANGLE, CUBIQUE, 16, 0, 16, "\nErreur : cas d'element + interpolation non traite par Gmsh !QUADRANGLE"},
       {TETRAEDRE, QUADRATIQUE, 10, 0, 10, "non traite par Gmsh !TETRAEDRE QUADRATIQUE"},
   };

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iomanip>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -554,11 +553,10 @@ TEST(Resultats, UnCalculNonAboutiDitLeTempsDeSesListingsEtNeLaissePasDeTableau)
   // tables of an earlier run
   for (const char* n : {"calc1_dpl.points", "calc1_cab.isoe", "calc1_cab.ison", "calc1_err.ison", "calc1_err.isoe"})
     RepertoireTemporaire::Ecrire(n, "1\n 0 0 0 0\n");
-  res.Etat_du_calcul(true, 0.375, 12);
+  // the final time given, whatever the shared time variables hold
+  res.Etat_du_calcul(true, 0.375, 12, 1.5);
   const std::string s = kvtest::CaptureCout([&] { res.SortieInfo(&p.para, p.mails.get(), &p.refs, &cl, &contacts); });
-  std::ostringstream fin;
-  fin << std::setprecision(17) << ParaAlgoControle::Variables_de_temps().Tempsfin();
-  const std::string tete = "# calcul non abouti : etat au temps 0.375 (increment 12), TEMPSFIN " + fin.str() + "\n";
+  const std::string tete = "# calcul non abouti : etat au temps 0.375 (increment 12), TEMPSFIN 1.5\n";
   for (const char* n : {"calc.res", "calc.ddl", "calc.reac", "calc.cont"})
   {
     ASSERT_TRUE(Existe(n)) << n;
@@ -570,7 +568,7 @@ TEST(Resultats, UnCalculNonAboutiDitLeTempsDeSesListingsEtNeLaissePasDeTableau)
   EXPECT_NE(s.find("ne sont pas ecrits"), std::string::npos) << s;
 
   // a calculation that reached its end again: the files as before, no mark
-  res.Etat_du_calcul(false, 1., 13);
+  res.Etat_du_calcul(false, 1., 13, 1.);
   EXPECT_EQ(kvtest::CaptureCout([&] { res.SortieInfo(&p.para, p.mails.get(), &p.refs, &cl, nullptr); }), "");
   EXPECT_EQ(ContenuFlux("calc.res"), "\n");
   EXPECT_TRUE(Existe("calc1_dpl.points"));

@@ -123,21 +123,38 @@ TEST(Loi_Umat, ErreursDeLecture)
   }
 }
 
-// The law's restart record carries the name and the mode (an older record without them is
-// read as well); the point record keeps the thickness ratio.
-TEST(Loi_Umat, Reprise)
+// The plane-stress member has no internal mode: refused at its record, naming the law.
+TEST(Loi_Umat, ContraintesPlanesSansModeInterne)
 {
   ParaGlob para(3);
   BlocUmat b("LOI_VIA_UMAT_CP", " nom_de_la_loi= beton categorie= CAT_MECANIQUE dim_loi= 2\n"
                                 " utilisation_umat_interne\n fin_loi_Umat\n");
   Loi_Umat loi(LOI_VIA_UMAT_CP);
   std::string sortie;
+  EXPECT_FALSE(b.Lit(loi, sortie));
+  EXPECT_NE(sortie.find("erreur en lecture de la loi LOI_VIA_UMAT_CP : le mode interne (utilisation_umat_interne) "
+                        "ne peut servir aucune loi en contraintes planes, la loi beton n'est pas servie"),
+            std::string::npos)
+      << sortie;
+  EXPECT_NE(sortie.find("**erreur8: Loi_Umat::LectureDonneesParticulieres(... **"), std::string::npos) << sortie;
+  EXPECT_FALSE(loi.Utilise_une_umat_interne());
+}
+
+// The law's restart record carries the name and the mode (an older record without them is
+// read as well); the point record keeps the thickness ratio.
+TEST(Loi_Umat, Reprise)
+{
+  ParaGlob para(3);
+  BlocUmat b("LOI_VIA_UMAT", " nom_de_la_loi= beton categorie= CAT_MECANIQUE dim_loi= 3\n"
+                             " utilisation_umat_interne\n fin_loi_Umat\n");
+  Loi_Umat loi(LOI_VIA_UMAT);
+  std::string sortie;
   ASSERT_TRUE(b.Lit(loi, sortie)) << sortie;
   std::ostringstream s1;
   loi.Ecriture_base_info_loi(s1, 1);
-  EXPECT_NE(s1.str().find(" LOI_VIA_UMAT_CP 0 nom_de_la_loi= beton umat_interne= 1"), std::string::npos) << s1.str();
+  EXPECT_NE(s1.str().find(" LOI_VIA_UMAT 0 nom_de_la_loi= beton umat_interne= 1"), std::string::npos) << s1.str();
   LesReferences refs;
-  Loi_Umat relue(LOI_VIA_UMAT_CP);
+  Loi_Umat relue(LOI_VIA_UMAT);
   std::istringstream e1(s1.str());
   relue.Lecture_base_info_loi(e1, 1, refs, b.courbes, b.fonctions);
   EXPECT_EQ(relue.NomDeLaLoi(), "beton");
@@ -149,7 +166,7 @@ TEST(Loi_Umat, Reprise)
   std::string ancien = s1.str();
   const std::string ajout = " nom_de_la_loi= beton umat_interne= 1";
   ancien.erase(ancien.find(ajout), ajout.size());
-  Loi_Umat vieille(LOI_VIA_UMAT_CP);
+  Loi_Umat vieille(LOI_VIA_UMAT);
   std::istringstream e2(ancien);
   vieille.Lecture_base_info_loi(e2, 1, refs, b.courbes, b.fonctions);
   EXPECT_FALSE(vieille.Utilise_une_umat_interne());

@@ -1,6 +1,7 @@
 // Linear buckling: construction, parameters of the command file and of the restart file.
 
 #include "algorithms/buckling/AlgoriFlambLineaire.h"
+#include "algorithms/LectureParametres.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -125,9 +126,7 @@ void AlgoriFlambLineaire::lecture_Parametres(UtilLecture& entreePrinc)
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(flambement_lineaire_en_implicite_non_dynamique);
   deja_lue_entete_parametre = 1;
   MotCle motCle(tab_Zero_string());
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!motCle.SimotCle(entreePrinc.ligne_filtree));
+  lecture_parametres::VersMotCleSuivant(entreePrinc, true);
 
   if (entreePrinc.ligne_filtree.find("PARA_TYPE_DE_CALCUL") != std::string::npos)
   {
@@ -162,7 +161,7 @@ void AlgoriFlambLineaire::Info_commande_parametres(UtilLecture& entreePrinc)
                << "\n AlgoriFlambLineaire::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#----------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associe au calcul de flambement lineaire |"
+       << "\n#|  parametres (falcultatifs) associe au calcul de flambement lineaire |"
        << "\n#----------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

@@ -122,7 +122,7 @@ void AlgoriFlambLineaire::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, L
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
-  Verif_maillage_contact(*lesMail);
+  Verif_maillage_contact(*lesMail, lesContacts);
   Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                   charge, lesCondLim, lesContacts, resultats);
   {

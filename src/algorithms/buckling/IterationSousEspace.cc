@@ -16,6 +16,7 @@
 #include "Resolin/Mat_creuse_CompCol.h"
 #include "Resolin/ProduitScalaire4.h"
 #include "enums/Enum_matrice.h"
+#include "frame/ChoixNoyaux.h"
 #include "frame/Handler_signal.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
@@ -77,16 +78,16 @@ bool Fini(const double* x, int n)
 
 using resolin::Produit_scalaire_v4;
 
-// The loops on the blocks below are compiled for AVX2 too, chosen at load time (the same
+// The loops on the blocks below are compiled for AVX2 too, chosen at run time (the same
 // operations). They call nothing that throws: an exception leaving a function compiled so
 // ends the optimised process with GCC. Each is noexcept, checked beside it, so that a throw
 // inside ends every build alike, the tested one too.
 
 // xj, yj and gj made orthogonal to the r first columns of Xb (n components each), twice,
 // by the coefficients c = xj . Yi, Y and Yb carried along.
-__attribute__((target_clones("avx2", "default"))) void Orthogonalise(double* xj, double* yj, double* gj,
-                                                                     const double* Xb, const double* Y,
-                                                                     const double* Yb, int r, int n) noexcept
+inline __attribute__((always_inline)) void Orthogonalise_corps(double* xj, double* yj, double* gj,
+                                                               const double* Xb, const double* Y,
+                                                               const double* Yb, int r, int n) noexcept
 {
   const std::size_t nn = static_cast<std::size_t>(n);
   for (int passe = 0; passe < 2; ++passe)
@@ -104,12 +105,26 @@ __attribute__((target_clones("avx2", "default"))) void Orthogonalise(double* xj,
       }
     }
 }
+void Orthogonalise_base(double* xj, double* yj, double* gj, const double* Xb, const double* Y, const double* Yb, int r, int n) noexcept
+{
+  Orthogonalise_corps(xj, yj, gj, Xb, Y, Yb, r, n);
+}
+__attribute__((target("avx2"))) void Orthogonalise_avx2(double* xj, double* yj, double* gj, const double* Xb, const double* Y, const double* Yb, int r, int n) noexcept
+{
+  Orthogonalise_corps(xj, yj, gj, Xb, Y, Yb, r, n);
+}
+void Orthogonalise(double* xj, double* yj, double* gj, const double* Xb, const double* Y, const double* Yb, int r, int n) noexcept
+{
+  static const bool avx2 = ChoixNoyaux::Avx2();
+  if (avx2) return Orthogonalise_avx2(xj, yj, gj, Xb, Y, Yb, r, n);
+  Orthogonalise_base(xj, yj, gj, Xb, Y, Yb, r, n);
+}
 static_assert(noexcept(Orthogonalise(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0)),
               "compiled for several processors: it must throw nothing");
 
 // xj, yj and gj (n components) times s.
-__attribute__((target_clones("avx2", "default"))) void Echelle(double* xj, double* yj, double* gj, double s,
-                                                               int n) noexcept
+inline __attribute__((always_inline)) void Echelle_corps(double* xj, double* yj, double* gj, double s,
+                                                         int n) noexcept
 {
   for (int k = 0; k < n; ++k)
   {
@@ -118,12 +133,26 @@ __attribute__((target_clones("avx2", "default"))) void Echelle(double* xj, doubl
     gj[k] *= s;
   }
 }
+void Echelle_base(double* xj, double* yj, double* gj, double s, int n) noexcept
+{
+  Echelle_corps(xj, yj, gj, s, n);
+}
+__attribute__((target("avx2"))) void Echelle_avx2(double* xj, double* yj, double* gj, double s, int n) noexcept
+{
+  Echelle_corps(xj, yj, gj, s, n);
+}
+void Echelle(double* xj, double* yj, double* gj, double s, int n) noexcept
+{
+  static const bool avx2 = ChoixNoyaux::Avx2();
+  if (avx2) return Echelle_avx2(xj, yj, gj, s, n);
+  Echelle_base(xj, yj, gj, s, n);
+}
 static_assert(noexcept(Echelle(nullptr, nullptr, nullptr, 0., 0)),
               "compiled for several processors: it must throw nothing");
 
 // C (r x r, column-major) = the symmetric part of Xb^T Yb.
-__attribute__((target_clones("avx2", "default"))) void Projete(double* C, const double* Xb, const double* Yb, int r,
-                                                               int n) noexcept
+inline __attribute__((always_inline)) void Projete_corps(double* C, const double* Xb, const double* Yb, int r,
+                                                         int n) noexcept
 {
   const std::size_t nn = static_cast<std::size_t>(n);
   for (int i = 0; i < r; ++i)
@@ -131,12 +160,26 @@ __attribute__((target_clones("avx2", "default"))) void Projete(double* C, const 
       C[i + r * j] = C[j + r * i] =
           0.5 * (Produit_scalaire_v4(Xb + i * nn, Yb + j * nn, n) + Produit_scalaire_v4(Xb + j * nn, Yb + i * nn, n));
 }
+void Projete_base(double* C, const double* Xb, const double* Yb, int r, int n) noexcept
+{
+  Projete_corps(C, Xb, Yb, r, n);
+}
+__attribute__((target("avx2"))) void Projete_avx2(double* C, const double* Xb, const double* Yb, int r, int n) noexcept
+{
+  Projete_corps(C, Xb, Yb, r, n);
+}
+void Projete(double* C, const double* Xb, const double* Yb, int r, int n) noexcept
+{
+  static const bool avx2 = ChoixNoyaux::Avx2();
+  if (avx2) return Projete_avx2(C, Xb, Yb, r, n);
+  Projete_base(C, Xb, Yb, r, n);
+}
 static_assert(noexcept(Projete(nullptr, nullptr, nullptr, 0, 0)),
               "compiled for several processors: it must throw nothing");
 
 // x += Xb u and y += Yb u (r columns of n components).
-__attribute__((target_clones("avx2", "default"))) void Combine(double* x, double* y, const double* u, const double* Xb,
-                                                               const double* Yb, int r, int n) noexcept
+inline __attribute__((always_inline)) void Combine_corps(double* x, double* y, const double* u, const double* Xb,
+                                                         const double* Yb, int r, int n) noexcept
 {
   const std::size_t nn = static_cast<std::size_t>(n);
   for (int j = 0; j < r; ++j)
@@ -149,6 +192,20 @@ __attribute__((target_clones("avx2", "default"))) void Combine(double* x, double
       y[k] += u[j] * yb[k];
     }
   }
+}
+void Combine_base(double* x, double* y, const double* u, const double* Xb, const double* Yb, int r, int n) noexcept
+{
+  Combine_corps(x, y, u, Xb, Yb, r, n);
+}
+__attribute__((target("avx2"))) void Combine_avx2(double* x, double* y, const double* u, const double* Xb, const double* Yb, int r, int n) noexcept
+{
+  Combine_corps(x, y, u, Xb, Yb, r, n);
+}
+void Combine(double* x, double* y, const double* u, const double* Xb, const double* Yb, int r, int n) noexcept
+{
+  static const bool avx2 = ChoixNoyaux::Avx2();
+  if (avx2) return Combine_avx2(x, y, u, Xb, Yb, r, n);
+  Combine_base(x, y, u, Xb, Yb, r, n);
 }
 static_assert(noexcept(Combine(nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0)),
               "compiled for several processors: it must throw nothing");

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "algorithms/LectureParametres.h"
+#include "blocks/LectBloc.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -101,6 +103,7 @@ AlgoriCombine::AlgoriCombine(const AlgoriCombine& algo)
       fct_gestion_sauvegarde(nullptr), num_algo_validant(0), nom_fct_gestion_sortie(algo.nom_fct_gestion_sortie),
       fct_gestion_sortie(nullptr), fct_cst_0(nullptr), fct_cst_1(nullptr)
 {
+  for (int k = 0; k < 3; ++k) lieux_fct[k] = algo.lieux_fct[k];
   // the lists hold the newest element first: sub-algorithm n gets the first one
   auto ist = list_sous_type.begin();
   auto iav = list_avec_sous_type.begin();
@@ -167,13 +170,32 @@ void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTyp
                                          UtilLecture& entreePrinc)
 {
   std::list<Algori*> lus;
+  // every record of the list names a sub-calculation or its parameters: the readers of the
+  // sub-calculations refuse the others, which they would skip elsewhere
+  struct Liste_en_lecture
+  {
+    Liste_en_lecture() { lecture_parametres::Dans_liste_combinee() = true; }
+    ~Liste_en_lecture() { lecture_parametres::Dans_liste_combinee() = false; }
+  };
   try
   {
     entreePrinc.NouvelleDonnee();
     entreePrinc.Lecture_et_verif_mot_cle("AlgoriCombine::Lecture_algo_interne(...", "liste_algorithmes_a_combiner_");
+    const Liste_en_lecture en_lecture;
     entreePrinc.NouvelleDonnee();
     do
     {
+      // a section keyword here: the list was not closed
+      KV_VERIF(Record_type_de_calcul(entreePrinc.ligne_filtree),
+               "\nErreur : nom de type de calcul : "
+                   << entreePrinc.ligne_filtree << ",  inconnu !\n"
+                   << "LectureTypeCalcul(UtilLecture& lec);"
+                   << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                   << entreePrinc.Numero_ligne_courante()
+                   << (lecture_parametres::ContientMotCleGlobal(entreePrinc)
+                           ? "\n le mot cle fin_liste_algorithmes_a_combiner_ manque : la liste des sous-algorithmes"
+                             " de combiner n'est pas fermee avant ce record "
+                           : ""));
       EnumTypeCalcul type = aucun_TYPE_de_CALCUL;
       bool avec = false;
       std::list<EnumSousTypeCalcul> sous_types;
@@ -216,6 +238,7 @@ void AlgoriCombine::lecture_Parametres(UtilLecture& entreePrinc)
       for (int k = 0; k < 3; ++k)
         if (Contient(entreePrinc, kMotsFonctions[k]))
         {
+          lieux_fct[k] = Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante());
           entreePrinc.Lecture_mot_cle_et_string("AlgoriCombine::lecture_Parametres(...", kMotsFonctions[k], *noms[k]);
           KV_VERIF(!noms[k]->empty(), "\n *** erreur en lecture du nom de fonction apres le mot cle "
                                           << kMotsFonctions[k] << "\n AlgoriCombine::lecture_Parametres(...");
@@ -241,25 +264,26 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
   while (Contient(entreePrinc, "==PARA_SPECIFIQUE_SOUS_ALGO=="))
   {
     std::string mot_cle = "==PARA_SPECIFIQUE_SOUS_ALGO==";
+    const std::string lieu_bloc =
+        Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante());
     int n = 0;
     const bool lu = entreePrinc.Lecture_un_parametre_int(0, "AlgoriCombine::Lecture", 1, nb, mot_cle, n);
-    if (!lu || n == 0 || entreePrinc.flot_donnee->fail())
-    {
-      std::cout << "\n *** erreur en lecture de parametres specifiques d'algo interne "
-                << "\n AlgoriCombine::Lecture(.. ";
-      Sortie(1);
-    }
+    KV_VERIF(lu && n != 0 && !entreePrinc.flot_donnee->fail(),
+             "\n *** erreur en lecture de parametres specifiques d'algo interne "
+                 << "\n AlgoriCombine::Lecture(.. " << lieu_bloc);
     // with a single sub-algorithm the reading routine checks no range
     KV_VERIF(n >= 1 && n <= nb, "\n *** erreur en lecture de parametres specifiques d'algo interne "
                                     << "\n le numero de sous algorithme " << n << " n'existe pas, il y a " << nb
-                                    << " sous algorithme(s) \n AlgoriCombine::Lecture(.. ");
+                                    << " sous algorithme(s) \n AlgoriCombine::Lecture(.. " << lieu_bloc);
     entreePrinc.NouvelleDonnee();
     tab_algo(n)->ParaAlgoControle_de_lalgo().Lecture_paraAlgoControle(entreePrinc);
     KV_VERIF(Contient(entreePrinc, "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_=="),
              "\n *** erreur en lecture de parametres specifiques d'algo interne "
                  << "\n on attendait le mot cle ==FIN_PARA_SPECIFIQUE_SOUS_ALGO_== apres les parametres du sous"
                  << " algorithme " << n << " au lieu de: " << entreePrinc.ligne_filtree
-                 << "\n AlgoriCombine::Lecture(.. ");
+                 << "\n AlgoriCombine::Lecture(.. "
+                 << Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante())
+                 << " (bloc ouvert" << lieu_bloc << ")");
     entreePrinc.NouvelleDonnee();
   }
   // type 4 reads the internal force of its slave nodes, which only the static calculations
@@ -274,6 +298,14 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
                 << "calcul " << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul " << i << " de combiner)"
                 << " , seulement pour non_dynamique et non_dyna_contact ; prendre le type 2 (penalisation) , "
                 << p.Lieu_contact_type() << std::endl;
+      Sortie(1);
+    }
+    if (p.ContactType() == 1 && ParaAlgoControle::Contact_type_1_refuse(algo.TypeDeCalcul()))
+    {
+      std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 1 n'est pas disponible pour le "
+                << "calcul " << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul " << i << " de combiner)"
+                << " ; prendre le type 3 (conditions lineaires) ou 2 (penalisation) , " << p.Lieu_contact_type()
+                << std::endl;
       Sortie(1);
     }
   }
@@ -307,7 +339,6 @@ void AlgoriCombine::Info_commande_parametres(UtilLecture& entreePrinc)
   sort << "\n# exemple partiel de declaration d'un algorithme qui integre "
        << " 2 sous algorithmes "
        << "\n "
-       << "\n combiner  avec  plus visualisation "
        << "\n# ++++++++++++ liste des sous algorithmes  ++++++++++++ "
        << "\n liste_algorithmes_a_combiner_ # mot cle de debut de liste "
        << "\n# "

@@ -100,6 +100,9 @@ class AlgoriCombine : public Algori
   int num_algo_validant;                                  // sub-algorithm validated last; 0: none yet
   std::string nom_fct_gestion_sortie;                     // exit-at-convergence function; empty: none
   Fonction_nD* fct_gestion_sortie;                        // not owned; null until found
+  // the place (", fichier <f> ligne <n>") of the records of the three functions, in the
+  // order choice, validation, exit; empty when not read
+  std::string lieux_fct[3];
   Fonction_nD* fct_cst_0;                                 // constant 0; owned
   Fonction_nD* fct_cst_1;                                 // constant 1; owned
 
@@ -107,8 +110,10 @@ class AlgoriCombine : public Algori
   // Makes the control parameters of sub-algorithm i the active ones of the program and of
   // the load manager.
   void Active_para_sous_algo(int i, ParaGlob* paraGlob, Charge* charge);
-  // Looks up, by name, a function fed by global quantities only and returning one value.
-  Fonction_nD* Fonction_verifiee(const std::string& nom, LesFonctions_nD* lesFonctionsnD, const char* role,
+  // Looks up, by name, a function fed by global quantities only and returning one value;
+  // lieu: the place of the record that names it, for the messages.
+  Fonction_nD* Fonction_verifiee(const std::string& nom, const std::string& lieu, LesFonctions_nD* lesFonctionsnD,
+                                 const char* role,
                                  const char* role_composantes, const char* raison_composantes) const;
   // Fills entries 1 (validation) and 2 (exit) of the piloting table for sub-algorithm i.
   void Remplit_table_pilotage(int i, Tableau<Fonction_nD*>& table) const;

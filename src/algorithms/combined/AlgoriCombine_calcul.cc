@@ -33,10 +33,12 @@ void AlgoriCombine::Active_para_sous_algo(int i, ParaGlob* paraGlob, Charge* cha
   charge->ChangeParaAlgoControle(p);
 }
 
-Fonction_nD* AlgoriCombine::Fonction_verifiee(const std::string& nom, LesFonctions_nD* lesFonctionsnD,
-                                              const char* role, const char* role_composantes,
-                                              const char* raison_composantes) const
+Fonction_nD* AlgoriCombine::Fonction_verifiee(const std::string& nom, const std::string& lieu,
+                                              LesFonctions_nD* lesFonctionsnD, const char* role,
+                                              const char* role_composantes, const char* raison_composantes) const
 {
+  KV_VERIF(lesFonctionsnD->Existe(nom),
+           " \n pb la fonction nD de nom " << nom << " n'existe pas !! \n le record qui la nomme" << lieu);
   Fonction_nD* f = lesFonctionsnD->Trouve(nom);
   KV_VERIF(f->Nom_variables().Taille() == 0,
            "\n *** erreur parametre AlgoriCombine: la fonction nD " << nom << role
@@ -98,17 +100,17 @@ void AlgoriCombine::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   tempsInitialisation.Mise_en_route_du_comptage();
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(combiner);
   if (!nom_fct_choix_algo.empty() && fct_choix_algo == nullptr)
-    fct_choix_algo = Fonction_verifiee(nom_fct_choix_algo, lesFonctionsnD,
+    fct_choix_algo = Fonction_verifiee(nom_fct_choix_algo, lieux_fct[0], lesFonctionsnD,
                                        " qui permet de faire le choix de l'algo interne a utiliser ",
                                        " qui permet de faire le choix de l'algo interne a utiliser ",
                                        " ne retourne pas 1 scalaire  !! a priori ce n'est pas correct ");
   if (!nom_fct_gestion_sauvegarde.empty() && fct_gestion_sauvegarde == nullptr)
-    fct_gestion_sauvegarde = Fonction_verifiee(nom_fct_gestion_sauvegarde, lesFonctionsnD,
+    fct_gestion_sauvegarde = Fonction_verifiee(nom_fct_gestion_sauvegarde, lieux_fct[1], lesFonctionsnD,
                                                " qui permet le pilotage de la sauvegarde ",
                                                " qui permet le pilotage de la sauvegarde ",
                                                " ne retourne pas un scalaire unique !! a priori ce n'est pas correct ");
   if (!nom_fct_gestion_sortie.empty() && fct_gestion_sortie == nullptr)
-    fct_gestion_sortie = Fonction_verifiee(nom_fct_gestion_sortie, lesFonctionsnD,
+    fct_gestion_sortie = Fonction_verifiee(nom_fct_gestion_sortie, lieux_fct[2], lesFonctionsnD,
                                            " qui permet de piloter la sortie a convergence de chaque algo  ",
                                            " qui permet de piloter la sortie a convergence de chaque algo ",
                                            " ne retourne pas un scalaire unique !! a priori ce n'est pas correct ");
@@ -189,8 +191,33 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     return continuer;
   };
 
+  // whether the time has reached the TEMPSFIN of p (a sub-algorithm's own, or the master's)
+  auto temps_fin_atteint = [](const ParaAlgoControle& p) {
+    const double t = ParaAlgoControle::Variables_de_temps().TempsCourant();
+    return t > p.Tempsfin() || std::fabs(t - p.Tempsfin()) <= p.Prectemps();
+  };
+  auto fini = [&](int k) { return temps_fin_atteint(tab_algo(k)->ParaAlgoControle_de_lalgo()); };
+  // a stop before the end of the loading that no sub-algorithm reported
+  auto non_abouti = [&](const std::string& cause) {
+    std::cout << "\n *** calcul non abouti : la fin du chargement n'est pas atteinte *** "
+              << "\n *** temps atteint : " << charge->Temps_courant() << " (TEMPSFIN " << pa.Tempsfin()
+              << ") , cause : " << cause << std::endl;
+    Marque_calcul_non_abouti();
+  };
+  // the end of the loading is the master's TEMPSFIN: a sub-algorithm's own, reached, hands
+  // the increments over to the others
+  int fin = 0;
+  auto fin_du_chargement = [&]() {
+    fin = charge->Fin(icharge, false);
+    if (fin == 1 && !temps_fin_atteint(pa))
+      fin = 0;
+    if (fin != 0)
+      charge->Fin(icharge, true);  // its message
+    return fin;
+  };
+
   bool continuer = true;
-  while (continuer && charge->Fin(icharge, true) == 0 && !pa.EtatSortieEquilibreGlobal())
+  while (continuer && fin_du_chargement() == 0 && !pa.EtatSortieEquilibreGlobal())
   {
     if (fct_choix_algo != nullptr)
     {
@@ -207,6 +234,14 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                     << "\n AlgoriCombine::CalEquilibre(..." << std::flush;
           tempsCalEquilibre.Arret_du_comptage();
           Sortie(1);
+        }
+        if (fini(k))
+        {
+          non_abouti("la fonction de choix indique l'algo num: " + std::to_string(k) + " ("
+                     + Nom_TypeCalcul(tab_algo(k)->TypeDeCalcul()) + ") qui a atteint son propre TEMPSFIN ("
+                     + std::to_string(tab_algo(k)->ParaAlgoControle_de_lalgo().Tempsfin()) + ")");
+          continuer = false;
+          break;
         }
         continuer = passe(k);
         icharge = tab_algo(k)->Num_increment();
@@ -231,13 +266,26 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
     else
     {
-      for (int j = 1; j <= n && continuer; ++j)
+      // the sub-algorithms past their own TEMPSFIN compute nothing more; the last of the
+      // others validates
+      int dernier = 0;
+      for (int j = 1; j <= n; ++j)
+        if (!fini(j))
+          dernier = j;
+      if (dernier == 0)
       {
+        non_abouti("chaque sous-algorithme a atteint son propre TEMPSFIN");
+        break;
+      }
+      for (int j = 1; j <= dernier && continuer; ++j)
+      {
+        if (fini(j))
+          continue;
         continuer = passe(j);
         if (fct_gestion_sauvegarde == nullptr)
         {
-          if (j == n)
-            num_algo_validant = n;
+          if (j == dernier)
+            num_algo_validant = j;
         }
         else if (Valeur_entiere(fct_gestion_sauvegarde, " qui permet le pilotage de la sauvegarde ") != 0)
           num_algo_validant = j;
@@ -246,6 +294,9 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
     for (int i = 1; i <= n; ++i) tab_algo(i)->Affectation_icharge(icharge);
   }
+  // the bounds of increments and of tries end the loading short, as in each calculation alone
+  if (continuer && !Calcul_non_abouti() && (fin == 2 || fin == 3))
+    Bilan_fin_des_increments(*charge, fin, false, false);
   tempsCalEquilibre.Arret_du_comptage();
 }
 

@@ -156,9 +156,7 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
   paraTypeCalcul.Change_taille(3);
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
   deja_lue_entete_parametre = 1;
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!lecture_parametres::ContientMotCleGlobal(entreePrinc));
+  lecture_parametres::VersMotCleSuivant(entreePrinc, true);
 
   if (!Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
   {
@@ -312,7 +310,7 @@ void AlgoriNewmark::Info_commande_parametres(UtilLecture& entreePrinc)
            "\n *** erreur: pas de fichier de commande en construction \n AlgoriNewmark::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#-------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associes l'algorithme de Newmark      |"
+       << "\n#|  parametres (falcultatifs) associes l'algorithme de Newmark      |"
        << "\n#-------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

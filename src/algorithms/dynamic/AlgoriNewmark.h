@@ -113,6 +113,13 @@ class AlgoriNewmark : public Algori
   Vecteur forces_inertie;                   // work vector: the inertia term of the rhs
   double delta_X_max_repris = -1.;          // largest position change of the step read (negative: none)
   bool hht_t_valide = false;                // residu_hht_t holds the last step's (HHT weighs it)
+  // With contact, the iterations of a step start from the positions of t (the scheme's
+  // kinematics for no change) rather than from the scheme's prediction: set once a step
+  // that failed from the prediction converged from t. Steps of many periods of the contact
+  // nodes leave their velocities and accelerations to alternate from step to step, and a
+  // prediction from them puts the nodes far from the faces.
+  bool depart_depuis_t = false;
+  bool reprise_depuis_t = false;            // the failed step is tried again from t
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
   bool Bilan_avec_penalisation() const override { return pa.ContactType() != 0; }
   Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
@@ -147,6 +154,10 @@ class AlgoriNewmark : public Algori
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, int& compteur,
                  bool aff_incr, bool premier_calcul, bool reanalyse, bool& cl_change,
                  double& max_derniere_correction);
+  // alpha R(t) into residu_hht_t from the state at t (loads at the time of t, internal
+  // forces, damping, contact forces kept), for the weighting of a step that has no converged
+  // step before it in this calculation; false when a force could not be computed.
+  bool Residu_hht_initial(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
   // Sizes the mass storage for the present order of the unknowns and assembles it again,
   // times a0 F.
   void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesCondLim*, LesFonctions_nD*, bool affiche);

@@ -333,7 +333,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (nom == "residu_hht_t")
         hht_t_valide = true;
   }
-  Verif_maillage_contact(*lesMail);
+  Verif_maillage_contact(*lesMail, lesContacts);
   if (ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
     Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                     charge, lesCondLim, lesContacts, resultats);
@@ -430,9 +430,23 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
 
+    // the weighted balance of a step needs R(t): a calculation that starts here takes it
+    // from its state at t, before the time moves on
+    if (hht() != 0. && !hht_t_valide && etat_contact == 0)
+    {
+      KV_VERIF(Residu_hht_initial(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge),
+               "\n *** le residu de l'etat au temps " << charge->Temps_courant()
+                   << " (ponderation hht) n'a pu etre calcule ");
+    }
     if (etat_contact == 0)
     {
       nb_nouvelles_recherches = 0;
+      if (reprise_depuis_t)
+      {
+        // back to the start of the failed try, the step kept
+        charge->Precedant(false);
+        Change_PhaseDeConvergence(0);
+      }
       const int phase_precedente = PhaseDeConvergence();
       const bool modifie = Pilotage_du_temps(charge, arret_pilotage);
       essai_en_cours = true;
@@ -550,7 +564,29 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       }
       if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli())
         break;  // a smaller step would meet the same failure
+      // the prediction may be what failed: the first failure after a converged step with
+      // contact, its iterations spent (not crushed elements, which a smaller step mends),
+      // tries the same step once more from the positions of t before any cut
+      const bool depuis_t = reprise_depuis_t;
+      reprise_depuis_t = false;
+      if (avec_contact && !depart_depuis_t && !depuis_t && essai_en_cours &&
+          suivi_echecs.Nb_echecs_consecutifs() == 1 && suivi_echecs.Phase_dernier_echec() == -1 &&
+          !pa.EtatSortieEquilibreGlobal())
+      {
+        reprise_depuis_t = true;
+        if (ParaGlob::NiveauImpression() > 1)
+          std::cout << "\n prediction de l'increment abandonnee : le meme pas repart des positions de l'etat converge"
+                    << std::endl;
+      }
       continue;
+    }
+    if (reprise_depuis_t)
+    {
+      // the step failed from the prediction and converged from t: so start the next ones
+      reprise_depuis_t = false;
+      depart_depuis_t = true;
+      if (ParaGlob::NiveauImpression() > 1)
+        std::cout << "\n les increments suivants partent des positions de l'etat converge" << std::endl;
     }
 
     // converged
@@ -665,6 +701,48 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     charge->Precedant(true);
   (void)casG;
   tempsCalEquilibre.Arret_du_comptage();
+}
+
+bool AlgoriNewmark::Residu_hht_initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                       LesFonctions_nD* lesFonctionsnD, Charge* charge)
+{
+  const Nb_assemb casX = t_assemb(1);
+  // the state at t, at the time of t: the loads, the internal forces and the damping there
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_t, X1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_t, V1, casX);
+  mato = tab_mato(1);
+  mato->Initialise(0.);
+  vglobin.Zero();
+  vglobex.Zero();
+  if (!charge->ChargeSMembreRaideur_Im_mecaSolid(*assemblage_X, lesMail, lesRef, vglobex, *mato, fonct_assemblage, pa,
+                                                  lesCourbes1D, lesFonctionsnD))
+    return false;
+  if (!RaidSmEner(lesMail, *assemblage_X, vglobin, *mato))
+    return false;
+  residu_hht_t = vglobex;
+  residu_hht_t += vglobin;
+  if (pa.ContactType() != 0 && forces_contact_t.Taille() == residu_hht_t.Taille())
+    residu_hht_t += forces_contact_t;
+  if (pa.Amort_visco_artificielle() != 0)
+  {
+    if (pa.CoefRayleighMasse() != 0.)
+    {
+      vect_amorti = vitesse_t;
+      vect_amorti *= betaDeltat2 * a_M_sur_F;
+      residu_hht_t -= mat_masse->Prod_vec_mat(vect_amorti);
+    }
+    if (pa.CoefRayleighRaideur() != 0.)
+    {
+      vect_amorti = vitesse_t;
+      vect_amorti *= a_K;
+      residu_hht_t -= mato->Prod_vec_mat(vect_amorti);
+    }
+  }
+  residu_hht_t *= hht();
+  hht_t_valide = true;
+  return true;
 }
 
 AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
@@ -809,6 +887,12 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
 
   // kinematics from the accelerations at t+dt
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+  if (i == 0 && !reanalyse && (depart_depuis_t || reprise_depuis_t))
+  {
+    // the accelerations for which the positions stay those of t
+    for (int j = 1; j <= X_t.Taille(); ++j)
+      acceleration_tdt(j) = -(deltat * vitesse_t(j) + a3 * acceleration_t(j)) / betaDeltat2;
+  }
   int k = 1;
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
   {
@@ -1038,7 +1122,8 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesCondLim->InitSauve(casX);
   // the reactions are those of t+dt; the imposition and the convergence test keep the
   // weighted rhs that the iterations solve
-  lesCondLim->ReacAvantCHrepere(pondere ? residu_reactions : vglobaal, lesMail, lesRef, casX, 0);
+  Reactions_avant_changement_repere(pondere ? residu_reactions : vglobaal, lesMail, lesRef, lesCondLim, lesContacts, casX,
+                                    0);
   lesCondLim->CoLinCHrepere_int(*mato, vglobaal, casX, vglob_stat);
   if (contact_type == 1)
     lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *conditions_contact, casX, vglob_stat);

@@ -41,7 +41,7 @@ AlgoBonelli::AlgoBonelli(const bool avec_typeDeCalcul, const std::list<EnumSousT
 AlgoBonelli::AlgoBonelli(const AlgoBonelli& algo)
     : AlgoriExplicite(algo), a_a(algo.a_a), b_b(algo.b_b), k_max(algo.k_max), omega_b(algo.omega_b), rho_b(algo.rho_b),
       seg_temps(algo.seg_temps),
-      nb_pt_int_t(algo.nb_pt_int_t), q_n(algo.q_n), p_n(algo.p_n), q_1(algo.q_1), q_2(algo.q_2), p_2(algo.p_2),
+      nb_pt_int_t(algo.nb_pt_int_t), q_n(algo.q_n), p_n(algo.p_n), dq_1(algo.dq_1), dq_2(algo.dq_2), p_2(algo.p_2),
       F_n(algo.F_n), Fext_phi1(algo.Fext_phi1), Fext_phi2(algo.Fext_phi2), Fint_phi1(algo.Fint_phi1),
       Fint_phi2(algo.Fint_phi2), residu_q2(algo.residu_q2), residu_q1(algo.residu_q1),
       vect_inter(algo.vect_inter), vect_inter2(algo.vect_inter2), phi_pt(algo.phi_pt), tab_nb_assemb(3),
@@ -225,8 +225,8 @@ void AlgoBonelli::Info_commande_parametres(UtilLecture& entreePrinc)
            "\n *** erreur: pas de fichier de commande en construction \n AlgoBonelli::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#-----------------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs ) associes au calcul de dynamique explicite DG   |"
-       << "\n|  definition des parametres de controle pour Bonelli (Galerkin Discontinu)  |"
+       << "\n#|  parametres (falcultatifs ) associes au calcul de dynamique explicite DG   |"
+       << "\n#|  definition des parametres de controle pour Bonelli (Galerkin Discontinu)  |"
        << "\n#-----------------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

@@ -3,7 +3,8 @@
 
 // Explicit dynamics by the time-discontinuous Galerkin scheme of Bonelli: inside a step
 // from t_n to t_n + dt the positions are linear in time between q_1 (at t_n, after the
-// jump from the previous step) and q_2 (at t_n + dt). A predictor gives q_1 and q_2, then
+// jump from the previous step) and q_2 (at t_n + dt), kept as their changes from the
+// positions q_n at t_n. A predictor gives q_1 and q_2, then
 // k_max correction passes integrate the forces over the step with nb_pt_int_t Gauss points
 // in time and correct them. The scheme is tuned by rho_b, the spectral radius of its
 // amplification matrix at bifurcation, from which the predictor coefficient b_b and the
@@ -30,7 +31,8 @@ class AlgoBonelli : public AlgoriExplicite
     PHASE_PREDICTION = 0,
     PHASE_POINT_TEMPS = 1,
     PHASE_CORRECTION = 2,
-    PHASE_FIN_DE_PAS = 3
+    PHASE_FIN_DE_PAS = 3,
+    PHASE_ACCELERATION_FIN_DE_PAS = 4  // the accelerations from the forces of t + dt
   };
 
   // Must not be used: message and Sortie(1).
@@ -70,8 +72,8 @@ class AlgoBonelli : public AlgoriExplicite
 
   // Prints the prompt and returns false: the interactive mode runs no step.
   bool ActionInteractiveAlgo() override;
-  // In the records: the positions of the last force evaluation of the step, at a time
-  // point inside it, where the elements' state at t was evaluated.
+  // In the records: the positions of the last force evaluation of the step (its end),
+  // where the elements' state at t was evaluated.
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
 
   // b_b and omega_b of k_max and rho (b_lu: b_b read, 0 when not given, then derived from
@@ -141,7 +143,8 @@ class AlgoBonelli : public AlgoriExplicite
 
   // ---- vectors of the scheme
   Vecteur q_n, p_n;             // positions and momentum at the start of the step
-  Vecteur q_1, q_2;             // nodal values in time: at t_n after the jump, at t_n + dt
+  // the nodal values in time, at t_n after the jump and at t_n + dt, as changes from q_n
+  Vecteur dq_1, dq_2;
   Vecteur p_2;                  // momentum at the end of the step
   Vecteur F_n;                  // total force at the start of the step
   Vecteur Fext_phi1, Fext_phi2, Fint_phi1, Fint_phi2;  // integrals of phi_i F over the step
@@ -151,7 +154,8 @@ class AlgoBonelli : public AlgoriExplicite
   Vecteur vglob_int, vglob_ext, vglob_total;  // forces of the last evaluation
   Vecteur vglob_contact;        // contact forces (sized with a slave mesh)
   Vecteur V_n_plus;             // velocity at t_n after the jump
-  Vecteur X_forces;             // positions of the step's last force evaluation
+  Vecteur X_forces;             // positions of the step's last force evaluation (those of t + dt)
+  bool F_fin_de_pas_valide = false;  // F_n holds the forces of the last step's end, in this call
   Vecteur X_bloque, V_bloque, G_bloque;  // imposed values, one per entry of liste_ddl_bloques
   std::list<LesCondLim::Gene_asso> liste_ddl_bloques;
   Tableau<Nb_assemb> tab_nb_assemb;  // cases X, V, GAMMA
@@ -166,6 +170,10 @@ class AlgoBonelli : public AlgoriExplicite
   void Nouveau_segment();
   // Rebuilds liste_ddl_bloques at temps and sizes the imposed values.
   void Indices_bloques(double temps);
+  // External (contact included) and internal forces at the nodes' positions and the
+  // current time into vglob_ext, vglob_int, their sum into vglob_total and F; false when
+  // one of them could not be computed.
+  bool Forces_au_temps_courant(LesMaillages*, Charge*, Vecteur& F, bool avec_contact);
   // Solve of M x = b by the prepared mass matrix, timed.
   void Resout_masse(const Vecteur& b, Vecteur& x);
   // 1/deltat, deltat/2, deltat^2 and the whole-step copies of the four from deltat.

@@ -242,13 +242,14 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
       ++j;
     }
   };
-  // q_1 keeps the positions at t, q_2 the imposed ones
+  // q_1 keeps the positions at t, q_2 takes the imposed ones
   auto impose_q = [this]() {
     int j = 1;
     for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
     {
-      q_2(g.pointe(1)) = X_bloque(j);
-      q_1(g.pointe(1)) = X_t(g.pointe(1));
+      const int iX = g.pointe(1);
+      dq_2(iX) = X_bloque(j) - q_n(iX);
+      dq_1(iX) = X_t(iX) - q_n(iX);
       ++j;
     }
   };
@@ -261,32 +262,35 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
   {
     case PHASE_PREDICTION:
       Resout_masse(F_n, vect_inter);
-      q_1 = q_n;
-      BonAjoute(deltat2_incre * a_a, vect_inter, q_1);
+      BonCombine(deltat2_incre * a_a, vect_inter, 0., vect_inter, 0., vect_inter, dq_1);
       Resout_masse(p_n, vect_inter2);
-      BonCombine(1., q_n, deltat_incre, vect_inter2, deltat2_incre * b_b, vect_inter, q_2);
+      BonCombine(deltat_incre, vect_inter2, deltat2_incre * b_b, vect_inter, 0., vect_inter, dq_2);
       impose_q();
       break;
     case PHASE_POINT_TEMPS:
     {
       const double phi1 = phi(1), phi2 = phi(2);
-      BonCombine(phi1, q_1, phi2, q_2, 0., q_2, X_tdt);
-      BonCombine(unSurDeltat_incre * (2. * phi2 - 4. * phi1), q_n, unSurDeltat_incre * (phi1 + phi2), q_2,
-                 unSurDeltat_incre * 3. * (phi1 - phi2), q_1, vitesse_tdt);
+      BonCombine(1., q_n, phi1, dq_1, phi2, dq_2, X_tdt);
+      BonCombine(unSurDeltat_incre * (phi1 + phi2), dq_2, unSurDeltat_incre * 3. * (phi1 - phi2), dq_1, 0., dq_1,
+                 vitesse_tdt);
       impose();
       aux_noeuds();
       break;
     }
     case PHASE_CORRECTION:
       Resout_masse(residu_q1, vect_inter);
-      BonAjoute(-deltat_incre, vect_inter, q_1);
+      BonAjoute(-deltat_incre, vect_inter, dq_1);
       Resout_masse(residu_q2, vect_inter);
-      BonAjoute(-deltat_incre, vect_inter, q_2);
+      BonAjoute(-deltat_incre, vect_inter, dq_2);
       impose_q();
       break;
     case PHASE_FIN_DE_PAS:
-      X_tdt = q_2;
-      BonCombine(2. * unSurDeltat_incre, q_n, -3. * unSurDeltat_incre, q_1, unSurDeltat_incre, q_2, vitesse_tdt);
+      BonCombine(1., q_n, 1., dq_2, 0., dq_2, X_tdt);
+      BonCombine(-3. * unSurDeltat_incre, dq_1, unSurDeltat_incre, dq_2, 0., dq_2, vitesse_tdt);
+      impose();
+      aux_noeuds();
+      break;
+    case PHASE_ACCELERATION_FIN_DE_PAS:
       Resout_masse(vglob_total, acceleration_tdt);
       impose();
       aux_noeuds();
@@ -402,7 +406,7 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
   Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
                         true);
   type_incre = OrdreVisu::PREMIER_INCRE;
-  for (Vecteur* v : {&q_n, &p_n, &q_1, &q_2, &p_2, &F_n, &Fext_phi1, &Fext_phi2, &Fint_phi1, &Fint_phi2, &residu_q2,
+  for (Vecteur* v : {&q_n, &p_n, &dq_1, &dq_2, &p_2, &F_n, &Fext_phi1, &Fext_phi2, &Fint_phi1, &Fint_phi2, &residu_q2,
                      &residu_q1, &vect_inter, &vect_inter2})
   {
     v->Change_taille(n);
@@ -416,10 +420,35 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     E_cin_0 = 0.5 * (vitesse_t * p_n);  // reference of the balance: the kinetic energy at the start
   Fin_initialisation(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
                      lesCondLim, lesContacts, resultats, true);
-  // the elements' state at t that the record holds is that of the last time point of the
-  // step before, inside it
+  // the elements' state at t that the record holds is that of the last force evaluation of
+  // the step before
   if (X_forces_repris)
     Metrique_t_aux_positions(lesMail, casG, X_forces);
+}
+
+bool AlgoBonelli::Forces_au_temps_courant(LesMaillages* lesMail_, Charge* charge_, Vecteur& F, bool avec_contact)
+{
+  vglob_int.Zero();
+  vglob_ext.Zero();
+  if (avec_contact)
+    vglob_contact.Zero();
+  vglob_total.Zero();
+  if (!charge_->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail_, lesRef, vglob_ext, pa, lesCourbes1D,
+                                                lesFonctionsnD))
+  {
+    Change_PhaseDeConvergence(-10);
+    return false;
+  }
+  if (!Forces_internes_pas(lesMail_, *Ass_X, vglob_int))
+    return false;
+  F_int_tdt = vglob_int;
+  if (avec_contact)
+    vglob_ext += vglob_contact;
+  F_ext_tdt = vglob_ext;
+  vglob_total += vglob_ext;
+  vglob_total += vglob_int;
+  F = vglob_total;
+  return true;
 }
 
 AlgoBonelli::Etats_pas AlgoBonelli::Etats_pas_precedent(bool a_ecrire)
@@ -447,6 +476,9 @@ void AlgoBonelli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesR
   lesMail_->Active_un_type_ddl_particulier(GAMMA1);
   MiseAJourAlgoMere(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, varExpor, lesLoisDeComp, divStock,
                     charge_, lesCondLim_, lesContacts_, resultats);
+  // the blocked dofs again: in a combination, a condition another algorithm switched on is
+  // no change of status for this one's steps, the list would keep it left out
+  Indices_bloques(charge_->Temps_courant());
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
 
@@ -473,6 +505,10 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
   lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
   lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
   lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+  // the state the call starts from, which another calculation of a combination may have left
+  q_n = X_t;
+  mat_masse_sauve->Prod_mat_vec(vitesse_t, p_n);
+  F_fin_de_pas_valide = false;
   icharge++;
   const bool avec_contact = pa.ContactType() != 0;
 
@@ -493,34 +529,16 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     const bool sortie = Banniere_increment(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
-    vglob_int.Zero();
-    vglob_ext.Zero();
-    if (avec_contact)
-      vglob_contact.Zero();
-    vglob_total.Zero();
     lesMail_->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0., TEMPS_tdt, true);
     lesMail_->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
 
-    // forces at t_n
-    if (!charge_->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail_, lesRef_, vglob_ext, pa, lesCourbes1D_,
-                                                  lesFonctionsnD_))
-    {
-      Change_PhaseDeConvergence(-10);
-      echec = true;
-      break;
-    }
-    if (!Forces_internes_pas(lesMail_, *Ass_X, vglob_int))
+    // forces at t_n: those of the end of the step before, when this call computed it
+    if (!F_fin_de_pas_valide && !Forces_au_temps_courant(lesMail_, charge_, F_n, avec_contact))
     {
       echec = true;
       break;
     }
-    F_int_tdt = vglob_int;
-    if (avec_contact)
-      vglob_ext += vglob_contact;
-    F_ext_tdt = vglob_ext;
-    vglob_total += vglob_ext;
-    vglob_total += vglob_int;
-    F_n = vglob_total;
+    F_fin_de_pas_valide = false;
 
     // prediction, with the imposed values of the end of the step
     charge_->Avance();
@@ -571,8 +589,6 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
           else
           {
             F_int_tdt = vglob_int;
-            if (k == k_max && j == nb_pt_int_t)
-              X_forces = X_tdt;
             BonCombine(1., vglob_ext, 1., vglob_int, 0., vglob_int, vglob_total);
             BonAjoute(deltatSurDeux_incre * phi1 * w_j, F_int_tdt, Fint_phi1);
             BonAjoute(deltatSurDeux_incre * phi2 * w_j, F_int_tdt, Fint_phi2);
@@ -590,56 +606,65 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
       if (echec)
         break;
       // residuals, every product by the mass without the conditions
-      mat_masse_sauve->Prod_mat_vec(q_n, vect_inter2);
-      vect_inter2 *= unSurDeltat_incre;
-      mat_masse_sauve->Prod_mat_vec(q_2, residu_q2);
+      // on the changes from q_n: positions far larger than the step's motion would leave
+      // their round-off in the momentum
+      mat_masse_sauve->Prod_mat_vec(dq_2, residu_q2);
       {
         double* r = residu_q2.Pointeur_vect();
         const double* f1 = Fint_phi1.Pointeur_vect();
         const double* e1 = Fext_phi1.Pointeur_vect();
         const double* p = p_n.Pointeur_vect();
-        const double* v2 = vect_inter2.Pointeur_vect();
         for (int i = 0, n = residu_q2.Taille(); i < n; ++i)
-          r[i] = unSurDeltat_incre * r[i] - f1[i] - e1[i] - p[i] - v2[i];
+          r[i] = unSurDeltat_incre * r[i] - f1[i] - e1[i] - p[i];
       }
-      mat_masse_sauve->Prod_mat_vec(q_1, residu_q1);
+      mat_masse_sauve->Prod_mat_vec(dq_1, residu_q1);
       {
         double* r = residu_q1.Pointeur_vect();
         const double* f2 = Fint_phi2.Pointeur_vect();
         const double* e2 = Fext_phi2.Pointeur_vect();
-        const double* v2 = vect_inter2.Pointeur_vect();
         for (int i = 0, n = residu_q1.Taille(); i < n; ++i)
-          r[i] = unSurDeltat_incre * r[i] + (f2[i] + e2[i]) / 3. - v2[i];
+          r[i] = unSurDeltat_incre * r[i] + (f2[i] + e2[i]) / 3.;
       }
       AvanceDDL_avec_CL(vide, PHASE_CORRECTION);
     }
     if (echec)
       break;
 
+    // end of the step: the whole step before its own advance
+    Reinstalle_pas_increment();
+    charge_->Avance();
+    AvanceDDL_avec_CL(vide, PHASE_FIN_DE_PAS);
+    BonCombine(3. * unSurDeltat_incre, dq_1, unSurDeltat_incre, dq_2, 0., dq_2, V_n_plus);
+    // the forces of t + dt, for its reactions and accelerations, and the next step's start;
+    // the elements' state at t + dt is that of these positions
+    if (!Forces_au_temps_courant(lesMail_, charge_, F_n, avec_contact))
+    {
+      echec = true;
+      break;
+    }
+    F_fin_de_pas_valide = true;
+    X_forces = X_tdt;
+
     // reactions
     lesCondLim_->InitSauve(casG);
-    lesCondLim_->ReacAvantCHrepere(vglob_total, lesMail_, lesRef_, casG, cas_combi_ddl);
+    Reactions_avant_changement_repere(vglob_total, lesMail_, lesRef_, lesCondLim_, lesContacts_, casG, cas_combi_ddl);
     lesCondLim_->ImposeConLimtdt(lesMail_, lesRef_, vglob_total, casG, cas_combi_ddl, vglob_stat);
     maxReaction = lesCondLim_->MaxEffort(inReaction, casG);
     if (sortie && inReaction > 0)
       InfoIncrementReac(lesMail_, inReaction, maxReaction, casG);
+    AvanceDDL_avec_CL(vide, PHASE_ACCELERATION_FIN_DE_PAS);
     double max_delta_X = 0., max_var_delta_X = 0.;
     Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
     maxDeltaDdl = delta_X.Max_val_abs(inSol);
     if (sortie && ParaGlob::NiveauImpression() > 1 && inSol > 0)
       InfoIncrementDdl(lesMail_, inSol, maxDeltaDdl, casG);
-
-    // end of the step: the whole step before its own advance
-    Reinstalle_pas_increment();
-    charge_->Avance();
-    AvanceDDL_avec_CL(vide, PHASE_FIN_DE_PAS);
-    BonCombine(3. * unSurDeltat_incre, q_1, unSurDeltat_incre, q_2, -4. * unSurDeltat_incre, q_n, V_n_plus);
     mat_masse_sauve->Prod_mat_vec(vitesse_tdt, p_2);
     p_n = p_2;
-    q_n = q_2;
+    q_n += dq_2;
     CalEnergieAffichageBonelli(1.0, icharge);
 
     Lecture_drapeaux_combiner(tb_combiner, validation, arret);
+    F_fin_de_pas_valide = validation != 0;
     if (validation != 0)
     {
       lesMail_->TdtversT();

@@ -123,8 +123,8 @@ void AlgoriDynaExpli::Info_commande_parametres(UtilLecture& entreePrinc)
     return;
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#-----------------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs ) associes au calcul de dynamique explicite      |"
-       << "\n|  definition du type d'algorithme 3 (par defaut) 2 exploratoire !!          |"
+       << "\n#|  parametres (falcultatifs ) associes au calcul de dynamique explicite      |"
+       << "\n#|  definition du type d'algorithme 3 (par defaut) 2 exploratoire !!          |"
        << "\n#-----------------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

@@ -103,7 +103,7 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // The reactions, the linear conditions (contact ones: conditions_contact, may be null)
   // and the blocked values on the residual; max_reaction the largest reaction, shown when
   // affiche. True when the linear conditions changed the axes of the mass.
-  bool Conditions_du_residu(LesMaillages*, LesReferences*, LesCondLim*, const Nb_assemb& casG,
+  bool Conditions_du_residu(LesMaillages*, LesReferences*, LesCondLim*, LesContacts*, const Nb_assemb& casG,
                             std::list<Condilineaire>* conditions_contact, bool affiche, double& max_reaction);
   // M acceleration_tdt = residu, through a full solve when modif; the marks of the
   // conditions and of the contact cleared.

@@ -156,7 +156,7 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
   }
   // boundary and linear conditions
   double max_reaction = 0.;
-  const bool modif = Conditions_du_residu(lesMail, lesRef, lesCondLim, casG, conditions_contact,
+  const bool modif = Conditions_du_residu(lesMail, lesRef, lesCondLim, lesContacts, casG, conditions_contact,
                                           affichage_increment && !zero, max_reaction);
   // static equilibrium
   arret_residu = false;
@@ -182,11 +182,11 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
 }
 
 bool AlgoriDynaExpli::Conditions_du_residu(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
-                                           const Nb_assemb& casG, std::list<Condilineaire>* conditions_contact,
+                                           LesContacts* lesContacts, const Nb_assemb& casG, std::list<Condilineaire>* conditions_contact,
                                            bool affiche, double& max_reaction)
 {
   lesCondLim->InitSauve(casG);
-  lesCondLim->ReacAvantCHrepere(residu, lesMail, lesRef, casG, cas_combinaison_ddl);
+  Reactions_avant_changement_repere(residu, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combinaison_ddl);
   bool modif = lesCondLim->CoLinCHrepere_int(*matrice_masse, residu, casG, vglob_stat);
   if (pa.ContactType() == 1 && conditions_contact != nullptr)
     if (lesCondLim->CoLinCHrepere_ext(*matrice_masse, residu, *conditions_contact, casG, vglob_stat))

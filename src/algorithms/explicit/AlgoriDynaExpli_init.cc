@@ -183,13 +183,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
-  if (pa.ContactType() != 0 && lesMail->NbEsclave() == 0)
-  {
-    std::cout << "\n *** erreur: il n'y a pas de maillage disponible pour le contact "
-              << " la definition d'un type contact possible est donc incoherente "
-              << " revoir la mise en donnees !! " << std::flush;
-    Sortie(1);
-  }
+  Verif_maillage_contact(*lesMail, lesContacts);
   if ((historique || ParaGlob::param->TypeCalcul_maitre() == TypeDeCalcul()))
     Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                     charge, lesCondLim, lesContacts, resultats);

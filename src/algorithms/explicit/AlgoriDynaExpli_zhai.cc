@@ -107,7 +107,7 @@ void AlgoriDynaExpli_zhai::Info_commande_parametres(UtilLecture& entreePrinc)
     return;
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#---------------------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associes au calcul explicite avec la modele de zhai |"
+       << "\n#|  parametres (falcultatifs) associes au calcul explicite avec la modele de zhai |"
        << "\n#---------------------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

@@ -64,9 +64,7 @@ bool AlgoriExplicite::Lit_parametre(UtilLecture& e, const char* mot, const char*
 bool AlgoriExplicite::Entete_parametres(UtilLecture& entreePrinc)
 {
   deja_lue_entete_parametre = 1;
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!lecture_parametres::ContientMotCleGlobal(entreePrinc));
+  lecture_parametres::VersMotCleSuivant(entreePrinc, true);
   if (!Contient(entreePrinc, "PARA_TYPE_DE_CALCUL"))
     return false;
   deja_lue_entete_parametre = 2;

@@ -149,8 +149,8 @@ void AlgoriRungeKutta::Info_commande_parametres(UtilLecture& entreePrinc)
            "\n *** erreur: pas de fichier de commande en construction \n AlgoriRungeKutta::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#-----------------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs ) associes au calcul de dynamique explicite      |"
-       << "\n|  definition des parametres de controle pour Runge Kutta                    |"
+       << "\n#|  parametres (falcultatifs ) associes au calcul de dynamique explicite      |"
+       << "\n#|  definition des parametres de controle pour Runge Kutta                    |"
        << "\n#-----------------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

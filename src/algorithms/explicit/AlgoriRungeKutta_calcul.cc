@@ -458,6 +458,9 @@ void AlgoriRungeKutta::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_,
   lesMail_->Active_un_type_ddl_particulier(GAMMA1);
   MiseAJourAlgoMere(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, varExpor, lesLoisDeComp, divStock,
                     charge_, lesCondLim_, lesContacts_, resultats);
+  // the blocked dofs again: in a combination, a condition another algorithm switched on is
+  // no change of status for this one's steps, the list would keep it left out
+  Indices_bloques(charge_->Temps_courant());
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
 

@@ -281,9 +281,9 @@ void AlgoriTchamwa::Info_commande_parametres(UtilLecture& entreePrinc)
            "\n *** erreur: pas de fichier de commande en construction \n AlgoriTchamwa::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#-----------------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs ) associes au calcul de dynamique explicite      |"
-       << "\n|  avec le modele de Tchamwa - Wielgoz: (amortissement des freq numeriques)  |"
-       << "\n|  phi (facteur d'attenuation) un peu  sup à 1 (ex 1.01)                 |"
+       << "\n#|  parametres (falcultatifs ) associes au calcul de dynamique explicite      |"
+       << "\n#|  avec le modele de Tchamwa - Wielgoz: (amortissement des freq numeriques)  |"
+       << "\n#|  phi (facteur d'attenuation) un peu  sup à 1 (ex 1.01)                 |"
        << "\n#-----------------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

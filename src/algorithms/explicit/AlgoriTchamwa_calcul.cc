@@ -350,7 +350,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 
     // 21: conditions on the acceleration system
     lesCondLim->InitSauve(casG);
-    lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
+    Reactions_avant_changement_repere(vglob_total, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combi_ddl);
     bool chgt_reperes = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
     if (pa.ContactType() == 1 && !chgt_reperes && conditions_contact != nullptr)
       chgt_reperes = lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat);

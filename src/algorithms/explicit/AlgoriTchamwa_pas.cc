@@ -161,7 +161,7 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
-  Verif_maillage_contact(*lesMail);
+  Verif_maillage_contact(*lesMail, lesContacts);
   if (ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
     Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                     charge, lesCondLim, lesContacts, resultats);

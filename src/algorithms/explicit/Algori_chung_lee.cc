@@ -100,8 +100,8 @@ void Algori_chung_lee::Info_commande_parametres(UtilLecture& entreePrinc)
     return;
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#---------------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associes l'algorithme de dynamique explicite  |"
-       << "\n|  fonctionnant suivant le modele de Chung Lee                             |"
+       << "\n#|  parametres (falcultatifs) associes l'algorithme de dynamique explicite  |"
+       << "\n#|  fonctionnant suivant le modele de Chung Lee                             |"
        << "\n#---------------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

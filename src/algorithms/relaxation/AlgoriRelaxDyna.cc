@@ -2,6 +2,7 @@
 // file, template of the command-file builder, the published damping state.
 
 #include "algorithms/relaxation/AlgoriRelaxDyna.h"
+#include "algorithms/LectureParametres.h"
 
 #include <fstream>
 #include <iostream>
@@ -304,9 +305,7 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_relaxation_dynam);
   deja_lue_entete_parametre = 1;
-  do
-    e.NouvelleDonnee();
-  while (!RelaxMotCleGlobal(e));
+  lecture_parametres::VersMotCleSuivant(e, true);
 
   if (!Contient(e, "PARA_TYPE_DE_CALCUL"))
   {
@@ -514,8 +513,8 @@ void AlgoriRelaxDyna::Info_commande_parametres(UtilLecture& entreePrinc)
            "\n *** erreur: pas de fichier de commande en construction \n AlgoriRelaxDyna::Info_commande_parametres(... ");
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#--------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associes l'algorithme de relaxation    |"
-       << "\n|  dynamique                                                         |"
+       << "\n#|  parametres (falcultatifs) associes l'algorithme de relaxation    |"
+       << "\n#|  dynamique                                                         |"
        << "\n#--------------------------------------------------------------------"
        << "\n"
        << "\n    PARA_TYPE_DE_CALCUL"

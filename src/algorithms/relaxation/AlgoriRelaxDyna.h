@@ -148,6 +148,10 @@ class AlgoriRelaxDyna : public Algori
   Vecteur X_sauve;                          // positions at the start of the increment
   Vecteur X_bloque, V_bloque, G_bloque;     // values of each imposed dof
   Vecteur X_pic, G_pic;                     // positions and accelerations at the last peak of kinetic energy
+  // the internal and external forces and energies there: a return to the peak takes the
+  // work done since out of the energies, as the motion it undoes
+  Vecteur F_int_pic, F_ext_pic;
+  double E_int_pic = 0., E_ext_pic = 0.;
   Vecteur forces_visqueuses;                // viscous matrix times velocities
   std::list<LesCondLim::Gene_asso> liste_ddl_bloques;  // imposed dofs and their positions
   Tableau<Nb_assemb> tab_nb_assemb;         // the three cases X, V, GAMMA
@@ -183,7 +187,8 @@ class AlgoriRelaxDyna : public Algori
   int Option_recalcul_en_cours();
   // After a reset of the velocities: the free positions and accelerations go back to
   // X_pic and G_pic, those of the last peak of kinetic energy, and the nodes at t+dt
-  // receive them; the imposed ones stay.
+  // receive them; the imposed ones stay. The forces and energies at t+dt go back to the
+  // peak's.
   void Retour_au_pic_energie_cinetique(LesMaillages* lesMail, const Nb_assemb& casX);
   // Releases the owned objects.
   void Libere();

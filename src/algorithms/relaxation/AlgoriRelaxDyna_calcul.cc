@@ -65,6 +65,10 @@ void AlgoriRelaxDyna::Retour_au_pic_energie_cinetique(LesMaillages* lesMail, con
   }
   X_tdt = X_pic;
   acceleration_tdt = G_pic;
+  F_int_tdt = F_int_pic;
+  F_ext_tdt = F_ext_pic;
+  E_int_tdt = E_int_pic;
+  E_ext_tdt = E_ext_pic;
   k = 1;
   for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
   {
@@ -156,8 +160,8 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
 
   // global vectors
   for (Vecteur* v : {&vglob_int, &vglob_ext, &vglob_total, &X_t, &X_tdt, &delta_X, &var_delta_X, &vitesse_t,
-                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &X_sauve, &X_pic, &G_pic, &F_int_t, &F_ext_t,
-                     &F_int_tdt, &F_ext_tdt, &F_int_tdt_prec, &F_ext_tdt_prec, &residu_global})
+                     &vitesse_tdt, &acceleration_t, &acceleration_tdt, &X_sauve, &X_pic, &G_pic, &F_int_pic,
+                     &F_ext_pic, &F_int_t, &F_ext_t, &F_int_tdt, &F_ext_tdt, &F_int_tdt_prec, &F_ext_tdt_prec, &residu_global})
   {
     v->Change_taille(nbddl);
     v->Zero();
@@ -197,7 +201,7 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
     restart_recent = true;
   }
-  Verif_maillage_contact(*lesMail);
+  Verif_maillage_contact(*lesMail, lesContacts);
   if (ParaGlob::param->TypeCalcul_maitre() == typeCalcul)
     Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                     charge, lesCondLim, lesContacts, resultats);
@@ -336,6 +340,9 @@ void AlgoriRelaxDyna::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, L
   compteur_demarrage = -1;
   MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                     charge, lesCondLim, lesContacts, resultats);
+  // the blocked dofs again: in a combination, a condition another algorithm switched on is
+  // no change of status for this one's iterations, the list would keep it left out
+  Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
   Transfert_ParaGlob_AMOR_CINET_VISQUEUX();
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
@@ -648,7 +655,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 
       // boundary and linear conditions
       lesCondLim->InitSauve(casG);
-      lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
+      Reactions_avant_changement_repere(vglob_total, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combi_ddl);
       bool change_repere = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
       // the kinematic contacts 1 and 3 differ by their tangent only, which the relaxation
       // does not use: both tie the slave nodes by their linear conditions
@@ -758,11 +765,23 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         // a few iterations, which a reset at their own peak would miss and which would set
         // the pace of the resets; without damping the potential energy is least at the peak
         if (nb_relaxations != nb_relaxations_avant)
+        {
           Retour_au_pic_energie_cinetique(lesMail, casX);
+          if (compteur_demarrage != -1 && icharge >= pa.NbIncrCalEnergie())
+          {
+            E_bilan = E_cin_tdt - E_cin_0 + E_int_tdt - E_ext_tdt;
+            if (pa.Amort_visco_artificielle() != 0)
+              E_bilan += E_visco_numerique_tdt;
+          }
+        }
         else if (pic_E_cint_t != pic_avant)
         {
           X_pic = X_tdt;
           G_pic = acceleration_tdt;
+          F_int_pic = F_int_tdt;
+          F_ext_pic = F_ext_tdt;
+          E_int_pic = E_int_tdt;
+          E_ext_pic = E_ext_tdt;
         }
         if (relax_vit == 1)
         {

@@ -2,6 +2,7 @@
 // restart file, driver.
 
 #include "algorithms/static/AlgoriNonDyna.h"
+#include "algorithms/LectureParametres.h"
 
 #include <fstream>
 #include <iostream>
@@ -178,9 +179,7 @@ void AlgoriNonDyna::lecture_Parametres(UtilLecture& entreePrinc)
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique);
   deja_lue_entete_parametre = 1;
   MotCle motCle(tab_Zero_string());
-  do
-    entreePrinc.NouvelleDonnee();
-  while (!motCle.SimotCle(entreePrinc.ligne_filtree));
+  lecture_parametres::VersMotCleSuivant(entreePrinc, true);
 
   if (entreePrinc.ligne_filtree.find("PARA_TYPE_DE_CALCUL") != std::string::npos)
   {

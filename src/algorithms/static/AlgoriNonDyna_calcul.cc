@@ -171,7 +171,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
     if (pa.ContactType() != 0)
     {
-      Verif_maillage_contact(*lesMail);
+      Verif_maillage_contact(*lesMail, lesContacts);
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
       // the elements read carry on from the state saved: no following nor search here,
       // the next increment makes them as after the increment saved
@@ -186,7 +186,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         for (int i = 1; i <= tab_raideur_moyenne.Taille(); ++i) *(*tab_raideur_moyenne(i))(1) = *mato;
     }
   }
-  Verif_maillage_contact(*lesMail);
+  Verif_maillage_contact(*lesMail, lesContacts);
   if (ParaGlob::param->TypeCalcul_maitre() == non_dynamique)
     Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                     charge, lesCondLim, lesContacts, resultats);
@@ -686,7 +686,7 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   if (contact_type == 1 || contact_type == 3)
     conditions_contact = &lesContacts->ConditionLin(cas);
   lesCondLim->InitSauve(cas);
-  lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, cas_combi_ddl);
+  Reactions_avant_changement_repere(vglobaal, lesMail, lesRef, lesCondLim, lesContacts, cas, cas_combi_ddl);
   lesCondLim->CoLinCHrepere_int(mat_iter, vglobaal, cas, vglob_stat);
   if (contact_type == 1)
     lesCondLim->CoLinCHrepere_ext(mat_iter, vglobaal, *conditions_contact, cas, vglob_stat);

@@ -126,7 +126,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     if (contact_type != 0 && lesMail->NbEsclave() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
-  Verif_maillage_contact(*lesMail);
+  Verif_maillage_contact(*lesMail, lesContacts);
   Ouverture_base_info_en_ecriture(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                   charge, lesCondLim, lesContacts, resultats);
   {
@@ -305,7 +305,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesContacts->CalculReaction(vglobaal, contact_decolle, cas, affiche);
 
       lesCondLim->InitSauve(cas);
-      lesCondLim->ReacAvantCHrepere(vglobaal, lesMail, lesRef, cas, 0);
+      Reactions_avant_changement_repere(vglobaal, lesMail, lesRef, lesCondLim, lesContacts, cas, 0);
       lesCondLim->CoLinCHrepere_int(*mato, vglobaal, cas, vglob_stat);
       if (cond_contact != nullptr)
       {

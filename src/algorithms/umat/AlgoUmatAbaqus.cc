@@ -107,7 +107,7 @@ void AlgoUmatAbaqus::Info_commande_parametres(UtilLecture& entreePrinc)
 {
   std::ofstream& sort = *entreePrinc.Commande_pointInfo();
   sort << "\n#--------------------------------------------------------------------"
-       << "\n|  parametres (falcultatifs) associes l'algorithme umat pour abaqus |"
+       << "\n#|  parametres (falcultatifs) associes l'algorithme umat pour abaqus |"
        << "\n#--------------------------------------------------------------------"
        << "\n"
        << "\n  #  aucun parametre pour l'instant "

@@ -29,6 +29,8 @@ class PiPoCo : public ElemMeca
   int Interne_tdt(const Coordonnee& M, Coordonnee* theta) override;
   int PointLePlusPres(Enum_dure temps, Enum_ddl enu, const Coordonnee& M) override;
   Coordonnee CoordPtInteg(Enum_dure temps, Enum_ddl enu, int iteg, bool& erreur) override;
+  // Its points lie on an axis and across a thickness: no view draws them.
+  bool Vues_aux_points_possibles() const override { return false; }
   Tableau<double> Valeur_a_diff_temps(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu,
                                       int iteg) override;
   void ValTensorielle_a_diff_temps(bool absolue, Enum_dure temps, List_io<TypeQuelconque>& enu,

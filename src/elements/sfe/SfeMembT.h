@@ -277,6 +277,11 @@ class SfeMembT : public ElemMeca
   double& CalEpaisseurMoyenne_et_vol_pti(bool atdt);
   // Warns when the point's Jacobian leaves the allowed ratio to the facet's.
   void Delta_Jacobien_anormal(const Deformation::SaveDefResul* saveDef, int nisur, int niepais);
+  // Six-node kinds: the bending energy of the gap between the curvature of the own
+  // quadratic surface and the patch curvature (its change since time 0, with the plate
+  // modulus of the law at the first thickness point of each surface point), added to R and,
+  // when K is given, its tangent to K; at t+dt or at t. Nothing for the other kinds.
+  void Ecart_quadratique(Vecteur& R, Mat_pleine* K, bool atdt);
   // 1 when every point's curvature passes the test, 0 at the first abnormal one, -1 when
   // the test itself failed.
   int Test_courbure_anormale3(Enum_dure temps, double tolerance);

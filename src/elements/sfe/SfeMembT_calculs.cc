@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <vector>
 #include <iostream>
 
 #include "containers/Tableau_liste.h"
@@ -272,6 +273,7 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
       }
       if (Bulk_visco_actif()) sigHH -= *sig_bulk_pourSfe_HH;
     }
+  Ecart_quadratique(R, nullptr, atdt);
   Compte_pti_ecartes(ecartes, nbis * nbie);
   if (atdt && epais != nullptr && cas != CasEpaisseur::loi_rien && i > 0) epais->epaisseur_tdt = somme_h / i;
   return residu;
@@ -407,6 +409,7 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
       if (Bulk_visco_actif()) sigHH -= *sig_bulk_pourSfe_HH;
     }
   d.d2_epsBB_rempli = true;
+  Ecart_quadratique(R, &K, true);
   Compte_pti_ecartes(ecartes, nbis * nbie);
   if (Demande_affichage_sfe("\n Raideur et second membre locaux: ? (o/n) ")) {
     std::cout << "\n raideur: ";
@@ -466,7 +469,8 @@ Mat_pleine* SfeMembT::CalculMatriceMasse(Enum_calcul_masse type)
       else
         for (int k = 1; k <= n; k++) M(c, k) = M(k, c) = 0.;
     }
-  if (avec_h) M *= epais->epaisseur_tdt;
+  // the mass is that of the initial shell: rho h0 A0, whatever the thickness has become
+  if (avec_h) M *= epais->epaisseur0;
   return mat_masse;
 }
 
@@ -582,4 +586,73 @@ void SfeMembT::ContraintesAbsolues(Tableau<Vecteur>& tabSig)
   unefois->CalResPrem_t = 1;
   if (premier) Declare_liste_t();
   ContraintesEnAbsolues(premier, lesPtMecaInt.TabSigHH_t(), tabSig);
+}
+
+// ---------------------------------------------------------------------------------------
+// Mid-side nodes of the six-node kinds
+// ---------------------------------------------------------------------------------------
+
+void SfeMembT::Ecart_quadratique(Vecteur& R, Mat_pleine* K, bool atdt)
+{
+  const NombresConstruire& nb = *nombre;
+  if (nb.nbne != 6 || donnee_specif.epais == nullptr) return;
+  DonnComSfe& d = DoCo();
+  Met_Sfe1& met = d.met_sfe;
+  const Tableau<int>& ordre = d.ordreDdl;
+  const int nq = d.tab_ddl.NbDdl();
+  static std::vector<double> de;  // the gap's variations, 3 per dof, kept between calls
+  if (de.size() < static_cast<std::size_t>(3 * nq)) de.assign(3 * nq, 0.);
+  const double t = donnee_specif.epais->epaisseur0;
+  for (int l = 1; l <= nb.nbis; l++) {
+    const PtIntegMecaInterne& pt = lesPtMecaInt((l - 1) * nb.nbie + 1);
+    const double Kc = pt.ModuleCompressibilite_const(), G = pt.ModuleCisaillement();
+    if (!(Kc > 0. && G > 0.)) continue;
+    const double E = 9. * Kc * G / (3. * Kc + G), nu = (3. * Kc - 2. * G) / (2. * (3. * Kc + G));
+    const Mat_pleine& dphi = d.facette->TaDphi()(l);
+    double e0[3], g0[3], e[3], g[3];
+    met.Ecart_courbures(TEMPS_0, tab_noeud, dphi, *tabTypeCL, *vplan, e0, g0, nullptr);
+    met.Ecart_courbures(atdt ? TEMPS_tdt : TEMPS_t, tab_noeud, dphi, *tabTypeCL, *vplan, e, g, de.data());
+    // area of the point at 0: weight times |a_1 x a_2| of the initial surface
+    double a[2][3] = {{0., 0., 0.}, {0., 0., 0.}};
+    for (int k = 1; k <= 6; k++)
+      for (int j = 1; j <= 3; j++) {
+        a[0][j - 1] += dphi(1, k) * tab_noeud(k)->Coord0()(j);
+        a[1][j - 1] += dphi(2, k) * tab_noeud(k)->Coord0()(j);
+      }
+    const double n1 = a[0][1] * a[1][2] - a[0][2] * a[1][1], n2 = a[0][2] * a[1][0] - a[0][0] * a[1][2],
+                 n3 = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+    const double aire = d.facette->TaWi()(l) * std::sqrt(n1 * n1 + n2 * n2 + n3 * n3);
+    const double D = aire * E * t * t * t / (12. * (1. - nu * nu));
+    // the plate law in the initial vertex base: M^ab = D (nu g^ab g^cd + (1-nu) g^ac g^bd) e_cd
+    const double gi[2][2] = {{g0[0], g0[2]}, {g0[2], g0[1]}};
+    auto loi = [&](const double x[3], double m[2][2]) {
+      const double ex[2][2] = {{x[0], x[2]}, {x[2], x[1]}};
+      double tr = 0.;
+      for (int c = 0; c < 2; c++)
+        for (int dd = 0; dd < 2; dd++) tr += gi[c][dd] * ex[c][dd];
+      for (int p = 0; p < 2; p++)
+        for (int q = 0; q < 2; q++) {
+          double s = 0.;
+          for (int c = 0; c < 2; c++)
+            for (int dd = 0; dd < 2; dd++) s += gi[p][c] * ex[c][dd] * gi[dd][q];
+          m[p][q] = nu * gi[p][q] * tr + (1. - nu) * s;
+        }
+    };
+    auto contracte = [](const double m[2][2], const double* x) { return m[0][0] * x[0] + m[1][1] * x[1] + 2. * m[0][1] * x[2]; };
+    const double dl[3] = {e[0] - e0[0], e[1] - e0[1], e[2] - e0[2]};
+    double M[2][2];
+    loi(dl, M);
+    for (int q = 1; q <= nq; q++) {
+      const double* dq = &de[3 * (q - 1)];
+      if (dq[0] == 0. && dq[1] == 0. && dq[2] == 0.) continue;
+      R(ordre(q)) -= D * contracte(M, dq);
+      if (K == nullptr) continue;
+      double Mq[2][2];
+      loi(dq, Mq);
+      for (int r = 1; r <= nq; r++) {
+        const double* dr = &de[3 * (r - 1)];
+        (*K)(ordre(q), ordre(r)) += D * contracte(Mq, dr);
+      }
+    }
+  }
 }

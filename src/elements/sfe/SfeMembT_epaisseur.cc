@@ -11,6 +11,7 @@
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "kinematics/DeformationSfe1.h"
+#include "nodes/Noeud.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -277,10 +278,14 @@ double SfeMembT::H(Enum_dure temps)
       default: return 0.;
     }
   }
-  // a strain computer not yet on a point is placed on the first one
-  DeformationSfe1& def = DefSfe();
-  if (def.NumInteg_surf() == 0) def.ChangeNumIntegSfe1(1, 1);
-  return def.DonneeInterpoleeScalaire(EPAIS, temps);
+  // the nodal thickness at the centre of the own triangle (linear between its vertices),
+  // whatever point the strain computer was last placed on
+  double h = 0.;
+  for (int k = 1; k <= 3; k++) {
+    const Noeud& n = *tab_noeud(k);
+    h += temps == TEMPS_0 ? n.Valeur_0(EPAIS) : (temps == TEMPS_t ? n.Valeur_t(EPAIS) : n.Valeur_tdt(EPAIS));
+  }
+  return h / 3.;
 }
 
 double SfeMembT::Epaisseurs(Enum_dure temps, const Coordonnee&) { return H(temps); }

@@ -339,7 +339,13 @@ bool SfeMembT::SurfExiste(int num) const { return num == 1 && ParaGlob::Dimensio
 
 bool SfeMembT::AreteExiste(int num) const { return num >= 1 && num <= 3; }
 
-double SfeMembT::Long_arrete_mini_sur_c(Enum_dure temps) { return Interne_Long_mini_sur_c_dilatation(temps, 3, 2, 1.); }
+// over the nodes of the own triangle: its mid-side nodes too for the six-node kinds, whose
+// highest mode lives on them (k = 1/2 as the other quadratic elements)
+double SfeMembT::Long_arrete_mini_sur_c(Enum_dure temps)
+{
+  const int n = nombre->nbne;
+  return Interne_Long_mini_sur_c_dilatation(temps, n, 2, n == 6 ? 0.5 : 1.);
+}
 
 int SfeMembT::CalculNormale_noeud(Enum_dure temps, const Noeud& noe, Coordonnee& N)
 {

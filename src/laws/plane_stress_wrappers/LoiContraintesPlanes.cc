@@ -49,6 +49,7 @@ LoiContraintesPlanes::LoiContraintesPlanes(const LoiContraintesPlanes& a)
       module_cisaillement(a.module_cisaillement),
       normale_B(a.normale_B),
       jacobien_tdt_2D(a.jacobien_tdt_2D),
+      jacobien_t_2D(a.jacobien_t_2D),
       giB_0_3D(a.giB_0_3D),
       giB_t_3D(a.giB_t_3D),
       giB_tdt_3D(a.giB_tdt_3D),

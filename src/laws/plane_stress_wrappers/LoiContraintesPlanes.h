@@ -26,6 +26,7 @@
 #include "geometry/Vecteur.h"
 #include "laws/framework/FonctionLoi.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/plane_stress_wrappers/ContexteGrandeursTravail.h"
 #include "numerics/Algo_zero.h"
 #include "points/EnergieMeca.h"
 #include "points/PtIntegMecaInterne.h"
@@ -282,6 +283,10 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // D^abcd - D^ab33 D^33cd / D^3333 when |D^3333| > 1e-12, else the in-plane components.
   void Condensation_dsigma_deps();
 
+  // pt_integ_3D from the caller's point and the current h/h0, then the inner law's working
+  // quantities.
+  void Transmet_grandeurs_travail(const ContexteGrandeursTravail::Appel& a);
+
   // The record of the point being computed.
   SaveResul_LoiContraintesPlanes& Save_en_cours() const
   {
@@ -320,6 +325,7 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // ---- 3D work metric
   CoordonneeB normale_B;        // unit normal at t+dt (dimension 3)
   double jacobien_tdt_2D = 0.;  // the element's jacobian at t+dt
+  double jacobien_t_2D = 0.;    // the element's jacobian at t
   Met_abstraite::Expli_t_tdt* expli_3D = nullptr;   // over the storage below; owned
   Met_abstraite::Impli* impli_3D = nullptr;         // owned
   Met_abstraite::Umat_cont* umat_cont_3D = nullptr;  // owned
@@ -365,6 +371,7 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   Tenseur3HHHH d_sigma_deps_3D;  // tangent of the inner law
   Tenseur2HHHH d_sigma_deps_2D;  // condensed tangent
   PtIntegMecaInterne pt_integ_3D;  // the point seen by the inner law
+  ContexteGrandeursTravail contexte_travail;  // the caller's point, for the Newton's trials
 
  private:
   // Builds the three records over this object's storage.

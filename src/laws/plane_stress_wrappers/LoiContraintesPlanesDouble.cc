@@ -9,6 +9,7 @@
 
 #include "enums/Enum_categorie_loi_comp.h"
 #include "enums/EnumFonction_nD.h"
+#include "frame/ConstMath.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -29,6 +30,9 @@ LoiContraintesPlanesDouble::LoiContraintesPlanesDouble()
   algo_newton_equadiff.Modif_prec_res_rel(1.e-4);
   algo_newton_equadiff.Modif_iter_max(6);
   algo_newton_equadiff.Modif_nbMaxiIncre(4);
+  // a correction small beside the ratios is the quadratic end of the Newton, not a stall:
+  // only the residual decides
+  algo_newton_equadiff.Modif_coef_mini_delta_x(ConstMath::trespetit);
   pt_integ_3D.Change_statut_Invariants_contrainte(true);
   Relie_metriques();
 }

@@ -30,6 +30,7 @@
 #include "kinematics/Deformation.h"
 #include "laws/framework/FonctionLoi.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/plane_stress_wrappers/ContexteGrandeursTravail.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "numerics/Algo_zero.h"
 #include "points/EnergieMeca.h"
@@ -278,6 +279,9 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   // The Newton's trial x = (b/b0, h/h0): clamped into b, h (err -1 and lieu shown when it
   // is), stored, the 3D state and the inner law's answer at it.
   void Etat_essai_newton(const Vecteur& x, int& err, const char* lieu, double& b, double& h);
+  // pt_integ_3D from the caller's point and the current ratios, then the inner law's
+  // working quantities.
+  void Transmet_grandeurs_travail(const ContexteGrandeursTravail::Appel& a);
 
   // ---- local Newton on (b/b0, h/h0)
   // Starts from the ratios at t; true with racine = the root, false on failure.
@@ -382,6 +386,7 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   Tableau<TenseurHH*> d_sig_HH_3D_P;
   Tenseur3HHHH d_sigma_deps_3D;
   PtIntegMecaInterne pt_integ_3D{3};
+  ContexteGrandeursTravail contexte_travail;  // the caller's point, for the Newton's trials
   // ---- computation in a given base
   const BaseB* ViB_3D = nullptr;  // the caller's frame, during the call only
   const BaseH* ViH_3D = nullptr;

@@ -105,6 +105,10 @@ void LoiContraintesPlanesDouble::Etat_essai_newton(const Vecteur& x, int& err, c
   Ratios_dans_metrique_tdt(h, b);
   Mise_a_jour_deformations_et_Jacobien_en_3D();
   Calcul_invariants_et_def_cumul();
+  // the inner law's working quantities (a proportion by an equivalent strain...) follow
+  // the trial's 3D strain, as they follow the iterate of an element of the 3D law
+  if (const ContexteGrandeursTravail::Appel* a = contexte_travail.Actif())
+    Transmet_grandeurs_travail(*a);
   Appel_interne_umat(save);
 }
 
@@ -189,6 +193,7 @@ bool LoiContraintesPlanesDouble::Resolution_newton(Entree entree, const Met_abst
                                              &LoiContraintesPlanesDouble::Mat_tangente_constitutif, val_initiale,
                                              racine, der_racine, nb_incr_total, nb_iter_total,
                                              maxi_delta_var_eps_sur_iter_pour_Newton);
+    contexte_travail.Lacher();
     if (sortie_post)
     {
       save.indicateurs_resolution(1) += nb_incr_total;
@@ -215,6 +220,7 @@ bool LoiContraintesPlanesDouble::Resolution_newton(Entree entree, const Met_abst
   }
   catch (ErrNonConvergence_Newton&)
   {
+    contexte_travail.Lacher();
     if (Permet_affichage() > 0)
       std::cout << "\n erreur de non convergence avec l'algo de la resolution de sig22_33(bsurb0,hsurh0)=(0,0) "
                 << " on obtient une valeur infinie  ou NaN " << fin_msg_CP2 << nom << " (...";
@@ -222,6 +228,7 @@ bool LoiContraintesPlanesDouble::Resolution_newton(Entree entree, const Met_abst
   }
   catch (...)
   {
+    contexte_travail.Lacher();
     // only the final stop leaves the solve; anything else (ErrSortie included) is a failure
     RelanceSiSortie(false);
     if (Permet_affichage() > 0)
@@ -244,6 +251,7 @@ void LoiContraintesPlanesDouble::Debut_calcul(SaveCP2& save, TenseurHH& sigHH_t,
   sig_HH_t_3D.Inita(0.);
   sig_HH_t_3D.Coor(1, 1) = sigHH_t(1, 1);
   Contexte_interne(save);
+  contexte_travail.Prendre();
   h_repli = save.hsurh0;
   b_repli = save.bsurb0;
   if (h_repli == 0.)

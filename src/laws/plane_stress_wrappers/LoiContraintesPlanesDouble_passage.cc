@@ -539,6 +539,23 @@ void LoiContraintesPlanesDouble::CalculGrandeurTravail(const PtIntegMecaInterne&
                                                        const List_io<Ddl_etendu>* exclure_dd_etend,
                                                        const List_io<const TypeQuelconque*>* exclure_Q)
 {
+  ContexteGrandeursTravail::Appel a;
+  a.ptintmeca = &ptintmeca;
+  a.def = &def;
+  a.temps = temps;
+  a.dTP = &dTP;
+  a.ex_impli = ex_impli;
+  a.ex_expli_tdt = ex_expli_tdt;
+  a.ex_umat = ex_umat;
+  a.exclure_dd_etend = exclure_dd_etend;
+  a.exclure_Q = exclure_Q;
+  contexte_travail.Garder(a);
+  Transmet_grandeurs_travail(a);
+}
+
+void LoiContraintesPlanesDouble::Transmet_grandeurs_travail(const ContexteGrandeursTravail::Appel& a)
+{
+  const PtIntegMecaInterne& ptintmeca = *a.ptintmeca;
   SaveCP2& save = Save_en_cours();
   const double unSurDeltat = DefTransverse::Inverse_pas_de_temps("");
   if (calcul_en_3D_via_direction_quelconque && save.eps_mecaBB)
@@ -575,8 +592,8 @@ void LoiContraintesPlanesDouble::CalculGrandeurTravail(const PtIntegMecaInterne&
   pt_integ_3D.Deformation_equi() = save.def_cumulees;
   pt_integ_3D.Deformation_equi_t() = save.def_cumulees_t;
   Contexte_interne(save);
-  loi_associee_CP2->CalculGrandeurTravail(pt_integ_3D, def, temps, dTP, ex_impli, ex_expli_tdt, ex_umat,
-                                          exclure_dd_etend, exclure_Q);
+  loi_associee_CP2->CalculGrandeurTravail(pt_integ_3D, *a.def, a.temps, *a.dTP, a.ex_impli, a.ex_expli_tdt,
+                                          a.ex_umat, a.exclure_dd_etend, a.exclure_Q);
 }
 
 void LoiContraintesPlanesDouble::RepercuteChangeTemperature(Enum_dure temps)

@@ -120,6 +120,7 @@ int LoiContraintesPlanes::Debut_entree(const char* titre, const TenseurHH& sigHH
   loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
   loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
   loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
+  contexte_travail.Prendre();
   return niveau;
 }
 
@@ -431,8 +432,24 @@ void LoiContraintesPlanes::CalculGrandeurTravail(const PtIntegMecaInterne& ptint
                                                  const List_io<Ddl_etendu>* exclure_dd_etend,
                                                  const List_io<const TypeQuelconque*>* exclure_Q)
 {
+  ContexteGrandeursTravail::Appel a;
+  a.ptintmeca = &ptintmeca;
+  a.def = &def;
+  a.temps = temps;
+  a.dTP = &dTP;
+  a.ex_impli = ex_impli;
+  a.ex_expli_tdt = ex_expli_tdt;
+  a.ex_umat = ex_umat;
+  a.exclure_dd_etend = exclure_dd_etend;
+  a.exclure_Q = exclure_Q;
+  contexte_travail.Garder(a);
+  Transmet_grandeurs_travail(a);
+}
+
+void LoiContraintesPlanes::Transmet_grandeurs_travail(const ContexteGrandeursTravail::Appel& a)
+{
   SaveResul_LoiContraintesPlanes& save = Save_en_cours();
-  pt_integ_3D.Affectation_2D_a_3D(ptintmeca, true);
+  pt_integ_3D.Affectation_2D_a_3D(*a.ptintmeca, true);
   const DefTransverse::Famille f =
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::CalculGrandeurTravail \n");
   const double h = (save.hsurh0 == 0.) ? 1. : save.hsurh0;
@@ -449,6 +466,6 @@ void LoiContraintesPlanes::CalculGrandeurTravail(const PtIntegMecaInterne& ptint
   loi_associee_CP->IndiqueSaveResult(save.save_resul_interne);
   loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca_en_cours);
   loi_associee_CP->IndiqueDef_en_cours(def_en_cours);
-  loi_associee_CP->CalculGrandeurTravail(pt_integ_3D, def, temps, dTP, ex_impli, ex_expli_tdt, ex_umat,
-                                         exclure_dd_etend, exclure_Q);
+  loi_associee_CP->CalculGrandeurTravail(pt_integ_3D, *a.def, a.temps, *a.dTP, a.ex_impli, a.ex_expli_tdt, a.ex_umat,
+                                         a.exclure_dd_etend, a.exclure_Q);
 }

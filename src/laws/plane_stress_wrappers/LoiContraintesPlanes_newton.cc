@@ -67,6 +67,10 @@ Vecteur& LoiContraintesPlanes::Residu_constitutif(const double&, const Vecteur& 
   gijHH_tdt_3D.Coor(3, 3) = 1. / (h * h);
   Mise_a_jour_deformations_et_Jacobien_en_3D();
   Calcul_invariants_et_def_cumul();
+  // the inner law's working quantities (a proportion by an equivalent strain...) follow
+  // the trial's 3D strain, as they follow the iterate of an element of the 3D law
+  if (const ContexteGrandeursTravail::Appel* a = contexte_travail.Actif())
+    Transmet_grandeurs_travail(*a);
   d_sigma_deps_3D.Inita(0.);
   loi_associee_CP->Calcul_dsigma_deps(false, sig_HH_t_3D, Deps_BB_3D, eps_BB_3D, delta_eps_BB_3D, jacobien_0_3D,
                                       jacobien_tdt_3D, sig_HH_3D, d_sigma_deps_3D, save.l_energ, save.l_energ_t,
@@ -137,6 +141,7 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
     const bool converge = algo_newton_equadiff.Newton_raphson(
         *this, &LoiContraintesPlanes::Residu_constitutif, &LoiContraintesPlanes::Mat_tangente_constitutif,
         val_initiale, racine, der_racine, nb_incr_total, nb_iter_total, maxi_delta_var_eps_sur_iter_pour_Newton);
+    contexte_travail.Lacher();
     if (sortie_post != 0)
     {
       save.indicateurs_resolution(1) += nb_incr_total;
@@ -161,6 +166,7 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
   }
   catch (ErrNonConvergence_Newton&)
   {
+    contexte_travail.Lacher();
     if (Permet_affichage() > 0)
       std::cout << "\n loi CP: erreur de non convergence avec l'algo de la resolution de sig33(hsurh0)=0 "
                 << " on obtient une valeur infinie  ou NaN ";
@@ -168,6 +174,7 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
   }
   catch (...)
   {
+    contexte_travail.Lacher();
     // a final stop goes on; anything else (a first error exit included) is a failed solve
     RelanceSiSortie(false);
     if (Permet_affichage() > 0)

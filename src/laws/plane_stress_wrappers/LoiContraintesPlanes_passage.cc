@@ -76,7 +76,8 @@ const Met_abstraite::Expli_t_tdt& LoiContraintesPlanes::Passage_metrique_ordre2_
   gijBB_0_3D.Coor(3, 3) = gijHH_0_3D.Coor(3, 3) = 1.;
   gijBB_t_3D.Coor(3, 3) = gijHH_t_3D.Coor(3, 3) = 1.;
   gijBB_tdt_3D.Coor(3, 3) = gijHH_tdt_3D.Coor(3, 3) = 1.;
-  jacobien_t_3D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  jacobien_t_2D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  jacobien_t_3D = jacobien_t_2D;  // times h/h0 at t with the strains
   return *expli_3D;
 }
 
@@ -97,7 +98,8 @@ const Met_abstraite::Umat_cont& LoiContraintesPlanes::Passage_metrique_ordre2_ve
   gijBB_0_3D.Coor(3, 3) = gijHH_0_3D.Coor(3, 3) = 1.;
   gijBB_t_3D.Coor(3, 3) = gijHH_t_3D.Coor(3, 3) = 1.;
   gijBB_tdt_3D.Coor(3, 3) = gijHH_tdt_3D.Coor(3, 3) = 1.;
-  jacobien_t_3D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  jacobien_t_2D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  jacobien_t_3D = jacobien_t_2D;  // times h/h0 at t with the strains
   return *umat_cont_3D;
 }
 
@@ -183,7 +185,8 @@ const Met_abstraite::Impli& LoiContraintesPlanes::Passage_metrique_ordre2_vers_3
   gijBB_0_3D.Coor(3, 3) = gijHH_0_3D.Coor(3, 3) = 1.;
   gijBB_t_3D.Coor(3, 3) = gijHH_t_3D.Coor(3, 3) = 1.;
   gijBB_tdt_3D.Coor(3, 3) = gijHH_tdt_3D.Coor(3, 3) = 1.;
-  jacobien_t_3D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  jacobien_t_2D = (ex.jacobien_t != nullptr) ? *ex.jacobien_t : jacobien_0_3D;
+  jacobien_t_3D = jacobien_t_2D;  // times h/h0 at t with the strains
   const int n = (ex.d_giB_tdt != nullptr) ? ex.d_giB_tdt->Taille() : 0;
   const int nH = (ex.d_giH_tdt != nullptr) ? ex.d_giH_tdt->Taille() : 0;
   KV_VERIF(n == nH, "\n **** sans doute une erreur: (ex.d_giB_tdt->Taille() "
@@ -270,6 +273,7 @@ void LoiContraintesPlanes::Passage_deformation_volume_ordre2_vers_3(TenseurBB& D
   jacobien_tdt_2D = jacobien_tdt;
   const double h = save.hsurh0, h_t = save.h_tsurh0;
   jacobien_tdt_3D = h * jacobien_tdt_2D;
+  jacobien_t_3D = h_t * jacobien_t_2D;  // the thickness at t enters the volume at t
   const DefTransverse::Famille f =
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Passage_deformation_volume_ordre2_vers_3 \n");
   eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);
@@ -293,6 +297,7 @@ void LoiContraintesPlanes::Mise_a_jour_deformations_et_Jacobien_en_3D()
   const SaveResul_LoiContraintesPlanes& save = Save_en_cours();
   const double h = save.hsurh0, h_t = save.h_tsurh0;
   jacobien_tdt_3D = h * jacobien_tdt_2D;
+  jacobien_t_3D = h_t * jacobien_t_2D;  // the thickness at t enters the volume at t
   const DefTransverse::Famille f = DefTransverse::Famille_de(
       type_de_deformation, "\n LoiContraintesPlanes::Mise_a_jour_deformations_et_Jacobien_en_3D \n");
   eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);

@@ -89,7 +89,13 @@ double Loi_maxwell2D_C::Eps33BH(SaveResul* s) const
 
 double Loi_maxwell2D_C::HsurH0(SaveResul* s) const
 {
-  return std::exp(dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33);
+  const double e33 = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33;
+  return Almansi() ? 1. / std::sqrt(1. - 2. * e33) : std::exp(e33);
+}
+
+bool Loi_maxwell2D_C::Almansi() const
+{
+  return type_de_deformation == DEFORMATION_STANDART || type_de_deformation == DEFORMATION_POUTRE_PLAQUE_STANDART;
 }
 
 void Loi_maxwell2D_C::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
@@ -143,13 +149,32 @@ void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, Te
   {
     beta_ = ad_;
     beta_p_ = dt_ * K3_ * mupe_ / (dt_ * K3_ + mupe_);
-    double D33;
-    if (existe_mu_p)
-      D33 = ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
+    if (Almansi())
+    {
+      // 3 sigma33 = beta (2 D33 - trD - trS / (G2 dt)) + [beta_p (trS / (K3 dt) + trD + D33)
+      // or K3 (trE + eps33)], linear in u = (h0/h)^2 through D33 and eps33
+      ht2_ = 1. / (1. - 2. * rec.eps33_t);
+      double u;
+      if (existe_mu_p)
+      {
+        const double N = (beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS;
+        u = (1. - 2. * dt_ * N / (2. * beta_ + beta_p_)) / ht2_;
+      }
+      else
+        u = (beta_ * (rdt_ - trD - trS / (G2_ * dt_)) + K3_ * (trE + 0.5)) / (beta_ * ht2_ * rdt_ + 0.5 * K3_);
+      rec.Deps33 = 0.5 * (1. - ht2_ * u) * rdt_;
+      rec.eps33 = 0.5 * (1. - u);
+    }
     else
-      D33 = (beta_ * trD - K3_ * (rec.eps33_t + trE) + beta_ * trS / (G2_ * dt_)) / (2. * beta_ + K3_ * dt_);
-    rec.Deps33 = D33;
-    rec.eps33 = rec.eps33_t + D33 * dt_;
+    {
+      double D33;
+      if (existe_mu_p)
+        D33 = ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
+      else
+        D33 = (beta_ * trD - K3_ * (rec.eps33_t + trE) + beta_ * trS / (G2_ * dt_)) / (2. * beta_ + K3_ * dt_);
+      rec.Deps33 = D33;
+      rec.eps33 = rec.eps33_t + D33 * dt_;
+    }
     Cinematique(2, DepsBB, epsBB_tdt, rec.Deps33, rec.eps33);
     Contrainte();
   }
@@ -223,12 +248,27 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
       Produit(t1, epsBB_, dgH);
       dtrE += t1[0][0] + t1[1][1];
       const double dtrS = dst[0][0] + dst[1][1];
-      double dD33;
-      if (existe_mu_p)
-        dD33 = ((beta_ - beta_p_) * dtrD + (beta_ * rdt_ / G2_ - beta_p_ * rdt_ / K3_) * dtrS) / (2. * beta_ + beta_p_);
+      double dD33, deps33;
+      if (Almansi())
+      {
+        double du;
+        if (existe_mu_p)
+          du = -2. * dt_ * ((beta_ - beta_p_) * dtrD + (beta_ * rdt_ / G2_ - beta_p_ * rdt_ / K3_) * dtrS) /
+               ((2. * beta_ + beta_p_) * ht2_);
+        else
+          du = (K3_ * dtrE - beta_ * (dtrD + rdt_ * dtrS / G2_)) / (beta_ * ht2_ * rdt_ + 0.5 * K3_);
+        dD33 = -0.5 * ht2_ * du * rdt_;
+        deps33 = -0.5 * du;
+      }
       else
-        dD33 = (beta_ * dtrD - K3_ * dtrE + beta_ * rdt_ * dtrS / G2_) / (2. * beta_ + K3_ * dt_);
-      Variation(2, deps, dgB, dgH, dD33, dt_ * dD33, dsig);
+      {
+        if (existe_mu_p)
+          dD33 = ((beta_ - beta_p_) * dtrD + (beta_ * rdt_ / G2_ - beta_p_ * rdt_ / K3_) * dtrS) / (2. * beta_ + beta_p_);
+        else
+          dD33 = (beta_ * dtrD - K3_ * dtrE + beta_ * rdt_ * dtrS / G2_) / (2. * beta_ + K3_ * dt_);
+        deps33 = dt_ * dD33;
+      }
+      Variation(2, deps, dgB, dgH, dD33, deps33, dsig);
     }
     Affecte(2, *d_sigHH(r), dsig);
   }

@@ -323,5 +323,8 @@ void Isovaleurs_Gid::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       }
     }
   }
+  if (actif && lesMail != nullptr)
+    Refuse_vues_aux_points(*lesMail, tabelement_type_ddl_retenu, tabelement_evoluee_retenue,
+                           tabelement_particulier_retenu, "GiD");
   Sequence_de_fermeture();
 }

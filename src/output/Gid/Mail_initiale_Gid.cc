@@ -66,6 +66,10 @@ bool TexteElemtypeGid(Enum_geom g, Enum_interpol i, std::string& texte)
       if (i == LINEAIRE || i == BIE1) nn = " Nnode 2 ";
       else if (i == QUADRATIQUE || i == BIE2) nn = " Nnode 3 ";
       break;
+    case PS1:
+      mot = "Linear ";
+      if (i == CUBIQUE) nn = " Nnode 3 ";
+      break;
     case POINT:
       texte = "Point  Nnode 1 ";
       return true;
@@ -255,8 +259,11 @@ void Mail_initiale_Gid::SortieMaillages(const Tableau<int>& tab_mail, LesMaillag
           int nb = tn.Taille();
           if (EstSfeGid(sig.id_interpol))
             nb = std::min(nb, (sig.id_interpol == QSFE3 || sig.id_interpol == QSFE1) ? 6 : 3);
+          // a line of three nodes: GiD wants its ends first, we hold the middle second
+          const bool ligne3 = nb == 3 && (sig.id_geom == SEGMENT || sig.id_geom == SEG_AXI ||
+                                          sig.id_geom == POUT || sig.id_geom == PS1);
           for (int j = 1; j <= nb; ++j)
-            p << tn(j)->Num_noeud() + dn << " ";
+            p << tn(ligne3 ? (j == 1 ? 1 : (j == 2 ? 3 : 2)) : j)->Num_noeud() + dn << " ";
         }
         p << m;
         sous.push_back(&el);

@@ -226,6 +226,9 @@ void Isovaleurs_Gmsh::Lecture_parametres_OrdreVisu(UtilLecture& entreePrinc)
       erreur_fichier = e;
     }
   }
+  if (actif && lesMail != nullptr)
+    Refuse_vues_aux_points(*lesMail, tabelement_type_ddl_retenu, tabelement_evoluee_retenu,
+                           tabelement_typeParti_retenu, "Gmsh");
   // after the reading, block or not
   if (!listeVecGlobal_retenu.empty() && lesMail != nullptr)
   {

@@ -130,6 +130,10 @@ int Mail_initiale_Gmsh::Code_Gmsh(Enum_geom geom, Enum_interpol interpol, int nb
       else if (interpol == QUADRATIQUE || interpol == QUADRACOMPL || interpol == BIE2)
         code = 8;
       break;
+    case PS1:
+      // the plane beam's three nodes along its axis, the middle one second
+      if (interpol == CUBIQUE) code = 8;
+      break;
     case POINT:
       code = 15;
       break;

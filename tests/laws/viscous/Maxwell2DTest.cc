@@ -136,8 +136,11 @@ TEST(Maxwell2D, ContreLaLoi3DAvecLaCondition)
           const auto& rec = dynamic_cast<Loi_maxwell2D_C::SaveResul_Loi_maxwell2D_C&>(*pt2.rec);
           D33 = rec.Deps33;
           eps33 = rec.eps33;
-          EXPECT_NEAR(rec.eps33, rec.eps33_t + D33 * dt, 1e-15);
-          EXPECT_NEAR(lc->loi->HsurH0(pt2.rec.get()), std::exp(rec.eps33), 1e-15);
+          // the thickness of the 3D kinematics (Almansi): eps33 = 1/2 (1 - (h0/h)^2),
+          // D33 = 1/2 (1 - (h_t/h)^2) / dt
+          const double h2 = 1. / (1. - 2. * rec.eps33), ht2 = 1. / (1. - 2. * rec.eps33_t);
+          EXPECT_NEAR(D33, 0.5 * (1. - ht2 / h2) / dt, 1e-13);
+          EXPECT_NEAR(lc->loi->HsurH0(pt2.rec.get()), std::sqrt(h2), 1e-15);
         }
         else
         {
@@ -378,7 +381,8 @@ TEST(Maxwell2D, RepriseDesPoints)
     EXPECT_EQ(relu.eps33, rec.eps33_t);
     EXPECT_EQ(relu.Deps33, 0.25);
     Loi_maxwell2D_C loi;
-    EXPECT_EQ(loi.HsurH0(&relu), std::exp(rec.eps33_t));
+    // the Almansi thickness strain of the default measure: h/h0 = 1/sqrt(1 - 2 eps33)
+    EXPECT_DOUBLE_EQ(loi.HsurH0(&relu), 1. / std::sqrt(1. - 2. * rec.eps33_t));
     relu.TdtversT();
     EXPECT_EQ(relu.eps33_t, rec.eps33_t);
   }

@@ -1,0 +1,154 @@
+"""The end files of a calculation that stops after converged increments hold the state of
+its last converged increment, in every calculation, with and without contact.
+
+The fixture: a cube BAS of one 8-node hexahedron held at z = 0; its top (without contact),
+or the top of a cube HAUT set on it and pressed through a contact zone (with contact), is
+moved down by 0.01 at t = 0.2, then by 1.5 at t = 0.3: the increments up to t = 0.2
+converge, and the next ones invert the pressed cube, whatever the step (DELTAtMINI holds
+the cuts). Each run must exit 1 saying "non abouti"; its .res, .ddl, .reac (and .cont with
+contact) begin with the heading of the state held, and write no _dpl.points; and each of
+these files holds what the same file gives when the calculation is asked to end at the
+time reached (TEMPSFIN), which ends normally: the reactions and torsors, the contact
+forces, the positions and the stresses of the points.
+
+Rows: non_dynamique, non_dyna_contact, Newmark, an explicit scheme (central differences),
+dynamic relaxation (without contact only) and a combined calculation of two static ones,
+each without and with contact."""
+import os
+import re
+
+import contact_commun as cc
+import kvcases as kv
+
+E, NU = 210000.0, 0.3
+# a density that puts the critical step of the explicit scheme near 0.01
+RHO = 21.0
+COURBE = ("les_courbes_1D\n  cd COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+          "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 0.2 1.\n      Coordonnee dim= 2 0.3 150.\n"
+          "      Coordonnee dim= 2 1. 150.\n    Fin_des_coordonnees_des_points\n")
+DESCENTE = "'UZ= COURBE_CHARGE: cd ECHELLE: -0.01'"
+
+CALCULS = [
+    # name, calculation, step, floor of the cuts, iterations (relaxation needs many)
+    ("non_dynamique", "non_dynamique", 0.1, 0.05, 20),
+    ("non_dyna_contact", "non_dyna_contact", 0.1, 0.05, 20),
+    ("Newmark", "dynamique_implicite", 0.1, 0.05, 20),
+    # below the critical step of the contact's penalty too
+    ("differences centrees", "dynamique_explicite", 0.001, None, 20),
+    ("relaxation", "dynamique_relaxation_dynam", 0.1, 0.05, 1000),
+    ("combiner", "combiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  non_dynamique\n"
+     "  fin_liste_algorithmes_a_combiner_", 0.1, 0.05, 20),
+]
+HEADING = re.compile(r"# calcul non abouti : etat au temps (\S+) \(increment (\d+)\), TEMPSFIN 1\b")
+NOMBRE = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+
+
+def ecrit(rep, racine, calcul, pas, mini, iterations, contact, tempsfin):
+    bas = cc.bloc([0.0, 1.0], [0.0, 1.0], [0.0, 1.0])
+    maillages = cc.ecrit_maillage(rep, racine + "_bas", "BAS", bas[0], bas[1], "HEXAEDRE LINEAIRE", bas[2])
+    noms = ["BAS"]
+    if contact:
+        haut = cc.bloc([0.0, 1.0], [0.0, 1.0], [1.0, 2.0])
+        maillages = cc.ecrit_maillage(rep, racine + "_haut", "HAUT", haut[0], haut[1], "HEXAEDRE LINEAIRE", haut[2]) + maillages
+        noms = ["HAUT", "BAS"]
+    controle = "  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS %d\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n" % (
+        pas, pas, tempsfin, iterations)
+    if mini is not None:
+        controle += "  DELTAtMINI %r\n" % mini
+    tous = lambda l: "".join("  nom_mail= %s %s\n" % (n, l) for n in noms)
+    blocages = "  nom_mail= BAS N_BAS UX UY UZ\n"
+    if contact:
+        blocages += "  nom_mail= HAUT N_X0 UX\n  nom_mail= HAUT N_Y0 UY\n  nom_mail= HAUT N_HAUT %s\n" % DESCENTE
+    else:
+        blocages += "  nom_mail= BAS N_HAUT %s\n" % DESCENTE
+    texte = cc.commande(
+        calcul, maillages, 1 if contact else 0,
+        tous("E_TOUT ACIER"), "  ACIER ISOELAS\n    %r %r\n" % (E, NU), tous("E_TOUT %r" % RHO),
+        "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n" if contact else "",
+        "", blocages, controle, "  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n" if contact else "",
+    )
+    if not contact:
+        texte = texte.replace("domaine_esclave\n  0\n", "")
+    texte = texte.replace("choix_materiaux\n", COURBE + "choix_materiaux\n", 1)
+    kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+
+
+def nombres(chemin, filtre=None):
+    """The numbers of a file after its heading, line by line (lines kept by filtre)."""
+    with open(chemin) as f:
+        lignes = f.read().splitlines()
+    if lignes and lignes[0].startswith("# calcul non abouti"):
+        lignes = lignes[1:]
+    return [[float(x) for x in NOMBRE.findall(l)] for l in lignes if filtre is None or filtre(l)]
+
+
+def ddl(l):
+    # the positions and the unknowns with their reactions; not the working vectors
+    return l.startswith("Coord") or re.match(r"^(R_)?[XV]\d =", l) is not None
+
+
+def compare(ech, nom, quoi, arrete, ref, echelle_rel):
+    if not ech.verifie(len(arrete) == len(ref), "%s: %s: %d lignes, %d dans la reference" % (
+            nom, quoi, len(arrete), len(ref))):
+        return
+    echelle = max([abs(x) for l in ref for x in l] + [1e-300])
+    for i, (a, r) in enumerate(zip(arrete, ref)):
+        if len(a) != len(r) or any(abs(x - y) > echelle_rel * echelle for x, y in zip(a, r)):
+            ech.verifie(False, "%s: %s, ligne %d: %s, %s dans la reference (echelle %g)" % (
+                nom, quoi, i + 1, a, r, echelle))
+            return
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for contact in (False, True):
+        for nom_calcul, calcul, pas, mini, iterations in CALCULS:
+            if contact and calcul == "dynamique_relaxation_dynam":
+                continue  # its first increment with contact does not converge on this fixture
+            nom = "%s, %s" % (nom_calcul, "contact" if contact else "sans contact")
+            rep = kv.dossier("arret")
+            ecrit(rep, "p", calcul, pas, mini, iterations, contact, 1.0)
+            code, sortie = kv.lance(exe, rep, "p")
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+            if not ech.verifie(code == 1 and "non abouti" in sortie,
+                               "%s: code %d, attendu 1 et 'non abouti'\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+                continue
+            fichiers = ["p.res", "p.ddl", "p.reac"] + (["p.cont"] if contact else [])
+            temps = None
+            for f in fichiers:
+                chemin = os.path.join(rep, f)
+                premiere = open(chemin).readline() if os.path.exists(chemin) else ""
+                mo = HEADING.match(premiere)
+                if ech.verifie(mo is not None, "%s: %s commence par %r" % (nom, f, premiere)):
+                    temps = temps or mo.group(1)
+                    ech.verifie(mo.group(1) == temps, "%s: %s au temps %s, %s ailleurs" % (nom, f, mo.group(1), temps))
+            ech.verifie(not any(f.endswith("_dpl.points") for f in os.listdir(rep)), "%s: _dpl.points ecrit" % nom)
+            if temps is None:
+                continue
+            # at least one converged increment, at most those before the jump
+            ech.verifie(0 < float(temps) < 0.3, "%s: etat au temps %s, attendu dans ]0, 0.3[" % (nom, temps))
+            # the same calculation asked to end at the time reached
+            ref = kv.dossier("arret_ref")
+            ecrit(ref, "p", calcul, pas, mini, iterations, contact, float(temps))
+            code_ref, sortie_ref = kv.lance(exe, ref, "p")
+            if not ech.verifie(code_ref == 0, "%s: reference au temps %s: code %d\n%s" % (
+                    nom, temps, code_ref, kv.fin_de_sortie(sortie_ref))):
+                continue
+            # the same operations on the same state: only the rounding of a new evaluation
+            # of the points differs, relative to each file's largest value
+            compare(ech, nom, ".reac", nombres(os.path.join(rep, "p.reac")),
+                    nombres(os.path.join(ref, "p.reac")), 1e-9)
+            compare(ech, nom, ".ddl", nombres(os.path.join(rep, "p.ddl"), ddl),
+                    nombres(os.path.join(ref, "p.ddl"), ddl), 1e-12)
+            compare(ech, nom, "contraintes de .res",
+                    [l for t in kv.lit_res_cauchy(os.path.join(rep, "p.res")) for l in t],
+                    [l for t in kv.lit_res_cauchy(os.path.join(ref, "p.res")) for l in t], 1e-9)
+            if contact:
+                compare(ech, nom, ".cont", nombres(os.path.join(rep, "p.cont")),
+                        nombres(os.path.join(ref, "p.cont")), 1e-9)
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()

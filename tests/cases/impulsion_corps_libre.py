@@ -1,0 +1,160 @@
+"""The momentum of a free body against the impulse of its loads, under every dynamic
+calculation and every load kind that gives a resultant.
+
+A unit cube (one 8-node hexahedron, no support, E 1e8, density 1e10: its critical step is
+far above the step 0.5) under a load of curve c. The internal forces of a free body sum to
+zero and every scheme balances its nodes' inertia against the loads at its own times, so
+summed over the nodes the step's balances telescope: after the load, the momentum
+(M/8) x the sum of the node velocities is F x the integral of c, to round-off and to the
+unbalanced residual the iterations leave (PRECISION, a force, per step).
+
+Rows:
+- every scheme (Newmark, HHT, central differences, Tchamwa, Zhai, Chung-Lee, Bonelli,
+  Runge-Kutta) x every load kind (PONCTUELLE, UNIFORME, PRESSION, PRESSDIR, PHYDRO,
+  LINEIQUE, VOLUMIQUE, TORSEUR_PONCT), with a curve that loads the first step;
+- HHT with a curve zero over the first step, every load kind;
+- HHT restarted at step 1, and HHT as the sub-calculation of a combined calculation (called
+  once per increment): each equals the straight HHT run (1e-10 of the largest velocity) and
+  the impulse.
+
+The first HHT step weighted the load of t = dt for that of t = 0 (it skipped the weighting
+when no step before had been converged in the call): a momentum -alpha dt (F(dt) - F(0))
+too much, and under combiner every step went unweighted. Bonelli wrote as the velocities of
+t + dt those of its last Gauss point in time, which carried a drift across and along the
+load.
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kvcases as kv  # noqa: E402
+
+DT, TFIN = 0.5, 5.
+# a residual in force units (NORME Residu), well above the round-off of the internal forces
+# eps |X| E (2e-8)
+PRECISION = 1e-6
+YOUNG, MASSE = 1e8, 1e10  # MASSE: density x volume
+
+# (t, c): loaded over the first step, and zero over it; both zero from t = 4 on
+COURBE_CHARGEE = ((0., 0.), (1., 1.), (2., 2.), (3., -1.), (4., 0.), (5., 0.))
+COURBE_NULLE_AU_DEBUT = ((0., 0.), (0.5, 0.), (1.5, 1.), (2.5, 0.), (5., 0.))
+
+SCHEMAS = (
+    ("Newmark", "dynamique_implicite\n"),
+    ("HHT", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  hht= -0.1\n"),
+    ("differences centrees", "dynamique_explicite\n"),
+    ("Tchamwa", "dynamique_explicite_tchamwa\n"),
+    ("Zhai", "dynamique_explicite_zhai\n"),
+    ("Chung-Lee", "dynamique_explicite_chung_lee\n"),
+    ("Bonelli", "dynamique_explicite_bonelli\n"),
+    ("Runge-Kutta", "dynamique_Runge_Kutta\n"),
+)
+
+# load kind: (record, resultant on the cube)
+CHARGES = (
+    ("PONCTUELLE", "N_HAUT PONCTUELLE 0.3 -0.5 0.8", (1.2, -2., 3.2)),
+    ("UNIFORME", "F_HAUT UNIFORME 0.3 -0.5 0.8", (0.3, -0.5, 0.8)),
+    ("PRESSION", "F_HAUT PRESSION 0.6", (0., 0., -0.6)),
+    ("PRESSDIR", "F_HAUT PRESSDIR 0.3 -0.5 0.8", (0.3, -0.5, 0.8)),
+    # free surface z = 3, rho g = 1: the top face is 2 below it
+    ("PHYDRO", "F_HAUT PHYDRO 0. 0. 1. 0. 0. 3. 1.", (0., 0., -2.)),
+    ("LINEIQUE", "A_BORD LINEIQUE 0.3 -0.5 0.8", (0.3, -0.5, 0.8)),
+    ("VOLUMIQUE", "E_TOUT VOLUMIQUE 0.3 -0.5 0.8", (0.3, -0.5, 0.8)),
+    ("TORSEUR_PONCT", "N_HAUT TORSEUR_PONCT Re= 0.3 -0.5 0.8 Mo= 0. 0. 0. centre_= 0.5 0.5 1.",
+     (0.3, -0.5, 0.8)),
+)
+
+REFS = " N_HAUT 5 6 7 8\n F_HAUT 1 4\n A_BORD 1 1\n E_TOUT 1\n"
+CVISU = ("debut_fichier_commande_visu\ndebut_visualisation_Gmsh\n debut_isovaleur_Gmsh\n  actif 1\n  1\n"
+         "  debut_tableau_ddl_aux_noeuds V1 V2 V3 fin_tableau_ddl_aux_noeuds\n"
+         "  debut_tableau_choix_var_ddl_aux_noeuds 1 1 1 fin_tableau_choix_var_ddl_aux_noeuds\n"
+         " fin_isovaleur_Gmsh\nfin_visualisation_Gmsh\nfin_fichier_commande_visu\n")
+
+
+def integrale(courbe):
+    return sum((y0 + y1) / 2 * (x1 - x0) for (x0, y0), (x1, y1) in zip(courbe, courbe[1:]))
+
+
+def info(type_calcul, charge, courbe, sauvegarde=0, restart=0):
+    points = "".join("      Coordonnee dim= 2 %r %r\n" % p for p in courbe)
+    return ("dimension 3\nTYPE_DE_CALCUL\n" + type_calcul + kv.hexaedre("CUBE", 1, REFS)
+            + "les_courbes_1D\n  c COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n" + points
+            + "    Fin_des_coordonnees_des_points\n"
+            "choix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT ISOELAS\n    %r 0.3\n"
+            "masse_volumique\n  E_TOUT %r\ncharges\n  %s COURBE_CHARGE: c\n" % (YOUNG, MASSE, charge)
+            + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION %r\n"
+              "  NORME Residu\n  SAUVEGARDE %d\n" % (DT, DT, TFIN, PRECISION, sauvegarde)
+            + ("  RESTART %d\n" % restart if restart else "")
+            + "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def vitesses(rep):
+    """{node: (v1, v2, v3)} at the last step of the Gmsh views."""
+    v = [kv.vue_gmsh(os.path.join(rep, "r_Gmsh", "r_%s_ddl_noe_Gmsh.pos" % c), c) for c in ("V1", "V2", "V3")]
+    return {n: tuple(v[d][n] for d in range(3)) for n in v[0]}
+
+
+def lance(exe, ech, rep, nom, texte):
+    kv.ecrit(os.path.join(rep, "r.info"), texte)
+    kv.ecrit(os.path.join(rep, "r.CVisu"), CVISU)
+    code, sortie = kv.lance(exe, rep, "r")
+    if not ech.verifie(code == 0 and not kv.rapport_sanitizer(sortie),
+                       "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        return None
+    if not ech.verifie(">>>> temps fin (%g) atteint" % TFIN in sortie, "%s: temps fin non atteint" % nom):
+        return None
+    return vitesses(rep)
+
+
+def quantite_de_mouvement(v):
+    return tuple(MASSE / 8 * sum(x[d] for x in v.values()) for d in range(3))
+
+
+def verifie_impulsion(ech, nom, v, force, courbe):
+    p = quantite_de_mouvement(v)
+    i = tuple(f * integrale(courbe) for f in force)
+    echelle = max(abs(f) for f in force)
+    # the loads that follow the body's area, volume or faces change with its strains and
+    # rotations, of the order of F / E; each step may leave its residual unbalanced
+    tolerance = 10 * echelle / YOUNG * abs(integrale(courbe)) * echelle + (TFIN / DT) * PRECISION * DT
+    ech.verifie(all(abs(a - b) <= tolerance for a, b in zip(p, i)),
+                "%s: quantite de mouvement %s, impulsion %s" % (nom, p, i))
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    lignes = [(s, t, c, COURBE_CHARGEE) for s, t in SCHEMAS for c in CHARGES]
+    lignes += [(s, t, c, COURBE_NULLE_AU_DEBUT) for s, t in SCHEMAS if s == "HHT" for c in CHARGES]
+    for schema, type_calcul, (genre, charge, force), courbe in lignes:
+        nom = "%s, %s, %s" % (schema, genre, "premier pas charge" if courbe is COURBE_CHARGEE else
+                               "premier pas sans charge")
+        v = lance(exe, ech, kv.dossier("impulsion"), nom, info(type_calcul, charge, courbe))
+        if v is not None:
+            verifie_impulsion(ech, nom, v, force, courbe)
+
+    # HHT restarted at step 1, and under combiner, against the straight run
+    hht = dict(SCHEMAS)["HHT"]
+    genre, charge, force = CHARGES[0]
+    rep = kv.dossier("impulsion_hht")
+    droit = lance(exe, ech, rep, "HHT droit", info(hht, charge, COURBE_CHARGEE, sauvegarde=1))
+    if droit is None:
+        ech.fin()
+    echelle = max(abs(x) for n in droit for x in droit[n])
+    variantes = [("HHT repris au pas 1", rep, info(hht, charge, COURBE_CHARGEE, sauvegarde=1, restart=1)),
+                 ("HHT sous combiner", kv.dossier("impulsion_combiner"),
+                  info("combiner\n  liste_algorithmes_a_combiner_\n  dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n"
+                       "    hht= -0.1\n  fin_liste_algorithmes_a_combiner_\n", charge, COURBE_CHARGEE))]
+    for nom, rep_v, texte in variantes:
+        v = lance(exe, ech, rep_v, nom, texte)
+        if v is None:
+            continue
+        verifie_impulsion(ech, nom, v, force, COURBE_CHARGEE)
+        ecart = max(abs(a - b) for n in droit for a, b in zip(droit[n], v[n]))
+        ech.verifie(ecart <= 1e-10 * echelle, "%s: vitesses a %g du calcul droit (echelle %g)" % (nom, ecart, echelle))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,266 @@
+"""The laws inside the wrappers and the 2D laws against the 3D law on a block, as one table.
+
+Every row takes a law along a path of strain along x: loading to e, unloading and reverse
+loading to -e, loading again to e/2 (t = 0, 1, 2, 3), in twelve increments, the other
+directions free of stress (or held). The reference is a hexahedron of the 3D law under the
+same kinematics:
+- uniaxial stress (y and z free): for LOI_CONTRAINTES_PLANES (a membrane, y free, sigma33
+  solved to zero at the point), LOI_CONTRAINTES_PLANES_DOUBLE (a bar, sigma22 = sigma33 = 0
+  solved at the point) and the plane-stress laws (_C) on a membrane and on a plane element;
+- plane strain (y free, z held on both faces): for LOI_DEFORMATIONS_PLANES (a membrane) and
+  the plane-strain laws (_D) on a plane element.
+Each one is a homogeneous state, so that the element's sigma11 is the block's at every
+increment. It is compared at every increment with the block's, to 1e-8 of the largest
+|sigma11| of the block's path: the wrappers solve their free stresses to 1e-9 of the row's
+stress scale S (E e, or the law's own), the global equilibrium is solved to 1e-10, and the
+law's steps are the same; what the checks would see beyond that is a wrong 3D picture of the
+point (the volume at t, the working quantities of the inner law, the thickness rate of a 2D
+law...). Each wrapper row is run a second time with its tolerance 100 times tighter, which
+must come as close (a tighter tolerance never moves away from the block).
+"""
+import concurrent.futures
+import os
+import re
+
+import kvcases as kv
+
+COTE = 10.
+PAS, FIN = 0.25, 3.
+NB_PAS = int(round(FIN / PAS))
+TOL_CHEMIN = 1e-8
+FRACTION_TOL_ENVELOPPE = 1e-9  # of the row's stress scale S
+SERRAGE = 100.
+
+CP = "LOI_CONTRAINTES_PLANES"
+CP2 = "LOI_CONTRAINTES_PLANES_DOUBLE"
+DP = "LOI_DEFORMATIONS_PLANES"
+
+CVISU = """debut_fichier_commande_visu
+debut_visualisation_Gmsh
+ debut_maillage_initial
+  actif 1
+  visualisation_references_sur_les_maillages_ 0
+ fin_maillage_initial
+ debut_isovaleur_Gmsh
+  actif 1
+  1
+  debut_tableau_ddl_aux_elements SIG11 fin_tableau_ddl_aux_elements
+ fin_isovaleur_Gmsh
+fin_visualisation_Gmsh
+fin_fichier_commande_visu
+"""
+
+COURBES = """  f_un COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 1.
+      Coordonnee dim= 2 1. 1.
+    Fin_des_coordonnees_des_points
+  ecr COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 150.
+      Coordonnee dim= 2 1. 2250.
+    Fin_des_coordonnees_des_points
+"""
+
+ELA = "  ELA ISOELAS\n    210000. 0.3\n"
+
+# (row, the 3D law's entry, strain amplitude e, stress scale S)
+LOIS_3D = [
+    ("ISOELAS", "ISOELAS\n  210000. 0.3\n", 1e-3, 210.),
+    ("HYPO_ELAS3D", "HYPO_ELAS3D\n  Kc= 525000. mu= 161538.46\n  fin_loi_HYPO_ELAS3D\n", 1e-3, 210.),
+    ("ISO_ELAS_ESPO3D", "ISO_ELAS_ESPO3D\n  E= 210000. nu= 0.3\n  f_coefficient f_un\n", 1e-3, 210.),
+    ("MAXWELL3D", "MAXWELL3D\n  E= 210000. nu= 0.3 mu= 100000.\n  fin_coeff_MAXWELL3D\n", 1e-3, 210.),
+    ("MAXWELL3D mu_p", "MAXWELL3D\n  E= 210000. nu= 0.3 mu= 100000. mu_p= 50000.\n  fin_coeff_MAXWELL3D\n",
+     1e-3, 210.),
+    ("TRELOAR", "TRELOAR\n  160000. 150.\n", 2e-2, 9.),
+    ("MOONEY_RIVLIN_3D", "MOONEY_RIVLIN_3D\n  C01= 0.0167  C10= 0.145  K= 100\n", 5e-2, 0.1),
+    ("HART_SMITH3D", "HART_SMITH3D\n  C1= 1.    C2= 0.145  C3= 1.e-4  K= 100\n", 2e-2, 0.1),
+    ("POLY_HYPER3D", "POLY_HYPER3D\n  degre_maxi= 2 C01= 0.0167 C10= 0.145 C02= 0.0167 C11= 0.145 C20= 0.0167"
+     "  K= 100\n", 5e-2, 0.1),
+    ("ISOHYPER3DORGEAS1", "ISOHYPER3DORGEAS1\n  160000 150 17000 220 17000 0.002 0.004 0.01\n", 1e-3, 150.),
+    ("ISOHYPER3DORGEAS2", "ISOHYPER3DORGEAS2\n  160000 150 17000 220 17000 0.002 0.004 0.01\n", 1e-3, 150.),
+    ("ISOHYPER3DFAVIER3", "ISOHYPER3DFAVIER3\n  160000 150 17000 220\n", 1e-3, 150.),
+    ("ISOHYPERBULK3 + ISOELAS deviatorique", "LOI_ADDITIVE_EN_SIGMA\nISOHYPERBULK3\n  160000\n"
+     "ISOELAS\n  210000. 0.3 seule_deviatorique\nfin_liste_lois_elementaires\n", 1e-3, 210.),
+    ("HYSTERESIS_3D + ISOELAS spherique", "LOI_ADDITIVE_EN_SIGMA\nHYSTERESIS_3D\n"
+     "  np= 1. mu= 100000. Qzero= 20.\n"
+     "ISOELAS\n  260000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 1e-3, 20.),
+    ("HYSTERESIS_BULK + ISOELAS deviatorique", "LOI_ADDITIVE_EN_SIGMA\nHYSTERESIS_BULK\n"
+     "  np= 1. mu= 50000. Qzero= 300.\nISOELAS\n  210000. 0.3 seule_deviatorique\nfin_liste_lois_elementaires\n",
+     1e-3, 210.),
+    ("LOI_DES_MELANGES_EN_SIGMA par def_equivalente", "LOI_DES_MELANGES_EN_SIGMA\n"
+     "  grandeur_proportion= def_equivalente type_melange= 2 valeur_aux_noeuds= 0 avec_fonction_proportion_\n"
+     "  fonction_prop= COURBEPOLYNOMIALE\n  debut_coef= 0.25 100. fin_coef\n"
+     "ISOELAS\n  210000. 0.3\nISOELAS\n  70000. 0.3\nfin_liste_lois_elementaires\n", 1e-3, 210.),
+    ("LOI_ADDITIVE_EN_SIGMA", "LOI_ADDITIVE_EN_SIGMA\nISOELAS\n  140000. 0.3\nISOELAS\n  70000. 0.25\n"
+     "fin_liste_lois_elementaires\n", 1e-3, 210.),
+    ("LOI_VIA_UMAT interne", "LOI_VIA_UMAT\n  nom_de_la_loi= ELA  categorie= CAT_MECANIQUE  dim_loi= 3\n"
+     "  utilisation_umat_interne\n  fin_loi_Umat\n", 1e-3, 210.),
+]
+
+# (row, the 2D law's entry, its 3D twin (a row of LOIS_3D), the kinematics, the elements)
+LOIS_2D = [
+    ("ISOELAS2D_C", "ISOELAS2D_C\n  210000. 0.3\n", "ISOELAS", "cp", ("membrane", "plan")),
+    ("ISOELAS2D_D", "ISOELAS2D_D\n  210000. 0.3\n", "ISOELAS", "dp", ("plan",)),
+    ("HYPO_ELAS2D_C", "HYPO_ELAS2D_C\n  Kc= 525000. mu= 161538.46\n  fin_loi_HYPO_ELAS2D_C\n", "HYPO_ELAS3D", "cp",
+     ("membrane", "plan")),
+    ("MAXWELL2D_C", "MAXWELL2D_C\n  E= 210000. nu= 0.3 mu= 100000.\n  fin_coeff_MAXWELL2D_C\n", "MAXWELL3D", "cp",
+     ("membrane", "plan")),
+    ("MAXWELL2D_C mu_p", "MAXWELL2D_C\n  E= 210000. nu= 0.3 mu= 100000. mu_p= 50000.\n  fin_coeff_MAXWELL2D_C\n",
+     "MAXWELL3D mu_p", "cp", ("membrane", "plan")),
+    ("MAXWELL2D_D", "MAXWELL2D_D\n  E= 210000. nu= 0.3 mu= 100000. mu_p= 50000.\n  fin_coeff_MAXWELL2D_D\n",
+     "MAXWELL3D mu_p", "dp", ("plan",)),
+]
+
+# the wrappers, the kinematics of their reference, their elements
+ENVELOPPES = [(CP, "cp", "membrane"), (CP2, "cp", "barre"), (DP, "dp", "membrane")]
+
+
+def indente(texte, n):
+    return "".join(" " * n + l + "\n" for l in texte.splitlines())
+
+
+def entree_enveloppe(enveloppe, loi, tolerance):
+    """The material MAT: the wrapper over the law's entry."""
+    if enveloppe == DP:
+        return "  MAT %s\n" % DP + indente(loi, 4) + "    fin_loi_deformation_plane\n"
+    fin = "fin_loi_contrainte_plane" if enveloppe == CP else "fin_loi_contrainte_plane_double"
+    return ("  MAT %s\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
+            "      nb_iteration_maxi_ 40  nb_dichotomie_maxi_ 8\n"
+            "      tolerance_residu_ %r  tolerance_residu_rel_ 0.\n"
+            "    fin_parametres_reglage_Algo_Newton_\n" % (enveloppe, tolerance)
+            + indente(loi, 4) + "  %s\n" % fin)
+
+
+def maillage(genre):
+    """(mesh text, element data, supports) of one element of side COTE; x = COTE driven."""
+    if genre in ("bloc_cp", "bloc_dp"):
+        texte = kv.BLOC_HEXAEDRE + " N_ZL 5 6 7 8\n E_B 1\n"
+        blocages = "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n" + ("  N_ZL UZ\n" if genre == "bloc_dp" else "")
+        return texte, "", blocages
+    if genre == "barre":
+        texte = ("nom_maillage B\nnoeuds\n  2 NOEUDS\n  1 0. 0. 0.\n  2 %r 0. 0.\nelements\n  1 ELEMENTS\n"
+                 "  1 POUT BIE1 1 2\n N_X0 1\n N_XL 2\n N_TOUS 1 2\n E_B 1\n" % COTE)
+        return texte, "sections\n  E_B 1.\n", "  N_X0 UX\n  N_TOUS UY UZ\n"
+    plan = genre == "plan"
+    z = "" if plan else " 0."
+    texte = ("nom_maillage P\nnoeuds\n  4 NOEUDS\n  1 0. 0.%s\n  2 %r 0.%s\n  3 %r %r%s\n  4 0. %r%s\n"
+             "elements\n  1 ELEMENTS\n  1 QUADRANGLE LINEAIRE 1 2 3 4\n"
+             " N_X0 1 4\n N_XL 2 3\n N_Y0 1 2\n N_TOUS 1 2 3 4\n E_B 1\n" % (z, COTE, z, COTE, COTE, z, COTE, z))
+    return texte, "epaisseurs\n  E_B 1.\n", "  N_X0 UX\n  N_Y0 UY\n" + ("" if plan else "  N_TOUS UZ\n")
+
+
+def calcule(exe, nom, genre, materiau, e):
+    """One run: (steps [(t, sigma11)], or None, and the failure's text)."""
+    rep = kv.dossier("enveloppes_" + re.sub(r"\W+", "_", nom) + "_" + genre)
+    texte_maillage, donnees, blocages = maillage(genre)
+    courbe = ("les_courbes_1D\n  C_x COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+              "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 1. %r\n      Coordonnee dim= 2 2. %r\n"
+              "      Coordonnee dim= 2 3. %r\n    Fin_des_coordonnees_des_points\n" % (e, -e, e / 2.) + COURBES)
+    texte = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n" % (2 if genre == "plan" else 3) + texte_maillage
+             + courbe + "choix_materiaux\n  E_B MAT\nmateriaux\n" + materiau
+             + "masse_volumique\n  E_B 1.e-9\n" + donnees + "blocages\n" + blocages
+             + "  N_XL 'UX= COURBE_CHARGE: C_x ECHELLE: %r'\n" % COTE
+             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 40\n  PRECISION 1e-10\n"
+               "  SAUVEGARDE 0\npara_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
+               "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
+               "resultats\n  COPIE 0\n_fin_point_info_\n" % (PAS, PAS, FIN))
+    kv.ecrit(os.path.join(rep, "m.info"), texte)
+    kv.ecrit(os.path.join(rep, "m.CVisu"), CVISU)
+    code, sortie = kv.lance(exe, rep, "m")
+    if kv.rapport_sanitizer(sortie):
+        return None, "rapport du sanitizer\n" + sortie
+    if code != 0:
+        return None, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))
+    if kv.increments(sortie) != list(range(1, NB_PAS + 1)):
+        return None, "increments %s au lieu de 1 a %d" % (kv.increments(sortie), NB_PAS)
+    with open(os.path.join(rep, "m_Gmsh", "m_SIG11_pti_Gmsh.pos")) as f:
+        vues = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"SIG11"\s*\n\s*1\s*\n\s*(\S+)\s*\n(.*?)\$EndNodeData',
+                          f.read(), re.S)
+    pas = []
+    for temps, bloc in vues:
+        lignes = bloc.strip().splitlines()
+        valeurs = [float(l.split()[1]) for l in lignes[1 + int(lignes[0]):]]
+        if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(1., max(abs(v) for v in valeurs)):
+            return None, "t = %s: champ non homogene %s" % (temps, valeurs)
+        pas.append((float(temps), valeurs[0]))
+    if len(pas) != NB_PAS:
+        return None, "%d pas dans la vue SIG11 au lieu de %d" % (len(pas), NB_PAS)
+    return pas, ""
+
+
+def compare(ech, cas, pas, ref):
+    """Every step of pas against the reference's, within TOL_CHEMIN of its largest |sigma11|."""
+    grand = max(abs(s) for _, s in ref)
+    ecart = max(abs(s - r) for (_, s), (_, r) in zip(pas, ref)) / grand
+    pire = max(range(len(ref)), key=lambda i: abs(pas[i][1] - ref[i][1]))
+    print("%-72s ecart %.2e du plus grand %.6g (pire a t = %g: %.10g, bloc %.10g)"
+          % (cas, ecart, grand, ref[pire][0], pas[pire][1], ref[pire][1]))
+    ech.verifie(ecart <= TOL_CHEMIN, "%s: ecart %.2e du plus grand |sigma11| du bloc (t = %g: %.10g au lieu de %.10g)"
+                % (cas, ecart, ref[pire][0], pas[pire][1], ref[pire][1]))
+    return ecart
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    lois = {nom: (loi, e, S) for nom, loi, e, S in LOIS_3D}
+    travaux = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        def soumet(cle, nom, genre, materiau, e):
+            travaux[cle] = pool.submit(calcule, exe, nom, genre, materiau, e)
+
+        for nom, (loi, e, S) in lois.items():
+            ela = ELA if "nom_de_la_loi= ELA" in loi else ""
+            for genre in ("bloc_cp", "bloc_dp"):
+                soumet((nom, genre), nom, genre, "  MAT " + loi.split("\n", 1)[0] + "\n"
+                       + indente(loi.split("\n", 1)[1], 4) + ela, e)
+            for enveloppe, _, genre in ENVELOPPES:
+                for serre in (False, True):
+                    if serre and enveloppe == DP:
+                        continue  # nothing is solved for
+                    tol = FRACTION_TOL_ENVELOPPE * S / (SERRAGE if serre else 1.)
+                    soumet((nom, enveloppe, serre), nom + (" serre" if serre else ""), genre,
+                           entree_enveloppe(enveloppe, loi, tol) + ela, e)
+        for nom, loi, jumelle, cinematique, genres in LOIS_2D:
+            for genre in genres:
+                soumet((nom, genre), nom, genre, "  MAT " + loi.split("\n", 1)[0] + "\n"
+                       + indente(loi.split("\n", 1)[1], 4), lois[jumelle][1])
+    resultats = {cle: t.result() for cle, t in travaux.items()}
+
+    def ref(nom, cinematique):
+        pas, erreur = resultats[(nom, "bloc_" + cinematique)]
+        ech.verifie(pas is not None, "%s, bloc (%s): %s" % (nom, cinematique, erreur))
+        return pas
+
+    for nom, _ in lois.items():
+        for enveloppe, cinematique, genre in ENVELOPPES:
+            reference = ref(nom, cinematique)
+            if reference is None:
+                continue
+            ecarts = []
+            for serre in (False, True):
+                if serre and enveloppe == DP:
+                    continue
+                cas = "%s sur %s%s" % (enveloppe, nom, ", tolerance / %g" % SERRAGE if serre else "")
+                pas, erreur = resultats[(nom, enveloppe, serre)]
+                if ech.verifie(pas is not None, "%s: %s" % (cas, erreur)):
+                    ecarts.append(compare(ech, cas, pas, reference))
+            if len(ecarts) == 2:
+                # a tighter tolerance comes as close, up to the rounding of the comparison
+                ech.verifie(ecarts[1] <= ecarts[0] + 1e-11, "%s sur %s: la tolerance serree s'eloigne du bloc "
+                            "(%.2e au lieu de %.2e)" % (enveloppe, nom, ecarts[1], ecarts[0]))
+    for nom, _, jumelle, cinematique, genres in LOIS_2D:
+        reference = ref(jumelle, cinematique)
+        if reference is None:
+            continue
+        for genre in genres:
+            cas = "%s (%s) contre %s" % (nom, genre, jumelle)
+            pas, erreur = resultats[(nom, genre)]
+            if ech.verifie(pas is not None, "%s: %s" % (cas, erreur)):
+                compare(ech, cas, pas, reference)
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()

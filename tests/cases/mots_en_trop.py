@@ -1,0 +1,236 @@
+"""Records that end with a word too many, or whose values mean nothing, refused while the
+command file is read: each run stops with exit code 1 before any increment, names the
+record's word or value, the file and the line of the record, and leaves no .reac; the same
+record without the fault runs to its end with exit code 0.
+
+  - a word after the value of a parameter of each section of the algorithm's parameters
+    (system, step control, dynamics, display, contact, energies, geometric calculations),
+    a value alone or after a list closed by its end word;
+  - a word after fin_list_refs_associe_ (or after the time window of that record), after
+    stricte_egalite_, after fin_list_coefficients_ of a linear condition;
+  - a linear condition whose window TEMPS_MINI= < t <= TEMPS_MAXI= holds at no time
+    (TEMPS_MINI= absent stands for 0), in statics and in Newmark;
+  - fusion_noeuds_proches_ with a word, a negative or an infinite distance, or a word after it;
+  - CONTACT_TYPE that is not a whole number;
+  - a word after the record of each element datum that holds no value of its own (the
+    variation of section of a bar, the hourglass control and the frame of anisotropy of a
+    cube, the transverse stabilisation of a membrane, the integrals and the statistics),
+    on the first record of its list or on a later one.
+"""
+import concurrent.futures
+import os
+
+import coefficients_refuses as cf
+import conditions_refusees as cr
+import kvcases as kv
+
+# the cube of conditions_refusees, a linear condition tying UX of node 5 to that of node 6
+CONDITION = ("condition_limite_lineaire_\n  N_5 enu= UX\n    refs_associe= N_6 fin_list_refs_associe_\n"
+             "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n")
+STRICTE = "condition_limite_lineaire_\n  N_5 enu= UX\n    refs_associe= N_6 fin_list_refs_associe_\n    stricte_egalite_\n"
+REFS = "    refs_associe= N_6 fin_list_refs_associe_"
+# a record 2 holding only the scale: UZ of the top nodes held at 0
+ECHELLE = ("condition_limite_lineaire_\n  N_HAUT enu= UX\n    ECHELLE: 1.\n"
+           "    val_condi_lineaire= 0. coefficients= 0 0 1 fin_list_coefficients_\n")
+COEFS = "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_"
+
+
+# Newmark's trapezoidal rule over two steps
+NEWMARK = cr.STATIQUE.replace("non_dynamique\n", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  beta_et_gamma= 0.25 0.5\n").replace(
+    "  DELTAt 1.\n  TEMPSFIN 1.\n", "  DELTAt 1.e-5\n  TEMPSFIN 2.e-5\n").replace("  PRECISION 1.e-7\n", "  ITERATIONS 20\n  PRECISION 1.e-3\n")
+
+
+def cube(calcul="statique", apres_blocages="", sections="", apres_maillage=""):
+    texte = NEWMARK if calcul == "newmark" else cr.STATIQUE
+    texte = texte.replace("< cube.kor\n", "< cube.kor\n" + apres_maillage, 1)
+    texte = texte.replace("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\n" + apres_blocages, 1)
+    return texte.replace("resultats\n", sections + "resultats\n", 1)
+
+
+def section(nom, record):
+    return "%s\n  %s\n" % (nom, record)
+
+
+# one mesh, a contact zone on it and CONTACT_TYPE as given: no slave mesh is declared
+ZONE = "zone_contact\n  N_HAUT F_FACE\n"
+
+
+def zone_seule(record):
+    return cube(sections=section("para_contact", record)).replace("charges\n", ZONE + "charges\n", 1)
+
+
+LIGNE_ZONE = zone_seule("CONTACT_TYPE 2").splitlines().index("  N_HAUT F_FACE") + 1
+
+
+# (name, base "cube" or "contact", calculation, command file text builder from the record,
+# the sound record, the faulty record, words of the message)
+def para(nom, sain, mot="zzz"):
+    return (nom + " " + sain.split()[0], "cube", "statique", lambda r: cube(sections=section(nom, r)),
+            sain, sain + " " + mot, ['le mot "%s" est en trop' % mot, sain.split()[0]])
+
+
+CAS = [
+    para("para_syteme_lineaire", "TYPE_MATRICE BANDE_SYMETRIQUE"),
+    para("para_syteme_lineaire", "TOLERANCE 1.e-12"),
+    para("para_syteme_lineaire", "TOLERANCE_S_SECONDAIRE_S_ 1.e-10 FIN_TOLERANCE_SECONDAIRES_"),
+    para("para_pilotage_equi_global", "FACTEUR_DIMINUTION 2."),
+    para("para_pilotage_equi_global", "TYPE_DE_PILOTAGE PILOTAGE_BASIQUE"),
+    para("para_dedies_dynamique", "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX"),
+    para("para_dedies_dynamique", "VISCOSITE_ARTIFICIELLE 0.01", "0.02"),
+    para("para_affichage", "FREQUENCE_AFFICHAGE_INCREMENT 1"),
+    para("para_affichage", "NB_CHIFFRE_POUR_DOUBLE_CALCUL 17"),
+    para("para_energie", "NB_INCR_CAL_ENERG 1"),
+    para("para_calculs_geometriques", "POINT_INTERNE_NB_EXTERNE 3"),
+    # a value or a keyword that the section does not know, a value out of its range
+    *[(nom, "cube", "statique", lambda r, s=sec: cube(sections=section(s, r)), sain, faux, mots)
+      for nom, sec, sain, faux, mots in [
+          ("masse inconnue", "para_dedies_dynamique", "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX",
+           "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_EF",
+           ['TYPE_CALCUL_MATRICE_MASSE : type de matrice de masse inconnu, mot lu : "MASSE_DIAG_EF"']),
+          ("masse inconnue et mot en trop", "para_dedies_dynamique", "TYPE_CALCUL_MATRICE_MASSE MASSE_CONSISTANTE",
+           "TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_EF zzz", ['mot lu : "MASSE_DIAG_EF"']),
+          ("mot cle inconnu de para_dedies_dynamique", "para_dedies_dynamique", "VISCOSITE_ARTIFICIELLE 0.01",
+           "VISCOSITE_ARTIFICIEL 0.01", ["pour les donnees lie à la dynamique, nom lu : VISCOSITE_ARTIFICIEL"]),
+          ("mot cle inconnu de para_affichage", "para_affichage", "FREQUENCE_AFFICHAGE_INCREMENT 1",
+           "FREQUENCE_AFICHAGE 1", ["FREQUENCE_AFICHAGE"]),
+          ("FACTEUR_DIMINUTION 0.5", "para_pilotage_equi_global", "FACTEUR_DIMINUTION 2.", "FACTEUR_DIMINUTION 0.5",
+           ["doit etre strictement superieur a 1, valeur lue : 0.5"]),
+          ("TYPE_MATRICE inconnu", "para_syteme_lineaire", "TYPE_MATRICE BANDE_SYMETRIQUE",
+           "TYPE_MATRICE BANDE_SYMETRIQ", ['nom de matrice inconnu, mot lu : "BANDE_SYMETRIQ"']),
+          ("liste sans fin", "para_syteme_lineaire", "TOLERANCE_S_SECONDAIRE_S_ 1.e-10 FIN_TOLERANCE_SECONDAIRES_",
+           "TOLERANCE_S_SECONDAIRE_S_ 1.e-10", ["le mot de fin FIN_TOLERANCE_SECONDAIRES_ manque"]),
+      ]],
+    # a contact zone in a file of one mesh: CONTACT_TYPE and the zone are named
+    ("zone de contact sans maillage esclave", "cube", "statique", zone_seule, "CONTACT_TYPE 0", "CONTACT_TYPE 2",
+     ["il n'y a pas de maillage disponible pour le contact", "CONTACT_TYPE 2 lu au",
+      "zone de contact lue dans le fichier cube.info ligne %d" % LIGNE_ZONE]),
+    ("para_contact CONTACT_TYPE", "contact", "statique", None, "CONTACT_TYPE 2", "CONTACT_TYPE 2 zzz",
+     ['le mot "zzz" est en trop', "CONTACT_TYPE"]),
+    ("para_contact PENALISATION_PENETRATION", "contact", "statique", None,
+     "CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.", "CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100. zzz",
+     ['le mot "zzz" est en trop', "PENALISATION_PENETRATION"]),
+    *[("CONTACT_TYPE %s" % v, "contact", "statique", None, "CONTACT_TYPE 2", "CONTACT_TYPE %s" % v,
+       ["type de contact inconnu, valeur lue : %s" % v]) for v in ("1.5", "-0.5")],
+    # linear conditions, in statics and in Newmark
+    *[("condition %s %s" % (quoi, calcul), "cube", calcul, lambda r, c=calcul, b=base, a=avant: cube(c, b.replace(a, r)),
+       avant.strip(), apres.strip(), mots)
+      for calcul in ("statique", "newmark")
+      for quoi, base, avant, apres, mots in [
+          ("mot apres fin_list_refs_associe_", CONDITION, REFS, REFS + " zzz",
+           ['le mot "zzz" est en trop apres fin_list_refs_associe_']),
+          ("mot apres la fenetre", CONDITION, REFS, REFS + " TEMPS_MINI= 0. TEMPS_MAXI= 1. zzz",
+           ['le mot "zzz" est en trop apres fin_list_refs_associe_']),
+          ("mot apres stricte_egalite_", STRICTE, "    stricte_egalite_", "    stricte_egalite_ zzz",
+           ['le mot "zzz" est en trop apres stricte_egalite_']),
+          ("valeur avant stricte_egalite_", STRICTE, "    stricte_egalite_",
+           "    val_condi_lineaire= 0. stricte_egalite_", ["on attendait stricte_egalite_", "val_condi_lineaire="]),
+          ("mot apres fin_list_coefficients_", CONDITION, COEFS, COEFS + " zzz",
+           ['le mot "zzz" est en trop apres fin_list_coefficients_']),
+          ("fenetre 0.5 0.5", CONDITION, REFS, REFS + " TEMPS_MINI= 0.5 TEMPS_MAXI= 0.5",
+           ["TEMPS_MINI= 0.5 n'est pas inferieur a TEMPS_MAXI= 0.5", "n'agirait a aucun temps", "N_5"]),
+          ("fenetre 1 0.5", CONDITION, REFS, REFS + " TEMPS_MINI= 1. TEMPS_MAXI= 0.5",
+           ["TEMPS_MINI= 1 n'est pas inferieur a TEMPS_MAXI= 0.5", "n'agirait a aucun temps"]),
+          ("fenetre sans debut", STRICTE, REFS, REFS + " TEMPS_MAXI= 0.",
+           ["TEMPS_MINI= 0 n'est pas inferieur a TEMPS_MAXI= 0", "n'agirait a aucun temps"]),
+          # record 2 of the scale alone, or with the window in any order
+          ("mot apres ECHELLE:", ECHELLE, "    ECHELLE: 1.", "    ECHELLE: 1. zzz",
+           ["on attendait val_condi_lineaire= , et on a lue: zzz"]),
+          ("fenetre 0.5 0.5 puis ECHELLE:", ECHELLE, "    ECHELLE: 1.", "    TEMPS_MINI= 0.5 TEMPS_MAXI= 0.5 ECHELLE: 1.",
+           ["TEMPS_MINI= 0.5 n'est pas inferieur a TEMPS_MAXI= 0.5", "n'agirait a aucun temps", "N_HAUT"]),
+          ("ECHELLE: deux fois", ECHELLE, "    ECHELLE: 1.", "    ECHELLE: 1. TEMPS_MAXI= 1. ECHELLE: 2.",
+           ["le mot cle ECHELLE: est donne deux fois"]),
+          ("ECHELLE: sans reel", ECHELLE, "    ECHELLE: 1.", "    ECHELLE: un",
+           ["on attendait un reel pour ECHELLE: et on a lue: un"]),
+      ]],
+    # the merging distance
+    *[("fusion_noeuds_proches_ %s" % d, "cube", "statique", lambda r: cube(apres_maillage=r + "\n"),
+       "fusion_noeuds_proches_ 1.e-6", "fusion_noeuds_proches_ %s" % d, mots)
+      for d, mots in [
+          ("abc", ['erreur en lecture de fusion_noeuds_proches_', 'valeur lue : "abc"']),
+          ("-1.", ['erreur en lecture de fusion_noeuds_proches_', 'valeur lue : "-1."']),
+          ("inf", ['erreur en lecture de fusion_noeuds_proches_', 'valeur lue : "inf"']),
+          ("1.e-6x", ['valeur lue : "1.e-6x"']),
+          ("1.e-6 zzz", ['fusion_noeuds_proches_ : le mot "zzz" est en trop']),
+      ]],
+]
+# the element data, each on the fixture that uses it: (keyword, fixture, law, sound
+# record, another record of the list put before it, or None)
+ORTHO = cf.ORTHO % ("ORTHOELA3D", "20000", "0.2", "10000")
+ISOELAS = "ISOELAS\n    210000. 0.3"
+DONNEES = [
+    ("variation_section", cf.BARRE, "ISOELAS1D\n    210000. 0.3", "E_BARRE 0", None),
+    ("hourglass_gestion_", cf.CUBE, ISOELAS, "E_CUBE STABHOURGLASS_PAR_COMPORTEMENT MATIERE 0.01", None),
+    ("stabilisation_transvers_membrane_biel_", cf.MEMBRANE, cf.CP % "ISOELAS",
+     "E_PLAQUE STABMEMBRANE_BIEL_PREMIER_ITER une_valeur_numerique_ 0.1", None),
+    ("repere_anisotropie_", cf.CUBE, ORTHO, "E_CUBE repere1 orthonorme_ par_fonction_nD_ fonction_nD_ f_repere", None),
+    ("integrale_sur_volume_", cf.CUBE, ISOELAS, "E_CUBE un_ddl_etendu_ SIG11", "E_CUBE un_ddl_etendu_ SIG22"),
+    ("integrale_sur_vol_et_temps_", cf.CUBE, ISOELAS, "nom_mail= CUBE E_CUBE un_ddl_etendu_ SIG11",
+     "E_CUBE un_ddl_etendu_ SIG22"),
+    ("statistique_sur_RefNoeuds_", cf.CUBE, ISOELAS, "N_XL un_ddl_etendu_ X1", "N_X0 un_ddl_etendu_ X1"),
+    ("statistique_sur_RefNoeuds_et_temps_", cf.CUBE, ISOELAS, "N_XL un_ddl_etendu_ UX", "N_X0 un_ddl_etendu_ X1"),
+]
+CAS += [
+    ("%s, %s" % (mot, ou), "cube", "statique", lambda r, b=base, l=loi, m=mot: b % (l, "%s\n  %s\n" % (m, r)),
+     avant + sain, avant + sain + " zzz", ['le mot "zzz" n\'est pas lu', "section " + mot])
+    for mot, base, loi, sain, autre in DONNEES
+    for ou, avant in [("mot en trop", "")] + ([("mot en trop au second enregistrement", autre + "\n  ")] if autre else [])
+]
+# records that run as they are: no distance, or 0, merges nothing
+SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
+         ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),
+         ("condition dans une fenetre", cube(apres_blocages=CONDITION.replace(REFS, REFS + " TEMPS_MINI= 0. TEMPS_MAXI= 0.5"))),
+         *[("condition %s" % nom, cube(apres_blocages=CONDITION.replace(REFS, r)))
+           for nom, r in [("fenetre puis ECHELLE: et references", "    TEMPS_MAXI= 1. ECHELLE: 1. " + REFS.strip())]]]
+
+
+def texte_de(base, calcul, faire, record):
+    rep, racine, texte = cr.prepare("cube" if base == "cube" else "contact")
+    if base == "cube":
+        texte = faire(record)
+    else:
+        texte = texte.replace("  CONTACT_TYPE 2\n", "  " + record + "\n", 1)
+    return rep, racine, texte
+
+
+def un(exe, base, calcul, faire, record):
+    rep, racine, texte = texte_de(base, calcul, faire, record)
+    kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+    code, sortie = cr.lance(exe, rep, racine)
+    return rep, racine, texte, code, sortie
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        taches = [(r, pool.submit(un, exe, r[1], r[2], r[3], r[5]), pool.submit(un, exe, r[1], r[2], r[3], r[4]))
+                  for r in CAS]
+        for (nom, base, calcul, faire, sain, faux, mots), refus, bon in taches:
+            rep, racine, texte, code, sortie = refus.result()
+            fin = kv.fin_de_sortie(sortie, 20)
+            derniere = faux.splitlines()[-1]
+            ligne = [l.strip() for l in texte.splitlines()].index(derniere.strip()) + 1
+            lieu = "fichier %s.info ligne %d" % (racine, ligne)
+            print("%-60s code %s%s" % (nom, code, "" if lieu in sortie else " sans lieu"))
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, fin))
+            ech.verifie(code == 1, "%s: code de sortie %s\n%s" % (nom, code, fin))
+            ech.verifie("INCREMENT DE CHARGE" not in sortie and not os.path.exists(os.path.join(rep, racine + ".reac")),
+                        "%s: refuse apres le debut du calcul\n%s" % (nom, fin))
+            ech.verifie(lieu in sortie, "%s: le refus ne nomme pas %s\n%s" % (nom, lieu, fin))
+            for m in mots:
+                ech.verifie(m in sortie, "%s: le refus ne nomme pas %r\n%s" % (nom, m, fin))
+            code, sortie = bon.result()[3:]
+            ech.verifie(code == 0 and not kv.rapport_sanitizer(sortie),
+                        "%s, enregistrement sain: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+        for nom, texte in SAINS:
+            rep, racine, _ = cr.prepare("cube")
+            kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+            code, sortie = cr.lance(exe, rep, racine)
+            print("%-60s code %s" % (nom, code))
+            ech.verifie(code == 0 and not kv.rapport_sanitizer(sortie),
+                        "%s: code de sortie %s\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
