@@ -96,6 +96,9 @@ void ElContact::Ecri_base_info_ElContact(std::ostream& sort) const
   // increment takes the boundary normals from it before it advances
   if (esclave_place_apres_validation && noeud->ExisteCoord2())
     sort << " X_esclave_tdt= " << *noeud->Coord2() << " ";
+  // the box of the boundary as the element holds it (that of the search that made it or
+  // last moved it), which bounds the iterations of the path's intersection with it
+  sort << " boite_front= " << elfront->Encom_mini_FR() << " " << elfront->Encom_maxi_FR() << " ";
 }
 
 void ElContact::Lec_base_info_ElContact(std::istream& ent)
@@ -251,19 +254,37 @@ void ElContact::Lecture_etat_t(std::istream& ent)
   if (!ent)
     Enregistrement_abime("le point de contact de l'increment suivant", "?");
   esclave_place_apres_validation = false;
-  // absent from older records: the slave is then at t+dt where it is at t
-  const std::streampos apres_point = ent.tellg();
-  ent >> mot;
-  if (!ent || mot != "X_esclave_tdt=")
+  // absent from older records, each: the slave is then at t+dt where it is at t, and the
+  // box of the boundary is the one computed on the geometry read
+  for (;;)
   {
-    ent.clear();
-    ent.seekg(apres_point);
-    return;
+    const std::streampos avant = ent.tellg();
+    ent >> mot;
+    if (ent && mot == "X_esclave_tdt=")
+    {
+      Coordonnee X;
+      Lit_point(ent, X);
+      if (!ent || !noeud->ExisteCoord2() || X.Dimension() != noeud->Coord2()->Dimension())
+        Enregistrement_abime("la position a t+dt du noeud esclave", "?");
+      noeud->Change_coord2(X);
+      esclave_place_apres_validation = true;
+    }
+    else if (ent && mot == "boite_front=")
+    {
+      Coordonnee mini, maxi;
+      Lit_point(ent, mini);
+      Lit_point(ent, maxi);
+      if (!ent || mini.Dimension() != elfront->Encom_mini_FR().Dimension() ||
+          maxi.Dimension() != elfront->Encom_maxi_FR().Dimension())
+        Enregistrement_abime("la boite d'encombrement de la frontiere", "?");
+      elfront->Encom_mini_FR() = mini;
+      elfront->Encom_maxi_FR() = maxi;
+    }
+    else
+    {
+      ent.clear();
+      ent.seekg(avant);
+      return;
+    }
   }
-  Coordonnee X;
-  Lit_point(ent, X);
-  if (!ent || !noeud->ExisteCoord2() || X.Dimension() != noeud->Coord2()->Dimension())
-    Enregistrement_abime("la position a t+dt du noeud esclave", "?");
-  noeud->Change_coord2(X);
-  esclave_place_apres_validation = true;
 }

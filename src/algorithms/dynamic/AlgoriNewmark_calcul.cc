@@ -323,7 +323,10 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     if (lesMail->NbEsclave() != 0)
     {
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
-      bool nouveau_contact = lesContacts->Actualisation(0);
+      // the elements read hold the state the increment kept, followed already on its
+      // balanced positions: following them again would move their points by a rounding
+      // that the uninterrupted run does not make
+      bool nouveau_contact = false;
       Renumerote_avec_contact(true, lesMail, nouveau_contact, lesCondLim, lesRef, lesContacts,
                               charge->Temps_courant());
     }
