@@ -518,6 +518,8 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
   // past an outer edge of its face, a node that presses keeps its contact within the
   // margin of the face's box: the same margin, on the face's coordinates
   const double marge = std::max(pa.PointInternePrecThetaiInterne(), pa.Extra_boite_prelocalisation() - 1.);
+  const int type_contact = ElContact::Recup_et_mise_a_jour_type_contact();
+  const bool penalisation = type_contact == 2 || type_contact == 41 || type_contact == 42;
   for (int z = 1; z <= nz; ++z)
   {
     // the zone's own grid, over the boxes of the master elements at t+dt built here: the
@@ -591,8 +593,12 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || (P - M) * (G - M) <= 0.)
             continue;
           // outside the element, the node is inside the master only past an outer edge of
-          // the face, within its margin, no deeper than that margin on the face's size
-          if (interne < 1 && (B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
+          // the face, within its margin, no deeper than that margin on the face's size; a
+          // penalty element is not taken there: the node may have come back below the
+          // face's plane through the master's side, at a depth whose force no iteration
+          // balances, and the penalty's own search takes it once it is inside
+          if (interne < 1 &&
+              (penalisation || B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
             continue;
           // on the element's boundary only (a side shared with the next element, an outer
           // side), the node is inside the master when it is nearer the face than the centre

@@ -52,13 +52,13 @@ MODELES = ("deformations_planes", "axisymetrique", "3D")
 #  - Newmark along the slides: the iterations of a sliding step diverge and the step is cut
 #    down to 1e-7 (MAX_ESSAI_INCRE reached), with or without the check of the nodes inside;
 #    the axisymmetric penalty pressed in Newmark stalls likewise;
-#  - the penalty along "faces", "bord_et_retour" and "coin": a node that comes back into
-#    the base through its side, or slides past edges between faces, is taken at a depth of
-#    some 0.7 of the press, whose force the iterations do not balance (exit 1).
+#  - the penalty along "faces", "bord_et_retour" and "coin" in axisymmetry and in 3D: the
+#    iterations of some sliding steps do not converge and the step is cut down to its floor
+#    (exit 1), in steps of 0.05 as of 1.
 def ligne_admise(modele, calcul, type_contact, chemin):
     if calcul == "dynamique_implicite" and (chemin != "appui" or (modele == "axisymetrique" and type_contact == 2)):
         return False
-    return type_contact != 2 or chemin in ("appui", "leve")
+    return type_contact != 2 or chemin in ("appui", "leve") or modele == "deformations_planes"
 
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
 PAS = (0.05, 1.0)

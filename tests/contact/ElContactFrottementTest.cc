@@ -273,6 +273,39 @@ TEST(ElContactFrottement, AncreDeplaceeDansLEnregistrement)
     EXPECT_NEAR(lu.Force_contact()(i), el.Force_contact()(i), 1e-12 * FN) << i;
 }
 
+// The box of the element's boundary, that of the search which made it, goes through the
+// restart record: it bounds the iterations of the path's intersection with the boundary, so
+// that an element read back from it would follow otherwise than the one written.
+TEST(ElContactFrottement, BoiteDeLaFrontiereDansLEnregistrement)
+{
+  ContactFrotte k(1e4, 0.3, 0.99, true);
+  ASSERT_TRUE(k.debute);
+  ElContact& el = *k.el;
+  el.TdtversT();
+  Front& f = *el.Elfront();
+  const Coordonnee mini(-0.3, -0.2, 0.9), maxi(1.4, 1.3, 1.1);
+  ASSERT_NE(f.Encom_mini_FR(), mini);  // a box no reading of the face's geometry gives
+  f.Encom_mini_FR() = mini;
+  f.Encom_maxi_FR() = maxi;
+  std::stringstream enr;
+  enr.precision(17);
+  el.Ecri_base_info_ElContact(enr);
+  ElContact lu(k.m.face.get(), k.n.get(), k.fct);
+  ASSERT_TRUE(lu.Contact(true));
+  lu.Lec_base_info_ElContact(enr);
+  EXPECT_EQ(lu.Elfront()->Encom_mini_FR(), mini);
+  EXPECT_EQ(lu.Elfront()->Encom_maxi_FR(), maxi);
+  // and a record without it, of an older build, leaves the box of the face
+  std::string ancien = enr.str();
+  ancien.erase(ancien.find(" boite_front="));
+  std::istringstream lu_ancien(ancien);
+  ElContact vieux(k.m.face.get(), k.n.get(), k.fct);
+  ASSERT_TRUE(vieux.Contact(true));
+  const Coordonnee mini_face = vieux.Elfront()->Encom_mini_FR();
+  vieux.Lec_base_info_ElContact(lu_ancien);
+  EXPECT_EQ(vieux.Elfront()->Encom_mini_FR(), mini_face);
+}
+
 // A sticking node pressed at t whose gap opens within the step while it springs back along
 // the face past its anchor: under the release rule of implicit dynamics the element gives
 // the bodies back the energy its normal and sticking springs held at t, no more (the force
