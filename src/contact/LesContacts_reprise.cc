@@ -177,10 +177,13 @@ void LesContacts::Lec_base_info_LesContacts(std::istream& ent, LesMaillages& les
   std::string en_attente;  // a word read ahead while skipping a record
   for (int e = 1; e <= N; ++e)
   {
-    std::string mot;
+    std::string mot = "N_es";
     if (en_attente.empty())
       ent >> mot;
     en_attente.clear();
+    // a word of the previous element's record that it did not know ends there
+    if (mot != "N_es")
+      Reprise_abimee("on attendait N_es et on a lu " + mot);
     const int ms = Lit_entier(ent, 1, nb_mail, "le maillage esclave");
     const int ns = Lit_entier(ent, 1, lesMail.Nombre_noeud(ms), "le noeud esclave");
     std::string mot_el;
