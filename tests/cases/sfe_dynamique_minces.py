@@ -173,13 +173,19 @@ def reprise(ech, exe, rep, nom, info, record):
     """Runs info again with RESTART record in a copy of rep; the largest gap of the final
     displacements to the straight run's, relative to the largest."""
     u = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))
-    rep2 = rep + "_reprise"
+    rep2 = os.path.join(kv.dossier("minces_reprise"), "r")
     shutil.copytree(rep, rep2)
     kv.ecrit(os.path.join(rep2, "p.info"), info.replace("controle\n", "controle\n  RESTART %d\n" % record, 1))
     code, sortie = lance(ech, exe, rep2, nom + " reprise")
-    if code != 0:
+    ur = kv.lit_dpl(os.path.join(rep2, "p1_dpl.points")) if code == 0 else None
+    if not os.environ.get("KV_GARDE"):
+        # the explicit runs' restart files reach some hundreds of MB: gone before the next row
+        shutil.rmtree(rep2, True)
+        for f in ("p.BI", "p.PI"):
+            if os.path.exists(os.path.join(rep, f)):
+                os.remove(os.path.join(rep, f))
+    if ur is None:
         return None
-    ur = kv.lit_dpl(os.path.join(rep2, "p1_dpl.points"))
     grand = max(abs(c) for n in u for c in n)
     ecart = max(abs(a - b) for n, m in zip(u, ur) for a, b in zip(n, m)) / grand
     ech.verifie(ecart <= TOL_REPRISE, "%s: la reprise au record %d s'ecarte de %.3g" % (nom, record, ecart))
