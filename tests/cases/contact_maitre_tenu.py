@@ -14,6 +14,7 @@ import re
 
 import contact_commun as cc
 import kvcases as kv
+from contact_grand_pas import ecrit_plan
 
 E, NU, RHO = 210000.0, 0.3, 7.8e-9
 APPUI = -1.e-3  # the top of the punch pressed down by 1e-3 at t = 1
@@ -27,21 +28,6 @@ SUPPORTS = {
 GENRES = {"3D": ("HEXAEDRE LINEAIRE", "ISOELAS"),
           "plan": ("QUADRANGLE LINEAIRE", "ISOELAS2D_D"),
           "axi": ("QUAD_AXI LINEAIRE", "ISOELAS")}
-
-
-def ecrit_plan(rep, racine, nom, coords, elements, genre, refs):
-    """The records of a mesh of dimension 2 (its nodes have two coordinates)."""
-    with open(os.path.join(rep, racine + ".kor"), "w") as f:
-        f.write("nom_maillage %s\n\nnoeuds ------------\n   %d NOEUDS\n" % (nom, len(coords)))
-        for k, x in enumerate(coords, 1):
-            f.write("%6d %.17g %.17g\n" % (k, x[0], x[1]))
-        f.write("\nelements ----------\n   %d ELEMENTS\n" % len(elements))
-        for k, e in enumerate(elements, 1):
-            f.write("%6d %s %s\n" % (k, genre, " ".join(str(v) for v in e)))
-    with open(os.path.join(rep, racine + ".lis"), "w") as f:
-        for n, v in refs.items():
-            f.write("\n %s %s\n" % (n, " ".join(str(k) for k in v)))
-    return "< %s.kor\n< %s.lis\n" % (racine, racine)
 
 
 def membrane(x, y, z):

@@ -40,16 +40,7 @@ YOUNG, MASSE = 1e8, 1e10  # MASSE: density x volume
 COURBE_CHARGEE = ((0., 0.), (1., 1.), (2., 2.), (3., -1.), (4., 0.), (5., 0.))
 COURBE_NULLE_AU_DEBUT = ((0., 0.), (0.5, 0.), (1.5, 1.), (2.5, 0.), (5., 0.))
 
-SCHEMAS = (
-    ("Newmark", "dynamique_implicite\n"),
-    ("HHT", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  hht= -0.1\n"),
-    ("differences centrees", "dynamique_explicite\n"),
-    ("Tchamwa", "dynamique_explicite_tchamwa\n"),
-    ("Zhai", "dynamique_explicite_zhai\n"),
-    ("Chung-Lee", "dynamique_explicite_chung_lee\n"),
-    ("Bonelli", "dynamique_explicite_bonelli\n"),
-    ("Runge-Kutta", "dynamique_Runge_Kutta\n"),
-)
+SCHEMAS = kv.CALCULS_DYNAMIQUES
 
 # load kind: (record, resultant on the cube)
 CHARGES = (

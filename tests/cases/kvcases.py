@@ -219,6 +219,19 @@ def _ecarts(ech, ligne, ref, val, borne, quoi, avec_borne):
     return ", ".join(ecarts)
 
 
+# Every dynamic calculation: (name, its TYPE_DE_CALCUL records).
+CALCULS_DYNAMIQUES = (
+    ("Newmark", "dynamique_implicite\n"),
+    ("HHT", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  hht= -0.1\n"),
+    ("differences centrees", "dynamique_explicite\n"),
+    ("Tchamwa", "dynamique_explicite_tchamwa\n"),
+    ("Zhai", "dynamique_explicite_zhai\n"),
+    ("Chung-Lee", "dynamique_explicite_chung_lee\n"),
+    ("Bonelli", "dynamique_explicite_bonelli\n"),
+    ("Runge-Kutta", "dynamique_Runge_Kutta\n"),
+)
+
+
 # ---- bounds of the gap between two runs of one problem that differ only by their rounding
 # (another storage, numbering, solver or order of sums)
 

@@ -19,16 +19,7 @@ import re
 import charges_references_familles as fam
 import kvcases as kv
 
-CALCULS = (
-    ("Newmark", "dynamique_implicite\n"),
-    ("HHT", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  hht= -0.1\n"),
-    ("differences centrees", "dynamique_explicite\n"),
-    ("Tchamwa", "dynamique_explicite_tchamwa\n"),
-    ("Zhai", "dynamique_explicite_zhai\n"),
-    ("Chung-Lee", "dynamique_explicite_chung_lee\n"),
-    ("Bonelli", "dynamique_explicite_bonelli\n"),
-    ("Runge-Kutta", "dynamique_Runge_Kutta\n"),
-)
+CALCULS = kv.CALCULS_DYNAMIQUES
 COURBE = ((0., 0.), (1., 1.), (2., 2.), (3., -1.))
 TFIN = 3.
 

@@ -27,8 +27,8 @@ the final displacements are the straight run's within 1e-10 of the largest (Newm
 its iterations at a residual of 1e-5: a state at t that the record does not give back
 exactly, a thickness or a metric, shows far above that bound).
 
-The central differences of SFE1, SFE2, SFE3C and QSFE1 run alone when the script is given
---explicite-autres (CTest's cases_sfe_dynamique_minces_explicite, labelled long: make test
+The central differences and the relaxation of SFE1, SFE2, SFE3C and QSFE1 run alone when the
+script is given --autres (CTest's cases_sfe_dynamique_minces_autres, labelled long: make test
 leaves it out; scripts/noyaux-blas and ctest -L long run it).
 
 SFE3_3D, whose nodal thickness has no inertia, is refused by every dynamic calculation at
@@ -173,13 +173,19 @@ def reprise(ech, exe, rep, nom, info, record):
     """Runs info again with RESTART record in a copy of rep; the largest gap of the final
     displacements to the straight run's, relative to the largest."""
     u = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))
-    rep2 = rep + "_reprise"
+    rep2 = os.path.join(kv.dossier("minces_reprise"), "r")
     shutil.copytree(rep, rep2)
     kv.ecrit(os.path.join(rep2, "p.info"), info.replace("controle\n", "controle\n  RESTART %d\n" % record, 1))
     code, sortie = lance(ech, exe, rep2, nom + " reprise")
-    if code != 0:
+    ur = kv.lit_dpl(os.path.join(rep2, "p1_dpl.points")) if code == 0 else None
+    if not os.environ.get("KV_GARDE"):
+        # the explicit runs' restart files reach some hundreds of MB: gone before the next row
+        shutil.rmtree(rep2, True)
+        for f in ("p.BI", "p.PI"):
+            if os.path.exists(os.path.join(rep, f)):
+                os.remove(os.path.join(rep, f))
+    if ur is None:
         return None
-    ur = kv.lit_dpl(os.path.join(rep2, "p1_dpl.points"))
     grand = max(abs(c) for n in u for c in n)
     ecart = max(abs(a - b) for n, m in zip(u, ur) for a, b in zip(n, m)) / grand
     ech.verifie(ecart <= TOL_REPRISE, "%s: la reprise au record %d s'ecarte de %.3g" % (nom, record, ecart))
@@ -323,24 +329,23 @@ def sfe3_3d(ech, exe):
         print("%-22s code %d" % (nom, code))
 
 
-# the shells whose central differences run with the other rows; the others' (the longest
-# rows, some 40 s each) run alone with --explicite-autres
-EXPLICITE_AVEC_LES_AUTRES = ("SFE3", "QSFE3")
+# the shells whose central differences and relaxation run with the other rows; the others'
+# (the longest rows, some 40 s and 15 s each) run alone with --autres
+AVEC_LES_AUTRES = ("SFE3", "QSFE3")
 COQUES = ("SFE1", "SFE2", "SFE3", "SFE3C", "QSFE1", "QSFE3")
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    if "--explicite-autres" in sys.argv[2:]:
+    if "--autres" in sys.argv[2:]:
         for genre in COQUES:
-            if genre not in EXPLICITE_AVEC_LES_AUTRES:
-                plaque(ech, exe, genre, ("explicite",))
+            if genre not in AVEC_LES_AUTRES:
+                plaque(ech, exe, genre, ("explicite", "relaxation"))
         ech.fin()
         return
     for genre in COQUES:
-        plaque(ech, exe, genre, ("newmark", "explicite", "relaxation") if genre in EXPLICITE_AVEC_LES_AUTRES
-               else ("newmark", "relaxation"))
+        plaque(ech, exe, genre, ("newmark", "explicite", "relaxation") if genre in AVEC_LES_AUTRES else ("newmark",))
     for genre in ("TRIANGLE LINEAIRE", "QUADRANGLE LINEAIRE"):
         membrane(ech, exe, genre, ("newmark", "explicite", "relaxation"))
     sfe3_3d(ech, exe)

@@ -36,6 +36,15 @@ class ContexteGrandeursTravail
 
   // The caller's arguments of CalculGrandeurTravail.
   void Garder(const Appel& a);
+  // The same from the arguments themselves; the call kept.
+  const Appel& Garder(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
+                      const ThermoDonnee& dTP, const Met_abstraite::Impli* ex_impli,
+                      const Met_abstraite::Expli_t_tdt* ex_expli_tdt, const Met_abstraite::Umat_cont* ex_umat,
+                      const List_io<Ddl_etendu>* exclure_dd_etend, const List_io<const TypeQuelconque*>* exclure_Q)
+  {
+    Garder(Appel{&ptintmeca, &def, temps, &dTP, ex_impli, ex_expli_tdt, ex_umat, exclure_dd_etend, exclure_Q});
+    return appel_garde;
+  }
   // Start of a stress computation: the kept call becomes the active one (none when the
   // computation was not preceded by CalculGrandeurTravail).
   void Prendre();

@@ -432,18 +432,8 @@ void LoiContraintesPlanes::CalculGrandeurTravail(const PtIntegMecaInterne& ptint
                                                  const List_io<Ddl_etendu>* exclure_dd_etend,
                                                  const List_io<const TypeQuelconque*>* exclure_Q)
 {
-  ContexteGrandeursTravail::Appel a;
-  a.ptintmeca = &ptintmeca;
-  a.def = &def;
-  a.temps = temps;
-  a.dTP = &dTP;
-  a.ex_impli = ex_impli;
-  a.ex_expli_tdt = ex_expli_tdt;
-  a.ex_umat = ex_umat;
-  a.exclure_dd_etend = exclure_dd_etend;
-  a.exclure_Q = exclure_Q;
-  contexte_travail.Garder(a);
-  Transmet_grandeurs_travail(a);
+  Transmet_grandeurs_travail(contexte_travail.Garder(ptintmeca, def, temps, dTP, ex_impli, ex_expli_tdt, ex_umat,
+                                                     exclure_dd_etend, exclure_Q));
 }
 
 void LoiContraintesPlanes::Transmet_grandeurs_travail(const ContexteGrandeursTravail::Appel& a)
