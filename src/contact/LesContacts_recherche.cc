@@ -576,7 +576,18 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           if (Element_contient_noeud(el, X) ||
               (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(el->Id_geometrie()) != VOLUME))
             continue;
-          const int interne = el->Interne_tdt(P, nullptr);
+          Coordonnee theta_P;
+          int interne = el->Interne_tdt(P, &theta_P);
+          // inside only where the element's point of those coordinates is the node: in an
+          // element crushed flat the search of the coordinates does not converge, and its
+          // first estimate may fall inside a master that the node lies far from
+          if (interne >= 1)
+          {
+            Coordonnee Q(P.Dimension());
+            el->Point_physique(theta_P, Q, TEMPS_tdt);
+            if ((Q - P).Norme() > 10. * pa.PointInterneDeltaThetaiMaxi() * F.Eleme()->MaxDiagonale_tdt())
+              interne = 0;
+          }
           // projected on a copy: the boundaries of the zone keep their state, which the
           // following and the restart records read
           const std::unique_ptr<ElFrontiere> copie(F.Eleme()->NevezElemFront());

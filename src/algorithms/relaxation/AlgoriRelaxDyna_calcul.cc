@@ -413,7 +413,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         fin_chargement = 2;
         break;
       }
-      if (charge->Fin(icharge, true) == 3)
+      // the passes of a contact re-analysis are tries too, at the final time as before it
+      if (charge->Fin(icharge, true) == 3 || (reanalyse && charge->Essais_epuises()))
       {
         fin_chargement = 3;
         break;

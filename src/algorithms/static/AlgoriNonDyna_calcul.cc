@@ -272,7 +272,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       fin_chargement = fin;
       break;
     }
-    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec))
+    // the passes of a contact re-analysis are tries too, at the final time as before it
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec || etat_contact != 0))
       break;
 
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);

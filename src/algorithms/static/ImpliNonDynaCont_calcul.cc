@@ -168,7 +168,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       fin_chargement = 2;
       break;
     }
-    if (charge->Fin(icharge, false) == 3 || (increment_en_echec && charge->Essais_epuises()))
+    // the passes of a contact re-analysis are tries too, at the final time as before it
+    if (charge->Fin(icharge, false) == 3 || ((increment_en_echec || !nouvel_increment) && charge->Essais_epuises()))
     {
       fin_chargement = 3;
       break;
