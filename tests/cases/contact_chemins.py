@@ -157,15 +157,19 @@ def enfoncement(m, u_base, X):
     return z - X[n_]
 
 
-def calcul(exe, modele, type_calcul, type_contact, chemin, pas):
+def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=None, tempsfin=None, controle="",
+           sortie=None):
     """One run (pas None: pressed directly); returns (name, report, message): report None
     when the run failed (message says why), else the force on the punch's driven side, the
-    slave forces and the depth of each slave node out of the .cont below the master side."""
+    slave forces and the depth of each slave node out of the .cont below the master side.
+    The punch may start moved by depart along the slide, follow trajet (times, u_x, u_vertical)
+    in place of the named path, end at tempsfin; controle adds records to the control
+    section; sortie, a list, receives (exit code, output)."""
     nom = "%s, %s, CONTACT_TYPE %d, %s, pas %r" % (modele, type_calcul, type_contact, chemin, pas)
-    temps, ug, un = CHEMINS[chemin]
+    temps, ug, un = CHEMINS[chemin] if trajet is None else trajet
     # pressed directly: the punch's mesh moved to its end position, pressed in one step
     direct = pas is None
-    decalage = ug[-1] if direct else 0.
+    decalage = depart + (ug[-1] if direct else 0.)
     if direct:
         temps, ug, un, pas = (1.,), (0.,), (APPUI,), 1.0
     rep = kv.dossier("contact_chemins")
@@ -184,17 +188,19 @@ def calcul(exe, modele, type_calcul, type_contact, chemin, pas):
              + "blocages\n" + m.supports
              + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cg'\n" % (m.tete, axes[m.glisse])
              + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cn'\n" % (m.tete, axes[m.normale])
-             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n" % (pas, pas, temps[-1])
-             + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE 0\n" % PRECISION[type_contact]
+             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n" % (pas, pas, tempsfin or temps[-1])
+             + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE 0\n" % PRECISION[type_contact] + controle
              + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + (PENALISATION if type_contact == 2 else "")
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
     try:
-        code, sortie = kv.lance(exe, rep, "p", attente=ATTENTE)
+        code, sortie_run = kv.lance(exe, rep, "p", attente=ATTENTE)
     except subprocess.TimeoutExpired:
         return nom, None, "toujours en cours apres %d s" % ATTENTE
-    if kv.rapport_sanitizer(sortie) or code != 0:
-        return nom, None, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))
+    if sortie is not None:
+        sortie.extend((code, sortie_run))
+    if kv.rapport_sanitizer(sortie_run) or code != 0:
+        return nom, None, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie_run))
     esclaves, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
     forces = {n: f[m.normale] for x, n, f in esclaves if x == 1}
     F = cg.resultante(os.path.join(rep, "p.reac"), "POIN", m.tete, m.normale)

@@ -406,6 +406,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   bool a_refaire = true;
   bool increment_en_echec = false;  // the last increment tried did not converge
   int etat_contact = 0;
+  // the pass to come redoes the increment for nodes taken again: one more try, counted as it starts
+  bool passe_comptee = false;
   int nb_nouvelles_recherches = 0;  // searches for new contacts after the first, in the step
   int validation = 1;
   int sortie = 0;
@@ -426,8 +428,11 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       break;
     }
     // the passes of a contact re-analysis are tries too, at the final time as before it
-    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec || etat_contact != 0))
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec || passe_comptee))
       break;
+    if (passe_comptee)
+      charge->Compte_essai();
+    passe_comptee = false;
     bool cl_change = false;
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
     const bool sortie_increment = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
@@ -637,8 +642,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       }
       // a pass caused by such nodes, or by nodes released and taken back within the step,
       // is one more try: a cycle of them ends on MAX_ESSAI_INCRE
-      if (lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1)
-        charge->Compte_essai();
+      passe_comptee = lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1;
       if (nouveau_contact || relache)
       {
         bool vrai = true;

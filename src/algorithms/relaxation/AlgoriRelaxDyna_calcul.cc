@@ -380,6 +380,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   const int contact_type = pa.ContactType();
   bool premier_passage = true;
   int etat_contact = 0;
+  // the pass to come redoes the increment for nodes taken again: one more try, counted as it starts
+  bool passe_comptee = false;
   bool non_convergence = true;
   int validation = 1;
   int sortie = 0;
@@ -414,11 +416,14 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         break;
       }
       // the passes of a contact re-analysis are tries too, at the final time as before it
-      if (charge->Fin(icharge, true) == 3 || (reanalyse && charge->Essais_epuises()))
+      if (charge->Fin(icharge, true) == 3 || (passe_comptee && charge->Essais_epuises()))
       {
         fin_chargement = 3;
         break;
       }
+      if (passe_comptee)
+        charge->Compte_essai();
+      passe_comptee = false;
       if (pa.EtatSortieEquilibreGlobal())
         break;
     }
@@ -882,8 +887,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         etat_contact = 1;
       // a pass caused by such nodes, or by nodes released and taken back within the
       // increment, is one more try: a cycle of them ends on MAX_ESSAI_INCRE
-      if (lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1)
-        charge->Compte_essai();
+      passe_comptee = lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1;
     }
     else
       etat_contact = 0;

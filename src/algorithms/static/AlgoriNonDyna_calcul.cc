@@ -257,6 +257,8 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const bool variation_reprise = brestart && Reprise_dans_la_boucle() && Reprise_variation_precedente();
   // 0: no contact re-analysis; 1: redo after new contacts; 2: redone; 3: redo after a release
   int etat_contact = 0;
+  // the pass to come redoes the increment for nodes taken again: one more try, counted as it starts
+  bool passe_comptee = false;
   bool depart_extrapole = false;    // the try started from the state extrapolated from the last change
   bool reprise_sans_extrapolation = false;  // the same step again, from the converged state
 
@@ -273,8 +275,11 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       break;
     }
     // the passes of a contact re-analysis are tries too, at the final time as before it
-    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec || etat_contact != 0))
+    if (Arret_en_fin_de_chargement(*charge, fin_chargement, increment_en_echec || passe_comptee))
       break;
+    if (passe_comptee)
+      charge->Compte_essai();
+    passe_comptee = false;
 
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
     const bool aff_incr = pa.Vrai_commande_sortie(icharge, tempsDerniereSauvegarde);
@@ -439,8 +444,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       }
       // a pass caused by such nodes, or by nodes released and taken back within the
       // increment, is one more try: a cycle of them ends on MAX_ESSAI_INCRE
-      if (lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1)
-        charge->Compte_essai();
+      passe_comptee = lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1;
       if (changement || relache)
       {
         bool nouvelle_situation = true;

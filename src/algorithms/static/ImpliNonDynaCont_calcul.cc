@@ -136,6 +136,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
   OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
   bool nouvel_increment = true;
+  // the pass to come redoes the increment for nodes taken again: one more try, counted as it starts
+  bool passe_comptee = false;
   MiseAJourAlgoMere(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                     charge, lesCondLim, lesContacts, resultats);
   Lecture_CVisu_avant_calcul(paraGlob, lesMail, lesRef, lesLoisDeComp, divStock, charge, lesCondLim, lesContacts,
@@ -169,11 +171,14 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       break;
     }
     // the passes of a contact re-analysis are tries too, at the final time as before it
-    if (charge->Fin(icharge, false) == 3 || ((increment_en_echec || !nouvel_increment) && charge->Essais_epuises()))
+    if (charge->Fin(icharge, false) == 3 || ((increment_en_echec || passe_comptee) && charge->Essais_epuises()))
     {
       fin_chargement = 3;
       break;
     }
+    if (passe_comptee)
+      charge->Compte_essai();
+    passe_comptee = false;
     if (pa.EtatSortieEquilibreGlobal())
       break;
 
@@ -439,8 +444,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         nouvel_increment = false;
         // a pass caused by nodes inside, or by nodes released and taken back within the
         // increment, is one more try: a cycle of them ends on MAX_ESSAI_INCRE
-        if (lesContacts->Prend_nb_reprises() > 0)
-          charge->Compte_essai();
+        passe_comptee = lesContacts->Prend_nb_reprises() > 0;
       }
       else
       {
