@@ -6,7 +6,12 @@ The bar: two POUT elements over 1000 mm, ISOELAS1D of the builder's template
 (E = 210000), section 100, density 7.8e-9, 20 N on its free end. The static rows (and the
 static with contact, which has no contact zone) give the end displacement F L / (E A). The
 explicit rows take a step under the critical one (about 1e-4 s here), the others the step
-0.25 up to 1. The umat_abaqus row serves its outside code: the builder writes the file of a
+0.25 up to 1. The Runge-Kutta file, whose template pilots one inner step per increment, runs
+again over 5e-3 s (some 60 steps of the critical one): its end displacement stays within the
+bounds of a load applied at once, 0 and 2 F L / (E A), widened by its tolerance summed over
+its increments (e + r L each, those of its template); the piloted step once grew at the first
+increment from an error of 0 to the whole run, and its one inner step, far beyond the
+tolerance, was kept. The umat_abaqus row serves its outside code: the builder writes the file of a
 point element, and a small client asks for the stress of one strain through the two pipes.
 """
 import concurrent.futures
@@ -163,6 +168,27 @@ def un_type(exe, menu, lois):
     return rep, code_n, console, texte, code, sortie
 
 
+def runge_kutta_long(exe, ech, rep, texte):
+    """The builder's Runge-Kutta file over 5e-3 s."""
+    fin = 5.e-3
+    long_ = re.sub(r"(\n\s*TEMPSFIN\s+)\S+", r"\g<1>%r" % fin, texte)
+    if not ech.verifie(long_ != texte, "type 6: pas de TEMPSFIN dans le fichier construit"):
+        return
+    kv.ecrit(os.path.join(rep, "type6long.info"), long_)
+    code, sortie = kv.lance(exe, rep, "type6long")
+    quoi = "type 6 sur %r s" % fin
+    if not ech.verifie(code == 0 and "non abouti" not in sortie,
+                       "%s: code %s\n%s" % (quoi, code, kv.fin_de_sortie(sortie, 25))):
+        return
+    erreurs = re.search(r"algoErrAbs_\s+(\S+)\s+algoErrRel_\s+(\S+)", texte)
+    n = len(kv.increments(sortie))
+    u = kv.lit_dpl(os.path.join(rep, "type6long1_dpl.points"))[2][0]
+    marge = n * (float(erreurs.group(1)) + float(erreurs.group(2)) * L)
+    print("%s: %d increments, u(L) = %r, bornes [%r, %r]" % (quoi, n, u, -marge, 2 * F * L / (E * A) + marge))
+    ech.verifie(n > 10 and -marge <= u <= 2 * F * L / (E * A) + marge,
+                "%s: %d increments, u(L) = %r hors de [%r, %r]" % (quoi, n, u, -marge, 2 * F * L / (E * A) + marge))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -203,6 +229,8 @@ def main():
                     ech.verifie(abs(u - ref) <= 1e-5 * ref, "%s: u(L) = %r au lieu de %r" % (quoi, u, ref))
                 except (OSError, ValueError, IndexError) as e:
                     ech.verifie(False, "%s: deplacements illisibles: %s" % (quoi, e))
+            if menu == 6:
+                runge_kutta_long(exe, ech, rep_t, texte)
             if menu == 12:
                 try:
                     with open(os.path.join(rep_t, "reponse.bin"), "rb") as f:

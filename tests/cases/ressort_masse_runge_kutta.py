@@ -21,7 +21,12 @@ silently after about 57 increments of the 4-5 pair. A run restarted from its res
 at increment 4 ends with the same result files as the run of eight increments. A linear
 condition, which the scheme does not take into account, stops the run at its start. Run as
 the only sub-algorithm of a combined calculation, the scheme leaves the loop-exit function
-unused: one pass computes every increment, as the scheme alone."""
+unused: one pass computes every increment, as the scheme alone. An increment of 50 periods
+that the pair cannot integrate within nbMaxiCall_ evaluations, and whose single step over the
+whole increment is far beyond the tolerance, stops the run (exit 1, the increment named),
+with and without pilotage_un_step_; with pilotage_un_step_ on a step of 1/25 of the period,
+the first increment keeps its step (no inner step has measured an error yet) and the run
+meets the same bound as without it."""
 import filecmp
 import math
 import os
@@ -146,6 +151,29 @@ def combine(exe, ech):
     ech.verifie(combine_ == seul, "combine: positions %s au lieu de %s" % (combine_, seul))
 
 
+def fin_ddl(chemin):
+    """x and v of the free end (node 2) at the end, from the .ddl."""
+    with open(chemin) as f:
+        bloc = f.read().split("Numero  : [ 2 ]", 1)[1]
+    valeur = lambda nom: float(re.search(r"\n%s =\s*\S+,\s*\S+ \(\s*\S+\),\s*(\S+)" % nom, bloc).group(1))
+    return valeur("X1"), valeur("V1")
+
+
+def hors_tolerance(exe, ech):
+    """Increments of 50 periods with 30 evaluations: not integrated, the run stops."""
+    for pilote in ("", " pilotage_un_step_"):
+        nom = "rk_hors_tolerance" + pilote.replace(" ", "_")
+        para = ("PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5 algoErrAbs_ %r algoErrRel_ 1e-14 nbMaxiCall_ 30%s\n"
+                % (1e-7 * XS, pilote))
+        rep = kv.dossier(nom)
+        kv.ecrit(os.path.join(rep, "ressort.info"), texte_commande(rep, para, 50 * T, 100 * T))
+        code, sortie = kv.lance(exe, rep, "ressort")
+        ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+        ech.verifie(code == 1 and "non abouti" in sortie and "l'increment 1 (de t= 0 " in sortie
+                    and "n'est pas integre dans sa tolerance" in sortie,
+                    "%s: code %d, l'increment non integre n'arrete pas le calcul\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -162,6 +190,31 @@ def main():
                   % (cas, tol, err, err / XS, len(pas)))
             ech.verifie(err <= 2 * tol * len(pas), "paire %d, tolerance %.3g: erreur %.3g" % (cas, tol, err))
             erreurs.append(err)
+        # piloted: the first increment keeps DELTAt, the steps then follow the error; the
+        # same bound over the increments made
+        tol = 1e-7 * XS
+        para = ("PARA_TYPE_DE_CALCUL\n  algo_kutta_ %d algoErrAbs_ %r algoErrRel_ %r pilotage_un_step_\n"
+                % (cas, tol, 1e-14))
+        rep = kv.dossier("rk%d_pilote" % cas)
+        kv.ecrit(os.path.join(rep, "ressort.info"), texte_commande(rep, para, T / PAS_PAR_PERIODE,
+                                                                    NB_PERIODES * T * (1 + 1e-9)))
+        code, sortie = kv.lance(exe, rep, "ressort")
+        premier = re.search(r"INCREMENT DE CHARGE : 1 .*? dt= (\S+)", sortie)
+        ech.verifie(code == 0 and premier is not None and
+                    abs(float(premier.group(1)) - T / PAS_PAR_PERIODE) <= 1e-5 * T / PAS_PAR_PERIODE,
+                    "paire %d pilotee: code %d, premier pas %s au lieu de %r\n%s"
+                    % (cas, code, premier.group(1) if premier else None, T / PAS_PAR_PERIODE, kv.fin_de_sortie(sortie)))
+        if code == 0:
+            # the end state lies on the orbit (x - x_s)^2 + (v / omega)^2 = x_s^2 at whatever
+            # time the last step reached; each inner step errs by at most the tolerance on x
+            # and on v dt (v by tol / dt), summed over the steps as in the rows above
+            x, v = fin_ddl(os.path.join(rep, "ressort.ddl"))
+            pas_pilotes = [float(p) for p in re.findall(r"INCREMENT DE CHARGE : \d+ .*? dt= (\S+)", sortie)]
+            n = len(pas_pilotes)
+            rayon = math.hypot(x - XS, v / OMEGA)
+            borne = 2 * tol * n * (1 + 1 / (OMEGA * min(pas_pilotes)))
+            print("paire %d pilotee: %d increments, rayon %.9g de x_s (borne %.3g)" % (cas, n, rayon / XS, borne / XS))
+            ech.verifie(abs(rayon - XS) <= borne, "paire %d pilotee: rayon %r au lieu de %r" % (cas, rayon, XS))
         if len(erreurs) == 2:
             ech.verifie(erreurs[1] < erreurs[0], "paire %d: l'erreur ne diminue pas avec la tolerance %r" % (cas, erreurs))
 
@@ -170,6 +223,7 @@ def main():
                     200 * T / PAS_PAR_PERIODE * (1 + 1e-9), maxincre=False)
     reprise(exe, ech)
     combine(exe, ech)
+    hors_tolerance(exe, ech)
     if pas:
         ech.verifie(pas[-1][0] >= 200 * T / PAS_PAR_PERIODE * (1 - 1e-9),
                     "run long: temps final %r au lieu de %r" % (pas[-1][0], 200 * T / PAS_PAR_PERIODE))

@@ -176,16 +176,17 @@ bool AlgoriRungeKutta::Gestion_pas_de_temps(bool recharger, LesMaillages* lesMai
       }
       if (!std::isfinite(d))
         d = d_0;
+      // the stable step bounds the piloted one as it bounds DELTAt
+      if (pa.Limit_temps_stable() && d > dt_c)
+      {
+        const double c = pa.Coefficient_pas_critique_deltat();
+        d = (c <= 1.) ? c * dt_c : dt_c;
+      }
       deltat = d;
       const int code = pa.Modif_Deltat(deltat);
-      if (code == 1 && pa.Limit_temps_stable())
+      // a step grown past DELTAtMAXI is brought back to it
+      if (code == 1)
         pa.Modif_Detat_dans_borne(deltat);
-      else if (code == 1)
-      {
-        std::cout << "\n ** AlgoriRungeKutta: initialisation du pas de temps non acceptee, le nouveau pas"
-                  << "\n de temps calcule est plus grand que le pas de temps maxi limite: " << pa.Deltatmaxi();
-        Sortie(1);
-      }
       else if (code == -1)
       {
         std::cout << moins << pa.Deltatmini();
@@ -491,8 +492,10 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     Dyna_point(ParaAlgoControle::Variables_de_temps().TempsCourant(), val_initiale, der_initiale, erreur);
   }
   icharge++;
-  int nb_step = 1;
+  // no inner step taken yet: the first increment keeps its step (no growth on an error of 0)
+  int nb_step = 0;
   bool arret = false;
+  bool echec = false;
   int fin_chargement = 0;
   const int N = X_t.Taille();
 
@@ -563,6 +566,25 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
                   << " indication de retour = " << retour
                   << "appel direct de kutta-> erreur estimee= " << estime_erreur_direct(1)
                   << "\n AlgoriRungeKutta::Calcul_Equilibre (...";
+      // the step over the whole increment stands for it only within the tolerance
+      double rapport = 0.;
+      for (int i = 1; i <= val_finale.Taille() && i <= estime_erreur_direct.Taille(); ++i)
+        rapport = std::max(rapport, std::fabs(estime_erreur_direct(i)) /
+                                        (erreurAbsolue + erreurRelative * std::fabs(val_finale(i))));
+      if (!(rapport <= 1.))
+      {
+        std::cout << "\n *** Runge-Kutta : l'increment " << icharge << " (de t= " << t0 << " a t= " << tf
+                  << ") n'est pas integre dans sa tolerance :";
+        alg_edp.Affiche_Explication_erreur_RG(retour);
+        std::cout << "\n     et un seul pas sur l'increment donne une erreur de " << rapport
+                  << " fois la tolerance (algoErrAbs_ " << erreurAbsolue << ", algoErrRel_ " << erreurRelative
+                  << ") : reduire DELTAt, ou augmenter nbMaxiCall_ (" << nbMaxiAppel << ")" << std::endl;
+        // the state of t stays the one reached
+        lesMail_->TversTdt();
+        Modif_transi_pas_de_temps(deltat);
+        echec = true;
+        break;
+      }
       // the derivative of the state reached, so that velocities, accelerations and the
       // next start belong to it
       int erreur = 0;
@@ -605,7 +627,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
   }
-  Fin_des_increments(*charge_, fin_chargement, false, validation != 0);
+  Fin_des_increments(*charge_, fin_chargement, echec, validation != 0);
   tempsCalEquilibre.Arret_du_comptage();
 }
 
