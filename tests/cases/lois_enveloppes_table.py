@@ -105,23 +105,35 @@ LOIS_3D = [
 
 ORTHO = "E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000"
 ORTHO_3D = ORTHO + " G13= 10000 G23= 2000\n  nom_repere_associe_ repere1\n"
-# The frame of the anisotropic laws, turned about z: O_1 = (0.8, 0.6, 0), O_2 = (-0.6, 0.8, 0).
-# Along x the orthotropy then couples the in-plane shear, which the rows hold at zero (see
-# maillage) so that the element and the block stay homogeneous under the same kinematics.
-FONCTION_REPERE = ("  f_repere FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 0.8, 0.6, 0, -0.6, 0.8, 0\n"
-                   "  fin_parametres_fonction_expression_litterale_\n")
+# The frames of the anisotropic laws, O_1 then O_2, neither aligned with the axes: a general
+# one, O_1 = (2, 1, 2)/3, O_2 = (-1, 2, 0)/sqrt(5), and one turned about z, O_1 = (0.8, 0.6, 0),
+# O_2 = (-0.6, 0.8, 0), whose O_3 is the membranes' normal (that of the plane-stress law, whose
+# frame lies in the surface). Along x the orthotropy then couples the shears, which the rows
+# hold at zero (see maillage) so that the element and the block stay homogeneous under the
+# same kinematics.
+
+
+def fonction_repere(o1, o2):
+    return ("  f_repere FONCTION_EXPRESSION_LITTERALE_nD\n    fct= %s\n"
+            "  fin_parametres_fonction_expression_litterale_\n" % ", ".join(repr(x) for x in o1 + o2))
+
+
+REPERE = {"fonctions": fonction_repere((2. / 3., 1. / 3., 2. / 3.), (-1. / 5. ** 0.5, 2. / 5. ** 0.5, 0.)),
+          "repere": True}
+REPERE_PLAN = {"fonctions": fonction_repere((0.8, 0.6, 0.), (-0.6, 0.8, 0.)), "repere": True}
+
 # Mooney-Rivlin (C10 0.145, C01 0.0167) with the volume term K (1 - (1 + ln V)/V), K 100, V = sqrt(J3)
 FONCTION_MR = ("  f_MR FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= J1 un_argument= J2 un_argument= J3\n"
                "    fct= 0.145*(J1-3)+0.0167*(J2-3), 100*(1-(1+ln(sqrt(J3)))/sqrt(J3)), 0.145, 0.0167, 0, 0, 0,"
                " 100*ln(sqrt(J3))/(2*J3*sqrt(J3)), 100*(1-3*ln(sqrt(J3)))/(4*J3*J3*sqrt(J3))\n"
                "  fin_parametres_fonction_expression_litterale_\n")
-REPERE = {"fonctions": FONCTION_REPERE, "repere": True}
 
-# the rows of laws that need more than their entry: {row: options}; options: "fonctions" (the
-# functions nD it names), "repere" (the frame of the anisotropic laws, the shear held),
+# the rows of laws that need more than their entry, whose last item gives options: "fonctions"
+# (the functions nD it names), "repere" (the frame of the anisotropic laws, the shear held),
 # "enveloppes" (the wrappers it goes in, by default all of them)
 LOIS_3D += [
     ("ORTHOELA3D", "ORTHOELA3D\n  " + ORTHO_3D, 1e-3, 50., REPERE),
+    ("ORTHOELA3D repere plan", "ORTHOELA3D\n  " + ORTHO_3D, 1e-3, 50., REPERE_PLAN),
     ("HYPO_ORTHO3D", "HYPO_ORTHO3D\n  " + ORTHO_3D, 1e-3, 50., REPERE),
     ("PROJECTION_ANISOTROPE_3D", "PROJECTION_ANISOTROPE_3D\n  TYPE_PROJ_ANISO_ PROJ_ORTHO\n"
      "  A1= 1 A2= 2 A3= 1.5 B12= 0.8 B13= 1 B23= 1.2\n  nom_repere_associe_ repere1\n"
@@ -162,8 +174,8 @@ LOIS_2D = [
     ("PRANDTL_REUSS2D_D", "PRANDTL_REUSS2D_D\n  E= 210000. nu= 0.3\n  loi_ecrouissage ecr\n", "PRANDTL_REUSS",
      "dp", ("plan",)),
     ("NEWTON2D_D", "NEWTON2D_D\n  mu= 100000.\n  fin_coeff_NEWTON2D_D\n", "NEWTON3D", "dp", ("plan",)),
-    ("ORTHOELA2D_C", "ORTHOELA2D_C\n  " + ORTHO + "\n  nom_repere_associe_ repere1\n", "ORTHOELA3D", "cp",
-     ("membrane",)),
+    ("ORTHOELA2D_C", "ORTHOELA2D_C\n  " + ORTHO + "\n  nom_repere_associe_ repere1\n", "ORTHOELA3D repere plan",
+     "cp", ("membrane",)),
 ]
 
 # the wrappers, the kinematics of their reference, their elements
