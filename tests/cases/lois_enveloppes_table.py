@@ -9,6 +9,9 @@ same kinematics:
   solved at the point) and the plane-stress laws (_C) on a membrane and on a plane element;
 - plane strain (y free, z held on both faces): for LOI_DEFORMATIONS_PLANES (a membrane) and
   the plane-strain laws (_D) on a plane element.
+The anisotropic laws take their frame from the element data, a frame aligned with no axis;
+their rows hold the shear strains at zero on the element and on the block alike, by linear
+conditions on the faces, since the orthotropy couples them to the normal strains there.
 Each one is a homogeneous state, so that the element's sigma11 is the block's at every
 increment. It is compared at every increment with the block's, to 1e-8 of the largest
 |sigma11| of the block's path: the wrappers solve their free stresses to 1e-9 of the row's
