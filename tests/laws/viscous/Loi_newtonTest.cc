@@ -1,6 +1,7 @@
 // Newtonian and power-law viscous laws at a point: the closed forms of the task (shear,
 // dilatation, equivalent modulus), the power law, the variations against central
-// differences, the tangent of the orthonormal entry and of a natural basis, the dissipation, the time increments.
+// differences, the tangent of the orthonormal entry and of a natural basis, the
+// dissipation, the time increments.
 
 #include <gtest/gtest.h>
 
