@@ -137,10 +137,17 @@ FONCTION_MR = ("  f_MR FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= J1 un_
 LOIS_3D += [
     ("ORTHOELA3D", "ORTHOELA3D\n  " + ORTHO_3D, 1e-3, 50., REPERE),
     ("ORTHOELA3D repere plan", "ORTHOELA3D\n  " + ORTHO_3D, 1e-3, 50., REPERE_PLAN),
+    # at a large strain the frame the deformation carries turns away from its initial place
+    ("ORTHOELA3D a 5 %", "ORTHOELA3D\n  " + ORTHO_3D, 5e-2, 2500., REPERE),
+    ("ORTHOELA3D repere plan a 5 %", "ORTHOELA3D\n  " + ORTHO_3D, 5e-2, 2500., REPERE_PLAN),
     ("HYPO_ORTHO3D", "HYPO_ORTHO3D\n  " + ORTHO_3D, 1e-3, 50., REPERE),
     ("PROJECTION_ANISOTROPE_3D", "PROJECTION_ANISOTROPE_3D\n  TYPE_PROJ_ANISO_ PROJ_ORTHO\n"
      "  A1= 1 A2= 2 A3= 1.5 B12= 0.8 B13= 1 B23= 1.2\n  nom_repere_associe_ repere1\n"
      "  ISOELAS\n    210000. 0.3\n  fin_loi_interne\nfin_loi_projection_anisotrope\n", 1e-3, 210., REPERE),
+    ("PROJECTION_ANISOTROPE_3D sur MAXWELL3D", "PROJECTION_ANISOTROPE_3D\n  TYPE_PROJ_ANISO_ PROJ_ORTHO\n"
+     "  A1= 1 A2= 2 A3= 1.5 B12= 0.8 B13= 1 B23= 1.2\n  nom_repere_associe_ repere1\n"
+     "  MAXWELL3D\n    E= 210000. nu= 0.3 mu= 100000. mu_p= 50000.\n    fin_coeff_MAXWELL3D\n"
+     "  fin_loi_interne\nfin_loi_projection_anisotrope\n", 1e-3, 210., REPERE),
     ("HYPER_EXTERNE_W", "HYPER_EXTERNE_W\n  W_potentiel_fonction_nD: f_MR\n", 5e-2, 0.1,
      {"fonctions": FONCTION_MR}),
     ("ISOHYPERBULK_GENE + ISOELAS deviatorique", "LOI_ADDITIVE_EN_SIGMA\nISOHYPERBULK_GENE\n  omega_V= OMEGA\n"
@@ -179,6 +186,8 @@ LOIS_2D = [
     ("NEWTON2D_D", "NEWTON2D_D\n  mu= 100000.\n  fin_coeff_NEWTON2D_D\n", "NEWTON3D", "dp", ("plan",)),
     ("ORTHOELA2D_C", "ORTHOELA2D_C\n  " + ORTHO + "\n  nom_repere_associe_ repere1\n", "ORTHOELA3D repere plan",
      "cp", ("membrane",)),
+    ("ORTHOELA2D_C a 5 %", "ORTHOELA2D_C\n  " + ORTHO + "\n  nom_repere_associe_ repere1\n",
+     "ORTHOELA3D repere plan a 5 %", "cp", ("membrane",)),
 ]
 
 # the wrappers, the kinematics of their reference, their elements
