@@ -8,6 +8,7 @@
 #include "boundary/Front.h"
 #include "contact/ElContact.h"
 #include "frame/Sortie.h"
+#include "frame/Util_chaines.h"
 #include "nodes/Noeud.h"
 
 namespace
@@ -203,10 +204,12 @@ void ElContact::Lec_base_info_ElContact(std::istream& ent)
 void ElContact::Lecture_etat_t(std::istream& ent)
 {
   // absent from older records: the next word is then that of the next element or the end
-  // of the contact part, left to be read
+  // of the contact part, left to be read; a word that is the label misspelt stops the reading
   const std::streampos debut = ent.tellg();
   std::string mot;
   ent >> mot;
+  if (ent && Mot_mal_ecrit(mot, "etat_t:"))
+    Enregistrement_abime("etat_t:", mot);
   if (!ent || mot != "etat_t:")
   {
     ent.clear();
@@ -244,6 +247,8 @@ void ElContact::Lecture_etat_t(std::istream& ent)
   // absent from older records: the point of t is then the one the next increment starts from
   const std::streampos apres = ent.tellg();
   ent >> mot;
+  if (ent && Mot_mal_ecrit(mot, "Mtdt_suivant="))
+    Enregistrement_abime("Mtdt_suivant=", mot);
   if (!ent || mot != "Mtdt_suivant=")
   {
     ent.clear();
@@ -260,6 +265,10 @@ void ElContact::Lecture_etat_t(std::istream& ent)
   {
     const std::streampos avant = ent.tellg();
     ent >> mot;
+    // a misspelt label of one of them stops the reading, naming it
+    for (const char* etiquette : {"X_esclave_tdt=", "boite_front="})
+      if (ent && Mot_mal_ecrit(mot, etiquette))
+        Enregistrement_abime(etiquette, mot);
     if (ent && mot == "X_esclave_tdt=")
     {
       Coordonnee X;

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "containers/Tableau.h"
 #include "frame/Handler_signal.h"
@@ -282,3 +284,32 @@ std::string LectDeuxReponses(bool affiche, const char* a, const char* b, bool fi
 std::string lect_o_n(bool affiche) { return LectDeuxReponses(affiche, "o", "n", true); }
 
 std::string lect_1_0(bool affiche) { return LectDeuxReponses(affiche, "1", "0", false); }
+
+bool Mot_mal_ecrit(const std::string& lu, const std::string& attendu)
+{
+  const std::size_t n = lu.size(), m = attendu.size();
+  if (lu == attendu || n < 4 || m < 4 || (n > m ? n - m : m - n) > 2)
+    return false;
+  // optimal string alignment distance on three rows, stopped as soon as it passes 2
+  std::vector<std::size_t> avant(m + 1), prec(m + 1), cour(m + 1);
+  for (std::size_t j = 0; j <= m; ++j) prec[j] = j;
+  for (std::size_t i = 1; i <= n; ++i)
+  {
+    cour[0] = i;
+    std::size_t mini = cour[0];
+    for (std::size_t j = 1; j <= m; ++j)
+    {
+      const std::size_t c = lu[i - 1] == attendu[j - 1] ? 0 : 1;
+      std::size_t d = std::min({prec[j] + 1, cour[j - 1] + 1, prec[j - 1] + c});
+      if (i > 1 && j > 1 && lu[i - 1] == attendu[j - 2] && lu[i - 2] == attendu[j - 1])
+        d = std::min(d, avant[j - 2] + 1);
+      cour[j] = d;
+      mini = std::min(mini, d);
+    }
+    if (mini > 2)
+      return false;
+    std::swap(avant, prec);
+    std::swap(prec, cour);
+  }
+  return prec[m] <= 2;
+}

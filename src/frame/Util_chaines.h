@@ -28,6 +28,10 @@ char ChangeEntierChar(int a);
 std::string Minuscules(const std::string& s);
 // True when the string equals one element of the table.
 bool ExisteString(const Tableau<std::string>& tab, const std::string& s);
+// True when lu is not attendu but comes within two edits of it (a letter changed, added,
+// removed, or two neighbours swapped count one each): a label of a record misspelt, rather
+// than another word. Words shorter than four characters are never taken for one another.
+bool Mot_mal_ecrit(const std::string& lu, const std::string& attendu);
 // Next non-blank character of the stream, left in it; ' ' when there is none.
 char Picococar(std::istream& flot);
 

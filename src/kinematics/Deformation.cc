@@ -17,6 +17,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/Util_chaines.h"
 #include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
 #include "geometry/Vecteur.h"
@@ -517,10 +518,17 @@ void Deformation::SaveDefResul::Lecture_base_info(std::istream& ent, int cas)
     }
     case 2:
     {
-      // absent from older records: the metric at t is then computed from the nodes
+      // absent from older records: the metric at t is then computed from the nodes; a word
+      // that is the label misspelt stops the reading
       const std::streampos debut = ent.tellg();
       std::string nom;
       ent >> nom;
+      if (ent && Mot_mal_ecrit(nom, "meti_t:"))
+      {
+        std::cout << "\n erreur de lecture de la metrique a t d'un point d'integration, on attendait : meti_t:"
+                  << " alors que l'on a lu : " << nom << "\n Deformation::SaveDefResul::Lecture_base_info (...";
+        Sortie(1);
+      }
       if (!ent || nom != "meti_t:")
       {
         ent.clear();

@@ -9,6 +9,9 @@ same kinematics:
   solved at the point) and the plane-stress laws (_C) on a membrane and on a plane element;
 - plane strain (y free, z held on both faces): for LOI_DEFORMATIONS_PLANES (a membrane) and
   the plane-strain laws (_D) on a plane element.
+The anisotropic laws take their frame from the element data, a frame aligned with no axis;
+their rows hold the shear strains at zero on the element and on the block alike, by linear
+conditions on the faces, since the orthotropy couples them to the normal strains there.
 Each one is a homogeneous state, so that the element's sigma11 is the block's at every
 increment. It is compared at every increment with the block's, to 1e-8 of the largest
 |sigma11| of the block's path: the wrappers solve their free stresses to 1e-9 of the row's
@@ -60,6 +63,11 @@ COURBES = """  f_un COURBEPOLYLINEAIRE_1_D
       Coordonnee dim= 2 0. 150.
       Coordonnee dim= 2 1. 2250.
     Fin_des_coordonnees_des_points
+  OMEGA COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D
+    f(x)= 80000*(x-1)^2
+    f'(x)= 160000*(x-1)
+    f"(x)= 160000
+    fin_parametres_courbe_expression_litterale_
 """
 
 ELA = "  ELA ISOELAS\n    210000. 0.3\n"
@@ -98,6 +106,69 @@ LOIS_3D = [
      "  utilisation_umat_interne\n  fin_loi_Umat\n", 1e-3, 210.),
 ]
 
+ORTHO = "E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000"
+ORTHO_3D = ORTHO + " G13= 10000 G23= 2000\n  nom_repere_associe_ repere1\n"
+# The frames of the anisotropic laws, O_1 then O_2, neither aligned with the axes: a general
+# one, O_1 = (2, 1, 2)/3, O_2 = (-1, 2, 0)/sqrt(5), and one turned about z, O_1 = (0.8, 0.6, 0),
+# O_2 = (-0.6, 0.8, 0), whose O_3 is the membranes' normal (that of the plane-stress law, whose
+# frame lies in the surface). Along x the orthotropy then couples the shears, which the rows
+# hold at zero (see maillage) so that the element and the block stay homogeneous under the
+# same kinematics.
+
+
+def fonction_repere(o1, o2):
+    return ("  f_repere FONCTION_EXPRESSION_LITTERALE_nD\n    fct= %s\n"
+            "  fin_parametres_fonction_expression_litterale_\n" % ", ".join(repr(x) for x in o1 + o2))
+
+
+REPERE = {"fonctions": fonction_repere((2. / 3., 1. / 3., 2. / 3.), (-1. / 5. ** 0.5, 2. / 5. ** 0.5, 0.)),
+          "repere": True}
+REPERE_PLAN = {"fonctions": fonction_repere((0.8, 0.6, 0.), (-0.6, 0.8, 0.)), "repere": True}
+
+# Mooney-Rivlin (C10 0.145, C01 0.0167) with the volume term K (1 - (1 + ln V)/V), K 100, V = sqrt(J3)
+FONCTION_MR = ("  f_MR FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= J1 un_argument= J2 un_argument= J3\n"
+               "    fct= 0.145*(J1-3)+0.0167*(J2-3), 100*(1-(1+ln(sqrt(J3)))/sqrt(J3)), 0.145, 0.0167, 0, 0, 0,"
+               " 100*ln(sqrt(J3))/(2*J3*sqrt(J3)), 100*(1-3*ln(sqrt(J3)))/(4*J3*J3*sqrt(J3))\n"
+               "  fin_parametres_fonction_expression_litterale_\n")
+
+# the rows of laws that need more than their entry, whose last item gives options: "fonctions"
+# (the functions nD it names), "repere" (the frame of the anisotropic laws, the shear held),
+# "enveloppes" (the wrappers it goes in, by default all of them)
+LOIS_3D += [
+    ("ORTHOELA3D", "ORTHOELA3D\n  " + ORTHO_3D, 1e-3, 50., REPERE),
+    ("ORTHOELA3D repere plan", "ORTHOELA3D\n  " + ORTHO_3D, 1e-3, 50., REPERE_PLAN),
+    # at a large strain the frame the deformation carries turns away from its initial place
+    ("ORTHOELA3D a 5 %", "ORTHOELA3D\n  " + ORTHO_3D, 5e-2, 2500., REPERE),
+    ("ORTHOELA3D repere plan a 5 %", "ORTHOELA3D\n  " + ORTHO_3D, 5e-2, 2500., REPERE_PLAN),
+    ("HYPO_ORTHO3D", "HYPO_ORTHO3D\n  " + ORTHO_3D, 1e-3, 50., REPERE),
+    ("PROJECTION_ANISOTROPE_3D", "PROJECTION_ANISOTROPE_3D\n  TYPE_PROJ_ANISO_ PROJ_ORTHO\n"
+     "  A1= 1 A2= 2 A3= 1.5 B12= 0.8 B13= 1 B23= 1.2\n  nom_repere_associe_ repere1\n"
+     "  ISOELAS\n    210000. 0.3\n  fin_loi_interne\nfin_loi_projection_anisotrope\n", 1e-3, 210., REPERE),
+    ("PROJECTION_ANISOTROPE_3D sur MAXWELL3D", "PROJECTION_ANISOTROPE_3D\n  TYPE_PROJ_ANISO_ PROJ_ORTHO\n"
+     "  A1= 1 A2= 2 A3= 1.5 B12= 0.8 B13= 1 B23= 1.2\n  nom_repere_associe_ repere1\n"
+     "  MAXWELL3D\n    E= 210000. nu= 0.3 mu= 100000. mu_p= 50000.\n    fin_coeff_MAXWELL3D\n"
+     "  fin_loi_interne\nfin_loi_projection_anisotrope\n", 1e-3, 210., REPERE),
+    ("HYPER_EXTERNE_W", "HYPER_EXTERNE_W\n  W_potentiel_fonction_nD: f_MR\n", 5e-2, 0.1,
+     {"fonctions": FONCTION_MR}),
+    ("ISOHYPERBULK_GENE + ISOELAS deviatorique", "LOI_ADDITIVE_EN_SIGMA\nISOHYPERBULK_GENE\n  omega_V= OMEGA\n"
+     "ISOELAS\n  210000. 0.3 seule_deviatorique\nfin_liste_lois_elementaires\n", 1e-3, 210., {}),
+    ("NEWTON3D + ISOELAS spherique", "LOI_ADDITIVE_EN_SIGMA\nNEWTON3D\n  mu= 100000.\n  fin_coeff_NEWTON3D\n"
+     "ISOELAS\n  210000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 1e-3, 100., {}),
+    ("NEWTON3D puissance + ISOELAS spherique", "LOI_ADDITIVE_EN_SIGMA\nNEWTON3D\n"
+     "  mu= 100000. xn= 0.5 Deps0= 1.e-6\n  fin_coeff_NEWTON3D\n"
+     "ISOELAS\n  210000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 1e-3, 100., {}),
+    ("MAHEO_HYPER + ISOHYPERBULK3", "LOI_ADDITIVE_EN_SIGMA\nMAHEO_HYPER\n"
+     "  Qsig_rev= 0.2 mu1_rev= 0.5 mu2_rev= 0.1\nISOHYPERBULK3\n  100\nfin_liste_lois_elementaires\n",
+     5e-2, 0.1, {}),
+    ("LOI_RIEN3D + ISOELAS", "LOI_ADDITIVE_EN_SIGMA\nLOI_RIEN3D\nISOELAS\n  210000. 0.3\n"
+     "fin_liste_lois_elementaires\n", 1e-3, 210., {}),
+    # the twins of the plane-strain laws that the plane-stress wrappers refuse, or that have no
+    # stiffness of their own in uniaxial stress
+    ("NEWTON3D", "NEWTON3D\n  mu= 100000.\n  fin_coeff_NEWTON3D\n", 1e-3, 100., {"enveloppes": (DP,)}),
+    ("PRANDTL_REUSS", "PRANDTL_REUSS\n  E= 210000. nu= 0.3\n  loi_ecrouissage ecr\n", 1e-3, 210.,
+     {"enveloppes": (DP,)}),
+]
+
 # (row, the 2D law's entry, its 3D twin (a row of LOIS_3D), the kinematics, the elements)
 LOIS_2D = [
     ("ISOELAS2D_C", "ISOELAS2D_C\n  210000. 0.3\n", "ISOELAS", "cp", ("membrane", "plan")),
@@ -110,6 +181,13 @@ LOIS_2D = [
      "MAXWELL3D mu_p", "cp", ("membrane", "plan")),
     ("MAXWELL2D_D", "MAXWELL2D_D\n  E= 210000. nu= 0.3 mu= 100000. mu_p= 50000.\n  fin_coeff_MAXWELL2D_D\n",
      "MAXWELL3D mu_p", "dp", ("plan",)),
+    ("PRANDTL_REUSS2D_D", "PRANDTL_REUSS2D_D\n  E= 210000. nu= 0.3\n  loi_ecrouissage ecr\n", "PRANDTL_REUSS",
+     "dp", ("plan",)),
+    ("NEWTON2D_D", "NEWTON2D_D\n  mu= 100000.\n  fin_coeff_NEWTON2D_D\n", "NEWTON3D", "dp", ("plan",)),
+    ("ORTHOELA2D_C", "ORTHOELA2D_C\n  " + ORTHO + "\n  nom_repere_associe_ repere1\n", "ORTHOELA3D repere plan",
+     "cp", ("membrane",)),
+    ("ORTHOELA2D_C a 5 %", "ORTHOELA2D_C\n  " + ORTHO + "\n  nom_repere_associe_ repere1\n",
+     "ORTHOELA3D repere plan a 5 %", "cp", ("membrane",)),
 ]
 
 # the wrappers, the kinematics of their reference, their elements
@@ -132,35 +210,64 @@ def entree_enveloppe(enveloppe, loi, tolerance):
             + indente(loi, 4) + "  %s\n" % fin)
 
 
-def maillage(genre):
-    """(mesh text, element data, supports) of one element of side COTE; x = COTE driven."""
+def egalites(paires, composante, nb_composantes):
+    """The linear conditions: for each (a, b) of paires, the component of node a equals node b's."""
+    c = ["0"] * (2 * nb_composantes)
+    c[composante], c[nb_composantes + composante] = "1", "-1"
+    return "".join("  N_%d enu= UX\n    refs_associe= N_%d fin_list_refs_associe_\n"
+                   "    val_condi_lineaire= 0. coefficients= %s fin_list_coefficients_\n" % (a, b, " ".join(c))
+                   for a, b in paires)
+
+
+def maillage(genre, cisaillement_tenu=False):
+    """(mesh text, element data, supports, linear conditions) of one element of side COTE; x = COTE
+    driven. With cisaillement_tenu, the faces y = COTE (and z = COTE when free) move as a whole,
+    which holds the shear strains at zero: the state stays homogeneous when the law couples
+    them to the normal ones."""
     if genre in ("bloc_cp", "bloc_dp"):
         texte = kv.BLOC_HEXAEDRE + " N_ZL 5 6 7 8\n E_B 1\n"
         blocages = "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n" + ("  N_ZL UZ\n" if genre == "bloc_dp" else "")
-        return texte, "", blocages
+        conditions = ""
+        if cisaillement_tenu:
+            texte += "".join(" N_%d %d\n" % (n, n) for n in range(3, 9))
+            # a chain: each condition takes its first node's component
+            conditions = egalites([(4, 3), (7, 4), (8, 7)], 1, 3)
+            if genre == "bloc_cp":
+                conditions += egalites([(6, 5), (7, 6), (8, 7)], 2, 3)
+        return texte, "", blocages, conditions
     if genre == "barre":
         texte = ("nom_maillage B\nnoeuds\n  2 NOEUDS\n  1 0. 0. 0.\n  2 %r 0. 0.\nelements\n  1 ELEMENTS\n"
                  "  1 POUT BIE1 1 2\n N_X0 1\n N_XL 2\n N_TOUS 1 2\n E_B 1\n" % COTE)
-        return texte, "sections\n  E_B 1.\n", "  N_X0 UX\n  N_TOUS UY UZ\n"
+        return texte, "sections\n  E_B 1.\n", "  N_X0 UX\n  N_TOUS UY UZ\n", ""
     plan = genre == "plan"
     z = "" if plan else " 0."
     texte = ("nom_maillage P\nnoeuds\n  4 NOEUDS\n  1 0. 0.%s\n  2 %r 0.%s\n  3 %r %r%s\n  4 0. %r%s\n"
              "elements\n  1 ELEMENTS\n  1 QUADRANGLE LINEAIRE 1 2 3 4\n"
              " N_X0 1 4\n N_XL 2 3\n N_Y0 1 2\n N_TOUS 1 2 3 4\n E_B 1\n" % (z, COTE, z, COTE, COTE, z, COTE, z))
-    return texte, "epaisseurs\n  E_B 1.\n", "  N_X0 UX\n  N_Y0 UY\n" + ("" if plan else "  N_TOUS UZ\n")
+    conditions = ""
+    if cisaillement_tenu:
+        texte += " N_3 3\n N_4 4\n"
+        conditions = egalites([(4, 3)], 1, 2 if plan else 3)
+    return (texte, "epaisseurs\n  E_B 1.\n", "  N_X0 UX\n  N_Y0 UY\n" + ("" if plan else "  N_TOUS UZ\n"),
+            conditions)
 
 
-def calcule(exe, nom, genre, materiau, e):
+def calcule(exe, nom, genre, materiau, e, options):
     """One run: (steps [(t, sigma11)], or None, and the failure's text)."""
     rep = kv.dossier("enveloppes_" + re.sub(r"\W+", "_", nom) + "_" + genre)
-    texte_maillage, donnees, blocages = maillage(genre)
+    texte_maillage, donnees, blocages, conditions = maillage(genre, options.get("repere", False))
+    fonctions = "les_fonctions_nD\n" + options["fonctions"] if "fonctions" in options else ""
+    if options.get("repere"):
+        donnees += "repere_anisotropie_\n  E_B repere1 orthonorme_ par_fonction_nD_ fonction_nD_ f_repere\n"
+    if conditions:
+        conditions = "condition_limite_lineaire_\n" + conditions
     courbe = ("les_courbes_1D\n  C_x COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
               "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 1. %r\n      Coordonnee dim= 2 2. %r\n"
               "      Coordonnee dim= 2 3. %r\n    Fin_des_coordonnees_des_points\n" % (e, -e, e / 2.) + COURBES)
     texte = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n" % (2 if genre == "plan" else 3) + texte_maillage
-             + courbe + "choix_materiaux\n  E_B MAT\nmateriaux\n" + materiau
+             + courbe + fonctions + "choix_materiaux\n  E_B MAT\nmateriaux\n" + materiau
              + "masse_volumique\n  E_B 1.e-9\n" + donnees + "blocages\n" + blocages
-             + "  N_XL 'UX= COURBE_CHARGE: C_x ECHELLE: %r'\n" % COTE
+             + "  N_XL 'UX= COURBE_CHARGE: C_x ECHELLE: %r'\n" % COTE + conditions
              + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 40\n  PRECISION 1e-10\n"
                "  SAUVEGARDE 0\npara_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
                "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
@@ -204,28 +311,32 @@ def compare(ech, cas, pas, ref):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    lois = {nom: (loi, e, S) for nom, loi, e, S in LOIS_3D}
+    lois = {nom: (loi, e, S, opt[0] if opt else {}) for nom, loi, e, S, *opt in LOIS_3D}
     travaux = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        def soumet(cle, nom, genre, materiau, e):
-            travaux[cle] = pool.submit(calcule, exe, nom, genre, materiau, e)
+        def soumet(cle, nom, genre, materiau, e, options):
+            travaux[cle] = pool.submit(calcule, exe, nom, genre, materiau, e, options)
 
-        for nom, (loi, e, S) in lois.items():
+        for nom, (loi, e, S, options) in lois.items():
             ela = ELA if "nom_de_la_loi= ELA" in loi else ""
-            for genre in ("bloc_cp", "bloc_dp"):
+            cinematiques = {c for env, c, _ in ENVELOPPES if env in options.get("enveloppes", (CP, CP2, DP))}
+            cinematiques |= {c for _, _, jumelle, c, _ in LOIS_2D if jumelle == nom}
+            for genre in sorted("bloc_" + c for c in cinematiques):
                 soumet((nom, genre), nom, genre, "  MAT " + loi.split("\n", 1)[0] + "\n"
-                       + indente(loi.split("\n", 1)[1], 4) + ela, e)
+                       + indente(loi.split("\n", 1)[1], 4) + ela, e, options)
             for enveloppe, _, genre in ENVELOPPES:
+                if enveloppe not in options.get("enveloppes", (CP, CP2, DP)):
+                    continue
                 for serre in (False, True):
                     if serre and enveloppe == DP:
                         continue  # nothing is solved for
                     tol = FRACTION_TOL_ENVELOPPE * S / (SERRAGE if serre else 1.)
                     soumet((nom, enveloppe, serre), nom + (" serre" if serre else ""), genre,
-                           entree_enveloppe(enveloppe, loi, tol) + ela, e)
+                           entree_enveloppe(enveloppe, loi, tol) + ela, e, options)
         for nom, loi, jumelle, cinematique, genres in LOIS_2D:
             for genre in genres:
                 soumet((nom, genre), nom, genre, "  MAT " + loi.split("\n", 1)[0] + "\n"
-                       + indente(loi.split("\n", 1)[1], 4), lois[jumelle][1])
+                       + indente(loi.split("\n", 1)[1], 4), lois[jumelle][1], lois[jumelle][3])
     resultats = {cle: t.result() for cle, t in travaux.items()}
 
     def ref(nom, cinematique):
@@ -233,8 +344,10 @@ def main():
         ech.verifie(pas is not None, "%s, bloc (%s): %s" % (nom, cinematique, erreur))
         return pas
 
-    for nom, _ in lois.items():
+    for nom, (_, _, _, options) in lois.items():
         for enveloppe, cinematique, genre in ENVELOPPES:
+            if enveloppe not in options.get("enveloppes", (CP, CP2, DP)):
+                continue
             reference = ref(nom, cinematique)
             if reference is None:
                 continue

@@ -2,10 +2,10 @@
 .BI; then, for each label the record of the increment restarted from holds (a word ending
 in "=" or ":" followed by a value, taken from the written file itself), the restart from a
 copy of the file where that one label, at its first place in the record, has a letter changed (the length kept, so that no record moves) must
-stop with exit code 1 before any increment, naming the word read in the label's place; the copy untouched restarts to its end with exit code 0. Two kinds of label stop
-the run without that name: the header of the record (the record is then not found, and the
-message says so) and the first label of the blocks that older records lack (the block is
-then taken as absent, and the reading stops on what follows, naming the file and record).
+stop with exit code 1 before any increment, naming the word read in the label's place; the copy untouched restarts to its end with exit code 0. The first label of the blocks
+that older records lack (a block then taken as absent) is named with the word expected
+beside it. The header of the record stops the run without that name: the record is then
+not found, and the message says so.
 
 The run: the block sliding with friction on another (penalty contact, Tchamwa's explicit
 scheme), restarted from increment 10, and the static plate of two quadrangles restarted
@@ -23,8 +23,9 @@ import reprise_calculs as rcal
 
 # The header of a record is what the restart looks for: misspelt, the record is not found.
 ENTETE = "INCREMENT_DE_CHARGE_:"
-# The labels of blocks that older records lack: misspelt, the block is taken as absent and
-# the reading stops on the words that follow, which its message names.
+# The labels of blocks that older records lack: misspelt, the reading stops naming the word
+# read and the label expected (another word in their place is that of a record without the
+# block).
 BLOCS_FACULTATIFS = {"etat_t:", "Mtdt_suivant=", "X_esclave_tdt=", "meti_t:"}
 
 
@@ -107,7 +108,7 @@ def main():
                 if mot == ENTETE:
                     nomme = "l'increment %d n'est pas sauvegarde" % depuis in sortie
                 elif mot in BLOCS_FACULTATIFS:
-                    nomme = "il ne peut etre relu par ce calcul" in sortie
+                    nomme = fautif in sortie and mot in sortie
                 else:
                     nomme = fautif in sortie
                 ok = code == 1 and nomme and "INCREMENT DE CHARGE" not in sortie

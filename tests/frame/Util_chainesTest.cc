@@ -70,6 +70,31 @@ TEST(Conversions, ExisteStringAndPicococar)
   EXPECT_EQ(Picococar(vide), ' ');
 }
 
+TEST(Conversions, MotMalEcritWithinTwoEdits)
+{
+  struct Cas
+  {
+    const char* lu;
+    const char* attendu;
+    bool mal_ecrit;
+  };
+  const std::vector<Cas> cas = {
+      {"etat_Q:", "etat_t:", true},                 // a letter changed
+      {"etat_tt:", "etat_t:", true},                // a letter added
+      {"eta_t:", "etat_t:", true},                  // a letter removed
+      {"etta_t:", "etat_t:", true},                 // two neighbours swapped
+      {"Mtdt_suivQnQ=", "Mtdt_suivant=", true},     // two letters changed
+      {"eQaQ_Q:", "etat_t:", false},                // three letters changed
+      {"etat_t:", "etat_t:", false},                // the label itself
+      {"Mtdt_suivant=", "X_esclave_tdt=", false},
+      {"fin_elements_contact", "etat_t:", false},   // another word, of another length
+      {"abc", "abd", false},                        // too short to be told apart
+      {"meti_t", "meti_t:", true},                  // the colon lost
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(Mot_mal_ecrit(c.lu, c.attendu), c.mal_ecrit) << c.lu << " / " << c.attendu;
+}
+
 TEST(Console, LectChaineAndDefault)
 {
   {

@@ -1,6 +1,7 @@
 // Newtonian and power-law viscous laws at a point: the closed forms of the task (shear,
 // dilatation, equivalent modulus), the power law, the variations against central
-// differences, the tangent of the orthonormal entry, the dissipation, the time increments.
+// differences, the tangent of the orthonormal entry and of a natural basis, the
+// dissipation, the time increments.
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,82 @@ TEST(Loi_newton3D, TangenteOrthonormee)
               const double P = 0.5 * ((i == k && j == l) + (i == l && j == k)) - (i == j && k == l) / 3.;
               EXPECT_NEAR(T(i, j, k, l), 2. * P / dt, 1.e-12);
             }
+  }
+}
+
+// The tangent entry in a natural basis (a wrapper's 3D picture): the stress is the element
+// path's in the same metric, and the tangent the central differences of that stress when
+// eps_kl moves the metric (g_kl = G_kl + 2 eps_kl) and the rate ((eps - eps_t)/dt) together.
+TEST(Loi_newton3D, TangenteBaseNaturelle)
+{
+  const double dt = 0.25;
+  TempsNewton temps(1., dt);
+  const Mat3 G0 = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
+  const Mat3 GB = kvtest::Gram(G0);
+  const Mat3 eps_t = {{{0.01, 0.002, -0.003}, {0.002, -0.004, 0.001}, {-0.003, 0.001, 0.006}}};
+  const Mat3 e = {{{0.02, 0.01, -0.004}, {0.01, -0.01, 0.003}, {-0.004, 0.003, 0.005}}};
+  const char* const blocs[] = {" mu= 2\nfin_coeff_NEWTON3D\n", " mu= 2 xn= 0.6 Deps0= 0.002\nfin_coeff_NEWTON3D\n"};
+  for (const char* b : blocs)
+  {
+    SCOPED_TRACE(b);
+    Loi_newton3D loi;
+    LitNewton(loi, b);
+    kvtest::PointMetriqueEssai p(G0, G0);
+    auto pose = [&](const Mat3& m) {
+      Mat3 gB;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) gB[i][j] = GB[i][j] + 2. * m[i][j];
+      const Mat3 gH = kvtest::Inverse3(gB);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= i; ++j)
+        {
+          p.gijBB.Coor(i, j) = gB[i - 1][j - 1];
+          p.gijHH.Coor(i, j) = gH[i - 1][j - 1];
+          p.epsBB.Coor(i, j) = m[i - 1][j - 1];
+          p.DepsBB.Coor(i, j) = (m[i - 1][j - 1] - eps_t[i - 1][j - 1]) / dt;
+        }
+    };
+    pose(e);
+    Tenseur3HH s, s_elem, sp, sm;
+    Tenseur3HHHH T, Tx;
+    EnergieMeca en;
+    double K = 0., G = 0.;
+    kvtest::DSigmaDepsLoi(loi, p, s, T, en, K, G, false);
+    kvtest::SigmaLoi(loi, p, s_elem);
+    double ecart_sig = 0., grand = 0.;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+      {
+        ecart_sig = std::max(ecart_sig, std::fabs(s(i, j) - s_elem(i, j)));
+        grand = std::max(grand, std::fabs(s_elem(i, j)));
+      }
+    ASSERT_GT(grand, 0.);
+    EXPECT_LT(ecart_sig, 1.e-12 * grand);
+    const double h = 1.e-7;
+    double ecart = 0., ref = 0.;
+    for (int k = 0; k < 3; ++k)
+      for (int l = 0; l <= k; ++l)
+      {
+        Mat3 m = e;
+        m[k][l] += h;
+        if (k != l) m[l][k] += h;
+        pose(m);
+        kvtest::DSigmaDepsLoi(loi, p, sp, Tx, en, K, G, false);
+        m = e;
+        m[k][l] -= h;
+        if (k != l) m[l][k] -= h;
+        pose(m);
+        kvtest::DSigmaDepsLoi(loi, p, sm, Tx, en, K, G, false);
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= 3; ++j)
+          {
+            const double dn = (sp(i, j) - sm(i, j)) / (2. * h);
+            const double da = k == l ? T(i, j, k + 1, l + 1) : T(i, j, k + 1, l + 1) + T(i, j, l + 1, k + 1);
+            ecart = std::max(ecart, std::fabs(dn - da));
+            ref = std::max(ref, std::fabs(dn));
+          }
+      }
+    EXPECT_LT(ecart / ref, 1.e-6);
   }
 }
 
