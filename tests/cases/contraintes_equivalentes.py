@@ -7,8 +7,8 @@ principal stresses are read from `.res` and checked against the closed form of t
 the derived stresses of every file must be those of the whole 3D state: a bar (s, 0, 0),
 a plane-stress tensor (s1, s2, 0), a plane-strain one (s1, s2, s33) with the stress that
 keeps the plane s33 = nu (s1 + s2) (Hooke, and Prandtl-Reuss or Maxwell in their elastic
-range), an axisymmetric or 3D one its own three. The nodes of `_cab.ison` hold the in-plane
-components only: there s33 is 0 whatever the law.
+range), an axisymmetric or 3D one its own three. The nodes of `_cab.ison` hold the same
+state, the stress across the plane included.
 """
 import math
 import os
@@ -227,17 +227,41 @@ def vue_gid(chemin, nom):
 
 
 def ison(chemin):
-    """Per node of _cab.ison: (principal values, Mises, Tresca)."""
+    """Per node of _cab.ison: (its components by name, principal values, Mises, Tresca)."""
     with open(chemin) as f:
         lignes = f.read().splitlines()
-    nb = {3: 1, 7: 2, 11: 3}[len(lignes[1].split())]
+    noms = lignes[1].split()
+    nb = sum(1 for n in noms if n.startswith("SigI"))
     res = []
     for l in lignes[2:]:
         v = l.split()
         if v and v[0] == "-1":
             x = [float(a) for a in v[1:]]
-            res.append((x[-2 - nb:-2], x[-2], x[-1]))
+            res.append((dict(zip(noms[:len(noms) - nb - 2], x)), x[-2 - nb:-2], x[-2], x[-1]))
     return res
+
+
+def tenseur(c):
+    """The 3 x 3 symmetric tensor of the components by name (those absent are 0)."""
+    g = lambda i, j: c.get("Sig%d%d" % (min(i, j), max(i, j)), 0.)
+    return [[g(i, j) for j in (1, 2, 3)] for i in (1, 2, 3)]
+
+
+def valeurs_propres(a):
+    """The eigenvalues of a symmetric 3 x 3 tensor, larger first (closed form)."""
+    p1 = a[0][1] ** 2 + a[0][2] ** 2 + a[1][2] ** 2
+    q = (a[0][0] + a[1][1] + a[2][2]) / 3
+    if p1 == 0.:
+        return sorted([a[0][0], a[1][1], a[2][2]], reverse=True)
+    p2 = sum((a[i][i] - q) ** 2 for i in range(3)) + 2 * p1
+    p = math.sqrt(p2 / 6)
+    b = [[(a[i][j] - (q if i == j else 0.)) / p for j in range(3)] for i in range(3)]
+    det = (b[0][0] * (b[1][1] * b[2][2] - b[1][2] * b[2][1]) - b[0][1] * (b[1][0] * b[2][2] - b[1][2] * b[2][0])
+           + b[0][2] * (b[1][0] * b[2][1] - b[1][1] * b[2][0]))
+    phi = math.acos(max(-1., min(1., det / 2))) / 3
+    l1 = q + 2 * p * math.cos(phi)
+    l3 = q + 2 * p * math.cos(phi + 2 * math.pi / 3)
+    return [l1, 3 * q - l1 - l3, l3]
 
 
 def equivalentes(l):
@@ -317,19 +341,26 @@ def main():
                 ok = all(proche(a, b, 1e-5) for a, b in zip(sorted(v, reverse=True), attendu3))
             ech.verifie(ok, "%s: GiD SIGMA_PRINCIPALES %s, etat %s" % (nom, v, etat3))
         ech.verifie(len(princ) > 0, "%s: GiD SIGMA_PRINCIPALES vide" % nom)
-        # the nodes hold the in-plane components: s33 is 0 there; their state is that of
-        # the point but on the axisymmetric ring, where the transfer follows the radius
+        # the nodes hold the whole state: in plane strain the stress across the plane too
+        # (column Sig33 in dimension 2); their principal values, Mises and Tresca are those
+        # of the components they print, and those of the point but on the axisymmetric ring,
+        # where the one-point rule weighs the projection by the radius. The file prints 6
+        # digits: the tolerance is 1e-5 of the largest stress.
         noeuds = ison(os.path.join(rep, "c1_cab.ison"))
         ech.verifie(len(noeuds) > 0, "%s: _cab.ison vide" % nom)
-        for l, m, t in noeuds:
-            m_n, t_n = equivalentes(l)
-            ech.verifie(proche(m, m_n, 1e-5) and proche(t, t_n, 1e-5),
-                        "%s: _cab.ison principales %s (Mises, Tresca) (%.6g, %.6g), attendu (%.6g, %.6g)"
-                        % (nom, l, m, t, m_n, t_n))
+        for comp, l, m, t in noeuds:
+            propres = valeurs_propres(tenseur(comp))
+            echelle = max(abs(x) for x in propres)
+            m_n, t_n = equivalentes(propres)
+            ech.verifie(len(l) == len(propres) and all(abs(a - b) <= 1e-5 * echelle for a, b in zip(l, propres)),
+                        "%s: _cab.ison principales %s, celles des composantes %s: %s" % (nom, l, comp, propres))
+            ech.verifie(abs(m - m_n) <= 1e-5 * echelle and abs(t - t_n) <= 1e-5 * echelle,
+                        "%s: _cab.ison (Mises, Tresca) (%.6g, %.6g), ceux des composantes %s: (%.6g, %.6g)"
+                        % (nom, m, t, comp, m_n, t_n))
             if "QUAD_AXI" not in maillage:
-                plan = etat3[:2] if source == "plan" else etat3
-                ech.verifie(proche(m, equivalentes(plan)[0], 1e-5),
-                            "%s: _cab.ison Mises %.6g, celui du point %.6g" % (nom, m, equivalentes(plan)[0]))
+                ech.verifie(abs(m - mises) <= 1e-5 * echelle and abs(t - tresca) <= 1e-5 * echelle,
+                            "%s: _cab.ison (Mises, Tresca) (%.6g, %.6g), ceux du point (%.6g, %.6g)"
+                            % (nom, m, t, mises, tresca))
     ech.fin()
 
 
