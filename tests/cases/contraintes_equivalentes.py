@@ -18,29 +18,28 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kvcases as kv  # noqa: E402
 import plaque_sfe_traction as sfe  # noqa: E402
+import vues_elements_reperes as vues  # noqa: E402
 
 E, NU, D = 1000., 0.3, 0.001
 LAMBDA = E * NU / ((1 + NU) * (1 - 2 * NU))
 MU = E / (2 * (1 + NU))
 
-CVISU = """debut_fichier_commande_visu
-debut_visualisation_Gmsh
- debut_isovaleur_Gmsh
-  actif 1
-  1
-  debut_tableau_ddl_aux_elements contrainte_mises contrainte_tresca fin_tableau_ddl_aux_elements
- fin_isovaleur_Gmsh
-fin_visualisation_Gmsh
-debut_visualisation_Gid
- debut_isovaleur_Gid
-  actif 1
-  1
-  debut_tableau_ddl_aux_elements contrainte_mises contrainte_tresca fin_tableau_ddl_aux_elements
-  deb_list_GrandEvoluee_element SIGMA_PRINCIPALES fin_list_GrandEvoluee_element
- fin_isovaleur_Gid
-fin_visualisation_Gid
-fin_fichier_commande_visu
-"""
+COMPOSANTES = {2: ["SIG11", "SIG22", "SIG12"], 3: ["SIG11", "SIG22", "SIG33", "SIG12", "SIG23", "SIG13"]}
+DERIVEES = ["contrainte_mises", "contrainte_tresca", "Sigma_principaleI", "Sigma_principaleII", "Sigma_principaleIII"]
+EVOLUEES = ["SIGMA_PRINCIPALES", "CONTRAINTE_MISES", "CONTRAINTE_TRESCA"]
+
+
+def cvisu(dim):
+    """Both formats: the components of the dimension and every derived stress, scalar and
+    typed, at the points; GiD also at the nodes."""
+    listes = ("  1\n  debut_tableau_ddl_aux_elements %s fin_tableau_ddl_aux_elements\n"
+              "  deb_list_GrandEvoluee_element %s fin_list_GrandEvoluee_element\n"
+              % (" ".join(COMPOSANTES[dim] + DERIVEES), " ".join(EVOLUEES)))
+    return ("debut_fichier_commande_visu\ndebut_visualisation_Gmsh\n debut_isovaleur_Gmsh\n  actif 1\n%s"
+            " fin_isovaleur_Gmsh\nfin_visualisation_Gmsh\ndebut_visualisation_Gid\n debut_isovaleur_Gid\n"
+            "  actif 1\n  transfert_aux_noeuds 1\n%s fin_isovaleur_Gid\nfin_visualisation_Gid\n"
+            "fin_fichier_commande_visu\n" % (listes, listes))
+
 
 CARRE_2D = """nom_maillage M
 noeuds
@@ -196,34 +195,9 @@ def principales_res(chemin):
 
 
 def vue_gid(chemin, nom):
-    """The values of the GiD result nom (one per point, every element): a number for a
-    scalar, the list of its components for a vector."""
-    with open(chemin) as f:
-        lignes = f.read().splitlines()
-    for i, l in enumerate(lignes):
-        if 'ResultDescription "%s"' % nom in l:
-            noms, largeurs = [], []
-            j = i
-            while lignes[j].strip().startswith("ResultDescription"):
-                noms.append(lignes[j].split('"')[1])
-                largeurs.append(3 if "Vector" in lignes[j] else 1)
-                j += 1
-            k = noms.index(nom)
-            debut, largeur, total = sum(largeurs[:k]), largeurs[k], sum(largeurs)
-            while lignes[j].strip() != "Values":
-                j += 1
-            vals = []
-            j += 1
-            while lignes[j].strip() != "End Values":
-                mots = lignes[j].split()
-                if len(mots) >= total:
-                    x = [float(m) for m in mots[len(mots) - total + debut:len(mots) - total + debut + largeur]]
-                    vals.append(x[0] if largeur == 1 else x)
-                else:
-                    vals.append(float("nan"))
-                j += 1
-            return vals
-    raise ValueError("%s: pas de resultat %s" % (chemin, nom))
+    """The values of the GiD result nom (one per point, every element, last step): a number
+    for a scalar, the list of its components for a vector."""
+    return [v[0] if len(v) == 1 else v for v in vues.vue_gid(chemin, nom)]
 
 
 def ison(chemin):
@@ -274,13 +248,72 @@ def proche(a, b, tol=1e-6):
     return abs(a - b) <= tol * max(1., abs(b))
 
 
+def a_la_main(comp, s33_plan):
+    """Principal values (larger first), von Mises and Tresca of the 3D state whose components
+    (by name, SIG11 ...) a file prints; s33_plan: the stress across the plane that the law
+    holds, added along z (the planes of the rows lie at z = 0), or None."""
+    a = tenseur({k.replace("SIG", "Sig"): v for k, v in comp.items()})
+    if s33_plan is not None:
+        a[2][2] += s33_plan(comp)
+    p = valeurs_propres(a)
+    mises, tresca = equivalentes(p)
+    return p, mises, tresca
+
+
+def verifie_fichiers(ech, nom, rep, dim, s33_plan, tol):
+    """Each derived stress of each file (Gmsh and GiD at the points, GiD at the nodes) against
+    the hand value from the components that the same file prints, to tol of the largest
+    stress (the files print 11 significant digits: their rounding, amplified at most three
+    times, stays below 2e-10)."""
+    gid = os.path.join(rep, "c_Gid.res")
+    lecteurs = [
+        ("Gmsh", lambda q: [v for _, v in sorted(vues.vue_gmsh_vecteur(
+            os.path.join(rep, "c_Gmsh", "c_%s_pti_Gmsh.pos" % q), q).items())],
+         lambda q: [v for _, v in sorted(vues.vue_gmsh_vecteur(
+             os.path.join(rep, "c_Gmsh", "c_%s_evolue_pti_Gmsh.pos" % q), q).items())]),
+        ("GiD aux points", lambda q: vues.vue_gid(gid, q + "_1"), lambda q: vues.vue_gid(gid, q)),
+        ("GiD aux noeuds", lambda q: vues.vue_gid(gid, q), lambda q: vues.vue_gid(gid, q + "_N")),
+    ]
+    for fichier, lire, lire_evo in lecteurs:
+        try:
+            comp = {q: lire(q) for q in COMPOSANTES[dim]}
+            val = {q: lire(q) for q in DERIVEES}
+            val.update({q: lire_evo(q) for q in EVOLUEES})
+        except (OSError, ValueError) as e:
+            ech.verifie(False, "%s: %s: %s" % (nom, fichier, e))
+            continue
+        n = len(comp["SIG11"])
+        ech.verifie(n > 0 and all(len(v) == n for v in list(comp.values()) + list(val.values())),
+                    "%s: %s: %d valeurs de SIG11, %s" % (nom, fichier, n, {q: len(v) for q, v in val.items()}))
+        for k in range(n):
+            c = {q: comp[q][k][0] for q in COMPOSANTES[dim]}
+            p, mises, tresca = a_la_main(c, s33_plan)
+            echelle = max(abs(x) for x in p)
+            attendus = {"contrainte_mises": [mises], "contrainte_tresca": [tresca], "CONTRAINTE_MISES": [mises],
+                        "CONTRAINTE_TRESCA": [tresca]}
+            for q, a in attendus.items():
+                v = val[q][k]
+                ech.verifie(len(v) == 1 and abs(v[0] - a[0]) <= tol * echelle,
+                            "%s: %s: %s = %s, a la main %.12g (composantes %s)" % (nom, fichier, q, v, a[0], c))
+            # the principal values, in the views' order: compared as a set, the third of a
+            # plane element being its stress across the plane
+            for q, v in (("Sigma_principaleI..III", [val["Sigma_principale" + s][k][0] for s in ("I", "II", "III")]),
+                         ("SIGMA_PRINCIPALES", val["SIGMA_PRINCIPALES"][k])):
+                ech.verifie(len(v) == 3 and all(abs(x - y) <= tol * echelle
+                                                for x, y in zip(sorted(v, reverse=True), p)),
+                            "%s: %s: %s = %s, a la main %s (composantes %s)" % (nom, fichier, q, v, p, c))
+                if s33_plan is not None and len(v) == 3:
+                    ech.verifie(abs(v[2] - s33_plan(c)) <= tol * echelle,
+                                "%s: %s: %s, la troisieme n'est pas s33 = %.12g" % (nom, fichier, v, s33_plan(c)))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     for nom, dim, maillage, loi, donnees, blocages, forme, source in LIGNES:
         rep = kv.dossier("equivalentes")
         kv.ecrit(os.path.join(rep, "c.info"), info(dim, maillage, loi, donnees, blocages))
-        kv.ecrit(os.path.join(rep, "c.CVisu"), CVISU)
+        kv.ecrit(os.path.join(rep, "c.CVisu"), cvisu(dim))
         code, sortie = kv.lance(exe, rep, "c")
         if code != 0:
             ech.verifie(False, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
@@ -341,6 +374,12 @@ def main():
                 ok = all(proche(a, b, 1e-5) for a, b in zip(sorted(v, reverse=True), attendu3))
             ech.verifie(ok, "%s: GiD SIGMA_PRINCIPALES %s, etat %s" % (nom, v, etat3))
         ech.verifie(len(princ) > 0, "%s: GiD SIGMA_PRINCIPALES vide" % nom)
+        # every derived stress of the views against the components they print; the stress
+        # across the plane of the laws that hold it is nu (s11 + s22), but for the viscous
+        # law, whose relaxation over the step moves it by E T / mu of the stress
+        s33_plan = (lambda c: NU * (c["SIG11"] + c["SIG22"])) if source == "plan" else None
+        tol = 1e-9 + (E * 1. / 1e12 if "MAXWELL" in loi else 0.)
+        verifie_fichiers(ech, nom, rep, dim, s33_plan, tol)
         # the nodes hold the whole state: in plane strain the stress across the plane too
         # (column Sig33 in dimension 2); their principal values, Mises and Tresca are those
         # of the components they print, and those of the point but on the axisymmetric ring,
