@@ -8,7 +8,9 @@ the derived stresses of every file must be those of the whole 3D state: a bar (s
 a plane-stress tensor (s1, s2, 0), a plane-strain one (s1, s2, s33) with the stress that
 keeps the plane s33 = nu (s1 + s2) (Hooke, and Prandtl-Reuss or Maxwell in their elastic
 range), an axisymmetric or 3D one its own three. The nodes of `_cab.ison` hold the same
-state, the stress across the plane included.
+state, the stress across the plane included, and the error of each element against that nodal
+field is nil. Every derived stress of the Gmsh and GiD views, scalar and typed, at the points
+and at the nodes, is that of the components the same file prints.
 """
 import math
 import os
@@ -165,7 +167,7 @@ LIGNES = [
 
 
 def info(dim, maillage, loi, donnees, blocages):
-    return ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique avec plus avec_remontee_aux_valeurs_aux_noeuds\n%s"
+    return ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique avec plus avec_remontee_et_calcul_d'erreur\n%s"
             "%schoix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT %s\nmasse_volumique\n  E_TOUT 1.e-9\n%s"
             "blocages\n%scontrole\n  DELTAt 1.\n  TEMPSFIN 1.\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
             "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n    Sigma_principale\n_fin_point_info_\n"
@@ -400,6 +402,14 @@ def main():
                 ech.verifie(abs(m - mises) <= 1e-5 * echelle and abs(t - tresca) <= 1e-5 * echelle,
                             "%s: _cab.ison (Mises, Tresca) (%.6g, %.6g), ceux du point (%.6g, %.6g)"
                             % (nom, m, t, mises, tresca))
+        # the error of a uniform state against the nodal field it gives is the round-off's:
+        # relative, the root of the rounding of the squares of the stresses (some 1e-8); on
+        # the axisymmetric ring the one-point rule does not give the uniform field back
+        if "QUAD_AXI" not in maillage:
+            with open(os.path.join(rep, "c1_err.isoe")) as f:
+                erreurs = [float(l.split()[1]) for l in f if l.split() and l.split()[0] == "-1"]
+            ech.verifie(erreurs and all(abs(e) <= 1e-6 for e in erreurs),
+                        "%s: erreurs relatives des elements %s" % (nom, erreurs))
     ech.fin()
 
 
