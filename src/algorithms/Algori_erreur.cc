@@ -17,12 +17,37 @@
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "mesh/LesMaillages.h"
+#include "nodes/Noeud.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
 
 namespace
 {
 bool Parmi(const std::list<EnumSousTypeCalcul>* liste, EnumSousTypeCalcul s)
 {
   return liste != nullptr && std::find(liste->begin(), liste->end(), s) != liste->end();
+}
+
+// The stress across the plane of each node carrying stresses: s33(p), p its position in
+// the nodal numbering of the recovery (case c), 0 where s33 is empty. A node gets the
+// quantity only when s33 is not empty; one that has it keeps it, set to 0.
+void Range_sig33(LesMaillages& m, int c, const Vecteur* s33)
+{
+  const TypeQuelconque_enum_etendu id(SIG_EPAISSEUR);
+  for (int i = 1; i <= m.NbMaillage(); ++i)
+    for (int j = 1; j <= m.Nombre_noeud(i); ++j)
+    {
+      Noeud& no = m.Noeud_LesMaille(i, j);
+      if (!no.Existe_ici(SIG11)) continue;
+      const int p = s33 != nullptr ? no.Pointeur_assemblage(SIG11, c) : -1;
+      const double v = (p >= 1 && p <= s33->Taille()) ? (*s33)(p) : 0.;
+      if (!no.Existe_ici(id))
+      {
+        if (s33 == nullptr) continue;
+        no.AjoutUnTypeQuelconque(TypeQuelconque(SIG_EPAISSEUR, SIG11, Grandeur_scalaire_double(v)));
+      }
+      no.ModifGrandeur_quelconque(id).Grandeur_pointee()->Change_GrandeurNumOrdre(1, v);
+    }
 }
 
 // Calls f(element, nodes) for each element carrying stresses, mesh by mesh in order.
@@ -179,11 +204,22 @@ void Algori::RemontSigma(LesMaillages* lesMail)
   for (int k = 1; k <= sm.Taille(); ++k) sm(k).Zero();
   vglobal_sigma->Zero();
 
+  // the stress across the plane of plane laws: one more right-hand side, when one holds it
+  Vecteur sm33;
   Pour_chaque_element_meca(*lesMail, [&](ElemMeca& e, const Tableau<Noeud*>& noeuds) {
     const Element::Er_ResRaid r = e.ContrainteAuNoeud_ResRaid();
     const DdlElement& ddl = e.Tableau_de_Sig1();
     assSigma1->AssembMatSym(*mat_glob_sigma, *r.raidErr, ddl, noeuds);
     assSigma1->AssemSM(sm, *r.resErr, ddl, noeuds);
+    if (r.resSig33 != nullptr)
+    {
+      if (sm33.Taille() != nbnoeud_sigma)
+      {
+        sm33.Change_taille(nbnoeud_sigma);
+        sm33.Zero();
+      }
+      assSigma1->AssemSM(sm33, *r.resSig33, ddl, noeuds);
+    }
   });
 
   if (niveau > 9)
@@ -193,8 +229,20 @@ void Algori::RemontSigma(LesMaillages* lesMail)
       sm(k).Affichage_ecran(" affichage du second membre nb= " + std::to_string(k) + " ");
   }
   mat_glob_sigma->Preparation_resol();
-  mat_glob_sigma->Simple_Resol_systID(sm, Mat_abstraite::tol_defaut, Mat_abstraite::maxit_defaut,
-                                      Mat_abstraite::restart_defaut);
+  if (sm33.Taille() == 0)
+    mat_glob_sigma->Simple_Resol_systID(sm, Mat_abstraite::tol_defaut, Mat_abstraite::maxit_defaut,
+                                        Mat_abstraite::restart_defaut);
+  else
+  {
+    Tableau<Vecteur> tous(sm.Taille() + 1);
+    for (int k = 1; k <= sm.Taille(); ++k) tous(k) = sm(k);
+    tous(sm.Taille() + 1) = sm33;
+    mat_glob_sigma->Simple_Resol_systID(tous, Mat_abstraite::tol_defaut, Mat_abstraite::maxit_defaut,
+                                        Mat_abstraite::restart_defaut);
+    for (int k = 1; k <= sm.Taille(); ++k) sm(k) = tous(k);
+    sm33 = tous(sm.Taille() + 1);
+  }
+  Range_sig33(*lesMail, nbAssembSigma1->n, sm33.Taille() != 0 ? &sm33 : nullptr);
   if (niveau > 9)
     for (int k = 1; k <= sm.Taille(); ++k)
       sm(k).Affichage_ecran(" affichage de la composante nb= " + std::to_string(k) + " ");

@@ -646,8 +646,11 @@ class ElemMeca : public Element
   // Stress recovery at the nodes, on the configuration and stresses at t: rhs(k) := the
   // integral of N times stress component k (OrdreContrainte order, absolute frame) over the
   // element's rule (shape, weights), matrix := the integral of N N^T over the error rule
-  // (shapeEr, weightsEr). rhs holds 1, 3 or 6 vectors of nbNoeud entries.
-  void SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, const Vecteur& weights,
+  // (shapeEr, weightsEr). rhs holds 1, 3 or 6 vectors of nbNoeud entries. In dimension 2,
+  // when the law holds a stress across the plane at one of the points at least: returns the
+  // integral of N times that stress (a work vector valid until the next call); otherwise
+  // nullptr.
+  Vecteur* SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, const Vecteur& weights,
                             Tableau<Vecteur*>& rhs, Mat_pleine& matrix, const Tableau<Vecteur>& shapeEr,
                             const Vecteur& weightsEr);
   // Error of the element between its point stresses at t and the stresses interpolated

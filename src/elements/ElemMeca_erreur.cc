@@ -17,6 +17,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
+#include "geometry/BaseB.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
@@ -65,11 +66,28 @@ void Interpole(const Tableau<Noeud*>& noeuds, const Vecteur& phi, int nbNoeud, T
   }
 }
 
+// n := the unit normal g1 x g2 / |g1 x g2| of a base of two vectors of space; 0 for any
+// other base.
+void Normale_unitaire(const BaseB& g, double n[3])
+{
+  n[0] = n[1] = n[2] = 0.;
+  if (g.NbVecteur() != 2) return;
+  const CoordonneeB& a = g(1);
+  const CoordonneeB& b = g(2);
+  if (a.Dimension() != 3 || b.Dimension() != 3) return;
+  n[0] = a(2) * b(3) - a(3) * b(2);
+  n[1] = a(3) * b(1) - a(1) * b(3);
+  n[2] = a(1) * b(2) - a(2) * b(1);
+  const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (l <= 0.) return;
+  for (int k = 0; k < 3; ++k) n[k] /= l;
+}
+
 }  // namespace
 
-void ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, const Vecteur& weights,
-                                    Tableau<Vecteur*>& rhs, Mat_pleine& matrix, const Tableau<Vecteur>& shapeEr,
-                                    const Vecteur& weightsEr)
+Vecteur* ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, const Vecteur& weights,
+                                        Tableau<Vecteur*>& rhs, Mat_pleine& matrix, const Tableau<Vecteur>& shapeEr,
+                                        const Vecteur& weightsEr)
 {
   Liberation liberation;
   const int nbcomp = rhs.Taille();
@@ -77,6 +95,17 @@ void ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, 
   matrix.Initialise(0.);
   const Tableau2<int>& ordre = OrdreContrainteR(nbcomp);
   TenseurHH& sigHH = Travail_HH(ParaGlob::Dimension());
+  // the stress across the plane, kept from call to call (one element at a time); in space
+  // it is added along the normal, so that the nodes hold the whole state
+  static Vecteur rhs33;
+  const bool plan = ParaGlob::Dimension() == 2 && loiComp != nullptr;
+  const bool espace = ParaGlob::Dimension() == 3 && loiComp != nullptr && nbcomp == 6;
+  bool avec33 = false;
+  if (plan)
+  {
+    if (rhs33.Taille() != nbNoeud) rhs33.Change_taille(nbNoeud);
+    rhs33.Zero();
+  }
 
   deformation->PremierPtInteg();
   for (int p = 1; deformation->DernierPtInteg(); ++p)
@@ -86,11 +115,22 @@ void ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, 
     (*lesPtIntegMeca)(p).SigHH_t_const().BaseAbsolue(sigHH, *ex.giB_t);
     const double poids = weights(p) * (*ex.jacobien_t);
     const Vecteur& phi = shape(p);
+    double s33 = 0.;
+    const bool a33 = (plan || espace) && p <= tab_save_loi.Taille() &&
+                     loiComp->Contrainte_hors_plan(tab_save_loi(p), s33);
+    double normale[3] = {0., 0., 0.};
+    if (espace && a33) Normale_unitaire(*ex.giB_t, normale);
     for (int k = 1; k <= nbcomp; ++k)
     {
-      const double s = sigHH(ordre(k, 1), ordre(k, 2)) * poids;
+      const int i = ordre(k, 1), j = ordre(k, 2);
+      const double s = (sigHH(i, j) + s33 * normale[i - 1] * normale[j - 1]) * poids;
       Vecteur& r = *rhs(k);
       for (int n = 1; n <= nbNoeud; ++n) r(n) += phi(n) * s;
+    }
+    if (plan && a33)
+    {
+      avec33 = true;
+      for (int n = 1; n <= nbNoeud; ++n) rhs33(n) += phi(n) * s33 * poids;
     }
     deformation->NevezPtInteg();
   }
@@ -109,6 +149,7 @@ void ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& shape, 
     }
     deformation_erreur->NevezPtInteg();
   }
+  return avec33 ? &rhs33 : nullptr;
 }
 
 void ElemMeca::Cal_ErrElem(int type, double& errElemRelative, double& numerateur, double& denominateur, int nbNoeud,
@@ -130,6 +171,16 @@ void ElemMeca::Cal_ErrElem(int type, double& errElemRelative, double& numerateur
     deformation->ChangeNumInteg(p);
     const Met_abstraite::Expli& ex = deformation->Cal_explicit_t(true);
     (*lesPtIntegMeca)(p).SigHH_t_const().BaseAbsolue(sig, *ex.giB_t);
+    // in space, the stress across the plane along the normal, as the nodes hold it
+    double s33 = 0.;
+    if (dim == 3 && loiComp != nullptr && p <= tab_save_loi.Taille() &&
+        loiComp->Contrainte_hors_plan(tab_save_loi(p), s33))
+    {
+      double n[3];
+      Normale_unitaire(*ex.giB_t, n);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) sig.Coor(i, j) += s33 * n[i - 1] * n[j - 1];
+    }
     const double poids = (*ex.jacobien_t) * weights(p);
     const double ss = sig && sig;
     D += poids * ss;

@@ -148,6 +148,9 @@ class Element : public ProprietaireFront
   {
     Tableau<Vecteur*>* resErr = nullptr;
     Mat_pleine* raidErr = nullptr;
+    // the share of the stress across the plane that a plane law holds (dimension 2), when
+    // the element has one
+    Vecteur* resSig33 = nullptr;
     Er_ResRaid() = default;
     Er_ResRaid(Tableau<Vecteur*>* r, Mat_pleine* m) : resErr(r), raidErr(m) {}
   };

@@ -31,6 +31,7 @@
 #include "nodes/Noeud.h"
 #include "nodes/Reference.h"
 #include "nodes/ReferenceNE.h"
+#include "quantities/TypeQuelconque.h"
 #include "tensors/ordre2/ContraintesEquivalentes.h"
 #include "tensors/ordre2/Tenseur1HB.h"
 #include "tensors/ordre2/Tenseur2HB.h"
@@ -591,6 +592,8 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
 {
   const int dim = paraGlob->Dimension();
   Vecteur sig;
+  const TypeQuelconque_enum_etendu id33(SIG_EPAISSEUR);
+  double s33 = 0.;
   for (int i = 1; i <= lesMail->NbMaillage(); ++i)
   {
     FichierSortie sort;
@@ -602,15 +605,16 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
     if (dim == 1)
       sort << "     Sig11            SigI            Mises       " << "     Tresca";
     else if (dim == 2)
-      sort << "     Sig11            Sig22           Sig12       " << "     SigI             SigII           Mises       "
-           << "     Tresca";
+      sort << "     Sig11            Sig22           Sig12       " << "     Sig33            SigI            SigII       "
+           << "     SigIII           Mises            Tresca";
     else
       sort << "     Sig11            Sig22           Sig33       " << "     Sig12            Sig23           Sig13       "
            << "     SigI             SigII           SigIII      " << "     Mises            Tresca";
     sort << "\n";
     for (int j = 1; j <= nbn; ++j)
     {
-      if (!lesMail->Noeud_LesMaille(i, j).Contrainte(sig))
+      const Noeud& no = lesMail->Noeud_LesMaille(i, j);
+      if (!no.Contrainte(sig))
         continue;
       auto comp = [&sig](int k) { return k <= sig.Taille() ? sig(k) : 0.; };
       Coordonnee s;
@@ -624,9 +628,14 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
       }
       else if (dim == 2)
       {
-        Tenseur2HB t(comp(1), comp(2), comp(3), comp(3));
+        // the plane components and, as third, the stress across the plane that the law
+        // holds (0 without one)
+        s33 = 0.;
+        if (no.Existe_ici(id33))
+          s33 = no.Grandeur_quelconque(id33).Const_Grandeur_pointee()->GrandeurNumOrdre(1);
+        Tenseur3HB t(comp(1), comp(3), 0., comp(3), comp(2), 0., 0., 0., s33);
         s = t.ValPropre(cas);
-        tenseur << comp(1) << " " << comp(2) << " " << comp(3);
+        tenseur << comp(1) << " " << comp(2) << " " << comp(3) << " " << s33;
       }
       else
       {
@@ -642,12 +651,13 @@ void Resultats::SortieNoeudContaintes(LesMaillages* lesMail, LesReferences*, Par
           std::cout << tenseur.str() << "\nResultats::SortieNoeudContaintes(...";
         std::cout << std::endl;
       }
-      // the node holds the in-plane components only: sigma33 is 0 there
-      const ContraintesEquivalentes eq = Contraintes_equivalentes(s.Pointeur_coor(), dim);
+      const int nbp = dim == 1 ? 1 : 3;
+      const ContraintesEquivalentes eq = Contraintes_equivalentes(s.Pointeur_coor(), nbp);
       const double mises = eq.mises, tresca = eq.tresca;
       Marque(sort);
       for (int k = 1; k <= sig.Taille(); ++k) Nombre(sort, sig(k));
-      for (int k = 1; k <= dim; ++k) Nombre(sort, s(k));
+      if (dim == 2) Nombre(sort, s33);
+      for (int k = 1; k <= nbp; ++k) Nombre(sort, s(k));
       Nombre(sort, mises);
       Nombre(sort, tresca);
       sort << "\n";

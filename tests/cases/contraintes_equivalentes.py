@@ -7,8 +7,10 @@ principal stresses are read from `.res` and checked against the closed form of t
 the derived stresses of every file must be those of the whole 3D state: a bar (s, 0, 0),
 a plane-stress tensor (s1, s2, 0), a plane-strain one (s1, s2, s33) with the stress that
 keeps the plane s33 = nu (s1 + s2) (Hooke, and Prandtl-Reuss or Maxwell in their elastic
-range), an axisymmetric or 3D one its own three. The nodes of `_cab.ison` hold the in-plane
-components only: there s33 is 0 whatever the law.
+range), an axisymmetric or 3D one its own three. The nodes of `_cab.ison` hold the same
+state, the stress across the plane included, and the error of each element against that nodal
+field is nil. Every derived stress of the Gmsh and GiD views, scalar and typed, at the points
+and at the nodes, is that of the components the same file prints.
 """
 import math
 import os
@@ -18,29 +20,28 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kvcases as kv  # noqa: E402
 import plaque_sfe_traction as sfe  # noqa: E402
+import vues_elements_reperes as vues  # noqa: E402
 
 E, NU, D = 1000., 0.3, 0.001
 LAMBDA = E * NU / ((1 + NU) * (1 - 2 * NU))
 MU = E / (2 * (1 + NU))
 
-CVISU = """debut_fichier_commande_visu
-debut_visualisation_Gmsh
- debut_isovaleur_Gmsh
-  actif 1
-  1
-  debut_tableau_ddl_aux_elements contrainte_mises contrainte_tresca fin_tableau_ddl_aux_elements
- fin_isovaleur_Gmsh
-fin_visualisation_Gmsh
-debut_visualisation_Gid
- debut_isovaleur_Gid
-  actif 1
-  1
-  debut_tableau_ddl_aux_elements contrainte_mises contrainte_tresca fin_tableau_ddl_aux_elements
-  deb_list_GrandEvoluee_element SIGMA_PRINCIPALES fin_list_GrandEvoluee_element
- fin_isovaleur_Gid
-fin_visualisation_Gid
-fin_fichier_commande_visu
-"""
+COMPOSANTES = {2: ["SIG11", "SIG22", "SIG12"], 3: ["SIG11", "SIG22", "SIG33", "SIG12", "SIG23", "SIG13"]}
+DERIVEES = ["contrainte_mises", "contrainte_tresca", "Sigma_principaleI", "Sigma_principaleII", "Sigma_principaleIII"]
+EVOLUEES = ["SIGMA_PRINCIPALES", "CONTRAINTE_MISES", "CONTRAINTE_TRESCA"]
+
+
+def cvisu(dim):
+    """Both formats: the components of the dimension and every derived stress, scalar and
+    typed, at the points; GiD also at the nodes."""
+    listes = ("  1\n  debut_tableau_ddl_aux_elements %s fin_tableau_ddl_aux_elements\n"
+              "  deb_list_GrandEvoluee_element %s fin_list_GrandEvoluee_element\n"
+              % (" ".join(COMPOSANTES[dim] + DERIVEES), " ".join(EVOLUEES)))
+    return ("debut_fichier_commande_visu\ndebut_visualisation_Gmsh\n debut_isovaleur_Gmsh\n  actif 1\n%s"
+            " fin_isovaleur_Gmsh\nfin_visualisation_Gmsh\ndebut_visualisation_Gid\n debut_isovaleur_Gid\n"
+            "  actif 1\n  transfert_aux_noeuds 1\n%s fin_isovaleur_Gid\nfin_visualisation_Gid\n"
+            "fin_fichier_commande_visu\n" % (listes, listes))
+
 
 CARRE_2D = """nom_maillage M
 noeuds
@@ -166,7 +167,7 @@ LIGNES = [
 
 
 def info(dim, maillage, loi, donnees, blocages):
-    return ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique avec plus avec_remontee_aux_valeurs_aux_noeuds\n%s"
+    return ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique avec plus avec_remontee_et_calcul_d'erreur\n%s"
             "%schoix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT %s\nmasse_volumique\n  E_TOUT 1.e-9\n%s"
             "blocages\n%scontrole\n  DELTAt 1.\n  TEMPSFIN 1.\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
             "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n    Sigma_principale\n_fin_point_info_\n"
@@ -196,48 +197,47 @@ def principales_res(chemin):
 
 
 def vue_gid(chemin, nom):
-    """The values of the GiD result nom (one per point, every element): a number for a
-    scalar, the list of its components for a vector."""
-    with open(chemin) as f:
-        lignes = f.read().splitlines()
-    for i, l in enumerate(lignes):
-        if 'ResultDescription "%s"' % nom in l:
-            noms, largeurs = [], []
-            j = i
-            while lignes[j].strip().startswith("ResultDescription"):
-                noms.append(lignes[j].split('"')[1])
-                largeurs.append(3 if "Vector" in lignes[j] else 1)
-                j += 1
-            k = noms.index(nom)
-            debut, largeur, total = sum(largeurs[:k]), largeurs[k], sum(largeurs)
-            while lignes[j].strip() != "Values":
-                j += 1
-            vals = []
-            j += 1
-            while lignes[j].strip() != "End Values":
-                mots = lignes[j].split()
-                if len(mots) >= total:
-                    x = [float(m) for m in mots[len(mots) - total + debut:len(mots) - total + debut + largeur]]
-                    vals.append(x[0] if largeur == 1 else x)
-                else:
-                    vals.append(float("nan"))
-                j += 1
-            return vals
-    raise ValueError("%s: pas de resultat %s" % (chemin, nom))
+    """The values of the GiD result nom (one per point, every element, last step): a number
+    for a scalar, the list of its components for a vector."""
+    return [v[0] if len(v) == 1 else v for v in vues.vue_gid(chemin, nom)]
 
 
 def ison(chemin):
-    """Per node of _cab.ison: (principal values, Mises, Tresca)."""
+    """Per node of _cab.ison: (its components by name, principal values, Mises, Tresca)."""
     with open(chemin) as f:
         lignes = f.read().splitlines()
-    nb = {3: 1, 7: 2, 11: 3}[len(lignes[1].split())]
+    noms = lignes[1].split()
+    nb = sum(1 for n in noms if n.startswith("SigI"))
     res = []
     for l in lignes[2:]:
         v = l.split()
         if v and v[0] == "-1":
             x = [float(a) for a in v[1:]]
-            res.append((x[-2 - nb:-2], x[-2], x[-1]))
+            res.append((dict(zip(noms[:len(noms) - nb - 2], x)), x[-2 - nb:-2], x[-2], x[-1]))
     return res
+
+
+def tenseur(c):
+    """The 3 x 3 symmetric tensor of the components by name (those absent are 0)."""
+    g = lambda i, j: c.get("Sig%d%d" % (min(i, j), max(i, j)), 0.)
+    return [[g(i, j) for j in (1, 2, 3)] for i in (1, 2, 3)]
+
+
+def valeurs_propres(a):
+    """The eigenvalues of a symmetric 3 x 3 tensor, larger first (closed form)."""
+    p1 = a[0][1] ** 2 + a[0][2] ** 2 + a[1][2] ** 2
+    q = (a[0][0] + a[1][1] + a[2][2]) / 3
+    if p1 == 0.:
+        return sorted([a[0][0], a[1][1], a[2][2]], reverse=True)
+    p2 = sum((a[i][i] - q) ** 2 for i in range(3)) + 2 * p1
+    p = math.sqrt(p2 / 6)
+    b = [[(a[i][j] - (q if i == j else 0.)) / p for j in range(3)] for i in range(3)]
+    det = (b[0][0] * (b[1][1] * b[2][2] - b[1][2] * b[2][1]) - b[0][1] * (b[1][0] * b[2][2] - b[1][2] * b[2][0])
+           + b[0][2] * (b[1][0] * b[2][1] - b[1][1] * b[2][0]))
+    phi = math.acos(max(-1., min(1., det / 2))) / 3
+    l1 = q + 2 * p * math.cos(phi)
+    l3 = q + 2 * p * math.cos(phi + 2 * math.pi / 3)
+    return [l1, 3 * q - l1 - l3, l3]
 
 
 def equivalentes(l):
@@ -250,13 +250,72 @@ def proche(a, b, tol=1e-6):
     return abs(a - b) <= tol * max(1., abs(b))
 
 
+def a_la_main(comp, s33_plan):
+    """Principal values (larger first), von Mises and Tresca of the 3D state whose components
+    (by name, SIG11 ...) a file prints; s33_plan: the stress across the plane that the law
+    holds, added along z (the planes of the rows lie at z = 0), or None."""
+    a = tenseur({k.replace("SIG", "Sig"): v for k, v in comp.items()})
+    if s33_plan is not None:
+        a[2][2] += s33_plan(comp)
+    p = valeurs_propres(a)
+    mises, tresca = equivalentes(p)
+    return p, mises, tresca
+
+
+def verifie_fichiers(ech, nom, rep, dim, s33_plan, tol):
+    """Each derived stress of each file (Gmsh and GiD at the points, GiD at the nodes) against
+    the hand value from the components that the same file prints, to tol of the largest
+    stress (the files print 11 significant digits: their rounding, amplified at most three
+    times, stays below 2e-10)."""
+    gid = os.path.join(rep, "c_Gid.res")
+    lecteurs = [
+        ("Gmsh", lambda q: [v for _, v in sorted(vues.vue_gmsh_vecteur(
+            os.path.join(rep, "c_Gmsh", "c_%s_pti_Gmsh.pos" % q), q).items())],
+         lambda q: [v for _, v in sorted(vues.vue_gmsh_vecteur(
+             os.path.join(rep, "c_Gmsh", "c_%s_evolue_pti_Gmsh.pos" % q), q).items())]),
+        ("GiD aux points", lambda q: vues.vue_gid(gid, q + "_1"), lambda q: vues.vue_gid(gid, q)),
+        ("GiD aux noeuds", lambda q: vues.vue_gid(gid, q), lambda q: vues.vue_gid(gid, q + "_N")),
+    ]
+    for fichier, lire, lire_evo in lecteurs:
+        try:
+            comp = {q: lire(q) for q in COMPOSANTES[dim]}
+            val = {q: lire(q) for q in DERIVEES}
+            val.update({q: lire_evo(q) for q in EVOLUEES})
+        except (OSError, ValueError) as e:
+            ech.verifie(False, "%s: %s: %s" % (nom, fichier, e))
+            continue
+        n = len(comp["SIG11"])
+        ech.verifie(n > 0 and all(len(v) == n for v in list(comp.values()) + list(val.values())),
+                    "%s: %s: %d valeurs de SIG11, %s" % (nom, fichier, n, {q: len(v) for q, v in val.items()}))
+        for k in range(n):
+            c = {q: comp[q][k][0] for q in COMPOSANTES[dim]}
+            p, mises, tresca = a_la_main(c, s33_plan)
+            echelle = max(abs(x) for x in p)
+            attendus = {"contrainte_mises": [mises], "contrainte_tresca": [tresca], "CONTRAINTE_MISES": [mises],
+                        "CONTRAINTE_TRESCA": [tresca]}
+            for q, a in attendus.items():
+                v = val[q][k]
+                ech.verifie(len(v) == 1 and abs(v[0] - a[0]) <= tol * echelle,
+                            "%s: %s: %s = %s, a la main %.12g (composantes %s)" % (nom, fichier, q, v, a[0], c))
+            # the principal values, in the views' order: compared as a set, the third of a
+            # plane element being its stress across the plane
+            for q, v in (("Sigma_principaleI..III", [val["Sigma_principale" + s][k][0] for s in ("I", "II", "III")]),
+                         ("SIGMA_PRINCIPALES", val["SIGMA_PRINCIPALES"][k])):
+                ech.verifie(len(v) == 3 and all(abs(x - y) <= tol * echelle
+                                                for x, y in zip(sorted(v, reverse=True), p)),
+                            "%s: %s: %s = %s, a la main %s (composantes %s)" % (nom, fichier, q, v, p, c))
+                if s33_plan is not None and len(v) == 3:
+                    ech.verifie(abs(v[2] - s33_plan(c)) <= tol * echelle,
+                                "%s: %s: %s, la troisieme n'est pas s33 = %.12g" % (nom, fichier, v, s33_plan(c)))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     for nom, dim, maillage, loi, donnees, blocages, forme, source in LIGNES:
         rep = kv.dossier("equivalentes")
         kv.ecrit(os.path.join(rep, "c.info"), info(dim, maillage, loi, donnees, blocages))
-        kv.ecrit(os.path.join(rep, "c.CVisu"), CVISU)
+        kv.ecrit(os.path.join(rep, "c.CVisu"), cvisu(dim))
         code, sortie = kv.lance(exe, rep, "c")
         if code != 0:
             ech.verifie(False, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
@@ -317,19 +376,40 @@ def main():
                 ok = all(proche(a, b, 1e-5) for a, b in zip(sorted(v, reverse=True), attendu3))
             ech.verifie(ok, "%s: GiD SIGMA_PRINCIPALES %s, etat %s" % (nom, v, etat3))
         ech.verifie(len(princ) > 0, "%s: GiD SIGMA_PRINCIPALES vide" % nom)
-        # the nodes hold the in-plane components: s33 is 0 there; their state is that of
-        # the point but on the axisymmetric ring, where the transfer follows the radius
+        # every derived stress of the views against the components they print; the stress
+        # across the plane of the laws that hold it is nu (s11 + s22), but for the viscous
+        # law, whose relaxation over the step moves it by E T / mu of the stress
+        s33_plan = (lambda c: NU * (c["SIG11"] + c["SIG22"])) if source == "plan" else None
+        tol = 1e-9 + (E * 1. / 1e12 if "MAXWELL" in loi else 0.)
+        verifie_fichiers(ech, nom, rep, dim, s33_plan, tol)
+        # the nodes hold the whole state: in plane strain the stress across the plane too
+        # (column Sig33 in dimension 2); their principal values, Mises and Tresca are those
+        # of the components they print, and those of the point but on the axisymmetric ring,
+        # where the one-point rule weighs the projection by the radius. The file prints 6
+        # digits: the tolerance is 1e-5 of the largest stress.
         noeuds = ison(os.path.join(rep, "c1_cab.ison"))
         ech.verifie(len(noeuds) > 0, "%s: _cab.ison vide" % nom)
-        for l, m, t in noeuds:
-            m_n, t_n = equivalentes(l)
-            ech.verifie(proche(m, m_n, 1e-5) and proche(t, t_n, 1e-5),
-                        "%s: _cab.ison principales %s (Mises, Tresca) (%.6g, %.6g), attendu (%.6g, %.6g)"
-                        % (nom, l, m, t, m_n, t_n))
+        for comp, l, m, t in noeuds:
+            propres = valeurs_propres(tenseur(comp))
+            echelle = max(abs(x) for x in propres)
+            m_n, t_n = equivalentes(propres)
+            ech.verifie(len(l) == len(propres) and all(abs(a - b) <= 1e-5 * echelle for a, b in zip(l, propres)),
+                        "%s: _cab.ison principales %s, celles des composantes %s: %s" % (nom, l, comp, propres))
+            ech.verifie(abs(m - m_n) <= 1e-5 * echelle and abs(t - t_n) <= 1e-5 * echelle,
+                        "%s: _cab.ison (Mises, Tresca) (%.6g, %.6g), ceux des composantes %s: (%.6g, %.6g)"
+                        % (nom, m, t, comp, m_n, t_n))
             if "QUAD_AXI" not in maillage:
-                plan = etat3[:2] if source == "plan" else etat3
-                ech.verifie(proche(m, equivalentes(plan)[0], 1e-5),
-                            "%s: _cab.ison Mises %.6g, celui du point %.6g" % (nom, m, equivalentes(plan)[0]))
+                ech.verifie(abs(m - mises) <= 1e-5 * echelle and abs(t - tresca) <= 1e-5 * echelle,
+                            "%s: _cab.ison (Mises, Tresca) (%.6g, %.6g), ceux du point (%.6g, %.6g)"
+                            % (nom, m, t, mises, tresca))
+        # the error of a uniform state against the nodal field it gives is the round-off's:
+        # relative, the root of the rounding of the squares of the stresses (some 1e-8); on
+        # the axisymmetric ring the one-point rule does not give the uniform field back
+        if "QUAD_AXI" not in maillage:
+            with open(os.path.join(rep, "c1_err.isoe")) as f:
+                erreurs = [float(l.split()[1]) for l in f if l.split() and l.split()[0] == "-1"]
+            ech.verifie(erreurs and all(abs(e) <= 1e-6 for e in erreurs),
+                        "%s: erreurs relatives des elements %s" % (nom, erreurs))
     ech.fin()
 
 

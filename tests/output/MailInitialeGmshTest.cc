@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,10 +100,19 @@ const char* const kEntete = "$MeshFormat \n2.2 0 8 \n$EndMeshFormat \n";
 TEST(GmshTypes, LignesDeLaTableDesOrdresDeNoeuds)
 {
   const Tableau<Tableau<int> >& t = Visualisation_Gmsh::Tab_GmshKor();
-  ASSERT_EQ(t.Taille(), 19);
-  const int longueurs[19] = {2, 3, 4, 4, 8, 6, 5, 3, 6, 9, 10, 27, 18, 14, 1, 8, 20, 15, 13};
-  for (int code = 1; code <= 19; ++code)
+  ASSERT_EQ(t.Taille(), 36);
+  // the codes written: their node counts; the others are empty
+  std::vector<int> longueurs = {2, 3, 4, 4, 8, 6, 5, 3, 6, 9, 10, 27, 18, 14, 1, 8, 20, 15, 13};
+  longueurs.resize(36, 0);
+  longueurs[21 - 1] = 10;
+  longueurs[36 - 1] = 16;
+  for (int code = 1; code <= 36; ++code)
     EXPECT_EQ(t(code).Taille(), longueurs[code - 1]) << code;
+  // the cubic triangle and quadrangle number their nodes as the program does
+  for (int j = 1; j <= 10; ++j)
+    EXPECT_EQ(t(21)(j), j);
+  for (int j = 1; j <= 16; ++j)
+    EXPECT_EQ(t(36)(j), j);
   // quadratic segment: end, end, middle
   EXPECT_EQ(t(8)(2), 3);
   EXPECT_EQ(t(8)(3), 2);
@@ -147,7 +157,10 @@ TEST(GmshTypes, CodesEtNoeudsEcritsParGenre)
       {PS1, CUBIQUE, 3, 8, 3, ""},
       {PS1, LINEAIRE, 4, 0, 4, "\nErreur : cas d'element + interpolation non traite par Gmsh !PS1 LINEAIRE **"},
       {RIEN_GEOM, LINEAIRE, 2, 0, 2, "\nErreur : cas d'element non traite par Gmsh !"},
-      {QUADRANGLE, CUBIQUE, 16, 0, 16, "\nErreur : cas d'element + interpolation non traite par Gmsh !QUADRANGLE"},
+      {QUADRANGLE, CUBIQUE, 16, 36, 16, ""},
+      {QUAD_AXI, CUBIQUE, 16, 36, 16, ""},
+      {TRIANGLE, CUBIQUE, 10, 21, 10, ""},
+      {TRIANGLE, QUADRATIQUE, 6, 0, 6, "\nErreur : cas d'element + interpolation non traite par Gmsh !TRIANGLE"},
       {TETRAEDRE, QUADRATIQUE, 10, 0, 10, "non traite par Gmsh !TETRAEDRE QUADRATIQUE"},
   };
   for (const Cas& k : cas)

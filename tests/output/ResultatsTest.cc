@@ -24,6 +24,8 @@
 #include "nodes/Noeud.h"
 #include "frame/Sortie.h"
 #include "output/Resultats.h"
+#include "quantities/Grandeur_scalaire.h"
+#include "quantities/TypeQuelconque.h"
 
 namespace
 {
@@ -513,20 +515,42 @@ TEST(Resultats, TableDesContraintesDUnMaillageEnPartieThermique)
 
 TEST(Resultats, ContraintesAuxNoeudsEn2D)
 {
-  ProblemePlan p;
-  Tableau<Ddl> sig(3);
-  sig(1) = Ddl(SIG11, 2.);
-  sig(2) = Ddl(SIG22, 0.);
-  sig(3) = Ddl(SIG12, 0.);
-  p.mails->Noeud_LesMaille(1, 1).PlusTabDdl(sig);
-  Resultats res(p.lec.get());
-  res.SortieNoeudContaintes(p.mails.get(), &p.refs, &p.para);
-  // Mises is the difference of the two principal stresses
-  EXPECT_EQ(ContenuFlux("calc1_cab.ison"), "2      0 \n      "
-                                           "     Sig11            Sig22           Sig12       "
-                                           "     SigI             SigII           Mises       "
-                                           "     Tresca\n" +
-                                               Ligne({2, 0, 0, 2, 0, 2, 1}) + "\n");
+  // (s11, s22, s12, stress across the plane held at the node or none); the principal
+  // values are those of the 3D state, larger first, and Mises and Tresca theirs
+  struct Cas
+  {
+    double s11, s22, s12;
+    bool avec33;
+    double s33;
+    std::vector<double> propres;
+  };
+  const Cas cas[] = {
+      {2., 0., 0., false, 0., {2., 0., 0.}},      // plane stress: none held
+      {3., -1., 0., true, 1., {3., 1., -1.}},     // plane strain: the third between the others
+      {1., 1., 1., true, 0.5, {2., 0.5, 0.}},     // shear: in-plane principal values 2 and 0
+  };
+  for (const Cas& c : cas)
+  {
+    ProblemePlan p;
+    Tableau<Ddl> sig(3);
+    sig(1) = Ddl(SIG11, c.s11);
+    sig(2) = Ddl(SIG22, c.s22);
+    sig(3) = Ddl(SIG12, c.s12);
+    Noeud& n1 = p.mails->Noeud_LesMaille(1, 1);
+    n1.PlusTabDdl(sig);
+    if (c.avec33) n1.AjoutUnTypeQuelconque(TypeQuelconque(SIG_EPAISSEUR, SIG11, Grandeur_scalaire_double(c.s33)));
+    Resultats res(p.lec.get());
+    res.SortieNoeudContaintes(p.mails.get(), &p.refs, &p.para);
+    const double a = c.propres[0], b = c.propres[1], d = c.propres[2];
+    const double mises = std::sqrt(((a - b) * (a - b) + (b - d) * (b - d) + (d - a) * (d - a)) / 2);
+    EXPECT_EQ(ContenuFlux("calc1_cab.ison"),
+              "2      0 \n      "
+              "     Sig11            Sig22           Sig12       "
+              "     Sig33            SigI            SigII       "
+              "     SigIII           Mises            Tresca\n" +
+                  Ligne({c.s11, c.s22, c.s12, c.s33, a, b, d, mises, (a - d) / 2}) + "\n")
+        << c.s11 << " " << c.s22 << " " << c.s12 << " " << c.s33;
+  }
 }
 
 TEST(Resultats, LePiloteEcritLesFichiersDUnCalculStatique)

@@ -78,15 +78,19 @@ Element::Er_ResRaid ElemMemb2D::ContrainteAuNoeud_ResRaid()
 {
   Declare_liste_t();
   memb2d::DonnCom& d = don_com();
-  SigmaAuNoeud_ResRaid(pt_nombres->nbne, d.geom_princ->TaPhi(), d.geom_princ->TaWi(), d.resid_contraintes,
-                       d.raid_contraintes, d.geom_erreur->TaPhi(), d.geom_erreur->TaWi());
+  Vecteur* s33 = SigmaAuNoeud_ResRaid(pt_nombres->nbne, d.geom_princ->TaPhi(), d.geom_princ->TaWi(),
+                                      d.resid_contraintes, d.raid_contraintes, d.geom_erreur->TaPhi(),
+                                      d.geom_erreur->TaWi());
   // the thickness weighs each element's share where elements of different thickness meet
   if (Avec_epaisseur() != 0) {
     const double h = H_moy_commun(TEMPS_t);
     for (int k = 1; k <= d.resid_contraintes.Taille(); k++) *d.resid_contraintes(k) *= h;
     d.raid_contraintes *= h;
+    if (s33 != nullptr) *s33 *= h;
   }
-  return Er_ResRaid(&d.resid_contraintes, &d.raid_contraintes);
+  Er_ResRaid r(&d.resid_contraintes, &d.raid_contraintes);
+  r.resSig33 = s33;
+  return r;
 }
 
 Element::Er_ResRaid ElemMemb2D::ErreurAuNoeud_ResRaid()

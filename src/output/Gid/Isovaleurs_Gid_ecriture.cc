@@ -42,7 +42,7 @@ const char* MotGaussGid(Enum_geom g, int n, bool& interne)
     case PENTAEDRE: interne = false; return "Hexahedra \"";
     case HEXAEDRE: interne = (n == 8 || n == 27); return "Hexahedra \"";
     case POINT: return "Point \"";
-    case POUT: return "Linear \"";
+    case POUT: case SEGMENT: case SEG_AXI: return "Linear \"";
     default: return nullptr;
   }
 }
@@ -321,7 +321,7 @@ void Isovaleurs_Gid::ExeOrdrePremierIncrement(const Tableau<int>& tab_mail, LesM
         if (mot != nullptr)
           sort << mot;
         sort << *inom << "\" ";
-        if (geom == POUT)
+        if (geom == POUT || geom == SEGMENT || geom == SEG_AXI)
           sort << "\n Nodes not included ";
         sort << "\n   Number Of Gauss Points: " << nb_pt;
         if (interne)

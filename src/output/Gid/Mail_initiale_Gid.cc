@@ -37,6 +37,7 @@ bool TexteElemtypeGid(Enum_geom g, Enum_interpol i, std::string& texte)
         case LINEAIRE: case SFE1: case SFE2: case SFE3: case SFE3C: case SFE1_3D: case SFE2_3D: case SFE3_3D:
         case SFE3C_3D: nn = " Nnode  3 "; break;
         case QUADRACOMPL: case QSFE3: case QSFE1: nn = " Nnode  6 "; break;
+        case CUBIQUE: nn = " Nnode  3 "; break;  // GiD has no cubic triangle: its corners
         default: break;
       }
       break;
@@ -46,6 +47,7 @@ bool TexteElemtypeGid(Enum_geom g, Enum_interpol i, std::string& texte)
       if (i == LINEAIRE) nn = " Nnode  4 ";
       else if (i == QUADRATIQUE) nn = " Nnode  8 ";
       else if (i == QUADRACOMPL) nn = " Nnode  9 ";
+      else if (i == CUBIQUE) nn = " Nnode  4 ";  // GiD has no cubic quadrangle: its corners
       break;
     case TETRAEDRE:
       mot = "Tetrahedra ";
@@ -93,9 +95,16 @@ bool TexteElemtypeGid(Enum_geom g, Enum_interpol i, std::string& texte)
 const std::vector<int>& NoeudsPentaedreGid(Enum_interpol i)
 {
   static const std::vector<int> lin = {1, 2, 3, 3, 4, 5, 6, 6};
-  static const std::vector<int> quad = {1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15, 15};
-  static const std::vector<int> compl_ = {1,  2,  3,  3,  4,  5,  6,  6,  7,  8,  9,  9,  10, 11,
-                                          12, 12, 13, 14, 15, 15, 9,  16, 17, 18, 18, 15, 18};
+  // the hexahedron's edges 1-2, 2-3, 3-4, 4-1, 1-5, 2-6, 3-7, 4-8, 5-6, 6-7, 7-8, 8-5 are the
+  // wedge's 1-2, 2-3, 3-3, 3-1, 1-4, 2-5, 3-6, 3-6, 4-5, 5-6, 6-6, 6-4: the middle of a
+  // collapsed edge is its corner
+  static const std::vector<int> quad = {1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 3, 9, 10, 11, 12, 12, 13, 14, 6, 15};
+  // then the centres of the faces 1-2-3-4, 1-2-6-5, 2-3-7-6, 3-4-8-7, 1-4-8-5, 5-6-7-8 and of
+  // the volume: a triangle's centre, which the wedge has not, is given the middle of an edge
+  // of that triangle, a collapsed face's the middle of its edge 3-6, the volume's the centre
+  // of the face 1-4-6-3
+  static const std::vector<int> compl_ = {1,  2,  3,  3,  4,  5,  6,  6,  7,  8,  3,  9,  10, 11,
+                                          12, 12, 13, 14, 6,  15, 9,  16, 17, 12, 18, 15, 18};
   static const std::vector<int> aucun;
   switch (i)
   {
@@ -259,6 +268,9 @@ void Mail_initiale_Gid::SortieMaillages(const Tableau<int>& tab_mail, LesMaillag
           int nb = tn.Taille();
           if (EstSfeGid(sig.id_interpol))
             nb = std::min(nb, (sig.id_interpol == QSFE3 || sig.id_interpol == QSFE1) ? 6 : 3);
+          // a cubic triangle or quadrangle: its corners, which come first
+          if (sig.id_interpol == CUBIQUE && sig.id_geom != PS1)
+            nb = std::min(nb, (sig.id_geom == TRIANGLE || sig.id_geom == TRIA_AXI) ? 3 : 4);
           // a line of three nodes: GiD wants its ends first, we hold the middle second
           const bool ligne3 = nb == 3 && (sig.id_geom == SEGMENT || sig.id_geom == SEG_AXI ||
                                           sig.id_geom == POUT || sig.id_geom == PS1);

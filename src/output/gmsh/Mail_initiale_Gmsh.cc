@@ -98,6 +98,8 @@ int Mail_initiale_Gmsh::Code_Gmsh(Enum_geom geom, Enum_interpol interpol, int nb
         code = 2;
       else if (interpol == QUADRACOMPL)
         code = 9;
+      else if (interpol == CUBIQUE)
+        code = 21;
       else if (Coquille_3(interpol))
       {
         code = 2;
@@ -111,7 +113,11 @@ int Mail_initiale_Gmsh::Code_Gmsh(Enum_geom geom, Enum_interpol interpol, int nb
       break;
     case QUADRANGLE:
     case QUAD_AXI:
-      code = (interpol == LINEAIRE) ? 3 : (interpol == QUADRATIQUE) ? 16 : (interpol == QUADRACOMPL) ? 10 : 0;
+      code = (interpol == LINEAIRE)      ? 3
+             : (interpol == QUADRATIQUE) ? 16
+             : (interpol == QUADRACOMPL) ? 10
+             : (interpol == CUBIQUE)     ? 36
+                                         : 0;
       break;
     case TETRAEDRE:
       code = (interpol == LINEAIRE) ? 4 : (interpol == QUADRACOMPL) ? 11 : 0;

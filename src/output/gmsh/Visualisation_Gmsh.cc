@@ -194,11 +194,19 @@ const Tableau<Tableau<int> >& Visualisation_Gmsh::Tab_GmshKor()
         {1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 11, 12, 13, 15, 14},
         {},  // 19: 13 in order
     };
-    const int identite[20] = {0, 0, 0, 0, 0, 8, 6, 5, 0, 6, 9, 0, 0, 0, 14, 0, 8, 0, 0, 13};
-    Tableau<Tableau<int> > t(19);
-    for (int code = 1; code <= 19; ++code)
+    // codes with no row: their count of nodes in order (0: a code not written); 21, the
+    // 10-node triangle, and 36, the 16-node quadrangle, number their nodes as the program
+    // does: corners, the edges' nodes from each edge's first corner, then the inner ones
+    std::vector<int> identite = {0, 0, 0, 0, 0, 8, 6, 5, 0, 6, 9, 0, 0, 0, 14, 0, 8, 0, 0, 13};
+    identite.resize(37, 0);
+    identite[21] = 10;
+    identite[36] = 16;
+    const int nb_codes = 36;
+    Tableau<Tableau<int> > t(nb_codes);
+    for (int code = 1; code <= nb_codes; ++code)
     {
-      const std::vector<int>& l = lignes[code - 1];
+      static const std::vector<int> vide;
+      const std::vector<int>& l = code <= static_cast<int>(lignes.size()) ? lignes[code - 1] : vide;
       const int n = l.empty() ? identite[code] : static_cast<int>(l.size());
       t(code).Change_taille(n);
       for (int j = 1; j <= n; ++j)
