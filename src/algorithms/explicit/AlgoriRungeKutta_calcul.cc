@@ -508,6 +508,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       varExpor->RenseigneVarUtilisateur(*lesMail_, *lesRef_);
     lesMail_->CalStatistique();
     Gestion_pas_de_temps(true, lesMail_, 2, echec_integration ? 0 : nb_step);
+    Pas_jusqu_au_temps_fin(deltat);
     const double t0 = ParaAlgoControle::Variables_de_temps().TempsCourant();
     const double tf = t0 + pa.Deltat();
     if (deltat != deltat_ref)
