@@ -211,6 +211,10 @@ class Algori
   void Init_ParaAlgoControle(ParaAlgoControle& paa);
   // The chaining algorithm that owns this one (not owned).
   void Change_ptalgocombi(AlgoriCombine* ptal) { ptalgocombi = ptal; }
+  // A sub-algorithm of a combined calculation that takes over from another of its kind
+  // continues from the other's states of the step before (Etats_pas_precedent), node by
+  // node: the two number their unknowns each in its own assembly.
+  void Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail);
   // Notes the DELTAt in force as the step of the command file that the records carry.
   void Note_pas_donne() { pas_donne = pa.Deltat(); }
   // Affiche1 then Affiche2.

@@ -1158,6 +1158,32 @@ std::vector<std::string> Algori::Reprise_etats_pas_precedent()
   return repris;
 }
 
+void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail)
+{
+  if (assemblage_principal == nullptr || source.assemblage_principal == nullptr)
+    return;
+  const int m = Composantes_de_force();
+  const int cas_source = source.assemblage_principal->Nb_cas_assemb().n;
+  const int cas = assemblage_principal->Nb_cas_assemb().n;
+  const Etats_pas sources = source.Etats_pas_precedent(true);
+  if (sources.empty())
+    return;
+  for (const auto& [nom, v] : Etats_pas_precedent(false))
+    for (const auto& [nom_source, v_source] : sources)
+    {
+      if (nom_source != nom)
+        continue;
+      std::list<std::pair<Noeud*, Vecteur>> valeurs;
+      for (const auto& [noe, s] : Noeuds_des_positions(lesMail, cas_source, m, v_source->Taille()))
+      {
+        Vecteur d(m);
+        for (int k = 1; k <= m; ++k) d(k) = (*v_source)(s + k);
+        valeurs.emplace_back(const_cast<Noeud*>(noe), d);
+      }
+      Aux_positions_des_noeuds(valeurs, cas, *v);
+    }
+}
+
 void Algori::Reprise_du_pas_de_temps()
 {
   const double donne = pa.Deltat();

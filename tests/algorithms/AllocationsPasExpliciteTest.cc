@@ -75,7 +75,7 @@ std::string Commande(const std::string& charge, int pas)
     << "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS\n    210000. 0.3\n"
     << "masse_volumique\n  E_TOUT 7800.\ncharges\n  " << charge << " TEMPS_MINI= -1.\n"
     << "blocages\n  N_BAS UX UY UZ\ntypecharge\n  TYPE3\ncontrole\n  DELTAt " << kDt << "\n  TEMPSFIN "
-    << (pas - 0.5) * kDt << "\n  MAXINCRE " << pas + 10 << "\n  SAUVEGARDE 0\n"
+    << pas * kDt << "\n  MAXINCRE " << pas + 10 << "\n  SAUVEGARDE 0\n"
     << "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n"
     << "resultats pas_de_sortie_finale_\n  COPIE 0\n_fin_point_info_\n";
   return o.str();

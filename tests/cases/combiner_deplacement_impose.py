@@ -184,7 +184,6 @@ def main():
             continue
         suivi = ddl_du_noeud(os.path.join(rep, "b.BI"), bout, ddl)
         dynamiques = [k for k, (t, _) in suivi.items() if t > 2.5e-4 + 1e-12]
-        # (an explicit step may pass the final time by a fraction of it)
         ech.verifie(len(dynamiques) >= 10 and abs(suivi[max(suivi)][0] - TEMPSFIN) < 1e-2 * TEMPSFIN,
                     "%s: increments %s" % (nom, sorted(suivi.items())))
         ecarts = ["%d (t= %.17g): %.17g" % (k, t, x) for k, (t, x) in sorted(suivi.items())

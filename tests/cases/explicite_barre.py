@@ -131,7 +131,9 @@ def main():
         if ech.verifie(len(pas) >= 5, "cfl: %d pas" % len(pas)):
             temps = [p[6] / 4.0 for p in pas]
             pas_faits = [temps[0]] + [b - a for a, b in zip(temps, temps[1:])]
-            attendus = [critique] + [0.853247689523 * critique] * (len(pas_faits) - 1)
+            attendus = [critique] + [0.853247689523 * critique] * (len(pas_faits) - 2)
+            # the last step lands on TEMPSFIN
+            ech.verifie(proche(temps[-1], 2.e-6, 1e-9), "cfl: dernier temps %r au lieu de TEMPSFIN 2e-6" % temps[-1])
             for i, (p, a) in enumerate(zip(pas_faits, attendus)):
                 if not ech.verifie(proche(p, a, 1e-9), "cfl: pas %d de %r au lieu de %r" % (i + 1, p, a)):
                     break
@@ -142,7 +144,7 @@ def main():
         dt = facteur * critique
         code, sortie = lance(exe, rep, commande(rep, 10, "  N_fin PONCTUELLE 1. 0. 0.\n",
                                                 "  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
-                                                % (dt, 1000.5 * dt), "  LIMITATION_TEMPS_MAXI_STABLE 0\n"),
+                                                % (dt, 1001 * dt), "  LIMITATION_TEMPS_MAXI_STABLE 0\n"),
                              ech, "stabilite %g" % facteur)
         if not ech.verifie(code == 0, "stabilite %g: code %d\n%s" % (facteur, code, kv.fin_de_sortie(sortie))):
             continue

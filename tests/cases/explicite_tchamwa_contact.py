@@ -72,8 +72,9 @@ def lance(exe, ech, nom, borne):
     pas = pas_imprimes(sortie)
     if not ech.verifie(len(pas) > 2, "%s: %d increments imprimes\n%s" % (nom, len(pas), kv.fin_de_sortie(sortie))):
         return None
-    # the final time is not strict for this scheme: the last step goes over it
-    ech.verifie(TFIN <= pas[-1][1] <= TFIN + pas[-2][2] * (1 + 1e-9),
+    # the last step lands on the final time
+    # (the console prints 6 digits)
+    ech.verifie(abs(pas[-1][1] - TFIN) <= 1e-5 * TFIN,
                 "%s: temps final %r au lieu de %r" % (nom, pas[-1][1], TFIN))
     return pas
 

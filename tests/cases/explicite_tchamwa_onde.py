@@ -110,7 +110,10 @@ def main():
     critique = transit / PHI
     print("premier pas %.12g, l / phi %.12g" % (pas[0], critique))
     ech.verifie(abs(pas[0] - critique) <= 1e-9 * critique, "premier pas %r au lieu de %r" % (pas[0], critique))
-    rapports = [p / critique for p in pas[2:]]
+    # the last step lands on TEMPSFIN
+    tfin = 1.4 * L / C
+    ech.verifie(abs(temps[-1] - tfin) <= 1e-9 * tfin, "dernier temps %r au lieu de TEMPSFIN %r" % (temps[-1], tfin))
+    rapports = [p / critique for p in pas[2:-1]]
     ech.verifie(all(abs(r - COEF_PAS_LIMITE) <= 1e-3 for r in rapports),
                 "pas limites / (l / phi): de %r a %r" % (min(rapports), max(rapports)))
 

@@ -27,7 +27,7 @@ def main():
         rep = kv.dossier("explicite_zhai_barre")
         dt = facteur * rapport * critique
         texte = eb.commande(rep, 10, "  N_fin PONCTUELLE 1. 0. 0.\n",
-                            "  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 100000\n  SAUVEGARDE 0\n" % (dt, 1000.5 * dt),
+                            "  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 100000\n  SAUVEGARDE 0\n" % (dt, 1001 * dt),
                             "  LIMITATION_TEMPS_MAXI_STABLE 0\n")
         texte = texte.replace("TYPE_DE_CALCUL\ndynamique_explicite\n", ZHAI + parametres, 1)
         code, sortie = eb.lance(exe, rep, texte, ech, nom)

@@ -119,9 +119,9 @@ def reprise(exe, ech):
 
 def combine(exe, ech):
     """The scheme as the only sub-algorithm of a combined calculation whose loop-exit function
-    is always 1: the scheme evaluates that function and does not use it, so that its first
-    pass computes the whole loading, increment after increment, as the scheme alone does
-    (the same energies at every increment)."""
+    is always 1: the scheme leaves after each increment and is called again for the next,
+    one pass per increment, and computes the loading as the scheme alone does (the same
+    energies at every increment)."""
     dt = T / PAS_PAR_PERIODE
     nb = 8
     para = "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 4 algoErrAbs_ %r algoErrRel_ 1e-14\n" % (1e-7 * XS)
@@ -143,7 +143,8 @@ def combine(exe, ech):
         sorties[nom] = sortie
     combinee = sorties["rk_combine"]
     passes = len(re.findall(r">>>> algorithme \(1\): ", combinee))
-    ech.verifie(passes == 1, "combine: %d passes du sous-algorithme au lieu d'une" % passes)
+    ech.verifie(passes == len(set(kv.increments(combinee))),
+                "combine: %d passes du sous-algorithme pour les increments %s" % (passes, kv.increments(combinee)))
     attendus = kv.increments(sorties["rk_seul"])
     ech.verifie(len(attendus) > nb and kv.increments(combinee) == attendus,
                 "combine: increments %s au lieu de %s" % (kv.increments(combinee), attendus))
@@ -182,7 +183,7 @@ def main():
         erreurs = []
         for tol in (1e-5 * XS, 1e-7 * XS):
             para = "PARA_TYPE_DE_CALCUL\n  algo_kutta_ %d algoErrAbs_ %r algoErrRel_ %r\n" % (cas, tol, 1e-14)
-            pas = lance_cas(exe, ech, "rk%d" % cas, para, nb, NB_PERIODES * T * (1 + 1e-9))
+            pas = lance_cas(exe, ech, "rk%d" % cas, para, nb, NB_PERIODES * T)
             if not pas:
                 continue
             err = max(abs(x - XS * (1 - math.cos(OMEGA * t))) for t, x in pas)
@@ -220,7 +221,7 @@ def main():
 
     # 200 increments with the default MAXINCRE and MAX_ESSAI_INCRE (400) run to their end
     pas = lance_cas(exe, ech, "rk_long", "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5\n", 200,
-                    200 * T / PAS_PAR_PERIODE * (1 + 1e-9), maxincre=False)
+                    200 * T / PAS_PAR_PERIODE, maxincre=False)
     reprise(exe, ech)
     combine(exe, ech)
     hors_tolerance(exe, ech)

@@ -173,9 +173,21 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     Algori& algo = *tab_algo(k);
     algo.MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                        charge, lesCondLim, lesContacts, resultats);
+    // taking over from another sub-algorithm of its kind: the step before is the other's
+    if (num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k &&
+        tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
+      algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
     Remplit_table_pilotage(k, table);
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                       charge, lesCondLim, lesContacts, resultats, &table);
+    // a pass not validated leaves the state of t to the next one: its trial state at t+dt
+    // (positions, velocities, the points' variables, the contact elements) is dropped
+    if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") == 0)
+    {
+      lesMail->TversTdt();
+      if (lesContacts != nullptr)
+        lesContacts->TversTdt();
+    }
     bool continuer = true;
     if (algo.ParaAlgoControle_de_lalgo().EtatSortieEquilibreGlobal())
     {

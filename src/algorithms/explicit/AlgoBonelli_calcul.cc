@@ -524,6 +524,8 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     lesMail_->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail_);
     Gestion_pas_de_temps(lesMail_, 2);
+    if (Pas_jusqu_au_temps_fin(deltat))
+      Valeurs_derivees();
     const double t_n = ParaAlgoControle::Variables_de_temps().TempsCourant();
     const double t_fin = t_n + pa.Deltat();
     const bool sortie = Banniere_increment(*charge_);

@@ -76,7 +76,7 @@ void AlgoriExplicite::Debut_chargement(LesMaillages* lesMail, LesReferences* les
                                        LesFonctions_nD* lesFonctionsnD, Charge* charge, Tableau<Enum_ddl>& ddl)
 {
   charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
-  charge->Change_temps_fin_non_stricte(1);
+  charge->Change_temps_fin_non_stricte(0);
   ddl.Change_taille(3);
   ddl(1) = X1;
   ddl(2) = V1;
@@ -341,6 +341,17 @@ bool AlgoriExplicite::Banniere_increment(const Charge& charge)
   if (affiche)
     Banniere_increment_de_charge(charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), false);
   return affiche;
+}
+
+bool AlgoriExplicite::Pas_jusqu_au_temps_fin(double& dt)
+{
+  const double t = ParaAlgoControle::Variables_de_temps().TempsCourant();
+  const double t_fin = ParaAlgoControle::Variables_de_temps().Tempsfin();
+  if (!(t + dt >= t_fin) || !(t_fin > t))
+    return false;
+  pa.Modif_Deltat_final(t_fin - t);
+  dt = pa.Deltat();
+  return true;
 }
 
 bool AlgoriExplicite::Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement)

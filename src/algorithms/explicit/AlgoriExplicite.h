@@ -134,6 +134,12 @@ class AlgoriExplicite : public Algori
   // asked. True when the time loop ends.
   bool Fin_de_boucle(Charge& charge, bool premier, bool arret, int& fin_chargement);
 
+  // The step dt from the current time, shortened to land on the final time when it would
+  // pass it (a shorter step keeps the scheme stable); true when shortened, the control
+  // parameters then holding it. For the schemes that fix their step before advancing the
+  // load (the others get it from the load schedule).
+  bool Pas_jusqu_au_temps_fin(double& dt);
+
   // After the time loop: the balance of the increments (echec: a failure), then the counter
   // back to the last increment validated (valide), or else the time back to it.
   void Fin_des_increments(Charge& charge, int fin_chargement, bool echec, bool valide);

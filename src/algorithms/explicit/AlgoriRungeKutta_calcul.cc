@@ -511,6 +511,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       varExpor->RenseigneVarUtilisateur(*lesMail_, *lesRef_);
     lesMail_->CalStatistique();
     Gestion_pas_de_temps(true, lesMail_, 2, echec_integration ? 0 : nb_step);
+    Pas_jusqu_au_temps_fin(deltat);
     const double t0 = ParaAlgoControle::Variables_de_temps().TempsCourant();
     const double tf = t0 + pa.Deltat();
     if (deltat != deltat_ref)
@@ -611,9 +612,9 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     // the next start from the values the nodes hold (as after a restart)
     RkAssemble(X_tdt, vitesse_tdt, deltat_ref, val_initiale);
     RkAssemble(vitesse_tdt, acceleration_tdt, deltat_ref, der_initiale);
-    // the second entry is evaluated, its value is not used by this algorithm
-    int sortie_non_utilisee = 0;
-    Lecture_drapeaux_combiner(tb_combiner, validation, sortie_non_utilisee);
+    // a combined calculation asks to leave after the increment, validated or not
+    int sortie_boucle = 0;
+    Lecture_drapeaux_combiner(tb_combiner, validation, sortie_boucle);
     if (validation != 0)
     {
       lesMail_->TdtversT();
@@ -626,6 +627,8 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       icharge++;
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
+    if (sortie_boucle != 0)
+      break;
   }
   Fin_des_increments(*charge_, fin_chargement, echec, validation != 0);
   tempsCalEquilibre.Arret_du_comptage();

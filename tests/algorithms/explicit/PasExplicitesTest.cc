@@ -81,7 +81,7 @@ const Schema kSchemas[] = {
      }},
 };
 
-// The command file of n steps of dt; the last step ends past TEMPSFIN, which is not strict.
+// The command file of n steps of dt, TEMPSFIN at the end of the last.
 std::string Commande(const Schema& s, double dt, int n)
 {
   std::ostringstream o;
@@ -91,7 +91,7 @@ std::string Commande(const Schema& s, double dt, int n)
     << " 0.3\nmasse_volumique\n  E_tout " << kRho << "\nsections\n  E_tout " << kA << "\ncharges\n  N_2 PONCTUELLE "
     << kF << " 0. 0. TEMPS_MINI= -1.\nblocages\n  N_1 UX UY UZ\n  N_2 UY UZ\ninitialisation\n  N_2 'V1= " << kV0
     << "'\ntypecharge\n  TYPE3\ncontrole\n  DELTAt " << dt << "\n  DELTAtMAXI " << dt << "\n  TEMPSFIN "
-    << (n - 0.5) * dt << "\n  MAXINCRE " << n + 5
+    << n * dt << "\n  MAXINCRE " << n + 5
     << "\n  SAUVEGARDE 0\npara_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n"
     << "  LIMITATION_TEMPS_MAXI_STABLE 0\nresultats pas_de_sortie_finale_\n  COPIE 0\n_fin_point_info_\n";
   return o.str();
