@@ -416,7 +416,7 @@ int ElContact::Actualisation(bool converge)
       if (mitoyens != nullptr)
       {
         const bool appuie = Appuie();
-        for (int i = 1; i <= mitoyens->Taille() && r == 0; i++)
+        for (int i = 1; r == 0 && i <= mitoyens->Taille(); i++)
         {
           Front* Fi = (*mitoyens)(i);
           if (Fi->Angle_mort())
