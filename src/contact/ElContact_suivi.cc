@@ -409,8 +409,35 @@ int ElContact::Actualisation(bool converge)
       Plan pl;
       N = Calcul_Normale(dim, pl, dr, 1);
       V = N;
-      const int cas = Test_interne(elfront, " Frontiere: Front Ligne -> test Interne_tdt ? cas= ", niveau);
-      if (cas != 0)
+      // A zone face holding the edge takes the node once its point lies on the face, within
+      // the accuracy of a point on a face or, while it presses, within the margin of the
+      // face's box (as the face keeps a node that presses): the edge only stands in where
+      // no face reaches the node, and a node at the master's outer edge lies on both.
+      if (mitoyens != nullptr)
+      {
+        const bool appuie = Appuie();
+        for (int i = 1; r == 0 && i <= mitoyens->Taille(); i++)
+        {
+          Front* Fi = (*mitoyens)(i);
+          if (Fi->Angle_mort())
+            continue;
+          ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
+          const Coordonnee P = T.Intersection(V, true, true);
+          const ElFrontiere& Bi = *T.Elfront()->Eleme();
+          if (P.Dimension() != 0 &&
+              (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)))))
+          {
+            M = P;
+            le_long_de_V = true;
+            voisin = std::make_unique<Front>(*T.Elfront());
+            passe_sur(*voisin, i, true);
+            r = 2;
+          }
+        }
+      }
+      const int cas =
+          r != 0 ? 1 : Test_interne(elfront, " Frontiere: Front Ligne -> test Interne_tdt ? cas= ", niveau);
+      if (r == 0 && cas != 0)
       {
         Coordonnee P(dim);
         const bool sur = B->Projection_normale(X, P);
@@ -434,7 +461,7 @@ int ElContact::Actualisation(bool converge)
         }
       }
     }
-    if (r != 1 && mitoyens != nullptr)
+    if (r != 1 && r != 2 && mitoyens != nullptr)
       for (int i = 1; i <= mitoyens->Taille(); i++)
       {
         Front* Fi = (*mitoyens)(i);

@@ -443,6 +443,26 @@ void LesContacts::ElementAngleMort(LesMaillages& lesMail)
             std::cout << "\n ajout angle mort pour contact: mail. maitre " << m << " : " << (lz.size() - s0)
                       << " frontieres segment  ";
         }
+        // a node held on a dead-angle edge that leaves its element (it lies on the edge,
+        // the owner's boundary) passes onto a zone face holding that edge
+        for (Front& L : lz)
+        {
+          if (L.Angle_mort() == 0 || L.Eleme()->Type_geom_front() != LIGNE)
+            continue;
+          const Tableau<Noeud*>& tl = L.Eleme()->TabNoeud();
+          for (Front* f : par_noeud(i)(z)[tl(1)->Num_noeud()])
+          {
+            const Tableau<Noeud*>& tf = f->Eleme()->TabNoeud();
+            bool tient = true;
+            for (int k = 2; k <= tl.Taille() && tient; ++k)
+            {
+              tient = false;
+              for (int j = 1; j <= tf.Taille() && !tient; ++j) tient = tf(j) == tl(k);
+            }
+            if (tient)
+              L.AjoutMitoyen(f);
+          }
+        }
       }
     }
   }

@@ -18,7 +18,10 @@ A punch of the base's family, or a plane punch (its edges are the base's), makes
 conforming one body. A hexahedron's bottom on two triangles does not: the shared nodes tie
 what contact leaves free, so that its rows are held to its first row (type 1,
 non_dynamique) and a node past the edge of its face by at most the accuracy of a point on a
-face (1e-4 of the face's size)."""
+face (1e-4 of the face's size). So are the punches of 3 x 3 cells on the base's 2 x 2 (10-node
+tetrahedra, hexahedra), whose nodes on the base's outer edges stand on the edges of its faces
+(the vertices of a 10-node tetrahedron's punch, which carry no share of the pressure, need
+not be in the .cont there)."""
 import os
 import re
 
@@ -32,13 +35,14 @@ H = 0.5              # height of each part
 
 
 class Maillage:
-    """Nodes deduplicated on the lattice of quarter cells, elements, references."""
+    """Nodes deduplicated on the lattice of 1/24 (quarter cells of 2 per side, halves of 3),
+    elements, references."""
 
     def __init__(self):
         self.coords, self.cles, self.elements = [], {}, []
 
     def noeud(self, p):
-        cle = tuple(int(round(8 * c)) for c in p)
+        cle = tuple(int(round(24 * c)) for c in p)
         if cle not in self.cles:
             self.coords.append(tuple(float(c) for c in p))
             self.cles[cle] = len(self.coords)
@@ -114,22 +118,23 @@ def cellule_2d(f, c):
     return res
 
 
-def partie(f, z0, dim):
+def partie(f, z0, dim, n=N):
     """A part of family f (its 2D name for the axisymmetric ones) over [0, 1]^(dim-1) x
-    [z0, z0 + H]: the mesh, its top and bottom faces [(element, face, nodes)]."""
+    [z0, z0 + H] in n cells per side: the mesh, its top and bottom faces [(element, face,
+    nodes)]."""
     m = Maillage()
     faces = {"haut": [], "bas": []}
-    pas = 1.0 / N
+    pas = 1.0 / n
     if dim == 3:
-        for j in range(N):
-            for i in range(N):
+        for j in range(n):
+            for i in range(n):
                 x, y = i * pas, j * pas
                 c = [(x, y, z0), (x + pas, y, z0), (x + pas, y + pas, z0), (x, y + pas, z0)]
                 c += [(a, b, z0 + H) for a, b, _ in c]
                 for p in cellule_3d(f, c):
                     m.elements.append([m.noeud(q) for q in p])
     else:
-        for i in range(N):
+        for i in range(n):
             x = i * pas
             c = [(x, z0, 0.), (x + pas, z0, 0.), (x + pas, z0 + H, 0.), (x, z0 + H, 0.)]
             for p in cellule_2d(f, c):
@@ -174,12 +179,13 @@ def en_un(maitre, esclave):
 
 def commande(cas, rep, type_contact, calcul):
     """Writes the meshes and the command file of a row (type_contact None: the one body)."""
-    maitre_f, esclave_f, espace = cas
+    maitre_f, esclave_f, espace = cas[:3]
+    n_esclave = cas[3] if len(cas) > 3 else N
     dim = 3 if espace == "3D" else 2
     gm = ("TA" + maitre_f[2:]) if espace == "axi" else maitre_f
     ge = ("QA" + esclave_f[1:] if esclave_f[0] == "Q" else "TA" + esclave_f[2:]) if espace == "axi" else esclave_f
     bas, fb = partie(maitre_f, 0.0, dim)
-    haut, fh = partie(esclave_f, H, dim)
+    haut, fh = partie(esclave_f, H, dim, n_esclave)
     loi = "ISOELAS" if espace != "2D" else "ISOELAS2D_D"
     tete = "dimension %d\n" % (2 if espace == "2D" else 3)
     epais = lambda noms: ("epaisseurs\n" + "".join("  nom_mail= %s E_TOUT 1.\n" % n for n in noms)
@@ -324,13 +330,20 @@ def main():
            (("P6", "P6", "3D"), statiques), (("P15", "P15", "3D"), statiques),
            (("T4", "H8", "3D"), statiques), (("T10", "H8", "3D"), statiques),
            (("P6", "H8", "3D"), statiques), (("P15", "H8", "3D"), statiques),
+           # a punch of 3 x 3 cells on the base's 2 x 2: its nodes at the base's outer edges
+           # stand on the edges of the faces there
+           (("T10", "T10", "3D", 3), ("non_dynamique",), (1, 3)), (("T10", "H8", "3D", 3), statiques),
            (("TR3", "Q4", "2D"), statiques), (("TR6", "Q8", "2D"), statiques), (("TR6", "TR6", "2D"), statiques),
            (("TR3", "Q4", "axi"), statiques), (("TR6", "Q8", "axi"), statiques),
            (("TR6", "TR6", "axi"), statiques + ("dynamique_implicite",))]
-    for paire, calculs in cas:
+    for paire, calculs, *types in cas:
+        types = types[0] if types else (1, 2, 3)
         nom_paire = "%s_sur_%s_%s" % (paire[1], paire[0], paire[2])
+        n_esclave = paire[3] if len(paire) > 3 else N
+        if n_esclave != N:
+            nom_paire += "_%dx%d" % (n_esclave, n_esclave)
         dim = 3 if paire[2] == "3D" else 2
-        conforme = not (dim == 3 and paire[1] == "H8")
+        conforme = not (dim == 3 and paire[1] == "H8") and n_esclave == N
         F_ref = None
         if conforme:
             rep = kv.dossier("un_" + nom_paire)
@@ -341,7 +354,7 @@ def main():
                 continue
             F_ref = abs(ref[dim - 1])
         for calcul in calculs:
-            for t in (1, 2, 3):
+            for t in types:
                 if calcul == "dynamique_implicite" and t == 2:
                     continue
                 ligne = "%s type %d %s" % (nom_paire, t, calcul)
@@ -378,8 +391,12 @@ def main():
                 dans_cont = {n for m, n, f in es if m == 1}
                 # on the axis a quadratic node's share of the pressure, the integral of its
                 # shape function times r, is nought: it does not press
+                # the vertices of a 6-node triangle carry no share of a uniform pressure:
+                # off the base's nodes they need not press
+                sommets = {el[k] for el in haut.elements for k in range(4)} if paire[1] == "T10" else set()
                 pressent = [n for n in esclaves
-                            if not (paire[2] == "axi" and paire[1] in ("Q8", "TR6") and haut.coords[n - 1][0] == 0.)]
+                            if not (paire[2] == "axi" and paire[1] in ("Q8", "TR6") and haut.coords[n - 1][0] == 0.)
+                            and not (not conforme and n in sommets)]
                 manquants = sorted(set(pressent) - dans_cont)
                 ech.verifie(not manquants, "%s: noeuds esclaves absents du .cont: %s" % (ligne, manquants))
                 print("%-42s F= %.9g (reference %.9g, ecart %.2g), enfoncement/presse %.2g, %d/%d noeuds"

@@ -6,7 +6,8 @@ contact assembly). The supports of both bodies carry the load: the torsor of the
 supports is the opposite of that of the punch's top, and the punch's along the press is
 the sum of the .cont forces of its slave nodes; with linear conditions the supports of held
 directions of the slave nodes carry their share of the contact force too. Rows: 3D hexahedra, plane strain and
-axisymmetric quadrangles, and a membrane sheet of quadrangles as a rigid base in 3D, each
+axisymmetric quadrangles, a base of 15-node wedges (6-node triangles as master faces) under
+the hexahedral punch, and a membrane sheet of quadrangles as a rigid base in 3D, each
 with contact types 1, 2 and 3, in non_dynamique; the rigid 3D base also in
 non_dyna_contact and Newmark (quasi-static: one step is some 1e4 periods of the parts)."""
 import os
@@ -14,6 +15,7 @@ import re
 
 import contact_commun as cc
 import kvcases as kv
+from contact_faces_triangulaires import partie, refs_partie
 from contact_grand_pas import ecrit_plan
 
 E, NU, RHO = 210000.0, 0.3, 7.8e-9
@@ -48,9 +50,16 @@ def maillages(rep, modele):
     the base (BASE, its top faces or edges the master); the base's nodes do not match the
     punch's."""
     gp, gb = cc.grille(0.0, 1.0, 2), cc.grille(0.0, 1.0, 3)
-    if modele in ("3D", "membrane"):
+    if modele in ("3D", "membrane", "P15"):
         cp, ep, rp = cc.bloc(gp, gp, cc.grille(0.5, 1.0, 1))
         texte = cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, "HEXAEDRE LINEAIRE", rp)
+        if modele == "P15":
+            # 15-node wedges, their top faces 6-node triangles
+            mb, fb = partie("P15", 0.0, 3, len(gb) - 1)
+            rb = refs_partie(mb, fb, 3)
+            rb["N_TOUT"] = list(range(1, len(mb.coords) + 1))
+            return (texte + cc.ecrit_maillage(rep, "base", "BASE", mb.coords, mb.elements, "PENTAEDRE QUADRATIQUE", rb),
+                    rp, "F_HAUT")
         if modele == "membrane":
             cb, eb, rb = membrane(gb, gb, 0.5)
             return texte + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, "QUADRANGLE LINEAIRE", rb), rp, "F_HAUT"
@@ -73,7 +82,7 @@ def calcul(exe, ech, type_calcul, modele, type_contact, support):
     nom = "%s, %s, CONTACT_TYPE %d, base tenue %s" % (type_calcul, modele, type_contact, support)
     rep = kv.dossier("contact_maitre_tenu")
     texte_maillages, rp, faces = maillages(rep, modele)
-    trois = modele in ("3D", "membrane")
+    trois = modele in ("3D", "membrane", "P15")
     axe = "UZ" if trois else "UY"
     c = 2 if trois else 1  # the component along the press
     blocs_base = SUPPORTS[support][0 if trois else 1]
@@ -136,6 +145,9 @@ def main():
                 calcul(exe, ech, "non_dynamique", modele, t, support)
     for t in TYPES:
         calcul(exe, ech, "non_dynamique", "membrane", t, "tout")
+    for support in SUPPORTS:
+        for t in TYPES:
+            calcul(exe, ech, "non_dynamique", "P15", t, support)
     for type_calcul in ("non_dyna_contact", "dynamique_implicite"):
         for t in TYPES:
             calcul(exe, ech, type_calcul, "3D", t, "tout")

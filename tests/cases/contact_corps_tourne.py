@@ -1,0 +1,201 @@
+"""A punch and its base turned rigidly, then pressed. A base BAS of 2 x 2 x 1 hexahedra
+[0, 1]^2 x [0, 0.5] (master, its top faces) and a punch HAUT of 2 x 2 x 1 hexahedra
+[0.25, 0.75]^2 x [0.5, 1] (slave, its bottom nodes) standing on it. Up to t = 1 the base's
+bottom and the punch's top are prescribed on a rigid turn of angle A about the axis y
+through (0.5, 0, 0.5), in 12 steps; from t = 1 on, the turn kept, the punch's top is pressed
+by D along the turned axis -z, in 12 steps. The prescribed values are those of the turn at
+each step's time (per-node curves sampled there), so that the bodies turn rigidly.
+
+Rows: A = 0 (the straight run), 60, 120, 200 degrees, CONTACT_TYPE 1 and 3, non_dynamique.
+Each checks: exit 0; the force on the punch's top along the press, turned back, is the
+straight run's to 1e-9 of it (only the rounding of the turned positions, 1e-16 of their
+size, differs; the states are the same to PRECISION 1e-10 of the reaction); every slave node
+in the .cont; no slave node inside the master: its height over the master's top faces at
+its place (bilinear, from the .dpl positions turned back) above minus the accuracy of a
+point on a face (1e-4 of its size). Then the turn of 200 degrees with the normal smoothed at
+the master's nodes (avec_lissage_de_la_normale), every increment saved, restarted at
+increment 8 (133 degrees: the signs of the faces in the nodes' normals are then found again
+on a body turned past 90 degrees): the same checks of the .cont and of the heights, and the
+same .reac, .cont and .dpl as the uninterrupted run, digit for digit."""
+import filecmp
+import math
+import os
+import shutil
+
+import contact_commun as cc
+import kvcases as kv
+
+E, NU, RHO = 210000.0, 0.3, 7.8e-9
+JEU = 0.              # the initial gap
+PRESSE = 2e-3         # the press of the punch's top, along the turned -z
+CENTRE = (0.5, 0.5)   # (x, z) of the axis of the turn
+PAS = 1. / 12.        # the step: 12 for the turn's window, 12 for the press
+N_TOUR = 12           # the steps of the turn
+
+
+def tourne(p, angle):
+    """p turned by angle (radians) about the axis y through CENTRE."""
+    c, s = math.cos(angle), math.sin(angle)
+    dx, dz = p[0] - CENTRE[0], p[2] - CENTRE[1]
+    return (CENTRE[0] + c * dx + s * dz, p[1], CENTRE[1] - s * dx + c * dz)
+
+
+def detourne(v, angle):
+    """A vector v turned back by angle."""
+    c, s = math.cos(angle), math.sin(angle)
+    return (c * v[0] - s * v[2], v[1], s * v[0] + c * v[2])
+
+
+def maillages(rep):
+    gb, gh = cc.grille(0., 1., 2), cc.grille(0.25, 0.75, 2)
+    cb, eb, rb = cc.bloc(gb, gb, [0., 0.5])
+    ch, eh, rh = cc.bloc(gh, gh, [0.5 + JEU, 1. + JEU])
+    for c, r in ((cb, rb), (ch, rh)):
+        r["N_TOUT"] = list(range(1, len(c) + 1))
+    texte = (cc.ecrit_maillage(rep, "haut", "HAUT", ch, eh, "HEXAEDRE LINEAIRE", rh)
+             + cc.ecrit_maillage(rep, "bas", "BAS", cb, eb, "HEXAEDRE LINEAIRE", rb))
+    return texte, (ch, rh), (cb, rb, eb)
+
+
+def commande(rep, angle_deg, n_tour, type_contact, controle_plus="", lissage=False):
+    texte_m, (ch, rh), (cb, rb, eb) = maillages(rep)
+    angle = math.radians(angle_deg)
+    # the times of the steps; the turn is over after n_tour of them
+    temps = [k * PAS for k in range(int(round(2. / PAS)) + 1)]
+    courbes, blocages = [], []
+    normale = tourne((0., 0., -1.), angle)
+    normale = (normale[0] - tourne((0., 0., 0.), angle)[0], 0., normale[2] - tourne((0., 0., 0.), angle)[2])
+
+    def champ(nom_m, c, ref, phase):
+        for k, composante in ((0, "UX"), (2, "UZ")):
+            items = []
+            for n in ref:
+                p = c[n - 1]
+                valeurs = []
+                for t in temps:
+                    a = angle * min(t / (n_tour * PAS), 1.)
+                    q = tourne(p, a)
+                    u = q[k] - p[k]
+                    if phase == "presse" and t > 1.:
+                        u += PRESSE * (t - 1.) * normale[k]
+                    valeurs.append(u)
+                nom_c = "c%s%s%d%s" % (nom_m[0], phase[0], n, composante[1])
+                courbes.append("  %s CPL1D DdlP %s FdlP\n"
+                               % (nom_c, " ".join("%r %r" % (t, v) for t, v in zip(temps, valeurs))))
+                items.append("'%s= COURBE_CHARGE: %s'" % (composante, nom_c))
+            blocages.append("  nom_mail= %s %s champ_de:\n    %s\n  fin_champ_de_\n"
+                            % (nom_m, "N_BAS" if nom_m == "BAS" else "N_HAUT", "\n    ".join(items)))
+    champ("BAS", cb, rb["N_BAS"], "fixe")
+    champ("HAUT", ch, rh["N_HAUT"], "presse")
+    blocages.append("  nom_mail= BAS N_BAS UY\n  nom_mail= HAUT N_HAUT UY\n")
+    deux = lambda l: "".join("  nom_mail= %s %s\n" % (m, l) for m in ("HAUT", "BAS"))
+    para = "  CONTACT_TYPE %d\n" % type_contact
+    if type_contact == 2:
+        para += "  PENALISATION_PENETRATION 1000.\n"
+    texte = ("TYPE_DE_CALCUL\nnon_dynamique\n" + texte_m + "domaine_esclave\n  1\n"
+             + "les_courbes_1D\n" + "".join(courbes)
+             + "choix_materiaux\n" + deux("E_TOUT ACIER") + "materiaux\n  ACIER ISOELAS\n    %r %r\n" % (E, NU)
+             + "masse_volumique\n" + deux("E_TOUT %r" % RHO)
+             + "zone_contact%s\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n" % (" avec_lissage_de_la_normale" if lissage else "")
+             + "blocages\n" + "".join(blocages)
+             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN 2.\n  ITERATIONS 30\n  PRECISION 1.e-10\n"
+             % (PAS, PAS)
+             + controle_plus
+             + "para_contact\n" + para + "resultats\n  COPIE 0\n_fin_point_info_\n")
+    kv.ecrit(os.path.join(rep, "p.info"), texte)
+    return ch, rh, cb, rb, eb
+
+
+def hauteur(faces, X):
+    """The height of X over the bilinear face (of 4 corners, counterclockwise from below)
+    under it, by Newton on the face's parameters; +inf when none is under it."""
+    meilleur = float("inf")
+    for pts in faces:
+        a = b = 0.
+        phi = lambda a, b: [(1 - a) * (1 - b) / 4, (1 + a) * (1 - b) / 4, (1 + a) * (1 + b) / 4, (1 - a) * (1 + b) / 4]
+        f = lambda a, b, k: sum(w * p[k] for w, p in zip(phi(a, b), pts))
+        for _ in range(30):
+            r = [f(a, b, k) - X[k] for k in (0, 1)]
+            h = 1e-7
+            J = [[(f(a + h, b, k) - f(a, b, k)) / h, (f(a, b + h, k) - f(a, b, k)) / h] for k in (0, 1)]
+            d = J[0][0] * J[1][1] - J[0][1] * J[1][0]
+            da, db = (J[1][1] * r[0] - J[0][1] * r[1]) / d, (-J[1][0] * r[0] + J[0][0] * r[1]) / d
+            a, b = a - da, b - db
+            if abs(da) + abs(db) < 1e-14:
+                break
+        if abs(a) <= 1 + 1e-9 and abs(b) <= 1 + 1e-9:
+            meilleur = min(meilleur, X[2] - f(a, b, 2))
+    return meilleur
+
+
+def lance(exe, ech, nom, angle_deg, n_tour, type_contact, controle_plus="", rep=None, lissage=False):
+    """Runs a row; (force on the punch's top turned back, gap of the deepest slave node over
+    the master's top turned back, slave nodes of the .cont) or None."""
+    rep = rep or kv.dossier("contact_corps_tourne")
+    ch, rh, cb, rb, eb = commande(rep, angle_deg, n_tour, type_contact, controle_plus, lissage)
+    ok, _ = cc.lance(exe, ech, rep, "p", nom)
+    if not ok:
+        return None
+    F = kv.resultante_reac(rep, "N_HAUT", "p.reac")
+    if not ech.verifie(F is not None, "%s: pas de force dans le .reac" % nom):
+        return None
+    angle = math.radians(angle_deg)
+    u_h = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))
+    u_b = kv.lit_dpl(os.path.join(rep, "p2_dpl.points"))
+    # positions at the end turned back about the axis
+    place = lambda c, u, n: tuple(v + o for v, o in zip(
+        detourne(tuple(c[n - 1][k] + u[n - 1][k] - (CENTRE[0], 0., CENTRE[1])[k] for k in range(3)), angle),
+        (CENTRE[0], 0., CENTRE[1])))
+    haut_b = set(rb["N_HAUT"])
+    faces = [[place(cb, u_b, n) for n in el[4:8]] for el in eb if set(el[4:8]) <= haut_b]
+    ecart = min(hauteur(faces, place(ch, u_h, n)) for n in rh["N_BAS"])
+    es, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
+    return detourne(F, angle), ecart, {n for m, n, f in es if m == 1}, rep, rh["N_BAS"]
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for t in (1, 3):
+        ref = lance(exe, ech, "type %d, droit" % t, 0., N_TOUR, t)
+        if ref is None:
+            continue
+        F_ref = ref[0][2]
+        # a node on a face lies on it to the accuracy of a point on a face, 1e-4 of its size
+        borne = 1e-4 * (2 ** 0.5 / 2) / PRESSE
+        for angle in (0., 60., 120., 200.):
+            n_tour = N_TOUR
+            nom = "type %d, tour de %g degres en %d pas" % (t, angle, n_tour)
+            r = lance(exe, ech, nom, angle, n_tour, t)
+            if r is None:
+                continue
+            F, ecart, dans_cont, _, esclaves = r
+            print("%s: force %r (droit %r), ecart mini %.3g, %d/%d noeuds"
+                  % (nom, F, ref[0], ecart, len(dans_cont), len(esclaves)))
+            ech.verifie(abs(F[2] - F_ref) <= 1e-9 * abs(F_ref), "%s: force %r, %r droit" % (nom, F, ref[0]))
+            ech.verifie(ecart >= -borne * PRESSE, "%s: un noeud esclave a %.3g dans le maitre" % (nom, -ecart))
+            manquants = sorted(set(esclaves) - dans_cont)
+            ech.verifie(not manquants, "%s: noeuds esclaves absents du .cont: %s" % (nom, manquants))
+        # a restart past 90 degrees of the turn of 200 (increment 8: 133 degrees)
+        rep1 = kv.dossier("contact_corps_tourne_complet")
+        complet = lance(exe, ech, "type %d, complet" % t, 200., N_TOUR, t, "  SAUVEGARDE 1\n", rep1, True)
+        rep2 = kv.dossier("contact_corps_tourne_reprise")
+        for f in ("haut.kor", "haut.lis", "bas.kor", "bas.lis", "p.BI", "p.PI"):
+            if os.path.exists(os.path.join(rep1, f)):
+                shutil.copy(os.path.join(rep1, f), rep2)
+        repris = lance(exe, ech, "type %d, reprise" % t, 200., N_TOUR, t, "  SAUVEGARDE 1\n  RESTART 8\n", rep2, True)
+        if complet is None or repris is None:
+            continue
+        for nom, r in (("complet", complet), ("reprise", repris)):
+            manquants = sorted(set(r[4]) - r[2])
+            ech.verifie(not manquants, "type %d, %s: noeuds esclaves absents du .cont: %s" % (t, nom, manquants))
+            ech.verifie(r[1] >= -borne * PRESSE, "type %d, %s: un noeud esclave a %.3g dans le maitre" % (t, nom, -r[1]))
+        for f in ("p.reac", "p.cont", "p1_dpl.points", "p2_dpl.points"):
+            a, b = os.path.join(rep1, f), os.path.join(rep2, f)
+            ech.verifie(os.path.exists(b) and filecmp.cmp(a, b, shallow=False),
+                        "type %d, reprise: %s differe du calcul complet" % (t, f))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
