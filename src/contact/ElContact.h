@@ -352,6 +352,9 @@ class ElContact
   // rule applies to this residual; false otherwise. rendue_T: what the tangential force of
   // t gives back over the step.
   bool Force_liberation(double g, double dg, double rendue_T, double& I, double& k) const;
+  // True when the tangent of a separated node (gap g > 0) keeps the penalty's stiffness: the
+  // node pressed at t, its gap opened by no more than its penetration of t.
+  bool Raideur_de_bord(bool avec_raideur, bool t123, double g) const;
   // Relative motion dr of the slave node since t (the master nodes at their shares phi),
   // and the tangential force of t, N the current normal (0 without a friction law).
   void Deplacement_relatif(const Vecteur& phi, Coordonnee& dr) const;
