@@ -52,13 +52,26 @@ MODELES = ("deformations_planes", "axisymetrique", "3D")
 #  - Newmark along the slides: the iterations of a sliding step diverge and the step is cut
 #    down to 1e-7 (MAX_ESSAI_INCRE reached), with or without the check of the nodes inside;
 #    the axisymmetric penalty pressed in Newmark stalls likewise;
-#  - the penalty along "faces", "bord_et_retour" and "coin" in axisymmetry and in 3D: the
-#    iterations of some sliding steps do not converge and the step is cut down to its floor
-#    (exit 1), in steps of 0.05 as of 1.
-def ligne_admise(modele, calcul, type_contact, chemin):
+#  - the penalty along some slides in axisymmetry and in 3D (PENALITE_EXCLUE): the
+#    iterations of a sliding step go round a cycle (the nodes of the punch's leading edge
+#    end a correction just off the face, beyond the penalty's compliance of their force,
+#    drop into it by what their force held at the next, are pushed out again), and the
+#    step is cut down to its floor (exit 1).
+PENALITE_EXCLUE = {
+    ("axisymetrique", "non_dynamique", "faces", 0.05),
+    ("3D", "non_dynamique", "faces", 0.05),
+    ("3D", "non_dynamique", "coin", 0.05),
+    ("3D", "non_dyna_contact", "faces", 1.0),
+    ("3D", "non_dyna_contact", "bord_et_retour", 0.05),
+    ("3D", "non_dyna_contact", "coin", 0.05),
+    ("3D", "non_dyna_contact", "coin", 1.0),
+}
+
+
+def ligne_admise(modele, calcul, type_contact, chemin, pas):
     if calcul == "dynamique_implicite" and (chemin != "appui" or (modele == "axisymetrique" and type_contact == 2)):
         return False
-    return type_contact != 2 or chemin in ("appui", "leve") or modele == "deformations_planes"
+    return type_contact != 2 or (modele, calcul, chemin, pas) not in PENALITE_EXCLUE
 
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
 PAS = (0.05, 1.0)
@@ -235,7 +248,7 @@ def main():
     # the runs pressed directly (pas None), then the paths, four at a time
     lignes = [(m, "non_dynamique", t, c, None) for m in MODELES for t in types for c in CHEMINS]
     lignes += [(m, k, t, c, p) for m in MODELES for t in types for k in calculs for c in CHEMINS for p in pas
-               if ligne_admise(m, k, t, c)]
+               if ligne_admise(m, k, t, c, p)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
     directs = {}
