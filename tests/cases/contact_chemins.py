@@ -49,9 +49,12 @@ CHEMINS = {
 }
 MODELES = ("deformations_planes", "axisymetrique", "3D")
 # Rows left out until they run:
-#  - Newmark along the slides: the iterations of a sliding step diverge and the step is cut
-#    down to 1e-7 (MAX_ESSAI_INCRE reached), with or without the check of the nodes inside;
-#    the axisymmetric penalty pressed in Newmark stalls likewise;
+#  - Newmark along the slides with the conditions (types 1 and 3), and with the penalty in 3D
+#    along "bord_et_retour" and "coin": the iterations of a sliding step diverge and the
+#    step is cut down to 1e-7 (MAX_ESSAI_INCRE reached), with or without the check of the
+#    nodes inside; of the conditions' rows "leve" alone runs, in steps of 0.05 (and of 1 with
+#    type 3 in axisymmetry); the penalty in plane strain along "bord_et_retour" and "coin"
+#    runs but ends some 1e-5 of the force off the punch pressed directly;
 #  - the penalty along some slides in axisymmetry and in 3D (PENALITE_EXCLUE): the
 #    iterations of a sliding step go round a cycle (the nodes of the punch's leading edge
 #    end a correction just off the face, beyond the penalty's compliance of their force,
@@ -68,9 +71,17 @@ PENALITE_EXCLUE = {
 }
 
 
+def newmark_admis(modele, type_contact, chemin, pas):
+    if chemin == "appui":
+        return True
+    if type_contact == 2:
+        return modele == "axisymetrique" or chemin in ("faces", "leve")
+    return chemin == "leve" and modele != "3D" and (pas == 0.05 or (modele == "axisymetrique" and type_contact == 3))
+
+
 def ligne_admise(modele, calcul, type_contact, chemin, pas):
-    if calcul == "dynamique_implicite" and (chemin != "appui" or (modele == "axisymetrique" and type_contact == 2)):
-        return False
+    if calcul == "dynamique_implicite":
+        return newmark_admis(modele, type_contact, chemin, pas)
     return type_contact != 2 or (modele, calcul, chemin, pas) not in PENALITE_EXCLUE
 
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
