@@ -118,8 +118,11 @@ void ElContact::Force_tangentielle_t(const Coordonnee& normale, Coordonnee& F_T)
 
 bool ElContact::Raideur_de_bord(bool avec_raideur, bool t123, double g) const
 {
-  return avec_raideur && t123 && !cas_collant && force_appliquee_t && F_N_max_t < 0. && gap_t < 0. && g > 0. &&
-         g <= -gap_t;
+  if (!avec_raideur || !t123 || cas_collant || g <= 0.)
+    return false;
+  if (force_appliquee_t && F_N_max_t < 0. && gap_t < 0. && g <= -gap_t)
+    return true;
+  return tangente_prec.gap < 0. || (tangente_prec.sans_force && g < tangente_prec.gap);
 }
 
 bool ElContact::Force_liberation(double g, double dg, double rendue_T, double& I, double& k) const
@@ -373,13 +376,20 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
                   << (t123 ? " gap(positif)= " : " gap(positif et > borne regularisation)= ") << g
                   << ", Normale= " << N << "\n deltaX " << dX << "\n Noe_atdt= " << X << " M_impact= " << M
                   << " penalisation= " << penalisation << " intensite force = " << I;
-      // A node pressed at t whose gap has opened by less than its penetration of t is on
-      // the face within the penalty's compliance: it carries no force, but it keeps the
-      // penalty's stiffness in the tangent. Without it a correction lets the node fall
-      // into the face by what its force of t held (that force over the structure's
-      // stiffness), and the nodes about the edge of the contact zone take turns there.
+      // A separated node about to come back carries no force but keeps the penalty's
+      // stiffness in the tangent: one pressed at t whose gap has opened by less than its
+      // penetration of t (on the face within the penalty's compliance), one that the last
+      // correction pushed out of the face (past it by what the structure's stiffness
+      // leaves of that correction), while its gap closes. Without it a correction lets the
+      // node fall into the face by what its force held (that force over the structure's
+      // stiffness), and the nodes about the edge of the contact zone take turns there. A
+      // node whose gap opens again is released at the next tangent.
       if (!Raideur_de_bord(avec_raideur, t123, g))
+      {
+        if (avec_raideur)
+          tangente_prec = Tangente_precedente{g, false};
         return;
+      }
       if (niveau > 5)
         std::cout << "\n noeud: " << noeud->Num_noeud() << ": sans force, raideur de penalisation gardee (gap= " << g
                   << ", gap a t= " << gap_t << ")";
@@ -626,6 +636,8 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   F += F_T;
   force_contact = F;
   force_appliquee = !sans_force;
+  if (avec_raideur)
+    tangente_prec = Tangente_precedente{g, sans_force};
   if (niveau > (avec_raideur ? 5 : 4))
   {
     std::cout << (avec_raideur ? " noeud: " : "\n noeud: ") << noeud->Num_noeud() << ": force contact " << F

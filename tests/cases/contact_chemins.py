@@ -48,41 +48,15 @@ CHEMINS = {
     "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
 }
 MODELES = ("deformations_planes", "axisymetrique", "3D")
-# Rows left out until they run:
-#  - Newmark along the slides with the conditions (types 1 and 3), and with the penalty in 3D
-#    along "bord_et_retour" and "coin": the iterations of a sliding step diverge and the
-#    step is cut down to 1e-7 (MAX_ESSAI_INCRE reached), with or without the check of the
-#    nodes inside; of the conditions' rows "leve" alone runs, in steps of 0.05 (and of 1 with
-#    type 3 in axisymmetry); the penalty in plane strain along "bord_et_retour" and "coin"
-#    runs but ends some 1e-5 of the force off the punch pressed directly;
-#  - the penalty along some slides in axisymmetry and in 3D (PENALITE_EXCLUE): the
-#    iterations of a sliding step go round a cycle (the nodes of the punch's leading edge
-#    end a correction just off the face, beyond the penalty's compliance of their force,
-#    drop into it by what their force held at the next, are pushed out again), and the
-#    step is cut down to its floor (exit 1).
-PENALITE_EXCLUE = {
-    ("axisymetrique", "non_dynamique", "faces", 0.05),
-    ("3D", "non_dynamique", "faces", 0.05),
-    ("3D", "non_dynamique", "coin", 0.05),
-    ("3D", "non_dyna_contact", "faces", 1.0),
-    ("3D", "non_dyna_contact", "bord_et_retour", 0.05),
-    ("3D", "non_dyna_contact", "coin", 0.05),
-    ("3D", "non_dyna_contact", "coin", 1.0),
-}
-
-
-def newmark_admis(modele, type_contact, chemin, pas):
-    if chemin == "appui":
+# Rows left out until they run: Newmark along the slides with the conditions (types 1 and
+# 3): the iterations of a sliding step diverge and the step is cut down to 1e-7
+# (MAX_ESSAI_INCRE reached), with or without the check of the nodes inside; of these rows
+# "leve" alone runs, in steps of 0.05 (and of 1 with type 3 in axisymmetry).
+def ligne_admise(modele, calcul, type_contact, chemin, pas):
+    if calcul != "dynamique_implicite" or chemin == "appui" or type_contact == 2:
         return True
-    if type_contact == 2:
-        return modele == "axisymetrique" or chemin in ("faces", "leve")
     return chemin == "leve" and modele != "3D" and (pas == 0.05 or (modele == "axisymetrique" and type_contact == 3))
 
-
-def ligne_admise(modele, calcul, type_contact, chemin, pas):
-    if calcul == "dynamique_implicite":
-        return newmark_admis(modele, type_contact, chemin, pas)
-    return type_contact != 2 or (modele, calcul, chemin, pas) not in PENALITE_EXCLUE
 
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
 PAS = (0.05, 1.0)
