@@ -363,7 +363,8 @@ class ElContact
   // True when the tangent of a separated node (gap g > 0) keeps the penalty's stiffness: the
   // node pressed at t, its gap opened by no more than its penetration of t; or the node
   // inside the face at the last tangent of the step (pushed out by its own force at the
-  // last correction); or held so at the last tangent, its gap closing since.
+  // last correction); or held so at the last tangent, its gap closing since. These two
+  // not under the release rule, whose force the path of the iterations decides.
   bool Raideur_de_bord(bool avec_raideur, bool t123, double g) const;
   // Relative motion dr of the slave node since t (the master nodes at their shares phi),
   // and the tangential force of t, N the current normal (0 without a friction law).

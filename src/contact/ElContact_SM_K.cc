@@ -122,6 +122,10 @@ bool ElContact::Raideur_de_bord(bool avec_raideur, bool t123, double g) const
     return false;
   if (force_appliquee_t && F_N_max_t < 0. && gap_t < 0. && g <= -gap_t)
     return true;
+  // under the release rule the iterations' path decides whether the release force is taken:
+  // the memory of the last tangent stays out of it
+  if (liberation.bornee)
+    return false;
   return tangente_prec.gap < 0. || (tangente_prec.sans_force && g < tangente_prec.gap);
 }
 
