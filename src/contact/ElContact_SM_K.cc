@@ -387,8 +387,9 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       // leaves of that correction), while its gap closes. Without it a correction lets the
       // node fall into the face by what its force held (that force over the structure's
       // stiffness), and the nodes about the edge of the contact zone take turns there. A
-      // node whose gap opens again is released at the next tangent.
-      if (!Raideur_de_bord(avec_raideur, t123, g))
+      // node whose gap opens again is released at the next tangent. (The penalty that
+      // follows the internal force, 41 and 42, sets its factor otherwise.)
+      if (c != 2 || !Raideur_de_bord(avec_raideur, t123, g))
       {
         if (avec_raideur)
           tangente_prec = Tangente_precedente{g, false};
