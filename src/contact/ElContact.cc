@@ -129,7 +129,8 @@ ElContact::ElContact(const ElContact& a)
     indice_valeurs_penalisation(a.indice_valeurs_penalisation),
     type_trajectoire_t(a.type_trajectoire_t),
     type_trajectoire_tdt(a.type_trajectoire_tdt),
-    liberation(a.liberation)
+    liberation(a.liberation),
+    tangente_prec(a.tangente_prec)
 {
   // The boundary of t keeps its own copy when it differs from the one of t+dt, so that a
   // restored copy comes back on the boundary its node table of t was built on.
@@ -150,6 +151,7 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(actif, a.actif);
   std::swap(actif_t, a.actif_t);
   std::swap(liberation, a.liberation);
+  std::swap(tangente_prec, a.tangente_prec);
   std::swap(elfront, a.elfront);
   std::swap(elfront_t, a.elfront_t);
   std::swap(noeud, a.noeud);
@@ -525,6 +527,7 @@ void ElContact::TdtversT()
   if (Mtdt.Dimension() != 0)
     Mt = Mtdt;
   gap_t = gap_tdt;
+  tangente_prec = Tangente_precedente{gap_t, false};
   liberation.dissipe_t = liberation.dissipe_tdt;
   liberation.tangentielle_t = liberation.tangentielle_tdt;
   liberation.prise = false;
@@ -562,6 +565,7 @@ void ElContact::TversTdt()
   if (Mt.Dimension() != 0)
     Mtdt = Mt;
   gap_tdt = gap_t;
+  tangente_prec = Tangente_precedente{gap_t, false};
   liberation.dissipe_tdt = liberation.dissipe_t;
   liberation.tangentielle_tdt = liberation.tangentielle_t;
   liberation.force = false;

@@ -343,6 +343,14 @@ class ElContact
     double frottement = 0.;  // energy the friction took over the step
   };
   Liberation liberation;
+  // The last tangent of the step: its gap, and whether it held the node, separated, by the
+  // penalty's stiffness alone (ElContact::Raideur_de_bord).
+  struct Tangente_precedente
+  {
+    double gap = 0.;
+    bool sans_force = false;
+  };
+  Tangente_precedente tangente_prec;
   // Reads the optional end of the restart record: the state at t besides the labelled items.
   void Lecture_etat_t(std::istream& ent);
   // Change of the gap since t along the normal N, from the motion of the slave node and of
@@ -352,6 +360,12 @@ class ElContact
   // rule applies to this residual; false otherwise. rendue_T: what the tangential force of
   // t gives back over the step.
   bool Force_liberation(double g, double dg, double rendue_T, double& I, double& k) const;
+  // True when the tangent of a separated node (gap g > 0) keeps the penalty's stiffness: the
+  // node pressed at t, its gap opened by no more than its penetration of t; or the node
+  // inside the face at the last tangent of the step (pushed out by its own force at the
+  // last correction); or held so at the last tangent, its gap closing since. These two
+  // not under the release rule, whose force the path of the iterations decides.
+  bool Raideur_de_bord(bool avec_raideur, bool t123, double g) const;
   // Relative motion dr of the slave node since t (the master nodes at their shares phi),
   // and the tangential force of t, N the current normal (0 without a friction law).
   void Deplacement_relatif(const Vecteur& phi, Coordonnee& dr) const;

@@ -116,6 +116,19 @@ void ElContact::Force_tangentielle_t(const Coordonnee& normale, Coordonnee& F_T)
     F_T(i) = force_contact_t(i) + F_N_max_t * normale(i);
 }
 
+bool ElContact::Raideur_de_bord(bool avec_raideur, bool t123, double g) const
+{
+  if (!avec_raideur || !t123 || cas_collant || g <= 0.)
+    return false;
+  if (force_appliquee_t && F_N_max_t < 0. && gap_t < 0. && g <= -gap_t)
+    return true;
+  // under the release rule the iterations' path decides whether the release force is taken:
+  // the memory of the last tangent stays out of it
+  if (liberation.bornee)
+    return false;
+  return tangente_prec.gap < 0. || (tangente_prec.sans_force && g < tangente_prec.gap);
+}
+
 bool ElContact::Force_liberation(double g, double dg, double rendue_T, double& I, double& k) const
 {
   const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
@@ -276,6 +289,8 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
 
   double I = 0.;
   bool limite_N = false, limite_T = false;
+  // a separated node that keeps the penalty's stiffness only
+  bool sans_force = false;
   if (c == 4)
   {
     static const TypeQuelconque_enum_etendu enu(FORCE_GENE_INT);
@@ -365,7 +380,28 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
                   << (t123 ? " gap(positif)= " : " gap(positif et > borne regularisation)= ") << g
                   << ", Normale= " << N << "\n deltaX " << dX << "\n Noe_atdt= " << X << " M_impact= " << M
                   << " penalisation= " << penalisation << " intensite force = " << I;
-      return;
+      // A separated node about to come back carries no force but keeps the penalty's
+      // stiffness in the tangent: one pressed at t whose gap has opened by less than its
+      // penetration of t (on the face within the penalty's compliance), one that the last
+      // correction pushed out of the face (past it by what the structure's stiffness
+      // leaves of that correction), while its gap closes. Without it a correction lets the
+      // node fall into the face by what its force held (that force over the structure's
+      // stiffness), and the nodes about the edge of the contact zone take turns there. A
+      // node whose gap opens again is released at the next tangent. (The penalty that
+      // follows the internal force, 41 and 42, sets its factor otherwise.)
+      if (c != 2 || !Raideur_de_bord(avec_raideur, t123, g))
+      {
+        if (avec_raideur)
+          tangente_prec = Tangente_precedente{g, false};
+        return;
+      }
+      if (niveau > 5)
+        std::cout << "\n noeud: " << noeud->Num_noeud() << ": sans force, raideur de penalisation gardee (gap= " << g
+                  << ", gap a t= " << gap_t << ")";
+      I = 0.;
+      F_N.Zero();
+      F_N_max = 0.;
+      sans_force = true;
     }
     else
       Bilan_liberation(g, dg, I);
@@ -389,8 +425,9 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   double pTf_frot = 0., mu_frot = 0., x_frot = 0.;
   ElemMeca* E = dynamic_cast<ElemMeca*>(elfront->PtEI());
   CompFrotAbstraite* loi_frot = E == nullptr ? nullptr : dynamic_cast<CompFrotAbstraite*>(E->LoiDeFrottement());
-  // a node leaving the face under its release force carries no tangential force
-  if ((loi_frot != nullptr || cas_collant) && !liberation.force)
+  // a node leaving the face under its release force carries no tangential force, nor does
+  // a separated one
+  if ((loi_frot != nullptr || cas_collant) && !liberation.force && !sans_force)
   {
     // The anchor: the material point of the anchor's boundary (where the contact began,
     // moved after each kept increment in which the node slid).
@@ -603,7 +640,9 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   F = F_N;
   F += F_T;
   force_contact = F;
-  force_appliquee = true;
+  force_appliquee = !sans_force;
+  if (avec_raideur)
+    tangente_prec = Tangente_precedente{g, sans_force};
   if (niveau > (avec_raideur ? 5 : 4))
   {
     std::cout << (avec_raideur ? " noeud: " : "\n noeud: ") << noeud->Num_noeud() << ": force contact " << F

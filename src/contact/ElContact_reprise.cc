@@ -178,6 +178,7 @@ void ElContact::Lec_base_info_ElContact(std::istream& ent)
   actif_t = actif;
   nb_decol_tdt = nb_decol_t;
   gap_tdt = gap_t;
+  tangente_prec = Tangente_precedente{gap_t, false};
   dep_T_tdt = dep_T_t;
   nb_pene_tdt = nb_pene_t;
   mult_pene_tdt = mult_pene_t;

@@ -48,17 +48,15 @@ CHEMINS = {
     "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
 }
 MODELES = ("deformations_planes", "axisymetrique", "3D")
-# Rows left out until they run:
-#  - Newmark along the slides: the iterations of a sliding step diverge and the step is cut
-#    down to 1e-7 (MAX_ESSAI_INCRE reached), with or without the check of the nodes inside;
-#    the axisymmetric penalty pressed in Newmark stalls likewise;
-#  - the penalty along "faces", "bord_et_retour" and "coin" in axisymmetry and in 3D: the
-#    iterations of some sliding steps do not converge and the step is cut down to its floor
-#    (exit 1), in steps of 0.05 as of 1.
-def ligne_admise(modele, calcul, type_contact, chemin):
-    if calcul == "dynamique_implicite" and (chemin != "appui" or (modele == "axisymetrique" and type_contact == 2)):
-        return False
-    return type_contact != 2 or chemin in ("appui", "leve") or modele == "deformations_planes"
+# Rows left out until they run: Newmark along the slides with the conditions (types 1 and
+# 3): the iterations of a sliding step diverge and the step is cut down to 1e-7
+# (MAX_ESSAI_INCRE reached), with or without the check of the nodes inside; of these rows
+# "leve" alone runs, in steps of 0.05 (and of 1 with type 3 in axisymmetry).
+def ligne_admise(modele, calcul, type_contact, chemin, pas):
+    if calcul != "dynamique_implicite" or chemin == "appui" or type_contact == 2:
+        return True
+    return chemin == "leve" and modele != "3D" and (pas == 0.05 or (modele == "axisymetrique" and type_contact == 3))
+
 
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
 PAS = (0.05, 1.0)
@@ -241,7 +239,7 @@ def main():
     # the runs pressed directly (pas None), then the paths, four at a time
     lignes = [(m, "non_dynamique", t, c, None) for m in MODELES for t in types for c in CHEMINS]
     lignes += [(m, k, t, c, p) for m in MODELES for t in types for k in calculs for c in CHEMINS for p in pas
-               if ligne_admise(m, k, t, c)]
+               if ligne_admise(m, k, t, c, p)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
     directs = {}

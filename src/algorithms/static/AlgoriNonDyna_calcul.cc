@@ -382,18 +382,21 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       increment_en_echec = true;
       Conseil_apres_premier_echec(*charge);
       etat_contact = 0;
-      if (Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
-                                       lesCondLim, lesContacts, resultats, cas_combi_ddl, avec_contact))
+      const bool relu = Retour_apres_echec_increment(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp,
+                                                     divStock, charge, lesCondLim, lesContacts, resultats,
+                                                     cas_combi_ddl, avec_contact);
+      if (avec_contact)
+      {
+        // the contact elements are those of t again (or of the record read): the storage
+        // made for the failed try's last ones may not hold their boundaries
+        bool changement = true;
+        Gestion_stockage_et_renumerotation_avec_contact(false, lesMail, changement, lesCondLim, lesRef, tab_mato, cas,
+                                                        lesContacts, 0);
+        mato = tab_mato(1);
+      }
+      if (relu)
       {
         essai_en_cours = false;
-        if (avec_contact)
-        {
-          // the contact elements are those of the record read
-          bool changement = true;
-          Gestion_stockage_et_renumerotation_avec_contact(false, lesMail, changement, lesCondLim, lesRef, tab_mato,
-                                                          cas, lesContacts, 0);
-          mato = tab_mato(1);
-        }
         brestart = true;
       }
       if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli() ||
