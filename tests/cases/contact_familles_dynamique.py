@@ -15,10 +15,12 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     Not run (NEWMARK_EN_SUSPENS): a hexahedral punch on 10-node tetrahedra or 15-node
     wedges, types 1 and 3, ends 3e-5 (one step) to 6e-3 (steps of 0.05) of the force above
     its non_dynamique row, which non_dynamique and non_dyna_contact in steps of 0.05 give
-    again within 1e-8; on linear tetrahedra in steps of 0.05, 3.4e-5: the Newmark path of
+    again within 1e-7; on linear tetrahedra in steps of 0.05, 3.4e-5: the Newmark path of
     a slave node on the edges of triangular faces is not the static one. Open. Nor the
-    penalty in steps of 0.05 on the axisymmetric pairs: the punch's outer slave node slides
-    radially past the edge of the base and sinks under its top (0.6 to 1 of the press),
+    penalty in steps of 0.05 on the axisymmetric pairs: the punch's outer slave node, a hair
+    past the base's outer edge, meets the base's corner, whose normal is the bisector of
+    its two edges: the penalty pushes it outward as much as down, it leaves the face ("perd
+    son contact alors qu'il appuie encore") and sinks under the top (0.6 to 1 of the press),
     out of the .cont. Open.
   - Central differences (dynamique_explicite, lumped mass), CONTACT_TYPE 2 (types 1 and 3
     are refused there: type 3 held nothing, the punch went through the base with no force),
@@ -38,8 +40,8 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     of it (0.9 of the critical step diverges at the first contact).
     Left out: 10-node tetrahedra, whose damping still leaves a residual of 0.1 of the
     reactions after 60 periods (some 60000 steps, over a minute); the axisymmetric pairs,
-    which an open fault stops: the punch's outer slave node slides radially past the edge of
-    the base during the transient (5e-4 out, 4e-4 under its top), leaves the contact and
+    which the same corner stops: the punch's outer slave node slides radially past the edge
+    of the base during the transient (5e-4 out, 4e-4 under its top), leaves the contact and
     hangs there, the force 13 % low and no equilibrium after 1000 periods.
 In the sanitized build the Newmark rows run in one step and the explicit ones on the plane
 pairs only."""
