@@ -61,9 +61,10 @@ class ParaAlgoControle
   static bool Ouvre_une_section(const std::string& ligne);
   // Every parameter keyword of the eight sections, section by section.
   static std::vector<std::string> Mots_cles_parametres();
-  // Whether the calculation refuses CONTACT_TYPE 1 (the explicit schemes whose mass cannot
-  // take its change of frame).
-  static bool Contact_type_1_refuse(EnumTypeCalcul calcul);
+  // Whether the calculation refuses the contact types held by linear conditions, 1 and 3:
+  // the explicit schemes, whose mass (lumped, or the band of the mesh) has no room for the
+  // terms that tie a slave node to its face.
+  static bool Contact_par_conditions_refuse(EnumTypeCalcul calcul);
   // Restart record: cas 1 complete, cas 2 current time only, other cas a single "\n".
   // Sets its own precision (ParaGlob::NbdigdoCA()) on sort.
   void Ecriture_base_info_Para(std::ostream& sort, const int cas) const;

@@ -350,7 +350,7 @@ bool NormeConnue(const std::string& nom)
 }
 }  // namespace
 
-bool ParaAlgoControle::Contact_type_1_refuse(EnumTypeCalcul calcul)
+bool ParaAlgoControle::Contact_par_conditions_refuse(EnumTypeCalcul calcul)
 {
   return calcul == dynamique_explicite || calcul == dynamique_explicite_tchamwa || calcul == dynamique_explicite_zhai
          || calcul == dynamique_explicite_chung_lee;
@@ -1086,12 +1086,13 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
                   << "prendre le type 2 (penalisation) ";
         val.Erreur();
       }
-      // type 1 turns the frame of the slave's unknowns in the mass of the four explicit
-      // schemes, whose storage (lumped, or the band of the mesh) has no room for it
-      if (t == 1 && Contact_type_1_refuse(calcul))
+      // types 1 and 3 tie the slave's unknowns to the face's in the mass of the four
+      // explicit schemes, whose storage (lumped, or the band of the mesh) has no room for it
+      if ((t == 1 || t == 3) && Contact_par_conditions_refuse(calcul))
       {
-        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 1 n'est pas disponible pour le calcul "
-                  << Nom_TypeCalcul(calcul) << " ; prendre le type 3 (conditions lineaires) ou 2 (penalisation) ";
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact " << t
+                  << " n'est pas disponible pour le calcul " << Nom_TypeCalcul(calcul)
+                  << " ; prendre le type 2 (penalisation) ";
         val.Erreur();
       }
       contact_type = t;

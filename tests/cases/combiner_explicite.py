@@ -66,26 +66,29 @@ def calcul(exe, ech, modele, schema, combine):
     return kv.increments(sortie), u
 
 
-def refus_contact_type_1(exe, ech):
-    """CONTACT_TYPE 1 turns the frame of the slave's unknowns in the mass, whose storage the
-    four schemes cannot widen for it: refused at reading, alone and under combiner, with the
+def refus_contact_par_conditions(exe, ech):
+    """CONTACT_TYPE 1 and 3 tie the slave's unknowns to the face's in the mass, whose storage
+    the four schemes cannot widen for it (type 3 held nothing there: the slave nodes went
+    through the master with no force): refused at reading, alone and under combiner, with the
     file and line of the record."""
     for schema in LIGNES_SCHEMAS:
-        for combine in (False, True):
-            nom = "%s%s, CONTACT_TYPE 1" % (schema, " sous combiner" if combine else "")
-            type_calcul = ("combiner\n  liste_algorithmes_a_combiner_\n  %s\n  fin_liste_algorithmes_a_combiner_\n"
-                           % schema if combine else schema + "\n")
-            rep = kv.dossier("combiner_explicite_contact_1")
-            texte = bloc.commande(rep, "3D", 1, None, type_calcul, CONTROLE)
-            kv.ecrit(os.path.join(rep, "r.info"), texte)
-            ligne = 1 + texte.split("\n").index(next(l for l in texte.split("\n") if "CONTACT_TYPE" in l))
-            code, sortie = lance(exe, rep)
-            if not ech.verifie(code is not None, "%s: ne finit pas en %g s" % (nom, ATTENTE)):
-                continue
-            attendu = "le type de contact 1 n'est pas disponible pour le calcul %s" % schema
-            ech.verifie(code == 1 and attendu in sortie and "r.info ligne %d" % ligne in sortie
-                        and "INCREMENT DE CHARGE" not in sortie,
-                        "%s: code %s, refus attendu a la ligne %d\n%s" % (nom, code, ligne, kv.fin_de_sortie(sortie)))
+        for type_contact in (1, 3):
+            for combine in (False, True):
+                nom = "%s%s, CONTACT_TYPE %d" % (schema, " sous combiner" if combine else "", type_contact)
+                type_calcul = ("combiner\n  liste_algorithmes_a_combiner_\n  %s\n  fin_liste_algorithmes_a_combiner_\n"
+                               % schema if combine else schema + "\n")
+                rep = kv.dossier("combiner_explicite_contact_%d" % type_contact)
+                texte = bloc.commande(rep, "3D", type_contact, None, type_calcul, CONTROLE)
+                kv.ecrit(os.path.join(rep, "r.info"), texte)
+                ligne = 1 + texte.split("\n").index(next(l for l in texte.split("\n") if "CONTACT_TYPE" in l))
+                code, sortie = lance(exe, rep)
+                if not ech.verifie(code is not None, "%s: ne finit pas en %g s" % (nom, ATTENTE)):
+                    continue
+                attendu = ("le type de contact %d n'est pas disponible pour le calcul %s" % (type_contact, schema),
+                           "prendre le type 2 (penalisation)")
+                ech.verifie(code == 1 and all(a in sortie for a in attendu) and "r.info ligne %d" % ligne in sortie
+                            and "INCREMENT DE CHARGE" not in sortie,
+                            "%s: code %s, refus attendu a la ligne %d\n%s" % (nom, code, ligne, kv.fin_de_sortie(sortie)))
 
 
 LIGNES_SCHEMAS = ("dynamique_explicite", "dynamique_explicite_tchamwa", "dynamique_explicite_zhai",
@@ -95,7 +98,7 @@ LIGNES_SCHEMAS = ("dynamique_explicite", "dynamique_explicite_tchamwa", "dynamiq
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    refus_contact_type_1(exe, ech)
+    refus_contact_par_conditions(exe, ech)
     for modele, schema in LIGNES:
         ligne = "%s, %s" % (modele, schema)
         seul = calcul(exe, ech, modele, schema, False)

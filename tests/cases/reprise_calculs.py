@@ -713,24 +713,22 @@ PREMIERS_CONTACTS = [
     premiers_contacts("newmark_hht_bloc_ct1", bloc_glissant("dynamique_implicite", 1, HHT, tfin="2.e-6")),
     premiers_contacts("newmark_hht_bloc_ct3", bloc_glissant("dynamique_implicite", 3, HHT, tfin="2.2e-6")),
     premiers_contacts("zhai_bloc_ct2", bloc_glissant("dynamique_explicite_zhai", 2)),
-    premiers_contacts("zhai_bloc_ct3", bloc_glissant("dynamique_explicite_zhai", 3)),
-    premiers_contacts("tchamwa_bloc_ct3", bloc_glissant("dynamique_explicite_tchamwa", 3)),
-    premiers_contacts("differences_centrees_bloc_ct3", bloc_glissant("dynamique_explicite", 3)),
+    premiers_contacts("tchamwa_bloc_ct2", bloc_glissant("dynamique_explicite_tchamwa", 2)),
+    premiers_contacts("differences_centrees_bloc_ct2", bloc_glissant("dynamique_explicite", 2)),
     premiers_contacts("newmark_plan_ct1", bloc_glissant_plan("dynamique_implicite", 1, tfin="2.e-6")),
     premiers_contacts("newmark_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, tfin="2.e-6")),
     premiers_contacts("newmark_hht_plan_ct3", bloc_glissant_plan("dynamique_implicite", 3, HHT, tfin="2.e-6")),
     premiers_contacts("newmark_axi_ct1", bloc_glissant_axi("dynamique_implicite", 1)),
     premiers_contacts("newmark_axi_ct3", bloc_glissant_axi("dynamique_implicite", 3)),
     premiers_contacts("zhai_plan_ct2", bloc_glissant_plan("dynamique_explicite_zhai", 2)),
-    premiers_contacts("zhai_plan_ct3", bloc_glissant_plan("dynamique_explicite_zhai", 3, tfin="1.2e-6")),
     premiers_contacts("tchamwa_plan_ct2", bloc_glissant_plan("dynamique_explicite_tchamwa", 2)),
-    premiers_contacts("differences_centrees_plan_ct3", bloc_glissant_plan("dynamique_explicite", 3, tfin="1.2e-6")),
-    premiers_contacts("zhai_axi_ct3", bloc_glissant_anneau("dynamique_explicite_zhai", 3)),
-    premiers_contacts("differences_centrees_axi_ct3", bloc_glissant_anneau("dynamique_explicite", 3)),
+    premiers_contacts("differences_centrees_plan_ct2", bloc_glissant_plan("dynamique_explicite", 2, tfin="1.2e-6")),
+    premiers_contacts("zhai_axi_ct2", bloc_glissant_anneau("dynamique_explicite_zhai", 2)),
+    premiers_contacts("differences_centrees_axi_ct2", bloc_glissant_anneau("dynamique_explicite", 2)),
 ]
 # the sanitized build runs one row of each calculation
-PREMIERS_CONTACTS_SANITISE = ("newmark_bloc_ct1", "newmark_hht_plan_ct3", "zhai_bloc_ct2", "tchamwa_bloc_ct3",
-                              "differences_centrees_plan_ct3")
+PREMIERS_CONTACTS_SANITISE = ("newmark_bloc_ct1", "newmark_hht_plan_ct3", "zhai_bloc_ct2", "tchamwa_bloc_ct2",
+                              "differences_centrees_plan_ct2")
 SANITISE = len(sys.argv) > 1 and os.path.isfile(sys.argv[1]) and kv.sanitise(sys.argv[1])
 
 # (name, files, restart increments, check of the regimes the restarts cover, or None)
@@ -798,11 +796,6 @@ CAS = [
     # the contact elements read back are followed from one step to the next, not searched for
     # again
     ("chung_lee_impact", impact_etroit("dynamique_explicite_chung_lee"), autour_du_contact, regime_contact),
-    # contact type 3 puts the slave nodes onto their faces at t+dt after the step, where
-    # Chung-Lee evaluates the next step's forces: restarted at the first increment with contact
-    # and at two later ones, the nodes pressed since
-    ("chung_lee_impact_type3", impact_etroit("dynamique_explicite_chung_lee", 3, tfin="3.e-7"),
-     lambda complet: [k for k in sorted(complet) if actifs(complet[k]) > 0][0:5:2], None),
     ("zhai_impact", impact_etroit("dynamique_explicite_zhai"), autour_du_contact, regime_contact),
 ]
 

@@ -78,7 +78,7 @@ def reprise(exe, rep0, info, bi, pi):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    modeles = [("bloc_glissant", rcal.bloc_glissant("dynamique_explicite_tchamwa", 3), 10),
+    modeles = [("bloc_glissant", rcal.bloc_glissant("dynamique_explicite_tchamwa", 2), 10),
                ("plaque", rcal.plaque("non_dynamique"), 1)]
     for nom, fichiers, depuis in modeles:
         rep0, code, sortie = lance_modele(exe, nom, fichiers, depuis)

@@ -300,11 +300,12 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
                 << p.Lieu_contact_type() << std::endl;
       Sortie(1);
     }
-    if (p.ContactType() == 1 && ParaAlgoControle::Contact_type_1_refuse(algo.TypeDeCalcul()))
+    if ((p.ContactType() == 1 || p.ContactType() == 3)
+        && ParaAlgoControle::Contact_par_conditions_refuse(algo.TypeDeCalcul()))
     {
-      std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 1 n'est pas disponible pour le "
-                << "calcul " << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul " << i << " de combiner)"
-                << " ; prendre le type 3 (conditions lineaires) ou 2 (penalisation) , " << p.Lieu_contact_type()
+      std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact " << p.ContactType()
+                << " n'est pas disponible pour le calcul " << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul "
+                << i << " de combiner) ; prendre le type 2 (penalisation) , " << p.Lieu_contact_type()
                 << std::endl;
       Sortie(1);
     }
