@@ -44,6 +44,46 @@ void Normale_lissee(const Tableau<Noeud*>& tab, const Vecteur& phi, Coordonnee& 
   }
 }
 
+// The smoothed normal of a face of a contact zone: Nres = sum of phi_r times the normal at
+// node r of the faces of the zone that hold it (the face and its neighbours), at t. The
+// nodal normal of the mesh averages every boundary at the node, so that at the edge of the
+// zone it leans towards the sides of the body; a node that no face gives a normal keeps it.
+void Normale_lissee_zone(Front& f, const Vecteur& phi, Coordonnee& Nres)
+{
+  ElFrontiere& B = *f.Eleme();
+  const Tableau<Noeud*>& tab = B.TabNoeud();
+  const Tableau<Front*>* voisins = f.TabMitoyen();
+  const int dim = Nres.Dimension();
+  static Coordonnee somme, n;
+  somme.Change_dim(dim);
+  n.Change_dim(dim);
+  Nres.Zero();
+  for (int r = 1; r <= tab.Taille(); r++)
+  {
+    const Noeud& noe = *tab(r);
+    somme.Zero();
+    if (B.CalculNormale_noeud(TEMPS_tdt, noe, n) == 1)
+      somme += n;
+    if (voisins != nullptr)
+      for (int k = 1; k <= voisins->Taille(); k++)
+      {
+        Front& v = *(*voisins)(k);
+        if (v.Angle_mort())
+          continue;
+        const Tableau<Noeud*>& tv = v.Eleme()->TabNoeud_const();
+        bool tient = false;
+        for (int j = 1; j <= tv.Taille() && !tient; j++)
+          tient = tv(j) == tab(r);
+        if (tient && v.Eleme()->CalculNormale_noeud(TEMPS_tdt, noe, n) == 1)
+          somme += n;
+      }
+    const double norme = somme.Norme();
+    const Coordonnee& nr = norme > ConstMath::trespetit ? (somme *= 1. / norme, somme) : Normale_au_noeud(tab(r));
+    for (int i = 1; i <= dim; i++)
+      Nres(i) += phi(r) * nr(i);
+  }
+}
+
 void Erreur_dimension(const ElContact& el, int dim, int indic, const char* ou)
 {
   std::cout << "\n erreur, desole mais le cas de contact en dimension = " << dim << ", avec ";
@@ -120,7 +160,10 @@ Coordonnee ElContact::Calcul_Normale(int dim, Plan& pl, Droite& dr, int indic)
   {
     B->DernierTangent(dr, pl, indic, false);
     const Vecteur& phi = B->Phi();
-    Normale_lissee(B->TabNoeud(), phi, Nres);
+    if (lissage_normale && !angle)
+      Normale_lissee_zone(*elfront, phi, Nres);
+    else
+      Normale_lissee(B->TabNoeud(), phi, Nres);
     const double n = Nres.Norme();
     if (n <= ConstMath::trespetit)
     {
@@ -174,7 +217,10 @@ Tableau<Coordonnee>* ElContact::RecupInfo(Coordonnee& Nres, Coordonnee& M, Vecte
   else if (lissage_normale || (angle && B->Type_geom_front() == LIGNE))
   {
     B->DernierTangent(dr, pl, indic, false);
-    Normale_lissee(B->TabNoeud(), B->Phi(), Nres);
+    if (lissage_normale && !angle)
+      Normale_lissee_zone(*elfront, B->Phi(), Nres);
+    else
+      Normale_lissee(B->TabNoeud(), B->Phi(), Nres);
     Nres.Normer();
     if (indic == 1)
       M = dr.PointDroite();
@@ -326,7 +372,10 @@ Coordonnee ElContact::Trajectoire(int& test)
       // The normal starts from zero, as in Calcul_Normale.
       if (N.Dimension() != dim)
         N.Change_dim(dim);
-      Normale_lissee(B->TabNoeud(), phi, N);
+      if (lissage_normale && !angle)
+        Normale_lissee_zone(*elfront, phi, N);
+      else
+        Normale_lissee(B->TabNoeud(), phi, N);
       const double n = N.Norme();
       if (n >= ConstMath::petit)
       {

@@ -13,7 +13,9 @@ size, differs; the states are the same to PRECISION 1e-10 of the reaction); ever
 in the .cont; no slave node inside the master: its height over the master's top faces at
 its place (bilinear, from the .dpl positions turned back) above minus the accuracy of a
 point on a face (1e-4 of its size). Then the turn of 200 degrees with the normal smoothed at
-the master's nodes (avec_lissage_de_la_normale), every increment saved, restarted at
+the master's nodes (avec_lissage_de_la_normale), its force the straight run's within twice
+the largest angle between two faces of the master's top at the end (the smoothed normal
+departs from a face's own by no more), every increment saved, restarted at
 increment 8 (133 degrees: the signs of the faces in the nodes' normals are then found again
 on a body turned past 90 degrees): the same checks of the .cont and of the heights, and the
 same .reac, .cont and .dpl as the uninterrupted run, digit for digit."""
@@ -128,6 +130,10 @@ def hauteur(faces, X):
     return meilleur
 
 
+# the largest angle between two master top faces at the end of each row's folder
+RESULTATS_PLI = {}
+
+
 def lance(exe, ech, nom, angle_deg, n_tour, type_contact, controle_plus="", rep=None, lissage=False):
     """Runs a row; (force on the punch's top turned back, gap of the deepest slave node over
     the master's top turned back, slave nodes of the .cont) or None."""
@@ -150,6 +156,16 @@ def lance(exe, ech, nom, angle_deg, n_tour, type_contact, controle_plus="", rep=
     faces = [[place(cb, u_b, n) for n in el[4:8]] for el in eb if set(el[4:8]) <= haut_b]
     ecart = min(hauteur(faces, place(ch, u_h, n)) for n in rh["N_BAS"])
     es, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
+    # the largest angle between the normals of two of the master's top faces at the end
+    def normale(f):
+        a = [f[2][k] - f[0][k] for k in range(3)]
+        b = [f[3][k] - f[1][k] for k in range(3)]
+        n = [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+        l = math.sqrt(sum(c * c for c in n))
+        return [c / l for c in n]
+    normales = [normale(f) for f in faces]
+    pli = max(math.acos(max(-1., min(1., sum(x * y for x, y in zip(m, n))))) for m in normales for n in normales)
+    RESULTATS_PLI[rep] = pli
     return detourne(F, angle), ecart, {n for m, n, f in es if m == 1}, rep, rh["N_BAS"]
 
 
@@ -186,6 +202,15 @@ def main():
         repris = lance(exe, ech, "type %d, reprise" % t, 200., N_TOUR, t, "  SAUVEGARDE 1\n  RESTART 8\n", rep2, True)
         if complet is None or repris is None:
             continue
+        # the smoothed normal departs from the faces' own by at most the largest angle between
+        # two faces of the master's top, pressed out of flat: the force the straight run's
+        # within twice that angle (the nodal normals of the zone, not those of the body, which
+        # lean towards its sides at the zone's edge)
+        pli = RESULTATS_PLI[rep1]
+        print("type %d, normale lissee: force %r (droit %r), pli du dessus %.3g rad"
+              % (t, complet[0], ref[0], pli))
+        ech.verifie(abs(complet[0][2] - F_ref) <= 2 * pli * abs(F_ref),
+                    "type %d, normale lissee: force %r, %r droit (pli %.3g)" % (t, complet[0], ref[0], pli))
         for nom, r in (("complet", complet), ("reprise", repris)):
             manquants = sorted(set(r[4]) - r[2])
             ech.verifie(not manquants, "type %d, %s: noeuds esclaves absents du .cont: %s" % (t, nom, manquants))
