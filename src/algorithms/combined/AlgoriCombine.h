@@ -68,6 +68,8 @@ class AlgoriCombine : public Algori
 
   // Prints the prompt and returns false.
   bool ActionInteractiveAlgo() override;
+  // Whether a calculation of this type can run as one of the list.
+  static bool Sous_algo_possible(EnumTypeCalcul type);
   // The list of sub-algorithms, from "liste_algorithmes_a_combiner_" to
   // "fin_liste_algorithmes_a_combiner_"; any failure stops the run with a message.
   void Lecture_algo_interne(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
