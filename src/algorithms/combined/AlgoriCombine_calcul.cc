@@ -177,6 +177,9 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k &&
         tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
+    else if (num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k &&
+             fct_gestion_sauvegarde == nullptr && k == validant)
+      algo.Prend_la_suite_d_un_autre_calcul();
     Remplit_table_pilotage(k, validant, table);
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                       charge, lesCondLim, lesContacts, resultats, &table);

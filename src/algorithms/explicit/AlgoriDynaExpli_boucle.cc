@@ -293,6 +293,11 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   // the contacts are searched from nothing at the first step only (at a later call of
   // combiner, they are followed from the step before)
   bool premier_calcul = compteur_passes <= 1;
+  if (accelerations_a_refaire)
+  {
+    compteur_passes = 0;  // the contacts are still followed
+    accelerations_a_refaire = false;
+  }
   bool arret = false;
   bool avance_non_validee = false;  // time advanced by a step not committed
   int fin_chargement = 0;
