@@ -242,6 +242,9 @@ def lignes_paire(exe, premier, second):
         u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
         # the first alone has the same TEMPSFIN, which bounds its last step
         u_seul = chaine(exe, ligne, premier, second, depuis, verifie, BASCULE)
+        # (a static or relaxation part that computed passes of its own before starts its
+        # iterations from another guess: it ends within PRECISION 1e-8 of the same balance,
+        # a displacement within 1e-8 on this one unknown)
         if premier[0] in LAISSEES_PAIRES:
             vues.append("%-75s laisse ouvert" % ligne)
         elif u_seul is not None:
