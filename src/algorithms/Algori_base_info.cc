@@ -352,12 +352,15 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
     EtiquettesRelues relues(*ent, entreePrinc->Nom_BI());
     relues.Debut();
     Lecture_base_info(*ent, cas);
+    if (record_de_ce_type)
     {
       // writing the algorithm's block notes the step of the command file: kept as it was
       const double pas = pas_donne;
       relues.Compare([this, cas](std::ostream& s) { Ecriture_base_info(s, cas); }, incre);
       pas_donne = pas;
     }
+    else
+      relues.Debut();  // the block of another calculation: its labels are not this one's
     if (cas == 2)
     {
       // these blocks check their own keywords; what they hold depends on the state of the run

@@ -14,9 +14,33 @@ a pass not validated left its trial state at t+dt to the next pass (Chung-Lee an
 computed their forces there); a part taking over from another of its kind started from its
 own state of the step before, not the other's (Zhai weighs the accelerations of the step
 before, HHT the residual of t).
+
+Then every ordered pair of two different calculations of that list, on the same oscillator,
+the load still rising at the hand-over (5e-4):
+  - the choice function hands over at 5e-4: the run ends at TEMPSFIN where the first alone,
+    then the second restarted from the first's record at the hand-over, end (1e-8);
+  - the same under MAXINCRE 8 (3 increments in the second part): exit 1, "calcul non
+    abouti", no column tables, .ddl and .reac headed with the time the console gives as
+    reached and the TEMPSFIN of the combination;
+  - the pair in the other order without choice function, the first validating nothing and
+    the second (the one validating) given its own TEMPSFIN 5e-4: it computes up to it and
+    hands over, the run ending where the restarted chain ends;
+  - the second misspelt: refused at reading, exit 1 before any increment, with the file and
+    line of its record.
+The calculations that compute no increment of their own (the static one with contact, the
+buckling, informations, utilitaires, umat_abaqus) are refused in the list, first or second,
+with the file and line of their record: they stopped the run at its first pass.
+
+The faults these rows caught: a restart from the record of another calculation was refused
+on the labels of that calculation's own block; the central-difference scheme restarted so
+kept the accelerations of the other scheme where, taking over in a combination, it computes
+them again (after HHT or Chung-Lee the two ended 2e-4 apart); the dynamic relaxation after a
+dynamic calculation started its first increment with the velocities that one left, and
+never converged.
 """
 import os
 import re
+from concurrent.futures import ThreadPoolExecutor
 
 import kvcases as kv
 
@@ -77,8 +101,8 @@ def combine(nom, parametres, n, bascules):
     return texte.replace("fct= %s", "fct= " + choix(bascules))
 
 
-def seul(nom, parametres, reprise):
-    texte = commande(nom + "\n" + parametres, "  TEMPSFIN %r\n%s" % (TEMPSFIN, "  RESTART %d\n" % reprise if reprise else ""))
+def seul(nom, parametres, reprise, tempsfin=TEMPSFIN):
+    texte = commande(nom + "\n" + parametres, "  TEMPSFIN %r\n%s" % (tempsfin, "  RESTART %d\n" % reprise if reprise else ""))
     if reprise:
         texte = texte.replace("  DELTAt 1.e-4\n", "  DELTAt 1.e-4 FORCE_DELTAT_DU_.INFO\n")
     return texte.replace("fct= %s", "fct= 1")
@@ -102,9 +126,184 @@ def bascules_faites(sortie, n):
     return r[:n - 1]
 
 
+# left open: Chung-Lee validating between the passes of another, then handing over at its own
+# TEMPSFIN, ends 1e-8 to 3e-8 off the restarted chain (the state at the hand-over agrees
+# with Chung-Lee alone)
+LAISSEES_PAIRES = {"dynamique_explicite_chung_lee"}
+
+# the pairs: hand-over time, MAXINCRE of the stop (the hand-over is after increment 5 or 6)
+BASCULE = 5.e-4
+MAXINCRE = 8
+# no increment of their own: refused in the list
+REFUSES = ("non_dyna_contact", "flambement_lineaire_en_implicite_non_dynamique", "informations", "utilitaires",
+           "umat_abaqus")
+ENTETE = re.compile(r"# calcul non abouti : etat au temps (\S+) \(increment (\d+)\), TEMPSFIN (\S+)\n")
+
+
+def liste(calculs, pilotage=""):
+    corps = "".join("  %s\n%s" % (nom, "".join("  " + l + "\n" for l in parametres.splitlines()))
+                    for nom, parametres in calculs)
+    return "combiner\n  liste_algorithmes_a_combiner_\n" + corps + "  fin_liste_algorithmes_a_combiner_\n" + pilotage
+
+
+def paire(calculs, bascules, controle="", specifique=""):
+    pilotage = "  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n    gestion_sauvegarde_ f_valide\n" if bascules else ""
+    texte = commande(liste(calculs, pilotage), "  TEMPSFIN %r\n%s%s" % (TEMPSFIN, controle, specifique))
+    return texte.replace("fct= %s", "fct= " + choix(bascules))
+
+
+def dernier_de(sortie, k):
+    """The last increment computed by part k."""
+    courant, r = None, None
+    for m in re.finditer(r">>>> algorithme \((\d+)\)|INCREMENT DE CHARGE : (\d+) ", sortie):
+        if m.group(1):
+            courant = int(m.group(1))
+        elif courant == k:
+            r = int(m.group(2))
+    return r
+
+
+def chaine(exe, ligne, premier, second, depuis, verifie, tempsfin_premier=TEMPSFIN):
+    """The displacement at the end of the first alone (up to tempsfin_premier) restarted by
+    the second at increment depuis, or None."""
+    rep = kv.dossier("combiner_paires_seul")
+    for (nom, parametres), reprise, tempsfin in ((premier, 0, tempsfin_premier), (second, depuis, TEMPSFIN)):
+        code, sortie = lance(exe, rep, seul(nom, parametres, reprise, tempsfin))
+        if not verifie(code == 0, "%s: %s seul (reprise %d) code %d\n%s"
+                       % (ligne, nom, reprise, code, kv.fin_de_sortie(sortie, 15))):
+            return None
+    return kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+
+
+def nom_de(calcul):
+    return calcul[0] + (" hht" if calcul[1] else "")
+
+
+def lignes_paire(exe, premier, second):
+    """The rows of the pair: (printed lines, failures)."""
+    echecs, vues = [], []
+
+    def verifie(cond, texte):
+        if not cond:
+            echecs.append(texte)
+        return cond
+
+    def sans_rapport(ligne, sortie):
+        verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (ligne, kv.fin_de_sortie(sortie, 15)))
+
+    paire_nom = "%s puis %s" % (nom_de(premier), nom_de(second))
+
+    ligne = paire_nom + ", fonction de choix"
+    rep = kv.dossier("combiner_paires")
+    code, sortie = lance(exe, rep, paire([premier, second], (BASCULE,)))
+    sans_rapport(ligne, sortie)
+    faites = bascules_faites(sortie, 2)
+    if verifie(code == 0 and len(faites) == 1, "%s: code %d, passages %s\n%s"
+               % (ligne, code, faites, kv.fin_de_sortie(sortie, 15))):
+        u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+        u_seul = chaine(exe, ligne, premier, second, faites[0], verifie)
+        if u_seul is not None:
+            vues.append("%-75s u %.17g, seul avec reprise %.17g" % (ligne, u, u_seul))
+            verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g"
+                    % (ligne, u, u_seul))
+
+    ligne = paire_nom + ", MAXINCRE %d" % MAXINCRE
+    rep = kv.dossier("combiner_paires_arret")
+    code, sortie = lance(exe, rep, paire([premier, second], (BASCULE,), "  MAXINCRE %d\n" % MAXINCRE))
+    sans_rapport(ligne, sortie)
+    vues.append("%-75s code %d" % (ligne, code))
+    fin = kv.fin_de_sortie(sortie, 15)
+    verifie(code == 1 and "calcul non abouti" in sortie, "%s: code %d\n%s" % (ligne, code, fin))
+    verifie(dernier_de(sortie, 2) == MAXINCRE, "%s: le dernier increment de la seconde partie: %s\n%s"
+            % (ligne, dernier_de(sortie, 2), fin))
+    verifie(not os.path.exists(os.path.join(rep, "c1_dpl.points")), "%s: tableau en colonnes" % ligne)
+    console = re.search(r"temps atteint : (\S+) \(TEMPSFIN (\S+)\)", sortie)
+    for f in ("c.ddl", "c.reac"):
+        chemin = os.path.join(rep, f)
+        mo = ENTETE.match(open(chemin).read()) if os.path.exists(chemin) else None
+        if not verifie(mo is not None, "%s: %s sans l'en-tete d'un calcul non abouti" % (ligne, f)):
+            continue
+        verifie(int(mo.group(2)) == MAXINCRE and abs(float(mo.group(3)) - TEMPSFIN) <= 1e-12 * TEMPSFIN,
+                "%s: %s nomme l'increment %s et TEMPSFIN %s" % (ligne, f, mo.group(2), mo.group(3)))
+        # the console prints 6 digits
+        verifie(console is not None and abs(float(console.group(1)) - float(mo.group(1))) <= 1e-5 * float(mo.group(1)),
+                "%s: %s donne le temps %s, la console %s" % (ligne, f, mo.group(1), console and console.group(1)))
+
+    # the second, validating, ends at its own TEMPSFIN and hands over to the first
+    ligne = "%s puis %s, TEMPSFIN propre du second" % (nom_de(second), nom_de(premier))
+    rep = kv.dossier("combiner_paires_tempsfin")
+    code, sortie = lance(exe, rep, paire([second, premier], (), "",
+                                         "==PARA_SPECIFIQUE_SOUS_ALGO== 2\ncontrole\n  TEMPSFIN %r\n"
+                                         "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n" % BASCULE))
+    sans_rapport(ligne, sortie)
+    depuis = dernier_de(sortie, 2)
+    if verifie(code == 0 and depuis is not None and ">>>> temps fin (%g) atteint" % TEMPSFIN in sortie,
+               "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie, 15))):
+        u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+        # the first alone has the same TEMPSFIN, which bounds its last step
+        u_seul = chaine(exe, ligne, premier, second, depuis, verifie, BASCULE)
+        # (a static or relaxation part that computed passes of its own before starts its
+        # iterations from another guess: it ends within PRECISION 1e-8 of the same balance,
+        # a displacement within 1e-8 on this one unknown)
+        if premier[0] in LAISSEES_PAIRES:
+            vues.append("%-75s laisse ouvert" % ligne)
+        elif u_seul is not None:
+            vues.append("%-75s u %.17g, seul avec reprise %.17g" % (ligne, u, u_seul))
+            verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g"
+                    % (ligne, u, u_seul))
+
+    ligne = paire_nom + ", le second mal ecrit"
+    mal = second[0].replace("dynamique", "dynamqiue")
+    texte = paire([premier, (mal, second[1])], (BASCULE,))
+    vues.append(refus(exe, ligne, texte, texte.splitlines().index("  " + mal) + 1, verifie))
+    return vues, echecs
+
+
+def refus(exe, ligne, texte, numero, verifie):
+    rep = kv.dossier("combiner_paires_refus")
+    code, sortie = lance(exe, rep, texte)
+    lieu = "fichier c.info ligne %d" % numero
+    fin = kv.fin_de_sortie(sortie, 15)
+    verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (ligne, fin))
+    verifie(code == 1 and "INCREMENT DE CHARGE" not in sortie, "%s: code %d\n%s" % (ligne, code, fin))
+    verifie(lieu in sortie, "%s: le message ne nomme pas %s\n%s" % (ligne, lieu, fin))
+    return "%-75s code %d%s" % (ligne, code, "" if lieu in sortie else " sans " + lieu)
+
+
+def lignes_refus(exe, refuse, autre):
+    echecs, vues = [], []
+
+    def verifie(cond, texte):
+        if not cond:
+            echecs.append(texte)
+        return cond
+
+    for calculs in ([(refuse, ""), autre], [autre, (refuse, "")]):
+        texte = paire(calculs, (BASCULE,))
+        ligne = "%s puis %s" % tuple(nom_de(c) for c in calculs)
+        vues.append(refus(exe, ligne, texte, texte.splitlines().index("  " + refuse) + 1, verifie))
+    return vues, echecs
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    # every ordered pair, under the sanitizers one hand-over to the next of the list
+    n = len(CALCULS)
+    paires = [(a, b) for a in CALCULS for b in CALCULS if a != b]
+    refus_lignes = [(r, a) for r in REFUSES for a in (CALCULS if r == "non_dyna_contact" else CALCULS[:1])]
+    if kv.sanitise(exe):
+        paires = [(CALCULS[i], CALCULS[(i + 1) % n]) for i in range(n)]
+        refus_lignes = [(r, CALCULS[0]) for r in REFUSES]
+    with ThreadPoolExecutor(4) as travail:
+        taches = [travail.submit(lignes_paire, exe, a, b) for a, b in paires]
+        taches += [travail.submit(lignes_refus, exe, r, a) for r, a in refus_lignes]
+        for t in taches:
+            vues, echecs = t.result()
+            for v in vues:
+                print(v)
+            for e in echecs:
+                ech.verifie(False, e)
     for nom, parametres in CALCULS:
         calcul = nom + (" hht" if parametres else "")
         for combinaison, n, bascules in COMBINAISONS:

@@ -166,6 +166,21 @@ std::list<EnumTypeCalcul>* AlgoriCombine::List_Sous_Algo() const
 
 // ------------------------------------------------------------------ command file
 
+bool AlgoriCombine::Sous_algo_possible(EnumTypeCalcul type)
+{
+  switch (type)
+  {
+    case non_dynamique_avec_contact:
+    case flambement_lineaire_en_implicite_non_dynamique:
+    case informations:
+    case utilitaires:
+    case umat_abaqus:
+      return false;
+    default:
+      return true;
+  }
+}
+
 void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTypeCalcul>&, const std::list<bool>&,
                                          UtilLecture& entreePrinc)
 {
@@ -201,6 +216,15 @@ void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTyp
       std::list<EnumSousTypeCalcul> sous_types;
       std::list<bool> avec_sous_types;
       LectureTypeCalcul(entreePrinc, type, avec, sous_types, avec_sous_types);
+      // these calculations have no increment to hand over: as sub-calculations they would
+      // stop the run at its first pass
+      KV_VERIF(Sous_algo_possible(type),
+               "\nErreur : le type de calcul " << Nom_TypeCalcul(type)
+                   << " ne peut pas etre un sous-algorithme de combiner (seuls les calculs par increments : "
+                      "non_dynamique, dynamique_implicite, les schemas explicites, dynamique_Runge_Kutta, "
+                      "dynamique_relaxation_dynam, combiner)"
+                   << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                   << entreePrinc.Numero_ligne_courante());
       list_sous_type.push_front(sous_types);
       list_avec_sous_type.push_front(avec_sous_types);
       lus.push_back(Algori::New_Agori(type, avec, list_sous_type.front(), list_avec_sous_type.front(), entreePrinc));

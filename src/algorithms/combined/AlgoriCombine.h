@@ -68,6 +68,8 @@ class AlgoriCombine : public Algori
 
   // Prints the prompt and returns false.
   bool ActionInteractiveAlgo() override;
+  // Whether a calculation of this type can run as one of the list.
+  static bool Sous_algo_possible(EnumTypeCalcul type);
   // The list of sub-algorithms, from "liste_algorithmes_a_combiner_" to
   // "fin_liste_algorithmes_a_combiner_"; any failure stops the run with a message.
   void Lecture_algo_interne(const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
@@ -115,8 +117,9 @@ class AlgoriCombine : public Algori
   Fonction_nD* Fonction_verifiee(const std::string& nom, const std::string& lieu, LesFonctions_nD* lesFonctionsnD,
                                  const char* role,
                                  const char* role_composantes, const char* raison_composantes) const;
-  // Fills entries 1 (validation) and 2 (exit) of the piloting table for sub-algorithm i.
-  void Remplit_table_pilotage(int i, Tableau<Fonction_nD*>& table) const;
+  // Fills entries 1 (validation) and 2 (exit) of the piloting table for sub-algorithm i;
+  // without validation function, sub-algorithm validant validates.
+  void Remplit_table_pilotage(int i, int validant, Tableau<Fonction_nD*>& table) const;
   // Banner of sub-algorithm i when the display of the master's increment is due.
   void Banniere_sous_algo(int i) const;
   // The first value of f from the global quantities, truncated to an integer; a value

@@ -60,13 +60,13 @@ int AlgoriCombine::Valeur_entiere(Fonction_nD* f, const char* role)
   return static_cast<int>(v);
 }
 
-void AlgoriCombine::Remplit_table_pilotage(int i, Tableau<Fonction_nD*>& table) const
+void AlgoriCombine::Remplit_table_pilotage(int i, int validant, Tableau<Fonction_nD*>& table) const
 {
   table(2) = (fct_gestion_sortie != nullptr) ? fct_gestion_sortie : fct_cst_1;
   if (fct_gestion_sauvegarde != nullptr)
     table(1) = fct_gestion_sauvegarde;
   else
-    table(1) = (i == tab_algo.Taille()) ? fct_cst_1 : fct_cst_0;
+    table(1) = (i == validant) ? fct_cst_1 : fct_cst_0;
 }
 
 void AlgoriCombine::Banniere_sous_algo(int i) const
@@ -164,10 +164,10 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   for (int i = 1; i <= n; ++i) tab_algo(i)->Affectation_icharge(icharge);
   table(3) = nullptr;
 
-  // One run of sub-algorithm k on the table; false when the calculation must stop there: the
-  // sub-algorithm was asked to leave the global equilibrium (the request becomes the
-  // master's) or stopped on an increment that failed.
-  auto passe = [&](int k) {
+  // One run of sub-algorithm k on the table, validated by default when k is validant; false
+  // when the calculation must stop there: the sub-algorithm was asked to leave the global
+  // equilibrium (the request becomes the master's) or stopped on an increment that failed.
+  auto passe = [&](int k, int validant) {
     Active_para_sous_algo(k, paraGlob, charge);
     Banniere_sous_algo(k);
     Algori& algo = *tab_algo(k);
@@ -177,7 +177,10 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k &&
         tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
-    Remplit_table_pilotage(k, table);
+    else if (num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k &&
+             fct_gestion_sauvegarde == nullptr && k == validant)
+      algo.Prend_la_suite_d_un_autre_calcul();
+    Remplit_table_pilotage(k, validant, table);
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                       charge, lesCondLim, lesContacts, resultats, &table);
     // a pass not validated leaves the state of t to the next one: its trial state at t+dt
@@ -255,7 +258,7 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           continuer = false;
           break;
         }
-        continuer = passe(k);
+        continuer = passe(k, n);
         icharge = tab_algo(k)->Num_increment();
         if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") != 0)
         {
@@ -293,7 +296,7 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         if (fini(j))
           continue;
-        continuer = passe(j);
+        continuer = passe(j, dernier);
         if (fct_gestion_sauvegarde == nullptr)
         {
           if (j == dernier)

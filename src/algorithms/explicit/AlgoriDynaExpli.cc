@@ -43,7 +43,7 @@ AlgoriDynaExpli::AlgoriDynaExpli(EnumTypeCalcul type, const bool avec_typeDeCalc
 AlgoriDynaExpli::AlgoriDynaExpli(const AlgoriDynaExpli& algo)
     : AlgoriExplicite(algo), vitesse_a_tMoinsUnDemi(algo.vitesse_a_tMoinsUnDemi),
       vitesse_intermediaire(algo.vitesse_intermediaire), type_cal_equilibre(algo.type_cal_equilibre),
-      compteur_passes(algo.compteur_passes), cas_assemblage(3), ddl_principaux(3, NU_DDL)
+      compteur_passes(algo.compteur_passes), accelerations_a_refaire(algo.accelerations_a_refaire), cas_assemblage(3), ddl_principaux(3, NU_DDL)
 {
 }
 

@@ -293,15 +293,22 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   // the contacts are searched from nothing at the first step only (at a later call of
   // combiner, they are followed from the step before)
   bool premier_calcul = compteur_passes <= 1;
+  if (accelerations_a_refaire)
+  {
+    compteur_passes = 0;  // the contacts are still followed
+    accelerations_a_refaire = false;
+  }
   bool arret = false;
   bool avance_non_validee = false;  // time advanced by a step not committed
   int fin_chargement = 0;
   echec_assemblage = false;
-  if (apres_reprise && Reprise_dans_la_boucle())
+  if (apres_reprise && Reprise_dans_la_boucle() && record_de_ce_type)
   {
     // the state read is that of a pass of the run it continues, accelerations (contact
     // forces included) and contact elements with it: no pass at zero step recomputes the
-    // accelerations, and the contacts are followed as from one pass to the next
+    // accelerations, and the contacts are followed as from one pass to the next (a record
+    // of another calculation holds the accelerations of its own scheme: they are computed
+    // again, as when this one takes over from another in a combination)
     compteur_passes = 2;
     premier_calcul = false;
   }

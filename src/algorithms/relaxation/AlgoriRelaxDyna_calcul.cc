@@ -486,6 +486,13 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+    // the increment starts at rest also after the increments of another calculation (of the
+    // combination, or that of the record restarted from), which leaves its velocities at the nodes
+    if (ptalgocombi != nullptr || !record_de_ce_type)
+    {
+      vitesse_t.Zero();
+      acceleration_t.Zero();
+    }
     int relax_vit = 0;
     if (amortissement_cinetique)
     {
