@@ -144,10 +144,11 @@ Coordonnee Unitaire(Coordonnee a)
 
 // ------------------------------------------------------------------ smoothed normals
 
-// With smoothing, the normal is the normalised interpolation of the nodal normals at the
-// boundary's current point, whatever the tangent: nodal normals (x, y, 2) on the face z = 1
-// interpolate to (x, y, 2) at the point (x, y, 1).
-TEST(ElContactChemins, NormaleLisseeInterpoleLesNormalesAuxNoeuds)
+// With smoothing, the normal is the normalised interpolation, at the boundary's current
+// point and whatever the tangent, of the normals at its nodes of the zone's faces that hold
+// them: the mesh's nodal normals, which lean towards the body's sides at the edge of the zone
+// ((x, y, 2) here), play no part, and a lone face z = 1 keeps its own normal.
+TEST(ElContactChemins, NormaleLisseeDesFacesDeLaZone)
 {
   ParaChemins c("CONTACT_TYPE 2");
   Bloc b(Cube_centre);
@@ -162,7 +163,7 @@ TEST(ElContactChemins, NormaleLisseeInterpoleLesNormalesAuxNoeuds)
   Coordonnee pied(3);
   ASSERT_TRUE(el.Elfront()->Eleme()->Projection_normale(*s->Coord2(), pied));
   ExpectCoord(pied, P, "projection");
-  const Coordonnee attendue = Unitaire(Coordonnee(0.3, -0.4, 2.));
+  const Coordonnee attendue(0., 0., 1.);
   // a tangent plane given from elsewhere is replaced by the one at the current point
   Plan pl(Coordonnee(0., 0., 5.), Coordonnee(1., 0., 0.));
   Droite dr;
@@ -183,7 +184,8 @@ TEST(ElContactChemins, NormaleLisseeInterpoleLesNormalesAuxNoeuds)
 }
 
 // A path of type 5 (an element past its first activation, or glued) with smoothing takes
-// the smoothed normal alone: the normal the element held before plays no part.
+// the smoothed normal alone: the normal the element held before plays no part (the face
+// turned since, its new normal (0, -0.6, 0.8)).
 TEST(ElContactChemins, TrajectoireType5LisseeRepartDeZero)
 {
   struct Cas
@@ -206,17 +208,23 @@ TEST(ElContactChemins, TrajectoireType5LisseeRepartDeZero)
     el.Change_lissage_normale(1);
     Coordonnee pied(3);
     ASSERT_TRUE(el.Elfront()->Eleme()->Projection_normale(Coordonnee(0.3, -0.4, 0.95), pied));
-    // a first normal, held by the element
+    // a first normal, held by the element: the flat face's
     Normales(face->Eleme()->TabNoeud(), [](const Coordonnee& X) { return Coordonnee(X(1), X(2), 2.); });
     el.Decol();
-    ExpectCoord(el.Normale_actuelle(), Unitaire(Coordonnee(0.3, -0.4, 2.)), std::string(k.nom) + " before");
-    // new nodal normals (0, 0.6, 0.8) everywhere
-    Normales(face->Eleme()->TabNoeud(), [](const Coordonnee&) { return Coordonnee(0., 0.6, 0.8); });
+    ExpectCoord(el.Normale_actuelle(), Coordonnee(0., 0., 1.), std::string(k.nom) + " before");
+    // the face turned onto the plane z = 1 + 0.75 y at t+dt
+    const Tableau<Noeud*>& tn = face->Eleme()->TabNoeud();
+    for (int r = 1; r <= tn.Taille(); r++)
+    {
+      Coordonnee X = tn(r)->Coord0();
+      X(3) = 1. + 0.75 * X(2);
+      tn(r)->Change_coord2(X);
+    }
     int type = -1;
     const Coordonnee V = el.Trajectoire(type);
     EXPECT_EQ(type, 5) << k.nom;
-    ExpectCoord(V, Coordonnee(0., 0.6, 0.8), std::string(k.nom) + " path");
-    ExpectCoord(el.Normale_actuelle(), Coordonnee(0., 0.6, 0.8), std::string(k.nom) + " N");
+    ExpectCoord(V, Coordonnee(0., -0.6, 0.8), std::string(k.nom) + " path");
+    ExpectCoord(el.Normale_actuelle(), Coordonnee(0., -0.6, 0.8), std::string(k.nom) + " N");
   }
 }
 

@@ -362,7 +362,7 @@ const CasTypeCalcul cas_types_calcul[] = {
     {flambement_lineaire_en_implicite_non_dynamique,
      "flambement_lineaire_en_implicite_non_dynamique\n  PARA_TYPE_DE_CALCUL\n  methode_et_nbDeValeurPropre= 1 1\n",
      true},
-    {combiner, "combiner\n  liste_algorithmes_a_combiner_\n  informations\n  non_dynamique\n"
+    {combiner, "combiner\n  liste_algorithmes_a_combiner_\n  dynamique_implicite\n  non_dynamique\n"
                "  fin_liste_algorithmes_a_combiner_\n", true},
     {informations, "informations\n", false},
     {utilitaires, "utilitaires\n", false},
