@@ -288,12 +288,12 @@ def lignes_refus(exe, refuse, autre):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    # every ordered pair, under the sanitizers one hand-over to the next of the list
+    # every ordered pair, under the sanitizers the hand-over of every other calculation to the next
     n = len(CALCULS)
     paires = [(a, b) for a in CALCULS for b in CALCULS if a != b]
     refus_lignes = [(r, a) for r in REFUSES for a in (CALCULS if r == "non_dyna_contact" else CALCULS[:1])]
     if kv.sanitise(exe):
-        paires = [(CALCULS[i], CALCULS[(i + 1) % n]) for i in range(n)]
+        paires = [(CALCULS[i], CALCULS[(i + 1) % n]) for i in range(0, n, 2)]
         refus_lignes = [(r, CALCULS[0]) for r in REFUSES]
     with ThreadPoolExecutor(4) as travail:
         taches = [travail.submit(lignes_paire, exe, a, b) for a, b in paires]

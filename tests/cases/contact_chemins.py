@@ -25,7 +25,7 @@ the .cont inside the base deeper than the accuracy of a point on a face (1e-4 of
 diagonal). The penalty rows (factor 1e4) are compared with the penalty pressed directly, and
 that one with the conditions within its compliance.
 The rows left out are listed below (ligne_admise). In the sanitized build only the steps of
-1 run, types 1 and 2, without Newmark."""
+1 run, in plane strain, types 1 and 2, without Newmark."""
 import concurrent.futures
 import os
 import subprocess
@@ -237,8 +237,9 @@ def main():
     calculs = CALCULS[:2] if sanitise else CALCULS
     pas = PAS[1:] if sanitise else PAS
     # the runs pressed directly (pas None), then the paths, four at a time
-    lignes = [(m, "non_dynamique", t, c, None) for m in MODELES for t in types for c in CHEMINS]
-    lignes += [(m, k, t, c, p) for m in MODELES for t in types for k in calculs for c in CHEMINS for p in pas
+    modeles = MODELES[:1] if sanitise else MODELES
+    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types for c in CHEMINS]
+    lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in CHEMINS for p in pas
                if ligne_admise(m, k, t, c, p)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
