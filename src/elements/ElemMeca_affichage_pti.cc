@@ -172,6 +172,7 @@ struct Bloc
   const Coordonnee& valPropreDeps;
   const Coordonnee& valPropreSig;
   double Mises;
+  double Sig33;  // the stress across the plane that the law holds (0 otherwise)
   const TenseurBB& epsAlmBB;
   const TenseurBB& epslogBB;
 };
@@ -289,7 +290,8 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     Valeurs_propres(*sigHB, "contrainte", lsig);
     Valeurs_propres(*epsHB, "deformation", leps);
     Valeurs_propres(*DHB, "vitesse de deformation", lD);
-    const double mises = ResultatsPtiMeca::Mises(lsig, Sig33_pti(i));
+    const double s33 = Sig33_pti(i);
+    const double mises = ResultatsPtiMeca::Mises(lsig, s33);
 
     texte.Mot("\n=================== Point d'integration [[[ ");
     texte.Entier(i);
@@ -304,7 +306,7 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     Coordonnees(texte, delta, 16);
 
     Loi_comp_abstraite::SaveResul* save = (i <= tab_save_loi.Taille()) ? tab_save_loi(i) : nullptr;
-    const Bloc donnees{loiComp, save, *GL, *D, *deltaEps, *sig, *epsHB, *sigHB, leps, lD, lsig, mises, *A, *L};
+    const Bloc donnees{loiComp, save, *GL, *D, *deltaEps, *sig, *epsHB, *sigHB, leps, lD, lsig, mises, s33, *A, *L};
     auto bloc = [&](int num) {
       switch (sig->Dimension())
       {
@@ -409,12 +411,15 @@ void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
     case 4: Bloc2D(sort, "\nDeformations mixtes dans repere local", "", lEm, b.epsHB); break;
     case 5: Bloc2D(sort, "\nContraintes mixtes dans repere local", "", lSm, b.sigHB); break;
     case 6:
+      // the third is the stress across the plane (e3 is a principal direction)
       sort.Mot("\nContraintes principales");
       sort.Mot("\n     SigI        ");
       sort.Mot("     SigII       ");
+      sort.Mot("     SigIII      ");
       sort.Mot("     VonMises    \n");
       V(sort, Val(b.valPropreSig, 1));
       V(sort, Val(b.valPropreSig, 2));
+      V(sort, b.Sig33);
       V(sort, b.Mises, false);
       break;
     case 7:

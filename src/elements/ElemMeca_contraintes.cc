@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "containers/Tableau2.h"
+#include "elements/ResultatsPtiMeca.h"
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_variable_metrique.h"
 #include "frame/ParaGlob.h"
@@ -133,6 +134,8 @@ void ElemMeca::ContraintesEnAbsolues(bool premier, Tableau<TenseurHH*>& tabSig, 
     {
       const Met_abstraite::Expli& ex = deformation->Cal_explicit_t(true);
       sig.BaseAbsolue(sigHH, *ex.giB_t);
+      // a plane point in space: its stress across the plane along its normal
+      ResultatsPtiMeca::Ajoute_hors_plan(sigHH, *ex.giB_t, Sig33_pti(p));
       for (int k = 1; k <= nbcomp; ++k) tabVec(p)(k) = sigHH(ordre(k, 1), ordre(k, 2));
     }
     deformation->NevezPtInteg();

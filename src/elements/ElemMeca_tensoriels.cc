@@ -536,12 +536,17 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
     }
     if (absolue)
     {
+      // in space, a plane point's stress across its plane is added along its normal
       if (sig->Dimension() == n_s)
+      {
         pt.SigHH_const().BaseAbsolue(*sig, *giB_tdt);
+        ResultatsPtiMeca::Ajoute_hors_plan(*sig, *giB_tdt, Sig33_pti(iteg));
+      }
       else
       {
         UHH tmp(NevezTenseurHH(n_s));
         pt.SigHH_const().BaseAbsolue(*tmp, *giB_tdt);
+        ResultatsPtiMeca::Ajoute_hors_plan(*tmp, *giB_tdt, Sig33_pti(iteg));
         sig->Affectation_trans_dimension(*tmp, true);
       }
     }

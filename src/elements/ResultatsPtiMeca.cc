@@ -268,6 +268,26 @@ double ResultatsPtiMeca::Sig33(const Etat& e, int iteg)
   return e.loiComp->Contrainte_hors_plan((*e.tab_save_loi)(iteg), s33) ? s33 : 0.;
 }
 
+void ResultatsPtiMeca::Ajoute_hors_plan(TenseurHH& sig, const BaseB& giB, double s33)
+{
+  if (s33 == 0. || sig.Dimension() != 3 || giB.NbVecteur() != 2 || giB.Dimension() != 3) return;
+  const CoordonneeB& a = giB(1);
+  const CoordonneeB& b = giB(2);
+  double n[3] = {a(2) * b(3) - a(3) * b(2), a(3) * b(1) - a(1) * b(3), a(1) * b(2) - a(2) * b(1)};
+  const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (l <= 0.) return;
+  for (double& x : n) x /= l;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = i; j <= 3; ++j)
+    {
+      const double x = s33 * n[i - 1] * n[j - 1];
+      double& ij = sig.Coor(i, j);
+      double& ji = sig.Coor(j, i);
+      ij += x;
+      if (&ji != &ij) ji += x;  // a tensor stored whole
+    }
+}
+
 double ResultatsPtiMeca::Principale(const Coordonnee& l, int k) { return (k <= l.Dimension()) ? l(k) : 0.; }
 
 double ResultatsPtiMeca::Cos3phi(double Q, double III)
@@ -439,7 +459,10 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   {
     sig.reset(NevezTenseurHH(d_out));
     if (absolue)
+    {
       pt.SigHH_const().BaseAbsolue(*sig, *giB_tdt);
+      Ajoute_hors_plan(*sig, *giB_tdt, Sig33(e, iteg));
+    }
     else
     {
       *sig = pt.SigHH_const();

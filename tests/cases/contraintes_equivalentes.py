@@ -91,6 +91,54 @@ elements
  N_X1 2
 """
 
+# the unit square turned 30 degrees about x; a strain with shear whose global components
+# all lean on the normal
+COS30, SIN30 = math.cos(math.pi / 6), 0.5
+CARRE_INCLINE = """nom_maillage M
+noeuds
+  4 NOEUDS
+  1 0. 0. 0.
+  2 1. 0. 0.
+  3 1. %.15g %.15g
+  4 0. %.15g %.15g
+elements
+  1 ELEMENTS
+  1 QUADRANGLE LINEAIRE 1 2 3 4
+ N_X0 1 4
+ N_1 1
+ N_2 2
+ N_3 3
+ N_4 4
+""" % (COS30, SIN30, COS30, SIN30)
+
+
+def blocages_inclines(ex, ey, gxy):
+    """Each node of the turned square moved by u = (ex x + gxy y') e1 + ey y' t2 (y' along
+    the plane's second axis t2 = (0, cos 30, sin 30))."""
+    t = ""
+    for k, (x, y) in enumerate(((0., 0.), (1., 0.), (1., 1.), (0., 1.)), start=1):
+        u1, u2 = ex * x + gxy * y, ey * y
+        t += "  N_%d 'UX= %.15g' 'UY= %.15g' 'UZ= %.15g'\n" % (k, u1, u2 * COS30, u2 * SIN30)
+    return t
+
+
+# an axisymmetric shell segment leaning in its meridian plane: u = (D x, 2 D y) gives it a
+# uniform state, eps_hoop = D and eps_meridian = D (tx^2 + 2 ty^2), whose normal lies in
+# the meridian plane
+SEGMENT_AXI = """nom_maillage M
+noeuds
+  2 NOEUDS
+  1 1. 0. 0.
+  2 1.5 1. 0.
+elements
+  1 ELEMENTS
+  1 SEG_AXI BIE1 1 2
+ N_X0 1
+ N_1 1
+ N_2 2
+"""
+
+
 def plaque_sfe():
     """A unit plate of 2 x 2 cells cut into SFE3 triangles (with their patches), z = 0."""
     coords, triangles, _ = kv.plaque(1., 1., 2, 2, triangles=True)
@@ -156,6 +204,15 @@ LIGNES = [
     ("membrane LOI_DEFORMATIONS_PLANES sur ISOELAS", 3, CARRE_3D,
      "LOI_DEFORMATIONS_PLANES\n    ISOELAS\n      %g %g\n    fin_loi_deformation_plane" % (E, NU),
      "epaisseurs\n  E_TOUT 1.\n", MEMB_BIAX, deformations_planes(D, D), "plan"),
+    ("membrane ISOELAS2D_D", 3, CARRE_3D, "ISOELAS2D_D\n    %g %g" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", MEMB_BIAX, deformations_planes(D, D), "plan"),
+    ("membrane inclinee LOI_DEFORMATIONS_PLANES sur ISOELAS, cisaillement", 3, CARRE_INCLINE,
+     "LOI_DEFORMATIONS_PLANES\n    ISOELAS\n      %g %g\n    fin_loi_deformation_plane" % (E, NU),
+     "epaisseurs\n  E_TOUT 1.\n", blocages_inclines(2 * D, -D, D), None, "plan"),
+    ("coque SFE3 ISOELAS2D_D", 3, plaque_sfe(), "ISOELAS2D_D\n    %g %g" % (E, NU),
+     "epaisseurs\n  E_TOUT 0.1\n", MEMB_BIAX, deformations_planes(D, D), "plan"),
+    ("coque axisymetrique SEG_AXI ISOELAS2D_D", 3, SEGMENT_AXI, "ISOELAS2D_D\n    %g %g" % (E, NU),
+     "epaisseurs\n  E_TOUT 0.1\n", "  N_1 'UX= %g' UY\n  N_2 'UX= %g' 'UY= %g'\n" % (D, 1.5 * D, 2 * D), None, "plan"),
     ("coque SFE3 ISOELAS2D_C", 3, plaque_sfe(), "ISOELAS2D_C\n    %g %g" % (E, NU),
      "epaisseurs\n  E_TOUT 0.1\n", MEMB_BIAX, contraintes_planes(D, D, NU), "zero"),
     ("axisymetrique ISOELAS", 3, ANNEAU, "ISOELAS\n    %g %g" % (E, NU), "",
@@ -217,6 +274,20 @@ def ison(chemin):
     return res
 
 
+def isoe(chemin):
+    """Per integration point of _cab.isoe: its components by name."""
+    with open(chemin) as f:
+        lignes = f.read().splitlines()
+    noms = lignes[1].split()
+    res = []
+    for l in lignes[2:]:
+        v = l.split()
+        if v and v[0] == "-1":
+            x = [float(a) for a in v[1:]]
+            res += [dict(zip(noms, x[k:k + len(noms)])) for k in range(0, len(x), len(noms))]
+    return res
+
+
 def tenseur(c):
     """The 3 x 3 symmetric tensor of the components by name (those absent are 0)."""
     g = lambda i, j: c.get("Sig%d%d" % (min(i, j), max(i, j)), 0.)
@@ -224,20 +295,28 @@ def tenseur(c):
 
 
 def valeurs_propres(a):
-    """The eigenvalues of a symmetric 3 x 3 tensor, larger first (closed form)."""
-    p1 = a[0][1] ** 2 + a[0][2] ** 2 + a[1][2] ** 2
-    q = (a[0][0] + a[1][1] + a[2][2]) / 3
-    if p1 == 0.:
-        return sorted([a[0][0], a[1][1], a[2][2]], reverse=True)
-    p2 = sum((a[i][i] - q) ** 2 for i in range(3)) + 2 * p1
-    p = math.sqrt(p2 / 6)
-    b = [[(a[i][j] - (q if i == j else 0.)) / p for j in range(3)] for i in range(3)]
-    det = (b[0][0] * (b[1][1] * b[2][2] - b[1][2] * b[2][1]) - b[0][1] * (b[1][0] * b[2][2] - b[1][2] * b[2][0])
-           + b[0][2] * (b[1][0] * b[2][1] - b[1][1] * b[2][0]))
-    phi = math.acos(max(-1., min(1., det / 2))) / 3
-    l1 = q + 2 * p * math.cos(phi)
-    l3 = q + 2 * p * math.cos(phi + 2 * math.pi / 3)
-    return [l1, 3 * q - l1 - l3, l3]
+    """The eigenvalues of a symmetric 3 x 3 tensor, larger first, by Jacobi rotations: to the
+    rounding of the largest one even when two are close (the closed form of the cubic loses
+    the square root of the rounding there)."""
+    a = [list(r) for r in a]
+    for _ in range(50):
+        hors = max(abs(a[0][1]), abs(a[0][2]), abs(a[1][2]))
+        if hors <= 1e-300 or hors <= 1e-17 * max(abs(a[i][i]) for i in range(3)):
+            break
+        for p, q in ((0, 1), (0, 2), (1, 2)):
+            if a[p][q] == 0.:
+                continue
+            theta = (a[q][q] - a[p][p]) / (2 * a[p][q])
+            t = (1. if theta >= 0. else -1.) / (abs(theta) + math.sqrt(theta * theta + 1.))
+            c = 1. / math.sqrt(t * t + 1.)
+            sn = t * c
+            for k in range(3):
+                akp, akq = a[k][p], a[k][q]
+                a[k][p], a[k][q] = c * akp - sn * akq, sn * akp + c * akq
+            for k in range(3):
+                apk, aqk = a[p][k], a[q][k]
+                a[p][k], a[q][k] = c * apk - sn * aqk, sn * apk + c * aqk
+    return sorted([a[0][0], a[1][1], a[2][2]], reverse=True)
 
 
 def equivalentes(l):
@@ -326,12 +405,13 @@ def main():
             continue
         etat = None
         for l, vm in pts:
-            if source is None:
-                etat3 = l
-            elif source == "plan":
-                etat3 = l + [NU * sum(l)]
-            else:
-                etat3 = l
+            # a plane block prints the stress across the plane third: nu (s1 + s2) where
+            # the law holds it, else 0
+            if source in ("plan", "zero"):
+                s33 = NU * (l[0] + l[1]) if source == "plan" else 0.
+                ech.verifie(len(l) == 3 and abs(l[2] - s33) <= 1e-9 * max(abs(x) for x in l),
+                            "%s: .res principales %s, la troisieme n'est pas s33 = %.12g" % (nom, l, s33))
+            etat3 = l
             mises, tresca = equivalentes(etat3)
             etat = (etat3, mises, tresca)
             ech.verifie(proche(vm, mises), "%s: .res VonMises %.9g, etat %s: %.9g" % (nom, vm, etat3, mises))
@@ -339,11 +419,12 @@ def main():
         etat3, mises, tresca = etat
         if forme is not None:
             attendu = sorted(forme[0], reverse=True)
-            ech.verifie(all(proche(a, b, 1e-2) for a, b in zip(sorted(pts[-1][0], reverse=True), attendu)),
+            dans_plan = pts[-1][0][:len(attendu)]
+            ech.verifie(all(proche(a, b, 1e-2) for a, b in zip(sorted(dans_plan, reverse=True), attendu)),
                         "%s: principales %s, forme fermee %s" % (nom, pts[-1][0], attendu))
             if source == "plan":
-                ech.verifie(proche(NU * sum(pts[-1][0]), forme[1], 1e-2),
-                            "%s: s33 %.6g, forme fermee %.6g" % (nom, NU * sum(pts[-1][0]), forme[1]))
+                s33 = pts[-1][0][2] if len(pts[-1][0]) == 3 else float("nan")
+                ech.verifie(proche(s33, forme[1], 1e-2), "%s: s33 %.6g, forme fermee %.6g" % (nom, s33, forme[1]))
         elif "QUAD_AXI" in maillage:
             # axisymmetric: eps_rr = eps_tt = D, eps_zz = 0
             s = 2 * LAMBDA * D + 2 * MU * D
@@ -377,9 +458,11 @@ def main():
             ech.verifie(ok, "%s: GiD SIGMA_PRINCIPALES %s, etat %s" % (nom, v, etat3))
         ech.verifie(len(princ) > 0, "%s: GiD SIGMA_PRINCIPALES vide" % nom)
         # every derived stress of the views against the components they print; the stress
-        # across the plane of the laws that hold it is nu (s11 + s22), but for the viscous
-        # law, whose relaxation over the step moves it by E T / mu of the stress
-        s33_plan = (lambda c: NU * (c["SIG11"] + c["SIG22"])) if source == "plan" else None
+        # across the plane of the laws that hold it is nu (s11 + s22) in dimension 2, where
+        # the views have no place for it (but for the viscous law, whose relaxation over the
+        # step moves it by E T / mu of the stress); in space the components carry it along
+        # the normal
+        s33_plan = (lambda c: NU * (c["SIG11"] + c["SIG22"])) if source == "plan" and dim == 2 else None
         tol = 1e-9 + (E * 1. / 1e12 if "MAXWELL" in loi else 0.)
         verifie_fichiers(ech, nom, rep, dim, s33_plan, tol)
         # the nodes hold the whole state: in plane strain the stress across the plane too
@@ -389,6 +472,21 @@ def main():
         # digits: the tolerance is 1e-5 of the largest stress.
         noeuds = ison(os.path.join(rep, "c1_cab.ison"))
         ech.verifie(len(noeuds) > 0, "%s: _cab.ison vide" % nom)
+        # a uniform state: the points of _cab.isoe and of the Gmsh views and the nodes hold
+        # one tensor (6 digits printed: 1e-5 of the largest stress)
+        if "QUAD_AXI" not in maillage:
+            points = isoe(os.path.join(rep, "c1_cab.isoe"))
+            gmsh = [{q.replace("SIG", "Sig"): v[0] for q, v in zip(COMPOSANTES[dim], vals)}
+                    for vals in zip(*[[v for _, v in sorted(vues.vue_gmsh_vecteur(
+                        os.path.join(rep, "c_Gmsh", "c_%s_pti_Gmsh.pos" % q), q).items())]
+                        for q in COMPOSANTES[dim]])]
+            ech.verifie(len(points) > 0 and len(gmsh) > 0, "%s: %d points dans _cab.isoe, %d dans Gmsh"
+                        % (nom, len(points), len(gmsh)))
+            echelle = max(abs(x) for x in etat3)
+            for lieu, comp in [("_cab.isoe", c) for c in points] + [("Gmsh", c) for c in gmsh]:
+                for cn, _, _, _ in noeuds:
+                    ecarts = {k: (v, cn[k]) for k, v in comp.items() if k in cn and abs(v - cn[k]) > 1e-5 * echelle}
+                    ech.verifie(not ecarts, "%s: %s et _cab.ison different: %s" % (nom, lieu, ecarts))
         for comp, l, m, t in noeuds:
             propres = valeurs_propres(tenseur(comp))
             echelle = max(abs(x) for x in propres)

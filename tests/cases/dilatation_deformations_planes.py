@@ -5,8 +5,9 @@ nu = 0.3, alphaT = 1e-5, heated by 100 ('TEMP= 100.' on every node), a = alpha d
 - clamped: plane strain and 3D and axisymmetric -E a/(1 - 2 nu) = -500 on every axis, the
   stress that keeps the plane included (plane strain: sigma33 = nu (s11 + s22) - E a = -500,
   so the von Mises stress is 0); plane stress -E a/(1 - nu) on the two in-plane axes;
-- free: no stress, and the side grows by the law's strain along it (Almansi e, side
-  L / sqrt(1 - 2e)): e = (1 + nu) a in plane strain, where the plane is held, e = a elsewhere.
+- free: no stress in the plane (nor in space), and the side grows by the law's strain along it
+  (Almansi e, side L / sqrt(1 - 2e)): e = (1 + nu) a in plane strain, where the plane is
+  held by sigma33 = -E a, e = a elsewhere.
 """
 import math
 import os
@@ -108,8 +109,12 @@ def main():
                         # sigma33 = -500 too: the state is spherical
                         ech.verifie(abs(vm) < 1e-6 * abs(sig), "%s: VonMises %.6g, forme fermee 0" % (ligne, vm))
                 continue
+            # a plane block prints the stress across the plane third
+            s33 = -E * A if plan_tenu else 0.
             for l, vm in pts:
-                ech.verifie(all(abs(v) < 1e-6 * abs(sig) for v in l), "%s: principales %s, forme fermee 0" % (ligne, l))
+                attendu = [0.] * nb + ([s33] if len(l) > nb else [])
+                ech.verifie(len(l) == len(attendu) and all(abs(v - a) < 1e-6 * abs(sig) for v, a in zip(l, attendu)),
+                            "%s: principales %s, forme fermee %s" % (ligne, l, attendu))
             u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))
             attendu = cote * (1 / math.sqrt(1 - 2 * e) - 1)
             ux = max(v[0] for v in u)

@@ -55,22 +55,27 @@ Q9 = Q8 + [(0, 0)]
 Q16 = Q4 + [milieu(Q4[a - 1], Q4[b - 1], t) for a, b in ((1, 2), (2, 3), (3, 4), (4, 1)) for t in (1 / 3, 2 / 3)] \
     + [(-1 / 3, -1 / 3), (1 / 3, -1 / 3), (1 / 3, 1 / 3), (-1 / 3, 1 / 3)]
 S2 = [(0,), (1,)]
+N1 = [(0., 0., 0.)]
 S3 = [(0,), (0.5,), (1,)]
 
 GEOMETRIES = {"H8": H8, "H20": H20, "H27": H27, "P6": P6, "P15": P15, "P18": P18, "T4": T4, "T10": T10,
-              "TR3": TR3, "TR6": TR6, "TR10": TR10, "Q4": Q4, "Q8": Q8, "Q9": Q9, "Q16": Q16, "S2": S2, "S3": S3}
+              "TR3": TR3, "TR6": TR6, "TR10": TR10, "Q4": Q4, "Q8": Q8, "Q9": Q9, "Q16": Q16, "S2": S2, "S3": S3,
+              "N1": N1}
 
 # Gmsh's family names and GiD's element types, by dimension of the element and its corners
 FAMILLES = {"H": ("Hexahedron", "Hexahedra"), "P": ("Prism", "Prism"), "T": ("Tetrahedron", "Tetrahedra"),
-            "TR": ("Triangle", "Triangle"), "Q": ("Quadrilateral", "Quadrilateral"), "S": ("Line", "Linear")}
+            "TR": ("Triangle", "Triangle"), "Q": ("Quadrilateral", "Quadrilateral"), "S": ("Line", "Linear"),
+            "N": ("Point", "Point")}
 
 LOI_3D = "ISOELAS\n    1000. 0.3"
 LOI_2D = "ISOELAS2D_C\n    1000. 0.3"
 LOI_1D = "ISOELAS1D\n    1000. 0.3"
 
 # (kind, geometry, integration points drawn (a shell: those of its surface), space dimension,
-#  placing: "solide", "plan", "membrane", "axi", "barre", "barre_axi", "sfe", "qsfe")
+#  placing: "solide", "plan", "membrane", "axi", "barre", "barre_axi", "sfe", "qsfe", "point")
 LIGNES = [
+    ("POINT CONSTANT", "N1", 1, 3, "point"),
+    ("POINT_CP CONSTANT", "N1", 1, 3, "point"),
     ("HEXAEDRE LINEAIRE", "H8", 8, 3, "solide"),
     ("HEXAEDRE LINEAIRE _cm1pti", "H8", 1, 3, "solide"),
     ("HEXAEDRE LINEAIRE _cm27pti", "H8", 27, 3, "solide"),
@@ -189,6 +194,8 @@ def commande(kind, dim, genre, X, lignes):
     t += "".join(" %s %s\n" % r for r in refs.items())
     t += " E_TOUT %s\n" % " ".join(str(k + 1) for k in range(len(lignes)))
     loi = {"solide": LOI_3D, "axi": LOI_3D, "barre": LOI_1D, "barre_axi": LOI_1D}.get(genre, LOI_2D)
+    if kind == "POINT CONSTANT":
+        loi = LOI_3D
     if genre == "barre_axi":
         loi = LOI_2D
     if "SFE3_3D" in kind:
@@ -201,7 +208,10 @@ def commande(kind, dim, genre, X, lignes):
     if genre == "barre_axi":
         t += "epaisseurs\n  E_TOUT 0.01\n"
     # every dof prescribed, x-displacement affine along the stretched direction (no free
-    # mode, so that the kinds of reduced rules run alone)
+    # mode, so that the kinds of reduced rules run alone); a point element's node held
+    if genre == "point":
+        return t + ("blocages\n  N_TOUT UX UY UZ\ncontrole\n  DELTAt 1.\n  TEMPSFIN 1.\n  SAUVEGARDE 0\n"
+                    "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n_fin_point_info_\n")
     axe = 1 if genre == "barre_axi" else 0
     valeurs = sorted(set(p[axe] for p in X))
     a, b = valeurs[0], valeurs[-1]
@@ -244,10 +254,9 @@ def ouvre(chemin, ech, nom):
     return ech.verifie(not erreurs, "%s: %s: erreurs de Gmsh %s" % (nom, os.path.basename(chemin), erreurs))
 
 
-def verifie_gmsh(ech, nom, rep, geom, nb_elements, nb_noeuds, nbne_dessin):
-    famille = FAMILLES[re.match(r"[A-Z]+?(?=\d)", geom).group(0)][0]
-    if not ouvre(os.path.join(rep, "m_Gmsh.msh"), ech, nom):
-        return
+def verifie_elements_gmsh(ech, nom, famille, nb_elements, nbne_dessin):
+    """The elements Gmsh has read: one type of the family and count of nodes, as many as
+    written, each of constant positive Jacobian; False when they are not of one type."""
     # the elements (the node references are drawn as points)
     types, etags, _ = gmsh.model.mesh.getElements()
     props = [gmsh.model.mesh.getElementProperties(t) for t in types]
@@ -257,7 +266,7 @@ def verifie_gmsh(ech, nom, rep, geom, nb_elements, nb_noeuds, nbne_dessin):
                        and len(etags[0]) == nb_elements,
                        "%s: Gmsh lit %s (%s), attendu %d %s de %d noeuds"
                        % (nom, [p[0] for p in props], [len(e) for e in etags], nb_elements, famille, nbne_dessin)):
-        return
+        return False
     dim_el = props[0][1]
     locaux, _ = gmsh.model.mesh.getIntegrationPoints(types[0], "Gauss3")
     _, dets, _ = gmsh.model.mesh.getJacobians(types[0], locaux)
@@ -267,6 +276,25 @@ def verifie_gmsh(ech, nom, rep, geom, nb_elements, nb_noeuds, nbne_dessin):
         # an affine element: one Jacobian; a line or a face in space has a positive measure
         ech.verifie(min(d) > 0 and max(d) - min(d) <= 1e-9 * max(d),
                     "%s: element %d lu par Gmsh, jacobiens %s (dimension %d)" % (nom, e + 1, list(d), dim_el))
+    return True
+
+
+def verifie_gmsh(ech, nom, rep, geom, nb_elements, nb_noeuds, nbne_dessin):
+    famille = FAMILLES[re.match(r"[A-Z]+?(?=\d)", geom).group(0)][0]
+    if not ouvre(os.path.join(rep, "m_Gmsh.msh"), ech, nom):
+        return
+    if famille == "Point":
+        # a point element: element 1, a Gmsh point on its node (the node references are
+        # points too, and nothing else is drawn)
+        t, noeuds = gmsh.model.mesh.getElement(1)[:2]
+        p = gmsh.model.mesh.getElementProperties(t)
+        autres = [gmsh.model.mesh.getElementProperties(t)[0] for t in gmsh.model.mesh.getElements()[0]
+                  if gmsh.model.mesh.getElementProperties(t)[1] > 0]
+        ech.verifie(p[0].startswith("Point") and list(noeuds) == [1] and not autres,
+                    "%s: Gmsh lit l'element 1 comme %s de noeuds %s (et %s), attendu un point du noeud 1"
+                    % (nom, p[0], list(noeuds), autres))
+    elif not verifie_elements_gmsh(ech, nom, famille, nb_elements, nbne_dessin):
+        return
     for pos in sorted(glob.glob(os.path.join(rep, "m_Gmsh", "*.pos"))):
         if not ouvre(pos, ech, nom):
             continue

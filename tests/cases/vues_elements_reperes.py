@@ -163,7 +163,7 @@ def mises_res(chemin):
     with open(chemin) as f:
         texte = f.read()
     v = [float(x) for x in re.findall(r"SigI\s+VonMises\s+\S+\s+(\S+)", texte)]
-    v += [float(l.split()[-1]) for l in re.findall(r"SigII\s+VonMises\s*\n([^\n]+)", texte)]
+    v += [float(l.split()[-1]) for l in re.findall(r"SigIII?\s+VonMises\s*\n([^\n]+)", texte)]
     v += [float(x) for x in re.findall(r"VonMises\s*=\s*(\S+)", texte)]
     return v
 

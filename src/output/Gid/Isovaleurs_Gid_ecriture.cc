@@ -41,7 +41,7 @@ const char* MotGaussGid(Enum_geom g, int n, bool& interne)
     case TETRAEDRE: interne = (n == 4); return "Tetrahedra \"";
     case PENTAEDRE: interne = false; return "Hexahedra \"";
     case HEXAEDRE: interne = (n == 8 || n == 27); return "Hexahedra \"";
-    case POINT: return "Point \"";
+    case POINT: case POINT_CP: return "Point \"";
     case POUT: case SEGMENT: case SEG_AXI: return "Linear \"";
     default: return nullptr;
   }

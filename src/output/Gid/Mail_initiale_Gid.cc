@@ -73,6 +73,7 @@ bool TexteElemtypeGid(Enum_geom g, Enum_interpol i, std::string& texte)
       if (i == CUBIQUE) nn = " Nnode 3 ";
       break;
     case POINT:
+    case POINT_CP:
       texte = "Point  Nnode 1 ";
       return true;
     default:

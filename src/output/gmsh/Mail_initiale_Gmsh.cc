@@ -141,6 +141,7 @@ int Mail_initiale_Gmsh::Code_Gmsh(Enum_geom geom, Enum_interpol interpol, int nb
       if (interpol == CUBIQUE) code = 8;
       break;
     case POINT:
+    case POINT_CP:
       code = 15;
       break;
     default:
