@@ -27,7 +27,7 @@ the final displacements are the straight run's within 1e-10 of the largest (Newm
 its iterations at a residual of 1e-5: a state at t that the record does not give back
 exactly, a thickness or a metric, shows far above that bound).
 
-The central differences and the relaxation of SFE1, SFE2, SFE3C and QSFE1 run alone when the
+The central differences and the relaxation of SFE1, SFE2, SFE3C, QSFE1 and QSFE3 run alone when the
 script is given --autres (CTest's cases_sfe_dynamique_minces_autres, labelled long: make test
 leaves it out; scripts/noyaux-blas and ctest -L long run it).
 
@@ -331,7 +331,7 @@ def sfe3_3d(ech, exe):
 
 # the shells whose central differences and relaxation run with the other rows; the others'
 # (the longest rows, some 40 s and 15 s each) run alone with --autres
-AVEC_LES_AUTRES = ("SFE3", "QSFE3")
+AVEC_LES_AUTRES = ("SFE3",)
 COQUES = ("SFE1", "SFE2", "SFE3", "SFE3C", "QSFE1", "QSFE3")
 
 
