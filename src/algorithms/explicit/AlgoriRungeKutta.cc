@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <istream>
 #include <sstream>
 #include <string>
 
@@ -197,7 +198,14 @@ void AlgoriRungeKutta::Ecrit_Base_info_Parametre(std::ostream& sort, const int& 
            << " erreurRelative= " << erreurRelative << " nbMaxiAppel= " << nbMaxiAppel
            << " pilotage_un_step= " << pilotage_un_step << " ";
       break;
-    case 2: break;
+    case 2:
+    {
+      const std::streamsize prec = sort.precision(17);
+      sort << "\n pilotage_dernier_increment: nb_step= " << nb_step_dernier << " erreur= " << estime_erreur
+           << " echelle= " << echelle_etat << " echec= " << (echec_integration ? 1 : 0) << " ";
+      sort.precision(prec);
+      break;
+    }
     default:
       std::cout << "\nErreur : valeur incorrecte du type de sauvegarde !\n"
                 << "AlgoriRungeKutta::Ecrit_Base_info_Parametre(ostream&  ,const int& )"
@@ -234,7 +242,42 @@ void AlgoriRungeKutta::Lecture_Base_info_Parametre(std::istream& ent, const int&
       alg_edp.Modif_nbMaxiAppel(nbMaxiAppel);
       break;
     }
-    case 2: break;
+    case 2:
+    {
+      const char* const appel = "\n AlgoriRungeKutta::Lecture_Base_info_Parametre( ... ";
+      std::string mot;
+      auto etiquette = [&](const char* attendu) {
+        ent >> mot;
+        KV_VERIF(!ent.fail() && mot == attendu, "\n erreur en lecture du pilotage de Runge Kutta: on attendait le mot cle "
+                                                    << attendu << " et on a lu " << mot << appel);
+      };
+      // a record of an older build holds no pilot's state: the pilot starts afresh
+      ent >> std::ws;
+      if (ent.peek() == '-')
+      {
+        nb_step_dernier = 0;
+        echec_integration = false;
+        break;
+      }
+      int nb = 0, echec = 0;
+      double erreur = 0., echelle = 0.;
+      etiquette("pilotage_dernier_increment:");
+      etiquette("nb_step=");
+      ent >> nb;
+      etiquette("erreur=");
+      ent >> erreur;
+      etiquette("echelle=");
+      ent >> echelle;
+      etiquette("echec=");
+      ent >> echec;
+      KV_VERIF(!ent.fail() && nb >= 0 && erreur >= 0. && echelle >= 0. && (echec == 0 || echec == 1),
+               "\n erreur en lecture du pilotage de Runge Kutta: valeurs illisibles ou hors bornes" << appel);
+      nb_step_dernier = nb;
+      estime_erreur = erreur;
+      echelle_etat = echelle;
+      echec_integration = (echec == 1);
+      break;
+    }
     default:
       std::cout << "\nErreur : valeur incorrecte du type de sauvegarde !\n"
                 << "AlgoriRungeKutta::Lecture_Base_info_Parametre(istream&  ,const int& )"
