@@ -70,7 +70,8 @@ class AlgoriRungeKutta : public AlgoriExplicite
   // (0 when it failed; negative: the bounds only, not piloted). recharger: deltat first
   // taken from the control parameters. True when the step was changed.
   bool Gestion_pas_de_temps(bool recharger, LesMaillages* lesMail, int cas, int nb_step);
-  // Installs the transitional step dt in the control parameters (the loads advance by it).
+  // Installs the transitional step dt in the control parameters (the loads advance by it),
+  // out of the bounds of the increments' steps.
   void Modif_transi_pas_de_temps(const double& dt);
 
   // Parameters.
@@ -141,8 +142,6 @@ class AlgoriRungeKutta : public AlgoriExplicite
   void Defauts_parametres();
   // Rebuilds liste_ddl_bloques at temps and sizes the imposed values.
   void Indices_bloques(double temps);
-  // Message of a refused transitional step, then Sortie(1).
-  [[noreturn]] void Refus_pas_transitoire(int code) const;
   void Libere();
 };
 

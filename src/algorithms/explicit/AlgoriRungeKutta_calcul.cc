@@ -60,30 +60,10 @@ void RkAssemble(const Vecteur& u, const Vecteur& v, double coef, Vecteur& y)
 
 // ------------------------------------------------------------------ time step
 
-void AlgoriRungeKutta::Refus_pas_transitoire(int code) const
-{
-  switch (code)
-  {
-    case 1:
-      std::cout << "\n ** AlgoriRungeKutta: initialisation du pas de temps non acceptee, le nouveau pas"
-                << "\n de temps calcule est plus grand que le pas de temps maxi limite: " << pa.Deltatmaxi();
-      break;
-    case -1:
-      std::cout << "\n ** AlgoriRungeKutta: initialisation du pas de temps non acceptee, le nouveau pas"
-                << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
-      break;
-    default:
-      std::cout << "\n erreur5 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( "
-                << " pa.Modif_Deltat(delta_t)= " << code << std::endl;
-  }
-  Sortie(1);
-}
-
 void AlgoriRungeKutta::Modif_transi_pas_de_temps(const double& dt)
 {
-  const int code = pa.Modif_Deltat(dt);
-  if (code != 0)
-    Refus_pas_transitoire(code);
+  // an inner time of the increment, whose own step alone DELTAtMINI and DELTAtMAXI bound
+  pa.Modif_Deltat_interne(dt);
   unSurDeltat = 1. / dt;
   deltatSurDeux = dt / 2.;
   deltat2 = dt * dt;
