@@ -29,7 +29,8 @@ the first increment keeps its step (no inner step has measured an error yet) and
 meets the same bound as without it. The inner times of an increment lie within its step,
 which alone DELTAtMINI and DELTAtMAXI bound: the piloted step grows up to a DELTAtMAXI and
 is held there, a step held at DELTAtMINI = DELTAtMAXI = DELTAt runs, both to TEMPSFIN within
-the same bound."""
+the same bound. A relative tolerance of 0 runs on the absolute one alone within the same
+bound; a negative tolerance is refused at reading with the file and line of its record."""
 import filecmp
 import math
 import os
@@ -178,6 +179,36 @@ def hors_tolerance(exe, ech):
                     "%s: code %d, l'increment non integre n'arrete pas le calcul\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
 
 
+def tolerances(exe, ech):
+    """The tolerances read: a relative tolerance of 0 is raised to the smallest one the pairs
+    meet and the run holds the absolute tolerance alone as the rows of main do; a negative
+    tolerance is refused at reading, naming the file and the line of its record."""
+    tol = 1e-7 * XS
+    dt = T / PAS_PAR_PERIODE
+    for nom, abs_, rel, refuse in (("rel_nulle", tol, 0., None), ("abs_negative", -tol, 1e-14, "algoErrAbs_"),
+                                   ("rel_negative", tol, -1e-14, "algoErrRel_")):
+        rep = kv.dossier("rk_tolerance_" + nom)
+        para = "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5 algoErrAbs_ %r algoErrRel_ %r\n" % (abs_, rel)
+        texte = texte_commande(rep, para, dt, NB_PERIODES * T)
+        kv.ecrit(os.path.join(rep, "ressort.info"), texte)
+        code, sortie = kv.lance(exe, rep, "ressort")
+        ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+        if refuse:
+            ligne = texte.splitlines().index(para.splitlines()[1]) + 1
+            ech.verifie(code == 1 and "%s est une tolerance, positive ou nulle" % refuse in sortie
+                        and "fichier ressort.info ligne %d" % ligne in sortie and "INCREMENT DE CHARGE" not in sortie,
+                        "%s: code %d, la tolerance negative n'est pas refusee a sa place\n%s"
+                        % (nom, code, kv.fin_de_sortie(sortie)))
+            continue
+        if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        pas = positions(sortie, dt)
+        err = max(abs(x - XS * (1 - math.cos(OMEGA * t))) for t, x in pas)
+        print("%s: erreur maxi %.3g sur %d increments" % (nom, err, len(pas)))
+        ech.verifie(len(pas) >= NB_PERIODES * PAS_PAR_PERIODE and err <= 2 * tol * len(pas),
+                    "%s: %d increments, erreur %.3g" % (nom, len(pas), err))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -253,6 +284,7 @@ def main():
     reprise(exe, ech)
     combine(exe, ech)
     hors_tolerance(exe, ech)
+    tolerances(exe, ech)
     if pas:
         ech.verifie(pas[-1][0] >= 200 * T / PAS_PAR_PERIODE * (1 - 1e-9),
                     "run long: temps final %r au lieu de %r" % (pas[-1][0], 200 * T / PAS_PAR_PERIODE))
