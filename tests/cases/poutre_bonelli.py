@@ -16,6 +16,7 @@ of the same mesh (40 steps a period), and beam theory.
     away and rho_b 1 does not.
     The spring-mass runs as well with its step held at DELTAtMINI = DELTAtMAXI: the time
     points inside a step are no steps of the increments, which alone these bounds hold.
+    Each step's banner shows the time it reaches, the final time for the last.
   - The step asked for above the critical step is lowered to 0.5 omega_b l_c, l_c the
     elements' bound of a quadratic kind, 1/2 l / (sqrt(3) c_p) with l the smallest distance
     between two nodes of an element (here 50 mm) and c_p = sqrt((K + 4G/3) / rho) the
@@ -191,6 +192,7 @@ def main():
         cin = [float(x) for x in re.findall(r"energies: cin= (\S+)", sortie)]
         if not ech.verifie(code == 0 and len(cin) > 60, "ressort rho %g: code %d\n%s" % (rho, code, kv.fin_de_sortie(sortie))):
             continue
+        rm.temps_des_bannieres(ech, "ressort rho %g omega dt %g" % (rho, wdt), sortie, 30 * rm.T)
         k = len(cin) // 6
         rapport = max(cin[-k:]) / max(cin[:k])
         print("ressort, rho %g, omega dt %g%s: energie cinetique maxi finale / initiale %.4g"

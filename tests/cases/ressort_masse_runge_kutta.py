@@ -30,7 +30,8 @@ meets the same bound as without it. The inner times of an increment lie within i
 which alone DELTAtMINI and DELTAtMAXI bound: the piloted step grows up to a DELTAtMAXI and
 is held there, a step held at DELTAtMINI = DELTAtMAXI = DELTAt runs, both to TEMPSFIN within
 the same bound. A relative tolerance of 0 runs on the absolute one alone within the same
-bound; a negative tolerance is refused at reading with the file and line of its record."""
+bound; a negative tolerance is refused at reading with the file and line of its record. The
+banner of each increment shows the time it reaches, TEMPSFIN for the last."""
 import filecmp
 import math
 import os
@@ -85,6 +86,19 @@ def positions(sortie, dt):
         return []
     e1 = res[min(res)]
     return [(k * dt, res[k] + e1) for k in sorted(res)]
+
+
+def temps_des_bannieres(ech, nom, sortie, tfin):
+    """Each increment's banner shows the time it reaches: the sum of the steps up to it, the
+    last one TEMPSFIN (the banner prints six digits)."""
+    bannieres = [(float(t), float(dt)) for t, dt in re.findall(r"INCREMENT DE CHARGE : \d+ .*? t= (\S+) dt= (\S+)", sortie)]
+    somme, ecart = 0., 0.
+    for t, dt in bannieres:
+        somme += dt
+        ecart = max(ecart, abs(t - somme))
+    ech.verifie(bannieres and ecart <= 1e-5 * tfin and abs(bannieres[-1][0] - tfin) <= 1e-5 * tfin,
+                "%s: les bannieres ne montrent pas le temps atteint (ecart %r, dernier t %r au lieu de %r)"
+                % (nom, ecart, bannieres[-1][0] if bannieres else None, tfin))
 
 
 def lance_cas(exe, ech, nom, para, nb_pas, tfin, maxincre=True):
@@ -264,6 +278,7 @@ def main():
             print("%s: %d increments, pas maxi %.6g, rayon %.9g de x_s (borne %.3g)"
                   % (nom, n, max(pas_pilotes), rayon / XS, borne / XS))
             ech.verifie(abs(rayon - XS) <= borne, "%s: rayon %r au lieu de %r" % (nom, rayon, XS))
+            temps_des_bannieres(ech, nom, sortie, NB_PERIODES * T)
             # the steps, printed to six digits, add up to TEMPSFIN
             ech.verifie(abs(sum(pas_pilotes) - NB_PERIODES * T) <= 1e-5 * NB_PERIODES * T,
                         "%s: temps atteint %r au lieu de %r" % (nom, sum(pas_pilotes), NB_PERIODES * T))

@@ -519,7 +519,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
       Valeurs_derivees();
     const double t_n = ParaAlgoControle::Variables_de_temps().TempsCourant();
     const double t_fin = t_n + pa.Deltat();
-    const bool sortie = Banniere_increment(*charge_);
+    const bool sortie = Banniere_increment_atteint(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     lesMail_->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0., TEMPS_tdt, true);

@@ -510,7 +510,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       }
       deltat_ref = deltat;
     }
-    const bool sortie = Banniere_increment(*charge_);
+    const bool sortie = Banniere_increment_atteint(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     estime_erreur = 0.;
