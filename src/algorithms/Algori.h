@@ -1049,8 +1049,9 @@ class Algori
   double pas_maxi_pilote = -1.;
   // On a restart, after the record is read: the step in use and the step control's counters
   // of the record, unless DELTAt is forced from the command file or differs from the DELTAt
-  // of the run that wrote the record, or the record is older.
-  void Reprise_du_pas_de_temps();
+  // of the run that wrote the record, or the record is older. True when the step of the
+  // record is resumed.
+  bool Reprise_du_pas_de_temps();
   double pas_donne = -1.;                      // DELTAt of the command file, written in the records
   double pas_de_reprise = -1.;                 // step read (negative: none)
   double pas_donne_de_reprise = -1.;           // DELTAt of the run that wrote the record read

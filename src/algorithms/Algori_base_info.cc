@@ -1187,7 +1187,7 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
     }
 }
 
-void Algori::Reprise_du_pas_de_temps()
+bool Algori::Reprise_du_pas_de_temps()
 {
   const double donne = pa.Deltat();
   const double pas = pas_de_reprise;
@@ -1195,11 +1195,12 @@ void Algori::Reprise_du_pas_de_temps()
   pas_donne = donne;
   // a DELTAt changed in the command file is the step from the restart on
   if (pas <= 0. || std::fabs(pas_donne_de_reprise - donne) > 1e-12 * donne)
-    return;
+    return false;
   pa.Modif_Deltat(pas);
   nombre_de_bonnes_convergences = convergences_de_reprise[0];
   nombre_de_mauvaises_convergences = convergences_de_reprise[1];
   phase_de_convergence = convergences_de_reprise[2];
+  return true;
 }
 
 void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas, const std::string& lu,

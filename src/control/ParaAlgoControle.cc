@@ -259,6 +259,11 @@ void ParaAlgoControle::Modif_Deltat_final(double x)
   Change_deltat(std::min(x, tempo_specifique_algo.increment_maxi));
 }
 
+void ParaAlgoControle::Modif_Deltat_interne(double x)
+{
+  Change_deltat(x);
+}
+
 bool ParaAlgoControle::Modif_Detat_dans_borne(double& dt)
 {
   bool change = false;

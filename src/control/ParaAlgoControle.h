@@ -96,6 +96,9 @@ class ParaAlgoControle
   // The last step, landing on the final time: x taken even below the minimum (the final
   // time wins), held below the maximum.
   void Modif_Deltat_final(double x);
+  // A step to a time inside an increment (an inner time of a scheme), which the bounds of the
+  // increments' steps do not hold: x taken as it is.
+  void Modif_Deltat_interne(double x);
   // Step and bounds from the critical steps (pc: running scheme, pc_dfc: central
   // difference) where coefficients were given; true when the step was recomputed.
   bool Modif_Deltat_DeltatMaxi(double pc, double pc_dfc);

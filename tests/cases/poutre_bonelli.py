@@ -14,6 +14,9 @@ of the same mesh (40 steps a period), and beam theory.
     rho_b < 1 damps. Where it damps is shown on the spring-mass of the Runge-Kutta case: at
     omega dt = 0.2 neither rho_b dissipates; at omega dt = 1.5 rho_b 0.6 damps the motion
     away and rho_b 1 does not.
+    The spring-mass runs as well with its step held at DELTAtMINI = DELTAtMAXI: the time
+    points inside a step are no steps of the increments, which alone these bounds hold.
+    Each step's banner shows the time it reaches, the final time for the last.
   - The step asked for above the critical step is lowered to 0.5 omega_b l_c, l_c the
     elements' bound of a quadratic kind, 1/2 l / (sqrt(3) c_p) with l the smallest distance
     between two nodes of an element (here 50 mm) and c_p = sqrt((K + 4G/3) / rho) the
@@ -174,20 +177,26 @@ def main():
     # the spring-mass of one degree of freedom: the peak kinetic energy after 25 periods
     # against that of the first ones. At omega dt = 0.2 neither value of rho_b dissipates (the
     # spectral radius of the scheme is 1 to 1e-4 there); at omega dt = 1.5, rho_b 0.6 damps
-    # the motion away (radius 0.94 a step), rho_b 1 does not (radius 1.003: a slow growth)
-    for rho, wdt, mini, maxi in ((1.0, 0.2, 0.95, 1.0), (0.6, 0.2, 0.95, 1.0), (0.6, 1.5, 0.0, 0.01),
-                                 (1.0, 1.5, 0.5, 5.0)):
+    # the motion away (radius 0.94 a step), rho_b 1 does not (radius 1.003: a slow growth).
+    # bornes: the step held at DELTAtMINI = DELTAtMAXI = DELTAt, its time points inside it
+    for rho, wdt, mini, maxi, bornes in ((1.0, 0.2, 0.95, 1.0, False), (0.6, 0.2, 0.95, 1.0, False),
+                                         (0.6, 1.5, 0.0, 0.01, False), (1.0, 1.5, 0.5, 5.0, False),
+                                         (1.0, 0.2, 0.95, 1.0, True)):
         dt = wdt / rm.OMEGA
         rep = kv.dossier("bonelli_ressort")
-        texte = rm.texte_commande(rep, "PARA_TYPE_DE_CALCUL\n  k_max_ 2 rho_b_ %r\n" % rho, dt, 30 * rm.T)
+        sauvegarde = "  SAUVEGARDE 0\n" + ("  DELTAtMINI %r\n  DELTAtMAXI %r\n" % (dt, dt) if bornes else "")
+        texte = rm.texte_commande(rep, "PARA_TYPE_DE_CALCUL\n  k_max_ 2 rho_b_ %r\n" % rho, dt, 30 * rm.T,
+                                  sauvegarde=sauvegarde)
         kv.ecrit(os.path.join(rep, "ressort.info"), texte.replace("dynamique_Runge_Kutta", "dynamique_explicite_bonelli"))
         code, sortie = kv.lance(exe, rep, "ressort")
         cin = [float(x) for x in re.findall(r"energies: cin= (\S+)", sortie)]
         if not ech.verifie(code == 0 and len(cin) > 60, "ressort rho %g: code %d\n%s" % (rho, code, kv.fin_de_sortie(sortie))):
             continue
+        rm.temps_des_bannieres(ech, "ressort rho %g omega dt %g" % (rho, wdt), sortie, 30 * rm.T)
         k = len(cin) // 6
         rapport = max(cin[-k:]) / max(cin[:k])
-        print("ressort, rho %g, omega dt %g: energie cinetique maxi finale / initiale %.4g" % (rho, wdt, rapport))
+        print("ressort, rho %g, omega dt %g%s: energie cinetique maxi finale / initiale %.4g"
+              % (rho, wdt, ", pas borne" if bornes else "", rapport))
         ech.verifie(mini <= rapport <= maxi, "ressort rho %g omega dt %g: rapport %.4g hors de [%g, %g]"
                     % (rho, wdt, rapport, mini, maxi))
 

@@ -780,6 +780,11 @@ CAS = [
     ("runge_kutta", oscillateur("dynamique_Runge_Kutta",
                                 "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5 algoErrAbs_ 1.e-9 algoErrRel_ 1.e-9"),
      (2, 6), None),
+    # the piloted step: the inner steps and the error of the increment before set the next step
+    ("runge_kutta_pilote", oscillateur("dynamique_Runge_Kutta",
+                                       "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5 algoErrAbs_ 1.e-7 algoErrRel_ 1.e-7"
+                                       " pilotage_un_step_", dt=PERIODE / 40, tfin=0.7777 * PERIODE),
+     (1, 2), regime_pas),
     ("relaxation", relaxation(), (2, 6), regime_pas),
     # contact type 1 with kinetic damping: the records after a reset of the velocities, in
     # 3D, plane strain and axisymmetry
@@ -802,7 +807,8 @@ CAS = [
 
 # the rows whose record, stripped of the newer blocks, is read again: the restart increment
 # (its place in the row's restarts) of a row whose records hold every such block
-ANCIEN_FORMAT = {"newmark_hht_impact": 1, "zhai": 0, "chung_lee_barre": 1, "bonelli_oscillateur": 0}
+ANCIEN_FORMAT = {"newmark_hht_impact": 1, "zhai": 0, "chung_lee_barre": 1, "bonelli_oscillateur": 0,
+                 "runge_kutta_pilote": 0}
 
 
 def lance(exe, ech, rep, nom):
@@ -816,7 +822,8 @@ def sans_blocs_recents(texte):
     forces, contact forces, Zhai's accelerations, the positions of the last forces of Chung-Lee
     and Bonelli), the contact elements' state at t, the slave nodes released at t, the distance
     of the contact search, the force scale of the converged increments, the metric at t of the
-    integration points, the nodes' quantities and the contact reactions."""
+    integration points, the nodes' quantities, the contact reactions and what the pilot of
+    Runge-Kutta read of the last increment."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):
         mots = ligne.split()
@@ -826,7 +833,8 @@ def sans_blocs_recents(texte):
         if dans_bloc and len(mots) > 2 and mots[0].isdigit() and mots[1].isdigit():
             continue
         dans_bloc = False
-        if mots[:1] in (["etat_t:"], ["echelle_forces_convergees:"], ["noeuds_relaches:"]):
+        if mots[:1] in (["etat_t:"], ["echelle_forces_convergees:"], ["noeuds_relaches:"],
+                        ["pilotage_dernier_increment:"]):
             continue
         ligne = re.sub(r"^(\.\.\.pt_int= \d+ ) meti_t: .*$", r"\1", ligne)
         sortie.append(re.sub(r" delta_X_max= \S+", "", ligne))

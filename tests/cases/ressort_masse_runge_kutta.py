@@ -26,7 +26,12 @@ that the pair cannot integrate within nbMaxiCall_ evaluations, and whose single 
 whole increment is far beyond the tolerance, stops the run (exit 1, the increment named),
 with and without pilotage_un_step_; with pilotage_un_step_ on a step of 1/25 of the period,
 the first increment keeps its step (no inner step has measured an error yet) and the run
-meets the same bound as without it."""
+meets the same bound as without it. The inner times of an increment lie within its step,
+which alone DELTAtMINI and DELTAtMAXI bound: the piloted step grows up to a DELTAtMAXI and
+is held there, a step held at DELTAtMINI = DELTAtMAXI = DELTAt runs, both to TEMPSFIN within
+the same bound. A relative tolerance of 0 runs on the absolute one alone within the same
+bound; a negative tolerance is refused at reading with the file and line of its record. The
+banner of each increment shows the time it reaches, TEMPSFIN for the last."""
 import filecmp
 import math
 import os
@@ -81,6 +86,19 @@ def positions(sortie, dt):
         return []
     e1 = res[min(res)]
     return [(k * dt, res[k] + e1) for k in sorted(res)]
+
+
+def temps_des_bannieres(ech, nom, sortie, tfin):
+    """Each increment's banner shows the time it reaches: the sum of the steps up to it, the
+    last one TEMPSFIN (the banner prints six digits)."""
+    bannieres = [(float(t), float(dt)) for t, dt in re.findall(r"INCREMENT DE CHARGE : \d+ .*? t= (\S+) dt= (\S+)", sortie)]
+    somme, ecart = 0., 0.
+    for t, dt in bannieres:
+        somme += dt
+        ecart = max(ecart, abs(t - somme))
+    ech.verifie(bannieres and ecart <= 1e-5 * tfin and abs(bannieres[-1][0] - tfin) <= 1e-5 * tfin,
+                "%s: les bannieres ne montrent pas le temps atteint (ecart %r, dernier t %r au lieu de %r)"
+                % (nom, ecart, bannieres[-1][0] if bannieres else None, tfin))
 
 
 def lance_cas(exe, ech, nom, para, nb_pas, tfin, maxincre=True):
@@ -175,6 +193,36 @@ def hors_tolerance(exe, ech):
                     "%s: code %d, l'increment non integre n'arrete pas le calcul\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
 
 
+def tolerances(exe, ech):
+    """The tolerances read: a relative tolerance of 0 is raised to the smallest one the pairs
+    meet and the run holds the absolute tolerance alone as the rows of main do; a negative
+    tolerance is refused at reading, naming the file and the line of its record."""
+    tol = 1e-7 * XS
+    dt = T / PAS_PAR_PERIODE
+    for nom, abs_, rel, refuse in (("rel_nulle", tol, 0., None), ("abs_negative", -tol, 1e-14, "algoErrAbs_"),
+                                   ("rel_negative", tol, -1e-14, "algoErrRel_")):
+        rep = kv.dossier("rk_tolerance_" + nom)
+        para = "PARA_TYPE_DE_CALCUL\n  algo_kutta_ 5 algoErrAbs_ %r algoErrRel_ %r\n" % (abs_, rel)
+        texte = texte_commande(rep, para, dt, NB_PERIODES * T)
+        kv.ecrit(os.path.join(rep, "ressort.info"), texte)
+        code, sortie = kv.lance(exe, rep, "ressort")
+        ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+        if refuse:
+            ligne = texte.splitlines().index(para.splitlines()[1]) + 1
+            ech.verifie(code == 1 and "%s est une tolerance, positive ou nulle" % refuse in sortie
+                        and "fichier ressort.info ligne %d" % ligne in sortie and "INCREMENT DE CHARGE" not in sortie,
+                        "%s: code %d, la tolerance negative n'est pas refusee a sa place\n%s"
+                        % (nom, code, kv.fin_de_sortie(sortie)))
+            continue
+        if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        pas = positions(sortie, dt)
+        err = max(abs(x - XS * (1 - math.cos(OMEGA * t))) for t, x in pas)
+        print("%s: erreur maxi %.3g sur %d increments" % (nom, err, len(pas)))
+        ech.verifie(len(pas) >= NB_PERIODES * PAS_PAR_PERIODE and err <= 2 * tol * len(pas),
+                    "%s: %d increments, erreur %.3g" % (nom, len(pas), err))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -192,20 +240,31 @@ def main():
             ech.verifie(err <= 2 * tol * len(pas), "paire %d, tolerance %.3g: erreur %.3g" % (cas, tol, err))
             erreurs.append(err)
         # piloted: the first increment keeps DELTAt, the steps then follow the error; the
-        # same bound over the increments made
+        # same bound over the increments made. Rows: (name, piloting, bounds of the steps);
+        # the inner times of an increment lie within its step, which alone the bounds hold:
+        # the piloted step grows up to DELTAtMAXI and stays there, a step held at
+        # DELTAtMINI = DELTAtMAXI = DELTAt runs its inner times below DELTAtMINI
         tol = 1e-7 * XS
-        para = ("PARA_TYPE_DE_CALCUL\n  algo_kutta_ %d algoErrAbs_ %r algoErrRel_ %r pilotage_un_step_\n"
-                % (cas, tol, 1e-14))
-        rep = kv.dossier("rk%d_pilote" % cas)
-        kv.ecrit(os.path.join(rep, "ressort.info"), texte_commande(rep, para, T / PAS_PAR_PERIODE,
-                                                                    NB_PERIODES * T * (1 + 1e-9)))
-        code, sortie = kv.lance(exe, rep, "ressort")
-        premier = re.search(r"INCREMENT DE CHARGE : 1 .*? dt= (\S+)", sortie)
-        ech.verifie(code == 0 and premier is not None and
-                    abs(float(premier.group(1)) - T / PAS_PAR_PERIODE) <= 1e-5 * T / PAS_PAR_PERIODE,
-                    "paire %d pilotee: code %d, premier pas %s au lieu de %r\n%s"
-                    % (cas, code, premier.group(1) if premier else None, T / PAS_PAR_PERIODE, kv.fin_de_sortie(sortie)))
-        if code == 0:
+        dt = T / PAS_PAR_PERIODE
+        pas_libre = 0.
+        for nom, pilote, bornes in (("pilote", " pilotage_un_step_", ""),
+                                    ("pilote_maxi", " pilotage_un_step_", "  DELTAtMAXI %r\n" % (1.5 * dt)),
+                                    ("pas_borne", "", "  DELTAtMINI %r\n  DELTAtMAXI %r\n" % (dt, dt))):
+            para = ("PARA_TYPE_DE_CALCUL\n  algo_kutta_ %d algoErrAbs_ %r algoErrRel_ %r%s\n"
+                    % (cas, tol, 1e-14, pilote))
+            nom = "paire %d %s" % (cas, nom)
+            rep = kv.dossier("rk%d_%s" % (cas, nom.split()[-1]))
+            kv.ecrit(os.path.join(rep, "ressort.info"),
+                     texte_commande(rep, para, dt, NB_PERIODES * T * (1 + 1e-9),
+                                    sauvegarde="  SAUVEGARDE 0\n" + bornes))
+            code, sortie = kv.lance(exe, rep, "ressort")
+            ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
+            premier = re.search(r"INCREMENT DE CHARGE : 1 .*? dt= (\S+)", sortie)
+            ech.verifie(code == 0 and premier is not None and abs(float(premier.group(1)) - dt) <= 1e-5 * dt,
+                        "%s: code %d, premier pas %s au lieu de %r\n%s"
+                        % (nom, code, premier.group(1) if premier else None, dt, kv.fin_de_sortie(sortie)))
+            if code != 0:
+                continue
             # the end state lies on the orbit (x - x_s)^2 + (v / omega)^2 = x_s^2 at whatever
             # time the last step reached; each inner step errs by at most the tolerance on x
             # and on v dt (v by tol / dt), summed over the steps as in the rows above
@@ -213,9 +272,24 @@ def main():
             pas_pilotes = [float(p) for p in re.findall(r"INCREMENT DE CHARGE : \d+ .*? dt= (\S+)", sortie)]
             n = len(pas_pilotes)
             rayon = math.hypot(x - XS, v / OMEGA)
-            borne = 2 * tol * n * (1 + 1 / (OMEGA * min(pas_pilotes)))
-            print("paire %d pilotee: %d increments, rayon %.9g de x_s (borne %.3g)" % (cas, n, rayon / XS, borne / XS))
-            ech.verifie(abs(rayon - XS) <= borne, "paire %d pilotee: rayon %r au lieu de %r" % (cas, rayon, XS))
+            # (the last step, shortened onto TEMPSFIN, left out of the smallest: its inner steps
+            # over that sliver of time err far less)
+            borne = 2 * tol * n * (1 + 1 / (OMEGA * min(pas_pilotes[:-1] or pas_pilotes)))
+            print("%s: %d increments, pas maxi %.6g, rayon %.9g de x_s (borne %.3g)"
+                  % (nom, n, max(pas_pilotes), rayon / XS, borne / XS))
+            ech.verifie(abs(rayon - XS) <= borne, "%s: rayon %r au lieu de %r" % (nom, rayon, XS))
+            temps_des_bannieres(ech, nom, sortie, NB_PERIODES * T)
+            # the steps, printed to six digits, add up to TEMPSFIN
+            ech.verifie(abs(sum(pas_pilotes) - NB_PERIODES * T) <= 1e-5 * NB_PERIODES * T,
+                        "%s: temps atteint %r au lieu de %r" % (nom, sum(pas_pilotes), NB_PERIODES * T))
+            if not bornes:
+                pas_libre = max(pas_pilotes)
+            else:
+                # held within DELTAtMAXI, which they reach where the free piloted step went past it
+                maxi = float(re.search(r"DELTAtMAXI (\S+)", bornes).group(1))
+                atteint = maxi if pas_libre >= maxi or not pilote else pas_libre
+                ech.verifie(maxi * (1 + 1e-5) >= max(pas_pilotes) >= atteint * (1 - 1e-5),
+                            "%s: pas maxi %r au lieu de %r (DELTAtMAXI %r)" % (nom, max(pas_pilotes), atteint, maxi))
         if len(erreurs) == 2:
             ech.verifie(erreurs[1] < erreurs[0], "paire %d: l'erreur ne diminue pas avec la tolerance %r" % (cas, erreurs))
 
@@ -225,6 +299,7 @@ def main():
     reprise(exe, ech)
     combine(exe, ech)
     hors_tolerance(exe, ech)
+    tolerances(exe, ech)
     if pas:
         ech.verifie(pas[-1][0] >= 200 * T / PAS_PAR_PERIODE * (1 - 1e-9),
                     "run long: temps final %r au lieu de %r" % (pas[-1][0], 200 * T / PAS_PAR_PERIODE))

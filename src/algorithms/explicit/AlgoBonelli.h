@@ -84,7 +84,8 @@ class AlgoBonelli : public AlgoriExplicite
   // Step of the scheme: cas 1 at initialisation, 2 at the start of each step (never
   // lengthened), 0 zero; another case stops.
   void Gestion_pas_de_temps(LesMaillages* lesMail, int cas);
-  // Installs dt as the step of the current evaluation (the loads advance by it).
+  // Installs dt as the step of the current evaluation (the loads advance by it), out of the
+  // bounds of the increments' steps.
   void Modif_transi_pas_de_temps(double dt);
   // The degrees of freedom of the phase; phi: (phi1, phi2) of the time point
   // (PHASE_POINT_TEMPS only).

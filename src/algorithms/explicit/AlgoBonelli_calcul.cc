@@ -151,21 +151,12 @@ void AlgoBonelli::Valeurs_derivees()
 
 void AlgoBonelli::Modif_transi_pas_de_temps(double dt)
 {
+  // a time point inside the increment, whose own step alone DELTAtMINI and DELTAtMAXI bound
   deltat = dt;
-  const int code = pa.Modif_Deltat(dt);
-  if (code == 0)
-  {
-    unSurDeltat = 1. / dt;
-    deltatSurDeux = dt / 2.;
-    deltat2 = dt * dt;
-    return;
-  }
-  std::cout << "\n ** AlgoBonelli: initialisation du pas de temps non acceptee, le nouveau pas";
-  if (code == -1)
-    std::cout << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
-  else
-    std::cout << "\n de temps calcule est plus grand que le pas de temps maxi limite: " << pa.Deltatmaxi();
-  Sortie(1);
+  pa.Modif_Deltat_interne(dt);
+  unSurDeltat = 1. / dt;
+  deltatSurDeux = dt / 2.;
+  deltat2 = dt * dt;
 }
 
 void AlgoBonelli::Reinstalle_pas_increment()
@@ -528,7 +519,7 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
       Valeurs_derivees();
     const double t_n = ParaAlgoControle::Variables_de_temps().TempsCourant();
     const double t_fin = t_n + pa.Deltat();
-    const bool sortie = Banniere_increment(*charge_);
+    const bool sortie = Banniere_increment_atteint(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     lesMail_->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0., TEMPS_tdt, true);

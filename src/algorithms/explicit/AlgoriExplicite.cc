@@ -343,6 +343,14 @@ bool AlgoriExplicite::Banniere_increment(const Charge& charge)
   return affiche;
 }
 
+bool AlgoriExplicite::Banniere_increment_atteint(Charge& charge)
+{
+  charge.Avance();
+  const bool affiche = Banniere_increment(charge);
+  charge.Precedant(true);
+  return affiche;
+}
+
 bool AlgoriExplicite::Pas_jusqu_au_temps_fin(double& dt)
 {
   const double t = ParaAlgoControle::Variables_de_temps().TempsCourant();

@@ -128,6 +128,10 @@ class AlgoriExplicite : public Algori
 
   // True when increment icharge is shown; its banner then printed.
   bool Banniere_increment(const Charge& charge);
+  // The same before the load has advanced over the increment (schemes that advance it at
+  // the increment's end): the banner shows the time and the load factor the increment
+  // reaches, the load advanced for it and given back, its try too.
+  bool Banniere_increment_atteint(Charge& charge);
 
   // Before increment icharge: the bound of the loading reached (fin_chargement: what Fin
   // gave; at the first increment, premier, only the end 2 counts), else arret or a stop

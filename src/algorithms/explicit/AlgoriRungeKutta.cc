@@ -3,8 +3,10 @@
 
 #include "algorithms/explicit/AlgoriRungeKutta.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <istream>
 #include <sstream>
 #include <string>
 
@@ -111,23 +113,35 @@ void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
   if (Entete_parametres(entreePrinc))
   {
     bool lu = false;
+    // a value out of its range: refused with the place of its record
+    auto refuse = [&entreePrinc](const std::string& message) {
+      std::cout << message << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                << entreePrinc.Numero_ligne_courante() << kRkNomLecture;
+      Sortie(1);
+    };
     if (Lit_parametre(entreePrinc, "algo_kutta_", "\n erreur en lecture du type de Runge Kutta ", kRkNomLecture,
                       cas_kutta))
     {
       if (cas_kutta < 3 || cas_kutta > 5)
-      {
-        std::cout << "\n erreur en lecture du type de de Runge Kutta "
-                  << "\n on attendait une valeur comprise entre 3 et 5 au lieu de: " << cas_kutta << kRkNomLecture;
-        Sortie(1);
-      }
+        refuse("\n erreur en lecture du type de de Runge Kutta \n on attendait une valeur comprise entre 3 et 5 "
+               "au lieu de: " + std::to_string(cas_kutta));
       lu = true;
     }
-    if (Lit_parametre(entreePrinc, "algoErrAbs_", "\n erreur en lecture de l'erreur absolue ", kRkNomLecture,
-                      erreurAbsolue))
+    auto tolerance = [&](const char* mot, const char* message, double& v) {
+      if (!Lit_parametre(entreePrinc, mot, message, kRkNomLecture, v))
+        return;
+      if (v < 0.)
+      {
+        std::ostringstream m;
+        m << message << "\n " << mot << " est une tolerance, positive ou nulle, au lieu de: " << v;
+        refuse(m.str());
+      }
       lu = true;
-    if (Lit_parametre(entreePrinc, "algoErrRel_", "\n erreur en lecture de l'erreur relative ", kRkNomLecture,
-                      erreurRelative))
-      lu = true;
+    };
+    tolerance("algoErrAbs_", "\n erreur en lecture de l'erreur absolue ", erreurAbsolue);
+    tolerance("algoErrRel_", "\n erreur en lecture de l'erreur relative ", erreurRelative);
+    // below the smallest relative tolerance the pairs can meet, raised to it
+    erreurRelative = std::max(erreurRelative, Algo_edp::Relerr_min());
     if (Lit_parametre(entreePrinc, "nbMaxiCall_", "\n erreur en lecture du nombre maxi d'appel de la fonction derivee ",
                       kRkNomLecture, nbMaxiAppel))
       lu = true;
@@ -197,7 +211,14 @@ void AlgoriRungeKutta::Ecrit_Base_info_Parametre(std::ostream& sort, const int& 
            << " erreurRelative= " << erreurRelative << " nbMaxiAppel= " << nbMaxiAppel
            << " pilotage_un_step= " << pilotage_un_step << " ";
       break;
-    case 2: break;
+    case 2:
+    {
+      const std::streamsize prec = sort.precision(17);
+      sort << "\n pilotage_dernier_increment: nb_step= " << nb_step_dernier << " erreur= " << estime_erreur
+           << " echelle= " << echelle_etat << " echec= " << (echec_integration ? 1 : 0) << " ";
+      sort.precision(prec);
+      break;
+    }
     default:
       std::cout << "\nErreur : valeur incorrecte du type de sauvegarde !\n"
                 << "AlgoriRungeKutta::Ecrit_Base_info_Parametre(ostream&  ,const int& )"
@@ -226,15 +247,52 @@ void AlgoriRungeKutta::Lecture_Base_info_Parametre(std::istream& ent, const int&
                                              << kutta << appel);
       KV_VERIF(maxi > 0, "\n erreur en lecture du nombre maxi d'appel de la fonction derivee "
                              << "\n on attendait une valeur positive au lieu de: " << maxi << appel);
+      KV_VERIF(abs >= 0. && rel >= 0., "\n erreur en lecture des tolerances de Runge Kutta, positives ou nulles au lieu de: "
+                                           << abs << " " << rel << appel);
       cas_kutta = kutta;
       erreurAbsolue = abs;
-      erreurRelative = rel;
+      erreurRelative = std::max(rel, Algo_edp::Relerr_min());
       nbMaxiAppel = maxi;
       pilotage_un_step = pilote;
       alg_edp.Modif_nbMaxiAppel(nbMaxiAppel);
       break;
     }
-    case 2: break;
+    case 2:
+    {
+      const char* const appel = "\n AlgoriRungeKutta::Lecture_Base_info_Parametre( ... ";
+      std::string mot;
+      auto etiquette = [&](const char* attendu) {
+        ent >> mot;
+        KV_VERIF(!ent.fail() && mot == attendu, "\n erreur en lecture du pilotage de Runge Kutta: on attendait le mot cle "
+                                                    << attendu << " et on a lu " << mot << appel);
+      };
+      // a record of an older build holds no pilot's state: the pilot starts afresh
+      ent >> std::ws;
+      if (ent.peek() == '-')
+      {
+        nb_step_dernier = 0;
+        echec_integration = false;
+        break;
+      }
+      int nb = 0, echec = 0;
+      double erreur = 0., echelle = 0.;
+      etiquette("pilotage_dernier_increment:");
+      etiquette("nb_step=");
+      ent >> nb;
+      etiquette("erreur=");
+      ent >> erreur;
+      etiquette("echelle=");
+      ent >> echelle;
+      etiquette("echec=");
+      ent >> echec;
+      KV_VERIF(!ent.fail() && nb >= 0 && erreur >= 0. && echelle >= 0. && (echec == 0 || echec == 1),
+               "\n erreur en lecture du pilotage de Runge Kutta: valeurs illisibles ou hors bornes" << appel);
+      nb_step_dernier = nb;
+      estime_erreur = erreur;
+      echelle_etat = echelle;
+      echec_integration = (echec == 1);
+      break;
+    }
     default:
       std::cout << "\nErreur : valeur incorrecte du type de sauvegarde !\n"
                 << "AlgoriRungeKutta::Lecture_Base_info_Parametre(istream&  ,const int& )"

@@ -48,9 +48,10 @@ class AlgoriRungeKutta : public AlgoriExplicite
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
   // Only the section XML_ACTION_INTERACTIVE.
   void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
-  // The five parameters on one line for a full record (cas 1); nothing for cas 2.
+  // The five parameters on one line for a full record (cas 1); for cas 2, what the pilot
+  // reads of the last increment (its inner steps, its error, the scale of its state, a failure).
   void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
-  // Reads them back when disponible (cas 1); otherwise the values read stay.
+  // Reads them back when disponible; otherwise the values read stay.
   void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible) override;
   void Info_commande_parametres(UtilLecture& entreePrinc) override;
   void lecture_Parametres(UtilLecture& entreePrinc) override;
@@ -66,10 +67,11 @@ class AlgoriRungeKutta : public AlgoriExplicite
   void Verif_integrite_Solution(const double& t, const Vecteur& y, int& erreur);
   // Step of the increment into deltat and the control parameters: cas 1 the initial step,
   // 2 that of a new increment, nb_step the steps the integrator took over the previous one
-  // (0 when it failed). recharger: deltat first taken from the control parameters. True
-  // when the step was changed.
+  // (0 when it failed; negative: the bounds only, not piloted). recharger: deltat first
+  // taken from the control parameters. True when the step was changed.
   bool Gestion_pas_de_temps(bool recharger, LesMaillages* lesMail, int cas, int nb_step);
-  // Installs the transitional step dt in the control parameters (the loads advance by it).
+  // Installs the transitional step dt in the control parameters (the loads advance by it),
+  // out of the bounds of the increments' steps.
   void Modif_transi_pas_de_temps(const double& dt);
 
   // Parameters.
@@ -125,6 +127,8 @@ class AlgoriRungeKutta : public AlgoriExplicite
   double erreurAbsolue = 0.001;    // absolute tolerance
   double erreurRelative = 1e-5;    // relative tolerance (raised by the integrator to its minimum)
   double estime_erreur = 0.;       // error the integrator summed over the last increment
+  int nb_step_dernier = 0;         // inner steps the integrator took over the last increment
+  double echelle_etat = 0.;        // largest component of the state reached by the last increment
   int nbMaxiAppel = 2000;          // evaluations allowed per increment
   bool pilotage_un_step = false;   // the step is piloted for one Runge-Kutta step per increment
   bool echec_integration = false;  // the last piloted integration failed
@@ -138,8 +142,6 @@ class AlgoriRungeKutta : public AlgoriExplicite
   void Defauts_parametres();
   // Rebuilds liste_ddl_bloques at temps and sizes the imposed values.
   void Indices_bloques(double temps);
-  // Message of a refused transitional step, then Sortie(1).
-  [[noreturn]] void Refus_pas_transitoire(int code) const;
   void Libere();
 };
 

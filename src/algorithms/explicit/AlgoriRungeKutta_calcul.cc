@@ -60,30 +60,10 @@ void RkAssemble(const Vecteur& u, const Vecteur& v, double coef, Vecteur& y)
 
 // ------------------------------------------------------------------ time step
 
-void AlgoriRungeKutta::Refus_pas_transitoire(int code) const
-{
-  switch (code)
-  {
-    case 1:
-      std::cout << "\n ** AlgoriRungeKutta: initialisation du pas de temps non acceptee, le nouveau pas"
-                << "\n de temps calcule est plus grand que le pas de temps maxi limite: " << pa.Deltatmaxi();
-      break;
-    case -1:
-      std::cout << "\n ** AlgoriRungeKutta: initialisation du pas de temps non acceptee, le nouveau pas"
-                << "\n de temps calcule est plus petit que le pas de temps mini limite: " << pa.Deltatmini();
-      break;
-    default:
-      std::cout << "\n erreur5 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( "
-                << " pa.Modif_Deltat(delta_t)= " << code << std::endl;
-  }
-  Sortie(1);
-}
-
 void AlgoriRungeKutta::Modif_transi_pas_de_temps(const double& dt)
 {
-  const int code = pa.Modif_Deltat(dt);
-  if (code != 0)
-    Refus_pas_transitoire(code);
+  // an inner time of the increment, whose own step alone DELTAtMINI and DELTAtMAXI bound
+  pa.Modif_Deltat_interne(dt);
   unSurDeltat = 1. / dt;
   deltatSurDeux = dt / 2.;
   deltat2 = dt * dt;
@@ -161,7 +141,7 @@ bool AlgoriRungeKutta::Gestion_pas_de_temps(bool recharger, LesMaillages* lesMai
     }
     else
       installe(moins, "\n erreur6 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( ");
-    if (pilotage_un_step)
+    if (pilotage_un_step && nb_step >= 0)
     {
       // without a step taken, or after a failure, no growth: d_0, halved after a failure
       double d = d_0;
@@ -169,7 +149,7 @@ bool AlgoriRungeKutta::Gestion_pas_de_temps(bool recharger, LesMaillages* lesMai
         d = 0.5 * d_0;
       else if (nb_step > 0)
       {
-        const double tol = erreurAbsolue + erreurRelative * val_finale.Max_val_abs();
+        const double tol = erreurAbsolue + erreurRelative * echelle_etat;
         d = d_0 / nb_step;
         if (estime_erreur < 0.9 * tol && nb_step == 1)
           d *= std::fabs(tol / (ConstMath::trespetit + estime_erreur));
@@ -409,8 +389,13 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
-    Reprise_du_pas_de_temps();
-    Gestion_pas_de_temps(true, lesMail, 2, 1);
+    // the pilot goes on from the last increment only with the step of the record
+    if (!Reprise_du_pas_de_temps())
+    {
+      nb_step_dernier = 0;
+      echec_integration = false;
+    }
+    Gestion_pas_de_temps(true, lesMail, 2, -1);
     deltat_ref = deltat;
     restart_recent = true;
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combi_ddl);
@@ -492,8 +477,9 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     Dyna_point(ParaAlgoControle::Variables_de_temps().TempsCourant(), val_initiale, der_initiale, erreur);
   }
   icharge++;
-  // no inner step taken yet: the first increment keeps its step (no growth on an error of 0)
-  int nb_step = 0;
+  // no inner step taken yet: the first increment keeps its step (no growth on an error of 0);
+  // after a restart, those of the increment read
+  int nb_step = restart_recent ? nb_step_dernier : 0;
   bool arret = false;
   bool echec = false;
   int fin_chargement = 0;
@@ -524,7 +510,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       }
       deltat_ref = deltat;
     }
-    const bool sortie = Banniere_increment(*charge_);
+    const bool sortie = Banniere_increment_atteint(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     estime_erreur = 0.;
@@ -591,6 +577,8 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       int erreur = 0;
       Dyna_point(tf, val_finale, der_finale, erreur);
     }
+    nb_step_dernier = nb_step;
+    echelle_etat = val_finale.Max_val_abs();
     // the whole step before the increment's own advance (the step itself, not tf - t0,
     // which differs from it by a rounding of t0: the step stays what a restart reads)
     Modif_transi_pas_de_temps(deltat);

@@ -29,7 +29,9 @@ class RungeKuttaOuvert : public AlgoriRungeKutta
   using AlgoriRungeKutta::AlgoriRungeKutta;
   using AlgoriRungeKutta::deltat;
   using AlgoriRungeKutta::echec_integration;
+  using AlgoriRungeKutta::echelle_etat;
   using AlgoriRungeKutta::estime_erreur;
+  using AlgoriRungeKutta::nb_step_dernier;
   using AlgoriRungeKutta::pa;
   using AlgoriRungeKutta::val_finale;
 };
@@ -127,9 +129,13 @@ TEST_F(RungeKutta, LigneDeRepriseRelue)
   algo->Ecrit_Base_info_Parametre(sort, 1);
   EXPECT_EQ(sort.str(),
             "\n cas_kutta= 3 erreurAbsolue= 1e-06 erreurRelative= 1e-07 nbMaxiAppel= 500 pilotage_un_step= 1 ");
-  std::ostringstream rien;
-  algo->Ecrit_Base_info_Parametre(rien, 2);
-  EXPECT_TRUE(rien.str().empty());
+  // the record of an increment: what the pilot reads of it, at full precision
+  algo->nb_step_dernier = 3;
+  algo->estime_erreur = 1. / 3. * 1e-8;
+  algo->echelle_etat = 2. / 3.;
+  algo->echec_integration = true;
+  std::ostringstream incre;
+  algo->Ecrit_Base_info_Parametre(incre, 2);
 
   Construit("");
   // another algorithm's block: the values read stay
@@ -156,6 +162,32 @@ TEST_F(RungeKutta, LigneDeRepriseRelue)
   {
     std::istringstream mauvais(f.first);
     KV_EXPECT_STOP(algo->Lecture_Base_info_Parametre(mauvais, 1, true), f.second);
+  }
+  std::istringstream relu(incre.str());
+  algo->Lecture_Base_info_Parametre(relu, 2, true);
+  EXPECT_EQ(algo->nb_step_dernier, 3);
+  EXPECT_EQ(algo->estime_erreur, 1. / 3. * 1e-8);
+  EXPECT_EQ(algo->echelle_etat, 2. / 3.);
+  EXPECT_TRUE(algo->echec_integration);
+  // a record without it (an older build): the pilot starts afresh, the closing label left
+  std::istringstream ancien(" \n -----FIN_parametre_et_variables_particulieres_algo: x");
+  algo->Lecture_Base_info_Parametre(ancien, 2, true);
+  EXPECT_EQ(algo->nb_step_dernier, 0);
+  EXPECT_FALSE(algo->echec_integration);
+  std::string suite;
+  ancien >> suite;
+  EXPECT_EQ(suite, "-----FIN_parametre_et_variables_particulieres_algo:");
+  // each label and value of the line checked
+  const std::pair<std::string, const char*> fautes_incre[] = {
+      {"pilotage_dernier_incremenX: nb_step= 1 erreur= 0 echelle= 0 echec= 0", "on a lu pilotage_dernier_incremenX:"},
+      {"pilotage_dernier_increment: nb_step= 1 erreur= 0 echelle= 0 echeX 0", "on a lu echeX"},
+      {"pilotage_dernier_increment: nb_step= 1 erreur= 0 echelle= 0 echec= 2", "valeurs illisibles ou hors bornes"},
+      {"pilotage_dernier_increment: nb_step= -1 erreur= 0 echelle= 0 echec= 0", "valeurs illisibles ou hors bornes"},
+  };
+  for (const auto& f : fautes_incre)
+  {
+    std::istringstream mauvais(f.first);
+    KV_EXPECT_STOP(algo->Lecture_Base_info_Parametre(mauvais, 2, true), f.second);
   }
   std::istringstream vide;
   KV_EXPECT_STOP(algo->Lecture_Base_info_Parametre(vide, 3, true),
