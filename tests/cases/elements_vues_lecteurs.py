@@ -243,14 +243,7 @@ def cvisu():
 
 def ouvre(chemin, ech, nom):
     gmsh.clear()
-    gmsh.logger.start()
-    try:
-        gmsh.open(chemin)
-        erreurs = []
-    except Exception as e:  # the module raises on a reading error
-        erreurs = [str(e)]
-    erreurs += [l for l in gmsh.logger.get() if l.startswith("Error")]
-    gmsh.logger.stop()
+    erreurs = kv.erreurs_gmsh(chemin)
     return ech.verifie(not erreurs, "%s: %s: erreurs de Gmsh %s" % (nom, os.path.basename(chemin), erreurs))
 
 

@@ -157,6 +157,21 @@ def verifie_plancher_des_pas(info, sortie):
         raise AssertionError("%s: pas %g sous le plancher %g" % (info, min(sous), plancher))
 
 
+def erreurs_gmsh(chemin):
+    """Opens chemin with the gmsh module (initialised by the caller); the errors of its
+    reading: the exception it raised and the error lines of its log."""
+    import gmsh
+    gmsh.logger.start()
+    try:
+        gmsh.open(chemin)
+        erreurs = []
+    except Exception as e:  # the module raises on a reading error
+        erreurs = [str(e)]
+    erreurs += [l for l in gmsh.logger.get() if l.startswith("Error")]
+    gmsh.logger.stop()
+    return erreurs
+
+
 def sanitise(exe):
     """Whether exe is the sanitized build (linked with the address sanitizer)."""
     with open(exe, "rb") as f:

@@ -223,14 +223,7 @@ def cas_poutre_plane(exe, ech):
             gmsh.option.setNumber("General.Terminal", 0)
             try:
                 chemin = os.path.join(rep, "poutre_Gmsh.msh")
-                gmsh.logger.start()
-                try:
-                    gmsh.open(chemin)
-                    erreurs = []
-                except Exception as e:  # the module raises on a reading error
-                    erreurs = [str(e)]
-                erreurs += [l for l in gmsh.logger.get() if l.startswith("Error")]
-                gmsh.logger.stop()
+                erreurs = kv.erreurs_gmsh(chemin)
                 if not ech.verifie(not erreurs, "PS1 Gmsh: erreurs %s" % erreurs):
                     continue
                 types, _, noeuds = gmsh.model.mesh.getElements(1)

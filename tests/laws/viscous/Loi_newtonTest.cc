@@ -27,6 +27,44 @@ namespace {
 
 const Mat3 IdNewton = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
+// Largest gap between the tangent T (d sigma / d eps, the symmetric pairs summed) and the
+// central differences of the stress over each strain component, relative to the largest
+// difference; pose sets the point's strain (and what moves with it), orthonormee the entry.
+template <class Pose>
+double EcartDifferencesCentrees(Loi_newton3D& loi, kvtest::PointMetriqueEssai& p, const Mat3& e, Pose&& pose,
+                                const Tenseur3HHHH& T, bool orthonormee)
+{
+  Tenseur3HH sp, sm;
+  Tenseur3HHHH Tx;
+  EnergieMeca en;
+  double K = 0., G = 0.;
+  const double h = 1.e-7;
+  double ecart = 0., ref = 0.;
+  for (int k = 0; k < 3; ++k)
+    for (int l = 0; l <= k; ++l)
+    {
+      Mat3 m = e;
+      m[k][l] += h;
+      if (k != l) m[l][k] += h;
+      pose(m);
+      kvtest::DSigmaDepsLoi(loi, p, sp, Tx, en, K, G, orthonormee);
+      m = e;
+      m[k][l] -= h;
+      if (k != l) m[l][k] -= h;
+      pose(m);
+      kvtest::DSigmaDepsLoi(loi, p, sm, Tx, en, K, G, orthonormee);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+        {
+          const double dn = (sp(i, j) - sm(i, j)) / (2. * h);
+          const double da = k == l ? T(i, j, k + 1, l + 1) : T(i, j, k + 1, l + 1) + T(i, j, l + 1, k + 1);
+          ecart = std::max(ecart, std::fabs(dn - da));
+          ref = std::max(ref, std::fabs(dn));
+        }
+    }
+  return ecart / ref;
+}
+
 // A strain object the equivalent modulus is handed (the laws read nothing of it).
 class DefVideNewton : public Deformation
 {
@@ -258,31 +296,7 @@ TEST(Loi_newton3D, TangenteOrthonormee)
     EnergieMeca en;
     double K = 0., G = 0.;
     kvtest::DSigmaDepsLoi(loi, p, s, T, en, K, G, true);
-    const double h = 1.e-7;
-    double ecart = 0., ref = 0.;
-    for (int k = 0; k < 3; ++k)
-      for (int l = 0; l <= k; ++l)
-      {
-        Mat3 m = e;
-        m[k][l] += h;
-        if (k != l) m[l][k] += h;
-        pose(m);
-        kvtest::DSigmaDepsLoi(loi, p, sp, Tx, en, K, G, true);
-        m = e;
-        m[k][l] -= h;
-        if (k != l) m[l][k] -= h;
-        pose(m);
-        kvtest::DSigmaDepsLoi(loi, p, sm, Tx, en, K, G, true);
-        for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j)
-          {
-            const double dn = (sp(i, j) - sm(i, j)) / (2. * h);
-            const double da = k == l ? T(i, j, k + 1, l + 1) : T(i, j, k + 1, l + 1) + T(i, j, l + 1, k + 1);
-            ecart = std::max(ecart, std::fabs(dn - da));
-            ref = std::max(ref, std::fabs(dn));
-          }
-      }
-    EXPECT_LT(ecart / ref, 1.e-6);
+    EXPECT_LT(EcartDifferencesCentrees(loi, p, e, pose, T, true), 1.e-6);
     if (std::string(b).find("xn") == std::string::npos)
       for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
@@ -343,31 +357,7 @@ TEST(Loi_newton3D, TangenteBaseNaturelle)
       }
     ASSERT_GT(grand, 0.);
     EXPECT_LT(ecart_sig, 1.e-12 * grand);
-    const double h = 1.e-7;
-    double ecart = 0., ref = 0.;
-    for (int k = 0; k < 3; ++k)
-      for (int l = 0; l <= k; ++l)
-      {
-        Mat3 m = e;
-        m[k][l] += h;
-        if (k != l) m[l][k] += h;
-        pose(m);
-        kvtest::DSigmaDepsLoi(loi, p, sp, Tx, en, K, G, false);
-        m = e;
-        m[k][l] -= h;
-        if (k != l) m[l][k] -= h;
-        pose(m);
-        kvtest::DSigmaDepsLoi(loi, p, sm, Tx, en, K, G, false);
-        for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j)
-          {
-            const double dn = (sp(i, j) - sm(i, j)) / (2. * h);
-            const double da = k == l ? T(i, j, k + 1, l + 1) : T(i, j, k + 1, l + 1) + T(i, j, l + 1, k + 1);
-            ecart = std::max(ecart, std::fabs(dn - da));
-            ref = std::max(ref, std::fabs(dn));
-          }
-      }
-    EXPECT_LT(ecart / ref, 1.e-6);
+    EXPECT_LT(EcartDifferencesCentrees(loi, p, e, pose, T, false), 1.e-6);
   }
 }
 
