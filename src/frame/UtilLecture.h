@@ -411,6 +411,8 @@ class UtilLecture
   // Positions the input at the indexed place of increment n; true when the first header
   // met from there is that increment's.
   bool Cherche_entete_base_info(int n);
+  // Stops the reading when the line of '=' around the header of record n is not attendu.
+  void Verifie_separateur(const std::string& lu, const std::string& attendu, int n) const;
   // Opens one output file of the run (truncated) unless it is open.
   void OuvertureSortie(FluxSortie& f, const char* suffixe, const char* label);
   // Closes one output file when open; arret: a failed write stops the run, otherwise it

@@ -388,8 +388,19 @@ bool UtilLecture::Positionnement_base_info(int n)
     return false;
   std::string separateur;
   *ent_BI >> separateur;
+  Verifie_separateur(separateur, std::string(109, '='), n);
   increment_courant = n;
   return true;
+}
+
+void UtilLecture::Verifie_separateur(const std::string& lu, const std::string& attendu, int n) const
+{
+  if (lu == attendu)
+    return;
+  std::cout << "\n erreur en lecture de " << Nom_BI() << ", enregistrement de l'increment " << n
+            << " : on attendait le mot cle " << attendu << " et on a lu " << lu
+            << " : il ne peut etre relu par ce calcul" << std::endl;
+  Sortie(1);
 }
 
 std::string UtilLecture::Increments_sauvegardes() const
@@ -406,15 +417,35 @@ bool UtilLecture::Cherche_entete_base_info(int n)
     return false;
   ent_BI->clear();
   ent_BI->seekg(it->posi);
-  std::string ligne;
+  std::string ligne, avant;
+  // the first piece read may be the end of a line, when the index points inside it
+  int pieces = 0;
+  bool premiere = false;
   while (LirePiece(*ent_BI, ligne))
   {
     int k = 0;
     if (NumeroEntete(ligne, k))
     {
-      // the first header met after the position is the record's
+      // the first header met after the position is the record's, under its line of '='
       entete_BI = ligne;
-      return k == n;
+      if (k != n)
+        return false;
+      std::istringstream flot(avant);
+      std::string separateur;
+      flot >> separateur;
+      // the first record of a run is under a shorter line
+      const std::string long_(109, '=');
+      const std::string attendu = n == 0 && separateur != long_ ? std::string(94, '=') : long_;
+      const bool bout = premiere && separateur.size() < attendu.size() &&
+                        separateur.find_first_not_of('=') == std::string::npos;
+      Verifie_separateur(bout ? attendu : separateur, attendu, n);
+      return true;
+    }
+    ++pieces;
+    if (ligne.find_first_not_of(" \t\r") != std::string::npos)
+    {
+      avant = ligne;
+      premiere = pieces == 1;
     }
   }
   return false;
