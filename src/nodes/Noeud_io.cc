@@ -434,6 +434,17 @@ void Noeud::Lecture(UtilLecture* entreePrinc)
   int num = 0;
   *(entreePrinc->flot_donnee) >> num;
   coord0->Lecture(*entreePrinc);
+  // the record ends with the last coordinate
+  std::string reste;
+  if (*(entreePrinc->flot_donnee) >> reste)
+  {
+    std::cout << "\n *** erreur en lecture du noeud " << num << " : il lui faut " << coord0->Dimension()
+              << " coordonnees et son enregistrement en donne davantage (\"" << reste << "\" est de trop)"
+              << "\n fichier " << entreePrinc->Nom_fichier_courant() << " ligne " << entreePrinc->Numero_ligne_courante()
+              << " : " << entreePrinc->ligne_filtree;
+    entreePrinc->MessageBuffer("** lecture des noeuds **");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
   if (num != num_noeud)
     std::cout << " ***ATTENTION dans la lecture du noeud "
               << " le numero d identification du noeud attribue par "
