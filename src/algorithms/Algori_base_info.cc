@@ -428,6 +428,17 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
                     << " et on a lu " << mot;
           Sortie(1);
         }
+      // and its lines of '=': the first record of a run is under a shorter one
+      const std::string long_(109, '=');
+      const std::pair<std::string, std::string>& lignes = entreePrinc->Separateurs_base_info();
+      const std::string avant = incre == 0 && lignes.first != long_ ? std::string(94, '=') : long_;
+      for (const auto& l : {std::make_pair(lignes.first, avant), std::make_pair(lignes.second, long_)})
+        if (!l.first.empty() && l.first != l.second)
+        {
+          std::cout << "\n erreur en lecture de l'entete de l'enregistrement : on attendait le mot cle " << l.second
+                    << " et on a lu " << l.first;
+          Sortie(1);
+        }
     }
     EtiquettesRelues relues(*ent, entreePrinc->Nom_BI());
     relues.Debut();

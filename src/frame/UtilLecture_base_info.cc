@@ -388,19 +388,9 @@ bool UtilLecture::Positionnement_base_info(int n)
     return false;
   std::string separateur;
   *ent_BI >> separateur;
-  Verifie_separateur(separateur, std::string(109, '='), n);
+  separateurs_BI.second = separateur;
   increment_courant = n;
   return true;
-}
-
-void UtilLecture::Verifie_separateur(const std::string& lu, const std::string& attendu, int n) const
-{
-  if (lu == attendu)
-    return;
-  std::cout << "\n erreur en lecture de " << Nom_BI() << ", enregistrement de l'increment " << n
-            << " : on attendait le mot cle " << attendu << " et on a lu " << lu
-            << " : il ne peut etre relu par ce calcul" << std::endl;
-  Sortie(1);
 }
 
 std::string UtilLecture::Increments_sauvegardes() const
@@ -433,12 +423,8 @@ bool UtilLecture::Cherche_entete_base_info(int n)
       std::istringstream flot(avant);
       std::string separateur;
       flot >> separateur;
-      // the first record of a run is under a shorter line
-      const std::string long_(109, '=');
-      const std::string attendu = n == 0 && separateur != long_ ? std::string(94, '=') : long_;
-      const bool bout = premiere && separateur.size() < attendu.size() &&
-                        separateur.find_first_not_of('=') == std::string::npos;
-      Verifie_separateur(bout ? attendu : separateur, attendu, n);
+      // a first piece may be the end of a line: not known
+      separateurs_BI.first = premiere ? std::string() : separateur;
       return true;
     }
     ++pieces;
