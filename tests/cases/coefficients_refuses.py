@@ -15,8 +15,8 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     and the rest of the record skipped);
   - LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES: an inner
     law of dimension 1 or 2 where a 3D law is needed, a negative tolerance for their local
-    Newton (before, found at the first point or taken as it stood), a count of iterations
-    below 1 or not whole, bounds of the thickness (or width) ratio on the wrong side of 1,
+    Newton (before, found at the first point or taken as it stood), a negative count of
+    iterations or one not whole, bounds of the thickness (or width) ratio on the wrong side of 1,
     a word after the opening or the closing keyword of the settings;
   - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0);
   - LOI_ISO_THERMO: a conductivity lambda= or a heat capacity cp= negative (before, accepted);
@@ -250,9 +250,7 @@ CAS = [
       for gabarit, base, tol in [(MEMBRANE, CP, "      tolerance_residu_ 1.e-8"), (BARRE, CPD, "      tolerance_residu_ 1.e-6")]
       for avant, apres, message in [
           (tol, tol.replace("tolerance_residu_ ", "nb_iteration_maxi_ -3 tolerance_residu_ "),
-           "nb_iteration_maxi_ -3 n'est pas acceptable, il faut au moins 1"),
-          (tol, tol.replace("tolerance_residu_ ", "nb_iteration_maxi_ 0 tolerance_residu_ "),
-           "nb_iteration_maxi_ 0 n'est pas acceptable, il faut au moins 1"),
+           "nb_iteration_maxi_ -3 n'est pas acceptable, il faut un entier positif ou nul"),
           (tol, tol.replace("tolerance_residu_ ", "nb_iteration_maxi_ 50.5 tolerance_residu_ "),
            "valeur illisible : 50.5"),
           (tol, tol.replace("tolerance_residu_ ", "maxi_hsurh0_ 0.5 tolerance_residu_ "),

@@ -222,7 +222,7 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
     {
       int n = 0;
       lit(n);
-      ReglagesNewtonEnveloppe::Verifie(entreePrinc, n >= 1, mot, n, "au moins 1");
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, n >= 0, mot, n, "un entier positif ou nul");
       algo_newton_equadiff.Modif_iter_max(n);
     }
     else if (mot == "nb_dichotomie_maxi_")
