@@ -23,6 +23,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "frame/Util_chaines.h"
 #include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
 #include "functions/courbes/LesCourbes1D.h"
@@ -126,6 +127,26 @@ std::vector<std::string> Etiquettes(const std::string& texte)
   return l;
 }
 
+// The words of a text, in order.
+std::vector<std::string> Mots(const std::string& texte)
+{
+  std::vector<std::string> l;
+  std::istringstream flot(texte);
+  std::string mot;
+  while (flot >> mot)
+    l.push_back(mot);
+  return l;
+}
+
+// A word that is a whole number (its digits are a value, not a keyword).
+bool Est_nombre(const std::string& mot)
+{
+  const char* debut = mot.c_str();
+  char* fin = nullptr;
+  std::strtod(debut, &fin);
+  return fin != debut && *fin == '\0';
+}
+
 // The text of the file nom between two positions.
 std::string Texte_entre(const std::string& nom, std::streamoff debut, std::streamoff fin)
 {
@@ -150,29 +171,86 @@ class EtiquettesRelues
   EtiquettesRelues(std::istream& e, const std::string& n) : ent(e), nom(n) {}
   // The part that starts at the current position.
   void Debut() { debut = Position(); }
+  // The part read by lecture, then compared with its writing; a reading stopped inside
+  // it names, when there is one, the first word that is not the one written at its place.
+  void Partie(const std::function<void()>& lecture, const std::function<void(std::ostream&)>& ecrit, int incre)
+  {
+    try
+    {
+      lecture();
+    }
+    catch (ErrSortie&)
+    {
+      Nomme_premier_ecart(ecrit);
+      throw;
+    }
+    Compare(ecrit, incre);
+  }
   // The part read since Debut, and its writing.
   void Compare(const std::function<void(std::ostream&)>& ecrit, int incre)
   {
     const std::streamoff fin = Position();
     std::ostringstream sort;
     ecrit(sort);
-    const std::vector<std::string> lues = Etiquettes(Texte_entre(nom, debut, fin));
-    const std::vector<std::string> ecrites = Etiquettes(sort.str());
+    const std::string texte_lu = Texte_entre(nom, debut, fin);
+    const std::string texte_ecrit = sort.str();
     debut = fin;
+    // Same number of words: each word that is not a number is a keyword or a value
+    // written again as read, and must be the one written at its place.
+    const std::vector<std::string> mots_lus = Mots(texte_lu);
+    const std::vector<std::string> mots_ecrits = Mots(texte_ecrit);
+    if (mots_lus.size() == mots_ecrits.size())
+    {
+      for (std::size_t i = 0; i < mots_lus.size(); ++i)
+        if (mots_lus[i] != mots_ecrits[i] && !(Est_nombre(mots_lus[i]) && Est_nombre(mots_ecrits[i])))
+          Refus(mots_ecrits[i], mots_lus[i], incre);
+      return;
+    }
+    // Else the labels alone, where both hold the same number.
+    const std::vector<std::string> lues = Etiquettes(texte_lu);
+    const std::vector<std::string> ecrites = Etiquettes(texte_ecrit);
     if (lues.size() != ecrites.size())
       return;
     for (std::size_t i = 0; i < lues.size(); ++i)
       if (lues[i] != ecrites[i])
-      {
-        std::cout << "\n erreur en lecture de " << nom << ", enregistrement de l'increment "
-                  << (incre >= 0 ? std::to_string(incre) : std::string("lu a la position courante"))
-                  << " : on attendait le mot cle " << ecrites[i] << " et on a lu " << lues[i]
-                  << " : il ne peut etre relu par ce calcul" << std::endl;
-        Sortie(1);
-      }
+        Refus(ecrites[i], lues[i], incre);
   }
 
  private:
+  void Nomme_premier_ecart(const std::function<void(std::ostream&)>& ecrit)
+  {
+    // only where the reading stopped on the word that differs: the words read before it
+    // are then those written, and the word written at its place is the one expected
+    if (!ent.good())
+      return;
+    const std::streamoff fin = Position();
+    std::ostringstream sort;
+    try
+    {
+      ecrit(sort);
+    }
+    catch (...)
+    {
+      return;  // what was read cannot be written again: nothing more to tell
+    }
+    const std::vector<std::string> lus = Mots(Texte_entre(nom, debut, fin));
+    const std::vector<std::string> ecrits = Mots(sort.str());
+    for (std::size_t i = 0; i < lus.size() && i < ecrits.size(); ++i)
+      if (lus[i] != ecrits[i] && !(Est_nombre(lus[i]) && Est_nombre(ecrits[i])))
+      {
+        if (i + 1 == lus.size())
+          std::cout << "\n on attendait le mot cle " << ecrits[i] << " et on a lu " << lus[i];
+        return;
+      }
+  }
+  void Refus(const std::string& attendu, const std::string& lu, int incre) const
+  {
+    std::cout << "\n erreur en lecture de " << nom << ", enregistrement de l'increment "
+              << (incre >= 0 ? std::to_string(incre) : std::string("lu a la position courante"))
+              << " : on attendait le mot cle " << attendu << " et on a lu " << lu
+              << " : il ne peut etre relu par ce calcul" << std::endl;
+    Sortie(1);
+  }
   std::streamoff Position()
   {
     if (ent.good())
@@ -216,6 +294,8 @@ void Lecture_part_contacts(std::istream& ent, LesMaillages* lesMaillages, LesCon
 }
 // Reads the label of an optional block of a record (defined below).
 bool Bloc_present(std::istream& ent, const char* etiquette);
+// Stops the reading when the next word is etiquette misspelt (else nothing is read).
+void Refuse_mot_mal_ecrit(std::istream& ent, const char* etiquette);
 }  // namespace
 
 
@@ -348,19 +428,35 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
                     << " et on a lu " << mot;
           Sortie(1);
         }
+      // and its lines of '=': the first record of a run is under a shorter one
+      const std::string long_(109, '=');
+      const std::pair<std::string, std::string>& lignes = entreePrinc->Separateurs_base_info();
+      const std::string avant = incre == 0 && lignes.first != long_ ? std::string(94, '=') : long_;
+      for (const auto& l : {std::make_pair(lignes.first, avant), std::make_pair(lignes.second, long_)})
+        if (!l.first.empty() && l.first != l.second)
+        {
+          std::cout << "\n erreur en lecture de l'entete de l'enregistrement : on attendait le mot cle " << l.second
+                    << " et on a lu " << l.first;
+          Sortie(1);
+        }
     }
     EtiquettesRelues relues(*ent, entreePrinc->Nom_BI());
     relues.Debut();
-    Lecture_base_info(*ent, cas);
     if (record_de_ce_type)
-    {
       // writing the algorithm's block notes the step of the command file: kept as it was
-      const double pas = pas_donne;
-      relues.Compare([this, cas](std::ostream& s) { Ecriture_base_info(s, cas); }, incre);
-      pas_donne = pas;
-    }
+      relues.Partie([&] { Lecture_base_info(*ent, cas); },
+                    [this, cas](std::ostream& s)
+                    {
+                      const double pas = pas_donne;
+                      Ecriture_base_info(s, cas);
+                      pas_donne = pas;
+                    },
+                    incre);
     else
+    {
+      Lecture_base_info(*ent, cas);
       relues.Debut();  // the block of another calculation: its labels are not this one's
+    }
     if (cas == 2)
     {
       // these blocks check their own keywords; what they hold depends on the state of the run
@@ -385,22 +481,22 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
       }
       relues.Debut();
     }
-    lesMaillages->Lecture_base_info(*ent, cas);
-    relues.Compare([lesMaillages, cas](std::ostream& s) { lesMaillages->Ecriture_base_info(s, cas); }, incre);
-    lesReferences->Lecture_base_info(*ent, cas);
-    relues.Compare([lesReferences, cas](std::ostream& s) { lesReferences->Ecriture_base_info(s, cas); }, incre);
-    lesCourbes1D->Lecture_base_info(*ent, cas);
-    relues.Compare([lesCourbes1D, cas](std::ostream& s) { lesCourbes1D->Ecriture_base_info(s, cas); }, incre);
-    lesFonctionsnD->Lecture_base_info(*ent, cas);
-    relues.Compare([lesFonctionsnD, cas](std::ostream& s) { lesFonctionsnD->Ecriture_base_info(s, cas); }, incre);
-    lesLoisDeComp->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-    relues.Compare([lesLoisDeComp, cas](std::ostream& s) { lesLoisDeComp->Ecriture_base_info(s, cas); }, incre);
-    diversStockage->Lecture_base_info(*ent, cas);
-    relues.Compare([diversStockage, cas](std::ostream& s) { diversStockage->Ecriture_base_info(s, cas); }, incre);
-    charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-    relues.Compare([charge, cas](std::ostream& s) { charge->Ecriture_base_info(s, cas); }, incre);
-    lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD);
-    relues.Compare([lesCondLim, cas](std::ostream& s) { lesCondLim->Ecriture_base_info(s, cas); }, incre);
+    relues.Partie([&] { lesMaillages->Lecture_base_info(*ent, cas); },
+                  [lesMaillages, cas](std::ostream& s) { lesMaillages->Ecriture_base_info(s, cas); }, incre);
+    relues.Partie([&] { lesReferences->Lecture_base_info(*ent, cas); },
+                  [lesReferences, cas](std::ostream& s) { lesReferences->Ecriture_base_info(s, cas); }, incre);
+    relues.Partie([&] { lesCourbes1D->Lecture_base_info(*ent, cas); },
+                  [lesCourbes1D, cas](std::ostream& s) { lesCourbes1D->Ecriture_base_info(s, cas); }, incre);
+    relues.Partie([&] { lesFonctionsnD->Lecture_base_info(*ent, cas); },
+                  [lesFonctionsnD, cas](std::ostream& s) { lesFonctionsnD->Ecriture_base_info(s, cas); }, incre);
+    relues.Partie([&] { lesLoisDeComp->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD); },
+                  [lesLoisDeComp, cas](std::ostream& s) { lesLoisDeComp->Ecriture_base_info(s, cas); }, incre);
+    relues.Partie([&] { diversStockage->Lecture_base_info(*ent, cas); },
+                  [diversStockage, cas](std::ostream& s) { diversStockage->Ecriture_base_info(s, cas); }, incre);
+    relues.Partie([&] { charge->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD); },
+                  [charge, cas](std::ostream& s) { charge->Ecriture_base_info(s, cas); }, incre);
+    relues.Partie([&] { lesCondLim->Lecture_base_info(*ent, cas, *lesReferences, *lesCourbes1D, *lesFonctionsnD); },
+                  [lesCondLim, cas](std::ostream& s) { lesCondLim->Ecriture_base_info(s, cas); }, incre);
     Lecture_part_contacts(*ent, lesMaillages, lesContacts);
     if (lesContacts != nullptr && !lesContacts->Init_contact_pas_effectue())
       relues.Compare([lesContacts](std::ostream& s) { lesContacts->Ecri_base_info_LesContacts(s); }, incre);
@@ -408,8 +504,8 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
       relues.Debut();
     if (resultats != nullptr)
     {
-      resultats->Lect_result_base_info(*ent, cas);
-      relues.Compare([resultats, cas](std::ostream& s) { resultats->Ecri_result_base_info(s, cas); }, incre);
+      relues.Partie([&] { resultats->Lect_result_base_info(*ent, cas); },
+                    [resultats, cas](std::ostream& s) { resultats->Ecri_result_base_info(s, cas); }, incre);
     }
   }
   catch (ErrSortie&)
@@ -693,6 +789,7 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
           pas_de_reprise = pas;
       }
       // absent from older records: the scale then starts again from the restart
+      Refuse_mot_mal_ecrit(ent, "echelle_forces_convergees:");
       if (Bloc_present(ent, "echelle_forces_convergees:"))
       {
         double e = 0.;
@@ -743,6 +840,17 @@ std::list<std::pair<const Noeud*, int>> Noeuds_des_positions(const LesMaillages&
 
 // Reads the label of an optional block of a record; when it is another word (an older
 // record), the stream is put back and the answer is false.
+void Refuse_mot_mal_ecrit(std::istream& ent, const char* etiquette)
+{
+  const std::streampos debut = ent.tellg();
+  std::string mot;
+  ent >> mot;
+  const bool faute = ent && mot != etiquette && Mot_mal_ecrit(mot, etiquette);
+  ent.clear();
+  ent.seekg(debut);
+  KV_VERIF(!faute, "\n erreur en lecture : on attendait le mot cle " << etiquette << " et on a lu " << mot);
+}
+
 bool Bloc_present(std::istream& ent, const char* etiquette)
 {
   const std::streampos debut = ent.tellg();
@@ -956,7 +1064,10 @@ void Algori::Lecture_grandeurs_aux_noeuds(std::istream& ent, const LesMaillages&
       if (forme == "C")
       {
         int d = -1;
-        ent >> nom >> d;
+        ent >> nom;
+        if (ent && !Existe_typeQuelconque(nom))
+          std::cout << "\n on attendait le mot cle d'une grandeur aux noeuds et on a lu " << nom;
+        ent >> d;
         bon = ent && d >= 1 && d <= 3 && Existe_typeQuelconque(nom);
         if (!bon)
           break;
@@ -973,7 +1084,10 @@ void Algori::Lecture_grandeurs_aux_noeuds(std::istream& ent, const LesMaillages&
         lues.autres.push_back(lu);
       }
       else
+      {
+        std::cout << "\n on attendait le mot cle C ou G et on a lu " << forme;
         bon = false;
+      }
     }
     if (bon)
       grandeurs_de_reprise.push_back(lues);
@@ -1221,13 +1335,28 @@ void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas
   const bool le_notre = Existe_nom_TypeCalcul(nom_type) && Id_nom_TypeCalcul(nom_type) == typeCalcul;
   record_de_ce_type = le_notre;
   if (le_notre)
-    Lecture_Base_info_Parametre(ent, cas, true);
-  // up to the closing label and the type name after it (each pass takes one word, the end
-  // of the stream ends the loop)
-  while (ent >> toto && toto != kFinParaAlgo)
   {
+    Lecture_Base_info_Parametre(ent, cas, true);
+    ent >> toto;
   }
-  ent >> toto;
+  else
+  {
+    // another algorithm's block: up to its closing label (each pass takes one word, the
+    // end of the stream ends the loop)
+    while (ent >> toto && toto != kFinParaAlgo)
+    {
+    }
+  }
+  std::string type_fin;
+  ent >> type_fin;
+  if (toto != kFinParaAlgo || type_fin != nom_type)
+  {
+    std::cout << "\n *** erreur en lecture des parametres specifiques de l'algorithme : on attendait le mot cle "
+              << kFinParaAlgo << " " << nom_type << " et on a lu " << toto << " " << type_fin;
+    tempsInitialisation.Arret_du_comptage();
+    tempsMiseAjourAlgo.Arret_du_comptage();
+    KV_ARRET("");
+  }
   if (!le_notre)
     Lecture_Base_info_Parametre(ent, cas, false);
 }

@@ -96,22 +96,42 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
     };
+    // the record of a type ends with its last value
+    auto fin_enreg = [&]() {
+      std::string reste;
+      if (flot >> reste)
+      {
+        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << reste << "\" est de trop ";
+        entreePrinc.MessageBuffer(titre_type);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+      entreePrinc.NouvelleDonnee();
+    };
     if (nomtypeCharge == "TYPE1")
     {
       tabType.Change_taille(1);
       lit_temps(1, " \n erreur : type de chargement 1, le temps final lu ");
-      entreePrinc.NouvelleDonnee();
+      fin_enreg();
     }
     else if (nomtypeCharge == "TYPE2")
     {
       tabType.Change_taille(2);
       lit_temps(1, " \n erreur : type de chargement 2, le temps t1 lu ");
       lit_temps(2, " \n erreur : type de chargement 2, le temps t2 lu ");
-      entreePrinc.NouvelleDonnee();
+      if (!(tabType(2) > tabType(1)))
+      {
+        // the load would be cut before it reaches its full value
+        std::cout << "\n erreur : type de chargement 2, le temps t2 " << tabType(2)
+                  << " n'est pas apres le temps t1 " << tabType(1)
+                  << " : la charge n'agirait a aucun temps a sa pleine valeur ";
+        entreePrinc.MessageBuffer(titre_type);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+      fin_enreg();
     }
     else if (nomtypeCharge == "TYPE3")
     {
-      entreePrinc.NouvelleDonnee();
+      fin_enreg();
     }
     else if (nomtypeCharge == "TYPE4" || nomtypeCharge == "TYPE5")
     {

@@ -224,6 +224,7 @@ void I_O_Condilineaire::Lecture(UtilLecture& entree)
     ErreurLecture(entree);
   }
   enu = PremierDdlFamille(Id_nom_ddl(mot));
+  FinEnregistrement(entree, ("enu= " + mot).c_str());
   entree.NouvelleDonnee();
 
   // record B, optional: its items in any order, each at most once

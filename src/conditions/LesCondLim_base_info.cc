@@ -58,7 +58,8 @@ bool LitTorseurs(std::istream& ent, Tableau<LesCondLim::TorseurReac>& tors)
   {
     int existe = 0;
     ent >> mot >> existe;
-    KV_VERIF(ent && mot == "TorseurReac", "\n *** erreur en lecture du torseur de reaction " << j << "\n");
+    KV_VERIF(ent && mot == "TorseurReac", "\n *** erreur en lecture du torseur de reaction " << j
+                                                 << " : on attendait le mot cle TorseurReac et on a lu " << mot << "\n");
     LesCondLim::TorseurReac& t = tors(j);
     ent >> t.resultante >> t.moment;
     KV_VERIF(static_cast<bool>(ent), "\n *** erreur en lecture du torseur de reaction " << j << "\n");

@@ -286,6 +286,7 @@ class LesContacts
   std::vector<std::string> origines_zones;             // per zone read: its file, line and record
   Tableau<int> lissage_zone;                           // per zone: normal smoothing
   int nb_maillages_auto_contact = 0;                   // slave meshes also masters
+  std::string origine_auto_contact;                    // file, line and text of its record
   std::list<Deux_String> couples_solide_deformable;    // (solid, deformable) mesh names
   static MotCle motCle;                                // ends a list of zones
 

@@ -101,7 +101,10 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
     std::cout << "\n ** incoherence dans le  nombre de maillage en auto contact !! "
               << ", le nombre de maillage en auto contact lu : " << nb_maillages_auto_contact
               << ", n'est pas acceptable, il est soit negatif soit superieur au nombre de maillage esclave ( "
-              << nb_maillages_esclaves << " ) " << std::endl;
+              << nb_maillages_esclaves << " ) ";
+    if (!origine_auto_contact.empty())
+      std::cout << "\n nombre lu dans le " << origine_auto_contact;
+    std::cout << std::endl;
     if (niveau >= 0)
       std::cout << "\n LesContacts::Init_contact(... " << std::endl;
     tempsContact.Arret_du_comptage();

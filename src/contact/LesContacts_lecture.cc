@@ -94,6 +94,39 @@ void Verif_reference(UtilLecture& entreePrinc, const LesReferences& lesRef, cons
   // the message says all there is to know: no question about the data read
   throw UtilLecture::ErrNouvelleDonnee(-2);
 }
+
+// Stops when the header record of a contact block holds another word than its keyword and,
+// except for the solid-deformable pairs, avec_lissage_de_la_normale.
+void Verif_entete(UtilLecture& entreePrinc)
+{
+  std::istringstream flot(entreePrinc.ligne_filtree);
+  std::string entete, mot;
+  flot >> entete;
+  const bool connu = entete == "auto_contact" || entete == "zone_contact" || entete == "glue_contact" ||
+                     entete == "glue_contact_init_gap_zero" || entete == "contact_solide_deformable";
+  bool lissage = false;
+  while (connu && flot >> mot)
+  {
+    if (mot == "avec_lissage_de_la_normale" && !lissage && entete != "contact_solide_deformable")
+    {
+      lissage = true;
+      continue;
+    }
+    break;
+  }
+  if (connu && !flot)
+    return;
+  if (!connu)
+    std::cout << "\n erreur en lecture d'un bloc de contact : mot cle inconnu " << entete
+              << ", on attendait auto_contact, zone_contact, glue_contact, glue_contact_init_gap_zero ou "
+                 "contact_solide_deformable";
+  else
+    std::cout << "\n erreur en lecture de l'entete " << entete << " : le mot " << mot << " est de trop, on attendait "
+              << (entete != "contact_solide_deformable" && !lissage ? "avec_lissage_de_la_normale ou " : "")
+              << "la fin de l'enregistrement";
+  std::cout << "\n enregistrement lu dans le " << Origine(entreePrinc) << std::endl;
+  throw UtilLecture::ErrNouvelleDonnee(-2);
+}
 }  // namespace
 
 
@@ -134,6 +167,7 @@ void LesContacts::Lecture_zone_contact(UtilLecture& entreePrinc, const LesRefere
 void LesContacts::Lecture_passe(UtilLecture& entreePrinc, const LesReferences& lesRef, int niveau,
                                 std::list<int>& lissage)
 {
+  Verif_entete(entreePrinc);
   const bool lissage_passe = Contient(entreePrinc.ligne_filtree, "avec_lissage_de_la_normale");
 
   // ---- number of slave meshes in auto-contact
@@ -143,8 +177,19 @@ void LesContacts::Lecture_passe(UtilLecture& entreePrinc, const LesReferences& l
     if (niveau > 3)
       std::cout << " lecture du nombre de domaines esclaves en auto-contact " << std::endl;
     int nb = 0;
-    // a record without a number (the builder writes none for 0) is left to what follows
+    // a record without a number (the builder writes none for 0) is left to what follows,
+    // when it is a keyword; any other is the count, alone on its record
     const bool lu = static_cast<bool>(*entreePrinc.flot_donnee >> nb);
+    if ((lu && (nb < 0 || !Fin_enreg(*entreePrinc.flot_donnee))) ||
+        (!lu && motCle.SimotCle(entreePrinc.ligne_filtree) == 0))
+    {
+      std::cout << "\n erreur en lecture du nombre de maillages en auto-contact : on attendait un entier positif "
+                   "ou nul seul sur l'enregistrement\n enregistrement lu dans le "
+                << Origine(entreePrinc) << std::endl;
+      throw UtilLecture::ErrNouvelleDonnee(-2);
+    }
+    if (lu)
+      origine_auto_contact = Origine(entreePrinc);
     nb_maillages_auto_contact = lu ? nb : 0;
     if (niveau > 4)
       std::cout << nb_maillages_auto_contact << std::endl;

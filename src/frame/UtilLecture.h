@@ -195,6 +195,9 @@ class UtilLecture
   std::string Increments_sauvegardes() const;
   // The header line of the record the last positioning found.
   const std::string& Entete_base_info() const { return entete_BI; }
+  // The words of the lines just before and after that header; the first is empty when the
+  // position fell inside the line before.
+  const std::pair<std::string, std::string>& Separateurs_base_info() const { return separateurs_BI; }
   // Positions the input after the header of the next increment; its number in n and its
   // recorded offset in posi; false and n = -1 when there is none.
   bool Increment_suivant_base_info(std::streampos& posi, int& n);
@@ -386,6 +389,7 @@ class UtilLecture
 
   int increment_courant;                 // increment at which the restart input stands
   std::string entete_BI;                 // header line of the record found by the last positioning
+  std::pair<std::string, std::string> separateurs_BI;  // words of the lines before and after it ("" unknown)
   std::list<Position_BI> liste_posi_BI;  // index of the saved increments
 
   PointFich* fichier_courant;  // top of the stack of open command files (owned)

@@ -388,6 +388,7 @@ bool UtilLecture::Positionnement_base_info(int n)
     return false;
   std::string separateur;
   *ent_BI >> separateur;
+  separateurs_BI.second = separateur;
   increment_courant = n;
   return true;
 }
@@ -406,15 +407,31 @@ bool UtilLecture::Cherche_entete_base_info(int n)
     return false;
   ent_BI->clear();
   ent_BI->seekg(it->posi);
-  std::string ligne;
+  std::string ligne, avant;
+  // the first piece read may be the end of a line, when the index points inside it
+  int pieces = 0;
+  bool premiere = false;
   while (LirePiece(*ent_BI, ligne))
   {
     int k = 0;
     if (NumeroEntete(ligne, k))
     {
-      // the first header met after the position is the record's
+      // the first header met after the position is the record's, under its line of '='
       entete_BI = ligne;
-      return k == n;
+      if (k != n)
+        return false;
+      std::istringstream flot(avant);
+      std::string separateur;
+      flot >> separateur;
+      // a first piece may be the end of a line: not known
+      separateurs_BI.first = premiere ? std::string() : separateur;
+      return true;
+    }
+    ++pieces;
+    if (ligne.find_first_not_of(" \t\r") != std::string::npos)
+    {
+      avant = ligne;
+      premiere = pieces == 1;
     }
   }
   return false;

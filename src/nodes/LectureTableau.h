@@ -8,6 +8,7 @@
 // before the table is sized, so that a damaged count costs no more than the entries the
 // record really holds. The callers print their own message when a reading fails.
 
+#include <iostream>
 #include <istream>
 #include <limits>
 #include <string>
@@ -20,20 +21,24 @@ namespace LectureTableau {
 // Bound of a count that the format does not limit.
 constexpr int sans_borne = std::numeric_limits<int>::max();
 
-// Reads the head; its count in n. False when the first word is not "Tableau" or the
-// count cannot be read (the stream is then failed), or when the count lies outside 0..max
-// (the stream stays good).
+// Reads the head; its count in n. False when its two words are not "Tableau :taille=" or
+// the count cannot be read (the stream is then failed; a wrong word is told on the
+// console), or when the count lies outside 0..max (the stream stays good).
 inline bool Entete(std::istream& ent, int max, int& n)
 {
   n = -1;
-  std::string mot;
-  ent >> mot;
-  if (mot != "Tableau")
+  for (const char* attendu : {"Tableau", ":taille="})
   {
-    ent.setstate(std::ios::failbit);
-    return false;
+    std::string mot;
+    ent >> mot;
+    if (mot != attendu)
+    {
+      if (ent)
+        std::cout << "\n on attendait le mot cle " << attendu << " et on a lu " << mot;
+      ent.setstate(std::ios::failbit);
+      return false;
+    }
   }
-  ent >> mot;  // the label, not checked
   ent >> n;
   return bool(ent) && n >= 0 && n <= max;
 }

@@ -1,4 +1,5 @@
 // Noeud: text, restart and result records.
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -434,6 +435,27 @@ void Noeud::Lecture(UtilLecture* entreePrinc)
   int num = 0;
   *(entreePrinc->flot_donnee) >> num;
   coord0->Lecture(*entreePrinc);
+  // the record ends with the last coordinate; below dimension 3, the coordinates up to the
+  // third may follow (a mesh written in space), numbers only
+  std::string reste;
+  int n = coord0->Dimension();
+  while (*(entreePrinc->flot_donnee) >> reste)
+  {
+    char* fin = nullptr;
+    std::strtod(reste.c_str(), &fin);
+    if (++n > 3 || fin == reste.c_str() || *fin != '\0')
+      break;
+    reste.clear();
+  }
+  if (!reste.empty())
+  {
+    std::cout << "\n *** erreur en lecture du noeud " << num << " : il lui faut " << coord0->Dimension()
+              << " coordonnees et son enregistrement en donne davantage (\"" << reste << "\" est de trop)"
+              << "\n fichier " << entreePrinc->Nom_fichier_courant() << " ligne " << entreePrinc->Numero_ligne_courante()
+              << " : " << entreePrinc->ligne_filtree;
+    entreePrinc->MessageBuffer("** lecture des noeuds **");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
   if (num != num_noeud)
     std::cout << " ***ATTENTION dans la lecture du noeud "
               << " le numero d identification du noeud attribue par "

@@ -15,7 +15,9 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     and the rest of the record skipped);
   - LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES: an inner
     law of dimension 1 or 2 where a 3D law is needed, a negative tolerance for their local
-    Newton (before, found at the first point or taken as it stood);
+    Newton (before, found at the first point or taken as it stood), a negative count of
+    iterations or one not whole, bounds of the thickness (or width) ratio on the wrong side of 1,
+    a word after the opening or the closing keyword of the settings;
   - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0);
   - LOI_ISO_THERMO: a conductivity lambda= or a heat capacity cp= negative (before, accepted);
   - ISOELAS and ISOELAS1D: a number after E and nu (before, ignored; in 1D, E written twice
@@ -150,6 +152,12 @@ HYPO3D = "HYPO_ELAS3D\n    Kc= %s mu= %s\n    fin_loi_HYPO_ELAS3D"
 ORTHO = ("%s\n    E1= 100000 E2= 50000 E3= %s nu12= %s nu13= 0.3 nu23= 0.1 G12= 20000 G13= %s G23= 2000\n"
          "    nom_repere_associe_  repere1")
 
+def ligne_de(texte, morceau):
+    """The whole record of texte that holds the first line of morceau."""
+    debut = morceau.strip("\n").split("\n")[0]
+    return next(l for l in texte.split("\n") if debut in l)
+
+
 CP = ("LOI_CONTRAINTES_PLANES\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
       "      tolerance_residu_ 1.e-8 tolerance_residu_rel_ 0.\n    fin_parametres_reglage_Algo_Newton_\n"
       "    %s\n      200000. 0.3\n  fin_loi_contrainte_plane")
@@ -235,6 +243,32 @@ CAS = [
     (BARRE, CPD.replace("tolerance_residu_rel_ 0.", "tolerance_residu_rel_ -1.5") % "ISOELAS", "",
      ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES_DOUBLE : le coefficient tolerance_residu_rel_ -1.5 ne doit"
       " pas etre negatif"], None, "      tolerance_residu_ 1.e-6  tolerance_residu_rel_ -1.5"),
+    # a setting of the local Newton that no run can meet, a count not whole, a word after
+    # the opening or the closing keyword of the settings, on both wrappers
+    *[(gabarit, base.replace(avant, apres) % "ISOELAS", "", [message], None,
+       ligne_de(base.replace(avant, apres), apres))
+      for gabarit, base, tol in [(MEMBRANE, CP, "      tolerance_residu_ 1.e-8"), (BARRE, CPD, "      tolerance_residu_ 1.e-6")]
+      for avant, apres, message in [
+          (tol, tol.replace("tolerance_residu_ ", "nb_iteration_maxi_ -3 tolerance_residu_ "),
+           "nb_iteration_maxi_ -3 n'est pas acceptable, il faut un entier positif ou nul"),
+          (tol, tol.replace("tolerance_residu_ ", "nb_iteration_maxi_ 50.5 tolerance_residu_ "),
+           "valeur illisible : 50.5"),
+          (tol, tol.replace("tolerance_residu_ ", "maxi_hsurh0_ 0.5 tolerance_residu_ "),
+           "maxi_hsurh0_ 0.5 n'est pas acceptable, il faut valeur > 1"),
+          (tol, tol.replace("tolerance_residu_ ", "mini_hsurh0_ 2. tolerance_residu_ "),
+           "mini_hsurh0_ 2 n'est pas acceptable, il faut 0 < valeur < 1"),
+          (tol, tol.replace("tolerance_residu_ ", "mini_hsurh0_ 0. tolerance_residu_ "),
+           "mini_hsurh0_ 0 n'est pas acceptable, il faut 0 < valeur < 1"),
+          ("avec_parametres_de_reglage_\n", "avec_parametres_de_reglage_ toto\n",
+           "le mot \"toto\" est de trop apres avec_parametres_de_reglage_"),
+          ("fin_parametres_reglage_Algo_Newton_\n", "fin_parametres_reglage_Algo_Newton_ toto\n",
+           "le mot \"toto\" est de trop apres fin_parametres_reglage_Algo_Newton_"),
+      ]],
+    *[(BARRE, CPD.replace(tol, tol.replace("tolerance_residu_ ", "%s tolerance_residu_ " % r)) % "ISOELAS", "",
+       [m], None, ligne_de(CPD.replace(tol, tol.replace("tolerance_residu_ ", "%s tolerance_residu_ " % r)), r))
+      for tol in ["      tolerance_residu_ 1.e-6"]
+      for r, m in [("mini_bsurb0_ 1.5", "mini_bsurb0_ 1.5 n'est pas acceptable"),
+                   ("maxi_bsurb0_ 1.", "maxi_bsurb0_ 1 n'est pas acceptable")]],
     # a wrapper of a 3D law given a 1D or 2D law: refused once the inner law is read, at the
     # wrapper's closing record (before, the local Newton failed at the first point)
     (MEMBRANE, CP % "ISOELAS1D", "",

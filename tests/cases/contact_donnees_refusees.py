@@ -11,7 +11,10 @@ exit code 1 and a message that names what is wrong and where:
     or whose master reference is one of nodes: the reference, the file and the line of the
     zone;
   - a contact zone naming a reference that the mesh does not have: the reference, the mesh
-    searched, the file and the line of the zone, and no question about the data read.
+    searched, the file and the line of the zone, and no question about the data read;
+  - a block header followed by another word than avec_lissage_de_la_normale, and a count
+    of meshes in auto-contact that is not a whole number alone on its record, is negative
+    or exceeds the slave meshes: the word or the count, the file and the line.
 The variants are made on two blocks in penalty contact under a small pressure, which run
 to their end as they are.
 """
@@ -57,6 +60,21 @@ CAS = [
     ("references inversees", [("blocs.info", ZONE_BLOCS, "nom_mail= BAS F_HAUT nom_mail= HAUT N_BAS")],
      ["erreur la reference de zone de contact n'est pas  une reference de noeud", "Nom de la reference : F_HAUT",
       ZONE % "nom_mail= BAS F_HAUT nom_mail= HAUT N_BAS"]),
+    # the header of a block: its keyword, then at most avec_lissage_de_la_normale
+    *[("zone_contact %s" % mot, [("blocs.info", "zone_contact\n", "zone_contact %s\n" % mot)],
+       ["erreur en lecture de l'entete zone_contact : le mot %s est de trop" % mot.split()[-1],
+        "enregistrement lu dans le fichier blocs.info ligne 18 : zone_contact %s" % mot])
+      for mot in ("toto", "avec_lissage_de_la_normal", "avec_lissage_de_la_normale 1")],
+    # the count of slave meshes in auto-contact: a whole number alone on its record, no more
+    # than the slave meshes (one here)
+    ("auto_contact 1", [("blocs.info", "zone_contact\n", "auto_contact\n  1\nzone_contact\n")], None),
+    *[("auto_contact %s" % v, [("blocs.info", "zone_contact\n", "auto_contact\n  %s\nzone_contact\n" % v)],
+       ["erreur en lecture du nombre de maillages en auto-contact",
+        "enregistrement lu dans le fichier blocs.info ligne 19 : %s" % v])
+      for v in ("1 toto", "abc", "-1", "1.5")],
+    ("auto_contact 5", [("blocs.info", "zone_contact\n", "auto_contact\n  5\nzone_contact\n")],
+     ["le nombre de maillage en auto contact lu : 5, n'est pas acceptable",
+      "nombre lu dans le fichier blocs.info ligne 19 : 5"]),
     ("maitre en noeuds", [("blocs.info", ZONE_BLOCS, "nom_mail= HAUT N_BAS nom_mail= BAS N_BAS")],
      ["erreur la reference de zone de frontiere de contact n'est pas  une reference acceptable",
       "Nom de la reference : N_BAS", ZONE % "nom_mail= HAUT N_BAS nom_mail= BAS N_BAS"]),

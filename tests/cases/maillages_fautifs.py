@@ -48,8 +48,13 @@ _fin_point_info_
 
 # name, count of nodes, element section of cube.kor (after "elements"), .lis, code, patterns the output must hold
 # (the element records begin at line 14 of cube.kor); the count of nodes declared comes
-# second (8 nodes are written)
+# second (8 nodes are written), or (count, record of a node, the record written in its place)
 CAS = [
+    # a node record ends with its last coordinate (line 4 of cube.kor)
+    *[("noeud 1 suivi de %s" % mot, (8, "1 0 0 0\n", "1 0 0 0 %s\n" % mot), ELEMENT, LIS, 1,
+       [r"erreur en lecture du noeud 1 : il lui faut 3 coordonnees et son enregistrement en donne davantage"
+        r" \(\"%s\" est de trop\)" % re.escape(mot), r"fichier cube\.kor ligne 4 : 1 0 0 0 %s" % re.escape(mot)])
+      for mot in ("toto", "0.5")],
     ("noeuds en plus du nombre declare", 7, ELEMENT, LIS, 1,
      [r"maillage CUBE : 7 noeuds sont declares et l'enregistrement qui suit le dernier commence encore par un"
       r" numero : le fichier en donne davantage", r"fichier cube\.kor ligne 11 : 8 0 1 1"]),
@@ -136,7 +141,11 @@ def main():
     ech = kv.Echecs()
     for nom, nb, elements, lis, attendu, motifs in CAS:
         rep = kv.dossier("maillage_fautif")
-        kv.ecrit(os.path.join(rep, "cube.kor"), NOEUDS % nb + elements)
+        if isinstance(nb, tuple):
+            noeuds = (NOEUDS % nb[0]).replace(nb[1], nb[2], 1)
+        else:
+            noeuds = NOEUDS % nb
+        kv.ecrit(os.path.join(rep, "cube.kor"), noeuds + elements)
         kv.ecrit(os.path.join(rep, "cube.lis"), lis)
         kv.ecrit(os.path.join(rep, "cube.info"), INFO)
         try:

@@ -6,7 +6,8 @@ record without the fault runs to its end with exit code 0.
   - a word after the value of a parameter of each section of the algorithm's parameters
     (system, step control, dynamics, display, contact, energies, geometric calculations),
     a value alone or after a list closed by its end word;
-  - a word after fin_list_refs_associe_ (or after the time window of that record), after
+  - a word after the kind (enu=) of the first record of a linear condition, after
+    fin_list_refs_associe_ (or after the time window of that record), after
     stricte_egalite_, after fin_list_coefficients_ of a linear condition;
   - a linear condition whose window TEMPS_MINI= < t <= TEMPS_MAXI= holds at no time
     (TEMPS_MINI= absent stands for 0), in statics and in Newmark;
@@ -116,6 +117,8 @@ CAS = [
        avant.strip(), apres.strip(), mots)
       for calcul in ("statique", "newmark")
       for quoi, base, avant, apres, mots in [
+          ("mot apres enu=", CONDITION, "  N_5 enu= UX", "  N_5 enu= UX zzz",
+           ['le mot "zzz" est en trop apres enu= UX']),
           ("mot apres fin_list_refs_associe_", CONDITION, REFS, REFS + " zzz",
            ['le mot "zzz" est en trop apres fin_list_refs_associe_']),
           ("mot apres la fenetre", CONDITION, REFS, REFS + " TEMPS_MINI= 0. TEMPS_MAXI= 1. zzz",

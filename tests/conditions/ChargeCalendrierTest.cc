@@ -487,6 +487,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"Type1TooSmall", "TYPE1 0.", " \n erreur : type de chargement 1, le temps final lu 0 est trop petit "},
         CasLecture{"Type2T2TooSmall", "TYPE2 1. 0.", " \n erreur : type de chargement 2, le temps t2 lu 0 est trop petit "},
         CasLecture{"Type1Typo", "TYPE1 1,5x", "illisible"},
+        // each record ends with its last value
+        CasLecture{"Type1WordAfter", "TYPE1 0.5 toto", "\n erreur : type de chargement TYPE1, \"toto\" est de trop "},
+        CasLecture{"Type2WordAfter", "TYPE2 0.5 0.8 toto", "\n erreur : type de chargement TYPE2, \"toto\" est de trop "},
+        CasLecture{"Type2NumberAfter", "TYPE2 0.5 0.8 1.", "\n erreur : type de chargement TYPE2, \"1.\" est de trop "},
+        CasLecture{"Type3WordAfter", "TYPE3 toto", "\n erreur : type de chargement TYPE3, \"toto\" est de trop "},
+        // a load cut before, or as soon as, it reaches its full value
+        CasLecture{"Type2EndsBeforeRamp", "TYPE2 0.8 0.5",
+                   "\n erreur : type de chargement 2, le temps t2 0.5 n'est pas apres le temps t1 0.8 "},
+        CasLecture{"Type2EndsAtRamp", "TYPE2 0.8 0.8",
+                   "\n erreur : type de chargement 2, le temps t2 0.8 n'est pas apres le temps t1 0.8 "},
         CasLecture{"Type6Typo", "TYPE6\n 0. 0.\n 1. deux", "illisible"},
         // an unknown type is refused where it is read, a section keyword in its place too
         CasLecture{"UnknownType", "TYPE9",

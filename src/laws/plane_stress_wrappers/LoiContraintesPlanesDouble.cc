@@ -223,7 +223,10 @@ void LoiContraintesPlanesDouble::Lecture_methode(UtilLecture* entreePrinc, LesFo
       break;
     case NEWTON_LOCAL:
       if (contient("avec_parametres_de_reglage_"))
+      {
+        ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, "avec_parametres_de_reglage_", false);
         Lecture_bloc_newton(entreePrinc, lesFonctionsnD, lecteur);
+      }
       break;
     case PERTURBATION:
       if (contient("deformation_transversale"))
@@ -267,6 +270,7 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
     {
       int n = 0;
       lit(n);
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, n >= 0, mot, n, "un entier positif ou nul");
       algo_newton_equadiff.Modif_iter_max(n);
     }
     else if (mot == "nb_dichotomie_maxi_")
@@ -294,14 +298,19 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
     }
     else if (mot == "maxi_delta_var_eps_sur_iter_pour_Newton_")
       lit(maxi_delta_var_eps_sur_iter_pour_Newton);
-    else if (mot == "mini_hsurh0_")
-      lit(mini_hsurh0);
-    else if (mot == "maxi_hsurh0_")
-      lit(maxi_hsurh0);
-    else if (mot == "mini_bsurb0_")
-      lit(mini_bsurb0);
-    else if (mot == "maxi_bsurb0_")
-      lit(maxi_bsurb0);
+    // the ratios start at 1: their bounds are on either side
+    else if (mot == "mini_hsurh0_" || mot == "mini_bsurb0_")
+    {
+      double& v = mot == "mini_hsurh0_" ? mini_hsurh0 : mini_bsurb0;
+      lit(v);
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, v > 0. && v < 1., mot, v, "0 < valeur < 1");
+    }
+    else if (mot == "maxi_hsurh0_" || mot == "maxi_bsurb0_")
+    {
+      double& v = mot == "maxi_hsurh0_" ? maxi_hsurh0 : maxi_bsurb0;
+      lit(v);
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, v > 1., mot, v, "valeur > 1");
+    }
     else if (mot == "sortie_post_")
       lit(sortie_post);
     else if (mot == "calcul_en_3D_via_direction_quelconque_")
@@ -321,6 +330,8 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
   }
+  // the closing keyword ends its record
+  ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, fin, false);
 }
 
 void LoiContraintesPlanesDouble::Lecture_fonction_tolerance(UtilLecture* entreePrinc,

@@ -86,7 +86,11 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
       break;
     }
     case NEWTON_LOCAL:
-      if (Contient_cp(entreePrinc, "avec_parametres_de_reglage_")) Lecture_reglages_newton(entreePrinc, lesFonctionsnD);
+      if (Contient_cp(entreePrinc, "avec_parametres_de_reglage_"))
+      {
+        ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, "avec_parametres_de_reglage_", false);
+        Lecture_reglages_newton(entreePrinc, lesFonctionsnD);
+      }
       break;
     case PERTURBATION:
     {
@@ -218,6 +222,7 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
     {
       int n = 0;
       lit(n);
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, n >= 0, mot, n, "un entier positif ou nul");
       algo_newton_equadiff.Modif_iter_max(n);
     }
     else if (mot == "nb_dichotomie_maxi_")
@@ -274,9 +279,17 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
       algo_newton_equadiff.Modif_coef_mini_delta_x(v);
     }
     else if (mot == "mini_hsurh0_")
+    {
+      // the ratio starts at 1: its bounds are on either side
       lit(mini_hsurh0);
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, mini_hsurh0 > 0. && mini_hsurh0 < 1., mot, mini_hsurh0,
+                                       "0 < valeur < 1");
+    }
     else if (mot == "maxi_hsurh0_")
+    {
       lit(maxi_hsurh0);
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, maxi_hsurh0 > 1., mot, maxi_hsurh0, "valeur > 1");
+    }
     else if (mot == "sortie_post_")
       lit(sortie_post);
     else if (mot == "permet_affichage_")
@@ -298,6 +311,8 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
   }
+  // the closing keyword ends its record
+  ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, fin, false);
 }
 
 // ------------------------------------------------------------------ template

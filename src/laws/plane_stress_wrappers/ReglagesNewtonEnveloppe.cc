@@ -1,6 +1,8 @@
 #include "laws/plane_stress_wrappers/ReglagesNewtonEnveloppe.h"
 
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "frame/MotCle.h"
 
@@ -23,5 +25,38 @@ void ReglagesNewtonEnveloppe::Verifie_mot_cle_global(UtilLecture* entreePrinc, M
     entreePrinc->MessageBuffer(
         "** erreur5 des parametres de reglage de la loi de comportement de contraintes planes**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+}
+
+void ReglagesNewtonEnveloppe::Verifie(UtilLecture* entreePrinc, bool ok, const std::string& mot, double v,
+                                      const char* attendu)
+{
+  if (ok)
+    return;
+  std::cout << "\n erreur en lecture des parametres de reglage de l'algorithme de Newton : " << mot << " " << v
+            << " n'est pas acceptable, il faut " << attendu;
+  entreePrinc->MessageBuffer("** parametres de reglage de la loi de comportement de contraintes planes **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
+void ReglagesNewtonEnveloppe::Verifie_fin(UtilLecture* entreePrinc, const char* mot, bool seul)
+{
+  std::istringstream flot(entreePrinc->ligne_filtree);
+  std::string lu;
+  bool vu = false;
+  while (flot >> lu)
+  {
+    if (!vu && lu == mot)
+    {
+      vu = true;
+      continue;
+    }
+    if (vu || seul)
+    {
+      std::cout << "\n erreur en lecture des parametres de reglage de l'algorithme de Newton : le mot \"" << lu
+                << "\" est de trop " << (vu ? "apres " : "avec ") << mot;
+      entreePrinc->MessageBuffer("** parametres de reglage de la loi de comportement de contraintes planes **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
   }
 }

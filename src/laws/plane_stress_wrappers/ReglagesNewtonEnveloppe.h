@@ -3,6 +3,10 @@
 
 // The errors shared by the wrappers' readers of the local Newton's settings.
 
+#include <iostream>
+#include <sstream>
+#include <string>
+
 #include "frame/UtilLecture.h"
 
 class MotCle;
@@ -15,14 +19,25 @@ class ReglagesNewtonEnveloppe
   // Stops with a message when the current record holds a global keyword (the end of the
   // settings is missing).
   static void Verifie_mot_cle_global(UtilLecture* entreePrinc, MotCle& motCle);
-  // Reads v from the current record; Erreur_lecture when it fails.
+  // Reads v from the current record, the whole word; Erreur_lecture when it fails.
   template <class T>
   static void Lit(UtilLecture* entreePrinc, T& v)
   {
-    *entreePrinc->flot_donnee >> v;
-    if (entreePrinc->flot_donnee->fail())
+    std::string mot;
+    *entreePrinc->flot_donnee >> mot;
+    std::istringstream flot(mot);
+    if (!entreePrinc->flot_donnee->fail())
+      flot >> v;
+    if (entreePrinc->flot_donnee->fail() || flot.fail() || !(flot >> std::ws).eof())
+    {
+      std::cout << "\n erreur en lecture d'un parametre de reglage, valeur illisible : " << mot;
       Erreur_lecture(entreePrinc);
+    }
   }
+  // Stops, naming mot, its value and what it must be, when ok is false.
+  static void Verifie(UtilLecture* entreePrinc, bool ok, const std::string& mot, double v, const char* attendu);
+  // Stops when the current record holds a word after mot, or, when seul, a word before it.
+  static void Verifie_fin(UtilLecture* entreePrinc, const char* mot, bool seul);
 };
 
 #endif

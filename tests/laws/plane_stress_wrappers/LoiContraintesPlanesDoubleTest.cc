@@ -486,7 +486,7 @@ TEST(LoiContraintesPlanesDouble, CopieAvecFonctions)
 TEST(LoiContraintesPlanesDouble, EchecDuNewtonEchecDeLaLoi)
 {
   const kvtest::Espace3 espace;
-  auto loi = LoiCP2(" mini_bsurb0_ 1.01", hooke_3D);
+  auto loi = LoiCP2(" mini_bsurb0_ 0.999", hooke_3D);
   for (int entree = 0; entree < 3; ++entree)
   {
     BarreCP2 p(Direction(), Etiree(1.01));

@@ -260,7 +260,7 @@ TEST(CalculsCP, CondensationDUnTangentAdoucissant)
 TEST(CalculsCP, NewtonImpossibleEchecDeLaLoi)
 {
   TempsCP temps(1.);
-  DonneesCP d(BlocNewton(interne_isoelas, " mini_hsurh0_ 2.\n"));
+  DonneesCP d(BlocNewton(interne_isoelas, " mini_hsurh0_ 0.9999\n"));
   auto loi = d.Loi();
   for (int entree = 0; entree < 3; ++entree)
   {
