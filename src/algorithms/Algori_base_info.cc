@@ -175,16 +175,27 @@ class EtiquettesRelues
   // it names, when there is one, the first word that is not the one written at its place.
   void Partie(const std::function<void()>& lecture, const std::function<void(std::ostream&)>& ecrit, int incre)
   {
+    Partie_si(lecture, ecrit, incre, [] { return true; });
+  }
+  // The same when comparer, asked once the part is read, answers true; else the part read
+  // is left out of the comparisons.
+  void Partie_si(const std::function<void()>& lecture, const std::function<void(std::ostream&)>& ecrit, int incre,
+                 const std::function<bool()>& comparer)
+  {
     try
     {
       lecture();
     }
     catch (ErrSortie&)
     {
-      Nomme_premier_ecart(ecrit);
+      if (comparer())
+        Nomme_premier_ecart(ecrit);
       throw;
     }
-    Compare(ecrit, incre);
+    if (comparer())
+      Compare(ecrit, incre);
+    else
+      Debut();
   }
   // The part read since Debut, and its writing.
   void Compare(const std::function<void(std::ostream&)>& ecrit, int incre)
@@ -442,21 +453,17 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
     }
     EtiquettesRelues relues(*ent, entreePrinc->Nom_BI());
     relues.Debut();
-    if (record_de_ce_type)
-      // writing the algorithm's block notes the step of the command file: kept as it was
-      relues.Partie([&] { Lecture_base_info(*ent, cas); },
-                    [this, cas](std::ostream& s)
-                    {
-                      const double pas = pas_donne;
-                      Ecriture_base_info(s, cas);
-                      pas_donne = pas;
-                    },
-                    incre);
-    else
-    {
-      Lecture_base_info(*ent, cas);
-      relues.Debut();  // the block of another calculation: its labels are not this one's
-    }
+    // writing the algorithm's block notes the step of the command file: kept as it was; the
+    // block of another calculation (known once read) is not compared: its labels are not
+    // this one's
+    relues.Partie_si([&] { Lecture_base_info(*ent, cas); },
+                     [this, cas](std::ostream& s)
+                     {
+                       const double pas = pas_donne;
+                       Ecriture_base_info(s, cas);
+                       pas_donne = pas;
+                     },
+                     incre, [this] { return record_de_ce_type; });
     if (cas == 2)
     {
       // these blocks check their own keywords; what they hold depends on the state of the run
