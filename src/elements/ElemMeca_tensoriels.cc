@@ -294,7 +294,8 @@ List_io<TypeQuelconque> ElemMeca::Les_type_evolues_internes(bool absolue) const
         li.push_back(TypeQuelconque(e, EPS11, g));
   }
   {
-    UHH sig(NevezTenseurHH(n));
+    // in the plane of dimension 2 the stress is 3 x 3: its 33 is the stress across the plane
+    UHH sig(NevezTenseurHH(absolue && n_e == 2 ? 3 : n));
     li.push_back(TypeQuelconque(CONTRAINTE_COURANTE, SIG11, Grandeur_TenseurHH(*sig)));
   }
   {
@@ -548,6 +549,8 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
         pt.SigHH_const().BaseAbsolue(*tmp, *giB_tdt);
         ResultatsPtiMeca::Ajoute_hors_plan(*tmp, *giB_tdt, Sig33_pti(iteg));
         sig->Affectation_trans_dimension(*tmp, true);
+        // a plane point of dimension 2: the stress across its plane lies along z
+        if (n_e == 2 && sig->Dimension() == 3) sig->Coor(3, 3) = Sig33_pti(iteg);
       }
     }
     else

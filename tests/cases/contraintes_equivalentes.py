@@ -10,7 +10,10 @@ keeps the plane s33 = nu (s1 + s2) (Hooke, and Prandtl-Reuss or Maxwell in their
 range), an axisymmetric or 3D one its own three. The nodes of `_cab.ison` hold the same
 state, the stress across the plane included, and the error of each element against that nodal
 field is nil. Every derived stress of the Gmsh and GiD views, scalar and typed, at the points
-and at the nodes, is that of the components the same file prints.
+and at the nodes, is that of the components the same file prints; so are those of the typed
+stress tensor CONTRAINTE_COURANTE of the same file (its Mises by the reader's own formula, its
+eigenvalues), whose 33 slot in dimension 2 is the stress across the plane (plane strain) or
+the hoop stress (axisymmetry), 0 in plane stress.
 """
 import math
 import os
@@ -28,7 +31,7 @@ MU = E / (2 * (1 + NU))
 
 COMPOSANTES = {2: ["SIG11", "SIG22", "SIG12"], 3: ["SIG11", "SIG22", "SIG33", "SIG12", "SIG23", "SIG13"]}
 DERIVEES = ["contrainte_mises", "contrainte_tresca", "Sigma_principaleI", "Sigma_principaleII", "Sigma_principaleIII"]
-EVOLUEES = ["SIGMA_PRINCIPALES", "CONTRAINTE_MISES", "CONTRAINTE_TRESCA"]
+EVOLUEES = ["SIGMA_PRINCIPALES", "CONTRAINTE_MISES", "CONTRAINTE_TRESCA", "CONTRAINTE_COURANTE"]
 
 
 def cvisu(dim):
@@ -139,6 +142,41 @@ elements
 """
 
 
+def maillage_points(elements):
+    """A mesh of the elements [(kind, [node coordinates])], the nodes numbered as they first
+    come; a reference N_k per node k (and N_X0, the nodes at x = 0). Returns the mesh and
+    the coordinates of its nodes."""
+    pts = []
+    for _, l in elements:
+        pts += [p for p in l if p not in pts]
+    t = "nom_maillage M\nnoeuds\n  %d NOEUDS\n" % len(pts)
+    t += "".join("  %d %s\n" % (k + 1, " ".join("%.15g" % x for x in p)) for k, p in enumerate(pts))
+    t += "elements\n  %d ELEMENTS\n" % len(elements)
+    t += "".join("  %d %s %s\n" % (k + 1, genre, " ".join(str(pts.index(p) + 1) for p in l))
+                 for k, (genre, l) in enumerate(elements))
+    t += " N_X0 %s\n" % " ".join(str(k + 1) for k, p in enumerate(pts) if p[0] == 0.)
+    t += "".join(" N_%d %d\n" % (k + 1, k + 1) for k in range(len(pts)))
+    return t, pts
+
+
+def blocages_affines(pts, ex, ey, gxy):
+    """Each node moved by u = (ex x + gxy y, ey y): a uniform strain with shear."""
+    return "".join("  N_%d 'UX= %.15g' 'UY= %.15g'\n" % (k + 1, ex * p[0] + gxy * p[1], ey * p[1])
+                   for k, p in enumerate(pts))
+
+
+# the unit square in one 8-node quadrangle and in two 6-node triangles; the ring r in [1, 2],
+# z in [0, 1] in one 8-node axisymmetric quadrangle
+CARRE_Q8, PTS_Q8 = maillage_points([("QUADRANGLE QUADRATIQUE", [
+    (0., 0.), (1., 0.), (1., 1.), (0., 1.), (.5, 0.), (1., .5), (.5, 1.), (0., .5)])])
+CARRE_T6, PTS_T6 = maillage_points([
+    ("TRIANGLE QUADRACOMPL", [(0., 0.), (1., 0.), (1., 1.), (.5, 0.), (1., .5), (.5, .5)]),
+    ("TRIANGLE QUADRACOMPL", [(0., 0.), (1., 1.), (0., 1.), (.5, .5), (.5, 1.), (0., .5)])])
+ANNEAU_Q8, PTS_ANNEAU_Q8 = maillage_points([("QUAD_AXI QUADRATIQUE", [
+    (1., 0., 0.), (2., 0., 0.), (2., 1., 0.), (1., 1., 0.), (1.5, 0., 0.), (2., .5, 0.), (1.5, 1., 0.),
+    (1., .5, 0.)])])
+
+
 def plaque_sfe():
     """A unit plate of 2 x 2 cells cut into SFE3 triangles (with their patches), z = 0."""
     coords, triangles, _ = kv.plaque(1., 1., 2, 2, triangles=True)
@@ -179,6 +217,21 @@ def deformations_planes(ex, ey):
     return [s1, s2], NU * (s1 + s2)
 
 
+def principales_plan(s11, s22, s12):
+    c, r = (s11 + s22) / 2, math.hypot((s11 - s22) / 2, s12)
+    return [c + r, c - r]
+
+
+def deformations_planes_cis(ex, ey, gxy):
+    s11, s22 = LAMBDA * (ex + ey) + 2 * MU * ex, LAMBDA * (ex + ey) + 2 * MU * ey
+    return principales_plan(s11, s22, MU * gxy), NU * (s11 + s22)
+
+
+def contraintes_planes_cis(ex, ey, gxy, nu):
+    e = E / (1 - nu * nu)
+    return principales_plan(e * (ex + nu * ey), e * (ey + nu * ex), E / (2 * (1 + nu)) * gxy), 0.
+
+
 # (row, dimension, mesh, law block, element data, blocages, closed form, its s33 source)
 #   s33: "plan" = nu (s1 + s2) of the principal values read, "zero" = 0, None: 3 values
 LIGNES = [
@@ -217,6 +270,17 @@ LIGNES = [
      "epaisseurs\n  E_TOUT 0.1\n", MEMB_BIAX, contraintes_planes(D, D, NU), "zero"),
     ("axisymetrique ISOELAS", 3, ANNEAU, "ISOELAS\n    %g %g" % (E, NU), "",
      "  N_X0 'UX= %g'\n  N_X1 'UX= %g'\n  N_Y0 UY\n  N_TOUT UY\n" % (D, 2 * D), None, None),
+    ("deformations planes ISOELAS2D_D, quadrangle quadratique, cisaillement", 2, CARRE_Q8,
+     "ISOELAS2D_D\n    %g %g" % (E, NU), "epaisseurs\n  E_TOUT 1.\n", blocages_affines(PTS_Q8, 2 * D, -D, D),
+     deformations_planes_cis(2 * D, -D, D), "plan"),
+    ("deformations planes ISOELAS2D_D, triangles quadratiques, cisaillement", 2, CARRE_T6,
+     "ISOELAS2D_D\n    %g %g" % (E, NU), "epaisseurs\n  E_TOUT 1.\n", blocages_affines(PTS_T6, D, D / 2, -D),
+     deformations_planes_cis(D, D / 2, -D), "plan"),
+    ("contraintes planes ISOELAS2D_C, quadrangle quadratique, cisaillement", 2, CARRE_Q8,
+     "ISOELAS2D_C\n    %g %g" % (E, NU), "epaisseurs\n  E_TOUT 1.\n", blocages_affines(PTS_Q8, 2 * D, -D, D),
+     contraintes_planes_cis(2 * D, -D, D, NU), "zero"),
+    ("axisymetrique ISOELAS, QUAD_AXI QUADRATIQUE", 3, ANNEAU_Q8, "ISOELAS\n    %g %g" % (E, NU), "",
+     blocages_affines(PTS_ANNEAU_Q8, D, 0., 0.), None, None),
     ("barre ISOELAS1D en compression", 3, BARRE, "ISOELAS1D\n    %g %g" % (E, NU),
      "sections\n  E_TOUT 1.\nvariation_section\n  E_TOUT 0\n",
      "  N_X0 UX UY UZ\n  N_X1 'UX= %g' UY UZ\n" % (-D), ([-E * D], 0.), "barre"),
@@ -341,6 +405,26 @@ def a_la_main(comp, s33_plan):
     return p, mises, tresca
 
 
+def tenseur_ecrit(v):
+    """The 3 x 3 tensor of a typed tensor as a file writes it: Gmsh's 9 components row by
+    row, GiD's Matrix A11 A22 A33 A12 A23 A13 or PlainDeformationMatrix A11 A22 A12 A33."""
+    if len(v) == 9:
+        return [v[0:3], v[3:6], v[6:9]]
+    if len(v) == 6:
+        a11, a22, a33, a12, a23, a13 = v
+    elif len(v) == 4:
+        (a11, a22, a12, a33), a23, a13 = v, 0., 0.
+    else:
+        raise ValueError("tenseur de %d composantes" % len(v))
+    return [[a11, a12, a13], [a12, a22, a23], [a13, a23, a33]]
+
+
+def mises_tenseur(a):
+    """Von Mises of a symmetric 3 x 3 tensor from its components."""
+    d = (a[0][0] - a[1][1]) ** 2 + (a[1][1] - a[2][2]) ** 2 + (a[2][2] - a[0][0]) ** 2
+    return math.sqrt(d / 2 + 3 * (a[0][1] ** 2 + a[1][2] ** 2 + a[0][2] ** 2))
+
+
 def verifie_fichiers(ech, nom, rep, dim, s33_plan, tol):
     """Each derived stress of each file (Gmsh and GiD at the points, GiD at the nodes) against
     the hand value from the components that the same file prints, to tol of the largest
@@ -386,6 +470,32 @@ def verifie_fichiers(ech, nom, rep, dim, s33_plan, tol):
                 if s33_plan is not None and len(v) == 3:
                     ech.verifie(abs(v[2] - s33_plan(c)) <= tol * echelle,
                                 "%s: %s: %s, la troisieme n'est pas s33 = %.12g" % (nom, fichier, v, s33_plan(c)))
+            # the typed stress tensor is the whole state: the reader's von Mises of its
+            # components and its eigenvalues are the file's; in dimension 2 its 33 is the
+            # third principal stress, the one across the plane. The components are printed to
+            # 12 digits: their rounding, amplified at most three times, stays below 1e-10 of
+            # the largest stress.
+            try:
+                a = tenseur_ecrit(val["CONTRAINTE_COURANTE"][k])
+            except ValueError as e:
+                ech.verifie(False, "%s: %s: CONTRAINTE_COURANTE %s" % (nom, fichier, e))
+                continue
+            p_t = valeurs_propres(a)
+            echelle = max(abs(x) for x in p_t)
+            m_t = mises_tenseur(a)
+            for q in ("contrainte_mises", "CONTRAINTE_MISES"):
+                ech.verifie(abs(m_t - val[q][k][0]) <= 1e-9 * echelle,
+                            "%s: %s: %s = %.12g, celle de CONTRAINTE_COURANTE %s: %.12g"
+                            % (nom, fichier, q, val[q][k][0], a, m_t))
+            princ = val["SIGMA_PRINCIPALES"][k]
+            ech.verifie(len(princ) == 3 and all(abs(x - y) <= 1e-9 * echelle
+                                                for x, y in zip(sorted(princ, reverse=True), p_t)),
+                        "%s: %s: SIGMA_PRINCIPALES %s, valeurs propres de CONTRAINTE_COURANTE %s"
+                        % (nom, fichier, princ, p_t))
+            if dim == 2 and len(princ) == 3:
+                ech.verifie(abs(a[2][2] - princ[2]) <= 1e-9 * echelle,
+                            "%s: %s: CONTRAINTE_COURANTE 33 = %.12g, contrainte hors plan %.12g"
+                            % (nom, fichier, a[2][2], princ[2]))
 
 
 def main():

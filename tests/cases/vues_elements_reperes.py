@@ -91,7 +91,8 @@ def vue_gid(chemin, nom):
     while lignes[j].strip().startswith(("ResultDescription", "ComponentNames")):
         if lignes[j].strip().startswith("ResultDescription"):
             noms.append(lignes[j].split('"')[1])
-            largeurs.append(3 if "Vector" in lignes[j] else (6 if "Matrix" in lignes[j] else 1))
+            largeurs.append(3 if "Vector" in lignes[j] else 4 if "PlainDeformationMatrix" in lignes[j]
+                            else 6 if "Matrix" in lignes[j] else 1)
         j += 1
     k = noms.index(nom)
     debut, largeur, total = sum(largeurs[:k]), largeurs[k], sum(largeurs)

@@ -1,4 +1,5 @@
 // Iso-value order of the GiD output: descriptions and values of typed quantities.
+#include <algorithm>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -18,16 +19,18 @@ namespace
 {
 bool EstScalaireGid(EnumTypeGrandeur t) { return t == SCALAIRE || t == SCALAIRE_ENTIER || t == SCALAIRE_DOUBLE; }
 
-// Dimension of a simple value: 1 for a scalar, that of its tensor or point, 0 otherwise.
+// Dimension of a simple value: 1 for a scalar, that of its tensor or point, 0 otherwise. A
+// 3 x 3 tensor of a plane of dimension 2 is written as a plane one, its 33 in the A33 slot.
 int DimensionGid(const TypeQuelconque::Grandeur& g, int n)
 {
   const EnumTypeGrandeur t = g.Type_grandeurAssocie();
   if (EstScalaireGid(t))
     return 1;
+  const int plan = ParaGlob::Dimension() == 2 ? 2 : 3;
   if (t == TENSEURHH)
-    if (const TenseurHH* h = isogmsh::TenseurHHDe(g, n)) return std::abs(h->Dimension());
+    if (const TenseurHH* h = isogmsh::TenseurHHDe(g, n)) return std::min(std::abs(h->Dimension()), plan);
   if (t == TENSEURBB)
-    if (const TenseurBB* b = isogmsh::TenseurBBDe(g, n)) return std::abs(b->Dimension());
+    if (const TenseurBB* b = isogmsh::TenseurBBDe(g, n)) return std::min(std::abs(b->Dimension()), plan);
   if (t == COORDONNEE)
     if (const Coordonnee* c = isogmsh::CoordonneeDe(g, n)) return std::abs(c->Dimension());
   return 0;
@@ -46,7 +49,10 @@ void EcritTenseurGid(std::ostream& sort, const T& t, int dim)
       c(1, 1);
       c(2, 2);
       c(1, 2);
-      sort << " 0. ";
+      if (std::abs(t.Dimension()) == 3)
+        c(3, 3);
+      else
+        sort << " 0. ";
       break;
     case 3:
       c(1, 1);
@@ -185,7 +191,7 @@ void Isovaleurs_Gid::SortieGrandeursQuelconque(std::ostream& sort, const TypeQue
       {
         for (int k = 1; k <= taille; ++k)
           if (const TenseurHH* h = isogmsh::TenseurHHDe(*g, k))
-            EcritTenseurGid(sort, *h, std::abs(h->Dimension()));
+            EcritTenseurGid(sort, *h, DimensionGid(*g, k));
       }
       else if (t == COORDONNEE)
       {
