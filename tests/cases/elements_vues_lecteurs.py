@@ -8,7 +8,9 @@ draws the mesh, the displacements and quantities of the points in both formats, 
   element at their places: a node out of Gmsh's order makes it vary or change sign); every
   view file opens with no error, and its last step has a value at every node;
 - GiD: each sub-mesh names a GiD element type of the kind's family with the kind's count of
-  nodes, and each element line lists that many nodes and the mesh number; the sets of points
+  nodes, and each element line lists that many nodes and the mesh number; read in GiD's
+  order, each middle node sits at the middle of its edge and each centre node (the complete
+  quadrangles and hexahedra) at the centre of its face or of the volume; the sets of points
   give the kind's count of integration points.
 
 The plane beam PS1, whose points are not drawn, is in vues_elements_reperes.
@@ -310,6 +312,14 @@ GID_MILIEUX = {
 GID_MILIEUX[("Quadrilateral", 9)] = GID_MILIEUX[("Quadrilateral", 8)]
 GID_MILIEUX[("Hexahedra", 27)] = GID_MILIEUX[("Hexahedra", 20)]
 
+# and the nodes at the centres of faces and volume of its complete kinds (the corners that
+# they are the mean of, the node), from 1: the quadrangle's centre; the hexahedron's faces
+# 1-2-3-4, 1-2-6-5, 2-3-7-6, 3-4-8-7, 1-4-8-5, 5-6-7-8, then its centre
+GID_CENTRES = {
+    ("Quadrilateral", 9): [((1, 2, 3, 4), 9)],
+    ("Hexahedra", 27): [(f, 21 + k) for k, f in enumerate(H_FACES)] + [(tuple(range(1, 9)), 27)],
+}
+
 
 def dessin_gid(geom, nbne):
     """(GiD type, nodes per element) the manual gives for a kind: its own, but for the wedges,
@@ -347,6 +357,13 @@ def verifie_gid(ech, nom, rep, geom, nbne_dessin, nb_pti, nb_elements):
                 if max(abs((x[n[a - 1]][c] + x[n[b - 1]][c]) / 2 - x[n[m - 1]][c]) for c in range(3)) > 1e-12]
         ech.verifie(not faux, "%s: GiD element %s, noeuds milieux hors du milieu de leur arete (extremites, milieu): %s"
                     % (nom, l[0], faux))
+        # the centres of a wedge drawn as a hexahedron are the nodes it has on those faces
+        if geom.startswith("P"):
+            continue
+        faux = [(c, m) for c, m in GID_CENTRES.get((famille, nbne_dessin), [])
+                if max(abs(sum(x[n[a - 1]][k] for a in c) / len(c) - x[n[m - 1]][k]) for k in range(3)) > 1e-12]
+        ech.verifie(not faux, "%s: GiD element %s, noeuds centres hors du centre de leur face ou du volume "
+                    "(sommets, centre): %s" % (nom, l[0], faux))
     with open(os.path.join(rep, "m_Gid.res")) as f:
         res = f.read()
     points = re.findall(r'GaussPoints\s+"[^"]*"\s+Elemtype\s+(\S+)[^\n]*\n(?:[^\n]*\n)*?\s*Number Of Gauss Points:\s*(\d+)',
