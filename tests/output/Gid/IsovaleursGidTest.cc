@@ -140,6 +140,64 @@ TEST(IsovaleursGidQuelconque, ChaqueGenreDecritEtEcritAvecLeMemeNombreDeValeurs)
   ExpectAttendu("grandeurs_typees.txt", tout);
 }
 
+TEST(IsovaleursGidQuelconque, TenseurTroisDeDimensionDeuxEcritEnPlanAvecSon33)
+{
+  // the stress of a plane point of dimension 2 is 3 x 3: GiD's plane tensor, its 33 in A33;
+  // a 2 x 2 tensor has 0 there
+  Tenseur3HH t3;
+  const double v[3][3] = {{1. / 3., 0.25, 0.}, {0.25, -2., 0.}, {0., 0., 0.7}};
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) t3.Coor(i, j) = v[i - 1][j - 1];
+  const Tenseur2HH t2(1. / 3., -2., 0.25);
+  const std::vector<double> plan3 = {v[0][0], v[1][1], v[0][1], v[2][2]};
+  const std::vector<double> plan2 = {v[0][0], v[1][1], v[0][1], 0.};
+  struct Cas
+  {
+    const char* nom;
+    TypeQuelconque q;
+    std::vector<double> valeurs;  // in the order A11 A22 A12 A33, each tensor after the other
+  };
+  std::vector<double> deux = plan3;
+  deux.insert(deux.end(), plan3.begin(), plan3.end());
+  ParaGlob para(2);
+  const Cas cas[] = {
+      {"tenseurHH_3D", TypeQuelconque(CONTRAINTE_COURANTE, SIG11, Grandeur_TenseurHH(t3)), plan3},
+      {"tableau_de_2_tenseursHH_3D", TypeQuelconque(CONTRAINTE_COURANTE, SIG11, Tab_Grandeur_TenseurHH(t3, 2)), deux},
+      {"tenseurHH_2D", TypeQuelconque(CONTRAINTE_COURANTE, SIG11, Grandeur_TenseurHH(t2)), plan2},
+  };
+  for (const Cas& k : cas)
+  {
+    std::string texte;
+    const std::string console = kvtest::CaptureCout([&] { texte = Ecritures(k.q); });
+    EXPECT_EQ(console, "") << k.nom;
+    std::istringstream lu(texte);
+    std::string ligne;
+    bool valeurs = false;
+    std::vector<double> lus;
+    while (std::getline(lu, ligne))
+    {
+      if (ligne == "-- valeurs --")
+      {
+        valeurs = true;
+        continue;
+      }
+      std::istringstream m(ligne);
+      std::string mot, nom, genre;
+      if (!valeurs)
+      {
+        if (m >> mot >> nom >> genre && mot == "ResultDescription")
+          EXPECT_EQ(genre, "PlainDeformationMatrix") << k.nom << " " << ligne;
+      }
+      else
+        for (double x; m >> x;) lus.push_back(x);
+    }
+    // the writer prints 12 significant digits: values of order 1 to 1e-12
+    ASSERT_EQ(lus.size(), k.valeurs.size()) << k.nom << texte;
+    for (std::size_t i = 0; i < lus.size(); ++i)
+      EXPECT_NEAR(lus[i], k.valeurs[i], 1e-9) << k.nom << " composante " << i << texte;
+  }
+}
+
 TEST(IsovaleursGidQuelconque, DimensionImpossibleDecriteParSesScalaires)
 {
   // a dimension outside 1..3: no line left with an open quote, one "Scalar" per number
