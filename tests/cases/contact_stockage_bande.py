@@ -8,11 +8,12 @@ calculation, whatever the numbering of the nodes:
     non-symmetric LAPACK band the run ends like the control that searches contacts
     at every increment (non_dyna_contact): exit 0, the same slave forces, whose sum is the
     pressure on the punch's top, widened by the lateral expansion (10.0002). So do both
-    calculations with 2 iterations allowed (echec_*, their forces held to each other's):
-    the first try, whose elements moved to other faces, fails; the tries after it start
-    from the contact elements of t, at their points of t (the first check of such a try
-    assembles the contact forces of the state of t, some 1e-3 of the reaction, not those of
-    the failed try's points, 1 of it);
+    and Newmark (quasi-static: steps of 1 s, some 1e6 periods of the parts) with 2
+    iterations allowed (echec_*, their forces held to those of non_dynamique, whose cut
+    steps they take): the first try, whose elements moved to other faces, fails; the tries
+    after it start from the contact elements of t, at their points of t (the first check
+    of such a try assembles the contact forces of the state of t, some 1e-3 of the
+    reaction, not those of the failed try's points, 1 of it);
   - two blocks under a large pressure in penalty contact: the cut steps that follow the
     crushing of the elements never assemble a contact element outside the band, and the
     run converges or ends with 'calcul non abouti';
@@ -64,9 +65,11 @@ def sommet(exe, ech):
     rep = copie("sommet")
     modifie(rep, "p", "lapack", [("para_contact\n", LAPACK)])
     # 2 iterations: the first try fails, the cut steps converge
-    echecs = ("echec_non_dynamique", "echec_non_dyna_contact")
-    for racine, source in zip(echecs, ("p", "avec_recherche")):
+    echecs = ("echec_non_dynamique", "echec_non_dyna_contact", "echec_newmark")
+    for racine, source in zip(echecs[:2], ("p", "avec_recherche")):
         modifie(rep, source, racine, [("ITERATIONS 30", "ITERATIONS 2")])
+    modifie(rep, "p", "echec_newmark", [("ITERATIONS 30", "ITERATIONS 2"),
+                                        ("non_dynamique\n", "dynamique_implicite\n")])
     resultats = {}
     for racine in ("avec_recherche", "p", "lapack") + echecs:
         code, sortie = kv.lance(exe, rep, racine)
@@ -83,7 +86,7 @@ def sommet(exe, ech):
     # the runs in one step against the control; those of the cut steps against each other
     # (the same tries), the control ending a path of one step
     temoins = {"p": "avec_recherche", "lapack": "avec_recherche", "echec_non_dynamique": None,
-               "echec_non_dyna_contact": "echec_non_dynamique"}
+               "echec_non_dyna_contact": "echec_non_dynamique", "echec_newmark": "echec_non_dynamique"}
     for racine in ("p", "lapack") + echecs:
         forces = resultats.get(racine)
         temoin = resultats.get(temoins[racine]) if temoins[racine] else forces
