@@ -359,9 +359,11 @@ int ElContact::Actualisation(bool converge)
     B = elfront->Eleme();
     mitoyens = elfront->TabMitoyen();
   };
-  // M met along V from the node's position at t+dt: the node then moves along V only, so
+  // M met along V from the node's position at t+dt: the node then moves along that V only
+  // (V_M, the V of the intersection that gave M, V changing with the boundaries tried), so
   // the following never undoes its move across the normal.
   bool le_long_de_V = false;
+  Coordonnee V_M;
   // A temporary element on an ordinary neighbour: its intersection, accepted when on it;
   // its boundary, placed at that point, is the one the element then takes.
   std::unique_ptr<Front> voisin;
@@ -372,6 +374,7 @@ int ElContact::Actualisation(bool converge)
     {
       M = P;
       le_long_de_V = true;
+      V_M = V;
       voisin = std::make_unique<Front>(*T.Elfront());
       return true;
     }
@@ -429,6 +432,7 @@ int ElContact::Actualisation(bool converge)
           {
             M = P;
             le_long_de_V = true;
+            V_M = V;
             voisin = std::make_unique<Front>(*T.Elfront());
             passe_sur(*voisin, i, true);
             r = 2;
@@ -527,6 +531,7 @@ int ElContact::Actualisation(bool converge)
     {
       r = -1;
       le_long_de_V = true;
+      V_M = V;
       if (B->InSurf(prec) || nb_change_frontiere > std::abs(kmax))
         r = kmax > 0 ? 1 : 0;
       else if (mitoyens != nullptr)
@@ -606,6 +611,7 @@ int ElContact::Actualisation(bool converge)
               {
                 M = P;
                 le_long_de_V = true;
+                V_M = V;
                 voisin = std::make_unique<Front>(*T.Elfront());
                 pris = Fj;
               }
@@ -646,6 +652,7 @@ int ElContact::Actualisation(bool converge)
           {
             M = P;
             le_long_de_V = true;
+            V_M = V;
             voisin = std::make_unique<Front>(*T.Elfront());
             passe_sur(*voisin, i, true);
             r = 2;
@@ -675,9 +682,9 @@ int ElContact::Actualisation(bool converge)
       const Coordonnee ancienne = X;
       // the foot of M on the path: M lies on it up to the accuracy of the point on the face
       Coordonnee cible = M;
-      const double v2 = V * V;
-      if (le_long_de_V && v2 > 0.)
-        cible = ancienne + (((M - ancienne) * V) / v2) * V;
+      const double v2 = le_long_de_V ? V_M * V_M : 0.;
+      if (v2 > 0.)
+        cible = ancienne + (((M - ancienne) * V_M) / v2) * V_M;
       for (int k = dim; k >= 1; k--)
       {
         const Enum_ddl e = static_cast<Enum_ddl>(X1 + k - 1);

@@ -21,7 +21,7 @@ non_dynamique) and a node past the edge of its face by at most the accuracy of a
 face (1e-4 of the face's size). So are the punches of 3 x 3 cells on the base's 2 x 2 (10-node
 tetrahedra, hexahedra), whose nodes on the base's outer edges stand on the edges of its faces
 (the vertices of a 10-node tetrahedron's punch, which carry no share of the pressure, need
-not be in the .cont there)."""
+not be in the .cont there, and the rows may differ by the force they carry when they are)."""
 import os
 import re
 
@@ -332,7 +332,7 @@ def main():
            (("P6", "H8", "3D"), statiques), (("P15", "H8", "3D"), statiques),
            # a punch of 3 x 3 cells on the base's 2 x 2: its nodes at the base's outer edges
            # stand on the edges of the faces there
-           (("T10", "T10", "3D", 3), ("non_dynamique",), (1, 3)), (("T10", "H8", "3D", 3), statiques),
+           (("T10", "T10", "3D", 3), statiques, (1, 3)), (("T10", "H8", "3D", 3), statiques),
            (("TR3", "Q4", "2D"), statiques), (("TR6", "Q8", "2D"), statiques), (("TR6", "TR6", "2D"), statiques),
            (("TR3", "Q4", "axi"), statiques), (("TR6", "Q8", "axi"), statiques),
            (("TR6", "TR6", "axi"), statiques + ("dynamique_implicite",))]
@@ -345,6 +345,8 @@ def main():
         dim = 3 if paire[2] == "3D" else 2
         conforme = not (dim == 3 and paire[1] == "H8") and n_esclave == N
         F_ref = None
+        # the force the reference row's optional vertices (below) carry
+        libre_ref = 0.0
         if conforme:
             rep = kv.dossier("un_" + nom_paire)
             commande(paire, rep, None, "non_dynamique")
@@ -367,10 +369,17 @@ def main():
                 if not ech.verifie(F is not None, "%s: pas de force dans le .reac" % ligne):
                     continue
                 F = abs(F[dim - 1])
+                es, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
+                dans_cont = {n for m, n, f in es if m == 1}
+                # the vertices of a 6-node triangle carry no share of a uniform pressure:
+                # off the base's nodes they need not press, and the force they carry when
+                # they do is the most the rows may differ by on their account
+                sommets = {el[k] for el in haut.elements for k in range(4)} if paire[1] == "T10" else set()
+                libre = sum(abs(f[dim - 1]) for m, n, f in es if m == 1 and n in sommets) if not conforme else 0.0
                 if F_ref is None:
                     # a hexahedron's bottom on two triangles: the one body is no reference
                     # (the shared nodes tie what contact leaves free); the first row is
-                    F_ref = F
+                    F_ref, libre_ref = F, libre
                 pos = positions(os.path.join(rep, "p.ddl"))
                 enfonce = penetration_maxi(pos, esclaves, fb["haut"], dim) / PRESSE
                 if t == 2:
@@ -383,17 +392,12 @@ def main():
                     borne = 1e-4 * (2 ** 0.5 / N) / PRESSE
                 ech.verifie(enfonce <= borne, "%s: un noeud esclave a %.3g de la presse dans le maitre (borne %.3g)"
                             % (ligne, enfonce, borne))
-                tol = 2 * enfonce + 1e-6 if t == 2 else 1e-6
+                tol = (2 * enfonce if t == 2 else 0.0) + 1e-6 + (libre + libre_ref) / F_ref
                 ecart = abs(F - F_ref) / F_ref
                 ech.verifie(ecart <= tol, "%s: force %.9g pour %.9g (ecart %.3g, tolerance %.3g)"
                             % (ligne, F, F_ref, ecart, tol))
-                es, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
-                dans_cont = {n for m, n, f in es if m == 1}
                 # on the axis a quadratic node's share of the pressure, the integral of its
                 # shape function times r, is nought: it does not press
-                # the vertices of a 6-node triangle carry no share of a uniform pressure:
-                # off the base's nodes they need not press
-                sommets = {el[k] for el in haut.elements for k in range(4)} if paire[1] == "T10" else set()
                 pressent = [n for n in esclaves
                             if not (paire[2] == "axi" and paire[1] in ("Q8", "TR6") and haut.coords[n - 1][0] == 0.)
                             and not (not conforme and n in sommets)]

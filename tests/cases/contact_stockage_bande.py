@@ -7,7 +7,13 @@ calculation, whatever the numbering of the nodes:
     couplings the band was sized for. In the program's symmetric band and in the
     non-symmetric LAPACK band the run ends like the control that searches contacts
     at every increment (non_dyna_contact): exit 0, the same slave forces, whose sum is the
-    pressure on the punch's top, widened by the lateral expansion (10.0002);
+    pressure on the punch's top, widened by the lateral expansion (10.0002). So do both
+    and Newmark (quasi-static: steps of 1 s, some 1e6 periods of the parts) with 2
+    iterations allowed (echec_*, their forces held to those of non_dynamique, whose cut
+    steps they take): the first try, whose elements moved to other faces, fails; the tries
+    after it start from the contact elements of t, at their points of t (the first check
+    of such a try assembles the contact forces of the state of t, some 1e-3 of the
+    reaction, not those of the failed try's points, 1 of it);
   - two blocks under a large pressure in penalty contact: the cut steps that follow the
     crushing of the elements never assemble a contact element outside the band, and the
     run converges or ends with 'calcul non abouti';
@@ -19,6 +25,7 @@ calculation, whatever the numbering of the nodes:
 No run stops on an index error of a band matrix.
 """
 import os
+import re
 import shutil
 
 import contact_commun as cc
@@ -57,16 +64,32 @@ def forces_esclaves(rep, racine):
 def sommet(exe, ech):
     rep = copie("sommet")
     modifie(rep, "p", "lapack", [("para_contact\n", LAPACK)])
+    # 2 iterations: the first try fails, the cut steps converge
+    echecs = ("echec_non_dynamique", "echec_non_dyna_contact", "echec_newmark")
+    for racine, source in zip(echecs[:2], ("p", "avec_recherche")):
+        modifie(rep, source, racine, [("ITERATIONS 30", "ITERATIONS 2")])
+    modifie(rep, "p", "echec_newmark", [("ITERATIONS 30", "ITERATIONS 2"),
+                                        ("non_dynamique\n", "dynamique_implicite\n")])
     resultats = {}
-    for racine in ("avec_recherche", "p", "lapack"):
+    for racine in ("avec_recherche", "p", "lapack") + echecs:
         code, sortie = kv.lance(exe, rep, racine)
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (racine, sortie))
         ech.verifie(BANDE_HORS_BORNE not in sortie, "%s: erreur d'indice de bande\n%s" % (racine, kv.fin_de_sortie(sortie)))
+        if racine in echecs:
+            premieres = premieres_normes(sortie)
+            print("%-24s normes des premieres iterations des essais: %s" % (racine, premieres))
+            ech.verifie(len(premieres) > 1, "%s: le premier essai n'echoue pas" % racine)
+            # the state of t balances the load but for the contact forces' change, some 1e-3
+            ech.verifie(all(v < 0.1 for v in premieres[1:]), "%s: un essai repart de loin: %s" % (racine, premieres))
         if ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (racine, code, kv.fin_de_sortie(sortie))):
             resultats[racine] = forces_esclaves(rep, racine)
-    temoin = resultats.get("avec_recherche")
-    for racine in ("p", "lapack"):
+    # the runs in one step against the control; those of the cut steps against each other
+    # (the same tries), the control ending a path of one step
+    temoins = {"p": "avec_recherche", "lapack": "avec_recherche", "echec_non_dynamique": None,
+               "echec_non_dyna_contact": "echec_non_dynamique", "echec_newmark": "echec_non_dynamique"}
+    for racine in ("p", "lapack") + echecs:
         forces = resultats.get(racine)
+        temoin = resultats.get(temoins[racine]) if temoins[racine] else forces
         if forces is None or temoin is None:
             continue
         somme = sum(f[2] for _, f in forces)
@@ -77,6 +100,19 @@ def sommet(exe, ech):
         for (n, f), (_, g) in zip(forces, temoin):
             ech.verifie(all(abs(a - b) <= 1e-6 * (1. + abs(b)) for a, b in zip(f, g)),
                         "%s: noeud %d, force %s au lieu de %s" % (racine, n, f, g))
+
+
+def premieres_normes(sortie):
+    """The norm of the first iteration of each try, in order."""
+    normes, attendue = [], False
+    for ligne in sortie.splitlines():
+        if "INCREMENT DE CHARGE" in ligne:
+            attendue = True
+        m = re.search(r"Norme Residu/Reaction --> (\S+)", ligne)
+        if m and attendue:
+            normes.append(float(m.group(1)))
+            attendue = False
+    return normes
 
 
 def blocs_pression(exe, ech):

@@ -218,6 +218,101 @@ TEST(MaillageNormales, TetraedreRegulierTourneEtEtireGardeSesCoins)
   ExpectProche(Normale(m.Noeud_mail(4), N_FRONT_t), n0[3], "stretched, node 4");
 }
 
+// .kor text of a regular tetrahedron of unit edges, its base in z = 0.
+std::string Kor_tetraedre_regulier()
+{
+  const double h = std::sqrt(2. / 3.), r = 1. / std::sqrt(3.);
+  const double x[4][3] = {{r, 0., 0.}, {-r / 2., 0.5, 0.}, {-r / 2., -0.5, 0.}, {0., 0., h}};
+  std::ostringstream kor;
+  kor.precision(17);
+  kor << "nom_maillage tetra\nnoeuds\n4 NOEUDS\n";
+  for (int i = 0; i < 4; ++i) kor << i + 1 << " " << x[i][0] << " " << x[i][1] << " " << x[i][2] << "\n";
+  kor << "elements\n1 ELEMENTS\n1 TETRAEDRE LINEAIRE 1 2 3 4\n";
+  return kor.str();
+}
+
+// A body read from its .kor with its boundary and its normals of t0, as a calculation and
+// a restart make them; Place puts it turned by a about the axis of Tourne at t and t+dt.
+struct CorpsTourne
+{
+  MaillageLu l;
+  Maillage& m;
+  explicit CorpsTourne(const std::string& kor) : l(kor), m(*l.mail)
+  {
+    kvtest::CaptureCout([&] { m.CreeElemFront(); });
+    kvtest::CaptureCout([&] { m.InitNormaleAuxNoeuds(); });
+  }
+  void Place(double a)
+  {
+    for (int i = 1; i <= m.Nombre_noeud(); ++i)
+    {
+      Noeud& noe = m.Noeud_mail(i);
+      const Coordonnee x = Tourne(noe.Coord0(), a);
+      noe.Insert_coord1(x);
+      noe.Travail_tdt();
+      noe.Change_coord2(x);
+    }
+  }
+  // the update of a pass at a, and every node's normal the one of t0 turned by a
+  void Verifie_mise_a_jour(double a, const std::string& quoi)
+  {
+    Place(a);
+    const std::string sortie = kvtest::CaptureCout([&] { m.MiseAjourNormaleAuxNoeuds_de_tdt_vers_T(); });
+    EXPECT_EQ(sortie.find("attention"), std::string::npos) << quoi << "\n" << sortie;
+    for (int i = 1; i <= m.Nombre_noeud(); ++i)
+    {
+      const Noeud& noe = m.Noeud_mail(i);
+      ExpectProche(Normale(noe, N_FRONT_t), Tourne(Normale(noe, N_FRONT_t0), a),
+                   quoi + ", turn " + std::to_string(a) + ", node " + std::to_string(i));
+    }
+  }
+};
+
+TEST(MaillageNormales, PremiereMiseAJourApresUnTourEtApresUneReprise)
+{
+  // A face's sign in the mean is that of its normal of t0 against the mean of t0, whatever
+  // the turn at which the first update (of the run, or after a restart, whose boundaries
+  // are made anew) meets it: a face turned past 90 degrees points against the mean of t0,
+  // and its current normal would give it the wrong sign. Rows: the updates of a first run,
+  // then (when it has some) those after a restart at its last turn (the restart's first
+  // pass updates at that turn). Turns a about (1, 1, 1): a face normal of the cube makes
+  // with its normal of t0 an angle whose cosine is (1 + 2 cos a) / 3, obtuse from 120
+  // degrees (2.09 rad) to 240.
+  struct Ligne
+  {
+    const char* quoi;
+    std::vector<double> avant, apres;
+  };
+  const std::vector<Ligne> lignes = {
+      {"first update at 143 degrees", {}, {2.5}},
+      {"first update near a half turn", {}, {3.0}},
+      {"first update turned the other way, at -126 degrees", {}, {-2.2}},
+      {"a small turn, then one step to 143 degrees", {}, {0.3, 2.5}},
+      {"restart at 133 degrees", {0.5, 1.2, 2.32}, {2.32, 3.5}},
+      {"restart written at 69 degrees, then one step to 160", {0.5, 1.2}, {1.2, 2.8}},
+      {"restart past a half turn", {1.5, 3.3}, {3.3, 4.5}},
+  };
+  // the prototype of the tetrahedron's kind, built in 3D as the mesh is
+  std::unique_ptr<Element> proto_tetra;
+  {
+    ParaGlob dimension3(3);
+    proto_tetra.reset(Element::Choix_element(0, 0, TETRAEDRE, LINEAIRE, MECA_SOLIDE_DEFORMABLE, ""));
+  }
+  const std::vector<std::pair<const char*, std::string> > corps = {{"cube", Kor_cube_hexa(Cube::n)},
+                                                                   {"tetrahedron", Kor_tetraedre_regulier()}};
+  for (const auto& c : corps)
+    for (const Ligne& l : lignes)
+    {
+      const std::string quoi = std::string(c.first) + ", " + l.quoi;
+      {
+        CorpsTourne premier(c.second);
+        for (double a : l.avant) premier.Verifie_mise_a_jour(a, quoi + " (before the restart)");
+      }
+      CorpsTourne suite(c.second);
+      for (double a : l.apres) suite.Verifie_mise_a_jour(a, quoi);
+    }
+}
+
 TEST(MaillageNormales, MiseAjourDUnPasSansAllocation)
 {
   // run at every step of an explicit calculation: once warm, the update allocates nothing

@@ -982,9 +982,13 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   {
     // a re-analysis starts from the converged state, which its first check would find
     // balanced without its new elements when these bring their nodes onto the faces (the
-    // penalty's forces are there from the start): those nodes go onto their faces first
+    // penalty's forces are there from the start): those nodes go onto their faces first.
+    // A try after a failed one follows its elements of t before its first check, not from
+    // the points where the failed try left them (an element made before the first step has
+    // no point of t to go back to)
     const bool sur_les_faces = contact_type == 1 || contact_type == 3 || contact_type == 4;
-    const bool suivi = i > 0 || (reanalyse && sur_les_faces);
+    const bool apres_echec = suivi_echecs.Nb_echecs_consecutifs() > 0;
+    const bool suivi = i > 0 || (reanalyse && sur_les_faces) || apres_echec;
     if (suivi && lesContacts->Actualisation(1))
     {
       bool vrai = true;

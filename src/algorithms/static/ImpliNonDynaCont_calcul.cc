@@ -250,8 +250,10 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       }
       // a re-analysis starts from the converged state: its new elements bring their nodes
       // onto the faces before the first check, which would otherwise find that state
-      // balanced without them and release them on the rounding of their reactions
-      if (avec_contact && (compteur != 0 || !nouvel_increment) && !Iteration_gardee([&] {
+      // balanced without them and release them on the rounding of their reactions. A try
+      // after a failed one starts from the state of t too: its elements follow it before
+      // the first check, not from the points where the failed try left them
+      if (avec_contact && (compteur != 0 || !nouvel_increment || increment_en_echec) && !Iteration_gardee([&] {
             lesContacts->Actualisation(1);
             // the slave nodes that the first correction, carrying the prescribed
             // displacements, brought into the master get their elements now
