@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "FichierCourbes.h"
 #include "Memb2DSuiteEssai.h"
+#include "RemonteeEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/membrane/QuadranglesMemb.h"
 #include "elements/membrane/TrianglesMemb.h"
@@ -39,34 +39,6 @@ inline Coordonnee Place_reference(double a, double b, bool distordu, int dim)
   const double y = 0.1 * a + 0.5 * b + c * 0.1 * a * b;
   if (dim == 2) return Coordonnee(x, y);
   return Coordonnee(x, y, dim == 3 && !ParaGlob::AxiSymetrie() ? 0.2 * x - 0.3 * y : 0.);
-}
-
-// Solution of K x = b by Gauss elimination with partial pivoting (K small and dense).
-inline std::vector<double> Resout_dense(const Mat_pleine& K, const Vecteur& b)
-{
-  const int n = K.Nb_ligne();
-  std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
-  for (int i = 0; i < n; i++) {
-    for (int j = 0; j < n; j++) a[i][j] = K(i + 1, j + 1);
-    a[i][n] = b(i + 1);
-  }
-  for (int c = 0; c < n; c++) {
-    int piv = c;
-    for (int i = c + 1; i < n; i++)
-      if (std::fabs(a[i][c]) > std::fabs(a[piv][c])) piv = i;
-    std::swap(a[c], a[piv]);
-    for (int i = c + 1; i < n; i++) {
-      const double f = a[i][c] / a[c][c];
-      for (int j = c; j <= n; j++) a[i][j] -= f * a[c][j];
-    }
-  }
-  std::vector<double> x(n);
-  for (int i = n - 1; i >= 0; i--) {
-    double s = a[i][n];
-    for (int j = i + 1; j < n; j++) s -= a[i][j] * x[j];
-    x[i] = s / a[i][i];
-  }
-  return x;
 }
 
 // Largest departure, relative to the largest component, of the nodal stresses from the
@@ -97,32 +69,7 @@ inline double Ecart_remontee_uniforme(const GenreRemontee& g, int num, bool dist
   e.el->Complete(m, nullptr);
   e.el->DefLoi(axi ? static_cast<LoiAbstraiteGeneral*>(&e.loi3) : &e.loi2);
 
-  const int nbi = e.el->Nombres()->nbi;
-  std::ostringstream ligne;
-  ligne << std::setprecision(17);
-  for (int p = 1; p <= nbi; p++)
-    for (double s : sig) ligne << s << " ";
-  FichierCourbes f(ligne.str() + "\n");
-  e.el->LectureContraintes(f.lecteur.get());
-  Tableau<Vecteur> aux_points;
-  e.el->ContraintesAbsolues(aux_points);
-  const Vecteur point = aux_points(1);
-  double echelle = 0.;
-  for (int k = 1; k <= point.Taille(); k++) echelle = std::max(echelle, std::fabs(point(k)));
-  EXPECT_GT(echelle, 0.) << g.nom;
-  for (int p = 2; p <= aux_points.Taille(); p++)
-    for (int k = 1; k <= point.Taille(); k++)
-      EXPECT_NEAR(aux_points(p)(k), point(k), 1e-14 * echelle) << g.nom << " point " << p;
-
-  const Element::Er_ResRaid r = e.el->ContrainteAuNoeud_ResRaid();
-  EXPECT_EQ(r.resErr->Taille(), point.Taille()) << g.nom;
-  double ecart = 0.;
-  for (int k = 1; k <= r.resErr->Taille() && k <= point.Taille(); k++) {
-    const std::vector<double> s = Resout_dense(*r.raidErr, *(*r.resErr)(k));
-    EXPECT_EQ(static_cast<int>(s.size()), static_cast<int>(X.size())) << g.nom;
-    for (double v : s) ecart = std::max(ecart, std::fabs(v - point(k)) / echelle);
-  }
-  return ecart;
+  return remonteeessai::Ecart_remontee(*e.el, e.el->Nombres()->nbi, static_cast<int>(X.size()), sig, g.nom);
 }
 
 // The plane and membrane kinds.
