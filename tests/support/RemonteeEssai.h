@@ -50,10 +50,16 @@ inline std::vector<double> Resout_dense(const Mat_pleine& K, const Vecteur& b)
 
 // Largest departure, relative to the largest component, of the nodal stresses from the
 // stress of the points (each component of the absolute frame, as the points give it back)
-// for the element el of nbi points and nbne nodes; sig: the values of one point's record.
-// Fails the test when the points do not all hold that stress.
+// for the element el of nbi points (0: as many as it gives stresses of) and nbne nodes;
+// sig: the values of one point's record. Fails the test when the points do not all hold
+// that stress.
 inline double Ecart_remontee(ElemMeca& el, int nbi, int nbne, const std::vector<double>& sig, const std::string& nom)
 {
+  if (nbi <= 0) {
+    Tableau<Vecteur> t;
+    el.ContraintesAbsolues(t);
+    nbi = t.Taille();
+  }
   std::ostringstream ligne;
   ligne << std::setprecision(17);
   for (int p = 1; p <= nbi; p++)
