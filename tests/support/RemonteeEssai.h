@@ -17,6 +17,7 @@
 #include "Resolin/Mat_pleine.h"
 #include "elements/ElemMeca.h"
 #include "geometry/Vecteur.h"
+#include "reference_elements/ElemGeomC0.h"
 
 namespace remonteeessai {
 
@@ -75,6 +76,18 @@ inline double Ecart_remontee(ElemMeca& el, int nbi, int nbne, const std::vector<
   for (int p = 2; p <= aux_points.Taille(); p++)
     for (int k = 1; k <= point.Taille(); k++)
       EXPECT_NEAR(aux_points(p)(k), point(k), 1e-14 * echelle) << nom << " point " << p;
+
+  // the views carry the points to the nodes by the reference element's extrapolation: a
+  // uniform state stays uniform when each node's coefficients sum to 1
+  const ElemGeomC0::ConteneurExtrapolation& ex = el.ElementGeometrique_const().ExtrapolationNoeud(1);
+  for (int n = 1; n <= ex.indir.Taille(); n++) {
+    double somme = 0., grandeur = 0.;
+    for (int j = 1; j <= ex.indir(n).Taille(); j++) {
+      somme += ex.tab(n)(ex.indir(n)(j));
+      grandeur += std::fabs(ex.tab(n)(ex.indir(n)(j)));
+    }
+    EXPECT_NEAR(somme, 1., 1e-14 * std::max(1., grandeur) * nbi) << nom << " extrapolation au noeud " << n;
+  }
 
   const Element::Er_ResRaid r = el.ContrainteAuNoeud_ResRaid();
   EXPECT_EQ(r.resErr->Taille(), point.Taille()) << nom;
