@@ -138,7 +138,23 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
       std::string nom;
       flot >> nom;
       lesCourbes1D.Verif_nom_ou_type(nom, entreePrinc, titre_type);
-      if (lesCourbes1D.Existe(nom))
+      const bool nommee = lesCourbes1D.Existe(nom);
+      // an inline curve whose data start on the next record leaves the rest of this one
+      // unread: its first word, the record's place
+      const int ligne_type = entreePrinc.Numero_ligne_courante();
+      const std::string fichier_type = entreePrinc.Nom_fichier_courant();
+      std::string suite;
+      if (!nommee)
+      {
+        const std::streampos pos = flot.tellg();
+        if (pos != std::streampos(-1))
+        {
+          flot >> suite;
+          flot.clear();
+          flot.seekg(pos);
+        }
+      }
+      if (nommee)
         courbeCharge = lesCourbes1D.Trouve(nom);
       else
       {
@@ -157,8 +173,20 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
         entreePrinc.MessageBuffer("** erreur en lecture du type de chargement **");
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
-      // past the type record, or past the last record of an inline curve
-      entreePrinc.NouvelleDonnee();
+      // the record ends with the curve's name, or with the last value of an inline curve
+      // read on it; past the type record, or past the last record of an inline curve
+      if (nommee || (entreePrinc.Numero_ligne_courante() == ligne_type &&
+                     entreePrinc.Nom_fichier_courant() == fichier_type))
+        fin_enreg();
+      else if (!suite.empty())
+      {
+        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << suite << "\" est de trop "
+                  << "\n fichier " << fichier_type << ", ligne " << ligne_type << " ";
+        entreePrinc.MessageBuffer(titre_type);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+      else
+        entreePrinc.NouvelleDonnee();
     }
     else if (nomtypeCharge == "TYPE6" || nomtypeCharge == "TYPE7")
     {

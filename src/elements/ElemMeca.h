@@ -644,9 +644,10 @@ class ElemMeca : public Element
   // for the kind, which then declares the metric quantities it needs.
   void ContraintesEnAbsolues(bool premier, Tableau<TenseurHH*>& tabSig, Tableau<Vecteur>& tabVec);
   // Stress recovery at the nodes, on the configuration and stresses at t: rhs(k) := the
-  // integral of N times stress component k (OrdreContrainte order, absolute frame) over the
-  // element's rule (shape, weights), matrix := the integral of N N^T over the error rule
-  // (shapeEr, weightsEr). rhs holds 1, 3 or 6 vectors of nbNoeud entries. In dimension 2,
+  // integral of N times stress component k (OrdreContrainte order, absolute frame),
+  // matrix := the integral of N N^T over the error rule (shapeEr, weightsEr). The element's
+  // rule (shape, weights) integrates the departure of the point stresses from their mean,
+  // the error rule the mean: a uniform state is its own projection. rhs holds 1, 3 or 6 vectors of nbNoeud entries. In dimension 2,
   // when the law holds a stress across the plane at one of the points at least: returns the
   // integral of N times that stress (a work vector valid until the next call); otherwise
   // nullptr.

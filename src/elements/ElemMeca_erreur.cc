@@ -106,6 +106,17 @@ Vecteur* ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& sha
     if (rhs33.Taille() != nbNoeud) rhs33.Change_taille(nbNoeud);
     rhs33.Zero();
   }
+  // the integral of each shape function by the element's rule (masse_pti) and by the
+  // projection's (masse_err), the measure by the element's rule and the integral of each
+  // component (moyenne, then moyenne33 across the plane), kept from call to call
+  static Vecteur masse_pti, masse_err, moyenne;
+  if (masse_pti.Taille() != nbNoeud) masse_pti.Change_taille(nbNoeud);
+  if (masse_err.Taille() != nbNoeud) masse_err.Change_taille(nbNoeud);
+  if (moyenne.Taille() != nbcomp) moyenne.Change_taille(nbcomp);
+  masse_pti.Zero();
+  masse_err.Zero();
+  moyenne.Zero();
+  double mesure = 0., moyenne33 = 0.;
 
   deformation->PremierPtInteg();
   for (int p = 1; deformation->DernierPtInteg(); ++p)
@@ -126,12 +137,16 @@ Vecteur* ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& sha
       const double s = (sigHH(i, j) + s33 * normale[i - 1] * normale[j - 1]) * poids;
       Vecteur& r = *rhs(k);
       for (int n = 1; n <= nbNoeud; ++n) r(n) += phi(n) * s;
+      moyenne(k) += s;
     }
     if (plan && a33)
     {
       avec33 = true;
       for (int n = 1; n <= nbNoeud; ++n) rhs33(n) += phi(n) * s33 * poids;
+      moyenne33 += s33 * poids;
     }
+    mesure += poids;
+    for (int n = 1; n <= nbNoeud; ++n) masse_pti(n) += phi(n) * poids;
     deformation->NevezPtInteg();
   }
 
@@ -145,9 +160,28 @@ Vecteur* ElemMeca::SigmaAuNoeud_ResRaid(int nbNoeud, const Tableau<Vecteur>& sha
     for (int n = 1; n <= nbNoeud; ++n)
     {
       const double a = phi(n) * poids;
+      masse_err(n) += a;
       for (int m = 1; m <= nbNoeud; ++m) matrix(n, m) += a * phi(m);
     }
     deformation_erreur->NevezPtInteg();
+  }
+  // The two rules need not give each shape function the same integral (one point on a
+  // ring, whose weight grows with the radius; a distorted quadrangle): the mean of the
+  // point stresses is integrated by the matrix's rule, only their departure from it by the
+  // element's points. A uniform state then has itself as nodal values.
+  if (mesure > 0.)
+  {
+    for (int k = 1; k <= nbcomp; ++k)
+    {
+      const double m = moyenne(k) / mesure;
+      Vecteur& r = *rhs(k);
+      for (int n = 1; n <= nbNoeud; ++n) r(n) += (masse_err(n) - masse_pti(n)) * m;
+    }
+    if (avec33)
+    {
+      const double m = moyenne33 / mesure;
+      for (int n = 1; n <= nbNoeud; ++n) rhs33(n) += (masse_err(n) - masse_pti(n)) * m;
+    }
   }
   return avec33 ? &rhs33 : nullptr;
 }

@@ -207,6 +207,8 @@ class LesMaillages
   void TdtversT();
   // Roll-back: nodes, then elements, then integrals and statistics.
   void TversTdt();
+  // The attached quantities of every node take back their values of the last commit.
+  void Retour_quelconques_valides();
   // Every node (of mesh i) gives up its values at t+dt; every node prepares them.
   void Travail_t();
   void Travail_t(int i);

@@ -91,6 +91,11 @@ void LesMaillages::TversTdt()
   Publie_groupes(false);
 }
 
+void LesMaillages::Retour_quelconques_valides()
+{
+  PourChaqueNoeud(tabMaillage, nbMaillageTotal, [](Noeud& n) { n.Retour_quelconques_valides(); });
+}
+
 void LesMaillages::Travail_t()
 {
   PourChaqueNoeud(tabMaillage, nbMaillageTotal, [](Noeud& n) { n.Travail_t(); });

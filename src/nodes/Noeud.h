@@ -168,8 +168,12 @@ class Noeud
   const Tableau<short>& Tab_var_actives() const { return tab_var_actives; }
   const Tableau<short>& Tab_actif() const { return tab_actif; }
 
-  // Commit of an increment: t = t+dt for the DOFs in service, base at t = base at t+dt.
+  // Commit of an increment: t = t+dt for the DOFs in service, base at t = base at t+dt;
+  // the attached quantities as they are are kept as those of the committed state.
   void TdtversT();
+  // The attached quantities take back the values kept at the last commit (those of the same
+  // name and kind; the others, and all of them before any commit, are left as they are).
+  void Retour_quelconques_valides();
   // Roll-back: t+dt = t for the DOFs in service, base at t+dt = base at t.
   void TversTdt();
   // Zeroes the active DOFs (coordinates: see the .cc).
@@ -327,6 +331,7 @@ class Noeud
   PtrCopie<BaseB> base_locale_t;                    // owned, may be null
   PtrCopie<BaseB> base_locale;                      // owned, may be null
   Tableau<TypeQuelconque> tab_type_quel;            // attached quantities
+  Tableau<TypeQuelconque> tab_type_quel_valide;     // their values at the last commit
   Tableau<int> update_type_quel;                    // update counter per quantity
   int nb_type_quel_update;                          // number of non-zero counters
   Tableau<Ddl_etendu> tab_ddletendu;                // extended DOFs

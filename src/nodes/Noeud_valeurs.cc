@@ -160,6 +160,40 @@ void Noeud::TdtversT()
     tab_ddl(i).Valeur() = tab_tdt(i);
   }
   if (base_locale != nullptr) base_locale_t.Affecte(*base_locale);
+  // the kept copy is overwritten in place while names and kinds stay
+  const int n = tab_type_quel.Taille();
+  if (tab_type_quel_valide.Taille() != n) tab_type_quel_valide.Change_taille(n);
+  for (int i = 1; i <= n; ++i)
+  {
+    const TypeQuelconque& q = tab_type_quel(i);
+    TypeQuelconque& v = tab_type_quel_valide(i);
+    if (q.Const_Grandeur_pointee() == nullptr) continue;
+    if (v.Const_Grandeur_pointee() == nullptr || !(v.EnuTypeQuelconque() == q.EnuTypeQuelconque()) ||
+        v.Const_Grandeur_pointee()->Type_enumGrandeurParticuliere() !=
+            q.Const_Grandeur_pointee()->Type_enumGrandeurParticuliere())
+    {
+      TypeQuelconque copie(q);
+      v.Echange(copie);
+    }
+    else
+      v = q;
+  }
+}
+
+void Noeud::Retour_quelconques_valides()
+{
+  for (int i = 1; i <= tab_type_quel_valide.Taille(); ++i)
+  {
+    const TypeQuelconque& v = tab_type_quel_valide(i);
+    if (v.Const_Grandeur_pointee() == nullptr) continue;
+    const int k = Existe(v.EnuTypeQuelconque());
+    if (k == 0) continue;
+    TypeQuelconque& q = tab_type_quel(k);
+    if (q.Const_Grandeur_pointee() != nullptr &&
+        q.Const_Grandeur_pointee()->Type_enumGrandeurParticuliere() ==
+            v.Const_Grandeur_pointee()->Type_enumGrandeurParticuliere())
+      q = v;
+  }
 }
 
 void Noeud::TversTdt()

@@ -84,11 +84,13 @@ void Projet::SortieDesResultats()
     return;
   }
   // the meshes of a calculation stopped short hold the state of its last converged
-  // increment: the reactions and the contact forces written are those of that state too
+  // increment: the reactions, the contact forces and the quantities kept at the nodes
+  // written are those of that state too
   const bool non_abouti = algori != nullptr && algori->Calcul_non_abouti();
   if (non_abouti)
   {
     algori->Points_pour_sortie_apres_arret(lesMaillages);
+    lesMaillages->Retour_quelconques_valides();
     lesCondLim->Retour_reactions_validees();
     if (lesContacts != nullptr)
       lesContacts->Retour_reactions_validees();

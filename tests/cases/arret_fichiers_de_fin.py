@@ -9,7 +9,8 @@ the cuts). Each run must exit 1 saying "non abouti"; its .res, .ddl, .reac (and 
 contact) begin with the heading of the state held, and write no _dpl.points; and each of
 these files holds what the same file gives when the calculation is asked to end at the
 time reached (TEMPSFIN), which ends normally: the reactions and torsors, the contact
-forces, the positions and the stresses of the points.
+forces, the positions, the vectors kept at the nodes (N_FRONT_t, XI_ITER_0, FORCE_GENE_INT_t,
+FORCE_GENE_EXT_t, ...) and the stresses of the points.
 
 Rows: non_dynamique, non_dyna_contact, Newmark, an explicit scheme (central differences),
 dynamic relaxation (without contact only) and a combined calculation of two static ones,
@@ -83,8 +84,23 @@ def nombres(chemin, filtre=None):
 
 
 def ddl(l):
-    # the positions and the unknowns with their reactions; not the working vectors
+    # the positions and the unknowns with their reactions
     return l.startswith("Coord") or re.match(r"^(R_)?[XV]\d =", l) is not None
+
+
+VECTEUR = re.compile(r"^(\S+)\s+Coordonnee\s+dim=\s*\d+\s+(.*)$")
+
+
+def vecteurs(chemin):
+    """The vectors kept at the nodes of a .ddl (N_FRONT_t, XI_ITER_0, FORCE_GENE_INT_t ...):
+    by name, the values of each node in the file's order."""
+    res = {}
+    with open(chemin) as f:
+        for l in f:
+            mo = VECTEUR.match(l.strip())
+            if mo:
+                res.setdefault(mo.group(1), []).append([float(x) for x in NOMBRE.findall(mo.group(2))])
+    return res
 
 
 def compare(ech, nom, quoi, arrete, ref, echelle_rel):
@@ -141,6 +157,13 @@ def main():
                     nombres(os.path.join(ref, "p.reac")), 1e-9)
             compare(ech, nom, ".ddl", nombres(os.path.join(rep, "p.ddl"), ddl),
                     nombres(os.path.join(ref, "p.ddl"), ddl), 1e-12)
+            # the vectors kept at the nodes are those the run ending there writes: each to
+            # the rounding of its own largest value
+            v_arrete, v_ref = vecteurs(os.path.join(rep, "p.ddl")), vecteurs(os.path.join(ref, "p.ddl"))
+            ech.verifie(sorted(v_arrete) == sorted(v_ref) and len(v_ref) > 0, "%s: vecteurs de .ddl %s, %s dans la "
+                        "reference" % (nom, sorted(v_arrete), sorted(v_ref)))
+            for q in sorted(set(v_arrete) & set(v_ref)):
+                compare(ech, nom, ".ddl %s" % q, v_arrete[q], v_ref[q], 1e-12)
             compare(ech, nom, "contraintes de .res",
                     [l for t in kv.lit_res_cauchy(os.path.join(rep, "p.res")) for l in t],
                     [l for t in kv.lit_res_cauchy(os.path.join(ref, "p.res")) for l in t], 1e-9)

@@ -577,26 +577,24 @@ def main():
         verifie_fichiers(ech, nom, rep, dim, s33_plan, tol)
         # the nodes hold the whole state: in plane strain the stress across the plane too
         # (column Sig33 in dimension 2); their principal values, Mises and Tresca are those
-        # of the components they print, and those of the point but on the axisymmetric ring,
-        # where the one-point rule weighs the projection by the radius. The file prints 6
+        # of the components they print, and those of the point. The file prints 6
         # digits: the tolerance is 1e-5 of the largest stress.
         noeuds = ison(os.path.join(rep, "c1_cab.ison"))
         ech.verifie(len(noeuds) > 0, "%s: _cab.ison vide" % nom)
         # a uniform state: the points of _cab.isoe and of the Gmsh views and the nodes hold
         # one tensor (6 digits printed: 1e-5 of the largest stress)
-        if "QUAD_AXI" not in maillage:
-            points = isoe(os.path.join(rep, "c1_cab.isoe"))
-            gmsh = [{q.replace("SIG", "Sig"): v[0] for q, v in zip(COMPOSANTES[dim], vals)}
-                    for vals in zip(*[[v for _, v in sorted(vues.vue_gmsh_vecteur(
-                        os.path.join(rep, "c_Gmsh", "c_%s_pti_Gmsh.pos" % q), q).items())]
-                        for q in COMPOSANTES[dim]])]
-            ech.verifie(len(points) > 0 and len(gmsh) > 0, "%s: %d points dans _cab.isoe, %d dans Gmsh"
-                        % (nom, len(points), len(gmsh)))
-            echelle = max(abs(x) for x in etat3)
-            for lieu, comp in [("_cab.isoe", c) for c in points] + [("Gmsh", c) for c in gmsh]:
-                for cn, _, _, _ in noeuds:
-                    ecarts = {k: (v, cn[k]) for k, v in comp.items() if k in cn and abs(v - cn[k]) > 1e-5 * echelle}
-                    ech.verifie(not ecarts, "%s: %s et _cab.ison different: %s" % (nom, lieu, ecarts))
+        points = isoe(os.path.join(rep, "c1_cab.isoe"))
+        gmsh = [{q.replace("SIG", "Sig"): v[0] for q, v in zip(COMPOSANTES[dim], vals)}
+                for vals in zip(*[[v for _, v in sorted(vues.vue_gmsh_vecteur(
+                    os.path.join(rep, "c_Gmsh", "c_%s_pti_Gmsh.pos" % q), q).items())]
+                    for q in COMPOSANTES[dim]])]
+        ech.verifie(len(points) > 0 and len(gmsh) > 0, "%s: %d points dans _cab.isoe, %d dans Gmsh"
+                    % (nom, len(points), len(gmsh)))
+        echelle = max(abs(x) for x in etat3)
+        for lieu, comp in [("_cab.isoe", c) for c in points] + [("Gmsh", c) for c in gmsh]:
+            for cn, _, _, _ in noeuds:
+                ecarts = {k: (v, cn[k]) for k, v in comp.items() if k in cn and abs(v - cn[k]) > 1e-5 * echelle}
+                ech.verifie(not ecarts, "%s: %s et _cab.ison different: %s" % (nom, lieu, ecarts))
         for comp, l, m, t in noeuds:
             propres = valeurs_propres(tenseur(comp))
             echelle = max(abs(x) for x in propres)
@@ -606,18 +604,15 @@ def main():
             ech.verifie(abs(m - m_n) <= 1e-5 * echelle and abs(t - t_n) <= 1e-5 * echelle,
                         "%s: _cab.ison (Mises, Tresca) (%.6g, %.6g), ceux des composantes %s: (%.6g, %.6g)"
                         % (nom, m, t, comp, m_n, t_n))
-            if "QUAD_AXI" not in maillage:
-                ech.verifie(abs(m - mises) <= 1e-5 * echelle and abs(t - tresca) <= 1e-5 * echelle,
-                            "%s: _cab.ison (Mises, Tresca) (%.6g, %.6g), ceux du point (%.6g, %.6g)"
-                            % (nom, m, t, mises, tresca))
+            ech.verifie(abs(m - mises) <= 1e-5 * echelle and abs(t - tresca) <= 1e-5 * echelle,
+                        "%s: _cab.ison (Mises, Tresca) (%.6g, %.6g), ceux du point (%.6g, %.6g)"
+                        % (nom, m, t, mises, tresca))
         # the error of a uniform state against the nodal field it gives is the round-off's:
-        # relative, the root of the rounding of the squares of the stresses (some 1e-8); on
-        # the axisymmetric ring the one-point rule does not give the uniform field back
-        if "QUAD_AXI" not in maillage:
-            with open(os.path.join(rep, "c1_err.isoe")) as f:
-                erreurs = [float(l.split()[1]) for l in f if l.split() and l.split()[0] == "-1"]
-            ech.verifie(erreurs and all(abs(e) <= 1e-6 for e in erreurs),
-                        "%s: erreurs relatives des elements %s" % (nom, erreurs))
+        # relative, the root of the rounding of the squares of the stresses (some 1e-8)
+        with open(os.path.join(rep, "c1_err.isoe")) as f:
+            erreurs = [float(l.split()[1]) for l in f if l.split() and l.split()[0] == "-1"]
+        ech.verifie(erreurs and all(abs(e) <= 1e-6 for e in erreurs),
+                    "%s: erreurs relatives des elements %s" % (nom, erreurs))
     ech.fin()
 
 

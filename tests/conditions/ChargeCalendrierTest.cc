@@ -464,7 +464,18 @@ struct CasLecture
   const char* nom;
   std::string typecharge;
   const char* message;
+  // the place named with the refusal (empty: not checked), and the records of a curve
+  // section read first (none when empty)
+  std::string lieu = "";
+  std::string courbes_1D = "";
 };
+
+// A polyline c1 of two points: its section takes lines 1 to 7, typecharge line 8.
+const char* const courbe_c1 = " c1 COURBEPOLYLINEAIRE_1_D\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n"
+                              " Coordonnee dim= 2 1. 1.\n Fin_des_coordonnees_des_points";
+const char* const points_01 =
+    "\n Debut_des_coordonnees_des_points\n Coordonnee dim= 2 0. 0.\n Coordonnee dim= 2 1. 1.\n"
+    " Fin_des_coordonnees_des_points";
 
 class TypeReadingErrors : public ::testing::TestWithParam<CasLecture>
 {
@@ -476,9 +487,19 @@ TEST_P(TypeReadingErrors, ThrowWithMessage)
   LesCourbes1D courbes;
   LesFonctions_nD fonctions;
   Charge charge;
-  FichierCourbes f("typecharge\n" + GetParam().typecharge + "\nresultats\nfin_du_fichier\n");
-  KV_EXPECT_EXCEPTION(charge.Lecture2(*f.lecteur, courbes, fonctions), UtilLecture::ErrNouvelleDonnee,
-                      GetParam().message);
+  const CasLecture& c = GetParam();
+  FichierCourbes f((c.courbes_1D.empty() ? "" : "les_courbes_1D\n" + c.courbes_1D + "\nles_fonctions_nD\n") +
+                   "typecharge\n" + c.typecharge + "\nresultats\nfin_du_fichier\n");
+  if (!c.courbes_1D.empty())
+    kvtest::CaptureCout([&] {
+      courbes.Lecture(*f.lecteur);
+      f.lecteur->NouvelleDonnee();
+    });
+  std::string sortie;
+  EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>([&] { charge.Lecture2(*f.lecteur, courbes, fonctions); },
+                                                           &sortie));
+  EXPECT_NE(sortie.find(c.message), std::string::npos) << sortie;
+  if (!c.lieu.empty()) EXPECT_NE(sortie.find(c.lieu), std::string::npos) << sortie;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -491,7 +512,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"Type1WordAfter", "TYPE1 0.5 toto", "\n erreur : type de chargement TYPE1, \"toto\" est de trop "},
         CasLecture{"Type2WordAfter", "TYPE2 0.5 0.8 toto", "\n erreur : type de chargement TYPE2, \"toto\" est de trop "},
         CasLecture{"Type2NumberAfter", "TYPE2 0.5 0.8 1.", "\n erreur : type de chargement TYPE2, \"1.\" est de trop "},
-        CasLecture{"Type3WordAfter", "TYPE3 toto", "\n erreur : type de chargement TYPE3, \"toto\" est de trop "},
+        CasLecture{"Type3WordAfter", "TYPE3 toto", "\n erreur : type de chargement TYPE3, \"toto\" est de trop ",
+                   " numero de la ligne  courante =    2\n"},
+        // a curve's name ends its record; an inline curve read on the record ends it with
+        // its last value; one read from the next records leaves the record at its kind
+        CasLecture{"Type4NamedWordAfter", "TYPE4 c1 toto", "\n erreur : type de chargement TYPE4, \"toto\" est de trop ",
+                   " numero de la ligne  courante =    9\n", courbe_c1},
+        CasLecture{"Type5NamedNumberAfter", "TYPE5 c1 2.", "\n erreur : type de chargement TYPE5, \"2.\" est de trop ",
+                   " numero de la ligne  courante =    9\n", courbe_c1},
+        CasLecture{"Type4InlineOnRecordWordAfter", "TYPE4 CPL1D DdlP 0. 0. 1. 1. FdlP toto",
+                   "\n erreur : type de chargement TYPE4, \"toto\" est de trop ",
+                   " numero de la ligne  courante =    2\n"},
+        CasLecture{"Type5InlineOnRecordNumberAfter", "TYPE5 CPL1D DdlP 0. 0. 1. 1. FdlP 3.",
+                   "\n erreur : type de chargement TYPE5, \"3.\" est de trop ",
+                   " numero de la ligne  courante =    2\n"},
+        CasLecture{"Type4InlineWordAfterKind", std::string("TYPE4 COURBEPOLYLINEAIRE_1_D toto") + points_01,
+                   "\n erreur : type de chargement TYPE4, \"toto\" est de trop ", "\n fichier calc.info, ligne 2 "},
+        CasLecture{"Type5InlineNumberAfterKind", std::string("TYPE5 COURBEPOLYLINEAIRE_1_D 1.") + points_01,
+                   "\n erreur : type de chargement TYPE5, \"1.\" est de trop ", "\n fichier calc.info, ligne 2 "},
+        CasLecture{"Type4InlineAnalyticWordAfterKind", "TYPE4 COURBE_SIN toto\n ampli= 2.",
+                   "\n erreur : type de chargement TYPE4, \"toto\" est de trop ", "\n fichier calc.info, ligne 2 "},
         // a load cut before, or as soon as, it reaches its full value
         CasLecture{"Type2EndsBeforeRamp", "TYPE2 0.8 0.5",
                    "\n erreur : type de chargement 2, le temps t2 0.5 n'est pas apres le temps t1 0.8 "},
@@ -509,6 +549,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "TYPE5 COURBE_SIN\n ampli= 2. ",
                    "\n la courbe doit etre de type poly-lineaire classique ou simplifie (cf. doc) "}),
     [](const ::testing::TestParamInfo<CasLecture>& i) { return std::string(i.param.nom); });
+
+// Each form of a curve record is read to its end and no further: the next section follows
+// (its step read) and the load follows the curve (polyline 0 -> 1 over one time unit:
+// TYPE4 gives 0.5 at t = 0.5, TYPE5 steps to the point t = 1, value 1; the sine has a value
+// of its own).
+TEST(ChargeTypeReading, CurveRecordsReadToTheirEnd)
+{
+  struct Cas
+  {
+    std::string typecharge;
+    double coefficient;  // load factor after the first step; < 0: not checked
+  };
+  const Cas cas[] = {{"TYPE4 c1", 0.5},
+                     {"TYPE5 c1", 1.},
+                     {"TYPE4 CPL1D DdlP 0. 0. 1. 1. FdlP", 0.5},
+                     {"TYPE5 CPL1D DdlP 0. 0. 1. 1. FdlP", 1.},
+                     {std::string("TYPE4 COURBEPOLYLINEAIRE_1_D") + points_01, 0.5},
+                     {std::string("TYPE5 COURBEPOLYLINEAIRE_1_D") + points_01, 1.},
+                     {"TYPE4 COURBE_SIN\n ampli= 2.", -1.}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.typecharge);
+    Calendrier cal(c.typecharge, "DELTAt 0.5\nTEMPSFIN 1.", courbe_c1);
+    EXPECT_DOUBLE_EQ(cal.pa.Deltat(), 0.5);
+    cal.Demarre();
+    cal.charge.Avance();
+    if (c.coefficient >= 0.) EXPECT_NEAR(cal.charge.IntensiteCharge(), c.coefficient, 1e-15);
+  }
+}
 
 }  // namespace
 

@@ -438,4 +438,39 @@ TEST(Noeud_quelconque, Valeur_multi_et_TensorielleRefusesWhatTheNodeCannotGive)
   EXPECT_NE(sortie.find("\n --noeud -- \nNumero  : 7"), std::string::npos);  // the node is displayed
 }
 
+
+// The commit keeps the quantities as they are; the way back gives them those values again,
+// follows a quantity moved to another place by a removal, and leaves alone what the last
+// commit did not hold. Before any commit nothing is given back.
+TEST(Noeud_quelconque, CommitKeepsTheQuantitiesForTheWayBack)
+{
+  ParaGlob para(3);
+  Noeud nd(1, 3, 1);
+  Tableau<TypeQuelconque> t(2);
+  t(1) = Mises(1.);
+  t(2) = Tresca();
+  nd.AjoutTabTypeQuelconque(t);
+  nd.Retour_quelconques_valides();
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_MISES).GrandeurNumOrdre(1), 1.);
+  nd.ModifGrandeur_quelconque(CONTRAINTE_TRESCA).Grandeur_pointee()->Change_GrandeurNumOrdre(1, 4.);
+  nd.TdtversT();
+  // the try after the commit changes both and adds a third
+  nd.ModifGrandeur_quelconque(CONTRAINTE_MISES).Grandeur_pointee()->Change_GrandeurNumOrdre(1, 7.);
+  nd.ModifGrandeur_quelconque(CONTRAINTE_TRESCA).Grandeur_pointee()->Change_GrandeurNumOrdre(1, 8.);
+  nd.AjoutUnTypeQuelconque(Sigma());
+  nd.Retour_quelconques_valides();
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_MISES).GrandeurNumOrdre(1), 1.);
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_TRESCA).GrandeurNumOrdre(1), 4.);
+  EXPECT_TRUE(nd.Existe_ici(TypeQuelconque_enum_etendu(CONTRAINTE_COURANTE)));
+  // a second commit keeps the new values; Tresca moves to the first place on a removal
+  nd.ModifGrandeur_quelconque(CONTRAINTE_TRESCA).Grandeur_pointee()->Change_GrandeurNumOrdre(1, 5.);
+  nd.TdtversT();
+  nd.SupprimeUnTypeQuelconque(Mises(0.));
+  ASSERT_EQ(nd.Indice_grandeur_quelconque(CONTRAINTE_TRESCA), 1);
+  nd.ModifGrandeur_quelconque(CONTRAINTE_TRESCA).Grandeur_pointee()->Change_GrandeurNumOrdre(1, 9.);
+  nd.Retour_quelconques_valides();
+  EXPECT_EQ(nd.Grandeur_quelconque(CONTRAINTE_TRESCA).GrandeurNumOrdre(1), 5.);
+  EXPECT_FALSE(nd.Existe_ici(TypeQuelconque_enum_etendu(CONTRAINTE_MISES)));
+}
+
 }  // namespace

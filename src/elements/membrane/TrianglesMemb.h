@@ -25,10 +25,10 @@ inline constexpr ConstantesGenre K_TriaQ3_cmpti1003{
     "TriaQ3_cmpti1003", TRIANGLE, QUADRACOMPL, "_cm3pti", {6, 3, 3, 6, 3, 2, 6, 0}, 1, 0, 1, 0, true,
     81, "triangle quadratique", " hors arretes", ", pas de definition d'elements triangle TriaQ3_cmpti1003 ", 0};
 inline constexpr ConstantesGenre K_TriaCub{
-    "TriaCub", TRIANGLE, CUBIQUE, "", {10, 4, 6, 6, 6, 3, 6, 0}, 0, 0, 0, 0, false,
+    "TriaCub", TRIANGLE, CUBIQUE, "", {10, 4, 6, 12, 6, 3, 6, 0}, 0, 0, 0, 0, false,
     66, "triangle cubique", "", ", pas de definition d'elements triangle TriaCub ", 0};
 inline constexpr ConstantesGenre K_TriaCub_cm4pti{
-    "TriaCub_cm4pti", TRIANGLE, CUBIQUE, "_cm4pti", {10, 4, 4, 6, 6, 3, 6, 6}, 0, 0, 0, 0, false,
+    "TriaCub_cm4pti", TRIANGLE, CUBIQUE, "_cm4pti", {10, 4, 4, 12, 6, 3, 6, 6}, 0, 0, 0, 0, false,
     66, "triangle cubique", "", ", pas de definition d'elements triangle TriaCub_cm4pti ", 0};
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Memb2DSuiteEssai.h"
+#include "RemonteeUniformeEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/axisymmetric/QuadranglesAxi.h"
 #include "elements/axisymmetric/TrianglesAxi.h"
@@ -360,6 +361,22 @@ TEST_F(Axi, CylindreEpaisDeLame)
     const double lame = coef * ((1. - 2. * nu_essai) * r + b * b / r);
     EXPECT_NEAR(u(i), lame, 2e-3 * lame) << "r= " << r;
   }
+}
+
+// A uniform stress at the points is its own nodal projection on every kind, whatever the
+// count of points against the projection's rule and the radius that weighs them: on the
+// element of the reference (affine) and on a distorted one. The solve of a mass matrix of
+// at most 16 nodes loses a few digits: 1e-10 of the stress.
+TEST_F(Axi, RemonteeDUnEtatUniforme)
+{
+  const std::vector<double> sig = {1.5, -0.25, 2.75, 0.5, -1.125, 0.375};
+  int num = 1;
+  for (const GenreAxi& g : genres)
+    for (bool distordu : {false, true}) {
+      SCOPED_TRACE(std::string(g.nom) + (distordu ? " distordu" : " affine"));
+      const GenreRemontee gr{g.nom, g.geom, g.interpol, g.variante};
+      EXPECT_LE(Ecart_remontee_uniforme(gr, num++, distordu, sig), 1e-10);
+    }
 }
 
 }  // namespace

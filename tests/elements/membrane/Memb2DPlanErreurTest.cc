@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Memb2DSuiteEssai.h"
+#include "RemonteeUniformeEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/membrane/QuadranglesMemb.h"
 #include "geometry/Vecteur.h"
@@ -49,6 +50,12 @@ TEST(ErreurPlan, EpaisseurDansLeSecondMembre)
     total += a.second_membre(i);
   }
   EXPECT_GT(total, 0.);
+}
+
+TEST(ErreurPlan, RemonteeDUnEtatUniforme)
+{
+  Espace2D();
+  Remontee_uniforme_plans({1.5, -0.25, 0.5});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "Memb2DFormesEssai.h"
 #include "Memb2DSuiteEssai.h"
+#include "RemonteeUniformeEssai.h"
 #include "Resolin/Mat_pleine.h"
 #include "elements/membrane/QuadranglesMemb.h"
 #include "elements/membrane/TrianglesMemb.h"
@@ -209,6 +210,11 @@ TEST_F(Resultats2D, LissageFoisLEpaisseur)
   for (int i = 1; i <= 4; i++)
     for (int j = 1; j <= 4; j++) total += m1(i, j);
   EXPECT_NEAR(total, 2., 1e-12);
+}
+
+TEST_F(Resultats2D, RemonteeDUnEtatUniforme)
+{
+  Remontee_uniforme_plans({1.5, -0.25, 2.75, 0.5, -1.125, 0.375});
 }
 
 }  // namespace

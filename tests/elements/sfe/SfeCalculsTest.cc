@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "RemonteeEssai.h"
 #include "SfeElemEssai.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "points/PtIntegMecaInterne.h"
@@ -297,6 +299,42 @@ struct PointEpaisseur
   double K, tr_t, tr_tdt, J_t, J_tdt;
   bool accepte;
 };
+
+
+// A uniform stress of the plane at every point (through the thickness too) is its own nodal
+// projection on every kind, whatever its count of points against the projection's rule:
+// on the flat patch and, for the flat facets of three nodes, on a curved one whose facets
+// lean (a curved six-node facet cannot hold one plane stress at all its points). The
+// solve of a mass matrix of at most 6 nodes loses a few digits: 1e-10 of the stress.
+template <class C>
+void Remontee_uniforme_sfe(int nbne, const char* nom)
+{
+  std::vector<Surface> surfaces = {Surface()};
+  if (nbne == 3) surfaces.push_back(Surface{0.4, -0.3, 0.2});
+  for (const Surface& s : surfaces) {
+    SCOPED_TRACE(std::string(nom) + (s.c1 == 0. ? " plane" : " courbe"));
+    Patch<C> p(Positions(nbne, s), 0.1);
+    EXPECT_LE(remonteeessai::Ecart_remontee(*p.el, 0, nbne, {1.5, -0.25, 0., 0.5, 0., 0.}, nom), 1e-10);
+  }
+}
+
+TEST(SfeCalculs, NodalRecoveryOfAUniformStressOnEveryKind)
+{
+  Remontee_uniforme_sfe<TriaSfe1>(3, "TriaSfe1");
+  Remontee_uniforme_sfe<TriaSfe1_cm5pti>(3, "TriaSfe1_cm5pti");
+  Remontee_uniforme_sfe<TriaSfe2>(3, "TriaSfe2");
+  Remontee_uniforme_sfe<TriaSfe3>(3, "TriaSfe3");
+  Remontee_uniforme_sfe<TriaSfe3C>(3, "TriaSfe3C");
+  Remontee_uniforme_sfe<TriaSfe3_cm3pti>(3, "TriaSfe3_cm3pti");
+  Remontee_uniforme_sfe<TriaSfe3_cm4pti>(3, "TriaSfe3_cm4pti");
+  Remontee_uniforme_sfe<TriaSfe3_cm5pti>(3, "TriaSfe3_cm5pti");
+  Remontee_uniforme_sfe<TriaSfe3_cm6pti>(3, "TriaSfe3_cm6pti");
+  Remontee_uniforme_sfe<TriaSfe3_cm7pti>(3, "TriaSfe3_cm7pti");
+  Remontee_uniforme_sfe<TriaSfe3_cm12pti>(3, "TriaSfe3_cm12pti");
+  Remontee_uniforme_sfe<TriaSfe3_cm13pti>(3, "TriaSfe3_cm13pti");
+  Remontee_uniforme_sfe<TriaQSfe1>(6, "TriaQSfe1");
+  Remontee_uniforme_sfe<TriaQSfe3>(6, "TriaQSfe3");
+}
 
 }  // namespace
 
