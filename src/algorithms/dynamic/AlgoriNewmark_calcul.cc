@@ -493,12 +493,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         // after a restart the search goes on from the contacts read, over the distance of
         // the last step of the run it continues
         const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle());
-        // (the first search, with no step before it, over the motion that the imposed
-        // positions give the step: the faces' boxes then hold the faces moved by the first
-        // iterations)
-        const double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris
-                             : premiere_recherche ? std::max(delta_X.Max_val_abs(), lesMail->Max_var_dep_t_a_tdt())
-                                                  : delta_X.Max_val_abs();
+        double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
+        // the conditions follow each slave node onto the faces within their boxes, which
+        // this distance widens: at least over the motion the imposed positions give the step
+        const int type_contact = pa.ContactType();
+        if (type_contact == 1 || type_contact == 3 || type_contact == 4)
+          delta = std::max(delta, lesMail->Max_var_dep_t_a_tdt());
         bool nouveau_contact = false;
         if (premiere_recherche)
           nouveau_contact = lesContacts->DefElemCont(delta);
