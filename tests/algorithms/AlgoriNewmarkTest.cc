@@ -1,11 +1,13 @@
 // Newmark calculation: parameters of the command file (with the refusal of beta <= 0),
-// restart block, creation by the factory, coefficients of the scheme and damping terms.
+// restart block, creation by the factory, coefficients of the scheme and damping terms, the
+// test of a step far longer than the periods of its unknowns.
 
 #include <cmath>
 #include <list>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,9 @@ class NewmarkOuvert : public AlgoriNewmark
   using AlgoriNewmark::et_pilotage_force;
   using AlgoriNewmark::F_amort;
   using AlgoriNewmark::F_K;
+  using AlgoriNewmark::Inertie_negligeable;
+  using AlgoriNewmark::mato;
+  using AlgoriNewmark::tab_mato;
   using AlgoriNewmark::ou_pilotage_force;
   using AlgoriNewmark::mat_masse;
   using AlgoriNewmark::P_acc_t;
@@ -307,6 +312,45 @@ TEST_F(Newmark, TermesDAmortissementDeRayleigh)
   EXPECT_NEAR(algo->F_amort, 1.00025, 1e-14);  // 1 + gamma a_M dt
   EXPECT_NEAR(algo->a_K, 0.02, 1e-15);
   EXPECT_NEAR(algo->F_K, 1. + 0.5 * 0.02 * 40., 1e-13);  // gamma a_K a6 + 1
+}
+
+// ------------------------------------------------------------------ quasi-static steps
+
+// mat_masse holds a0 F M, mato the elements' tangent: a step spans more than ten periods of
+// an unknown (omega dt > 20 pi) when k > beta (20 pi)^2 a0 F m, and is quasi-static when it
+// does so for every unknown.
+TEST_F(Newmark, PasQuasiStatique)
+{
+  Construit("PARA_TYPE_DE_CALCUL\n beta_et_gamma= 0.3025 0.6");
+  const double seuil = 0.3025 * std::pow(20. * M_PI, 2);  // k / m at omega dt = 20 pi
+  struct Cas
+  {
+    const char* nom;
+    std::vector<double> masse, raideur;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {"quasi-statique (omega dt = 1e5)", {1e-8, 2e-8}, {1e-8 * 1e10, 2e-8 * 1e10}, true},
+      {"juste au-dessus du seuil", {1., 2.}, {seuil * (1. + 1e-9), 2. * seuil * (1. + 1e-9)}, true},
+      {"juste au-dessous du seuil", {1., 2.}, {seuil * (1. + 1e-9), 2. * seuil * (1. - 1e-9)}, false},
+      {"pas qui suit la dynamique (omega dt = 1)", {1., 1.}, {0.3025, 0.3025}, false},
+      {"une inconnue sans raideur", {1e-8, 1e-8}, {1e2, 0.}, false},
+      {"masse nulle", {0., 1e-8}, {1e2, 1e2}, true},
+  };
+  for (const Cas& k : cas)
+  {
+    const int n = static_cast<int>(k.masse.size());
+    delete algo->mat_masse;
+    algo->mat_masse = new MatDiag(n, 0.);  // both owned by the algorithm
+    delete algo->tab_mato(1);
+    algo->tab_mato(1) = algo->mato = new MatDiag(n, 0.);
+    for (int j = 1; j <= n; ++j)
+    {
+      (*algo->mat_masse)(j, j) = k.masse[static_cast<std::size_t>(j - 1)];
+      (*algo->mato)(j, j) = k.raideur[static_cast<std::size_t>(j - 1)];
+    }
+    EXPECT_EQ(algo->Inertie_negligeable(), k.attendu) << k.nom;
+  }
 }
 
 // ------------------------------------------------------------------ mass piloting

@@ -24,8 +24,8 @@ moved there): the force on the punch's driven side and the force of each slave n
 the .cont inside the base deeper than the accuracy of a point on a face (1e-4 of the face's
 diagonal). The penalty rows (factor 1e4) are compared with the penalty pressed directly, and
 that one with the conditions within its compliance.
-The rows left out are listed below (ligne_admise). In the sanitized build only the steps of
-1 run, in plane strain, types 1 and 2, without Newmark."""
+In the sanitized build only the steps of 1 run, in plane strain, types 1 and 2, without
+Newmark."""
 import concurrent.futures
 import os
 import subprocess
@@ -48,16 +48,6 @@ CHEMINS = {
     "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
 }
 MODELES = ("deformations_planes", "axisymetrique", "3D")
-# Rows left out until they run: Newmark along the slides with the conditions (types 1 and
-# 3): the iterations of a sliding step diverge and the step is cut down to 1e-7
-# (MAX_ESSAI_INCRE reached), with or without the check of the nodes inside; of these rows
-# "leve" alone runs, in steps of 0.05 (and of 1 with type 3 in axisymmetry).
-def ligne_admise(modele, calcul, type_contact, chemin, pas):
-    if calcul != "dynamique_implicite" or chemin == "appui" or type_contact == 2:
-        return True
-    return chemin == "leve" and modele != "3D" and (pas == 0.05 or (modele == "axisymetrique" and type_contact == 3))
-
-
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
 PAS = (0.05, 1.0)
 PENALISATION = "  PENALISATION_PENETRATION 1.e4\n"
@@ -239,8 +229,7 @@ def main():
     # the runs pressed directly (pas None), then the paths, four at a time
     modeles = MODELES[:1] if sanitise else MODELES
     lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types for c in CHEMINS]
-    lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in CHEMINS for p in pas
-               if ligne_admise(m, k, t, c, p)]
+    lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in CHEMINS for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
     directs = {}

@@ -12,16 +12,11 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     the tolerances of the static table (1e-6); the penalty (type 2) to its compliance,
     twice its largest penetration over the press plus 1e-6, its PRECISION raised to the
     floor of its residual in small steps (precision_newmark).
-    Not run (NEWMARK_EN_SUSPENS): a hexahedral punch on 10-node tetrahedra or 15-node
-    wedges, types 1 and 3, ends 3e-5 (one step) to 6e-3 (steps of 0.05) of the force above
-    its non_dynamique row, which non_dynamique and non_dyna_contact in steps of 0.05 give
-    again within 1e-7; on linear tetrahedra in steps of 0.05, 3.4e-5: the Newmark path of
-    a slave node on the edges of triangular faces is not the static one. Open. Nor the
-    penalty in steps of 0.05 on the axisymmetric pairs: the punch's outer slave node, a hair
-    past the base's outer edge, meets the base's corner, whose normal is the bisector of
-    its two edges: the penalty pushes it outward as much as down, it leaves the face ("perd
-    son contact alors qu'il appuie encore") and sinks under the top (0.6 to 1 of the press),
-    out of the .cont. Open. Nor the penalty on 15-node wedges in steps of 0.05
+    Not run: the penalty in steps of 0.05 on the axisymmetric pairs: the punch's outer
+    slave node, a hair past the base's outer edge, meets the base's corner, whose normal is
+    the bisector of its two edges: the penalty pushes it outward as much as down, it leaves
+    the face ("perd son contact alors qu'il appuie encore") and sinks under the top (0.6 to
+    1 of the press), out of the .cont. Open. Nor the penalty on 15-node wedges in steps of 0.05
     (PENALITE_EN_SUSPENS): the stiffness that a node just off its face keeps from the last
     tangent of the step, which the penalty's sliding rows of contact_chemins need in Newmark,
     throws the accelerations of this pair's vertex nodes about (residual ratio 2 from the
@@ -63,9 +58,6 @@ PAIRES = [("T4", "T4", "3D"), ("T10", "T10", "3D"), ("P6", "P6", "3D"), ("P15", 
           ("TR3", "Q4", "2D"), ("TR6", "Q8", "2D"), ("TR6", "TR6", "2D"),
           ("TR3", "Q4", "axi"), ("TR6", "Q8", "axi"), ("TR6", "TR6", "axi")]
 PAS_NEWMARK = (1.0, 0.05)
-# (pair, step) whose Newmark rows of types 1 and 3 are not run (see above)
-NEWMARK_EN_SUSPENS = {(("T10", "H8", "3D"), 1.0), (("T10", "H8", "3D"), 0.05), (("P15", "H8", "3D"), 1.0),
-                      (("P15", "H8", "3D"), 0.05), (("T4", "H8", "3D"), 0.05)}
 # (pair, step) whose Newmark penalty rows are not run (see above)
 PENALITE_EN_SUSPENS = {(("P15", "P15", "3D"), 0.05)}
 PAIRES_EXPLICITES = [("T4", "T4", "3D"), ("TR6", "Q8", "2D"), ("TR3", "Q4", "2D")]
@@ -174,8 +166,7 @@ def precision_newmark(t, p):
 def newmark(exe, ech, paire, F_ref, conforme, pas):
     for t in (1, 2, 3):
         for p in pas:
-            if ((t != 2 and (paire, p) in NEWMARK_EN_SUSPENS) or (t == 2 and p < 1 and paire[2] == "axi")
-                    or (t == 2 and (paire, p) in PENALITE_EN_SUSPENS)):
+            if (t == 2 and p < 1 and paire[2] == "axi") or (t == 2 and (paire, p) in PENALITE_EN_SUSPENS):
                 continue
             ligne = "%s type %d Newmark pas %r" % (nom_paire(paire), t, p)
             rep = kv.dossier(nom_paire(paire))

@@ -65,6 +65,10 @@ class AlgoriNewmark : public Algori
   // Rescales mat_masse from the mean diagonals of the mass and of the stiffness, and the
   // convergence phase of the previous step.
   void Pilotage_masse_scaling(const double& diag_masse, const double& diag_raideur, const int& phase);
+  // Whether the step spans more than ten periods of every unknown on its elements (omega dt
+  // > 20 pi, from the diagonals of the mass and of the elements' tangent in mato): the
+  // scheme's accelerations then alternate from step to step and predict nothing.
+  bool Inertie_negligeable() const;
 
   // The parameters of the scheme: entries 1 to 3 of the base's table of parameters.
   double beta_newmark() const { return paraTypeCalcul(1); }
@@ -120,11 +124,17 @@ class AlgoriNewmark : public Algori
   // prediction from them puts the nodes far from the faces.
   bool depart_depuis_t = false;
   bool reprise_depuis_t = false;            // the failed step is tried again from t
+  // the first tangent of the step (of the last one) found every unknown more than ten
+  // periods on its elements per step: with the contact conditions the steps start from the
+  // positions of t, and a position the contact moves gets the velocity and acceleration
+  // the scheme gives it
+  bool pas_quasi_statique = false;
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
   bool Bilan_avec_penalisation() const override { return pa.ContactType() != 0; }
   Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
   Vecteur quantite_mouvement;               // work vector: a0 F M v, for the norm's scale
   Vecteur force_liberation;                 // work vector of Liberations_contact
+  Vecteur positions_noeuds;                 // work vector of Cinematique_des_positions_deplacees
   Vecteur forces_contact_t;                 // contact forces of the last step kept
   Vecteur X_impose, V_impose, G_impose;     // the three values of each imposed dof
   std::list<LesCondLim::Gene_asso> li_gene_asso;  // imposed dofs with their positions in the cases
@@ -165,6 +175,11 @@ class AlgoriNewmark : public Algori
   // release force, ElContact::Liberation_bornee) are released; the accelerations and the
   // external forces at t+dt lose that force, which belonged to the step only.
   void Liberations_contact(LesContacts*);
+  // In a quasi-static step, the positions at t+dt that the contact moved (a slave node put
+  // onto its face) get the velocities and accelerations the scheme gives them from the
+  // positions of t, as an imposed position does; the global vectors of t+dt follow. Left
+  // out, the scheme's alternating accelerations grow from step to step.
+  void Cinematique_des_positions_deplacees(LesMaillages*);
   // Whether the step follows the slave node's own motion (a few periods of the node on its
   // elements at most): only then does a penalty element leaving its face in the step give
   // back no more than it held (ElContact::Liberation_bornee). A step far longer moves the

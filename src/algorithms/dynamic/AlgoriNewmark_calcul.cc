@@ -493,7 +493,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         // after a restart the search goes on from the contacts read, over the distance of
         // the last step of the run it continues
         const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle());
-        const double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
+        double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
+        // the conditions follow each slave node onto the faces within their boxes, which
+        // this distance widens: at least over the motion the imposed positions give the step
+        const int type_contact = pa.ContactType();
+        if (type_contact == 1 || type_contact == 3 || type_contact == 4)
+          delta = std::max(delta, lesMail->Max_var_dep_t_a_tdt());
         bool nouveau_contact = false;
         if (premiere_recherche)
           nouveau_contact = lesContacts->DefElemCont(delta);
@@ -607,6 +612,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (avec_contact)
     {
       bool nouveau_contact = lesContacts->Actualisation(0);
+      Cinematique_des_positions_deplacees(lesMail);
       bool relache = false;
       if (etat_contact == 0)
       {
@@ -850,6 +856,45 @@ void AlgoriNewmark::Liberations_contact(LesContacts* lesContacts)
   }
 }
 
+bool AlgoriNewmark::Inertie_negligeable() const
+{
+  // mat_masse is a0 F M, mato the elements' tangent: their ratio on an unknown is
+  // 1 / (beta (omega dt)^2), omega its frequency on its elements
+  const double omega_dt_mini = 20. * ConstMath::Pi;
+  const double seuil = beta_newmark() * omega_dt_mini * omega_dt_mini;
+  const int n = std::min(mato->Nb_ligne(), mat_masse->Nb_ligne());
+  for (int j = 1; j <= n; ++j)
+    if (std::fabs((*mat_masse)(j, j)) * seuil >= std::fabs((*mato)(j, j)))
+      return false;
+  return n > 0;
+}
+
+void AlgoriNewmark::Cinematique_des_positions_deplacees(LesMaillages* lesMail)
+{
+  // a step that follows the motion keeps the velocities the conditions' solve gave: a
+  // projection's jump over it would be a velocity of 2 jump / dt
+  if (!pas_quasi_statique)
+    return;
+  const Nb_assemb casX = t_assemb(1);
+  positions_noeuds.Change_taille(X_tdt.Taille());
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, positions_noeuds, X1, casX);
+  bool deplace = false;
+  for (int j = 1; j <= X_tdt.Taille(); ++j)
+  {
+    if (positions_noeuds(j) == X_tdt(j))
+      continue;
+    deplace = true;
+    const double gam = a0 * (positions_noeuds(j) - X_t(j)) - a6 * vitesse_t(j) - a7 * acceleration_t(j);
+    X_tdt(j) = positions_noeuds(j);
+    vitesse_tdt(j) = vitesse_t(j) + a4 * acceleration_t(j) + a5 * gam;
+    acceleration_tdt(j) = gam;
+  }
+  if (!deplace)
+    return;
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+}
+
 // ------------------------------------------------------------------ one Newton iteration
 
 bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -895,7 +940,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
 
   // kinematics from the accelerations at t+dt
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
-  if (i == 0 && !reanalyse && (depart_depuis_t || reprise_depuis_t))
+  if (i == 0 && !reanalyse && (depart_depuis_t || reprise_depuis_t || pas_quasi_statique))
   {
     // the accelerations for which the positions stay those of t
     for (int j = 1; j <= X_t.Taille(); ++j)
@@ -989,7 +1034,10 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     const bool sur_les_faces = contact_type == 1 || contact_type == 3 || contact_type == 4;
     const bool apres_echec = suivi_echecs.Nb_echecs_consecutifs() > 0;
     const bool suivi = i > 0 || (reanalyse && sur_les_faces) || apres_echec;
-    if (suivi && lesContacts->Actualisation(1))
+    const bool change = suivi && lesContacts->Actualisation(1);
+    if (suivi)
+      Cinematique_des_positions_deplacees(lesMail);
+    if (change)
     {
       bool vrai = true;
       bool renum = false;
@@ -1026,6 +1074,19 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   if (!RaidSmEner(lesMail, *assemblage_X, vglobin, *mato))
     return false;
+  if (i == 0 && !reanalyse && (contact_type == 1 || contact_type == 3 || contact_type == 4))
+  {
+    // the conditions put the slave nodes onto their faces from the start of the step: one
+    // predicted from accelerations that no step of that many periods follows starts again
+    // from the positions of t (the following steps start there while this holds)
+    const bool de_t = depart_depuis_t || reprise_depuis_t || pas_quasi_statique;
+    pas_quasi_statique = Inertie_negligeable();
+    const bool au_repos = vitesse_t.Max_val_abs() == 0. && acceleration_t.Max_val_abs() == 0.;
+    if (pas_quasi_statique && !de_t && !au_repos)
+      return Iteration(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                       charge, lesCondLim, lesContacts, resultats, i, sortie_increment, premier_calcul, reanalyse,
+                       cl_change, max_derniere_correction);
+  }
   if (bavard)
     std::cout << "\n raideur : ";
   if (bavard || avec_pilote_masse_scaling)
