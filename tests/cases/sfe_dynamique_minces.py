@@ -121,6 +121,8 @@ def ecrit_maillage(rep, X, lignes, genre, tenus):
 
 SCHEMAS = {
     "newmark": "dynamique_implicite\n",
+    "hht": "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  hht= -0.1\n",
+    "runge_kutta": "dynamique_Runge_Kutta\n",
     "explicite": "dynamique_explicite\n",
     "relaxation": ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1\n"
                    "  avec_amortissement_cinetique_\n  coef_arret_pourRelaxDyn_ 0.\n"
@@ -129,9 +131,9 @@ SCHEMAS = {
 }
 
 
-def commande(calcul, loi, epaisseur, charges, blocages, initialisation, controle):
+def commande(calcul, loi, epaisseur, charges, blocages, initialisation, controle, nu=NU):
     return ("dimension 3\nTYPE_DE_CALCUL\n" + SCHEMAS[calcul] + "< p.kor\n< p.lis\n"
-            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER %s\n    %r %r\n" % (loi, E, NU)
+            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER %s\n    %r %r\n" % (loi, E, nu)
             + "masse_volumique\n  E_TOUT %r\n" % RHO + epaisseur + "charges\n" + charges
             + "blocages\n" + blocages + initialisation + "controle\n" + controle
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
@@ -303,35 +305,81 @@ def membrane(ech, exe, genre, schemas):
         print("%-28s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
 
 
-def sfe3_3d(ech, exe):
-    X, lignes, bord, centre = plaque_sfe(2, False)
-    init = "initialisation\n  N_TOUT 'EPAIS= 1.'\n"
-    for schema in ("statique", "newmark", "explicite", "relaxation"):
-        nom = "SFE3_3D " + schema
-        rep = kv.dossier("minces_sfe3_3d")
+def sfe3_3d(ech, exe, schemas):
+    """The plate of SFE3_3D, 8 x 8 cells, nu = 0 (its bending is the thin shell's there):
+    its nodal thickness, without inertia, follows the positions at each step. The period is
+    checked as the other shells' (against Leissa's through the static deflection of the
+    mesh), relaxation against that deflection, each dynamic run against its restart."""
+    nu, n = 0.0, int(os.environ.get("KV_N3D", "8"))
+    d_plaque = E * T_EP ** 3 / 12
+    w_timoshenko = 0.00406235 * Q * A ** 4 / d_plaque
+    t_leissa = 2 * math.pi / (2 * math.pi ** 2 / A ** 2 * math.sqrt(d_plaque / (RHO * T_EP)))
+    X, lignes, bord, centre = plaque_sfe(n, False)
+    tous = "\n N_TOUT %s\n" % " ".join(str(k) for k in range(1, len(X) + 1))
+    epais = "  N_TOUT 'EPAIS= %r'\n" % T_EP
+    rep = kv.dossier("minces_sfe3_3d")
+    ecrit_maillage(rep, X, lignes, "TRIANGLE SFE3_3D", bord)
+    kv.ecrit(os.path.join(rep, "p.lis"), tous, "a")
+    charge = "  E_TOUT VOLUMIQUE 0. 0. %r\n" % -Q
+    controle_statique = "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 200000\n  PRECISION 1.e-5\n  SAUVEGARDE 0\n"
+    kv.ecrit(os.path.join(rep, "p.info"), commande("statique", "ISOELAS", "", charge, "  N_TENUS UX UY UZ\n",
+                                                   "initialisation\n" + epais, controle_statique, nu))
+    code, sortie = lance(ech, exe, rep, "SFE3_3D statique")
+    # the completion of the mesh warns of the bending of the uniformly stretched thickness
+    avis = re.findall(r"\*\*\* attention: maillage PLAQUE : (\d+) element\(s\) SFE3_3D : leur epaisseur nodale "
+                      r"s'etire de la meme facon dans toute l'epaisseur", sortie)
+    ech.verifie(avis == [str(len(lignes))], "SFE3_3D statique: avertissement de flexion %s" % avis)
+    if code != 0:
+        return
+    w_maillage = -kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[centre - 1][2]
+    t_attendu = t_leissa * math.sqrt(w_maillage / w_timoshenko)
+    print("SFE3_3D statique: fleche %.6g (Timoshenko %.6g), periode attendue %.6g (Leissa %.6g)"
+          % (w_maillage, w_timoshenko, t_attendu, t_leissa))
+    vitesses = "initialisation\n" + epais + "  N_TENUS 'V3= 0.'\n" + "".join(
+        "  N_V%d 'V3= %.17g'\n" % (k, V0 * math.sin(math.pi * x / A) * math.sin(math.pi * y / A))
+        for k, (x, y, z) in enumerate(X, 1) if k not in bord)
+    refs_v = "".join("\n N_V%d %d\n" % (k, k) for k in range(1, len(X) + 1) if k not in bord)
+    for schema in schemas:
+        nom = "SFE3_3D %s" % schema
+        rep = kv.dossier("minces_sfe3_3d_%s" % schema)
         ecrit_maillage(rep, X, lignes, "TRIANGLE SFE3_3D", bord)
-        kv.ecrit(os.path.join(rep, "p.lis"), "\n N_TOUT %s\n" % " ".join(str(k) for k in range(1, len(X) + 1)), "a")
-        pas = "  DELTAt 1.\n  TEMPSFIN 1.\n" if schema in ("statique", "relaxation") else \
-            "  DELTAt 1.e-5\n  TEMPSFIN 1.e-4\n"
-        info = commande(schema, "ISOELAS", "", "  E_TOUT VOLUMIQUE 0. 0. %r\n" % -Q, "  N_TENUS UX UY UZ\n", init,
-                        pas + "  SAUVEGARDE 0\n")
+        kv.ecrit(os.path.join(rep, "p.lis"), tous, "a")
+        if schema == "relaxation":
+            info = commande(schema, "ISOELAS", "", charge, "  N_TENUS UX UY UZ\n", "initialisation\n" + epais,
+                            controle_statique.replace("SAUVEGARDE 0", "SAUVEGARDE 1"), nu)
+            kv.ecrit(os.path.join(rep, "p.info"), info)
+            if lance(ech, exe, rep, nom)[0] != 0:
+                continue
+            w = -kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[centre - 1][2]
+            ecart = abs(w - w_maillage) / w_maillage
+            ech.verifie(ecart <= TOL_RELAX, "%s: fleche %.6g, statique %.6g" % (nom, w, w_maillage))
+            print("%-22s fleche %.6g, ecart a la statique %.2e" % (nom, w, ecart))
+            continue
+        kv.ecrit(os.path.join(rep, "p.lis"), refs_v, "a")
+        if schema in ("newmark", "hht"):
+            pas, sauve = "  DELTAt %r\n" % (t_leissa / 40), 1
+        else:
+            pas, sauve = "  DELTAt COEF_PASCRITIQUE 0.5\n", 20
+        controle = pas + "  TEMPSFIN %r\n  MAXINCRE 1000000\n  ITERATIONS 20\n  PRECISION 1.e-5\n  SAUVEGARDE %d\n" % (
+            0.6 * t_leissa, sauve)
+        info = commande(schema, "ISOELAS", "", "", "  N_TENUS UX UY UZ\n", vitesses, controle, nu)
         kv.ecrit(os.path.join(rep, "p.info"), info)
-        attendu = 0 if schema == "statique" else 1
-        code, sortie = lance(ech, exe, rep, nom, attendu)
-        # the completion of the mesh warns of the bending of the uniformly stretched thickness
-        avis = re.findall(r"\*\*\* attention: maillage PLAQUE : (\d+) element\(s\) SFE3_3D : leur epaisseur nodale "
-                          r"s'etire de la meme facon dans toute l'epaisseur", sortie)
-        ech.verifie(avis == [str(len(lignes))], "%s: avertissement de flexion %s" % (nom, avis))
-        if attendu:
-            ech.verifie("l'element 1 (TRIANGLE SFE3_3D) du maillage PLAQUE ne peut pas prendre part a un calcul "
-                        "dynamique" in sortie and "composante inexistante" not in sortie,
-                        "%s: message\n%s" % (nom, kv.fin_de_sortie(sortie)))
-        print("%-22s code %d" % (nom, code))
+        if lance(ech, exe, rep, nom)[0] != 0:
+            continue
+        h = historique(os.path.join(rep, "p.BI"), centre, 3, 0.)
+        t2 = demi_periode(h)
+        if not ech.verifie(t2 is not None, "%s: le centre ne revient pas par zero (%s)" % (nom, h[-3:])):
+            continue
+        ecart = abs(2 * t2 - t_attendu) / t_attendu
+        ech.verifie(ecart <= TOL_PERIODE, "%s: periode %.6g, attendue %.6g" % (nom, 2 * t2, t_attendu))
+        r = reprise(ech, exe, rep, nom, info, (len(h) - 1) // 2 * sauve)
+        print("%-22s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
 
 
 # the shells whose central differences and relaxation run with the other rows; the others'
 # (the longest rows, some 40 s and 15 s each) run alone with --autres
 AVEC_LES_AUTRES = ("SFE3",)
+SFE3_3D_SCHEMAS = ("newmark", "hht", "explicite", "runge_kutta", "relaxation")
 COQUES = ("SFE1", "SFE2", "SFE3", "SFE3C", "QSFE1", "QSFE3")
 
 
@@ -348,7 +396,7 @@ def main():
         plaque(ech, exe, genre, ("newmark", "explicite", "relaxation") if genre in AVEC_LES_AUTRES else ("newmark",))
     for genre in ("TRIANGLE LINEAIRE", "QUADRANGLE LINEAIRE"):
         membrane(ech, exe, genre, ("newmark", "explicite", "relaxation"))
-    sfe3_3d(ech, exe)
+    sfe3_3d(ech, exe, SFE3_3D_SCHEMAS)
     ech.fin()
 
 
