@@ -86,35 +86,69 @@ bool EquilibreEpaisseurs::Equilibre(LesMaillages& lesMail, const ParaAlgoControl
   double h_maxi = 0.;
   try
   {
-    // numbered at each call: the calculation may have renumbered its nodes
+    // numbered at each call: the calculation may have renumbered its nodes, which voids the
+    // factors kept
     lesMail.MiseAJourPointeurAssemblage(cas);
     const int n = lesMail.NbTotalDdlActifs(EPAIS);
-    int demi = 0, total = 0;
-    lesMail.Largeur_Bande(demi, total, cas);
-    demi = std::max(1, std::min(demi, n));
-    if (!raideur || raideur->Nb_ligne() != n || raideur->Nb_colonne() != demi)
-      raideur.reset(new MatBand(BANDE_SYMETRIQUE, demi, n, 0.));
-    if (residu.Taille() != n)
-      residu.Change_taille(n);
+    std::size_t p = 0;
     for (int m = 1; m <= lesMail.NbMaillage(); ++m)
       for (int i = 1; i <= lesMail.Nombre_noeud(m); ++i)
       {
         const Noeud& no = lesMail.Noeud_LesMaille(m, i);
-        if (no.Existe_ici(EPAIS))
-          h_maxi = std::max(h_maxi, std::fabs(no.Valeur_tdt(EPAIS)));
+        if (!no.Existe_ici(EPAIS))
+          continue;
+        h_maxi = std::max(h_maxi, std::fabs(no.Valeur_tdt(EPAIS)));
+        const int pos = no.Pointeur_assemblage(EPAIS, cas.n);
+        if (p == positions.size())
+          positions.push_back(pos);
+        else if (positions[p] != pos)
+        {
+          positions[p] = pos;
+          factorisee = false;
+        }
+        ++p;
       }
+    if (p != positions.size())
+    {
+      positions.resize(p);
+      factorisee = false;
+    }
+    if (!raideur || raideur->Nb_ligne() != n)
+    {
+      int demi = 0, total = 0;
+      lesMail.Largeur_Bande(demi, total, cas);
+      demi = std::max(1, std::min(demi, n));
+      raideur.reset(new MatBand(BANDE_SYMETRIQUE, demi, n, 0.));
+      factorisee = false;
+    }
+    if (residu.Taille() != n)
+      residu.Change_taille(n);
+    // Newton's method with the tangent of an earlier iteration, or of an earlier call, as
+    // long as it converges quickly: a residual pass costs less than a tangent's
+    int depuis_tangente = 0;
     while (!converge && iterations < iterations_maxi)
     {
       ++iterations;
       residu.Zero();
-      raideur->Initialise(0.);
-      for (Element* el : elements)
+      const bool tangente = !factorisee || depuis_tangente >= iterations_avant_tangente;
+      if (tangente)
       {
-        const Element::ResRaid r = el->Calcul_implicit(pa);
-        assemblage->AssemSM(residu, *r.res, el->TableauDdl(), el->Tab_noeud());
-        assemblage->AssembMatSym(*raideur, *r.raid, el->TableauDdl(), el->Tab_noeud());
+        raideur->Initialise(0.);
+        for (Element* el : elements)
+        {
+          const Element::ResRaid r = el->Calcul_implicit(pa);
+          assemblage->AssemSM(residu, *r.res, el->TableauDdl(), el->Tab_noeud());
+          assemblage->AssembMatSym(*raideur, *r.raid, el->TableauDdl(), el->Tab_noeud());
+        }
+        raideur->Preparation_resol();
+        factorisee = true;
+        depuis_tangente = 0;
       }
-      raideur->Resol_systID(residu);
+      else
+        for (Element* el : elements)
+          assemblage->AssemSM(residu, *el->CalculResidu_tdt(pa), el->TableauDdl(), el->Tab_noeud());
+      ++depuis_tangente;
+      raideur->Simple_Resol_systID(residu);
       lesMail.PlusDelta_tdt(residu, cas);
       converge = residu.Max_val_abs() <= precision * h_maxi;
     }

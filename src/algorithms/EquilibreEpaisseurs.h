@@ -41,6 +41,8 @@ class EquilibreEpaisseurs
   // stiffness, which a mass-like matrix keeps small.
   static constexpr double precision = 1.e-12;
   static constexpr int iterations_maxi = 20;
+  // Iterations on a kept tangent before a new one is built.
+  static constexpr int iterations_avant_tangente = 3;
 
  private:
   // Built at the first call: the elements whose nodes carry a thickness and the case.
@@ -56,6 +58,8 @@ class EquilibreEpaisseurs
   std::unique_ptr<MatBand> raideur;
   Vecteur residu;
   std::vector<char> services;  // status of each unknown of each node at the call
+  std::vector<int> positions;  // place of each thickness in the case, for the factors
+  bool factorisee = false;     // raideur holds the factors of a tangent of these places
   int iterations = 0;
 };
 
