@@ -31,9 +31,13 @@ The central differences and the relaxation of SFE1, SFE2, SFE3C, QSFE1 and QSFE3
 script is given --autres (CTest's cases_sfe_dynamique_minces_autres, labelled long: make test
 leaves it out; scripts/noyaux-blas and ctest -L long run it).
 
-SFE3_3D, whose nodal thickness has no inertia, is refused by every dynamic calculation at
-its start, with exit code 1 and a message naming the element and the mesh (statics runs);
-the completion of its mesh warns once that its bending is not that of a thin shell.
+SFE3_3D (nodal thickness EPAIS, a 3D law) runs the same plate with nu = 0, where its bending
+is the thin shell's (with nu = 0.3 it deflects by (1 - 2 nu) / (1 - nu)^2 of it): its thickness
+has no inertia and follows the positions at each step. Its Newmark row runs with the others;
+HHT (hht= -0.1), the central differences and relaxation run with --autres, and so does
+Runge-Kutta, too slow on the 16 x 16 plate: on the 4 x 4 plate its period is the central
+differences' on that plate within 1e-5. The completion of its mesh warns once that its
+bending is not that of a thin shell when nu != 0.
 """
 import math
 import os
@@ -56,6 +60,11 @@ T_MEMBRANE = 4 * L_BANDE / C_MEMBRANE
 TOL_PERIODE = 0.01
 TOL_RELAX = 1.e-3
 TOL_REPRISE = 1.e-10
+# Runge-Kutta against the central differences on one mesh: both integrate the same system.
+# At half the critical step of the 4 x 4 plate (omega dt = 5e-3 for its first mode) the
+# central differences lengthen the period by (omega dt)^2 / 24 = 1e-6, Runge-Kutta's fifth
+# order by orders less; the zero crossing is interpolated between the same record times
+TOL_RUNGE_KUTTA = 1.e-5
 
 
 def plaque_sfe(n, quad):
@@ -305,12 +314,15 @@ def membrane(ech, exe, genre, schemas):
         print("%-28s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
 
 
-def sfe3_3d(ech, exe, schemas):
-    """The plate of SFE3_3D, 8 x 8 cells, nu = 0 (its bending is the thin shell's there):
+def sfe3_3d(ech, exe, schemas, n=N, tol_reference=None):
+    """The plate of SFE3_3D, n x n cells, nu = 0 (its bending is the thin shell's there):
     its nodal thickness, without inertia, follows the positions at each step. The period is
     checked as the other shells' (against Leissa's through the static deflection of the
-    mesh), relaxation against that deflection, each dynamic run against its restart."""
-    nu, n = 0.0, int(os.environ.get("KV_N3D", "8"))
+    mesh), relaxation against that deflection, each dynamic run against its restart. With
+    tol_reference, the first scheme's period is the reference of the others on the same
+    mesh, within tol_reference (a mesh too coarse for Leissa's)."""
+    nu = 0.0
+    reference = None
     d_plaque = E * T_EP ** 3 / 12
     w_timoshenko = 0.00406235 * Q * A ** 4 / d_plaque
     t_leissa = 2 * math.pi / (2 * math.pi ** 2 / A ** 2 * math.sqrt(d_plaque / (RHO * T_EP)))
@@ -370,8 +382,14 @@ def sfe3_3d(ech, exe, schemas):
         t2 = demi_periode(h)
         if not ech.verifie(t2 is not None, "%s: le centre ne revient pas par zero (%s)" % (nom, h[-3:])):
             continue
-        ecart = abs(2 * t2 - t_attendu) / t_attendu
-        ech.verifie(ecart <= TOL_PERIODE, "%s: periode %.6g, attendue %.6g" % (nom, 2 * t2, t_attendu))
+        if tol_reference is None:
+            ecart = abs(2 * t2 - t_attendu) / t_attendu
+            ech.verifie(ecart <= TOL_PERIODE, "%s: periode %.6g, attendue %.6g" % (nom, 2 * t2, t_attendu))
+        elif reference is None:
+            reference, ecart = 2 * t2, 0.
+        else:
+            ecart = abs(2 * t2 - reference) / reference
+            ech.verifie(ecart <= tol_reference, "%s: periode %.6g, %s %.6g" % (nom, 2 * t2, schemas[0], reference))
         r = reprise(ech, exe, rep, nom, info, (len(h) - 1) // 2 * sauve)
         print("%-22s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
 
@@ -379,7 +397,6 @@ def sfe3_3d(ech, exe, schemas):
 # the shells whose central differences and relaxation run with the other rows; the others'
 # (the longest rows, some 40 s and 15 s each) run alone with --autres
 AVEC_LES_AUTRES = ("SFE3",)
-SFE3_3D_SCHEMAS = ("newmark", "hht", "explicite", "runge_kutta", "relaxation")
 COQUES = ("SFE1", "SFE2", "SFE3", "SFE3C", "QSFE1", "QSFE3")
 
 
@@ -390,13 +407,16 @@ def main():
         for genre in COQUES:
             if genre not in AVEC_LES_AUTRES:
                 plaque(ech, exe, genre, ("explicite", "relaxation"))
+        sfe3_3d(ech, exe, ("hht", "explicite", "relaxation"))
+        # Runge-Kutta on the 4 x 4 plate against the central differences on it
+        sfe3_3d(ech, exe, ("explicite", "runge_kutta"), 4, TOL_RUNGE_KUTTA)
         ech.fin()
         return
     for genre in COQUES:
         plaque(ech, exe, genre, ("newmark", "explicite", "relaxation") if genre in AVEC_LES_AUTRES else ("newmark",))
     for genre in ("TRIANGLE LINEAIRE", "QUADRANGLE LINEAIRE"):
         membrane(ech, exe, genre, ("newmark", "explicite", "relaxation"))
-    sfe3_3d(ech, exe, SFE3_3D_SCHEMAS)
+    sfe3_3d(ech, exe, ("newmark",))
     ech.fin()
 
 

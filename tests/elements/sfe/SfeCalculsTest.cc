@@ -275,6 +275,8 @@ TEST(SfeCalculs, NodalThicknessMassIsDensityTimesAreaTimesThickness)
       EXPECT_NEAR(somme, m, tol) << Nom_calcul_masse(c.type) << " direction " << k;
     }
   }
+  // the kind's shared matrix back to the row of a lumped mass
+  EXPECT_EQ(p.el->CalculMatriceMasse(MASSE_DIAG_COEF_VAR)->Nb_ligne(), 1);
 }
 
 // ---------------------------------------------------------------------------------------
