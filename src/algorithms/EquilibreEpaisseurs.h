@@ -36,10 +36,11 @@ class EquilibreEpaisseurs
   // Iterations of the last call (0 without nodal thickness).
   int Iterations() const { return iterations; }
 
-  // Bound on the largest thickness correction relative to the largest thickness: the
-  // equations are solved to the rounding of the thickness times the conditioning of its
-  // stiffness, which a mass-like matrix keeps small.
-  static constexpr double precision = 1.e-12;
+  // Bound on the largest thickness correction relative to the largest thickness: some
+  // fifty roundings of the thickness. The thickness strain, the quantity the stresses see,
+  // is often no more than 1e-6: a looser bound would leave it a few digits only. The
+  // residual's own rounding, that of stresses near zero in the thickness, stays orders below.
+  static constexpr double precision = 1.e-14;
   static constexpr int iterations_maxi = 20;
   // Iterations on a kept tangent before a new one is built.
   static constexpr int iterations_avant_tangente = 3;

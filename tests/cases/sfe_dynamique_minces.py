@@ -31,13 +31,18 @@ The central differences and the relaxation of SFE1, SFE2, SFE3C, QSFE1 and QSFE3
 script is given --autres (CTest's cases_sfe_dynamique_minces_autres, labelled long: make test
 leaves it out; scripts/noyaux-blas and ctest -L long run it).
 
-SFE3_3D (nodal thickness EPAIS, a 3D law) runs the same plate with nu = 0, where its bending
-is the thin shell's (with nu = 0.3 it deflects by (1 - 2 nu) / (1 - nu)^2 of it): its thickness
-has no inertia and follows the positions at each step. Its Newmark row runs with the others;
-HHT (hht= -0.1), the central differences and relaxation run with --autres, and so does
-Runge-Kutta, too slow on the 16 x 16 plate: on the 4 x 4 plate its period is the central
-differences' on that plate within 1e-5. The completion of its mesh warns once that its
-bending is not that of a thin shell when nu != 0.
+SFE3_3D (nodal thickness EPAIS, a 3D law, no inertia of its own: it follows the positions at
+each step) runs the plate with nu = 0, where its bending is the thin shell's (with nu = 0.3
+it deflects by (1 - 2 nu) / (1 - nu)^2 of it), and the strip with nu = 0.3, where its
+thickness follows the axial strain and the period is 4 L / c with the plane-stress modulus
+(a thickness that did not follow would give a period 10 % shorter). The plate under Newmark
+and the strip under Newmark, the central differences and relaxation run with the others;
+with --autres, the plate under HHT (hht= -0.1), the central differences and relaxation, the
+strip under HHT and Runge-Kutta, and Runge-Kutta on the 4 x 4 plate (too slow on the
+16 x 16 one) against the central differences on that plate within 1e-5. Their restarts
+agree with the straight runs within the precision of the thicknesses' equilibrium, 1e-14
+of the thickness, carried to the coordinates. The completion of an SFE3_3D mesh warns once
+that its bending is not that of a thin shell when nu != 0.
 """
 import math
 import os
@@ -60,6 +65,8 @@ T_MEMBRANE = 4 * L_BANDE / C_MEMBRANE
 TOL_PERIODE = 0.01
 TOL_RELAX = 1.e-3
 TOL_REPRISE = 1.e-10
+# the precision of the equilibrium of the nodal thicknesses (SFE3_3D): 1e-14 of the thickness
+PRECISION_EPAISSEURS = 1.e-14
 # Runge-Kutta against the central differences on one mesh: both integrate the same system.
 # At half the critical step of the 4 x 4 plate (omega dt = 5e-3 for its first mode) the
 # central differences lengthen the period by (omega dt)^2 / 24 = 1e-6, Runge-Kutta's fifth
@@ -180,9 +187,13 @@ def lance(ech, exe, rep, nom, attendu=0):
     return code, sortie
 
 
-def reprise(ech, exe, rep, nom, info, record):
+def reprise(ech, exe, rep, nom, info, record, coordonnees=None):
     """Runs info again with RESTART record in a copy of rep; the largest gap of the final
-    displacements to the straight run's, relative to the largest."""
+    displacements to the straight run's, relative to the largest. coordonnees: the largest
+    coordinate of a mesh whose nodal thicknesses are put in equilibrium at each step: they
+    agree with the straight run's within that equilibrium's precision only (the restarted
+    run starts with a tangent of its own), and the positions to that precision of the
+    coordinates."""
     u = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))
     rep2 = os.path.join(kv.dossier("minces_reprise"), "r")
     shutil.copytree(rep, rep2)
@@ -199,7 +210,8 @@ def reprise(ech, exe, rep, nom, info, record):
         return None
     grand = max(abs(c) for n in u for c in n)
     ecart = max(abs(a - b) for n, m in zip(u, ur) for a, b in zip(n, m)) / grand
-    ech.verifie(ecart <= TOL_REPRISE, "%s: la reprise au record %d s'ecarte de %.3g" % (nom, record, ecart))
+    borne = TOL_REPRISE if coordonnees is None else max(TOL_REPRISE, PRECISION_EPAISSEURS * coordonnees / grand)
+    ech.verifie(ecart <= borne, "%s: la reprise au record %d s'ecarte de %.3g (borne %.3g)" % (nom, record, ecart, borne))
     return ecart
 
 
@@ -390,8 +402,93 @@ def sfe3_3d(ech, exe, schemas, n=N, tol_reference=None):
         else:
             ecart = abs(2 * t2 - reference) / reference
             ech.verifie(ecart <= tol_reference, "%s: periode %.6g, %s %.6g" % (nom, 2 * t2, schemas[0], reference))
-        r = reprise(ech, exe, rep, nom, info, (len(h) - 1) // 2 * sauve)
+        r = reprise(ech, exe, rep, nom, info, (len(h) - 1) // 2 * sauve, A)
         print("%-22s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
+
+
+def bande_sfe():
+    """The membrane strip as SFE triangles: nodes, element lines (own nodes, then the outer
+    vertex across each edge, the vertex itself on the border), held end, free end's node on
+    y = 0."""
+    nx, ny = 16, 2
+    X = [(L_BANDE * i / nx, B_BANDE * j / ny, 0.0) for j in range(ny + 1) for i in range(nx + 1)]
+
+    def num(p):
+        return p[1] * (nx + 1) + p[0] + 1
+    tris = []
+    for j in range(ny):
+        for i in range(nx):
+            a, b, c, d = (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1)
+            tris += [(a, b, c), (a, c, d)]
+    aretes = {}
+    for t, tri in enumerate(tris):
+        for k in range(3):
+            aretes.setdefault(frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3])), []).append((t, tri[k]))
+    lignes = []
+    for t, tri in enumerate(tris):
+        ext = []
+        for k in range(3):
+            autres = [w for (u, w) in aretes[frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3]))] if u != t]
+            ext.append(autres[0] if autres else tri[k])
+        lignes.append([num(p) for p in tri] + [num(p) for p in ext])
+    return X, lignes, [num((0, j)) for j in range(ny + 1)], num((nx, 0))
+
+
+def sfe3_3d_bande(ech, exe, schemas):
+    """The strip of SFE3_3D with nu = 0.3, its lateral motion held: its thickness follows the
+    axial strain, by -nu / (1 - nu) of it, and the strip's modulus is the plane-stress one,
+    E / (1 - nu^2), of the membranes' rows: the period 4 L / c within 1 %. A thickness that
+    did not follow would leave the 3D modulus of a strain held across, E (1 - nu) / ((1 + nu)
+    (1 - 2 nu)): a period 10 % shorter. Relaxation pulls the strip at its free end and ends
+    at the static stretch within 1e-3, as the membranes' row; each dynamic run is checked
+    against its restart."""
+    X, lignes, tenus, bout = bande_sfe()
+    tous = "\n N_TOUT %s\n" % " ".join(str(k) for k in range(1, len(X) + 1))
+    epais = "  N_TOUT 'EPAIS= %r'\n" % T_EP
+    blocages = "  N_TENUS UX UY UZ\n  N_TOUT UY UZ\n"
+    vitesses = "initialisation\n" + epais + "".join(
+        "  N_V%d 'V1= %.17g'\n" % (k, V0 * math.sin(math.pi * x / (2 * L_BANDE))) for k, (x, y, z) in enumerate(X, 1))
+    refs_v = "".join("\n N_V%d %d\n" % (k, k) for k in range(1, len(X) + 1))
+    for schema in schemas:
+        nom = "SFE3_3D bande %s" % schema
+        rep = kv.dossier("minces_sfe3_3d_bande_%s" % schema)
+        ecrit_maillage(rep, X, lignes, "TRIANGLE SFE3_3D", tenus)
+        kv.ecrit(os.path.join(rep, "p.lis"), tous + refs_v + "\n N_BOUT %d\n" % bout, "a")
+        if schema == "relaxation":
+            f = 100.0
+            info = commande(schema, "ISOELAS", "", "  N_BOUT PONCTUELLE %r 0. 0.\n" % f, blocages,
+                            "initialisation\n" + epais,
+                            "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 200000\n  PRECISION 1.e-5\n  SAUVEGARDE 0\n")
+            kv.ecrit(os.path.join(rep, "p.info"), info)
+            if lance(ech, exe, rep, nom)[0] != 0:
+                continue
+            u_relax = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[bout - 1][0]
+            kv.ecrit(os.path.join(rep, "p.info"), info.replace(SCHEMAS["relaxation"], SCHEMAS["statique"]))
+            if lance(ech, exe, rep, nom + " statique")[0] != 0:
+                continue
+            u_stat = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[bout - 1][0]
+            ecart = abs(u_relax - u_stat) / abs(u_stat)
+            ech.verifie(ecart <= TOL_RELAX, "%s: allongement %.6g, statique %.6g" % (nom, u_relax, u_stat))
+            print("%-28s allongement %.6g, ecart a la statique %.2e" % (nom, u_relax, ecart))
+            continue
+        if schema in ("newmark", "hht"):
+            pas, sauve = "  DELTAt %r\n" % (T_MEMBRANE / 80), 1
+        else:
+            pas, sauve = "  DELTAt COEF_PASCRITIQUE 0.5\n", 5
+        controle = pas + "  TEMPSFIN %r\n  MAXINCRE 1000000\n  ITERATIONS 20\n  PRECISION 1.e-6\n  SAUVEGARDE %d\n" % (
+            0.6 * T_MEMBRANE, sauve)
+        info = commande(schema, "ISOELAS", "", "", blocages, vitesses, controle)
+        kv.ecrit(os.path.join(rep, "p.info"), info)
+        if lance(ech, exe, rep, nom)[0] != 0:
+            continue
+        h = historique(os.path.join(rep, "p.BI"), bout, 1, X[bout - 1][0])
+        t2 = demi_periode(h)
+        if not ech.verifie(t2 is not None, "%s: le bout ne revient pas par zero" % nom):
+            continue
+        ecart = abs(2 * t2 - T_MEMBRANE) / T_MEMBRANE
+        ech.verifie(ecart <= TOL_PERIODE, "%s: periode %.6g, 4 L / c = %.6g" % (nom, 2 * t2, T_MEMBRANE))
+        r = reprise(ech, exe, rep, nom, info, (len(h) - 1) // 2 * sauve, L_BANDE)
+        print("%-28s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
 
 
 # the shells whose central differences and relaxation run with the other rows; the others'
@@ -408,6 +505,7 @@ def main():
             if genre not in AVEC_LES_AUTRES:
                 plaque(ech, exe, genre, ("explicite", "relaxation"))
         sfe3_3d(ech, exe, ("hht", "explicite", "relaxation"))
+        sfe3_3d_bande(ech, exe, ("hht", "runge_kutta"))
         # Runge-Kutta on the 4 x 4 plate against the central differences on it
         sfe3_3d(ech, exe, ("explicite", "runge_kutta"), 4, TOL_RUNGE_KUTTA)
         ech.fin()
@@ -417,6 +515,7 @@ def main():
     for genre in ("TRIANGLE LINEAIRE", "QUADRANGLE LINEAIRE"):
         membrane(ech, exe, genre, ("newmark", "explicite", "relaxation"))
     sfe3_3d(ech, exe, ("newmark",))
+    sfe3_3d_bande(ech, exe, ("newmark", "explicite", "relaxation"))
     ech.fin()
 
 
