@@ -15,11 +15,13 @@
 #include <iosfwd>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "algorithms/DeuxString.h"
+#include "algorithms/EquilibreEpaisseurs.h"
 #include "algorithms/ParaStockage.h"
 #include "algorithms/SuiviEchecs.h"
 #include "containers/Basiques.h"
@@ -433,6 +435,9 @@ class Algori
   Vecteur vec_travail_XV;                   // work vector of the step control on X and V
   Vecteur* masse_diagonale;                 // lumped masses; owned, null until assembled
   Assemblage* assemblage_principal;         // assembler of the positions; not owned
+  // the nodal thicknesses set apart from the unknowns (dynamics): built at first use,
+  // never copied
+  std::unique_ptr<EquilibreEpaisseurs> equilibre_epaisseurs;
 
   // Published quantities
   std::map<std::string, const double*> listeGrandeurs;  // name -> member address (never copied)
@@ -606,6 +611,10 @@ class Algori
   static int Phase_echec_element(bool second_membre_seul);
   // The same for the residual alone.
   bool SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin);
+  // When the meshes set their nodal thicknesses apart (LesMaillages::Epaisseurs_condensees),
+  // puts them in equilibrium with the positions at t+dt; the two computations above call
+  // it first. False (the pass fails, phase_de_convergence set) when it cannot.
+  bool Equilibre_epaisseurs(LesMaillages* lesMail, bool second_membre_seul);
   // Residual and tangent of the active contact elements, with the friction and penalty
   // energies; false when a contact element failed (phase and a_converge as above).
   bool RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob);

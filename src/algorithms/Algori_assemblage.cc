@@ -166,9 +166,34 @@ struct TangenteDemandee
 };
 }  // namespace
 
+bool Algori::Equilibre_epaisseurs(LesMaillages* lesMail, bool second_membre_seul)
+{
+  if (!lesMail->Epaisseurs_condensees())
+    return true;
+  if (!equilibre_epaisseurs)
+    equilibre_epaisseurs.reset(new EquilibreEpaisseurs());
+  int phase_echec = 0;
+  try
+  {
+    if (!equilibre_epaisseurs->Equilibre(*lesMail, pa))
+      phase_echec = -1;
+  }
+  catch (...)
+  {
+    phase_echec = Phase_echec_element(second_membre_seul);
+  }
+  if (phase_echec == 0)
+    return true;
+  phase_de_convergence = phase_echec;
+  a_converge = false;
+  return false;
+}
+
 bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin, Mat_abstraite& matglob,
                         bool residu_seul)
 {
+  if (!Equilibre_epaisseurs(lesMail, residu_seul))
+    return false;
   {
     ComptageCPU compteur(tempsRaidSmEner);
     const TangenteDemandee tangente(!residu_seul);
@@ -226,6 +251,8 @@ bool Algori::RaidSmEner(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin
 
 bool Algori::SecondMembreEnerg(LesMaillages* lesMail, Assemblage& Ass, Vecteur& vglobin)
 {
+  if (!Equilibre_epaisseurs(lesMail, true))
+    return false;
   {
     ComptageCPU compteur(tempsSecondMembreEnerg);
     if (permet_affichage > 3)

@@ -410,7 +410,13 @@ class LesMaillages
   // Every node carrying X1 gets V1.. (GAMMA1..) up to the dimension, value 0 and status
   // s; in an axisymmetric 3D problem the third is out of service whatever s. Accelerations
   // also make the mechanical elements' metrics hold accelerations.
+  // The velocities put the nodal thicknesses (EPAIS unknowns) out of the position family:
+  // without inertia they are no unknown of the time scheme, and the calculation sets them
+  // from the equilibrium of the thickness (Epaisseurs_condensees).
   void Plus_Les_ddl_Vitesse(Enum_boolddl s);
+  // True once the nodal thicknesses left the position family: every activation of X1 then
+  // leaves EPAIS out of service and the transfers of X1 leave it out.
+  bool Epaisseurs_condensees() const { return epaisseurs_condensees; }
   void Plus_Les_ddl_Acceleration(Enum_boolddl s);
   // Smallest edge over wave speed at temps over the mechanical elements; 1e16 without one.
   double Longueur_arrete_mini_sur_c(Enum_dure temps);
@@ -514,6 +520,7 @@ class LesMaillages
   std::map<std::string, int> mapNomMail;   // mesh name -> number; shared with meshes and references
   int pasAllocation;                       // growth step of tabMaillage
   int nbMaillageTotal;                     // number of meshes held
+  bool epaisseurs_condensees = false;      // EPAIS out of the position family (dynamics)
   int nbMaillageAlloue;                    // size of tabMaillage
   UtilLecture* entreePrinc;                // command-file reader; not owned
   ParaGlob* paraGlob;                      // global parameters; not owned

@@ -73,8 +73,9 @@ void LesMaillages::Service_type_ddl(Enum_ddl e, bool en_service)
         n.Met_en_service(famille);
       else
         n.Met_hors_service(famille);
-      // The thickness goes with the positions where it is an unknown.
-      if (positions && n.Existe_ici(EPAIS) && n.UneVariable(EPAIS))
+      // The thickness goes with the positions where it is an unknown, unless the
+      // calculation sets it apart.
+      if (positions && !epaisseurs_condensees && n.Existe_ici(EPAIS) && n.UneVariable(EPAIS))
       {
         if (en_service)
           n.Met_en_service(EPAIS);

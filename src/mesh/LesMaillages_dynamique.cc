@@ -68,19 +68,12 @@ ElemMeca* Meca(Element& e)
 
 void LesMaillages::Plus_Les_ddl_Vitesse(Enum_boolddl s)
 {
-  // a nodal thickness is an unknown without inertia and without velocity: the dynamic
-  // calculations, whose unknowns all carry one, refuse the shells that hold it
-  for (int m = 1; m <= nbMaillageTotal; ++m)
-    for (int e = 1; e <= tabMaillage(m)->Nombre_element(); ++e)
-    {
-      const Element& el = tabMaillage(m)->Element_mail(e);
-      KV_VERIF(el.Id_interpolation() != SFE3_3D,
-               "\n *** erreur: l'element " << el.Num_elt_const() << " (TRIANGLE SFE3_3D) du maillage "
-                   << tabMaillage(m)->NomDuMaillage() << " ne peut pas prendre part a un calcul dynamique : "
-                   << "son epaisseur nodale EPAIS est une inconnue sans inertie, que seuls les calculs statiques "
-                   << "prennent ; pour un calcul dynamique utilisez TRIANGLE SFE3 avec une loi en contraintes "
-                   << "planes \n");
-    }
+  // a nodal thickness carries no velocity: out of the unknowns of the time scheme
+  epaisseurs_condensees = true;
+  PourChaqueNoeud(tabMaillage, nbMaillageTotal, [](Noeud& n) {
+    if (n.Existe_ici(EPAIS))
+      n.Met_hors_service(EPAIS);
+  });
   const Tableau<Ddl> vitesses = Famille_vectorielle(V1, s);
   PourChaqueNoeud(tabMaillage, nbMaillageTotal, [&](Noeud& n) {
     if (!n.Existe_ici(X1))

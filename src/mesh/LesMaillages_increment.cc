@@ -80,6 +80,12 @@ void LesMaillages::Publie_groupes(bool commit)
 void LesMaillages::TdtversT()
 {
   PourChaqueNoeud(tabMaillage, nbMaillageTotal, [](Noeud& n) { n.TdtversT(); });
+  // a nodal thickness set apart is out of service, which the nodes do not commit
+  if (epaisseurs_condensees)
+    PourChaqueNoeud(tabMaillage, nbMaillageTotal, [](Noeud& n) {
+      if (n.Existe_ici(EPAIS) && !n.En_service(EPAIS))
+        n.Change_val_t(EPAIS, n.Valeur_tdt(EPAIS));
+    });
   PourChaqueElement(tabMaillage, nbMaillageTotal, [](Element& e) { e.TdtversT(); });
   Publie_groupes(true);
 }
@@ -87,6 +93,11 @@ void LesMaillages::TdtversT()
 void LesMaillages::TversTdt()
 {
   PourChaqueNoeud(tabMaillage, nbMaillageTotal, [](Noeud& n) { n.TversTdt(); });
+  if (epaisseurs_condensees)
+    PourChaqueNoeud(tabMaillage, nbMaillageTotal, [](Noeud& n) {
+      if (n.Existe_ici(EPAIS) && !n.En_service(EPAIS))
+        n.Change_val_tdt(EPAIS, n.Valeur_t(EPAIS));
+    });
   PourChaqueElement(tabMaillage, nbMaillageTotal, [](Element& e) { e.TversTdt(); });
   Publie_groupes(false);
 }

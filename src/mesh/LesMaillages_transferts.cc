@@ -72,10 +72,11 @@ bool Participe(const Noeud& noe, Enum_ddl enum_actif, Enum_ddl enum_ddl)
   return d.Service() && d.UneVariable();
 }
 
-// True when the thickness travels with the family of enum_ddl at this node.
+// True when the thickness travels with the family of enum_ddl at this node: an unknown in
+// service (a calculation that sets the thickness apart keeps it out of service).
 bool AvecEpaisseur(const Noeud& noe, Enum_ddl enum_ddl)
 {
-  return enum_ddl == X1 && noe.Existe_ici(EPAIS) && noe.UneVariable(EPAIS);
+  return enum_ddl == X1 && noe.Existe_ici(EPAIS) && noe.UneVariable(EPAIS) && noe.En_service(EPAIS);
 }
 
 // One family from the node into v, from position s + 1.

@@ -31,9 +31,18 @@ The central differences and the relaxation of SFE1, SFE2, SFE3C, QSFE1 and QSFE3
 script is given --autres (CTest's cases_sfe_dynamique_minces_autres, labelled long: make test
 leaves it out; scripts/noyaux-blas and ctest -L long run it).
 
-SFE3_3D, whose nodal thickness has no inertia, is refused by every dynamic calculation at
-its start, with exit code 1 and a message naming the element and the mesh (statics runs);
-the completion of its mesh warns once that its bending is not that of a thin shell.
+SFE3_3D (nodal thickness EPAIS, a 3D law, no inertia of its own: it follows the positions at
+each step) runs the plate with nu = 0, where its bending is the thin shell's (with nu = 0.3
+it deflects by (1 - 2 nu) / (1 - nu)^2 of it), and the strip with nu = 0.3, where its
+thickness follows the axial strain and the period is 4 L / c with the plane-stress modulus
+(a thickness that did not follow would give a period 10 % shorter). The plate under Newmark
+and the strip under Newmark, the central differences and relaxation run with the others;
+with --autres, the plate under HHT (hht= -0.1), the central differences and relaxation, the
+strip under HHT and Runge-Kutta, and Runge-Kutta on the 4 x 4 plate (too slow on the
+16 x 16 one) against the central differences on that plate within 1e-5. Their restarts
+agree with the straight runs within the precision of the thicknesses' equilibrium, 1e-14
+of the thickness, carried to the coordinates. The completion of an SFE3_3D mesh warns once
+that its bending is not that of a thin shell when nu != 0.
 """
 import math
 import os
@@ -56,6 +65,13 @@ T_MEMBRANE = 4 * L_BANDE / C_MEMBRANE
 TOL_PERIODE = 0.01
 TOL_RELAX = 1.e-3
 TOL_REPRISE = 1.e-10
+# the precision of the equilibrium of the nodal thicknesses (SFE3_3D): 1e-14 of the thickness
+PRECISION_EPAISSEURS = 1.e-14
+# Runge-Kutta against the central differences on one mesh: both integrate the same system.
+# At half the critical step of the 4 x 4 plate (omega dt = 5e-3 for its first mode) the
+# central differences lengthen the period by (omega dt)^2 / 24 = 1e-6, Runge-Kutta's fifth
+# order by orders less; the zero crossing is interpolated between the same record times
+TOL_RUNGE_KUTTA = 1.e-5
 
 
 def plaque_sfe(n, quad):
@@ -121,6 +137,8 @@ def ecrit_maillage(rep, X, lignes, genre, tenus):
 
 SCHEMAS = {
     "newmark": "dynamique_implicite\n",
+    "hht": "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  hht= -0.1\n",
+    "runge_kutta": "dynamique_Runge_Kutta\n",
     "explicite": "dynamique_explicite\n",
     "relaxation": ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1\n"
                    "  avec_amortissement_cinetique_\n  coef_arret_pourRelaxDyn_ 0.\n"
@@ -129,9 +147,9 @@ SCHEMAS = {
 }
 
 
-def commande(calcul, loi, epaisseur, charges, blocages, initialisation, controle):
+def commande(calcul, loi, epaisseur, charges, blocages, initialisation, controle, nu=NU):
     return ("dimension 3\nTYPE_DE_CALCUL\n" + SCHEMAS[calcul] + "< p.kor\n< p.lis\n"
-            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER %s\n    %r %r\n" % (loi, E, NU)
+            "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER %s\n    %r %r\n" % (loi, E, nu)
             + "masse_volumique\n  E_TOUT %r\n" % RHO + epaisseur + "charges\n" + charges
             + "blocages\n" + blocages + initialisation + "controle\n" + controle
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
@@ -169,9 +187,13 @@ def lance(ech, exe, rep, nom, attendu=0):
     return code, sortie
 
 
-def reprise(ech, exe, rep, nom, info, record):
+def reprise(ech, exe, rep, nom, info, record, coordonnees=None):
     """Runs info again with RESTART record in a copy of rep; the largest gap of the final
-    displacements to the straight run's, relative to the largest."""
+    displacements to the straight run's, relative to the largest. coordonnees: the largest
+    coordinate of a mesh whose nodal thicknesses are put in equilibrium at each step: they
+    agree with the straight run's within that equilibrium's precision only (the restarted
+    run starts with a tangent of its own), and the positions to that precision of the
+    coordinates."""
     u = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))
     rep2 = os.path.join(kv.dossier("minces_reprise"), "r")
     shutil.copytree(rep, rep2)
@@ -188,7 +210,8 @@ def reprise(ech, exe, rep, nom, info, record):
         return None
     grand = max(abs(c) for n in u for c in n)
     ecart = max(abs(a - b) for n, m in zip(u, ur) for a, b in zip(n, m)) / grand
-    ech.verifie(ecart <= TOL_REPRISE, "%s: la reprise au record %d s'ecarte de %.3g" % (nom, record, ecart))
+    borne = TOL_REPRISE if coordonnees is None else max(TOL_REPRISE, PRECISION_EPAISSEURS * coordonnees / grand)
+    ech.verifie(ecart <= borne, "%s: la reprise au record %d s'ecarte de %.3g (borne %.3g)" % (nom, record, ecart, borne))
     return ecart
 
 
@@ -303,30 +326,169 @@ def membrane(ech, exe, genre, schemas):
         print("%-28s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
 
 
-def sfe3_3d(ech, exe):
-    X, lignes, bord, centre = plaque_sfe(2, False)
-    init = "initialisation\n  N_TOUT 'EPAIS= 1.'\n"
-    for schema in ("statique", "newmark", "explicite", "relaxation"):
-        nom = "SFE3_3D " + schema
-        rep = kv.dossier("minces_sfe3_3d")
+def sfe3_3d(ech, exe, schemas, n=N, tol_reference=None):
+    """The plate of SFE3_3D, n x n cells, nu = 0 (its bending is the thin shell's there):
+    its nodal thickness, without inertia, follows the positions at each step. The period is
+    checked as the other shells' (against Leissa's through the static deflection of the
+    mesh), relaxation against that deflection, each dynamic run against its restart. With
+    tol_reference, the first scheme's period is the reference of the others on the same
+    mesh, within tol_reference (a mesh too coarse for Leissa's)."""
+    nu = 0.0
+    reference = None
+    d_plaque = E * T_EP ** 3 / 12
+    w_timoshenko = 0.00406235 * Q * A ** 4 / d_plaque
+    t_leissa = 2 * math.pi / (2 * math.pi ** 2 / A ** 2 * math.sqrt(d_plaque / (RHO * T_EP)))
+    X, lignes, bord, centre = plaque_sfe(n, False)
+    tous = "\n N_TOUT %s\n" % " ".join(str(k) for k in range(1, len(X) + 1))
+    epais = "  N_TOUT 'EPAIS= %r'\n" % T_EP
+    rep = kv.dossier("minces_sfe3_3d")
+    ecrit_maillage(rep, X, lignes, "TRIANGLE SFE3_3D", bord)
+    kv.ecrit(os.path.join(rep, "p.lis"), tous, "a")
+    charge = "  E_TOUT VOLUMIQUE 0. 0. %r\n" % -Q
+    controle_statique = "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 200000\n  PRECISION 1.e-5\n  SAUVEGARDE 0\n"
+    kv.ecrit(os.path.join(rep, "p.info"), commande("statique", "ISOELAS", "", charge, "  N_TENUS UX UY UZ\n",
+                                                   "initialisation\n" + epais, controle_statique, nu))
+    code, sortie = lance(ech, exe, rep, "SFE3_3D statique")
+    # the completion of the mesh warns of the bending of the uniformly stretched thickness
+    avis = re.findall(r"\*\*\* attention: maillage PLAQUE : (\d+) element\(s\) SFE3_3D : leur epaisseur nodale "
+                      r"s'etire de la meme facon dans toute l'epaisseur", sortie)
+    ech.verifie(avis == [str(len(lignes))], "SFE3_3D statique: avertissement de flexion %s" % avis)
+    if code != 0:
+        return
+    w_maillage = -kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[centre - 1][2]
+    t_attendu = t_leissa * math.sqrt(w_maillage / w_timoshenko)
+    print("SFE3_3D statique: fleche %.6g (Timoshenko %.6g), periode attendue %.6g (Leissa %.6g)"
+          % (w_maillage, w_timoshenko, t_attendu, t_leissa))
+    vitesses = "initialisation\n" + epais + "  N_TENUS 'V3= 0.'\n" + "".join(
+        "  N_V%d 'V3= %.17g'\n" % (k, V0 * math.sin(math.pi * x / A) * math.sin(math.pi * y / A))
+        for k, (x, y, z) in enumerate(X, 1) if k not in bord)
+    refs_v = "".join("\n N_V%d %d\n" % (k, k) for k in range(1, len(X) + 1) if k not in bord)
+    for schema in schemas:
+        nom = "SFE3_3D %s" % schema
+        rep = kv.dossier("minces_sfe3_3d_%s" % schema)
         ecrit_maillage(rep, X, lignes, "TRIANGLE SFE3_3D", bord)
-        kv.ecrit(os.path.join(rep, "p.lis"), "\n N_TOUT %s\n" % " ".join(str(k) for k in range(1, len(X) + 1)), "a")
-        pas = "  DELTAt 1.\n  TEMPSFIN 1.\n" if schema in ("statique", "relaxation") else \
-            "  DELTAt 1.e-5\n  TEMPSFIN 1.e-4\n"
-        info = commande(schema, "ISOELAS", "", "  E_TOUT VOLUMIQUE 0. 0. %r\n" % -Q, "  N_TENUS UX UY UZ\n", init,
-                        pas + "  SAUVEGARDE 0\n")
+        kv.ecrit(os.path.join(rep, "p.lis"), tous, "a")
+        if schema == "relaxation":
+            info = commande(schema, "ISOELAS", "", charge, "  N_TENUS UX UY UZ\n", "initialisation\n" + epais,
+                            controle_statique.replace("SAUVEGARDE 0", "SAUVEGARDE 1"), nu)
+            kv.ecrit(os.path.join(rep, "p.info"), info)
+            if lance(ech, exe, rep, nom)[0] != 0:
+                continue
+            w = -kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[centre - 1][2]
+            ecart = abs(w - w_maillage) / w_maillage
+            ech.verifie(ecart <= TOL_RELAX, "%s: fleche %.6g, statique %.6g" % (nom, w, w_maillage))
+            print("%-22s fleche %.6g, ecart a la statique %.2e" % (nom, w, ecart))
+            continue
+        kv.ecrit(os.path.join(rep, "p.lis"), refs_v, "a")
+        if schema in ("newmark", "hht"):
+            pas, sauve = "  DELTAt %r\n" % (t_leissa / 40), 1
+        else:
+            pas, sauve = "  DELTAt COEF_PASCRITIQUE 0.5\n", 20
+        controle = pas + "  TEMPSFIN %r\n  MAXINCRE 1000000\n  ITERATIONS 20\n  PRECISION 1.e-5\n  SAUVEGARDE %d\n" % (
+            0.6 * t_leissa, sauve)
+        info = commande(schema, "ISOELAS", "", "", "  N_TENUS UX UY UZ\n", vitesses, controle, nu)
         kv.ecrit(os.path.join(rep, "p.info"), info)
-        attendu = 0 if schema == "statique" else 1
-        code, sortie = lance(ech, exe, rep, nom, attendu)
-        # the completion of the mesh warns of the bending of the uniformly stretched thickness
-        avis = re.findall(r"\*\*\* attention: maillage PLAQUE : (\d+) element\(s\) SFE3_3D : leur epaisseur nodale "
-                          r"s'etire de la meme facon dans toute l'epaisseur", sortie)
-        ech.verifie(avis == [str(len(lignes))], "%s: avertissement de flexion %s" % (nom, avis))
-        if attendu:
-            ech.verifie("l'element 1 (TRIANGLE SFE3_3D) du maillage PLAQUE ne peut pas prendre part a un calcul "
-                        "dynamique" in sortie and "composante inexistante" not in sortie,
-                        "%s: message\n%s" % (nom, kv.fin_de_sortie(sortie)))
-        print("%-22s code %d" % (nom, code))
+        if lance(ech, exe, rep, nom)[0] != 0:
+            continue
+        h = historique(os.path.join(rep, "p.BI"), centre, 3, 0.)
+        t2 = demi_periode(h)
+        if not ech.verifie(t2 is not None, "%s: le centre ne revient pas par zero (%s)" % (nom, h[-3:])):
+            continue
+        if tol_reference is None:
+            ecart = abs(2 * t2 - t_attendu) / t_attendu
+            ech.verifie(ecart <= TOL_PERIODE, "%s: periode %.6g, attendue %.6g" % (nom, 2 * t2, t_attendu))
+        elif reference is None:
+            reference, ecart = 2 * t2, 0.
+        else:
+            ecart = abs(2 * t2 - reference) / reference
+            ech.verifie(ecart <= tol_reference, "%s: periode %.6g, %s %.6g" % (nom, 2 * t2, schemas[0], reference))
+        r = reprise(ech, exe, rep, nom, info, (len(h) - 1) // 2 * sauve, A)
+        print("%-22s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
+
+
+def bande_sfe():
+    """The membrane strip as SFE triangles: nodes, element lines (own nodes, then the outer
+    vertex across each edge, the vertex itself on the border), held end, free end's node on
+    y = 0."""
+    nx, ny = 16, 2
+    X = [(L_BANDE * i / nx, B_BANDE * j / ny, 0.0) for j in range(ny + 1) for i in range(nx + 1)]
+
+    def num(p):
+        return p[1] * (nx + 1) + p[0] + 1
+    tris = []
+    for j in range(ny):
+        for i in range(nx):
+            a, b, c, d = (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1)
+            tris += [(a, b, c), (a, c, d)]
+    aretes = {}
+    for t, tri in enumerate(tris):
+        for k in range(3):
+            aretes.setdefault(frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3])), []).append((t, tri[k]))
+    lignes = []
+    for t, tri in enumerate(tris):
+        ext = []
+        for k in range(3):
+            autres = [w for (u, w) in aretes[frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3]))] if u != t]
+            ext.append(autres[0] if autres else tri[k])
+        lignes.append([num(p) for p in tri] + [num(p) for p in ext])
+    return X, lignes, [num((0, j)) for j in range(ny + 1)], num((nx, 0))
+
+
+def sfe3_3d_bande(ech, exe, schemas):
+    """The strip of SFE3_3D with nu = 0.3, its lateral motion held: its thickness follows the
+    axial strain, by -nu / (1 - nu) of it, and the strip's modulus is the plane-stress one,
+    E / (1 - nu^2), of the membranes' rows: the period 4 L / c within 1 %. A thickness that
+    did not follow would leave the 3D modulus of a strain held across, E (1 - nu) / ((1 + nu)
+    (1 - 2 nu)): a period 10 % shorter. Relaxation pulls the strip at its free end and ends
+    at the static stretch within 1e-3, as the membranes' row; each dynamic run is checked
+    against its restart."""
+    X, lignes, tenus, bout = bande_sfe()
+    tous = "\n N_TOUT %s\n" % " ".join(str(k) for k in range(1, len(X) + 1))
+    epais = "  N_TOUT 'EPAIS= %r'\n" % T_EP
+    blocages = "  N_TENUS UX UY UZ\n  N_TOUT UY UZ\n"
+    vitesses = "initialisation\n" + epais + "".join(
+        "  N_V%d 'V1= %.17g'\n" % (k, V0 * math.sin(math.pi * x / (2 * L_BANDE))) for k, (x, y, z) in enumerate(X, 1))
+    refs_v = "".join("\n N_V%d %d\n" % (k, k) for k in range(1, len(X) + 1))
+    for schema in schemas:
+        nom = "SFE3_3D bande %s" % schema
+        rep = kv.dossier("minces_sfe3_3d_bande_%s" % schema)
+        ecrit_maillage(rep, X, lignes, "TRIANGLE SFE3_3D", tenus)
+        kv.ecrit(os.path.join(rep, "p.lis"), tous + refs_v + "\n N_BOUT %d\n" % bout, "a")
+        if schema == "relaxation":
+            f = 100.0
+            info = commande(schema, "ISOELAS", "", "  N_BOUT PONCTUELLE %r 0. 0.\n" % f, blocages,
+                            "initialisation\n" + epais,
+                            "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 200000\n  PRECISION 1.e-5\n  SAUVEGARDE 0\n")
+            kv.ecrit(os.path.join(rep, "p.info"), info)
+            if lance(ech, exe, rep, nom)[0] != 0:
+                continue
+            u_relax = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[bout - 1][0]
+            kv.ecrit(os.path.join(rep, "p.info"), info.replace(SCHEMAS["relaxation"], SCHEMAS["statique"]))
+            if lance(ech, exe, rep, nom + " statique")[0] != 0:
+                continue
+            u_stat = kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[bout - 1][0]
+            ecart = abs(u_relax - u_stat) / abs(u_stat)
+            ech.verifie(ecart <= TOL_RELAX, "%s: allongement %.6g, statique %.6g" % (nom, u_relax, u_stat))
+            print("%-28s allongement %.6g, ecart a la statique %.2e" % (nom, u_relax, ecart))
+            continue
+        if schema in ("newmark", "hht"):
+            pas, sauve = "  DELTAt %r\n" % (T_MEMBRANE / 80), 1
+        else:
+            pas, sauve = "  DELTAt COEF_PASCRITIQUE 0.5\n", 5
+        controle = pas + "  TEMPSFIN %r\n  MAXINCRE 1000000\n  ITERATIONS 20\n  PRECISION 1.e-6\n  SAUVEGARDE %d\n" % (
+            0.6 * T_MEMBRANE, sauve)
+        info = commande(schema, "ISOELAS", "", "", blocages, vitesses, controle)
+        kv.ecrit(os.path.join(rep, "p.info"), info)
+        if lance(ech, exe, rep, nom)[0] != 0:
+            continue
+        h = historique(os.path.join(rep, "p.BI"), bout, 1, X[bout - 1][0])
+        t2 = demi_periode(h)
+        if not ech.verifie(t2 is not None, "%s: le bout ne revient pas par zero" % nom):
+            continue
+        ecart = abs(2 * t2 - T_MEMBRANE) / T_MEMBRANE
+        ech.verifie(ecart <= TOL_PERIODE, "%s: periode %.6g, 4 L / c = %.6g" % (nom, 2 * t2, T_MEMBRANE))
+        r = reprise(ech, exe, rep, nom, info, (len(h) - 1) // 2 * sauve, L_BANDE)
+        print("%-28s periode %.6g (ecart %.2e), reprise %s" % (nom, 2 * t2, ecart, r))
 
 
 # the shells whose central differences and relaxation run with the other rows; the others'
@@ -342,13 +504,18 @@ def main():
         for genre in COQUES:
             if genre not in AVEC_LES_AUTRES:
                 plaque(ech, exe, genre, ("explicite", "relaxation"))
+        sfe3_3d(ech, exe, ("hht", "explicite", "relaxation"))
+        sfe3_3d_bande(ech, exe, ("hht", "runge_kutta"))
+        # Runge-Kutta on the 4 x 4 plate against the central differences on it
+        sfe3_3d(ech, exe, ("explicite", "runge_kutta"), 4, TOL_RUNGE_KUTTA)
         ech.fin()
         return
     for genre in COQUES:
         plaque(ech, exe, genre, ("newmark", "explicite", "relaxation") if genre in AVEC_LES_AUTRES else ("newmark",))
     for genre in ("TRIANGLE LINEAIRE", "QUADRANGLE LINEAIRE"):
         membrane(ech, exe, genre, ("newmark", "explicite", "relaxation"))
-    sfe3_3d(ech, exe)
+    sfe3_3d(ech, exe, ("newmark",))
+    sfe3_3d_bande(ech, exe, ("newmark", "explicite", "relaxation"))
     ech.fin()
 
 

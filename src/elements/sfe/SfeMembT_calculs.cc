@@ -461,7 +461,13 @@ Mat_pleine* SfeMembT::CalculMatriceMasse(Enum_calcul_masse type)
                 type == MASSE_DIAG_COEF_EGAUX ? nb.nbneAs : nb.nbne, d.facetteMas->TaWi());
   Mat_pleine& M = d.matrice_masse;
   // a nodal thickness is no inertia: its entries stay 0
-  if (epais == nullptr)
+  if (epais == nullptr) {
+    // the Jacobian of the nodal-thickness metric holds h/2 (its third vector spans the
+    // half thickness): the thickness abscissa's range, the sum of its weights, gives rho A h
+    const Vecteur& w_ep = d.segEpaisMas.TaWi();
+    double s_ep = 0.;
+    for (int k = 1; k <= w_ep.Taille(); k++) s_ep += w_ep(k);
+    M *= s_ep;
     for (int i = 1; i <= nb.nbne; i++) {
       const int c = 4 * i;
       if (M.Nb_ligne() == 1)
@@ -469,6 +475,7 @@ Mat_pleine* SfeMembT::CalculMatriceMasse(Enum_calcul_masse type)
       else
         for (int k = 1; k <= n; k++) M(c, k) = M(k, c) = 0.;
     }
+  }
   // the mass is that of the initial shell: rho h0 A0, whatever the thickness has become
   if (avec_h) M *= epais->epaisseur0;
   return mat_masse;

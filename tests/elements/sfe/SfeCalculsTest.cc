@@ -250,6 +250,37 @@ TEST(SfeCalculs, NodalThicknessGetsNoMass)
   }
 }
 
+// The mass of a nodal-thickness shell is that of its initial volume, rho A h, per direction,
+// whatever the kind of mass: the positions of the own nodes (X1 X2 X3 EPAIS each) carry it,
+// then those of the outer nodes (X1 X2 X3) for the equal lumping.
+TEST(SfeCalculs, NodalThicknessMassIsDensityTimesAreaTimesThickness)
+{
+  const double rho = 2., h = 0.1, A = 0.5, m = rho * A * h;
+  // sums of a few products of order m: a few roundings of m
+  const double tol = 1e-14 * m;
+  Patch<TriaSfe3_3D> p(Positions(3), h);
+  BlocGen b = Bloc("masse_volumique", rho);
+  ASSERT_NE(p.el->Complete(b, nullptr), nullptr);
+  // column of direction k of node a, own nodes first
+  auto col = [](int a, int k) { return a <= 3 ? 4 * (a - 1) + k : 12 + 3 * (a - 4) + k; };
+  const struct { Enum_calcul_masse type; int noeuds; } cas[] = {
+      {MASSE_DIAG_COEF_VAR, 3}, {MASSE_DIAG_COEF_EGAUX, 6}, {MASSE_CONSISTANTE, 3}};
+  for (const auto& c : cas) {
+    const Mat_pleine& M = *p.el->CalculMatriceMasse(c.type);
+    for (int k = 1; k <= 3; k++) {
+      double somme = 0.;
+      for (int a = 1; a <= c.noeuds; a++)
+        if (c.type == MASSE_CONSISTANTE)
+          for (int b2 = 1; b2 <= 3; b2++) somme += M(col(a, k), col(b2, k));
+        else
+          somme += M(1, col(a, k));
+      EXPECT_NEAR(somme, m, tol) << Nom_calcul_masse(c.type) << " direction " << k;
+    }
+  }
+  // the kind's shared matrix back to the row of a lumped mass
+  EXPECT_EQ(p.el->CalculMatriceMasse(MASSE_DIAG_COEF_VAR)->Nb_ligne(), 1);
+}
+
 // ---------------------------------------------------------------------------------------
 // Abnormal curvature
 // ---------------------------------------------------------------------------------------
