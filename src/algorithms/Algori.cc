@@ -1,4 +1,5 @@
 #include "algorithms/Algori.h"
+#include "algorithms/EquilibreEpaisseurs.h"
 
 #include <vector>
 

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "algorithms/DeuxString.h"
-#include "algorithms/EquilibreEpaisseurs.h"
 #include "algorithms/ParaStockage.h"
 #include "algorithms/SuiviEchecs.h"
 #include "containers/Basiques.h"
@@ -65,6 +64,8 @@ class ParaGlob;
 class Resultats;
 class UtilLecture;
 class VariablesExporter;
+
+class EquilibreEpaisseurs;
 
 class Algori
 {

@@ -5,6 +5,7 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "algorithms/Algori.h"
+#include "algorithms/EquilibreEpaisseurs.h"
 #include "assembly/Assemblage.h"
 #include "conditions/LesCondLim.h"
 #include "contact/ElContact.h"
