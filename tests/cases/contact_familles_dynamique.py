@@ -16,17 +16,16 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     wedges, types 1 and 3, ends 3e-5 (one step) to 6e-3 (steps of 0.05) of the force above
     its non_dynamique row, which non_dynamique and non_dyna_contact in steps of 0.05 give
     again within 1e-7; on linear tetrahedra in steps of 0.05, 3.4e-5: the Newmark path of
-    a slave node on the edges of triangular faces is not the static one. Open. Nor the
-    penalty in steps of 0.05 on the axisymmetric pairs: the punch's outer slave node, a hair
-    past the base's outer edge, meets the base's corner, whose normal is the bisector of
-    its two edges: the penalty pushes it outward as much as down, it leaves the face ("perd
-    son contact alors qu'il appuie encore") and sinks under the top (0.6 to 1 of the press),
-    out of the .cont. Open. Nor the penalty on 15-node wedges in steps of 0.05
-    (PENALITE_EN_SUSPENS): the stiffness that a node just off its face keeps from the last
-    tangent of the step, which the penalty's sliding rows of contact_chemins need in Newmark,
-    throws the accelerations of this pair's vertex nodes about (residual ratio 2 from the
-    first iteration of the second step, then negative Jacobians): without that memory the
-    row runs and the sliding rows fail. Open.
+    a slave node on the edges of triangular faces is not the static one. Open.
+    The penalty in steps of 0.05 holds two faults of the step's first iteration, whose
+    start the scheme predicts (every node moved by its velocity and acceleration of t): the
+    gap taken from the contact point of t without the master's predicted motion, the first
+    correction sent the pressed nodes as far out as they were in (some 1e-4), where the
+    stiffness a node just off its face keeps held them (15-node wedges: residual ratio 2,
+    then negative Jacobians); and the punch's outer slave node of an axisymmetric pair, a
+    hair past the base's outer edge at a separated iteration, went onto the base's corner,
+    whose normal (the bisector of its two edges) pushed it outward as much as down, off the
+    face and under the top (0.6 to 1 of the press).
   - Central differences (dynamique_explicite, lumped mass), CONTACT_TYPE 2 (types 1 and 3
     are refused there: type 3 held nothing, the punch went through the base with no force),
     on a 3D pair with a triangular master (linear tetrahedra), a quadratic
@@ -44,10 +43,11 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     over the elements' own, which the critical step does not count: the step is 0.9 / sqrt(f)
     of it (0.9 of the critical step diverges at the first contact).
     Left out: 10-node tetrahedra, whose damping still leaves a residual of 0.1 of the
-    reactions after 60 periods (some 60000 steps, over a minute); the axisymmetric pairs,
-    which the same corner stops: the punch's outer slave node slides radially past the edge
-    of the base during the transient (5e-4 out, 4e-4 under its top), leaves the contact and
-    hangs there, the force 13 % low and no equilibrium after 1000 periods.
+    reactions after 60 periods (some 60000 steps, over a minute); the axisymmetric pairs:
+    the punch's outer slave node slides radially past the edge of the base during the
+    transient (5e-4 out, 4e-4 under its top), parts from it there and hangs beside the
+    base, out of the contact, the force 13 % low (31 % when the base's corner gives it back
+    to the face) and no equilibrium after 1000 periods. Open.
 In the sanitized build the Newmark rows run in one step and the explicit ones on the plane
 pairs only."""
 import os
@@ -66,8 +66,6 @@ PAS_NEWMARK = (1.0, 0.05)
 # (pair, step) whose Newmark rows of types 1 and 3 are not run (see above)
 NEWMARK_EN_SUSPENS = {(("T10", "H8", "3D"), 1.0), (("T10", "H8", "3D"), 0.05), (("P15", "H8", "3D"), 1.0),
                       (("P15", "H8", "3D"), 0.05), (("T4", "H8", "3D"), 0.05)}
-# (pair, step) whose Newmark penalty rows are not run (see above)
-PENALITE_EN_SUSPENS = {(("P15", "P15", "3D"), 0.05)}
 PAIRES_EXPLICITES = [("T4", "T4", "3D"), ("TR6", "Q8", "2D"), ("TR3", "Q4", "2D")]
 PERIODE = 2.0 / (ft.E * (1 - ft.NU) / ((1 + ft.NU) * (1 - 2 * ft.NU)) / ft.RHO) ** 0.5
 RAMPE = 10                 # periods of the press's ramp
@@ -174,8 +172,7 @@ def precision_newmark(t, p):
 def newmark(exe, ech, paire, F_ref, conforme, pas):
     for t in (1, 2, 3):
         for p in pas:
-            if ((t != 2 and (paire, p) in NEWMARK_EN_SUSPENS) or (t == 2 and p < 1 and paire[2] == "axi")
-                    or (t == 2 and (paire, p) in PENALITE_EN_SUSPENS)):
+            if t != 2 and (paire, p) in NEWMARK_EN_SUSPENS:
                 continue
             ligne = "%s type %d Newmark pas %r" % (nom_paire(paire), t, p)
             rep = kv.dossier(nom_paire(paire))
