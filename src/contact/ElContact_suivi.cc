@@ -408,6 +408,7 @@ int ElContact::Actualisation(bool converge)
           {
             M = P;
             le_long_de_V = true;
+            V_M = V;
             voisin = std::make_unique<Front>(*T.Elfront());
             passe_sur(*voisin, i, true);
             r = 2;
