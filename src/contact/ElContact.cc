@@ -80,6 +80,7 @@ ElContact::ElContact(const ElContact& a)
     indice_position_esclave_tdt(a.indice_position_esclave_tdt),
     Mtdt(a.Mtdt),
     Mt(a.Mt),
+    point_de_t(a.point_de_t),
     M_noeud_tdt_avant_projection(a.M_noeud_tdt_avant_projection),
     esclave_place_apres_validation(a.esclave_place_apres_validation),
     phi_theta_0(a.phi_theta_0),
@@ -166,6 +167,7 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(indice_position_esclave_tdt, a.indice_position_esclave_tdt);
   std::swap(Mtdt, a.Mtdt);
   std::swap(Mt, a.Mt);
+  std::swap(point_de_t, a.point_de_t);
   std::swap(M_noeud_tdt_avant_projection, a.M_noeud_tdt_avant_projection);
   std::swap(esclave_place_apres_validation, a.esclave_place_apres_validation);
   std::swap(phi_theta_0, a.phi_theta_0);
@@ -526,6 +528,7 @@ void ElContact::TdtversT()
   }
   if (Mtdt.Dimension() != 0)
     Mt = Mtdt;
+  point_de_t = Mt.Dimension() != 0;
   gap_t = gap_tdt;
   tangente_prec = Tangente_precedente{gap_t, false};
   liberation.dissipe_t = liberation.dissipe_tdt;
@@ -564,6 +567,7 @@ void ElContact::TversTdt()
   glisse_tdt = false;
   if (Mt.Dimension() != 0)
     Mtdt = Mt;
+  point_de_t = Mt.Dimension() != 0;
   gap_tdt = gap_t;
   tangente_prec = Tangente_precedente{gap_t, false};
   liberation.dissipe_tdt = liberation.dissipe_t;

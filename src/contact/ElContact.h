@@ -248,7 +248,12 @@ class ElContact
   double Mult_tang_tdt() const { return mult_tang_tdt; }
   double& Dep_T_t() { return dep_T_t; }
   Coordonnee& Mt_() { return Mt; }
-  Coordonnee& Mtdt_() { return Mtdt; }
+  // (a contact point set from outside is taken as followed on the current positions)
+  Coordonnee& Mtdt_()
+  {
+    point_de_t = false;
+    return Mtdt;
+  }
   const Tableau<Noeud*>& TabNoeud_t() const { return tabNoeud_t; }
   Front* Elfront_t() const { return elfront_t; }
   // Moves the element to a copy of the boundary f during the increment (the boundary of
@@ -274,6 +279,9 @@ class ElContact
   int indice_position_esclave_t = 1, indice_position_esclave_tdt = 1;
   Coordonnee Mtdt;
   Coordonnee Mt;  // dimension 0: no contact point at t yet
+  // Mtdt is the point of t, on the master nodes' positions of t: it has not been followed
+  // since the last commit or roll back
+  bool point_de_t = false;
   Coordonnee M_noeud_tdt_avant_projection;
   // the slave was put onto the face at t+dt after the last commit (the follow of an explicit
   // calculation): the record then holds that position, which the next increment starts from

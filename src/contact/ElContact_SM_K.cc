@@ -226,6 +226,34 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   const Tableau<Coordonnee>* dN = RecupInfo(N, M, phi, avec_raideur);
   if (avec_raideur)
     M = Mtdt;
+  // The tangent at a point of t not followed since (the first iteration of a step, whose
+  // start the scheme may have predicted), for a node that pressed at t and stays within the
+  // margin of its face's box about it: the master nodes carry the point by their motion
+  // since t at its shape values, so that the gap is the one the tangent differentiates. (A
+  // node gone further is no longer tied to those shape values: its point is followed at the
+  // next iteration.)
+  if (avec_raideur && point_de_t && !liberation.bornee && gap_t < 0. && phi.Taille() == n && Mtdt.Dimension() == dim &&
+      N.Dimension() == dim)
+  {
+    Coordonnee& Mp = w.deltaX;
+    Mp = Mtdt;
+    for (int r = 1; r <= n; r++)
+    {
+      const Noeud* m = tabNoeud(r + 1);
+      const Coordonnee& Y2 = *m->Coord2();
+      for (int i = 1; i <= dim; i++)
+        Mp(i) += phi(r) * (Y2(i) - m->Coord1(i));
+    }
+    double gp = 0.;
+    for (int i = 1; i <= dim; i++)
+      gp += N(i) * (X(i) - Mp(i));
+    double t2 = 0.;
+    for (int i = 1; i <= dim; i++)
+      t2 += Sqr(X(i) - Mp(i) - gp * N(i));
+    const double marge = (ParaAlgoControle::EnVigueur().Extra_boite_prelocalisation() - 1.) * elfront->Eleme()->MaxDiagonale_tdt();
+    if (std::sqrt(t2) <= marge)
+      M = Mp;
+  }
   ChangeEnMoyGlissante(X);
   // The normal of a line boundary of the plane is (T2, -T1), T its unit tangent, whose
   // variations the line gives: turned a quarter, as (-dT2, dT1), in dimension 2 (the

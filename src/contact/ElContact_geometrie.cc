@@ -537,6 +537,7 @@ bool ElContact::Contact(bool init)
   Element* E = elfront->PtEI();
   auto accepte = [&](const Coordonnee& M) {
     Mtdt = M;
+    point_de_t = false;
     return true;
   };
   if (elfront->Angle_mort())
@@ -692,6 +693,7 @@ bool ElContact::Contact_par_projection(double tolerance)
   if (elfront_initiale == nullptr)
     elfront_initiale = new Front(*elfront);
   Mtdt = M;
+  point_de_t = false;
   return true;
 }
 

@@ -175,6 +175,7 @@ void ElContact::Lec_base_info_ElContact(std::istream& ent)
   F_N_max_t = F_N_max;
   F_T_max_t = F_T_max;
   Mtdt = Mt;
+  point_de_t = Mt.Dimension() != 0;
   actif_t = actif;
   nb_decol_tdt = nb_decol_t;
   gap_tdt = gap_t;

@@ -388,8 +388,35 @@ int ElContact::Actualisation(bool converge)
       V = N;
       M = B->Ref();
       r = -1;
-      int cas = Test_interne(elfront, " Frontiere: FrontPointF -> test Interne_tdt ? cas= ", niveau);
-      if (nb_change_frontiere > std::abs(kmax))
+      // As at an edge: a zone face holding the corner takes the node back once its point
+      // lies on the face, within the accuracy of a point on a face or, while it presses,
+      // within the margin of the face's box. The corner's normal, between those of its
+      // faces, would push a node that presses there off the face it came from.
+      if (mitoyens != nullptr)
+      {
+        const bool appuie = Appuie();
+        for (int i = 1; r == -1 && i <= mitoyens->Taille(); i++)
+        {
+          Front* Fi = (*mitoyens)(i);
+          if (Fi->Angle_mort())
+            continue;
+          ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
+          const Coordonnee P = T.Intersection(V, true, true);
+          const ElFrontiere& Bi = *T.Elfront()->Eleme();
+          if (P.Dimension() != 0 &&
+              (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)))))
+          {
+            M = P;
+            le_long_de_V = true;
+            V_M = V;
+            voisin = std::make_unique<Front>(*T.Elfront());
+            passe_sur(*voisin, i, true);
+            r = 2;
+          }
+        }
+      }
+      int cas = r == 2 ? 1 : Test_interne(elfront, " Frontiere: FrontPointF -> test Interne_tdt ? cas= ", niveau);
+      if (r != 2 && nb_change_frontiere > std::abs(kmax))
       {
         cas = 1;
         if (niveau > 5)
@@ -397,7 +424,7 @@ int ElContact::Actualisation(bool converge)
                     << kmax << ") "
                     << " on impose cas = 1 (c-a-d le point est interne a l'element)";
       }
-      if (cas != 0)
+      if (r != 2 && cas != 0)
         r = 1;
     }
     else
@@ -675,6 +702,7 @@ int ElContact::Actualisation(bool converge)
   if (r != 0 && M.Dimension() != 0)
   {
     Mtdt = M;
+    point_de_t = false;
     const int ct = Recup_et_mise_a_jour_type_contact();
     if (ct == 1 || ct == 3 || ct == 4)
     {

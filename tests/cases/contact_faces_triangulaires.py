@@ -320,6 +320,13 @@ def penetration_maxi(pos, esclaves, faces_maitre, dim):
     return pire
 
 
+def precision_penalite():
+    """PRECISION of a penalty row at the floor of its residual: ten times the rounding of the
+    coordinates (2.2e-16 of the parts' size 2 H) times a spring f = 1000 times as stiff as
+    the elements, over the reaction (the elements' stiffness times the press)."""
+    return max(1e-9, 10 * 1000. * 2.2e-16 * 2 * H / PRESSE)
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -332,7 +339,7 @@ def main():
            (("P6", "H8", "3D"), statiques), (("P15", "H8", "3D"), statiques),
            # a punch of 3 x 3 cells on the base's 2 x 2: its nodes at the base's outer edges
            # stand on the edges of the faces there
-           (("T10", "T10", "3D", 3), statiques, (1, 3)), (("T10", "H8", "3D", 3), statiques),
+           (("T10", "T10", "3D", 3), statiques), (("T10", "H8", "3D", 3), statiques),
            (("TR3", "Q4", "2D"), statiques), (("TR6", "Q8", "2D"), statiques), (("TR6", "TR6", "2D"), statiques),
            (("TR3", "Q4", "axi"), statiques), (("TR6", "Q8", "axi"), statiques),
            (("TR6", "TR6", "axi"), statiques + ("dynamique_implicite",))]
@@ -362,6 +369,13 @@ def main():
                 ligne = "%s type %d %s" % (nom_paire, t, calcul)
                 rep = kv.dossier(nom_paire)
                 haut, bas, fb, esclaves = commande(paire, rep, t, calcul)
+                if t == 2 and n_esclave != N:
+                    # the penalty's residual on the punch of 3 x 3 cells stops at the
+                    # rounding of its spring (1.3e-9 of the reactions), above 1e-9
+                    chemin = os.path.join(rep, "p.info")
+                    with open(chemin) as f:
+                        texte = f.read()
+                    kv.ecrit(chemin, texte.replace("  PRECISION 1.e-9\n", "  PRECISION %r\n" % precision_penalite()))
                 ok, sortie = cc.lance(exe, ech, rep, "p", ligne)
                 if not ok:
                     continue

@@ -12,16 +12,15 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     the tolerances of the static table (1e-6); the penalty (type 2) to its compliance,
     twice its largest penetration over the press plus 1e-6, its PRECISION raised to the
     floor of its residual in small steps (precision_newmark).
-    Not run: the penalty in steps of 0.05 on the axisymmetric pairs: the punch's outer
-    slave node, a hair past the base's outer edge, meets the base's corner, whose normal is
-    the bisector of its two edges: the penalty pushes it outward as much as down, it leaves
-    the face ("perd son contact alors qu'il appuie encore") and sinks under the top (0.6 to
-    1 of the press), out of the .cont. Open. Nor the penalty on 15-node wedges in steps of 0.05
-    (PENALITE_EN_SUSPENS): the stiffness that a node just off its face keeps from the last
-    tangent of the step, which the penalty's sliding rows of contact_chemins need in Newmark,
-    throws the accelerations of this pair's vertex nodes about (residual ratio 2 from the
-    first iteration of the second step, then negative Jacobians): without that memory the
-    row runs and the sliding rows fail. Open.
+    The penalty rows in steps of 0.05 hold two faults of the step's first iteration, whose
+    start the scheme predicts (every node moved by its velocity and acceleration of t): the
+    gap taken from the contact point of t without the master's predicted motion, the first
+    correction sent the pressed nodes as far out as they were in (some 1e-4), where the
+    stiffness a node just off its face keeps held them (15-node wedges: residual ratio 2,
+    then negative Jacobians); and the punch's outer slave node of an axisymmetric pair, a
+    hair past the base's outer edge at a separated iteration, went onto the base's corner,
+    whose normal (the bisector of its two edges) pushed it outward as much as down, off the
+    face and under the top (0.6 to 1 of the press).
   - Central differences (dynamique_explicite, lumped mass), CONTACT_TYPE 2 (types 1 and 3
     are refused there: type 3 held nothing, the punch went through the base with no force),
     on a 3D pair with a triangular master (linear tetrahedra), a quadratic
@@ -39,10 +38,11 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     over the elements' own, which the critical step does not count: the step is 0.9 / sqrt(f)
     of it (0.9 of the critical step diverges at the first contact).
     Left out: 10-node tetrahedra, whose damping still leaves a residual of 0.1 of the
-    reactions after 60 periods (some 60000 steps, over a minute); the axisymmetric pairs,
-    which the same corner stops: the punch's outer slave node slides radially past the edge
-    of the base during the transient (5e-4 out, 4e-4 under its top), leaves the contact and
-    hangs there, the force 13 % low and no equilibrium after 1000 periods.
+    reactions after 60 periods (some 60000 steps, over a minute); the axisymmetric pairs:
+    the punch's outer slave node slides radially past the edge of the base during the
+    transient (5e-4 out, 4e-4 under its top), parts from it there and hangs beside the
+    base, out of the contact, the force 13 % low (31 % when the base's corner gives it back
+    to the face) and no equilibrium after 1000 periods. Open.
 In the sanitized build the Newmark rows run in one step and the explicit ones on the plane
 pairs only."""
 import os
@@ -58,8 +58,6 @@ PAIRES = [("T4", "T4", "3D"), ("T10", "T10", "3D"), ("P6", "P6", "3D"), ("P15", 
           ("TR3", "Q4", "2D"), ("TR6", "Q8", "2D"), ("TR6", "TR6", "2D"),
           ("TR3", "Q4", "axi"), ("TR6", "Q8", "axi"), ("TR6", "TR6", "axi")]
 PAS_NEWMARK = (1.0, 0.05)
-# (pair, step) whose Newmark penalty rows are not run (see above)
-PENALITE_EN_SUSPENS = {(("P15", "P15", "3D"), 0.05)}
 PAIRES_EXPLICITES = [("T4", "T4", "3D"), ("TR6", "Q8", "2D"), ("TR3", "Q4", "2D")]
 PERIODE = 2.0 / (ft.E * (1 - ft.NU) / ((1 + ft.NU) * (1 - 2 * ft.NU)) / ft.RHO) ** 0.5
 RAMPE = 10                 # periods of the press's ramp
@@ -166,8 +164,6 @@ def precision_newmark(t, p):
 def newmark(exe, ech, paire, F_ref, conforme, pas):
     for t in (1, 2, 3):
         for p in pas:
-            if (t == 2 and p < 1 and paire[2] == "axi") or (t == 2 and (paire, p) in PENALITE_EN_SUSPENS):
-                continue
             ligne = "%s type %d Newmark pas %r" % (nom_paire(paire), t, p)
             rep = kv.dossier(nom_paire(paire))
             controle = ("  DELTAt %r\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION %r\n  SAUVEGARDE 0\n"

@@ -452,6 +452,46 @@ TEST(ElContact, TangenteEgaleDifferencesCentrees)
   EXPECT_LT(EcartTangente(el), 1e-6);
 }
 
+// The first tangent of a step, before the contact point is followed: the master nodes
+// carry the point of t by their motion since t (a predicted start of the step moves them),
+// unless the slave has gone past the margin of the face's box about that point.
+TEST(ElContact, TangenteDeDebutDePasSuitLeMaitre)
+{
+  struct Cas
+  {
+    double dz_maitre;  // motion of the master face since t, along its normal
+    double glissement; // slave motion along the face since t
+    double gap;        // gap the tangent takes
+  };
+  // the face's margin: 0.05 of its diagonal (sqrt 2), some 0.07
+  const Cas cas[] = {{-0.002, 0., -0.008}, {0.003, 0., -0.013}, {0.003, 0.02, -0.013}, {0.003, 0.3, -0.01}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nTYPE_PENALISATION_PENETRATION 1\nPENALISATION_PENETRATION 1000");
+    Maitre m(Ref_cube);
+    auto s = Esclave(Coordonnee(0.2, 0.1, 0.99));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct);
+    Projette(el);
+    el.SM_K_charge_contact();
+    ASSERT_NEAR(el.Gaptdt(), -0.01, 1e-14);
+    el.TdtversT();
+    for (int r = 2; r <= 5; r++)
+    {
+      Noeud* n = el.Const_TabNoeud()(r);
+      Coordonnee x = *n->Coord2();
+      x(3) += k.dz_maitre;
+      n->Change_coord2(x);
+    }
+    s->Change_coord2(Coordonnee(0.2 + k.glissement, 0.1, 0.99));
+    const ElContact::ResRaid rr = el.SM_K_charge_contact();
+    ASSERT_NE(rr.raid, nullptr);
+    // positions of order 1: the gap to their rounding
+    EXPECT_NEAR(el.Gaptdt(), k.gap, 1e-14) << k.dz_maitre << " " << k.glissement;
+    EXPECT_NEAR(el.F_N_MAX(), k.gap * el.Penalisation(), 1e-12 * el.Penalisation()) << k.glissement;
+  }
+}
+
 // Unknowns X1..X3 of every node of the element in assembly case 1, node k of the table at
 // global positions 3(k-1)+1..3k.
 void Numerote(ElContact& el)
