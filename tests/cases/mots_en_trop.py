@@ -22,6 +22,7 @@ import concurrent.futures
 import os
 
 import coefficients_refuses as cf
+import combiner_arrets_lecture as ca
 import conditions_refusees as cr
 import kvcases as kv
 
@@ -178,6 +179,31 @@ CAS += [
     for mot, base, loi, sain, autre in DONNEES
     for ou, avant in [("mot en trop", "")] + ([("mot en trop au second enregistrement", autre + "\n  ")] if autre else [])
 ]
+# the records of a combined calculation (the oscillator of combiner_arrets_lecture, its mesh in
+# the command file) and of the dynamic schemes' parameters: a word or a value after the last
+# one the record takes
+def remplace_ligne(base, sain, record):
+    assert base.count(sain + "\n") == 1, sain
+    return base.replace(sain + "\n", record + "\n", 1)
+
+
+HHT = NEWMARK.replace("  beta_et_gamma= 0.25 0.5\n", "  hht= -0.05\n")
+CAS += [
+    ("%s, %s" % (calcul, sain.strip()), "cube", calcul, lambda r, b=base, s=sain: remplace_ligne(b, s, r),
+     sain, sain + " " + mot, ['le mot "%s" est en trop apres %s' % (mot, apres)])
+    for calcul, base, sain, mot, apres in [
+        ("combiner", ca.BASE, "  liste_algorithmes_a_combiner_", "zzz", "liste_algorithmes_a_combiner_"),
+        ("combiner", ca.BASE, "  non_dynamique", "zzz", "le type de calcul non_dynamique"),
+        ("combiner", ca.BASE, "  dynamique_implicite", "zzz", "le type de calcul dynamique_implicite"),
+        ("combiner", ca.BASE, "    beta_et_gamma= 0.25 0.5", "0.3", "beta_et_gamma= et ses deux valeurs"),
+        ("combiner", ca.BASE, "  fin_liste_algorithmes_a_combiner_", "zzz", "fin_liste_algorithmes_a_combiner_"),
+        ("combiner", ca.BASE, "    choix_algo_ f_choix", "zzz", "choix_algo_ f_choix"),
+        ("combiner", ca.BASE, "    gestion_sauvegarde_ f_valide", "zzz", "gestion_sauvegarde_ f_valide"),
+        ("combiner", ca.BASE, "==PARA_SPECIFIQUE_SOUS_ALGO== 1", "zzz", "==PARA_SPECIFIQUE_SOUS_ALGO== 1"),
+        ("combiner", ca.BASE, "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==", "zzz", "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_=="),
+        ("newmark", NEWMARK, "  beta_et_gamma= 0.25 0.5", "0.3", "beta_et_gamma= et ses deux valeurs"),
+        ("hht", HHT, "  hht= -0.05", "0.1", "hht= et sa valeur"),
+    ]]
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
          ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),
