@@ -799,7 +799,7 @@ Enum_ddl Position(int m) { return static_cast<Enum_ddl>(X1 + m - 1); }
 std::string I_O_Condilineaire::Cible(const Noeud& N, const std::string& lieu) const
 {
   return " reference " + nom_ref + ", noeud principal " + std::to_string(N.Num_noeud()) + " (maillage " +
-         std::to_string(N.Num_Mail()) + ")" + lieu + "\n";
+         std::to_string(N.Num_Mail()) + ")" + lieu + " \n";
 }
 
 Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition,

@@ -210,6 +210,10 @@ void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTyp
     entreePrinc.Fin_enregistrement("liste_algorithmes_a_combiner_");
     const Liste_en_lecture en_lecture;
     entreePrinc.NouvelleDonnee();
+    KV_VERIF(!Contient(entreePrinc, "fin_liste_algorithmes_a_combiner_"),
+             "\nErreur : la liste des sous-algorithmes de combiner est vide"
+                 << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                 << entreePrinc.Numero_ligne_courante());
     do
     {
       // each record names its type exactly: a misspelt name is not searched for key words
