@@ -209,13 +209,16 @@ CAS += [
         ("combiner", ca.BASE, "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==", "zzz", "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_=="),
         ("newmark", NEWMARK, "  beta_et_gamma= 0.25 0.5", "0.3", "beta_et_gamma= et ses deux valeurs"),
         ("hht", HHT, "  hht= -0.05", "0.1", "hht= et sa valeur"),
+        ("differences centrees", cr.DYNAMIQUE["explicite"].replace(
+            "dynamique_explicite\n", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 2\n", 1),
+         "  type_cal_equilibre= 2", "zzz", "type_cal_equilibre= 2"),
         # the head, the mesh, the materials, a curve, a function
         ("combiner", ca.BASE, "dimension 1", "2", "dimension 1"),
         ("combiner", ca.BASE, "  2 NOEUDS", "5", "2 NOEUDS"),
         ("combiner", ca.BASE, "  1 ELEMENTS", "zzz", "1 ELEMENTS"),
         ("combiner", ca.BASE, "  E_BARRE ACIER", "ACIER", "la reference E_BARRE et son materiau ACIER"),
         ("combiner", ca.BASE, "  ACIER ISOELAS1D", "zzz", "le materiau ACIER et sa loi ISOELAS1D"),
-        *[("combiner", avec_courbe(genre, points), points[0], mot, "le point de la courbe")
+        *[(genre, avec_courbe(genre, points), points[0], mot, "le point de la courbe")
           for genre, points, mot in [
               ("COURBEPOLYLINEAIRE_1_D", ["  Coordonnee dim= 2 0. 1.", "  Coordonnee dim= 2 1. 1."], "7."),
               ("COURBE_POLY_LAGRANGE", ["  Coordonnee dim= 2 0. 1.", "  Coordonnee dim= 2 1. 1."], "zzz"),
