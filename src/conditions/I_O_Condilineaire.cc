@@ -795,7 +795,15 @@ namespace {
 Enum_ddl Position(int m) { return static_cast<Enum_ddl>(X1 + m - 1); }
 }  // namespace
 
-Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition)
+// The reference, the main node and the place of the condition's record, for a refusal.
+std::string I_O_Condilineaire::Cible(const Noeud& N, const std::string& lieu) const
+{
+  return " reference " + nom_ref + ", noeud principal " + std::to_string(N.Num_noeud()) + " (maillage " +
+         std::to_string(N.Num_Mail()) + ")" + lieu + " \n";
+}
+
+Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition,
+                                                         const std::string& lieu)
 {
   if (stricte_egalite) return condition;
   const int nb_noeud = 1 + refs_associe.Taille();
@@ -803,7 +811,7 @@ Condilineaire& I_O_Condilineaire::ConstructionCondition(Tableau<Noeud*>& noeuds,
            "\n erreur dans une condition limite lineaire , le nombre de noeuds du groupe " << noeuds.Taille()
                << " est different de 1 + le nombre de ref secondaire = " << nb_noeud
                << "\nCondilineaire& I_O_Condilineaire::ConstructionCondition(.." << std::endl);
-  return Construction(noeuds, Val(), Beta(), condition);
+  return Construction(noeuds, Val(), Beta(), condition, lieu);
 }
 
 Enum_ddl I_O_Condilineaire::Ddl_egalite(int composante) const
@@ -829,11 +837,11 @@ Condilineaire& I_O_Condilineaire::ConstructionEgalite(const Tableau<Noeud*>& pai
   Vecteur c(2 * q);
   c(composante) = 1.;
   c(q + composante) = -1.;
-  return Construction(noeuds, c, 0., condition);
+  return Construction(noeuds, c, 0., condition, std::string());
 }
 
 Condilineaire& I_O_Condilineaire::Construction(Tableau<Noeud*>& noeuds, const Vecteur& c, double beta,
-                                               Condilineaire& condition)
+                                               Condilineaire& condition, const std::string& lieu)
 {
   const double e = echelle;
   const bool courbes = tab_fctch.Taille() != 0 && !def_auto_par_rotation;
@@ -895,7 +903,7 @@ Condilineaire& I_O_Condilineaire::Construction(Tableau<Noeud*>& noeuds, const Ve
     {
       std::cout << "\n erreur dans une condition limite lineaire , on ne peut pas imposer de condition lineaire"
                 << " car soit les  ddl de deplacement du noeud principal de la condition sont deja tous bloque, "
-                << " soit le vecteur condition (les coeffs) est nul \n";
+                << " soit le vecteur condition (les coeffs) est nul \n" << Cible(N, lieu);
       N.Affiche();
       std::cout << "\n les coeff : ";
       V.Affiche();
@@ -961,7 +969,7 @@ Condilineaire& I_O_Condilineaire::Construction(Tableau<Noeud*>& noeuds, const Ve
   {
     std::cout << "\n erreur dans une condition limite lineaire , " << " soit les ddl de la famille " << Nom_ddl(enu)
               << " du noeud principal  sont deja tous bloque, "
-              << " soit le vecteur condition (les coeffs) est entierement nul \n";
+              << " soit le vecteur condition (les coeffs) est entierement nul \n" << Cible(N, lieu);
     N.Affiche();
     std::cout << "\n les coeff : ";
     condition.Val().Affiche();

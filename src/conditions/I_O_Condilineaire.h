@@ -84,8 +84,9 @@ class I_O_Condilineaire : public Condilineaire
   // coefficient, marked fixed) and presets its value at t+dt so that the relation holds
   // (none for a projection, whose nodes are projected beforehand). A strict equality
   // leaves `condition` unchanged. No free degree of freedom with a coefficient above
-  // 1e-10 stops the run.
-  Condilineaire& ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition);
+  // 1e-10 stops the run, naming the reference, the node and lieu (the place of the record).
+  Condilineaire& ConstructionCondition(Tableau<Noeud*>& noeuds, Condilineaire& condition,
+                                       const std::string& lieu = std::string());
   // One relation of a strict equality: component `composante` of the family equal on the
   // two nodes of `paire`, eliminated (and preset as the other's) on paire(1), or on
   // paire(2) where it is held on paire(1) only; the relation's first node is the one.
@@ -127,8 +128,10 @@ class I_O_Condilineaire : public Condilineaire
   friend std::istream& operator>>(std::istream& ent, I_O_Condilineaire& c);
 
  private:
+  std::string Cible(const Noeud& N, const std::string& lieu) const;
   // The relation of coefficients c (one set per node of noeuds) and value beta.
-  Condilineaire& Construction(Tableau<Noeud*>& noeuds, const Vecteur& c, double beta, Condilineaire& condition);
+  Condilineaire& Construction(Tableau<Noeud*>& noeuds, const Vecteur& c, double beta, Condilineaire& condition,
+                              const std::string& lieu);
   PtrCopie<std::string> nom_maillage;      // mesh of the main reference; owned, null: none
   std::string nom_ref;                     // main reference of nodes
   Tableau<std::string> refs_associe;       // associated references, in reading order

@@ -220,7 +220,8 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
       if (!VariableEnService(*T(1), f)) continue;
       for (int k = 1; k <= nb_assoc; ++k)
         T(k + 1) = &lesMail->Noeud_LesMaille(assoc(k)->Nbmaille(), assoc(k)->Numero(n));
-      C.ConstructionCondition(T, relations(n));
+      C.ConstructionCondition(T, relations(n),
+                              i <= static_cast<int>(lieux_lineaires.size()) ? lieux_lineaires[i - 1] : std::string());
     }
   }
 

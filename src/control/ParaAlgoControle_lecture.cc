@@ -221,9 +221,17 @@ class Valeurs
   }
   // A count of the interval [mini, maxi]; under AuDela::jamais a value beyond the largest
   // int is taken as that int, which maxi must then admit.
-  int Compte(const std::string& cle, int mini, int maxi, AuDela au_dela = AuDela::erreur)
+  // With exact, the value must be whole: a number that names an increment, not a count.
+  int Compte(const std::string& cle, int mini, int maxi, AuDela au_dela = AuDela::erreur, bool exact = false)
   {
-    const int n = Entier(cle, au_dela);
+    const double v = Reel(cle);
+    if (exact && v != std::trunc(v))
+    {
+      std::cout << "\n ** erreur en lecture de " << cle << " : on attendait un nombre entier, valeur lue : "
+                << Texte(v) << " ";
+      Erreur();
+    }
+    const int n = EnEntier(cle, v, au_dela);
     if (n < mini || n > maxi)
     {
       std::cout << "\n ** erreur en lecture de " << cle << " : la valeur " << n << " est hors des bornes admises ("
@@ -649,7 +657,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
       max_essai_lu = true;
     }
     else if (cle == "RESTART")
-      restart = val.Compte(cle, 0, std::numeric_limits<int>::max());  // 0: no restart
+      restart = val.Compte(cle, 0, std::numeric_limits<int>::max(), AuDela::erreur, true);  // 0: no restart
     else if (cle == "LINE_SEARCH")
     {
       // the keyword switches line search on; the command model writes it with a 1

@@ -52,6 +52,11 @@ void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
                        std::list<bool>& avec_soustypeDeCalcul);
 // Whether LectureTypeCalcul finds a calculation type in the record texte.
 bool Record_type_de_calcul(const std::string& texte);
+// A record of the list of a combined calculation: its first word names a type exactly
+// (non_dyna_contact stands for the static calculation with contact), and the words after
+// it, if any, are sub-types as LectureTypeCalcul reads them. False otherwise, with the word
+// at fault in faute (empty for an empty record).
+bool Record_sous_calcul(const std::string& texte, EnumTypeCalcul& type, std::string& faute);
 // Console dialogue of the command-file builder: asks the type and the sub-types, fills the
 // four results as LectureTypeCalcul would and writes the section into the command file
 // being built. The end of input takes the defaults; "fin_prog" stops the run.

@@ -98,6 +98,43 @@ bool Record_type_de_calcul(const std::string& texte)
   return (flot >> mot && TypeExact(mot, type)) || TypeParMotsCles(texte, type);
 }
 
+bool Record_sous_calcul(const std::string& texte, EnumTypeCalcul& type, std::string& faute)
+{
+  std::istringstream flot(texte);
+  std::string mot;
+  faute.clear();
+  if (!(flot >> mot))
+    return false;
+  // every name of the static calculation with contact, the word that selects it included
+  if (mot == "non_dyna_contact")
+    type = non_dynamique_avec_contact;
+  else if (Existe_nom_TypeCalcul(mot))
+    type = Id_nom_TypeCalcul(mot);
+  else
+  {
+    faute = mot;
+    return false;
+  }
+  // sub-types may follow: [avec] then pairs of a marker and a sub-type name; a word left
+  // alone is none
+  std::vector<std::string> reste;
+  while (flot >> mot)
+    reste.push_back(mot);
+  for (std::size_t p = (!reste.empty() && Minuscules(reste[0]) == "avec") ? 1 : 0; p < reste.size(); p += 2)
+  {
+    bool nom_connu = false;
+    if (p + 1 < reste.size())
+      for (int i = 1; i <= nbmax_EnumSousTypeCalcul && !nom_connu; ++i)
+        nom_connu = (reste[p + 1] == Nom_SousTypeCalcul(static_cast<EnumSousTypeCalcul>(i)));
+    if (!nom_connu)
+    {
+      faute = reste[p + 1 < reste.size() ? p + 1 : p];
+      return false;
+    }
+  }
+  return true;
+}
+
 void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
                        bool& avec_typeDeCalcul, std::list<EnumSousTypeCalcul>& soustypeDeCalcul,
                        std::list<bool>& avec_soustypeDeCalcul)

@@ -322,6 +322,9 @@ class UtilLecture
   // Compulsory keyword followed by a word, returned in chaine.
   bool Lecture_mot_cle_et_string(const std::string& nom_appelant, const std::string& mot_cle,
                                  std::string& chaine) const;
+  // The record is read up to its end: a word left on the record stream stops the run,
+  // naming that word, what was read before it (apres) and the file and line of the record.
+  void Fin_enregistrement(const std::string& apres) const;
 
   // ---- data members -------------------------------------------------------------------
 

@@ -109,3 +109,13 @@ bool UtilLecture::Lecture_mot_cle_et_string(const std::string& nom_appelant, con
   *flot_donnee >> chaine;
   return true;
 }
+
+void UtilLecture::Fin_enregistrement(const std::string& apres) const
+{
+  std::string mot;
+  if (!(*flot_donnee >> mot))
+    return;
+  std::cout << "\n erreur en lecture : le mot \"" << mot << "\" est en trop apres " << apres << Lieu_du_mot_cle(*this)
+            << "\n enregistrement lu : " << ligne_filtree << std::endl;
+  Sortie(1);
+}

@@ -31,9 +31,9 @@ namespace {
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
-// Reads a count first on the current record; a count that is not a number or is negative
-// is a read error. The tables are sized only once the records it announces have been read.
-int LitNombreKor(UtilLecture* entree, const char* quoi, const char* rapport)
+// Reads a count first on the current record, then at most its word nom; a count that is not
+// a number or is negative, or another word, is a read error. The tables are sized only once the records it announces have been read.
+int LitNombreKor(UtilLecture* entree, const char* quoi, const char* nom, const char* rapport)
 {
   long long n = -1;
   std::istream& flot = *(entree->flot_donnee);
@@ -45,6 +45,20 @@ int LitNombreKor(UtilLecture* entree, const char* quoi, const char* rapport)
     ErreurLecture(entree, std::string("\n *** erreur dans la lecture du nombre ") + quoi +
                               " : un entier positif ou nul est attendu, l'enregistrement lu est : " +
                               entree->ligne_filtree + "\n LectureMaillage(...  ",
+                  rapport);
+  // the count's word (NOEUDS, ELEMENTS) may follow, and nothing else
+  std::string mot;
+  flot >> mot;
+  if (Minuscules(mot) == Minuscules(nom))
+  {
+    mot.clear();
+    flot >> mot;
+  }
+  if (!mot.empty())
+    ErreurLecture(entree, std::string("\n *** erreur dans la lecture du nombre ") + quoi + " : le mot \"" + mot +
+                              "\" est en trop apres " + std::to_string(n) + " " + nom + ", fichier " +
+                              entree->Nom_fichier_courant() + " ligne " +
+                              std::to_string(entree->Numero_ligne_courante()) + "\n LectureMaillage(...  ",
                   rapport);
   return static_cast<int>(n);
 }
@@ -268,7 +282,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
   if (niv > 5) std::cout << " lecture des noeuds " << std::endl;
   entreePrinc->NouvelleDonnee();
   if (niv > 7) std::cout << " lecture du nombre de noeud " << std::endl;
-  const int nbn = LitNombreKor(entreePrinc, "de noeuds", "** lecture du nombre de noeuds **");
+  const int nbn = LitNombreKor(entreePrinc, "de noeuds", "NOEUDS", "** lecture du nombre de noeuds **");
   if (niv > 7) std::cout << nbn << std::endl;
   FichierKor fichier{entreePrinc->Nom_fichier_courant(), entreePrinc->Nb_fichiers_ouverts(),
                      entreePrinc->Numero_ligne_courante()};
@@ -310,7 +324,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
     if (niv > 5) std::cout << " lecture des elements du maillage " << std::endl;
     entreePrinc->NouvelleDonnee();
     if (niv > 7) std::cout << " lecture du nombre d'element " << std::endl;
-    nbe = LitNombreKor(entreePrinc, "d'elements", "** lecture du nombre d'elements **");
+    nbe = LitNombreKor(entreePrinc, "d'elements", "ELEMENTS", "** lecture du nombre d'elements **");
     if (niv > 7) std::cout << nbe << std::endl;
     fichier = FichierKor{entreePrinc->Nom_fichier_courant(), entreePrinc->Nb_fichiers_ouverts(),
                          entreePrinc->Numero_ligne_courante()};

@@ -53,8 +53,9 @@ Tableau<std::string> Mots_de_section()
 
 // Reads the echo flag after COPIE, the last word of its record; a word other than the
 // number 0 or 1 stops the reading.
-bool Lecture_copie(std::istream& flot)
+bool Lecture_copie(const UtilLecture& lec)
 {
+  std::istream& flot = *lec.flot_donnee;
   std::string mot, reste;
   double c = -1.;
   flot >> mot;
@@ -62,7 +63,8 @@ bool Lecture_copie(std::istream& flot)
   flot >> reste;
   KV_VERIF(nombre && (c == 0. || c == 1.) && reste.empty(),
            "\n erreur en lecture de la section resultats : apres le mot cle COPIE on attendait 0 ou 1, on a lu : "
-               << (mot.empty() ? std::string("rien") : mot + (reste.empty() ? "" : " " + reste)) << std::endl);
+               << (mot.empty() ? std::string("rien") : mot + (reste.empty() ? "" : " " + reste)) << ", fichier "
+               << lec.Nom_fichier_courant() << " ligne " << lec.Numero_ligne_courante() << std::endl);
   return c == 1.;
 }
 
@@ -130,7 +132,7 @@ void Resultats::Lecture(LesReferences* lesRef)
         *lec.flot_donnee >> mot;
         if (mot == "COPIE")
         {
-          copie = Lecture_copie(*lec.flot_donnee);
+          copie = Lecture_copie(lec);
           lec.NouvelleDonnee();
         }
         else
@@ -148,7 +150,7 @@ void Resultats::Lecture(LesReferences* lesRef)
         *lec.flot_donnee >> nom_lu;
         if (nom_lu == "COPIE")
         {
-          copie = Lecture_copie(*lec.flot_donnee);
+          copie = Lecture_copie(lec);
           lec.NouvelleDonnee();
         }
         else if (nom_lu == "POINTS_INTEGRATION")

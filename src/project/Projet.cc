@@ -158,6 +158,7 @@ int Projet::LectureDimension()
     entreePrinc->MessageBuffer("** lecture de la dimension du probleme **");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  entreePrinc->Fin_enregistrement("dimension " + std::to_string(dim));
   entreePrinc->NouvelleDonnee();
   return dim;
 }

@@ -165,10 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the first error exit of the process
         CasRefus{"SansMotCleDeDebut", "non_dynamique\nfin_liste_algorithmes_a_combiner_", "",
                  "erreur en lecture du mot cle liste_algorithmes_a_combiner_"},
-        // the end keyword right after the start is read as a type line: a nested combiner
-        // that finds no list
+        // the end keyword right after the start: a list of no sub-calculation
         CasRefus{"ListeVide", "liste_algorithmes_a_combiner_\nfin_liste_algorithmes_a_combiner_", "",
-                 "erreur en lecture du mot cle liste_algorithmes_a_combiner_"},
+                 "la liste des sous-algorithmes de combiner est vide"},
         CasRefus{"TypeInconnu", "liste_algorithmes_a_combiner_\nrien_du_tout\nfin_liste_algorithmes_a_combiner_", "",
                  "nom de type de calcul : rien_du_tout,  inconnu"},
         // the record after the last sub-algorithm is read as a type line

@@ -108,7 +108,14 @@ for nom, ancien, nouveau, record in (
          "==PARA_SPECIFIQUE_SOUS_ALGO== 3", "==PARA_SPECIFIQUE_SOUS_ALGO== 3"),
         ("bloc specifique sans sa fin", "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n", "", "resultats"),
         ("fonction de choix absente", "    choix_algo_ f_choix\n", "    choix_algo_ f_absente\n",
-         "    choix_algo_ f_absente")):
+         "    choix_algo_ f_absente"),
+        # the name is the type's own, whole: no key word is searched in it
+        *[("sous-algorithme mal ecrit %s" % faux, "  non_dynamique\n", "  %s\n" % faux, "  " + faux)
+          for faux in ("non_dynamiquezz", "dynamique_implicite_xx", "xnon_dynamique",
+                       "non_dynamique x")],
+        # a type that computes no increment, by each of its names
+        *[("sous-algorithme refuse %s" % nom, "  non_dynamique\n", "  %s\n" % nom, "  " + nom)
+          for nom in ("non_dynamique_avec_contact", "NON_DYNA_CONT", "non_dyna_contact")]):
     texte = remplace(BASE, ancien, nouveau)
     # without the end of the list, the record taken for a sub-calculation: the master's parameters
     ligne = (ligne_de(texte, record) if record else

@@ -117,6 +117,14 @@ CAS = [
        ["erreur dans la condition lineaire stricte_egalite_ de la reference N_5 : la composante %s est tenue" % ddl,
         "par le noeud 5 du maillage CUBE et par le noeud associe 6 du maillage CUBE"], None, -2)
       for ddl, genre in (("UX", "statique"), ("UZ", "statique"), ("UY", "implicite"))],
+    # a linear condition whose main nodes have every position held: nothing left to eliminate;
+    # the record named is the one of its main reference
+    *[("condition lineaire sur des noeuds tout bloques, %s" % genre, genre,
+       ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\ncondition_limite_lineaire_\n  N_BAS enu= UX\n"
+        "    refs_associe= N_HAUT fin_list_refs_associe_\n"
+        "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n"),
+       ["sont deja tous bloque", "reference N_BAS, noeud principal 1 (maillage 1)"], None, -2)
+      for genre in ("statique", "implicite", "explicite")],
     # a nodal load on a node that no element uses (node 9 of the mesh written in the file)
     *[("%s sur un noeud qu'aucun element n'utilise, %s" % (charge.split()[1], genre), genre,
        (MAILLAGE_A_CHARGES, MAILLAGE_A_CHARGES.replace("< cube.kor\n", CUBE_NOEUD_LIBRE) + charge + "\n"),

@@ -22,6 +22,7 @@ import concurrent.futures
 import os
 
 import coefficients_refuses as cf
+import combiner_arrets_lecture as ca
 import conditions_refusees as cr
 import kvcases as kv
 
@@ -178,6 +179,59 @@ CAS += [
     for mot, base, loi, sain, autre in DONNEES
     for ou, avant in [("mot en trop", "")] + ([("mot en trop au second enregistrement", autre + "\n  ")] if autre else [])
 ]
+# the records of a combined calculation (the oscillator of combiner_arrets_lecture, its mesh in
+# the command file) and of the dynamic schemes' parameters: a word or a value after the last
+# one the record takes
+def remplace_ligne(base, sain, record):
+    assert base.count(sain + "\n") == 1, sain
+    return base.replace(sain + "\n", record + "\n", 1)
+
+
+def avec_courbe(genre, points):
+    # a load factor of 1 throughout, given by a curve of points of that kind
+    return ca.BASE.replace("controle\n", "typecharge\n  TYPE4 %s\n  Debut_des_coordonnees_des_points\n%s\n"
+                           "  Fin_des_coordonnees_des_points\ncontrole\n" % (genre, "\n".join(points)), 1)
+
+
+HHT = NEWMARK.replace("  beta_et_gamma= 0.25 0.5\n", "  hht= -0.05\n")
+CAS += [
+    ("%s, %s" % (calcul, sain.strip()), "cube", calcul, lambda r, b=base, s=sain: remplace_ligne(b, s, r),
+     sain, sain + " " + mot, ['le mot "%s" est en trop apres %s' % (mot, apres)])
+    for calcul, base, sain, mot, apres in [
+        ("combiner", ca.BASE, "  liste_algorithmes_a_combiner_", "zzz", "liste_algorithmes_a_combiner_"),
+        ("combiner", ca.BASE, "  non_dynamique", "zzz", "le type de calcul non_dynamique"),
+        ("combiner", ca.BASE, "  dynamique_implicite", "zzz", "le type de calcul dynamique_implicite"),
+        ("combiner", ca.BASE, "    beta_et_gamma= 0.25 0.5", "0.3", "beta_et_gamma= et ses deux valeurs"),
+        ("combiner", ca.BASE, "  fin_liste_algorithmes_a_combiner_", "zzz", "fin_liste_algorithmes_a_combiner_"),
+        ("combiner", ca.BASE, "    choix_algo_ f_choix", "zzz", "choix_algo_ f_choix"),
+        ("combiner", ca.BASE, "    gestion_sauvegarde_ f_valide", "zzz", "gestion_sauvegarde_ f_valide"),
+        ("combiner", ca.BASE, "==PARA_SPECIFIQUE_SOUS_ALGO== 1", "zzz", "==PARA_SPECIFIQUE_SOUS_ALGO== 1"),
+        ("combiner", ca.BASE, "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==", "zzz", "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_=="),
+        ("newmark", NEWMARK, "  beta_et_gamma= 0.25 0.5", "0.3", "beta_et_gamma= et ses deux valeurs"),
+        ("hht", HHT, "  hht= -0.05", "0.1", "hht= et sa valeur"),
+        ("differences centrees", cr.DYNAMIQUE["explicite"].replace(
+            "dynamique_explicite\n", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 2\n", 1),
+         "  type_cal_equilibre= 2", "zzz", "type_cal_equilibre= 2"),
+        # the head, the mesh, the materials, a curve, a function
+        ("combiner", ca.BASE, "dimension 1", "2", "dimension 1"),
+        ("combiner", ca.BASE, "  2 NOEUDS", "5", "2 NOEUDS"),
+        ("combiner", ca.BASE, "  1 ELEMENTS", "zzz", "1 ELEMENTS"),
+        ("combiner", ca.BASE, "  E_BARRE ACIER", "ACIER", "la reference E_BARRE et son materiau ACIER"),
+        ("combiner", ca.BASE, "  ACIER ISOELAS1D", "zzz", "le materiau ACIER et sa loi ISOELAS1D"),
+        *[(genre, avec_courbe(genre, points), points[0], mot, "le point de la courbe")
+          for genre, points, mot in [
+              ("COURBEPOLYLINEAIRE_1_D", ["  Coordonnee dim= 2 0. 1.", "  Coordonnee dim= 2 1. 1."], "7."),
+              ("COURBE_POLY_LAGRANGE", ["  Coordonnee dim= 2 0. 1.", "  Coordonnee dim= 2 1. 1."], "zzz"),
+              ("COURBEPOLYHERMITE_1_D", ["  Coordonnee dim= 3 0. 1. 0.", "  Coordonnee dim= 3 1. 1. 0."], "0.")]],
+        ("combiner", ca.BASE, "  f_choix FONCTION_EXPRESSION_LITTERALE_nD", "zzz",
+         "le nom f_choix et le type FONCTION_EXPRESSION_LITTERALE_nD"),
+        ("combiner", ca.BASE, "    fct= 1\n  fin_parametres_fonction_expression_litterale_", "zzz",
+         "fin_parametres_fonction_expression_litterale_"),
+    ]]
+# the echo flag of resultats: one value, 0 or 1
+CAS += [("resultats COPIE %s" % faux, "cube", "statique", lambda r: cube().replace("  COPIE 0\n", r + "\n", 1),
+         "  COPIE 0", "  COPIE " + faux, ["apres le mot cle COPIE on attendait 0 ou 1, on a lu : " + faux])
+        for faux in ("0 zzz", "1 0", "2")]
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
          ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),

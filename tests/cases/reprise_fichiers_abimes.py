@@ -88,6 +88,11 @@ def main():
         ("index d'un autre etat", bi, pi_texte.replace(" %d\n" % pi[2], " %d\n" % (pi[2] + 5000)), 2, None),
         ("increment absent", bi, pi_texte, 7, r"poutre.BI : l'increment 7 n'est pas sauvegarde \(increments sauvegardes : "),
         ("increment negatif", bi, pi_texte, -1, r"erreur en lecture de RESTART : la valeur -1 est hors des bornes"),
+        # an increment's number is whole: 2.5 names no record (it was read as 2); 2. is 2
+        *[("increment %s" % n, bi, pi_texte, n,
+           r"erreur en lecture de RESTART : on attendait un nombre entier, valeur lue : %s[\s\S]*"
+           r"fichier poutre\.info ligne \d+" % re.escape(n)) for n in ("2.5", "2.000001", "1e-300")],
+        ("increment 2. ecrit en reel", bi, pi_texte, "2.", None),
         ("fichier d'un autre maillage", open(os.path.join(autre, "poutre.BI")).read(),
          open(os.path.join(autre, "poutre.PI")).read(), 2,
          r"l'enregistrement porte sur 24 noeuds alors que les maillages du calcul en ont 20"),

@@ -33,6 +33,17 @@ bool ContientMotFonction(const UtilLecture& e)
   return false;
 }
 
+// The record that closes the list of sub-calculations: that word alone.
+bool Fin_de_liste(UtilLecture& e)
+{
+  if (!Contient(e, "fin_liste_algorithmes_a_combiner_"))
+    return false;
+  e.FlotDebutDonnee();
+  e.Lecture_et_verif_mot_cle("AlgoriCombine::Lecture_algo_interne(...", "fin_liste_algorithmes_a_combiner_");
+  e.Fin_enregistrement("fin_liste_algorithmes_a_combiner_");
+  return true;
+}
+
 const char* const kDebutSousAlgo = "----->>parametres_sous_algo_specifiques_";
 const char* const kFinSousAlgo = "----->>fin_parametres_sous_algo_specifiques_";
 
@@ -196,26 +207,36 @@ void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTyp
   {
     entreePrinc.NouvelleDonnee();
     entreePrinc.Lecture_et_verif_mot_cle("AlgoriCombine::Lecture_algo_interne(...", "liste_algorithmes_a_combiner_");
+    entreePrinc.Fin_enregistrement("liste_algorithmes_a_combiner_");
     const Liste_en_lecture en_lecture;
     entreePrinc.NouvelleDonnee();
+    KV_VERIF(!Contient(entreePrinc, "fin_liste_algorithmes_a_combiner_"),
+             "\nErreur : la liste des sous-algorithmes de combiner est vide"
+                 << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                 << entreePrinc.Numero_ligne_courante());
     do
     {
-      // a section keyword here: the list was not closed
-      KV_VERIF(Record_type_de_calcul(entreePrinc.ligne_filtree),
-               "\nErreur : nom de type de calcul : "
-                   << entreePrinc.ligne_filtree << ",  inconnu !\n"
-                   << "LectureTypeCalcul(UtilLecture& lec);"
+      // each record names its type exactly: a misspelt name is not searched for key words
+      // (a section keyword here: the list was not closed)
+      EnumTypeCalcul type = aucun_TYPE_de_CALCUL;
+      std::string faute;
+      const bool connu = Record_sous_calcul(entreePrinc.ligne_filtree, type, faute);
+      KV_VERIF(connu,
+               "\nErreur : "
+                   << (type == aucun_TYPE_de_CALCUL
+                           ? "nom de type de calcul : " + entreePrinc.ligne_filtree + ",  inconnu !"
+                           : "le mot \"" + faute + "\" est en trop apres le type de calcul " + Nom_TypeCalcul(type) +
+                                 " (ni un sous-type ni un marqueur suivi d'un sous-type)")
+                   << "\n un sous-calcul de combiner est nomme exactement par un nom de son type"
                    << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
                    << entreePrinc.Numero_ligne_courante()
                    << (lecture_parametres::ContientMotCleGlobal(entreePrinc)
                            ? "\n le mot cle fin_liste_algorithmes_a_combiner_ manque : la liste des sous-algorithmes"
                              " de combiner n'est pas fermee avant ce record "
                            : ""));
-      EnumTypeCalcul type = aucun_TYPE_de_CALCUL;
       bool avec = false;
       std::list<EnumSousTypeCalcul> sous_types;
       std::list<bool> avec_sous_types;
-      LectureTypeCalcul(entreePrinc, type, avec, sous_types, avec_sous_types);
       // these calculations have no increment to hand over: as sub-calculations they would
       // stop the run at its first pass
       KV_VERIF(Sous_algo_possible(type),
@@ -225,10 +246,13 @@ void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTyp
                       "dynamique_relaxation_dynam, combiner)"
                    << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
                    << entreePrinc.Numero_ligne_courante());
+      // the sub-types, read as for a calculation alone; the type is the exact one
+      EnumTypeCalcul type_lu = aucun_TYPE_de_CALCUL;
+      LectureTypeCalcul(entreePrinc, type_lu, avec, sous_types, avec_sous_types);
       list_sous_type.push_front(sous_types);
       list_avec_sous_type.push_front(avec_sous_types);
       lus.push_back(Algori::New_Agori(type, avec, list_sous_type.front(), list_avec_sous_type.front(), entreePrinc));
-    } while (!Contient(entreePrinc, "fin_liste_algorithmes_a_combiner_"));
+    } while (!Fin_de_liste(entreePrinc));
     tab_algo = Tableau<Algori*>(static_cast<int>(lus.size()), nullptr);
     int i = 1;
     for (Algori* a : lus) tab_algo(i++) = a;
@@ -259,6 +283,7 @@ void AlgoriCombine::lecture_Parametres(UtilLecture& entreePrinc)
     std::string* noms[3] = {&nom_fct_choix_algo, &nom_fct_gestion_sauvegarde, &nom_fct_gestion_sortie};
     while (ContientMotFonction(entreePrinc))
     {
+      std::string dernier;
       for (int k = 0; k < 3; ++k)
         if (Contient(entreePrinc, kMotsFonctions[k]))
         {
@@ -266,7 +291,9 @@ void AlgoriCombine::lecture_Parametres(UtilLecture& entreePrinc)
           entreePrinc.Lecture_mot_cle_et_string("AlgoriCombine::lecture_Parametres(...", kMotsFonctions[k], *noms[k]);
           KV_VERIF(!noms[k]->empty(), "\n *** erreur en lecture du nom de fonction apres le mot cle "
                                           << kMotsFonctions[k] << "\n AlgoriCombine::lecture_Parametres(...");
+          dernier = std::string(kMotsFonctions[k]) + " " + *noms[k];
         }
+      entreePrinc.Fin_enregistrement(dernier);
       // each pass reads a record: the loop always makes progress
       if (!motCle.SimotCle(entreePrinc.ligne_filtree))
         entreePrinc.NouvelleDonnee();
@@ -295,6 +322,7 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
     KV_VERIF(lu && n != 0 && !entreePrinc.flot_donnee->fail(),
              "\n *** erreur en lecture de parametres specifiques d'algo interne "
                  << "\n AlgoriCombine::Lecture(.. " << lieu_bloc);
+    entreePrinc.Fin_enregistrement(mot_cle + " " + std::to_string(n));
     // with a single sub-algorithm the reading routine checks no range
     KV_VERIF(n >= 1 && n <= nb, "\n *** erreur en lecture de parametres specifiques d'algo interne "
                                     << "\n le numero de sous algorithme " << n << " n'existe pas, il y a " << nb
@@ -308,6 +336,9 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
                  << "\n AlgoriCombine::Lecture(.. "
                  << Lieu_de_lecture(entreePrinc.Nom_fichier_courant(), entreePrinc.Numero_ligne_courante())
                  << " (bloc ouvert" << lieu_bloc << ")");
+    entreePrinc.FlotDebutDonnee();
+    entreePrinc.Lecture_et_verif_mot_cle("AlgoriCombine::Lecture", "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==");
+    entreePrinc.Fin_enregistrement("==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==");
     entreePrinc.NouvelleDonnee();
   }
   // type 4 reads the internal force of its slave nodes, which only the static calculations

@@ -202,6 +202,7 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
     }
     stabilite_inconditionnelle = (2. * paraTypeCalcul(1) >= paraTypeCalcul(2));
   }
+  entreePrinc.Fin_enregistrement(mot + (Contient(entreePrinc, "hht") ? " et sa valeur" : " et ses deux valeurs"));
   Verif_beta(paraTypeCalcul(1), kNomLecture);
   Avance(entreePrinc);
 

@@ -110,6 +110,7 @@ void AlgoriDynaExpli::lecture_Parametres(UtilLecture& entreePrinc)
         Sortie(1);
       }
       type_cal_equilibre = valeur;
+      entreePrinc.Fin_enregistrement("type_cal_equilibre= " + std::to_string(valeur));
       if (!lecture_parametres::ContientMotCleGlobal(entreePrinc))
         entreePrinc.NouvelleDonnee();
     }

@@ -230,6 +230,7 @@ void Courbe1D::VerifPointLu(UtilLecture* entreePrinc, const Coordonnee& p, const
               << entreePrinc->ligne_filtree;
     ErreurLecture(entreePrinc, tag);
   }
+  entreePrinc->Fin_enregistrement("le point de la courbe " + nom_ref);
 }
 
 void Courbe1D::PaireRequise(UtilLecture* entreePrinc, const std::string& mot, double& val,

@@ -138,7 +138,8 @@ class Courbe1D
                                const std::string& message, const std::string& tag,
                                const char* lien = " et on a lue : ");
   // After a point read from a record of the command file: a read that failed or a
-  // component that is not finite prints the record's message and is a read error.
+  // component that is not finite prints the record's message and is a read error; so
+  // does a word left on the record after the point.
   void VerifPointLu(UtilLecture* entreePrinc, const Coordonnee& p, const std::string& tag) const;
   // Keyword block closed by fin: lecteur(word, stream) reads the value of a known keyword
   // and returns false when the value cannot be read; other words are passed over.

@@ -72,7 +72,20 @@ struct LesFonctions_nD::Politique
   static Genre GenreDe(const Fonction_nD& f) { return f.Type_Fonction(); }
   static void LectureDonnees(Fonction_nD& f, const std::string& nom, UtilLecture& entreePrinc)
   {
+    // the record of the name and the kind holds nothing else
+    entreePrinc.Fin_enregistrement("le nom " + nom + " et le type " + Nom_Fonction_nD(f.Type_Fonction()));
     f.LectDonnParticulieres_Fonction_nD(nom, &entreePrinc);
+    // in this section the end keyword of an expression stands alone (defined inside a law,
+    // the law's options may follow it)
+    static const std::string fin = "fin_parametres_fonction_expression_litterale_";
+    if (f.Type_Fonction() == FONCTION_EXPRESSION_LITTERALE_nD)
+    {
+      entreePrinc.FlotDebutDonnee();
+      std::string mot;
+      *entreePrinc.flot_donnee >> mot;
+      if (mot == fin)
+        entreePrinc.Fin_enregistrement(fin);
+    }
   }
   static void Ecriture(Fonction_nD& f, std::ostream& sort, int cas) { f.Ecriture_base_info(sort, cas); }
   static void Lecture(Fonction_nD& f, std::istream& ent, int cas) { f.Lecture_base_info(ent, cas); }

@@ -244,6 +244,7 @@ void LesLoisDeComp::LecRef(UtilLecture& entreePrinc, LesReferences& lesRef)
                 << origine_LecRef;
       ErreurLecture(entreePrinc, tampon_LecRef);
     }
+    entreePrinc.Fin_enregistrement("la reference " + nom_ref + " et son materiau " + nom_materiau);
     const Reference* ref = lesRef.Cherche_ref(nom_ref, ligne.Nom_maillage());
     if (ref == nullptr || lesRef.Vide_refusee(*ref))
     {
@@ -316,6 +317,7 @@ void LesLoisDeComp::LecMateriaux(UtilLecture& entreePrinc, LesCourbes1D& lesCour
                   << origine_LecMateriaux;
         ErreurLecture(entreePrinc, tampon_LecMateriaux);
       }
+      entreePrinc.Fin_enregistrement("le materiau " + nom + " et sa loi " + mot_cle);
       bool utilise = false;
       for (int i = 1; i <= tabRefLoi.Taille() && !utilise; ++i)
         utilise = tabRefLoi(i).Nom_materiau() == nom;
