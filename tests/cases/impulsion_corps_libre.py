@@ -16,6 +16,8 @@ Rows:
 - HHT restarted at step 1, and HHT as the sub-calculation of a combined calculation (called
   once per increment): each equals the straight HHT run (1e-10 of the largest velocity) and
   the impulse.
+Each row also checks the printed momentum (`qmv=` of the energies line) against the one of
+the velocities: Newmark and HHT printed it times the scaling of their mass, 1/(beta dt^2).
 
 The first HHT step weighted the load of t = dt for that of t = 0 (it skipped the weighting
 when no step before had been converged in the call): a momentum -alpha dt (F(dt) - F(0))
@@ -77,7 +79,8 @@ def info(type_calcul, charge, courbe, sauvegarde=0, restart=0):
             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION %r\n"
               "  NORME Residu\n  SAUVEGARDE %d\n" % (DT, DT, TFIN, PRECISION, sauvegarde)
             + ("  RESTART %d\n" % restart if restart else "")
-            + "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n_fin_point_info_\n")
+            + "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\npara_energie\n  AFFICHE_INCR_ENERGIE 1\n"
+              "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
 def vitesses(rep):
@@ -95,14 +98,18 @@ def lance(exe, ech, rep, nom, texte):
         return None
     if not ech.verifie(">>>> temps fin (%g) atteint" % TFIN in sortie, "%s: temps fin non atteint" % nom):
         return None
-    return vitesses(rep)
+    qmv = re.findall(r"energies: cin= \S+ int= \S+ ext= \S+ bilan= \S+ qmv= (\S+)", sortie)
+    if not ech.verifie(qmv, "%s: pas de bilan d'energie" % nom):
+        return None
+    return vitesses(rep), float(qmv[-1])
 
 
 def quantite_de_mouvement(v):
     return tuple(MASSE / 8 * sum(x[d] for x in v.values()) for d in range(3))
 
 
-def verifie_impulsion(ech, nom, v, force, courbe):
+def verifie_impulsion(ech, nom, resultat, force, courbe):
+    v, qmv = resultat
     p = quantite_de_mouvement(v)
     i = tuple(f * integrale(courbe) for f in force)
     echelle = max(abs(f) for f in force)
@@ -111,6 +118,9 @@ def verifie_impulsion(ech, nom, v, force, courbe):
     tolerance = 10 * echelle / YOUNG * abs(integrale(courbe)) * echelle + (TFIN / DT) * PRECISION * DT
     ech.verifie(all(abs(a - b) <= tolerance for a, b in zip(p, i)),
                 "%s: quantite de mouvement %s, impulsion %s" % (nom, p, i))
+    # the printed momentum: the sum of the components of M v, that of the three directions
+    ech.verifie(abs(qmv - sum(p)) <= 3 * tolerance, "%s: qmv= %r imprime, quantite de mouvement %r"
+                % (nom, qmv, sum(p)))
 
 
 def main():
@@ -132,6 +142,7 @@ def main():
     droit = lance(exe, ech, rep, "HHT droit", info(hht, charge, COURBE_CHARGEE, sauvegarde=1))
     if droit is None:
         ech.fin()
+    droit = droit[0]
     echelle = max(abs(x) for n in droit for x in droit[n])
     variantes = [("HHT repris au pas 1", rep, info(hht, charge, COURBE_CHARGEE, sauvegarde=1, restart=1)),
                  ("HHT sous combiner", kv.dossier("impulsion_combiner"),
@@ -142,6 +153,7 @@ def main():
         if v is None:
             continue
         verifie_impulsion(ech, nom, v, force, COURBE_CHARGEE)
+        v = v[0]
         ecart = max(abs(a - b) for n in droit for a, b in zip(droit[n], v[n]))
         ech.verifie(ecart <= 1e-10 * echelle, "%s: vitesses a %g du calcul droit (echelle %g)" % (nom, ecart, echelle))
     ech.fin()
