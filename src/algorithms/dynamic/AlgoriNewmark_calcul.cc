@@ -414,6 +414,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   bool arret_pilotage = false;
   bool essai_en_cours = false;  // the time is that of a step not yet converged
   int fin_chargement = 0;       // answer of Charge::Fin that ended the loop
+  bool depart_a_l_etat_initial = icharge == 0 && !brestart && charge->Temps_courant() == 0.;
   icharge++;
 
   do
@@ -439,6 +440,15 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
 
+    // a calculation that starts from the initial state starts from its balance: the loads
+    // present at that time (TEMPS_MINI below it) accelerate it from the first step
+    if (depart_a_l_etat_initial && etat_contact == 0)
+    {
+      depart_a_l_etat_initial = false;
+      KV_VERIF(Acceleration_initiale(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim),
+               "\n *** les accelerations de l'etat initial (temps " << charge->Temps_courant()
+                   << ") n'ont pu etre calculees ");
+    }
     // the weighted balance of a step needs R(t): a calculation that starts here takes it
     // from its state at t, before the time moves on
     if (hht() != 0. && !hht_t_valide && etat_contact == 0)
@@ -714,6 +724,47 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 bool AlgoriNewmark::Residu_hht_initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
                                        LesFonctions_nD* lesFonctionsnD, Charge* charge)
 {
+  if (!Residu_etat_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge))
+    return false;
+  residu_hht_t *= hht();
+  hht_t_valide = true;
+  return true;
+}
+
+bool AlgoriNewmark::Acceleration_initiale(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                          LesFonctions_nD* lesFonctionsnD, Charge* charge, LesCondLim* lesCondLim)
+{
+  const Nb_assemb casX = t_assemb(1);
+  if (!Residu_etat_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge))
+    return false;
+  // mat_masse is a0 F M: its solve gives a / (a0 F)
+  Vecteur a = residu_hht_t;
+  std::unique_ptr<Mat_abstraite> masse(mat_masse->NouvelElement());
+  lesCondLim->InitSauve(casX);
+  lesCondLim->CoLinCHrepere_int(*masse, a, casX, nullptr);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *masse, a, casX, 0, nullptr);
+  lesCondLim->CoLinBlocage(*masse, a, casX, nullptr);
+  masse->Resol_systID(a, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+  lesCondLim->RepInitiaux(a, casX);
+  lesCondLim->EffMarque();
+  a *= a0 * F_amort;
+  // the held unknowns keep the accelerations their conditions gave them
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    a(g.pointe(3)) = acceleration_t(g.pointe(3));
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, a, GAMMA1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, a, GAMMA1, casX);
+  if (hht() != 0.)
+  {
+    residu_hht_t *= hht();
+    hht_t_valide = true;
+  }
+  return true;
+}
+
+bool AlgoriNewmark::Residu_etat_t(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                  LesFonctions_nD* lesFonctionsnD, Charge* charge)
+{
   const Nb_assemb casX = t_assemb(1);
   // the state at t, at the time of t: the loads, the internal forces and the damping there
   lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
@@ -748,8 +799,6 @@ bool AlgoriNewmark::Residu_hht_initial(LesMaillages* lesMail, LesReferences* les
       residu_hht_t -= mato->Prod_vec_mat(vect_amorti);
     }
   }
-  residu_hht_t *= hht();
-  hht_t_valide = true;
   return true;
 }
 
