@@ -15,6 +15,9 @@ Rows:
 - HHT with a curve zero over the first step, every load kind;
 - a curve present at t = 0 (TEMPS_MINI= -1.), every scheme that sees the loads of t = 0 x
   every load kind: the first step starts from the accelerations of the initial balance;
+- the same with UZ held at every node, every such scheme, and with the top's UY tied to the
+  bottom's by a linear condition as well, Newmark and central differences: the momentum
+  along x and y is the impulse, along z zero;
 - Newmark and HHT restarted at step 1, with either curve, and HHT as the sub-calculation of
   a combined calculation (called once per increment): each equals the straight run (1e-10 of
   the largest velocity) and the impulse.
@@ -66,7 +69,12 @@ CHARGES = (
      (0.3, -0.5, 0.8)),
 )
 
-REFS = " N_HAUT 5 6 7 8\n F_HAUT 1 4\n A_BORD 1 1\n E_TOUT 1\n"
+REFS = " N_HAUT 5 6 7 8\n N_BAS 1 2 3 4\n N_TOUT 1 2 3 4 5 6 7 8\n F_HAUT 1 4\n A_BORD 1 1\n E_TOUT 1\n"
+# every UZ held, and with it the top's UY tied to the bottom's: the held unknowns and a
+# linear condition in the initial balance; UX and UY stay free motions of the body
+TENUS = "blocages\n  N_TOUT UZ\n"
+LIES = (TENUS + "condition_limite_lineaire_\n  N_HAUT enu= UX\n    refs_associe= N_BAS fin_list_refs_associe_\n"
+        "    val_condi_lineaire= 0. coefficients= 0 1 0 0 -1 0 fin_list_coefficients_\n")
 CVISU = ("debut_fichier_commande_visu\ndebut_visualisation_Gmsh\n debut_isovaleur_Gmsh\n  actif 1\n  1\n"
          "  debut_tableau_ddl_aux_noeuds V1 V2 V3 fin_tableau_ddl_aux_noeuds\n"
          "  debut_tableau_choix_var_ddl_aux_noeuds 1 1 1 fin_tableau_choix_var_ddl_aux_noeuds\n"
@@ -77,14 +85,14 @@ def integrale(courbe):
     return sum((y0 + y1) / 2 * (x1 - x0) for (x0, y0), (x1, y1) in zip(courbe, courbe[1:]))
 
 
-def info(type_calcul, charge, courbe, sauvegarde=0, restart=0):
+def info(type_calcul, charge, courbe, sauvegarde=0, restart=0, tenus=""):
     fenetre = " TEMPS_MINI= -1." if courbe is COURBE_PRESENTE_AU_DEBUT else ""
     points = "".join("      Coordonnee dim= 2 %r %r\n" % p for p in courbe)
     return ("dimension 3\nTYPE_DE_CALCUL\n" + type_calcul + kv.hexaedre("CUBE", 1, REFS)
             + "les_courbes_1D\n  c COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n" + points
             + "    Fin_des_coordonnees_des_points\n"
             "choix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT ISOELAS\n    %r 0.3\n"
-            "masse_volumique\n  E_TOUT %r\ncharges\n  %s COURBE_CHARGE: c%s\n" % (YOUNG, MASSE, charge, fenetre)
+            "masse_volumique\n  E_TOUT %r\ncharges\n  %s COURBE_CHARGE: c%s\n%s" % (YOUNG, MASSE, charge, fenetre, tenus)
             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION %r\n"
               "  NORME Residu\n  SAUVEGARDE %d\n" % (DT, DT, TFIN, PRECISION, sauvegarde)
             + ("  RESTART %d\n" % restart if restart else "")
@@ -146,6 +154,18 @@ def main():
         v = lance(exe, ech, kv.dossier("impulsion"), nom, info(type_calcul, charge, courbe))
         if v is not None:
             verifie_impulsion(ech, nom, v, force, courbe)
+
+    # UZ held, and UY tied, the load present at t = 0: the free directions keep the impulse,
+    # the held one none (Bonelli and Runge-Kutta refuse linear conditions)
+    genre, charge, force = CHARGES[0]
+    tenus = [(s, t, "UZ tenus", TENUS) for s, t in SCHEMAS if s not in DEPART_SANS_CHARGE]
+    tenus += [(s, t, "UZ tenus et UY lies", LIES) for s, t in SCHEMAS if s in ("Newmark", "differences centrees")]
+    for schema, type_calcul, genre_tenus, texte_tenus in tenus:
+        nom = "%s, %s, %s" % (schema, genre_tenus, noms[id(COURBE_PRESENTE_AU_DEBUT)])
+        v = lance(exe, ech, kv.dossier("impulsion_tenus"), nom,
+                  info(type_calcul, charge, COURBE_PRESENTE_AU_DEBUT, tenus=texte_tenus))
+        if v is not None:
+            verifie_impulsion(ech, nom, v, force[:2] + (0.,), COURBE_PRESENTE_AU_DEBUT)
 
     # restarted at step 1, and HHT under combiner, against the straight run
     genre, charge, force = CHARGES[0]

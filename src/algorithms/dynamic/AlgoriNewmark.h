@@ -160,10 +160,10 @@ class AlgoriNewmark : public Algori
   bool Residu_hht_initial(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
   // R(t), unweighted, into residu_hht_t: the part of Residu_hht_initial before alpha.
   bool Residu_etat_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
-  // The accelerations of the initial state, M a = R(t) at the free unknowns (the held ones
-  // keep theirs, the linear conditions hold), written to the nodes at t and t+dt; with HHT
-  // the weighted R(t) is kept as well. False when a force could not be computed.
-  bool Acceleration_initiale(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*, LesCondLim*);
+  // The accelerations of the initial state from its residual R (Residu_etat_t at that
+  // state): M a = R at the unknowns free in the first step (the held ones keep theirs, the
+  // linear conditions hold), written to the nodes at t and t+dt; R is used up.
+  void Acceleration_initiale(Vecteur& R, LesMaillages*, LesReferences*, LesCondLim*);
   // Sizes the mass storage for the present order of the unknowns and assembles it again,
   // times a0 F.
   void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesCondLim*, LesFonctions_nD*, bool affiche);
