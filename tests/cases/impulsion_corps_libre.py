@@ -18,9 +18,9 @@ Rows:
 - the same with UZ held at every node, every such scheme, and with the top's UY tied to the
   bottom's by a linear condition as well, Newmark and central differences: the momentum
   along x and y is the impulse, along z zero;
-- Newmark and HHT restarted at step 1, with either curve, and HHT as the sub-calculation of
-  a combined calculation (called once per increment): each equals the straight run (1e-10 of
-  the largest velocity) and the impulse.
+- Newmark and HHT restarted at step 1, and HHT as the sub-calculation of a combined
+  calculation (called once per increment), with either curve: each equals the straight run
+  (1e-10 of the largest velocity) and the impulse.
 Each row also checks the printed momentum (`qmv=` of the energies line) against the one of
 the velocities: Newmark and HHT printed it times the scaling of their mass, 1/(beta dt^2).
 
@@ -182,8 +182,9 @@ def main():
         echelle = max(abs(x) for n in droit for x in droit[n])
         variantes = [("%s repris au pas 1, %s" % (schema, noms[id(courbe)]), rep,
                       info(calcul, charge, courbe, sauvegarde=1, restart=1))]
-        if schema == "HHT" and courbe is COURBE_CHARGEE:
-            variantes.append(("HHT sous combiner", kv.dossier("impulsion_combiner"), info(combiner, charge, courbe)))
+        if schema == "HHT":
+            variantes.append(("HHT sous combiner, %s" % noms[id(courbe)], kv.dossier("impulsion_combiner"),
+                              info(combiner, charge, courbe)))
         for nom, rep_v, texte in variantes:
             v = lance(exe, ech, rep_v, nom, texte)
             if v is None:
