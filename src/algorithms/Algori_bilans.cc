@@ -101,7 +101,8 @@ void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, con
     vecteur_travail_energie.Change_taille(V.Taille());
   M.Prod_vec_mat(V, vecteur_travail_energie);
   E_cin_tdt = (0.5 / coef_masse) * (V * vecteur_travail_energie);
-  q_mov_tdt = vecteur_travail_energie.Somme();
+  // M may come scaled by coef_masse (the coefficiented mass of the implicit schemes)
+  q_mov_tdt = vecteur_travail_energie.Somme() / coef_masse;
 
   // after a restart, the forces at t of the record when it held them
   const bool sans_forces_t = premier_pas && !forces_t_reprises;

@@ -759,7 +759,7 @@ TEST_F(AlgoriBilans, DynamicBalanceAgainstHandValues)
   const Vecteur V = VecConv({1., 2.}), gamma = VecConv({1., -1.});
   std::string s = kvtest::CaptureCout([&] { algo->CalEnergieAffichage(2., V, M, dX, 1, false, gamma, F_visco); });
   EXPECT_DOUBLE_EQ(algo->Ecin(), 4.5);   // 0.5/2 * (2 + 16)
-  EXPECT_DOUBLE_EQ(algo->Qmov(), 10.);
+  EXPECT_DOUBLE_EQ(algo->Qmov(), 5.);    // (2 + 8)/2: the momentum of the unscaled mass
   EXPECT_DOUBLE_EQ(algo->Eint(), 9.);    // 10 - (0.25 + 1.75)/2
   EXPECT_DOUBLE_EQ(algo->Eext(), 21.25); // 20 + (0.5 + 2)/2
   EXPECT_DOUBLE_EQ(algo->Ebilan(), -8.75);
@@ -767,14 +767,14 @@ TEST_F(AlgoriBilans, DynamicBalanceAgainstHandValues)
   EXPECT_DOUBLE_EQ(algo->Pint(), 5.);
   EXPECT_DOUBLE_EQ(algo->Pext(), 10.);
   EXPECT_DOUBLE_EQ(algo->BilanP(), -18.);
-  EXPECT_EQ(s, "\n energies: cin= 4.5 int= 9 ext= 21.25 bilan= -8.75 qmv= 10"
+  EXPECT_EQ(s, "\n energies: cin= 4.5 int= 9 ext= 21.25 bilan= -8.75 qmv= 5"
                "\n puissances: acc= -3 int= 5 ext= 10 bilan= -18");
   const struct
   {
     Enum_GrandeurGlobale g;
     double v;
   } publies[] = {{energie_cinetique, 4.5},  {energie_interne, 9.},       {energie_externe, 21.25},
-                 {energie_bilan, -8.75},    {quantite_mouvement, 10.},   {puissance_acceleration, -3.},
+                 {energie_bilan, -8.75},    {quantite_mouvement, 5.},    {puissance_acceleration, -3.},
                  {puissance_interne, 5.},   {puissance_externe, 10.},    {puissance_bilan, -18.},
                  {energie_visco_numerique, 0.5}};  // the value at t
   for (const auto& p : publies)
@@ -815,7 +815,7 @@ TEST_F(AlgoriBilans, ContactWorkCarriedFromStepToStepAndPenaltyEnergyInTheBalanc
   EXPECT_DOUBLE_EQ(algo->Econtact(), 1.25);
   EXPECT_DOUBLE_EQ(algo->Eext(), 20.);                          // 21.25 less the contact work
   EXPECT_DOUBLE_EQ(algo->Ebilan(), 4.5 - 1. + 9. - 20. + 0.75);  // the penalty energy added
-  EXPECT_NE(s.find("\n energies: cin= 4.5 int= 9 ext= 20 bilan= -6.75 qmv= 10"), std::string::npos) << s;
+  EXPECT_NE(s.find("\n energies: cin= 4.5 int= 9 ext= 20 bilan= -6.75 qmv= 5"), std::string::npos) << s;
   EXPECT_NE(s.find("\n energies de contact: penalisation= 0.75 travail= 1.25"), std::string::npos) << s;
   // the step kept, the next one adds its work to the one kept
   algo->TdtversT();

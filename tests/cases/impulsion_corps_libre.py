@@ -13,13 +13,21 @@ Rows:
   Runge-Kutta) x every load kind (PONCTUELLE, UNIFORME, PRESSION, PRESSDIR, PHYDRO,
   LINEIQUE, VOLUMIQUE, TORSEUR_PONCT), with a curve that loads the first step;
 - HHT with a curve zero over the first step, every load kind;
-- HHT restarted at step 1, and HHT as the sub-calculation of a combined calculation (called
-  once per increment): each equals the straight HHT run (1e-10 of the largest velocity) and
-  the impulse.
+- a curve present at t = 0 (TEMPS_MINI= -1.), every scheme that sees the loads of t = 0 x
+  every load kind: the first step starts from the accelerations of the initial balance;
+- the same with UZ held at every node, every such scheme, and with the top's UY tied to the
+  bottom's by a linear condition as well, Newmark and central differences: the momentum
+  along x and y is the impulse, along z zero;
+- Newmark and HHT restarted at step 1, and HHT as the sub-calculation of a combined
+  calculation (called once per increment), with either curve: each equals the straight run
+  (1e-10 of the largest velocity) and the impulse.
+Each row also checks the printed momentum (`qmv=` of the energies line) against the one of
+the velocities: Newmark and HHT printed it times the scaling of their mass, 1/(beta dt^2).
 
 The first HHT step weighted the load of t = dt for that of t = 0 (it skipped the weighting
 when no step before had been converged in the call): a momentum -alpha dt (F(dt) - F(0))
-too much, and under combiner every step went unweighted. Bonelli wrote as the velocities of
+too much, and under combiner every step went unweighted. Newmark and HHT started from
+a(0) = 0 under a load present at t = 0: a momentum F(0) dt / 2 short (HHT: (1 + alpha) of it). Bonelli wrote as the velocities of
 t + dt those of its last Gauss point in time, which carried a drift across and along the
 load.
 """
@@ -39,8 +47,13 @@ YOUNG, MASSE = 1e8, 1e10  # MASSE: density x volume
 # (t, c): loaded over the first step, and zero over it; both zero from t = 4 on
 COURBE_CHARGEE = ((0., 0.), (1., 1.), (2., 2.), (3., -1.), (4., 0.), (5., 0.))
 COURBE_NULLE_AU_DEBUT = ((0., 0.), (0.5, 0.), (1.5, 1.), (2.5, 0.), (5., 0.))
+# present at t = 0 (TEMPS_MINI= -1.): the initial state is loaded
+COURBE_PRESENTE_AU_DEBUT = ((0., 1.), (1., 2.), (2., -1.), (3., 0.), (5., 0.))
 
 SCHEMAS = kv.CALCULS_DYNAMIQUES
+# their first step takes the loads of t = dt, whatever their window (a load present at t = 0
+# is not seen at t = 0)
+DEPART_SANS_CHARGE = ("Tchamwa", "Zhai", "Chung-Lee")
 
 # load kind: (record, resultant on the cube)
 CHARGES = (
@@ -56,7 +69,12 @@ CHARGES = (
      (0.3, -0.5, 0.8)),
 )
 
-REFS = " N_HAUT 5 6 7 8\n F_HAUT 1 4\n A_BORD 1 1\n E_TOUT 1\n"
+REFS = " N_HAUT 5 6 7 8\n N_BAS 1 2 3 4\n N_TOUT 1 2 3 4 5 6 7 8\n F_HAUT 1 4\n A_BORD 1 1\n E_TOUT 1\n"
+# every UZ held, and with it the top's UY tied to the bottom's: the held unknowns and a
+# linear condition in the initial balance; UX and UY stay free motions of the body
+TENUS = "blocages\n  N_TOUT UZ\n"
+LIES = (TENUS + "condition_limite_lineaire_\n  N_HAUT enu= UX\n    refs_associe= N_BAS fin_list_refs_associe_\n"
+        "    val_condi_lineaire= 0. coefficients= 0 1 0 0 -1 0 fin_list_coefficients_\n")
 CVISU = ("debut_fichier_commande_visu\ndebut_visualisation_Gmsh\n debut_isovaleur_Gmsh\n  actif 1\n  1\n"
          "  debut_tableau_ddl_aux_noeuds V1 V2 V3 fin_tableau_ddl_aux_noeuds\n"
          "  debut_tableau_choix_var_ddl_aux_noeuds 1 1 1 fin_tableau_choix_var_ddl_aux_noeuds\n"
@@ -67,17 +85,19 @@ def integrale(courbe):
     return sum((y0 + y1) / 2 * (x1 - x0) for (x0, y0), (x1, y1) in zip(courbe, courbe[1:]))
 
 
-def info(type_calcul, charge, courbe, sauvegarde=0, restart=0):
+def info(type_calcul, charge, courbe, sauvegarde=0, restart=0, tenus=""):
+    fenetre = " TEMPS_MINI= -1." if courbe is COURBE_PRESENTE_AU_DEBUT else ""
     points = "".join("      Coordonnee dim= 2 %r %r\n" % p for p in courbe)
     return ("dimension 3\nTYPE_DE_CALCUL\n" + type_calcul + kv.hexaedre("CUBE", 1, REFS)
             + "les_courbes_1D\n  c COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n" + points
             + "    Fin_des_coordonnees_des_points\n"
             "choix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT ISOELAS\n    %r 0.3\n"
-            "masse_volumique\n  E_TOUT %r\ncharges\n  %s COURBE_CHARGE: c\n" % (YOUNG, MASSE, charge)
+            "masse_volumique\n  E_TOUT %r\ncharges\n  %s COURBE_CHARGE: c%s\n%s" % (YOUNG, MASSE, charge, fenetre, tenus)
             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION %r\n"
               "  NORME Residu\n  SAUVEGARDE %d\n" % (DT, DT, TFIN, PRECISION, sauvegarde)
             + ("  RESTART %d\n" % restart if restart else "")
-            + "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n_fin_point_info_\n")
+            + "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\npara_energie\n  AFFICHE_INCR_ENERGIE 1\n"
+              "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
 def vitesses(rep):
@@ -95,14 +115,18 @@ def lance(exe, ech, rep, nom, texte):
         return None
     if not ech.verifie(">>>> temps fin (%g) atteint" % TFIN in sortie, "%s: temps fin non atteint" % nom):
         return None
-    return vitesses(rep)
+    qmv = re.findall(r"energies: cin= \S+ int= \S+ ext= \S+ bilan= \S+ qmv= (\S+)", sortie)
+    if not ech.verifie(qmv, "%s: pas de bilan d'energie" % nom):
+        return None
+    return vitesses(rep), float(qmv[-1])
 
 
 def quantite_de_mouvement(v):
     return tuple(MASSE / 8 * sum(x[d] for x in v.values()) for d in range(3))
 
 
-def verifie_impulsion(ech, nom, v, force, courbe):
+def verifie_impulsion(ech, nom, resultat, force, courbe):
+    v, qmv = resultat
     p = quantite_de_mouvement(v)
     i = tuple(f * integrale(courbe) for f in force)
     echelle = max(abs(f) for f in force)
@@ -111,6 +135,9 @@ def verifie_impulsion(ech, nom, v, force, courbe):
     tolerance = 10 * echelle / YOUNG * abs(integrale(courbe)) * echelle + (TFIN / DT) * PRECISION * DT
     ech.verifie(all(abs(a - b) <= tolerance for a, b in zip(p, i)),
                 "%s: quantite de mouvement %s, impulsion %s" % (nom, p, i))
+    # the printed momentum: the sum of the components of M v, that of the three directions
+    ech.verifie(abs(qmv - sum(p)) <= 3 * tolerance, "%s: qmv= %r imprime, quantite de mouvement %r"
+                % (nom, qmv, sum(p)))
 
 
 def main():
@@ -118,32 +145,55 @@ def main():
     ech = kv.Echecs()
     lignes = [(s, t, c, COURBE_CHARGEE) for s, t in SCHEMAS for c in CHARGES]
     lignes += [(s, t, c, COURBE_NULLE_AU_DEBUT) for s, t in SCHEMAS if s == "HHT" for c in CHARGES]
+    lignes += [(s, t, c, COURBE_PRESENTE_AU_DEBUT) for s, t in SCHEMAS if s not in DEPART_SANS_CHARGE
+               for c in CHARGES]
+    noms = {id(COURBE_CHARGEE): "premier pas charge", id(COURBE_NULLE_AU_DEBUT): "premier pas sans charge",
+            id(COURBE_PRESENTE_AU_DEBUT): "charge presente a t = 0"}
     for schema, type_calcul, (genre, charge, force), courbe in lignes:
-        nom = "%s, %s, %s" % (schema, genre, "premier pas charge" if courbe is COURBE_CHARGEE else
-                               "premier pas sans charge")
+        nom = "%s, %s, %s" % (schema, genre, noms[id(courbe)])
         v = lance(exe, ech, kv.dossier("impulsion"), nom, info(type_calcul, charge, courbe))
         if v is not None:
             verifie_impulsion(ech, nom, v, force, courbe)
 
-    # HHT restarted at step 1, and under combiner, against the straight run
-    hht = dict(SCHEMAS)["HHT"]
+    # UZ held, and UY tied, the load present at t = 0: the free directions keep the impulse,
+    # the held one none (Bonelli and Runge-Kutta refuse linear conditions)
     genre, charge, force = CHARGES[0]
-    rep = kv.dossier("impulsion_hht")
-    droit = lance(exe, ech, rep, "HHT droit", info(hht, charge, COURBE_CHARGEE, sauvegarde=1))
-    if droit is None:
-        ech.fin()
-    echelle = max(abs(x) for n in droit for x in droit[n])
-    variantes = [("HHT repris au pas 1", rep, info(hht, charge, COURBE_CHARGEE, sauvegarde=1, restart=1)),
-                 ("HHT sous combiner", kv.dossier("impulsion_combiner"),
-                  info("combiner\n  liste_algorithmes_a_combiner_\n  dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n"
-                       "    hht= -0.1\n  fin_liste_algorithmes_a_combiner_\n", charge, COURBE_CHARGEE))]
-    for nom, rep_v, texte in variantes:
-        v = lance(exe, ech, rep_v, nom, texte)
-        if v is None:
+    tenus = [(s, t, "UZ tenus", TENUS) for s, t in SCHEMAS if s not in DEPART_SANS_CHARGE]
+    tenus += [(s, t, "UZ tenus et UY lies", LIES) for s, t in SCHEMAS if s in ("Newmark", "differences centrees")]
+    for schema, type_calcul, genre_tenus, texte_tenus in tenus:
+        nom = "%s, %s, %s" % (schema, genre_tenus, noms[id(COURBE_PRESENTE_AU_DEBUT)])
+        v = lance(exe, ech, kv.dossier("impulsion_tenus"), nom,
+                  info(type_calcul, charge, COURBE_PRESENTE_AU_DEBUT, tenus=texte_tenus))
+        if v is not None:
+            verifie_impulsion(ech, nom, v, force[:2] + (0.,), COURBE_PRESENTE_AU_DEBUT)
+
+    # restarted at step 1, and HHT under combiner, against the straight run
+    genre, charge, force = CHARGES[0]
+    combiner = ("combiner\n  liste_algorithmes_a_combiner_\n  dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n"
+                "    hht= -0.1\n  fin_liste_algorithmes_a_combiner_\n")
+    suites = [(s, courbe) for s in ("HHT", "Newmark") for courbe in (COURBE_CHARGEE, COURBE_PRESENTE_AU_DEBUT)]
+    for schema, courbe in suites:
+        calcul = dict(SCHEMAS)[schema]
+        rep = kv.dossier("impulsion_reprise")
+        droit = lance(exe, ech, rep, "%s droit" % schema, info(calcul, charge, courbe, sauvegarde=1))
+        if droit is None:
             continue
-        verifie_impulsion(ech, nom, v, force, COURBE_CHARGEE)
-        ecart = max(abs(a - b) for n in droit for a, b in zip(droit[n], v[n]))
-        ech.verifie(ecart <= 1e-10 * echelle, "%s: vitesses a %g du calcul droit (echelle %g)" % (nom, ecart, echelle))
+        droit = droit[0]
+        echelle = max(abs(x) for n in droit for x in droit[n])
+        variantes = [("%s repris au pas 1, %s" % (schema, noms[id(courbe)]), rep,
+                      info(calcul, charge, courbe, sauvegarde=1, restart=1))]
+        if schema == "HHT":
+            variantes.append(("HHT sous combiner, %s" % noms[id(courbe)], kv.dossier("impulsion_combiner"),
+                              info(combiner, charge, courbe)))
+        for nom, rep_v, texte in variantes:
+            v = lance(exe, ech, rep_v, nom, texte)
+            if v is None:
+                continue
+            verifie_impulsion(ech, nom, v, force, courbe)
+            v = v[0]
+            ecart = max(abs(a - b) for n in droit for a, b in zip(droit[n], v[n]))
+            ech.verifie(ecart <= 1e-10 * echelle,
+                        "%s: vitesses a %g du calcul droit (echelle %g)" % (nom, ecart, echelle))
     ech.fin()
 
 

@@ -168,6 +168,12 @@ class AlgoriNewmark : public Algori
   // forces, damping, contact forces kept), for the weighting of a step that has no converged
   // step before it in this calculation; false when a force could not be computed.
   bool Residu_hht_initial(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
+  // R(t), unweighted, into residu_hht_t: the part of Residu_hht_initial before alpha.
+  bool Residu_etat_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
+  // The accelerations of the initial state from its residual R (Residu_etat_t at that
+  // state): M a = R at the unknowns free in the first step (the held ones keep theirs, the
+  // linear conditions hold), written to the nodes at t and t+dt; R is used up.
+  void Acceleration_initiale(Vecteur& R, LesMaillages*, LesReferences*, LesCondLim*);
   // Sizes the mass storage for the present order of the unknowns and assembles it again,
   // times a0 F.
   void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesCondLim*, LesFonctions_nD*, bool affiche);

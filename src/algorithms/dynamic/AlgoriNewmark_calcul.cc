@@ -414,6 +414,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   bool arret_pilotage = false;
   bool essai_en_cours = false;  // the time is that of a step not yet converged
   int fin_chargement = 0;       // answer of Charge::Fin that ended the loop
+  bool depart_a_l_etat_initial = icharge == 0 && !brestart && charge->Temps_courant() == 0.;
+  Vecteur residu_depart;  // R of the initial state, for its accelerations
   icharge++;
 
   do
@@ -439,6 +441,21 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesMail->MiseAjourNormaleAuxNoeuds_de_tdt_vers_T();
     Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
 
+    // a calculation that starts from the initial state starts from its balance: the loads
+    // present at that time (TEMPS_MINI below it) accelerate it from the first step; the
+    // unknowns held in that step are known once the time has moved on
+    if (depart_a_l_etat_initial && etat_contact == 0)
+    {
+      KV_VERIF(Residu_etat_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge),
+               "\n *** le residu de l'etat initial (temps " << charge->Temps_courant()
+                   << ") n'a pu etre calcule ");
+      residu_depart = residu_hht_t;
+      if (hht() != 0.)
+      {
+        residu_hht_t *= hht();
+        hht_t_valide = true;
+      }
+    }
     // the weighted balance of a step needs R(t): a calculation that starts here takes it
     // from its state at t, before the time moves on
     if (hht() != 0. && !hht_t_valide && etat_contact == 0)
@@ -487,6 +504,17 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                 cl_change, 0, NU_DDL);
       if (cl_change)
         Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
+      if (depart_a_l_etat_initial)
+      {
+        depart_a_l_etat_initial = false;
+        // the linear conditions of that step (their change of status is counted again by the
+        // iterations, from the last validation)
+        bool lineaires_changees = false;
+        lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                                charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
+                                                charge->MultCharge(), lineaires_changees, 0, NU_DDL);
+        Acceleration_initiale(residu_depart, lesMail, lesRef, lesCondLim);
+      }
       bool nouveau_stockage = false;
       if (avec_contact)
       {
@@ -720,6 +748,38 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 bool AlgoriNewmark::Residu_hht_initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
                                        LesFonctions_nD* lesFonctionsnD, Charge* charge)
 {
+  if (!Residu_etat_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge))
+    return false;
+  residu_hht_t *= hht();
+  hht_t_valide = true;
+  return true;
+}
+
+void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, LesReferences* lesRef,
+                                          LesCondLim* lesCondLim)
+{
+  const Nb_assemb casX = t_assemb(1);
+  // mat_masse is a0 F M: its solve gives a / (a0 F)
+  std::unique_ptr<Mat_abstraite> masse(mat_masse->NouvelElement());
+  lesCondLim->InitSauve(casX);
+  lesCondLim->CoLinCHrepere_int(*masse, a, casX, nullptr);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *masse, a, casX, 0, nullptr);
+  lesCondLim->CoLinBlocage(*masse, a, casX, nullptr);
+  masse->Resol_systID(a, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+  lesCondLim->RepInitiaux(a, casX);
+  lesCondLim->EffMarque();
+  a *= a0 * F_amort;
+  // the held unknowns keep the accelerations their conditions gave them
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    a(g.pointe(3)) = acceleration_t(g.pointe(3));
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, a, GAMMA1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, a, GAMMA1, casX);
+}
+
+bool AlgoriNewmark::Residu_etat_t(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                  LesFonctions_nD* lesFonctionsnD, Charge* charge)
+{
   const Nb_assemb casX = t_assemb(1);
   // the state at t, at the time of t: the loads, the internal forces and the damping there
   lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
@@ -754,8 +814,6 @@ bool AlgoriNewmark::Residu_hht_initial(LesMaillages* lesMail, LesReferences* les
       residu_hht_t -= mato->Prod_vec_mat(vect_amorti);
     }
   }
-  residu_hht_t *= hht();
-  hht_t_valide = true;
   return true;
 }
 
