@@ -503,6 +503,7 @@ class ElemMeca : public Element
   EnergieMeca energie_totale_t;      // element energies at t
   EnergieMeca energie_totale;        // element energies at t+dt
   bool premier_calcul_loi = true;    // handed to the law at each point
+  bool premier_calcul_loi_t = true;  // its value at the last commit, which a roll back restores
   double masse_volumique = Element::masse_volumique_defaut;  // density (default: not given)
   Enum_StabHourglass type_stabHourglass = STABHOURGLASS_NON_DEFINIE;  // hourglass kind
   double E_Hourglass = 0.;                  // hourglass energy

@@ -13,7 +13,10 @@ The faults these rows caught: Runge-Kutta ignored the request to leave after an 
 a pass not validated left its trial state at t+dt to the next pass (Chung-Lee and Bonelli
 computed their forces there); a part taking over from another of its kind started from its
 own state of the step before, not the other's (Zhai weighs the accelerations of the step
-before, HHT the residual of t).
+before, HHT the residual of t); a pass not validated left the elements without the metric at
+t they had stored, so that the next pass formed it from the nodes at t (Chung-Lee evaluates
+its forces at the positions of the step before: its parts in turn ended 7e-7 off the path
+alone, and after another calculation's passes 1e-8 to 3e-8 off).
 
 Then every ordered pair of two different calculations of that list, on the same oscillator,
 the load still rising at the hand-over (5e-4):
@@ -59,10 +62,6 @@ CALCULS = [
     ("dynamique_Runge_Kutta", ""),
     ("dynamique_relaxation_dynam", ""),
 ]
-
-# left open: Chung-Lee's two parts in turn end 7e-7 off the path alone (the first increments
-# agree, a difference of the order of the rounding appears after a few steps and grows)
-LAISSES = {("dynamique_explicite_chung_lee", ())}
 
 # name, number of parts, times of the hand-overs (none: all in turn)
 COMBINAISONS = [
@@ -125,11 +124,6 @@ def bascules_faites(sortie, n):
             dernier.setdefault(courant, int(m.group(2)))
     return r[:n - 1]
 
-
-# left open: Chung-Lee validating between the passes of another, then handing over at its own
-# TEMPSFIN, ends 1e-8 to 3e-8 off the restarted chain (the state at the hand-over agrees
-# with Chung-Lee alone)
-LAISSEES_PAIRES = {"dynamique_explicite_chung_lee"}
 
 # the pairs: hand-over time, MAXINCRE of the stop (the hand-over is after increment 5 or 6)
 BASCULE = 5.e-4
@@ -245,9 +239,7 @@ def lignes_paire(exe, premier, second):
         # (a static or relaxation part that computed passes of its own before starts its
         # iterations from another guess: it ends within PRECISION 1e-8 of the same balance,
         # a displacement within 1e-8 on this one unknown)
-        if premier[0] in LAISSEES_PAIRES:
-            vues.append("%-75s laisse ouvert" % ligne)
-        elif u_seul is not None:
+        if u_seul is not None:
             vues.append("%-75s u %.17g, seul avec reprise %.17g" % (ligne, u, u_seul))
             verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g"
                     % (ligne, u, u_seul))
@@ -308,8 +300,6 @@ def main():
         calcul = nom + (" hht" if parametres else "")
         for combinaison, n, bascules in COMBINAISONS:
             ligne = "%s, %s" % (calcul, combinaison)
-            if (nom, bascules) in LAISSES:
-                continue
             rep = kv.dossier("combiner_parties_repetees")
             code, sortie = lance(exe, rep, combine(nom, parametres, n, bascules))
             fin = kv.fin_de_sortie(sortie, 15)
