@@ -30,6 +30,9 @@ the load still rising at the hand-over (5e-4):
     hands over, the run ending where the restarted chain ends;
   - the second misspelt: refused at reading, exit 1 before any increment, with the file and
     line of its record.
+And the central differences, then each other calculation from 1e-3, then the central
+differences again from 2e-3 (choice and validation functions): the run ends where the chain of
+the three restarted at the hand-overs ends (1e-8).
 The calculations that compute no increment of their own (the static one with contact, the
 buckling, informations, utilitaires, umat_abaqus) are refused in the list, first or second,
 with the file and line of their record: they stopped the run at its first pass.
@@ -37,7 +40,9 @@ with the file and line of their record: they stopped the run at its first pass.
 The faults these rows caught: a restart from the record of another calculation was refused
 on the labels of that calculation's own block; the central-difference scheme restarted so
 kept the accelerations of the other scheme where, taking over in a combination, it computes
-them again (after HHT or Chung-Lee the two ended 2e-4 apart); the dynamic relaxation after a
+them again (after HHT or Chung-Lee the two ended 2e-4 apart), and did so only when they
+validated by default, never under a validation function (back from the static calculation,
+HHT or Chung-Lee they ended 2e-2 to 2e-4 off the chain); the dynamic relaxation after a
 dynamic calculation started its first increment with the velocities that one left, and
 never converged.
 """
@@ -251,6 +256,63 @@ def lignes_paire(exe, premier, second):
     return vues, echecs
 
 
+# back and forth: the central differences, another calculation from ALLER, the central
+# differences again from RETOUR
+DIFFERENCES_CENTREES = ("dynamique_explicite", "")
+ALLER, RETOUR = 1.e-3, 2.e-3
+
+
+def changements(sortie):
+    """The increments after which the part computing changed."""
+    courant, r = None, []
+    for m in re.finditer(r">>>> algorithme \((\d+)\)|INCREMENT DE CHARGE : (\d+) ", sortie):
+        if m.group(1):
+            k = int(m.group(1))
+            if courant is not None and k != courant[0]:
+                r.append(courant[1])
+            courant = (k, courant[1] if courant else 0)
+        elif courant is not None:
+            courant = (courant[0], int(m.group(2)))
+    return r
+
+
+def lignes_aller_retour(exe, autre):
+    """The central differences, then autre, then the central differences again, each pass
+    validated by the validation function: the run ends where the chain of the three, each
+    restarted from the record of the one before at its hand-over, ends (the central
+    differences restarted from another calculation's record compute their accelerations
+    again, as they do taking over in the combination)."""
+    echecs, vues = [], []
+
+    def verifie(cond, texte):
+        if not cond:
+            echecs.append(texte)
+        return cond
+
+    ligne = "%s, %s, %s, validation par fonction" % (nom_de(DIFFERENCES_CENTREES), nom_de(autre),
+                                                       nom_de(DIFFERENCES_CENTREES))
+    rep = kv.dossier("combiner_aller_retour")
+    texte = paire([DIFFERENCES_CENTREES, autre], (ALLER,)).replace(
+        "fct= " + choix((ALLER,)), "fct= %s - (temps_courant > %r)" % (choix((ALLER,)), RETOUR))
+    code, sortie = lance(exe, rep, texte)
+    verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (ligne, kv.fin_de_sortie(sortie, 15)))
+    faites = changements(sortie)
+    if not verifie(code == 0 and len(faites) == 2, "%s: code %d, passages %s\n%s"
+                   % (ligne, code, faites, kv.fin_de_sortie(sortie, 15))):
+        return vues, echecs
+    u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+    rep = kv.dossier("combiner_aller_retour_seul")
+    for (nom, parametres), depuis in zip((DIFFERENCES_CENTREES, autre, DIFFERENCES_CENTREES), [0] + faites):
+        code, sortie = lance(exe, rep, seul(nom, parametres, depuis))
+        if not verifie(code == 0, "%s: %s seul (reprise %d) code %d\n%s"
+                       % (ligne, nom, depuis, code, kv.fin_de_sortie(sortie, 15))):
+            return vues, echecs
+    u_seul = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+    vues.append("%-75s u %.17g, seul avec reprises %.17g" % (ligne, u, u_seul))
+    verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g" % (ligne, u, u_seul))
+    return vues, echecs
+
+
 def refus(exe, ligne, texte, numero, verifie):
     rep = kv.dossier("combiner_paires_refus")
     code, sortie = lance(exe, rep, texte)
@@ -284,12 +346,15 @@ def main():
     n = len(CALCULS)
     paires = [(a, b) for a in CALCULS for b in CALCULS if a != b]
     refus_lignes = [(r, a) for r in REFUSES for a in (CALCULS if r == "non_dyna_contact" else CALCULS[:1])]
+    allers = [c for c in CALCULS if c != DIFFERENCES_CENTREES]
     if kv.sanitise(exe):
         paires = [(CALCULS[i], CALCULS[(i + 1) % n]) for i in range(0, n, 2)]
         refus_lignes = [(r, CALCULS[0]) for r in REFUSES]
+        allers = allers[2::3]
     with ThreadPoolExecutor(4) as travail:
         taches = [travail.submit(lignes_paire, exe, a, b) for a, b in paires]
         taches += [travail.submit(lignes_refus, exe, r, a) for r, a in refus_lignes]
+        taches += [travail.submit(lignes_aller_retour, exe, a) for a in allers]
         for t in taches:
             vues, echecs = t.result()
             for v in vues:
