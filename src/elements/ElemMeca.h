@@ -918,7 +918,7 @@ class ElemMeca : public Element
   // ---- implicit and explicit loops: metric at 0 and t kept within an increment
   // True once a whole loop has stored the metric at 0 and t in every point's
   // strain record while premier_calcul_loi holds: the next loops of the increment restore
-  // it instead of recomputing it. Cleared by a roll back.
+  // it instead of recomputing it; a roll back keeps it, the state of t unchanged.
   bool metrique_0_t_stockee = false;
 
  protected:

@@ -18,6 +18,9 @@ t they had stored, so that the next pass formed it from the nodes at t (Chung-Le
 its forces at the positions of the step before: its parts in turn ended 7e-7 off the path
 alone, and after another calculation's passes 1e-8 to 3e-8 off).
 
+The combination in turn, restarted from its own record at increment 12, ends where it ends
+unbroken (1e-8): after the restart a pass given up formed the metric at t from the nodes.
+
 Then every ordered pair of two different calculations of that list, on the same oscillator,
 the load still rising at the hand-over (5e-4):
   - the choice function hands over at 5e-4: the run ends at TEMPSFIN where the first alone,
@@ -67,6 +70,9 @@ CALCULS = [
     ("dynamique_Runge_Kutta", ""),
     ("dynamique_relaxation_dynam", ""),
 ]
+
+# the increment the combination in turn is restarted from
+REPRISE_COMBINEE = 12
 
 # name, number of parts, times of the hand-overs (none: all in turn)
 COMBINAISONS = [
@@ -388,6 +394,21 @@ def main():
                 print("%-60s u %.17g, seul avec reprises %.17g" % (ligne, u_combine, u_seul))
                 ech.verifie(abs(u_combine - u_seul) <= 1e-8 * abs(u_seul),
                             "%s: u = %.17g, le meme chemin seul: %.17g" % (ligne, u_combine, u_seul))
+            if not bascules:
+                # the combination restarted from its own record ends where it ends unbroken
+                # (the pass given up after the restart leaves the state read as it was)
+                ligne += ", reprise a l'increment %d" % REPRISE_COMBINEE
+                rep = kv.dossier("combiner_parties_repetees_reprise")
+                texte = combine(nom, parametres, n, bascules)
+                code, sortie = lance(exe, rep, texte)
+                if ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie, 15))):
+                    code, sortie = lance(exe, rep, texte.replace(
+                        "  DELTAt 1.e-4\n", "  DELTAt 1.e-4 FORCE_DELTAT_DU_.INFO\n  RESTART %d\n" % REPRISE_COMBINEE))
+                    if ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie, 15))):
+                        u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+                        print("%-60s u %.17g, sans reprise %.17g" % (ligne, u, u_combine))
+                        ech.verifie(abs(u - u_combine) <= 1e-8 * abs(u_combine),
+                                    "%s: u = %.17g, sans reprise: %.17g" % (ligne, u, u_combine))
     ech.fin()
 
 
