@@ -71,8 +71,10 @@ CALCULS = [
     ("dynamique_relaxation_dynam", ""),
 ]
 
-# the increment the combination in turn is restarted from
+# the increment the combination in turn is restarted from; under the sanitizers, for the
+# schemes whose forces are evaluated away from the positions at t only
 REPRISE_COMBINEE = 12
+REPRISES_SANITISEES = ("dynamique_explicite_chung_lee", "dynamique_explicite_bonelli")
 
 # name, number of parts, times of the hand-overs (none: all in turn)
 COMBINAISONS = [
@@ -353,7 +355,8 @@ def main():
     paires = [(a, b) for a in CALCULS for b in CALCULS if a != b]
     refus_lignes = [(r, a) for r in REFUSES for a in (CALCULS if r == "non_dyna_contact" else CALCULS[:1])]
     allers = [c for c in CALCULS if c != DIFFERENCES_CENTREES]
-    if kv.sanitise(exe):
+    sanitise = kv.sanitise(exe)
+    if sanitise:
         paires = [(CALCULS[i], CALCULS[(i + 1) % n]) for i in range(0, n, 2)]
         refus_lignes = [(r, CALCULS[0]) for r in REFUSES]
         allers = allers[2::3]
@@ -394,7 +397,7 @@ def main():
                 print("%-60s u %.17g, seul avec reprises %.17g" % (ligne, u_combine, u_seul))
                 ech.verifie(abs(u_combine - u_seul) <= 1e-8 * abs(u_seul),
                             "%s: u = %.17g, le meme chemin seul: %.17g" % (ligne, u_combine, u_seul))
-            if not bascules:
+            if not bascules and (not sanitise or nom in REPRISES_SANITISEES):
                 # the combination restarted from its own record ends where it ends unbroken
                 # (the pass given up after the restart leaves the state read as it was)
                 ligne += ", reprise a l'increment %d" % REPRISE_COMBINEE
