@@ -218,8 +218,9 @@ class Algori
   // continues from the other's states of the step before (Etats_pas_precedent), node by
   // node: the two number their unknowns each in its own assembly.
   void Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail);
-  // A sub-algorithm of a combined calculation that takes over, validating, from one of
-  // another type after passes of its own: the state at t is that of the other scheme.
+  // A sub-algorithm of a combined calculation that computes a pass after one of another
+  // type validated the last increment, having made passes of its own before: the state at t
+  // is that of the other scheme.
   virtual void Prend_la_suite_d_un_autre_calcul() {}
   // Notes the DELTAt in force as the step of the command file that the records carry.
   void Note_pas_donne() { pas_donne = pa.Deltat(); }

@@ -373,6 +373,7 @@ void ElemMeca::TdtversT_()
   }
   ecartes_derniere_eval = 0;
   if (tab_save_def.Taille() != 0 && tab_save_def(1) != nullptr) premier_calcul_loi = false;
+  premier_calcul_loi_t = premier_calcul_loi;
   for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ_t(i) = tab_energ(i);
   E_el_bulk_t = E_el_bulk;
   energie_totale_t = energie_totale;
@@ -390,8 +391,10 @@ void ElemMeca::TdtversT_()
 void ElemMeca::TversTdt_()
 {
   ecartes_derniere_eval = 0;  // a state given up
-  if (tab_save_def.Taille() != 0 && tab_save_def(1) != nullptr) premier_calcul_loi = true;
-  metrique_0_t_stockee = false;
+  // the metric at 0 and t the points stored (at the commit, or by the first loop since) is
+  // that of the state given back: the forces of a scheme evaluated away from the nodes'
+  // positions at t start from it again
+  premier_calcul_loi = premier_calcul_loi_t;
   for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ(i) = tab_energ_t(i);
   E_el_bulk = E_el_bulk_t;
   energie_totale = energie_totale_t;

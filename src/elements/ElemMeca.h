@@ -503,6 +503,7 @@ class ElemMeca : public Element
   EnergieMeca energie_totale_t;      // element energies at t
   EnergieMeca energie_totale;        // element energies at t+dt
   bool premier_calcul_loi = true;    // handed to the law at each point
+  bool premier_calcul_loi_t = true;  // its value at the last commit, which a roll back restores
   double masse_volumique = Element::masse_volumique_defaut;  // density (default: not given)
   Enum_StabHourglass type_stabHourglass = STABHOURGLASS_NON_DEFINIE;  // hourglass kind
   double E_Hourglass = 0.;                  // hourglass energy
@@ -918,7 +919,7 @@ class ElemMeca : public Element
   // ---- implicit and explicit loops: metric at 0 and t kept within an increment
   // True once a whole loop has stored the metric at 0 and t in every point's
   // strain record while premier_calcul_loi holds: the next loops of the increment restore
-  // it instead of recomputing it. Cleared by a roll back.
+  // it instead of recomputing it; a roll back keeps it, the state of t unchanged.
   bool metrique_0_t_stockee = false;
 
  protected:

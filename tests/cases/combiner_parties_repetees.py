@@ -13,7 +13,13 @@ The faults these rows caught: Runge-Kutta ignored the request to leave after an 
 a pass not validated left its trial state at t+dt to the next pass (Chung-Lee and Bonelli
 computed their forces there); a part taking over from another of its kind started from its
 own state of the step before, not the other's (Zhai weighs the accelerations of the step
-before, HHT the residual of t).
+before, HHT the residual of t); a pass not validated left the elements without the metric at
+t they had stored, so that the next pass formed it from the nodes at t (Chung-Lee evaluates
+its forces at the positions of the step before: its parts in turn ended 7e-7 off the path
+alone, and after another calculation's passes 1e-8 to 3e-8 off).
+
+The combination in turn, restarted from its own record at increment 12, ends where it ends
+unbroken (1e-8): after the restart a pass given up formed the metric at t from the nodes.
 
 Then every ordered pair of two different calculations of that list, on the same oscillator,
 the load still rising at the hand-over (5e-4):
@@ -27,6 +33,9 @@ the load still rising at the hand-over (5e-4):
     hands over, the run ending where the restarted chain ends;
   - the second misspelt: refused at reading, exit 1 before any increment, with the file and
     line of its record.
+And the central differences, then each other calculation from 1e-3, then the central
+differences again from 2e-3 (choice and validation functions): the run ends where the chain of
+the three restarted at the hand-overs ends (1e-8).
 The calculations that compute no increment of their own (the static one with contact, the
 buckling, informations, utilitaires, umat_abaqus) are refused in the list, first or second,
 with the file and line of their record: they stopped the run at its first pass.
@@ -34,7 +43,9 @@ with the file and line of their record: they stopped the run at its first pass.
 The faults these rows caught: a restart from the record of another calculation was refused
 on the labels of that calculation's own block; the central-difference scheme restarted so
 kept the accelerations of the other scheme where, taking over in a combination, it computes
-them again (after HHT or Chung-Lee the two ended 2e-4 apart); the dynamic relaxation after a
+them again (after HHT or Chung-Lee the two ended 2e-4 apart), and did so only when they
+validated by default, never under a validation function (back from the static calculation,
+HHT or Chung-Lee they ended 2e-2 to 2e-4 off the chain); the dynamic relaxation after a
 dynamic calculation started its first increment with the velocities that one left, and
 never converged.
 """
@@ -60,9 +71,10 @@ CALCULS = [
     ("dynamique_relaxation_dynam", ""),
 ]
 
-# left open: Chung-Lee's two parts in turn end 7e-7 off the path alone (the first increments
-# agree, a difference of the order of the rounding appears after a few steps and grows)
-LAISSES = {("dynamique_explicite_chung_lee", ())}
+# the increment the combination in turn is restarted from; under the sanitizers, for the
+# schemes whose forces are evaluated away from the positions at t only
+REPRISE_COMBINEE = 12
+REPRISES_SANITISEES = ("dynamique_explicite_chung_lee", "dynamique_explicite_bonelli")
 
 # name, number of parts, times of the hand-overs (none: all in turn)
 COMBINAISONS = [
@@ -125,11 +137,6 @@ def bascules_faites(sortie, n):
             dernier.setdefault(courant, int(m.group(2)))
     return r[:n - 1]
 
-
-# left open: Chung-Lee validating between the passes of another, then handing over at its own
-# TEMPSFIN, ends 1e-8 to 3e-8 off the restarted chain (the state at the hand-over agrees
-# with Chung-Lee alone)
-LAISSEES_PAIRES = {"dynamique_explicite_chung_lee"}
 
 # the pairs: hand-over time, MAXINCRE of the stop (the hand-over is after increment 5 or 6)
 BASCULE = 5.e-4
@@ -245,9 +252,7 @@ def lignes_paire(exe, premier, second):
         # (a static or relaxation part that computed passes of its own before starts its
         # iterations from another guess: it ends within PRECISION 1e-8 of the same balance,
         # a displacement within 1e-8 on this one unknown)
-        if premier[0] in LAISSEES_PAIRES:
-            vues.append("%-75s laisse ouvert" % ligne)
-        elif u_seul is not None:
+        if u_seul is not None:
             vues.append("%-75s u %.17g, seul avec reprise %.17g" % (ligne, u, u_seul))
             verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g"
                     % (ligne, u, u_seul))
@@ -256,6 +261,63 @@ def lignes_paire(exe, premier, second):
     mal = second[0].replace("dynamique", "dynamqiue")
     texte = paire([premier, (mal, second[1])], (BASCULE,))
     vues.append(refus(exe, ligne, texte, texte.splitlines().index("  " + mal) + 1, verifie))
+    return vues, echecs
+
+
+# back and forth: the central differences, another calculation from ALLER, the central
+# differences again from RETOUR
+DIFFERENCES_CENTREES = ("dynamique_explicite", "")
+ALLER, RETOUR = 1.e-3, 2.e-3
+
+
+def changements(sortie):
+    """The increments after which the part computing changed."""
+    courant, r = None, []
+    for m in re.finditer(r">>>> algorithme \((\d+)\)|INCREMENT DE CHARGE : (\d+) ", sortie):
+        if m.group(1):
+            k = int(m.group(1))
+            if courant is not None and k != courant[0]:
+                r.append(courant[1])
+            courant = (k, courant[1] if courant else 0)
+        elif courant is not None:
+            courant = (courant[0], int(m.group(2)))
+    return r
+
+
+def lignes_aller_retour(exe, autre):
+    """The central differences, then autre, then the central differences again, each pass
+    validated by the validation function: the run ends where the chain of the three, each
+    restarted from the record of the one before at its hand-over, ends (the central
+    differences restarted from another calculation's record compute their accelerations
+    again, as they do taking over in the combination)."""
+    echecs, vues = [], []
+
+    def verifie(cond, texte):
+        if not cond:
+            echecs.append(texte)
+        return cond
+
+    ligne = "%s, %s, %s, validation par fonction" % (nom_de(DIFFERENCES_CENTREES), nom_de(autre),
+                                                       nom_de(DIFFERENCES_CENTREES))
+    rep = kv.dossier("combiner_aller_retour")
+    texte = paire([DIFFERENCES_CENTREES, autre], (ALLER,)).replace(
+        "fct= " + choix((ALLER,)), "fct= %s - (temps_courant > %r)" % (choix((ALLER,)), RETOUR))
+    code, sortie = lance(exe, rep, texte)
+    verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (ligne, kv.fin_de_sortie(sortie, 15)))
+    faites = changements(sortie)
+    if not verifie(code == 0 and len(faites) == 2, "%s: code %d, passages %s\n%s"
+                   % (ligne, code, faites, kv.fin_de_sortie(sortie, 15))):
+        return vues, echecs
+    u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+    rep = kv.dossier("combiner_aller_retour_seul")
+    for (nom, parametres), depuis in zip((DIFFERENCES_CENTREES, autre, DIFFERENCES_CENTREES), [0] + faites):
+        code, sortie = lance(exe, rep, seul(nom, parametres, depuis))
+        if not verifie(code == 0, "%s: %s seul (reprise %d) code %d\n%s"
+                       % (ligne, nom, depuis, code, kv.fin_de_sortie(sortie, 15))):
+            return vues, echecs
+    u_seul = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+    vues.append("%-75s u %.17g, seul avec reprises %.17g" % (ligne, u, u_seul))
+    verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g" % (ligne, u, u_seul))
     return vues, echecs
 
 
@@ -292,12 +354,16 @@ def main():
     n = len(CALCULS)
     paires = [(a, b) for a in CALCULS for b in CALCULS if a != b]
     refus_lignes = [(r, a) for r in REFUSES for a in (CALCULS if r == "non_dyna_contact" else CALCULS[:1])]
-    if kv.sanitise(exe):
+    allers = [c for c in CALCULS if c != DIFFERENCES_CENTREES]
+    sanitise = kv.sanitise(exe)
+    if sanitise:
         paires = [(CALCULS[i], CALCULS[(i + 1) % n]) for i in range(0, n, 2)]
         refus_lignes = [(r, CALCULS[0]) for r in REFUSES]
+        allers = allers[2::3]
     with ThreadPoolExecutor(4) as travail:
         taches = [travail.submit(lignes_paire, exe, a, b) for a, b in paires]
         taches += [travail.submit(lignes_refus, exe, r, a) for r, a in refus_lignes]
+        taches += [travail.submit(lignes_aller_retour, exe, a) for a in allers]
         for t in taches:
             vues, echecs = t.result()
             for v in vues:
@@ -308,8 +374,6 @@ def main():
         calcul = nom + (" hht" if parametres else "")
         for combinaison, n, bascules in COMBINAISONS:
             ligne = "%s, %s" % (calcul, combinaison)
-            if (nom, bascules) in LAISSES:
-                continue
             rep = kv.dossier("combiner_parties_repetees")
             code, sortie = lance(exe, rep, combine(nom, parametres, n, bascules))
             fin = kv.fin_de_sortie(sortie, 15)
@@ -333,6 +397,21 @@ def main():
                 print("%-60s u %.17g, seul avec reprises %.17g" % (ligne, u_combine, u_seul))
                 ech.verifie(abs(u_combine - u_seul) <= 1e-8 * abs(u_seul),
                             "%s: u = %.17g, le meme chemin seul: %.17g" % (ligne, u_combine, u_seul))
+            if not bascules and (not sanitise or nom in REPRISES_SANITISEES):
+                # the combination restarted from its own record ends where it ends unbroken
+                # (the pass given up after the restart leaves the state read as it was)
+                ligne += ", reprise a l'increment %d" % REPRISE_COMBINEE
+                rep = kv.dossier("combiner_parties_repetees_reprise")
+                texte = combine(nom, parametres, n, bascules)
+                code, sortie = lance(exe, rep, texte)
+                if ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie, 15))):
+                    code, sortie = lance(exe, rep, texte.replace(
+                        "  DELTAt 1.e-4\n", "  DELTAt 1.e-4 FORCE_DELTAT_DU_.INFO\n  RESTART %d\n" % REPRISE_COMBINEE))
+                    if ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie, 15))):
+                        u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+                        print("%-60s u %.17g, sans reprise %.17g" % (ligne, u, u_combine))
+                        ech.verifie(abs(u - u_combine) <= 1e-8 * abs(u_combine),
+                                    "%s: u = %.17g, sans reprise: %.17g" % (ligne, u, u_combine))
     ech.fin()
 
 

@@ -7,14 +7,16 @@ The bar: two POUT elements over 1000 mm, ISOELAS1D of the builder's template
 static with contact, which has no contact zone) give the end displacement F L / (E A). The
 explicit rows take a step under the critical one (about 1e-4 s here), the others the step
 0.25 up to 1. The Runge-Kutta file, whose template pilots one inner step per increment, runs
-again over 5e-3 s (some 60 steps of the critical one): its end displacement stays within the
-bounds of a load applied at once, 0 and 2 F L / (E A), widened by its tolerance summed over
-its increments (e + r L each, those of its template); the piloted step once grew at the first
-increment from an error of 0 to the whole run, and its one inner step, far beyond the
-tolerance, was kept. The umat_abaqus row serves its outside code: the builder writes the file of a
+as built and again over 5e-3 s (some 60 steps of the critical one), with its tolerances and
+with tighter ones: its end displacement is that of the two masses under the load growing
+with the time, F L / (E A) t less the lag of the two modes, within the tolerance summed over
+the increments (e + r L each); the piloted step once grew at the first increment from an
+error of 0 to the whole run, and its one inner step, far beyond the tolerance, was kept
+(u(L) 3.4e8 for 9.5e-4). The umat_abaqus row serves its outside code: the builder writes the file of a
 point element, and a small client asks for the stress of one strain through the two pipes.
 """
 import concurrent.futures
+import math
 import os
 import re
 import struct
@@ -28,7 +30,7 @@ KOR = ("nom_maillage BARRE\nnoeuds\n  3 NOEUDS\n  1 0.\n  2 500.\n  3 1000.\nele
 LIS = " N_GAUCHE 1\n N_DROITE 3\n E_BARRE 1 2\n"
 KOR_PT = "nom_maillage PTS\nnoeuds\n  0 NOEUDS\nelements\n  1 ELEMENTS\n  1 POINT CONSTANT\n"
 LIS_PT = " E_PT 1\n"
-F, L, E, A = 20., 1000., 210000., 100.
+F, L, E, A, RHO = 20., 1000., 210000., 100., 7.8e-9
 
 # menu number: (name, calculation with increments, static result)
 TYPES = {1: ("dynamique_implicite", True, False), 2: ("dynamique_explicite_zhai", True, False),
@@ -168,25 +170,60 @@ def un_type(exe, menu, lois):
     return rep, code_n, console, texte, code, sortie
 
 
+def u_bout(t):
+    """u(L) at t of the bar of the file: two elements of length L / 2, masses lumped at the
+    nodes (the default), the load growing as F t (t in s, the default typecharge), from rest:
+    the static u(L) = F L / (E A) times t, less the lag of each of the two modes, the
+    difference of the end from that of the middle node (the strain, some 1e-8, leaves the
+    measure of large strains out of it)."""
+    k = 2. * E * A / L
+    m = RHO * A * L / 2.
+    u_s = (F / k, 2. * F / k)
+    # det(K - w2 M) = 0 with K = k [[2, -1], [-1, 1]], M = m diag(1, 1/2)
+    a, b, c = m * m / 2., -2. * k * m, k * k
+    u = t * u_s[1]
+    for w2 in ((-b + r * math.sqrt(b * b - 4. * a * c)) / (2. * a) for r in (1., -1.)):
+        p = (k, 2. * k - w2 * m)
+        coef = (m * p[0] * u_s[0] + m / 2. * p[1] * u_s[1]) / (m * p[0] ** 2 + m / 2. * p[1] ** 2)
+        w = math.sqrt(w2)
+        u -= p[1] * coef * math.sin(w * t) / w
+    return u
+
+
+def verifie_bout(ech, quoi, rep, racine, texte, sortie, fin):
+    """u(L) at fin against u_bout, within the tolerance of the file summed over the
+    increments (e + r L each: the state holds the positions, up to L)."""
+    erreurs = re.search(r"algoErrAbs_\s+(\S+)\s+algoErrRel_\s+(\S+)", texte)
+    n = len(kv.increments(sortie))
+    try:
+        u = kv.lit_dpl(os.path.join(rep, racine + "1_dpl.points"))[2][0]
+    except (OSError, ValueError, IndexError) as e:
+        ech.verifie(False, "%s: deplacements illisibles: %s" % (quoi, e))
+        return n
+    marge = n * (float(erreurs.group(1)) + float(erreurs.group(2)) * L)
+    ref = u_bout(fin)
+    print("%s: %d increments, u(L) = %r, attendu %r (%.3g F L / (E A)) a %r pres" % (quoi, n, u, ref, ref / (F * L / (E * A)), marge))
+    ech.verifie(abs(u - ref) <= marge, "%s: %d increments, u(L) = %r au lieu de %r a %r pres" % (quoi, n, u, ref, marge))
+    return n
+
+
 def runge_kutta_long(exe, ech, rep, texte):
-    """The builder's Runge-Kutta file over 5e-3 s."""
+    """The builder's Runge-Kutta file over 5e-3 s, with its tolerances and with tolerances
+    under which the bound is some 2e-4 of u(L)."""
     fin = 5.e-3
     long_ = re.sub(r"(\n\s*TEMPSFIN\s+)\S+", r"\g<1>%r" % fin, texte)
     if not ech.verifie(long_ != texte, "type 6: pas de TEMPSFIN dans le fichier construit"):
         return
-    kv.ecrit(os.path.join(rep, "type6long.info"), long_)
-    code, sortie = kv.lance(exe, rep, "type6long")
-    quoi = "type 6 sur %r s" % fin
-    if not ech.verifie(code == 0 and "non abouti" not in sortie,
-                       "%s: code %s\n%s" % (quoi, code, kv.fin_de_sortie(sortie, 25))):
-        return
-    erreurs = re.search(r"algoErrAbs_\s+(\S+)\s+algoErrRel_\s+(\S+)", texte)
-    n = len(kv.increments(sortie))
-    u = kv.lit_dpl(os.path.join(rep, "type6long1_dpl.points"))[2][0]
-    marge = n * (float(erreurs.group(1)) + float(erreurs.group(2)) * L)
-    print("%s: %d increments, u(L) = %r, bornes [%r, %r]" % (quoi, n, u, -marge, 2 * F * L / (E * A) + marge))
-    ech.verifie(n > 10 and -marge <= u <= 2 * F * L / (E * A) + marge,
-                "%s: %d increments, u(L) = %r hors de [%r, %r]" % (quoi, n, u, -marge, 2 * F * L / (E * A) + marge))
+    serre = re.sub(r"algoErrAbs_\s+\S+\s+algoErrRel_\s+\S+", "algoErrAbs_ 1.e-12 algoErrRel_ 1.e-14", long_)
+    for racine, fichier in (("type6long", long_), ("type6serre", serre)):
+        kv.ecrit(os.path.join(rep, racine + ".info"), fichier)
+        code, sortie = kv.lance(exe, rep, racine)
+        quoi = "type 6 sur %r s%s" % (fin, ", tolerances serrees" if fichier is serre else "")
+        if not ech.verifie(code == 0 and "non abouti" not in sortie,
+                           "%s: code %s\n%s" % (quoi, code, kv.fin_de_sortie(sortie, 25))):
+            continue
+        n = verifie_bout(ech, quoi, rep, racine, fichier, sortie, fin)
+        ech.verifie(n > 10, "%s: %d increments" % (quoi, n))
 
 
 def main():
@@ -230,6 +267,7 @@ def main():
                 except (OSError, ValueError, IndexError) as e:
                     ech.verifie(False, "%s: deplacements illisibles: %s" % (quoi, e))
             if menu == 6:
+                verifie_bout(ech, quoi, rep_t, "type6", texte, sortie, 2.e-4)
                 runge_kutta_long(exe, ech, rep_t, texte)
             if menu == 12:
                 try:

@@ -29,7 +29,8 @@ the first increment keeps its step (no inner step has measured an error yet) and
 meets the same bound as without it. The inner times of an increment lie within its step,
 which alone DELTAtMINI and DELTAtMAXI bound: the piloted step grows up to a DELTAtMAXI and
 is held there, a step held at DELTAtMINI = DELTAtMAXI = DELTAt runs, both to TEMPSFIN within
-the same bound. A relative tolerance of 0 runs on the absolute one alone within the same
+the same bound; a piloted step cut below DELTAtMINI stops the run as non abouti (exit 1), alone
+and in a combined calculation (it used to stop with the message of a reading error). A relative tolerance of 0 runs on the absolute one alone within the same
 bound; a negative tolerance is refused at reading with the file and line of its record. The
 banner of each increment shows the time it reaches, TEMPSFIN for the last."""
 import filecmp
@@ -193,6 +194,37 @@ def hors_tolerance(exe, ech):
                     "%s: code %d, l'increment non integre n'arrete pas le calcul\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
 
 
+def pas_sous_mini(exe, ech):
+    """A piloted step that the error of the increment before cuts below DELTAtMINI: the run
+    stops there as non abouti (exit 1, the DELTAtMINI named, the increments before it kept),
+    alone and as the sub-algorithm of a combined calculation. Rows: the three pairs under a
+    tolerance that the first increment meets only in several inner steps, the piloted step
+    then the increment's step over their number, below DELTAtMINI = 0.9 DELTAt."""
+    dt = T / PAS_PAR_PERIODE
+    fin = "  fin_parametres_fonction_expression_litterale_\n"
+    fonctions = "les_fonctions_nD\n  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n" + fin
+    for cas in (3, 4, 5):
+        para = ("PARA_TYPE_DE_CALCUL\n  algo_kutta_ %d algoErrAbs_ %r algoErrRel_ 1e-14 pilotage_un_step_\n"
+                % (cas, 1e-11 * XS))
+        tete_combine = ("TYPE_DE_CALCUL\ncombiner\n  liste_algorithmes_a_combiner_\n  dynamique_Runge_Kutta\n  " + para
+                        + "  fin_liste_algorithmes_a_combiner_\n  PARA_TYPE_DE_CALCUL\n    gestion_sauvegarde_ f_valide\n")
+        for mode, tete, f in (("seul", None, ""), ("combine", tete_combine, fonctions)):
+            nom = "paire %d pilotee sous DELTAtMINI, %s" % (cas, mode)
+            rep = kv.dossier("rk_sous_mini")
+            kv.ecrit(os.path.join(rep, "ressort.info"),
+                     texte_commande(rep, para, dt, NB_PERIODES * T, tete=tete, fonctions=f,
+                                    sauvegarde="  SAUVEGARDE 0\n  DELTAtMINI %r\n" % (0.9 * dt)))
+            code, sortie = kv.lance(exe, rep, "ressort")
+            fin_sortie = kv.fin_de_sortie(sortie)
+            ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + fin_sortie)
+            print("%s: code %d, increments %s" % (nom, code, sorted(set(kv.increments(sortie)))))
+            ech.verifie(code == 1 and "calcul non abouti" in sortie and "DELTAtMINI" in sortie,
+                        "%s: code %d, sans calcul non abouti\n%s" % (nom, code, fin_sortie))
+            # the first increment keeps DELTAt: the cut comes at the second, which is not computed
+            ech.verifie(sorted(set(kv.increments(sortie))) == [1],
+                        "%s: increments %s au lieu de [1]\n%s" % (nom, sorted(set(kv.increments(sortie))), fin_sortie))
+
+
 def tolerances(exe, ech):
     """The tolerances read: a relative tolerance of 0 is raised to the smallest one the pairs
     meet and the run holds the absolute tolerance alone as the rows of main do; a negative
@@ -299,6 +331,7 @@ def main():
     reprise(exe, ech)
     combine(exe, ech)
     hors_tolerance(exe, ech)
+    pas_sous_mini(exe, ech)
     tolerances(exe, ech)
     if pas:
         ech.verifie(pas[-1][0] >= 200 * T / PAS_PAR_PERIODE * (1 - 1e-9),

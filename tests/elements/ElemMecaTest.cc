@@ -690,9 +690,19 @@ TEST(ElemMecaBoucles, PasDeQuestionHorsTerminal)
 }
 
 // Commit: the energies and the bulk energy at t+dt become those at t, and the law is no
-// longer at its first computation; a roll back right after changes nothing but that flag.
+// longer at its first computation; a roll back right after changes nothing: the metric at t
+// the points stored at the commit stays the one the next evaluation starts from. A roll back
+// before any commit leaves the first computation to come.
 TEST(ElemMecaBoucles, ValidationEtRetourArriere)
 {
+  {
+    ParaAlgoControle pa;
+    mettest::Temps temps(1., 0.1);
+    Essai e(Cube, Dilate(0.97));
+    e.el->Calcul_implicit(pa);
+    e.el->TversTdt_();
+    EXPECT_TRUE(e.el->Premier_calcul_loi());
+  }
   ParaAlgoControle pa;
   mettest::Temps temps(1., 0.1);
   Bulk bulk(2, 1.5, 0.06);
@@ -711,7 +721,7 @@ TEST(ElemMecaBoucles, ValidationEtRetourArriere)
   EXPECT_EQ(e.el->Energie_totale_t().EnergieElastique(), E);
   EXPECT_EQ(e.el->Energ_t()(3).EnergieElastique(), e3);
   e.el->TversTdt_();
-  EXPECT_TRUE(e.el->Premier_calcul_loi());
+  EXPECT_FALSE(e.el->Premier_calcul_loi());
   EXPECT_EQ(e.el->Energie_Bulk(), Eb);
   EXPECT_EQ(e.el->EnergieTotaleElement().EnergieElastique(), E);
   EXPECT_EQ(e.el->Energ()(3).EnergieElastique(), e3);

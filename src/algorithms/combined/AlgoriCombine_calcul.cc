@@ -173,12 +173,12 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     Algori& algo = *tab_algo(k);
     algo.MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                        charge, lesCondLim, lesContacts, resultats);
-    // taking over from another sub-algorithm of its kind: the step before is the other's
-    if (num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k &&
-        tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
+    // taking over from another sub-algorithm of its kind: the step before is the other's;
+    // of another kind: the state at t is that of the other scheme, whichever validates
+    const bool autre = num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k;
+    if (autre && tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
-    else if (num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k &&
-             fct_gestion_sauvegarde == nullptr && k == validant)
+    else if (autre)
       algo.Prend_la_suite_d_un_autre_calcul();
     Remplit_table_pilotage(k, validant, table);
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,

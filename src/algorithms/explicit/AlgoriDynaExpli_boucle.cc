@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/explicit/AlgoriDynaExpli.h"
@@ -293,6 +295,11 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   // the contacts are searched from nothing at the first step only (at a later call of
   // combiner, they are followed from the step before)
   bool premier_calcul = compteur_passes <= 1;
+  // taking over from another scheme, the pass at zero step commits the accelerations of
+  // this one at t: a step that is then not validated gives the state at t back as the
+  // other left it (the meshes' state of t, kept before that commit)
+  std::string etat_avant_reprise;
+  const bool reprise_d_un_autre = accelerations_a_refaire;
   if (accelerations_a_refaire)
   {
     compteur_passes = 0;  // the contacts are still followed
@@ -467,9 +474,23 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
       avance_non_validee = false;
+      if (compteur_passes == 0 && reprise_d_un_autre)
+      {
+        std::stringstream etat;
+        lesMail->Ecriture_base_info(etat, 2);
+        etat_avant_reprise = etat.str();
+      }
       Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                  lesCondLim, lesContacts, resultats, contact_actif, compteur_passes != 0);
     }
+    else if (!etat_avant_reprise.empty())
+    {
+      std::stringstream etat(etat_avant_reprise);
+      lesMail->Lecture_base_info(etat, 2);
+      std::string().swap(etat_avant_reprise);
+    }
+    if (compteur_passes != 0 && validation != 0)
+      std::string().swap(etat_avant_reprise);
     if (compteur_passes != 0)
       apres_reprise = false;
     compteur_passes++;

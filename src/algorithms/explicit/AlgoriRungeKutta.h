@@ -132,6 +132,7 @@ class AlgoriRungeKutta : public AlgoriExplicite
   int nbMaxiAppel = 2000;          // evaluations allowed per increment
   bool pilotage_un_step = false;   // the step is piloted for one Runge-Kutta step per increment
   bool echec_integration = false;  // the last piloted integration failed
+  double pas_sous_mini = 0.;       // > 0: the step the check at t asked, below DELTAtMINI
   Vecteur estime_erreur_direct;    // error of the direct step after a failure
   Vecteur val_initiale, der_initiale;  // state at the start of the increment and its derivative
   Vecteur val_finale, der_finale;      // state at the end and its derivative

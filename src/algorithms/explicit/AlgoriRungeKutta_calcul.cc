@@ -76,7 +76,10 @@ bool AlgoriRungeKutta::Gestion_pas_de_temps(bool recharger, LesMaillages* lesMai
     deltat = pa.Deltat();
   const bool bavard = ParaGlob::NiveauImpression() > 0;
   const double d_0 = deltat;
-  // step into the control parameters; code 1 clamps, -1 stops with its message
+  pas_sous_mini = 0.;
+  // step into the control parameters; code 1 clamps, -1 stops with its message: at the
+  // start, the run; in the course of the calculation, the loop, which says non abouti
+  // (pas_sous_mini, the step kept at d_0)
   auto installe = [&](const char* message_moins, const char* message_autre) {
     const int code = pa.Modif_Deltat(deltat);
     if (code == 0)
@@ -91,7 +94,16 @@ bool AlgoriRungeKutta::Gestion_pas_de_temps(bool recharger, LesMaillages* lesMai
       return;
     }
     if (code == -1)
-      std::cout << message_moins << pa.Deltatmini();
+    {
+      std::cout << message_moins << pa.Deltatmini() << " (pas demande : " << deltat << ")";
+      if (cas == 2)
+      {
+        pas_sous_mini = deltat;
+        deltat = d_0;
+        modifie = false;
+        return;
+      }
+    }
     else
       std::cout << message_autre << " pa.Modif_Deltat(delta_t)= " << code << std::endl;
     Sortie(1);
@@ -137,11 +149,11 @@ bool AlgoriRungeKutta::Gestion_pas_de_temps(bool recharger, LesMaillages* lesMai
       const double c = pa.Coefficient_pas_critique_deltat();
       deltat = (c <= 1.) ? c * dt_c : dt_c;
       installe(moins, "\n erreur2 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( ");
-      modifie = true;
+      modifie = pas_sous_mini == 0.;
     }
     else
       installe(moins, "\n erreur6 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( ");
-    if (pilotage_un_step && nb_step >= 0)
+    if (pilotage_un_step && nb_step >= 0 && pas_sous_mini == 0.)
     {
       // without a step taken, or after a failure, no growth: d_0, halved after a failure
       double d = d_0;
@@ -163,21 +175,8 @@ bool AlgoriRungeKutta::Gestion_pas_de_temps(bool recharger, LesMaillages* lesMai
         d = (c <= 1.) ? c * dt_c : dt_c;
       }
       deltat = d;
-      const int code = pa.Modif_Deltat(deltat);
       // a step grown past DELTAtMAXI is brought back to it
-      if (code == 1)
-        pa.Modif_Detat_dans_borne(deltat);
-      else if (code == -1)
-      {
-        std::cout << moins << pa.Deltatmini();
-        Sortie(1);
-      }
-      else if (code != 0)
-      {
-        std::cout << "\n erreur2 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( "
-                  << " pa.Modif_Deltat(delta_t)= " << code << std::endl;
-        Sortie(1);
-      }
+      installe(moins, "\n erreur2 !! cas non pris en compte : AlgoriRungeKutta::Gestion_pas_de_temps( ");
       modifie = (deltat != d_0);
     }
     if (bavard && modifie && deltat != d_0)
@@ -477,9 +476,10 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     Dyna_point(ParaAlgoControle::Variables_de_temps().TempsCourant(), val_initiale, der_initiale, erreur);
   }
   icharge++;
-  // no inner step taken yet: the first increment keeps its step (no growth on an error of 0);
-  // after a restart, those of the increment read
-  int nb_step = restart_recent ? nb_step_dernier : 0;
+  // the inner steps of the last increment pilot the step: none taken yet, the first
+  // increment keeps its step (no growth on an error of 0); after a restart, those of the
+  // increment read; at a later call of a combined calculation, those of its last increment
+  int nb_step = nb_step_dernier;
   bool arret = false;
   bool echec = false;
   int fin_chargement = 0;
@@ -497,6 +497,12 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
       varExpor->RenseigneVarUtilisateur(*lesMail_, *lesRef_);
     lesMail_->CalStatistique();
     Gestion_pas_de_temps(true, lesMail_, 2, echec_integration ? 0 : nb_step);
+    if (pas_sous_mini > 0.)
+    {
+      // the state of t stays the one reached
+      Signale_calcul_non_abouti(ARRET_PAS_MINIMAL, charge_->Temps_courant(), false);
+      break;
+    }
     Pas_jusqu_au_temps_fin(deltat);
     const double t0 = ParaAlgoControle::Variables_de_temps().TempsCourant();
     const double tf = t0 + pa.Deltat();
