@@ -212,6 +212,21 @@ CAS += [
         ("differences centrees", cr.DYNAMIQUE["explicite"].replace(
             "dynamique_explicite\n", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 2\n", 1),
          "  type_cal_equilibre= 2", "zzz", "type_cal_equilibre= 2"),
+        *[(nom, cr.DYNAMIQUE["explicite"].replace(
+            "dynamique_explicite\n", "%s\nPARA_TYPE_DE_CALCUL\n%s\n" % (calcul, record), 1), record, mot, apres)
+          for nom, calcul, record, mot, apres in [
+              ("tchamwa", "dynamique_explicite_tchamwa", "  phi= 1.01", "zzz",
+               "les parametres de l'algorithme de tchamwa"),
+              ("tchamwa", "dynamique_explicite_tchamwa", "  phi= 1.01 typeCalEqui= 1", "2",
+               "les parametres de l'algorithme de tchamwa"),
+              ("zhai", "dynamique_explicite_zhai", "  phi_minus= 0.5 grand_phi= 0.5 gamma= 0.5 beta= 0.08",
+               "zzz", "beta= et sa valeur"),
+              ("chung-lee", "dynamique_explicite_chung_lee", "  beta= 1.", "1.", "beta= et sa valeur"),
+              ("bonelli", "dynamique_explicite_bonelli", "  k_max_ 2 rho_b_ 0.6 nb_pt_int_t_ 3", "zzz",
+               "les parametres de l'algorithme de bonelli"),
+              ("runge-kutta", "dynamique_Runge_Kutta", "  algo_kutta_ 5 algoErrAbs_ 1.e-9 algoErrRel_ 1.e-9",
+               "zzz", "les parametres de l'algorithme de runge-kutta"),
+          ]],
         # the head, the mesh, the materials, a curve, a function
         ("combiner", ca.BASE, "dimension 1", "2", "dimension 1"),
         ("combiner", ca.BASE, "  2 NOEUDS", "5", "2 NOEUDS"),

@@ -204,7 +204,10 @@ void AlgoBonelli::lecture_Parametres(UtilLecture& entreePrinc)
     Coefficients_lus(b_lu);
     Nouveau_segment();
     if (lu && !lecture_parametres::ContientMotCleGlobal(entreePrinc))
+    {
+      entreePrinc.Fin_enregistrement("les parametres de l'algorithme de bonelli");
       entreePrinc.NouvelleDonnee();
+    }
   }
   else
   {

@@ -94,7 +94,10 @@ void AlgoriDynaExpli_zhai::lecture_Parametres(UtilLecture& entreePrinc)
       paraTypeCalcul(i + 1) = valeur;
     }
     if (!lecture_parametres::ContientMotCleGlobal(entreePrinc))
+    {
+      entreePrinc.Fin_enregistrement(std::string(kZhaiMots[3]) + " et sa valeur");
       entreePrinc.NouvelleDonnee();
+    }
   }
   else
     Defauts();

@@ -152,7 +152,10 @@ void AlgoriRungeKutta::lecture_Parametres(UtilLecture& entreePrinc)
       lu = true;
     }
     if (lu && !lecture_parametres::ContientMotCleGlobal(entreePrinc))
+    {
+      entreePrinc.Fin_enregistrement("les parametres de l'algorithme de runge-kutta");
       entreePrinc.NouvelleDonnee();
+    }
   }
   Algori::lecture_Parametres(entreePrinc);
 }

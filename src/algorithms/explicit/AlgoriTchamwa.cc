@@ -269,7 +269,10 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
       }
     }
     if ((avec_phi || avec_type) && !lecture_parametres::ContientMotCleGlobal(entreePrinc))
+    {
+      entreePrinc.Fin_enregistrement("les parametres de l'algorithme de tchamwa");
       entreePrinc.NouvelleDonnee();
+    }
   }
   phi = &paraTypeCalcul(1);
   Algori::lecture_Parametres(entreePrinc);

@@ -88,7 +88,10 @@ void Algori_chung_lee::lecture_Parametres(UtilLecture& entreePrinc)
       Verifie_beta(beta, appel);
       paraTypeCalcul(1) = beta;
       if (!lecture_parametres::ContientMotCleGlobal(entreePrinc))
+      {
+        entreePrinc.Fin_enregistrement("beta= et sa valeur");
         entreePrinc.NouvelleDonnee();
+      }
     }
   }
   Algori::lecture_Parametres(entreePrinc);
