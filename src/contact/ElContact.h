@@ -117,7 +117,11 @@ class ElContact
   Coordonnee Trajectoire(int& test);
   // Point of the boundary met by the path of direction V (dimension 0 when none).
   // depuis_tdt: the path starts from the slave node's position at t+dt whatever actif.
+  // Intersection_convergee() then tells whether the search reached the path: a search that
+  // left both the boundary and its box, or ran out of iterations, returns its last point of
+  // the boundary, which lies off the path and is on this boundary for no caller.
   Coordonnee Intersection(const Coordonnee& V, bool init, bool depuis_tdt = false);
+  bool Intersection_convergee() const { return intersection_convergee; }
   // Normal of the boundary for the tangent pl or dr of kind indic, space dimension dim.
   Coordonnee Calcul_Normale(int dim, Plan& pl, Droite& dr, int indic);
 
@@ -287,6 +291,7 @@ class ElContact
   // calculation): the record then holds that position, which the next increment starts from
   bool esclave_place_apres_validation = false;
   Vecteur phi_theta_0;
+  bool intersection_convergee = false;  // of the last Intersection
   // The anchor of the sticking spring is the material point phi_theta_0 of elfront_initiale
   // (where the contact began, then moved after each kept increment in which the node slid).
   // A sliding node at the last residual and where its anchor must go for the spring to

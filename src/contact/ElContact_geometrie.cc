@@ -406,7 +406,9 @@ Coordonnee ElContact::Intersection(const Coordonnee& V, bool init, bool depuis_t
   ElFrontiere* B = elfront->Eleme();
   const Coordonnee& Xtdt = *noeud->Coord2();
   const int angle = elfront->Angle_mort();
+  intersection_convergee = false;
   auto enregistre_init = [&]() {
+    intersection_convergee = true;
     if (!init)
       return;
     phi_theta_0 = B->Phi();
@@ -428,6 +430,7 @@ Coordonnee ElContact::Intersection(const Coordonnee& V, bool init, bool depuis_t
     if (Est_point(B))
     {
       N = Normale_au_noeud(tabNoeud(2));
+      intersection_convergee = true;
       if (init)
       {
         if (phi_theta_0.Taille() < 1)
@@ -465,6 +468,7 @@ Coordonnee ElContact::Intersection(const Coordonnee& V, bool init, bool depuis_t
   }
   const double eps = pa.Precision_pt_sur_front(B->MaxDiagonale_tdt());
   const int nb_boucle = pa.Nb_boucle_newton_position_sur_frontiere();
+  const double sur_la_frontiere = pa.PointInternePrecThetaiInterne();
   Coordonnee M(Xtdt.Dimension()), M1(Xtdt.Dimension());
   auto intersecte = [&]() { return indic == 1 ? dr_t.Intersection(L, M) : pl_t.Intersection(L, M); };
   int k = 0;
@@ -513,7 +517,21 @@ Coordonnee ElContact::Intersection(const Coordonnee& V, bool init, bool depuis_t
     B->Tangent(M, M1, dr_t, pl_t, indic);
     M -= M1;
     d = M.Norme();
-  } while ((cas_collant || elfront->In_boite_emcombrement_front(M1)) && ++k <= nb_boucle && d >= eps);
+    // a point of the boundary may lie outside the box of its nodes (a curved quadratic
+    // face bulges past its mid-side nodes): the search stops when it leaves both
+  } while ((cas_collant || elfront->In_boite_emcombrement_front(M1) || B->InSurf(sur_la_frontiere)) &&
+           ++k <= nb_boucle && d >= eps);
+  if (d >= eps)
+  {
+    // left the boundary or out of iterations: M1 is the boundary's point of the last step,
+    // off the path
+    if (Permet_affichage() > 6)
+      std::cout << "\n remarque , intersection non convergee (ecart " << d << " , precision " << eps << ")"
+                << " entre la trajectoire du noeud esclave " << noeud->Num_noeud() << " mail= " << noeud->Num_Mail()
+                << " et la frontiere " << elfront->Num_frontiere() << " de l'element "
+                << elfront->PtEI()->Num_elt_const() << " \n ";
+    return M1;
+  }
   enregistre_init();
   return M1;
 }
@@ -556,7 +574,7 @@ bool ElContact::Contact(bool init)
     int test = 0;
     const Coordonnee V = Trajectoire(test);
     const Coordonnee M = Intersection(V, init);
-    if (M.Dimension() == 0)
+    if (M.Dimension() == 0 || !intersection_convergee)
       return false;
     Coordonnee dM = M;
     dM -= Xtdt;
@@ -571,7 +589,7 @@ bool ElContact::Contact(bool init)
   int test = 0;
   const Coordonnee V = Trajectoire(test);
   const Coordonnee M = Intersection(V, init);
-  if (M.Dimension() == 0)
+  if (M.Dimension() == 0 || !intersection_convergee)
     return false;
   if (!cas_collant && !elfront->In_boite_emcombrement_front(M))
     return false;

@@ -370,7 +370,8 @@ int ElContact::Actualisation(bool converge)
   auto essai_voisin = [&](Front* Fi) {
     ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
     const Coordonnee P = T.Intersection(V, true, true);
-    if (P.Dimension() != 0 && (T.Elfront()->Eleme()->InSurf(prec) || nb_change_frontiere > kmax))
+    if (P.Dimension() != 0 && T.Intersection_convergee() &&
+        (T.Elfront()->Eleme()->InSurf(prec) || nb_change_frontiere > kmax))
     {
       M = P;
       le_long_de_V = true;
@@ -454,7 +455,7 @@ int ElContact::Actualisation(bool converge)
           ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
           const Coordonnee P = T.Intersection(V, true, true);
           const ElFrontiere& Bi = *T.Elfront()->Eleme();
-          if (P.Dimension() != 0 &&
+          if (P.Dimension() != 0 && T.Intersection_convergee() &&
               (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)))))
           {
             M = P;
@@ -552,14 +553,22 @@ int ElContact::Actualisation(bool converge)
     RecupInfo(Nr, Mr, phi, false);
     V = Nr;
     M = Intersection(V, false, true);
+    // a search that did not reach the path gives no point on the face: the neighbours may
+    // take the node, else the point of t stays
+    const bool sur_B = Intersection_convergee();
     if (M.Dimension() == 0)
       r = 0;
     else
     {
       r = -1;
-      le_long_de_V = true;
-      V_M = V;
-      if (B->InSurf(prec) || nb_change_frontiere > std::abs(kmax))
+      if (sur_B)
+      {
+        le_long_de_V = true;
+        V_M = V;
+      }
+      else
+        M = Coordonnee();
+      if (sur_B && (B->InSurf(prec) || nb_change_frontiere > std::abs(kmax)))
         r = kmax > 0 ? 1 : 0;
       else if (mitoyens != nullptr)
         for (int i = 1; i <= mitoyens->Taille(); i++)
@@ -634,7 +643,7 @@ int ElContact::Actualisation(bool converge)
               suivant.push_back(Fj);
               ElContact T(Fj, noeud, fct_nD_contact, Fj, 0);
               const Coordonnee P = Fj->Angle_mort() ? Coordonnee() : T.Intersection(V, true, true);
-              if (P.Dimension() != 0 && T.Elfront()->Eleme()->InSurf(prec))
+              if (P.Dimension() != 0 && T.Intersection_convergee() && T.Elfront()->Eleme()->InSurf(prec))
               {
                 M = P;
                 le_long_de_V = true;
@@ -673,7 +682,7 @@ int ElContact::Actualisation(bool converge)
           ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
           const Coordonnee P = T.Intersection(V, true, true);
           const ElFrontiere& Bi = *T.Elfront()->Eleme();
-          if (P.Dimension() != 0 &&
+          if (P.Dimension() != 0 && T.Intersection_convergee() &&
               (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) ||
                (appuie && Bi.InSurf(Marge_bord(pa, prec)) && Exces_bord(Bi) < exces)))
           {

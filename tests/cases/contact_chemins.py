@@ -145,15 +145,12 @@ def enfoncement(m, u_base, X):
     return z - X[n_]
 
 
-def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=None, tempsfin=None, controle="",
-           sortie=None):
-    """One run (pas None: pressed directly); returns (name, report, message): report None
-    when the run failed (message says why), else the force on the punch's driven side, the
-    slave forces and the depth of each slave node out of the .cont below the master side.
-    The punch may start moved by depart along the slide, follow trajet (times, u_x, u_vertical)
-    in place of the named path, end at tempsfin; controle adds records to the control
-    section; sortie, a list, receives (exit code, output)."""
-    nom = "%s, %s, CONTACT_TYPE %d, %s, pas %r" % (modele, type_calcul, type_contact, chemin, pas)
+def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=None, tempsfin=None, controle="",
+             sauvegarde=0):
+    """The folder, model and command text of a run (pas None: pressed directly): the punch
+    may start moved by depart along the slide, follow trajet (times, u_x, u_vertical) in
+    place of the named path, end at tempsfin; controle adds records to the control section;
+    sauvegarde is the SAUVEGARDE of the run."""
     temps, ug, un = CHEMINS[chemin] if trajet is None else trajet
     # pressed directly: the punch's mesh moved to its end position, pressed in one step
     direct = pas is None
@@ -177,9 +174,20 @@ def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., traje
              + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cg'\n" % (m.tete, axes[m.glisse])
              + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cn'\n" % (m.tete, axes[m.normale])
              + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n" % (pas, pas, tempsfin or temps[-1])
-             + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE 0\n" % PRECISION[type_contact] + controle
+             + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE %d\n" % (PRECISION[type_contact], sauvegarde) + controle
              + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + (PENALISATION if type_contact == 2 else "")
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
+    return rep, m, texte
+
+
+def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=None, tempsfin=None, controle="",
+           sortie=None):
+    """One run (pas None: pressed directly, the other arguments as for commande); returns
+    (name, report, message): report None when the run failed (message says why), else the
+    force on the punch's driven side, the slave forces and the depth of each slave node out
+    of the .cont below the master side; sortie, a list, receives (exit code, output)."""
+    nom = "%s, %s, CONTACT_TYPE %d, %s, pas %r" % (modele, type_calcul, type_contact, chemin, pas)
+    rep, m, texte = commande(modele, type_calcul, type_contact, chemin, pas, depart, trajet, tempsfin, controle)
     kv.ecrit(os.path.join(rep, "p.info"), texte)
     try:
         code, sortie_run = kv.lance(exe, rep, "p", attente=ATTENTE)

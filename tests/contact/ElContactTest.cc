@@ -52,6 +52,14 @@ class Controle
   ParaAlgoControle* ancien = nullptr;
 };
 
+// The cube with its face z = +1 raised by c (2 - x^2 - y^2): its mid-side nodes at 1 + c,
+// its centre at 1 + 2c, above them (a quadratic face holds it exactly).
+constexpr double bombe = 0.5;
+Coordonnee Ref_bombe(const Coordonnee& p)
+{
+  return Coordonnee(p(1), p(2), p(3) + bombe * (2. - p(1) * p(1) - p(2) * p(2)) * 0.5 * (p(3) + 1.));
+}
+
 // A master hexahedron computed once at rest (volume and bulk modulus known), and its face
 // z = +1 (normal +e3) as a master boundary.
 struct Maitre
@@ -59,8 +67,10 @@ struct Maitre
   Element1 e;
   std::unique_ptr<Front> face;
   // n: the outward normal of the face wanted, whose nodes lie on n . X = 1.
-  explicit Maitre(Coordonnee (*initial)(const Coordonnee&), int num = 1, const Coordonnee& n = Coordonnee(0., 0., 1.))
-    : e(Genres()[0], initial, DEFORMATION_STANDART, num)
+  // genre: the kind of hexahedron, in Genres().
+  explicit Maitre(Coordonnee (*initial)(const Coordonnee&), int num = 1, const Coordonnee& n = Coordonnee(0., 0., 1.),
+                  int genre = 0)
+    : e(Genres()[genre], initial, DEFORMATION_STANDART, num)
   {
     e.el->Calcul_implicit(e.pa);
     for (int f = 1; f <= 6 && !face; f++)
@@ -68,7 +78,7 @@ struct Maitre
       ElFrontiere* fr = e.el->Frontiere_surfacique(f, true);
       bool haut = true;
       for (int r = 1; r <= fr->TabNoeud().Taille(); r++)
-        haut = haut && std::abs(fr->TabNoeud()(r)->Coord0() * n - 1.) < 1e-12;
+        haut = haut && fr->TabNoeud()(r)->Coord0() * n > 1. - 1e-12;
       if (haut)
         face = std::make_unique<Front>(*fr, e.el.get(), f);
     }
@@ -1111,3 +1121,111 @@ TEST(ElContact, FonctionPiloteeLitLaForceExercee)
 }
 
 }  // namespace
+
+// Distance from P to the line through A of direction V.
+double Hors_du_chemin(const Coordonnee& P, const Coordonnee& A, const Coordonnee& V)
+{
+  const Coordonnee AP = P - A;
+  const Coordonnee H = AP - ((AP * V) / (V * V)) * V;
+  return H.Norme();
+}
+
+// Height of the face of Ref_bombe above (x, y).
+double Cote_bombe(const Coordonnee& P) { return 1. + bombe * (2. - P(1) * P(1) - P(2) * P(2)); }
+
+// The path of a slave node met on its face: the search reports whether it reached the path.
+// Reached, the point is on the face (exactly: the quadratic face holds the bulge) and on the
+// path within the accuracy of a point on a face, and the node is in contact there; on the
+// bulge of a curved face, past the box of its nodes, the search goes on along the face. Not
+// reached (its iterations spent, or gone off the face and its box along a path nearly
+// parallel to it), the point is on no face: no contact, the contact point untouched.
+TEST(ElContact, IntersectionDitSiElleAtteintLeChemin)
+{
+  struct Cas
+  {
+    const char* nom;
+    bool courbe;  // the 20-node hexahedron of Ref_bombe, else the 8-node cube
+    Coordonnee Xt, Xtdt;
+    int nb_boucle;
+    bool atteint;
+    bool dans_la_boite;  // the point within the face's box (checked by the detection)
+  };
+  const Cas cas[] = {
+      {"face plane", false, Coordonnee(0.2, 0.1, 1.05), Coordonnee(0.3, 0.1, 0.95), 10, true, true},
+      {"face bombee, dans sa boite", true, Coordonnee(0.8, 0.6, 2.5), Coordonnee(0.9, 0.6, 1.2), 10, true, true},
+      {"face bombee, au-dela de sa boite", true, Coordonnee(0.5, 0.2, 2.5), Coordonnee(0.7, 0.2, 1.0), 10, true,
+       false},
+      {"iterations epuisees", true, Coordonnee(0.8, 0.6, 2.5), Coordonnee(0.9, 0.6, 1.2), 1, false, true},
+      {"hors de la face et de sa boite", true, Coordonnee(-10., 0.2, 2.5), Coordonnee(0.9, 0.2, 1.4), 10, false,
+       false},
+  };
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2\nNB_BOUCLE_NEWTON_SUR_POSITION_FRONTIERE " + std::to_string(k.nb_boucle));
+    Maitre m(k.courbe ? Ref_bombe : Ref_cube, 1, Coordonnee(0., 0., 1.), k.courbe ? 4 : 0);
+    ASSERT_TRUE(m.face) << k.nom;
+    auto s = Esclave(k.Xt);
+    s->Change_coord2(k.Xtdt);
+    const Coordonnee V = k.Xtdt - k.Xt;
+    const double eps = c.pa.Precision_pt_sur_front(m.face->Eleme()->MaxDiagonale_tdt());
+    ElContact::Fct_nD_contact fct;
+    ElContact el(m.face.get(), s.get(), fct, nullptr, 0);
+    const Coordonnee M = el.Intersection(V, true);
+    ASSERT_EQ(M.Dimension(), 3) << k.nom;
+    EXPECT_EQ(el.Intersection_convergee(), k.atteint) << k.nom;
+    if (k.atteint)
+    {
+      EXPECT_LT(Hors_du_chemin(M, k.Xt, V), eps) << k.nom;
+      EXPECT_NEAR(M(3), k.courbe ? Cote_bombe(M) : 1., 1e-12 * 3.) << k.nom;
+      EXPECT_EQ(el.Elfront()->In_boite_emcombrement_front(M), k.dans_la_boite) << k.nom;
+    }
+    ElContact det(m.face.get(), s.get(), fct, nullptr, 0);
+    const Coordonnee avant = det.Point_intersection();
+    const bool touche = det.Contact(true);
+    EXPECT_EQ(touche, k.atteint && k.dans_la_boite) << k.nom;
+    if (touche)
+      EXPECT_LT(Hors_du_chemin(det.Point_intersection(), k.Xt, V), eps) << k.nom;
+    else
+      EXPECT_EQ(det.Point_intersection(), avant) << k.nom;
+  }
+}
+
+// Following a slave node onto the bulge of a curved face, past the box of its nodes: the
+// contact point is where the normal of the point of t through the node meets the face, on
+// the face and on that line within the accuracy of a point on a face, for the kinematic
+// conditions and the penalty; the kinematic conditions put the node there.
+TEST(ElContact, SuiviSurLeBombementDUneFace)
+{
+  for (int type : {1, 2})
+    for (double x : {0.3, 0.7})
+    {
+      Controle c("CONTACT_TYPE " + std::to_string(type));
+      Maitre m(Ref_bombe, 1, Coordonnee(0., 0., 1.), 4);
+      ASSERT_TRUE(m.face);
+      auto s = Esclave(Coordonnee(0.85, 0.6, 2.5));
+      s->Change_coord2(Coordonnee(0.9, 0.6, 1.2));
+      ElContact::Fct_nD_contact fct;
+      ElContact el(m.face.get(), s.get(), fct, nullptr, 0);
+      ASSERT_TRUE(el.Contact(true));
+      el.Met_actif();
+      el.TdtversT();
+      Coordonnee N, Mt;
+      Vecteur phi;
+      el.RecupInfo(N, Mt, phi, false);
+      // 0.01 into the bulge, beside the box of the face
+      const Coordonnee X(x, 0.3, Cote_bombe(Coordonnee(x, 0.3, 0.)) - 0.01);
+      ASSERT_FALSE(el.Elfront()->In_boite_emcombrement_front(X + Coordonnee(0., 0., 0.01)));
+      s->Change_coord1(X);
+      s->Change_coord2(X);
+      const double eps = c.pa.Precision_pt_sur_front(m.face->Eleme()->MaxDiagonale_tdt());
+      const std::string ligne = "type " + std::to_string(type) + ", x " + std::to_string(x);
+      EXPECT_EQ(el.Actualisation(), 1) << ligne;
+      const Coordonnee& M = el.Point_intersection();
+      EXPECT_LT(Hors_du_chemin(M, X, N), eps) << ligne;
+      EXPECT_NEAR(M(3), Cote_bombe(M), 1e-12 * 3.) << ligne;
+      if (type == 1)
+        EXPECT_LT((*s->Coord2() - M).Norme(), eps) << ligne;
+      else
+        EXPECT_EQ(*s->Coord2(), X) << ligne;
+    }
+}

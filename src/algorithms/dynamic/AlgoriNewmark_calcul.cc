@@ -522,6 +522,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         // the last step of the run it continues
         const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle());
         double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
+        // read for the first try only: a try again of the same increment (after a failure
+        // or for new contacts) looks over the change of the try before, as without restart
+        delta_X_max_repris = -1.;
         // the conditions follow each slave node onto the faces within their boxes, which
         // this distance widens: at least over the motion the imposed positions give the step
         const int type_contact = pa.ContactType();
