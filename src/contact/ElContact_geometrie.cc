@@ -161,7 +161,7 @@ Coordonnee ElContact::Calcul_Normale(int dim, Plan& pl, Droite& dr, int indic)
     B->DernierTangent(dr, pl, indic, false);
     const Vecteur& phi = B->Phi();
     if (lissage_normale && !angle)
-      Normale_lissee_zone(*elfront, phi, Nres);
+    Normale_lissee_zone(*elfront, phi, Nres);
     else
       Normale_lissee(B->TabNoeud(), phi, Nres);
     const double n = Nres.Norme();
@@ -218,7 +218,7 @@ Tableau<Coordonnee>* ElContact::RecupInfo(Coordonnee& Nres, Coordonnee& M, Vecte
   {
     B->DernierTangent(dr, pl, indic, false);
     if (lissage_normale && !angle)
-      Normale_lissee_zone(*elfront, B->Phi(), Nres);
+    Normale_lissee_zone(*elfront, B->Phi(), Nres);
     else
       Normale_lissee(B->TabNoeud(), B->Phi(), Nres);
     Nres.Normer();
@@ -565,7 +565,7 @@ bool ElContact::Contact(bool init)
       std::cout << " intersection= " << M << " d_MM1= " << d << ", dmax= " << dmax << std::flush;
       Affiche(1);
     }
-    return d <= dmax ? accepte(M) : false;
+    return d <= dmax && Tenu_par_angle_mort(*elfront, k, M) ? accepte(M) : false;
   }
   int test = 0;
   const Coordonnee V = Trajectoire(test);

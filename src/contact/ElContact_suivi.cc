@@ -311,6 +311,21 @@ int ElContact::Test_interne(Front* f, const char* libelle, int niveau)
   return cas;
 }
 
+bool ElContact::Tenu_par_angle_mort(const Front& f, int cas, const Coordonnee& P) const
+{
+  if (cas == 1)
+    return true;
+  if (cas != 2 || P.Dimension() == 0)
+    return false;
+  double longueur = const_cast<Front&>(f).Eleme()->MaxDiagonale_tdt();
+  if (const Tableau<Front*>* voisins = const_cast<Front&>(f).TabMitoyen())
+    for (int i = 1; i <= voisins->Taille(); i++)
+      longueur = std::max(longueur, (*voisins)(i)->Eleme()->MaxDiagonale_tdt());
+  Coordonnee d = *noeud->Coord2();
+  d -= P;
+  return d.Norme() <= ParaAlgoControle::EnVigueur().Precision_pt_sur_front(longueur);
+}
+
 void ElContact::Passe_sur(const Front& f, int i, int niveau, bool message_avant)
 {
   if (message_avant && niveau > 2)
@@ -389,6 +404,8 @@ int ElContact::Actualisation(bool converge)
       M = B->Ref();
       r = -1;
       int cas = Test_interne(elfront, " Frontiere: FrontPointF -> test Interne_tdt ? cas= ", niveau);
+      if (!Tenu_par_angle_mort(*elfront, cas, M))
+        cas = 0;
       if (nb_change_frontiere > std::abs(kmax))
       {
         cas = 1;
@@ -444,7 +461,7 @@ int ElContact::Actualisation(bool converge)
       if (r == 0 && cas != 0)
       {
         Coordonnee P(dim);
-        const bool sur = B->Projection_normale(X, P);
+        const bool sur = B->Projection_normale(X, P) && Tenu_par_angle_mort(*elfront, cas, P);
         if (sur)
         {
           r = 1;
@@ -474,7 +491,9 @@ int ElContact::Actualisation(bool converge)
           std::cout << "\n      >> test de l'element voisin " << i << " : ";
         if (Fi->Angle_mort() && Bi->TypeFrontiere() == "FrontPointF")
         {
-          if (Test_interne(Fi, " Interne_tdt (FrontPointF) sur mitoyen angle mort d'angle mort ? cas= ", niveau) != 0)
+          const int cas = Test_interne(Fi, " Interne_tdt (FrontPointF) sur mitoyen angle mort d'angle mort ? cas= ",
+                                       niveau);
+          if (Tenu_par_angle_mort(*Fi, cas, Bi->Ref()))
           {
             M = Bi->Ref();
             passe_sur(*Fi, i, true);
@@ -490,10 +509,11 @@ int ElContact::Actualisation(bool converge)
                       << "\n ElContact::Actualisation(...";
             Sortie(1);
           }
-          if (Fi->PtEI()->Interne_tdt(X, nullptr) != 0)
+          const int cas = Fi->PtEI()->Interne_tdt(X, nullptr);
+          if (cas != 0)
           {
             Coordonnee P(dim);
-            if (Bi->Projection_normale(X, P))
+            if (Bi->Projection_normale(X, P) && Tenu_par_angle_mort(*Fi, cas, P))
             {
               M = P;
               passe_sur(*Fi, i, true);
@@ -551,7 +571,8 @@ int ElContact::Actualisation(bool converge)
               Sortie(1);
             }
             V = Normale_courante_noeud();
-            if (Test_interne(Fi, " Interne_tdt sur mitoyen d'angle mort ? cas= ", niveau) != 0)
+            if (Tenu_par_angle_mort(*Fi, Test_interne(Fi, " Interne_tdt sur mitoyen d'angle mort ? cas= ", niveau),
+                                    Bi->Ref()))
             {
               M = Bi->Ref();
               le_long_de_V = false;
