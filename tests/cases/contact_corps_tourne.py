@@ -234,10 +234,9 @@ def main():
     # wide as them, whose nodes at the outer edges meet the edges and vertices of the
     # elements that touch the top by an edge or a vertex only (the dead angles, whose
     # normals are the nodes' boundary normals)
-    # (normals); the plane rows take no restart with the smoothed normal
-    lignes = [(DROIT, (0., 60., 120., 200.), True), (("T4", (0., 1.), 3), (120., 200.), True),
-              (("T10", (0., 1.), 3), (120., 200.), True), (("TR3", (0., 1.), 2), (120., 200.), False)]
-    for corps, tours, avec_reprise in lignes:
+    lignes = [(DROIT, (0., 60., 120., 200.)), (("T4", (0., 1.), 3), (120., 200.)),
+              (("T10", (0., 1.), 3), (120., 200.)), (("TR3", (0., 1.), 2), (120., 200.))]
+    for corps, tours in lignes:
         k_v = corps[2] - 1
         nom_c = "" if corps == DROIT else "%s %s, " % (corps[0], "plan" if corps[2] == 2 else "3D")
         for t in (1, 3):
@@ -267,8 +266,6 @@ def main():
                 ech.verifie(ecart >= -borne * PRESSE, "%s: un noeud esclave a %.3g dans le maitre" % (nom, -ecart))
                 manquants = sorted(set(esclaves) - dans_cont)
                 ech.verifie(not manquants, "%s: noeuds esclaves absents du .cont: %s" % (nom, manquants))
-            if not avec_reprise:
-                continue
             # a restart past 90 degrees of the turn of 200 (increment 8: 133 degrees)
             rep1 = kv.dossier("contact_corps_tourne_complet")
             complet = lance(exe, ech, "%stype %d, complet" % (nom_c, t), 200., N_TOUR, t, "  SAUVEGARDE 1\n", rep1,
