@@ -18,7 +18,16 @@ the largest angle between two faces of the master's top at the end (the smoothed
 departs from a face's own by no more), every increment saved, restarted at
 increment 8 (133 degrees: the signs of the faces in the nodes' normals are then found again
 on a body turned past 90 degrees): the same checks of the .cont and of the heights, and the
-same .reac, .cont and .dpl as the uninterrupted run, digit for digit."""
+same .reac, .cont and .dpl as the uninterrupted run, digit for digit.
+
+The same rows (turns of 120 and 200 degrees, the restart) on a base of linear or 10-node
+tetrahedra under a hexahedral punch as wide as it, and in the plane on a base of 3-node
+triangles under a punch of quadrangles (the turn about z through (0.5, 0.5)): elements of
+such a base touch its top by an edge or a vertex only (dead angles, whose normals are those of
+the boundary at the nodes, signs found after the restart included), and the punch's nodes at
+the outer edges stand on them. A node on an edge between two triangles of the top may be held
+by either, as the turn finds it first: the force is the straight run's within twice the
+largest angle between two faces of the top (the normals of the two differ by at most that)."""
 import filecmp
 import math
 import os
