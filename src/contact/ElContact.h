@@ -426,6 +426,11 @@ class ElContact
   Coordonnee Normale_courante_noeud() const;
   // Inside answer of f's element for the slave node at t+dt, printed above level 5.
   int Test_interne(Front* f, const char* libelle, int niveau);
+  // Whether the slave node, inside (cas 1) or on the border (cas 2) of the element of the
+  // dead angle f, is held by it at the point P of f: on the border only at P itself (to the
+  // accuracy of a point on a boundary of the size of f and of its neighbours): the border
+  // of that element reaches beyond the dead angle, along faces that are not the zone's.
+  bool Tenu_par_angle_mort(const Front& f, int cas, const Coordonnee& P) const;
   // Moves to a copy of the neighbour f (number i), with its messages.
   void Passe_sur(const Front& f, int i, int niveau, bool message_avant);
   // Normal at the boundary's current point (its last tangent).

@@ -84,6 +84,23 @@ void Normale_lissee_zone(Front& f, const Vecteur& phi, Coordonnee& Nres)
   }
 }
 
+// The smoothed normal of a zone face on the side of the face's own (its plane's normal, or
+// (T2, -T1) of a line's tangent T): the nodes' normals of a line in the plane come turned
+// the other way.
+void Cote_de_la_face(int dim, const Plan& pl, const Droite& dr, int indic, Coordonnee& Nres)
+{
+  double p = 0.;
+  if (dim == 3 && indic == 2)
+    p = Nres * pl.Vecplan();
+  else if (indic == 1 && (dim == 2 || ParaGlob::AxiSymetrie()))
+  {
+    const Coordonnee& T = dr.VecDroite();
+    p = Nres(1) * T(2) - Nres(2) * T(1);
+  }
+  if (p < 0.)
+    Nres *= -1.;
+}
+
 void Erreur_dimension(const ElContact& el, int dim, int indic, const char* ou)
 {
   std::cout << "\n erreur, desole mais le cas de contact en dimension = " << dim << ", avec ";
@@ -161,7 +178,10 @@ Coordonnee ElContact::Calcul_Normale(int dim, Plan& pl, Droite& dr, int indic)
     B->DernierTangent(dr, pl, indic, false);
     const Vecteur& phi = B->Phi();
     if (lissage_normale && !angle)
+    {
       Normale_lissee_zone(*elfront, phi, Nres);
+      Cote_de_la_face(dim, pl, dr, indic, Nres);
+    }
     else
       Normale_lissee(B->TabNoeud(), phi, Nres);
     const double n = Nres.Norme();
@@ -218,7 +238,10 @@ Tableau<Coordonnee>* ElContact::RecupInfo(Coordonnee& Nres, Coordonnee& M, Vecte
   {
     B->DernierTangent(dr, pl, indic, false);
     if (lissage_normale && !angle)
+    {
       Normale_lissee_zone(*elfront, B->Phi(), Nres);
+      Cote_de_la_face(dim, pl, dr, indic, Nres);
+    }
     else
       Normale_lissee(B->TabNoeud(), B->Phi(), Nres);
     Nres.Normer();
@@ -584,7 +607,7 @@ bool ElContact::Contact(bool init)
       std::cout << " intersection= " << M << " d_MM1= " << d << ", dmax= " << dmax << std::flush;
       Affiche(1);
     }
-    return d <= dmax ? accepte(M) : false;
+    return d <= dmax && Tenu_par_angle_mort(*elfront, k, M) ? accepte(M) : false;
   }
   int test = 0;
   const Coordonnee V = Trajectoire(test);

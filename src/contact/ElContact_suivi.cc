@@ -311,6 +311,21 @@ int ElContact::Test_interne(Front* f, const char* libelle, int niveau)
   return cas;
 }
 
+bool ElContact::Tenu_par_angle_mort(const Front& f, int cas, const Coordonnee& P) const
+{
+  if (cas == 1)
+    return true;
+  if (cas != 2 || P.Dimension() == 0)
+    return false;
+  double longueur = const_cast<Front&>(f).Eleme()->MaxDiagonale_tdt();
+  if (const Tableau<Front*>* voisins = const_cast<Front&>(f).TabMitoyen())
+    for (int i = 1; i <= voisins->Taille(); i++)
+      longueur = std::max(longueur, (*voisins)(i)->Eleme()->MaxDiagonale_tdt());
+  Coordonnee d = *noeud->Coord2();
+  d -= P;
+  return d.Norme() <= ParaAlgoControle::EnVigueur().Precision_pt_sur_front(longueur);
+}
+
 void ElContact::Passe_sur(const Front& f, int i, int niveau, bool message_avant)
 {
   if (message_avant && niveau > 2)
@@ -404,7 +419,7 @@ int ElContact::Actualisation(bool converge)
           ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
           const Coordonnee P = T.Intersection(V, true, true);
           const ElFrontiere& Bi = *T.Elfront()->Eleme();
-          if (P.Dimension() != 0 &&
+          if (P.Dimension() != 0 && T.Intersection_convergee() &&
               (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)))))
           {
             M = P;
@@ -417,6 +432,8 @@ int ElContact::Actualisation(bool converge)
         }
       }
       int cas = r == 2 ? 1 : Test_interne(elfront, " Frontiere: FrontPointF -> test Interne_tdt ? cas= ", niveau);
+      if (r != 2 && !Tenu_par_angle_mort(*elfront, cas, M))
+        cas = 0;
       if (r != 2 && nb_change_frontiere > std::abs(kmax))
       {
         cas = 1;
@@ -472,7 +489,7 @@ int ElContact::Actualisation(bool converge)
       if (r == 0 && cas != 0)
       {
         Coordonnee P(dim);
-        const bool sur = B->Projection_normale(X, P);
+        const bool sur = B->Projection_normale(X, P) && Tenu_par_angle_mort(*elfront, cas, P);
         if (sur)
         {
           r = 1;
@@ -502,7 +519,9 @@ int ElContact::Actualisation(bool converge)
           std::cout << "\n      >> test de l'element voisin " << i << " : ";
         if (Fi->Angle_mort() && Bi->TypeFrontiere() == "FrontPointF")
         {
-          if (Test_interne(Fi, " Interne_tdt (FrontPointF) sur mitoyen angle mort d'angle mort ? cas= ", niveau) != 0)
+          const int cas = Test_interne(Fi, " Interne_tdt (FrontPointF) sur mitoyen angle mort d'angle mort ? cas= ",
+                                       niveau);
+          if (Tenu_par_angle_mort(*Fi, cas, Bi->Ref()))
           {
             M = Bi->Ref();
             passe_sur(*Fi, i, true);
@@ -518,10 +537,11 @@ int ElContact::Actualisation(bool converge)
                       << "\n ElContact::Actualisation(...";
             Sortie(1);
           }
-          if (Fi->PtEI()->Interne_tdt(X, nullptr) != 0)
+          const int cas = Fi->PtEI()->Interne_tdt(X, nullptr);
+          if (cas != 0)
           {
             Coordonnee P(dim);
-            if (Bi->Projection_normale(X, P))
+            if (Bi->Projection_normale(X, P) && Tenu_par_angle_mort(*Fi, cas, P))
             {
               M = P;
               passe_sur(*Fi, i, true);
@@ -587,7 +607,8 @@ int ElContact::Actualisation(bool converge)
               Sortie(1);
             }
             V = Normale_courante_noeud();
-            if (Test_interne(Fi, " Interne_tdt sur mitoyen d'angle mort ? cas= ", niveau) != 0)
+            if (Tenu_par_angle_mort(*Fi, Test_interne(Fi, " Interne_tdt sur mitoyen d'angle mort ? cas= ", niveau),
+                                    Bi->Ref()))
             {
               M = Bi->Ref();
               le_long_de_V = false;

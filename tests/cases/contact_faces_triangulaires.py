@@ -19,9 +19,10 @@ conforming one body. A hexahedron's bottom on two triangles does not: the shared
 what contact leaves free, so that its rows are held to its first row (type 1,
 non_dynamique) and a node past the edge of its face by at most the accuracy of a point on a
 face (1e-4 of the face's size). So are the punches of 3 x 3 cells on the base's 2 x 2 (10-node
-tetrahedra, hexahedra), whose nodes on the base's outer edges stand on the edges of its faces
-(the vertices of a 10-node tetrahedron's punch, which carry no share of the pressure, need
-not be in the .cont there, and the rows may differ by the force they carry when they are)."""
+tetrahedra, hexahedra and 15-node wedges), whose nodes on the base's outer edges stand on the
+edges of its faces (the vertices of a 10-node tetrahedron's or a 15-node wedge's punch, which carry no share of
+the pressure, need not be in the .cont there, and the rows may differ by the force they carry
+when they are)."""
 import os
 import re
 
@@ -340,6 +341,7 @@ def main():
            # a punch of 3 x 3 cells on the base's 2 x 2: its nodes at the base's outer edges
            # stand on the edges of the faces there
            (("T10", "T10", "3D", 3), statiques), (("T10", "H8", "3D", 3), statiques),
+           (("P15", "P15", "3D", 3), statiques),
            (("TR3", "Q4", "2D"), statiques), (("TR6", "Q8", "2D"), statiques), (("TR6", "TR6", "2D"), statiques),
            (("TR3", "Q4", "axi"), statiques), (("TR6", "Q8", "axi"), statiques),
            (("TR6", "TR6", "axi"), statiques + ("dynamique_implicite",))]
@@ -387,8 +389,11 @@ def main():
                 dans_cont = {n for m, n, f in es if m == 1}
                 # the vertices of a 6-node triangle carry no share of a uniform pressure:
                 # off the base's nodes they need not press, and the force they carry when
-                # they do is the most the rows may differ by on their account
-                sommets = {el[k] for el in haut.elements for k in range(4)} if paire[1] == "T10" else set()
+                # they do is the most the rows may differ by on their account (the corners of
+                # a 10-node tetrahedron, of a 15-node wedge); the check of the depths below
+                # holds them all the same
+                nb_sommets = {"T10": 4, "P15": 6}.get(paire[1], 0)
+                sommets = {el[k] for el in haut.elements for k in range(nb_sommets)}
                 libre = sum(abs(f[dim - 1]) for m, n, f in es if m == 1 and n in sommets) if not conforme else 0.0
                 if F_ref is None:
                     # a hexahedron's bottom on two triangles: the one body is no reference
