@@ -240,6 +240,10 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     double dt = pa.Deltat();
     pa.Modif_Detat_dans_borne(dt);
   }
+  // the step before is this calculation's own (a combination's next pass): predict from it
+  // as the uninterrupted run does
+  const bool variation_portee = icharge_variation >= 1 && icharge_variation == icharge;
+  icharge_variation = -1;
   icharge++;
   const Nb_assemb cas = assembleur->Nb_cas_assemb();
   bool premier_calcul = true;
@@ -309,7 +313,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     // (a start from no change at all is the converged state itself)
-    depart_extrapole = !reprise_sans_extrapolation && (!premier_calcul || variation_reprise) &&
+    depart_extrapole = !reprise_sans_extrapolation && (!premier_calcul || variation_reprise || variation_portee) &&
                        delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt() &&
                        delta_X_sur_dt.Max_val_abs() > 0.;
     reprise_sans_extrapolation = false;
@@ -480,6 +484,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (validation_calcul != 0)
     {
       essai_en_cours = false;
+      icharge_variation = delta_t_precedent > 0. ? icharge : -1;
       Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
       if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
       {
