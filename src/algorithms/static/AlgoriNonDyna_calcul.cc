@@ -244,6 +244,9 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   // as the uninterrupted run does
   const bool variation_portee = icharge_variation >= 1 && icharge_variation == icharge;
   icharge_variation = -1;
+  // in a combination, the change read with the restart record is that of the step before
+  // only when this pass comes right after it
+  const bool suite_de_la_reprise = Reprise_dans_la_boucle() || icharge == Num_restart();
   icharge++;
   const Nb_assemb cas = assembleur->Nb_cas_assemb();
   bool premier_calcul = true;
@@ -258,7 +261,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const bool avec_contact = pa.ContactType() != 0;
   // after a restart, the first increment starts as the uninterrupted run's from the change
   // of the increment read
-  const bool variation_reprise = brestart && Reprise_dans_la_boucle() && Reprise_variation_precedente();
+  const bool variation_reprise = brestart && suite_de_la_reprise && Reprise_variation_precedente();
   // 0: no contact re-analysis; 1: redo after new contacts; 2: redone; 3: redo after a release
   int etat_contact = 0;
   // the pass to come redoes the increment for nodes taken again: one more try, counted as it starts
