@@ -7,7 +7,10 @@ Rows:
   - a combination of one part, for every calculation combiner takes, against the
     calculation alone, 10 steps to TEMPSFIN 1e-3;
   - the pairs started by the static calculation, the choice function handing over at 5e-4,
-    against the static calculation alone to 5e-4, restarted from its record by the second.
+    against the static calculation alone, restarted from its record at the hand-over by the
+    second;
+  - the static calculation listed twice, the second part taking over at 5e-4, against the
+    static calculation alone (the part taking over predicts from the other's step).
 The operations of the two paths are the same, and a restart takes its values exactly: the
 results agree to the rounding of a few steps on this one unknown, 1e-12 relative.
 
@@ -81,12 +84,32 @@ def ligne_paire(exe, second):
     return vue, [] if ok else ["%s: u = %.17g, le meme chemin seul: %.17g" % (ligne, u, u_seul)]
 
 
+def ligne_deux_statiques(exe):
+    """The static calculation twice against itself alone: (printed line, failures)."""
+    statique = CALCULS[0]
+    ligne = "non_dynamique deux fois, passage a %g" % BASCULE
+    rep = kv.dossier("combiner_prediction_deux")
+    code, sortie = lance(exe, rep, texte(liste([statique, statique], pilotage((BASCULE,))), TEMPSFIN, (BASCULE,)))
+    faites = bascules_faites(sortie, 2)
+    if code != 0 or len(faites) != 1:
+        return ligne, ["%s: code %d, passages %s\n%s" % (ligne, code, faites, kv.fin_de_sortie(sortie, 15))]
+    u = u_final(rep)
+    code, sortie = lance(exe, rep, texte(statique[0] + "\n", TEMPSFIN))
+    if code != 0:
+        return ligne, ["%s: le calcul seul code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie, 15))]
+    u_seul = u_final(rep)
+    vue = "%-60s u %.17g, seul %.17g" % (ligne, u, u_seul)
+    ok = abs(u - u_seul) <= TOLERANCE * abs(u_seul)
+    return vue, [] if ok else ["%s: u = %.17g, le calcul seul: %.17g" % (ligne, u, u_seul)]
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     with ThreadPoolExecutor(4) as travail:
         taches = [travail.submit(ligne_seule, exe, c) for c in CALCULS]
         taches += [travail.submit(ligne_paire, exe, c) for c in CALCULS[1:]]
+        taches.append(travail.submit(ligne_deux_statiques, exe))
         for t in taches:
             vue, echecs = t.result()
             print(vue)

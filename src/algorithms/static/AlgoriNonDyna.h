@@ -76,9 +76,6 @@ class AlgoriNonDyna : public Algori
   Vecteur vglobaal;                    // residual, then the correction after the solve
   Vecteur delta_X_sur_dt;              // position change of the last converged increment / dt
   Vecteur* Variation_increment_precedent() override { return &delta_X_sur_dt; }
-  // the increment that delta_X_sur_dt comes from when this calculation validated it and its
-  // end is still the state at t (a combination calls CalEquilibre once an increment), else -1
-  int icharge_variation = -1;
   Vecteur forces_visco_num;            // forces of the static numerical viscosity
   Mat_abstraite* mato = nullptr;       // first entry of tab_mato
   Mat_abstraite* mato_NM = nullptr;    // first entry of tab_mato_NM
