@@ -215,8 +215,9 @@ class Algori
   // The chaining algorithm that owns this one (not owned).
   void Change_ptalgocombi(AlgoriCombine* ptal) { ptalgocombi = ptal; }
   // A sub-algorithm of a combined calculation that takes over from another of its kind
-  // continues from the other's states of the step before (Etats_pas_precedent), node by
-  // node: the two number their unknowns each in its own assembly.
+  // continues from the other's states of the step before (Etats_pas_precedent) and from its
+  // change of the step before (Variation_increment_precedent), node by node: the two number
+  // their unknowns each in its own assembly.
   void Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail);
   // A sub-algorithm of a combined calculation that computes a pass after one of another
   // type validated the last increment, having made passes of its own before: the state at t
@@ -433,6 +434,10 @@ class Algori
   Vecteur vitesse_t, vitesse_tdt;           // velocities at t, t+dt
   Vecteur acceleration_t, acceleration_tdt; // accelerations at t, t+dt
   double delta_t_precedent;                 // previous time step, or -1
+  // the increment whose change Variation_increment_precedent holds, when this algorithm
+  // validated it and its end is still the state at t (a combination calls CalEquilibre once
+  // an increment), else -1
+  int icharge_variation = -1;
   Vecteur vecteur_travail_energie;          // work vector of energies and kinetic damping
   Vecteur vec_travail_XV;                   // work vector of the step control on X and V
   Vecteur* masse_diagonale;                 // lumped masses; owned, null until assembled

@@ -1289,22 +1289,34 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
   const int m = Composantes_de_force();
   const int cas_source = source.assemblage_principal->Nb_cas_assemb().n;
   const int cas = assemblage_principal->Nb_cas_assemb().n;
+  // taken node by node from the source's positions
+  auto reprend = [&](const Vecteur& v_source, Vecteur& v) {
+    std::list<std::pair<Noeud*, Vecteur>> valeurs;
+    for (const auto& [noe, s] : Noeuds_des_positions(lesMail, cas_source, m, v_source.Taille()))
+    {
+      Vecteur d(m);
+      for (int k = 1; k <= m; ++k) d(k) = v_source(s + k);
+      valeurs.emplace_back(const_cast<Noeud*>(noe), d);
+    }
+    Aux_positions_des_noeuds(valeurs, cas, v);
+  };
+  Vecteur* variation = Variation_increment_precedent();
+  const Vecteur* variation_source = source.Variation_increment_precedent();
+  icharge_variation = -1;
+  if (variation != nullptr && variation_source != nullptr && source.icharge_variation >= 1)
+  {
+    reprend(*variation_source, *variation);
+    delta_t_precedent = source.delta_t_precedent;
+    icharge_variation = source.icharge_variation;
+  }
   const Etats_pas sources = source.Etats_pas_precedent(true);
   if (sources.empty())
     return;
   for (const auto& [nom, v] : Etats_pas_precedent(false))
     for (const auto& [nom_source, v_source] : sources)
     {
-      if (nom_source != nom)
-        continue;
-      std::list<std::pair<Noeud*, Vecteur>> valeurs;
-      for (const auto& [noe, s] : Noeuds_des_positions(lesMail, cas_source, m, v_source->Taille()))
-      {
-        Vecteur d(m);
-        for (int k = 1; k <= m; ++k) d(k) = (*v_source)(s + k);
-        valeurs.emplace_back(const_cast<Noeud*>(noe), d);
-      }
-      Aux_positions_des_noeuds(valeurs, cas, *v);
+      if (nom_source == nom)
+        reprend(*v_source, *v);
     }
 }
 

@@ -115,12 +115,22 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
     // numerical viscosity
     if (Contient(entreePrinc, "parametre_calcul_de_la_viscosite_"))
     {
+      const std::string lieu = "fichier " + entreePrinc.Nom_fichier_courant() + " ligne " +
+                               std::to_string(entreePrinc.Numero_ligne_courante());
       entreePrinc.Lecture_et_verif_mot_cle(kNomLecture, "parametre_calcul_de_la_viscosite_");
       std::string mot_cle = "type_calcul_visqu_critique=";
       if (entreePrinc.Lecture_un_parametre_int(0, kNomLecture, 1, 3, mot_cle, type_calcul_visqu_critique))
         VerifValeurLue(entreePrinc, mot_cle);
+      // the balance of Bonelli's scheme has no damping force
+      KV_VERIF(type_calcul_visqu_critique == 0 || typeCalcul != dynamique_explicite_bonelli,
+               "\n ** erreur en lecture de parametre_calcul_de_la_viscosite_ : le calcul dynamique_explicite_bonelli"
+                   << " ne prend pas en compte l'amortissement numerique, type_calcul_visqu_critique= "
+                   << type_calcul_visqu_critique << " , seule la valeur 0 est possible, " << lieu);
       if (type_calcul_visqu_critique != 0)
+      {
         pa.Change_amort_visco_artificielle(4);
+        pa.Change_lieu_amort_visco_artificielle(lieu + " (parametre_calcul_de_la_viscosite_)");
+      }
       mot_cle = "opt_cal_C_critique=";
       if (entreePrinc.Lecture_un_parametre_int(-1, kNomLecture, -1, 2, mot_cle, opt_cal_C_critique))
         VerifValeurLue(entreePrinc, mot_cle);

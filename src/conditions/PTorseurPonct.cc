@@ -495,14 +495,28 @@ bool PTorseurPonct::Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee&
   if (n == 1)
   {
     const Coordonnee MG = Mo - Util::ProdVec_coor(tab_P(1) - C, Re);
-    if (MG.Norme() > ConstMath::petit)
+    // A node carries no moment about itself: that is judged on the initial positions; the
+    // moment that the motion of the node away from the centre adds is left out.
+    const bool initiales = tab_P0 != nullptr && tab_P0->Taille() == 1;
+    const Coordonnee MG0 = initiales ? Mo - Util::ProdVec_coor((*tab_P0)(1) - Centre_initial(), Re) : MG;
+    if (MG0.Norme() > ConstMath::petit)
     {
+      const Coordonnee& MG = MG0;
       std::ostringstream m;
       m << "\n *** erreur dans le calcul de la repartition du moment d'un torseur d'action,"
         << " ici il n'y a qu'un point, et le moment en se point n'est pas nul, MG= " << MG
         << " le transfert  n'est pas possible!!  ";
       raison = m.str();
       return false;
+    }
+    const double echelle = Mo.Norme() + Re.Norme() * (tab_P(1) - C).Norme();
+    if (!averti_ligne && MG.Norme() > 1.e-3 * echelle && MG.Norme() > ConstMath::petit &&
+        ParaGlob::NiveauImpression() > 0)
+    {
+      averti_ligne = true;
+      std::cout << "\n attention: torseur ponctuel sur un seul noeud, le moment " << MG
+                << " autour du noeud (" << 1.e-3 << " fois l'echelle du torseur " << echelle
+                << " au moins), que son mouvement ajoute, n'est pas porte" << std::endl;
     }
     tab_F.Change_taille(1);
     tab_F(1) = Re;

@@ -131,7 +131,7 @@ class PTorseurPonct : public BlocGen
   Fonction_nD* fnD_poids;                // (borrowed)
   Tableau<double> tab_poids;             // work: weight of each loaded node
   Tableau<Coordonnee> tab_vect;          // work: moment direction of each loaded node
-  bool averti_ligne = false;             // the warning on the moment along a line is given
+  bool averti_ligne = false;             // the warning on the moment left out is given
 };
 
 #endif

@@ -209,6 +209,9 @@ class ParaAlgoControle
   bool Limit_temps_stable() const { return limitation_temps_maxi_stable; }      // LIMITATION_TEMPS_MAXI_STABLE
   int Amort_visco_artificielle() const { return amort_visco_arti; }             // AMORTISSEMENT_VISCOSITE_ARTIFICIELLE
   void Change_amort_visco_artificielle(int n) { amort_visco_arti = n; }         // sets it
+  // "fichier <name> ligne <n>" of the record that set the numerical damping, empty when none
+  const std::string& Lieu_amort_visco_artificielle() const { return lieu_amort_visco_arti; }
+  void Change_lieu_amort_visco_artificielle(const std::string& lieu) { lieu_amort_visco_arti = lieu; }
   double Visco_artificielle() const { return visco_arti; }                      // VISCOSITE_ARTIFICIELLE
   double BorneMaxiSurCfonctionDeLaMasse() const { return maxi_C_en_fonction_M; }  // MAXI_C_EN_FONCTION_M
   double CoefRayleighMasse() const { return coef_rayleigh_masse; }              // COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE
@@ -380,6 +383,7 @@ class ParaAlgoControle
   Enum_calcul_masse type_calcul_masse;     // TYPE_CALCUL_MATRICE_MASSE
   bool limitation_temps_maxi_stable;       // LIMITATION_TEMPS_MAXI_STABLE
   int amort_visco_arti;                    // AMORTISSEMENT_VISCOSITE_ARTIFICIELLE
+  std::string lieu_amort_visco_arti;       // where the numerical damping was set
   double visco_arti;                       // VISCOSITE_ARTIFICIELLE
   double maxi_C_en_fonction_M;             // MAXI_C_EN_FONCTION_M
   double coef_rayleigh_masse;              // COEFFICIENT_DE_RAYLEIGH_POUR_LA_MASSE

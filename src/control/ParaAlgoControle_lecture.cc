@@ -916,7 +916,20 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
     else if (cle == "LIMITATION_TEMPS_MAXI_STABLE")
       limitation_temps_maxi_stable = val.OuiNon(cle);
     else if (cle == "AMORTISSEMENT_VISCOSITE_ARTIFICIELLE")
+    {
       amort_visco_arti = val.Entier(cle);
+      // the balance of Bonelli's scheme has no damping force
+      if (amort_visco_arti != 0 && ParaGlob::param != nullptr &&
+          ParaGlob::param->TypeCalcul_maitre() == dynamique_explicite_bonelli)
+      {
+        std::cout << "\n ** erreur en lecture de " << cle << " : le calcul dynamique_explicite_bonelli ne prend pas"
+                  << " en compte l'amortissement numerique, valeur lue : " << amort_visco_arti
+                  << " , seule la valeur 0 est possible";
+        val.Erreur();
+      }
+      lieu_amort_visco_arti = "fichier " + entree.Nom_fichier_courant() + " ligne " +
+                              std::to_string(entree.Numero_ligne_courante());
+    }
     else if (cle == "VISCOSITE_ARTIFICIELLE")
       visco_arti = Amortissement(cle);
     else if (cle == "MAXI_C_EN_FONCTION_M")

@@ -9,6 +9,13 @@ the initial shape) and the part left out, both bounded by max |u_k| times the fo
 Rows: lines along x, along a diagonal of the top and along z (two nodes); a fixed centre, the
 moving centroid of the line, a node; weights; one step, two, ten; statics and Newmark. A
 moment along the line, given by a function, is refused at the first increment.
+
+One node carries no moment about itself: with the centre at the node (given, or the node at
+TEMPS_0), as the node moves the resultant gains a moment about it, (P - C) x Re, which is
+left out; the warning says so once it passes 1e-3 of |Mo| + |Re| |P - C|, that is when the
+motion is not along Re. With the centre away from the node on the line of Re, the part left
+out is small and nothing is said. A moment given by a function on one node is refused at the
+first increment.
 """
 import math
 import os
@@ -30,7 +37,7 @@ def maillage():
     return noeuds, kor
 
 
-LIGNES = {"N_X": (25, 26, 27), "N_DIAG": (19, 23, 27), "N_Z": (17, 26)}
+LIGNES = {"N_X": (25, 26, 27), "N_DIAG": (19, 23, 27), "N_Z": (17, 26), "N_UN": (27,)}
 LIS = " N_BAS 1 2 3 4 5 6 7 8 9\n E_TOUT 1 2 3 4 5 6 7 8\n" + "".join(
     " %s %s\n" % (nom, " ".join(map(str, n))) for nom, n in LIGNES.items())
 
@@ -82,6 +89,16 @@ def main():
          "centre_gravite_ref_= N_DIAG TEMPS_tdt", centroide("N_DIAG"), "", "non_dynamique\n", 0.5),
         ("ligne z de deux noeuds, centre noeud", "N_Z", (1., 0.5, 0.), (0.5, 1., 0.),
          "centre_noeud_= 26 TEMPS_0", noeuds[25], "", "non_dynamique\n", 0.5),
+        ("un noeud, centre donne au noeud, 2 pas", "N_UN", (1., 0.5, 0.), (0., 0., 0.), "1. 1. 1.", (1., 1., 1.),
+         "", "non_dynamique\n", 0.5),
+        ("un noeud, centre donne au noeud, un pas", "N_UN", (1., 0.5, 0.), (0., 0., 0.), "1. 1. 1.", (1., 1., 1.),
+         "", "non_dynamique\n", 1.),
+        ("un noeud, centre noeud TEMPS_0", "N_UN", (1., 0.5, 0.), (0., 0., 0.), "centre_noeud_= 27 TEMPS_0",
+         (1., 1., 1.), "", "non_dynamique\n", 0.5),
+        ("un noeud, centre donne au noeud, Newmark", "N_UN", (1., 0.5, 0.), (0., 0., 0.), "1. 1. 1.", (1., 1., 1.),
+         "", NEWMARK, 0.25),
+        ("un noeud, centre sur la ligne de Re", "N_UN", (0., 0., -1.), (0., 0., 0.), "1. 1. 2.", (1., 1., 2.),
+         "", "non_dynamique\n", 0.5),
     ]
     for nom, ref, Re, Mo, texte_centre, C, options, calcul, dt in lignes:
         rep = kv.dossier("torseur_ligne_increments")
@@ -104,7 +121,7 @@ def main():
         G = centroide(ref)
         s = sum(norme([p[c] - G[c] for c in range(3)]) ** 2 for p in P)
         MG = [m - v for m, v in zip(Mo, vec([G[c] - C[c] for c in range(3)], Re))]
-        forces = norme(Re) + norme(MG) * math.sqrt(len(P) / s)
+        forces = norme(Re) + (norme(MG) * math.sqrt(len(P) / s) if s > 0. else 0.)
         # a centre that moves with the nodes moves the moment of Re by u x Re
         borne = u_max * (forces + norme(Re)) + 1e-9 * forces
         print("%-38s F= %s M= %s (attendu %s, borne %.2e)" % (nom, F, M, attendu, borne))
@@ -112,19 +129,38 @@ def main():
                     "%s: resultante %s au lieu de %s" % (nom, F, Re))
         ech.verifie(all(abs(a - b) <= borne for a, b in zip(M, attendu)),
                     "%s: moment %s au lieu de %s (borne %.2e)" % (nom, M, attendu, borne))
-        ech.verifie("attention: torseur ponctuel" not in sortie,
-                    "%s: la part laissee est petite, sans avertissement\n%s" % (nom, kv.fin_de_sortie(sortie)))
+        if len(P) > 1:
+            ech.verifie("attention: torseur ponctuel" not in sortie,
+                        "%s: la part laissee est petite, sans avertissement\n%s" % (nom, kv.fin_de_sortie(sortie)))
+            continue
+        # one node: the part left out at the end, against 1e-3 of the torsor's scale (the
+        # direction of a static motion is that of its last step; Newmark's changes)
+        Pf = [P[0][c] + u[LIGNES[ref][0] - 1][c] for c in range(3)]
+        bras = [Pf[c] - C[c] for c in range(3)]
+        rapport = norme(vec(bras, Re)) / (norme(Mo) + norme(Re) * norme(bras))
+        averti = "attention: torseur ponctuel sur un seul noeud" in sortie
+        print("%-38s part laissee %.2e de l'echelle, avertissement %s" % (nom, rapport, averti))
+        if rapport > 2e-3 or (calcul == NEWMARK and averti):
+            ech.verifie(averti, "%s: la part laissee %.2e sans avertissement" % (nom, rapport))
+        elif rapport < 0.5e-3 and calcul != NEWMARK:
+            ech.verifie(not averti, "%s: la part laissee %.2e est petite, avec avertissement\n%s"
+                        % (nom, rapport, kv.fin_de_sortie(sortie)))
 
-    # a moment along the line given by a function cannot be carried: the run stops there
-    rep = kv.dossier("torseur_ligne_increments_refus")
-    kv.ecrit(os.path.join(rep, "c.kor"), kor)
-    kv.ecrit(os.path.join(rep, "c.lis"), LIS)
-    kv.ecrit(os.path.join(rep, "c.info"), info(
-        "non_dynamique\n", "N_X TORSEUR_PONCT Re= 0. 0. 0. Mo= Fonction_nD_Mo: mo_x centre_= 0.5 1. 1.", 0.5))
-    code, sortie = kv.lance(exe, rep, "c", attente=120)
-    print("%-38s code %s" % ("moment le long de la ligne", code))
-    ech.verifie(code == 1 and "le moment quadratique est nul" in sortie,
-                "moment le long de la ligne: code %s\n%s" % (code, kv.fin_de_sortie(sortie)))
+    # a moment given by a function that the nodes cannot carry: the run stops there
+    refus = [
+        ("moment le long de la ligne", "N_X TORSEUR_PONCT Re= 0. 0. 0. Mo= Fonction_nD_Mo: mo_x centre_= 0.5 1. 1.",
+         "le moment quadratique est nul"),
+        ("moment sur un seul noeud", "N_UN TORSEUR_PONCT Re= 0. 0. 0. Mo= Fonction_nD_Mo: mo_x centre_= 1. 1. 1.",
+         "il n'y a qu'un point"),
+    ]
+    for nom, charge, message in refus:
+        rep = kv.dossier("torseur_ligne_increments_refus")
+        kv.ecrit(os.path.join(rep, "c.kor"), kor)
+        kv.ecrit(os.path.join(rep, "c.lis"), LIS)
+        kv.ecrit(os.path.join(rep, "c.info"), info("non_dynamique\n", charge, 0.5))
+        code, sortie = kv.lance(exe, rep, "c", attente=120)
+        print("%-38s code %s" % (nom, code))
+        ech.verifie(code == 1 and message in sortie, "%s: code %s\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
     ech.fin()
 
 

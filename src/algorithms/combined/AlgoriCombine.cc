@@ -355,6 +355,15 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
                 << p.Lieu_contact_type() << std::endl;
       Sortie(1);
     }
+    // the balance of Bonelli's scheme has no damping force
+    if (p.Amort_visco_artificielle() != 0 && algo.TypeDeCalcul() == dynamique_explicite_bonelli)
+    {
+      std::cout << "\n ** erreur en lecture de AMORTISSEMENT_VISCOSITE_ARTIFICIELLE : le calcul "
+                << "dynamique_explicite_bonelli (sous-calcul " << i << " de combiner) ne prend pas en compte "
+                << "l'amortissement numerique, valeur " << p.Amort_visco_artificielle()
+                << " , seule la valeur 0 est possible, " << p.Lieu_amort_visco_artificielle() << std::endl;
+      Sortie(1);
+    }
     if ((p.ContactType() == 1 || p.ContactType() == 3)
         && ParaAlgoControle::Contact_par_conditions_refuse(algo.TypeDeCalcul()))
     {

@@ -333,6 +333,12 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
            "\n *** erreur: l'algorithme de dynamique explicite de Bonelli (dynamique_explicite_bonelli) ne prend"
                << " en compte ni le contact (CONTACT_TYPE doit etre 0) ni les conditions lineaires "
                << "\n revoir la mise en donnees !! \n AlgoBonelli::InitAlgorithme(..");
+  // nor numerical damping: its balance has no damping force
+  KV_VERIF(pa.Amort_visco_artificielle() == 0,
+           "\n *** erreur: l'algorithme de dynamique explicite de Bonelli (dynamique_explicite_bonelli) ne prend"
+               << " pas en compte l'amortissement numerique (AMORTISSEMENT_VISCOSITE_ARTIFICIELLE "
+               << pa.Amort_visco_artificielle() << " , seule la valeur 0 est possible) "
+               << pa.Lieu_amort_visco_artificielle() << "\n AlgoBonelli::InitAlgorithme(..");
   if (seg_temps == nullptr)
     Nouveau_segment();
   Active_positions(lesMail_);

@@ -240,6 +240,13 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     double dt = pa.Deltat();
     pa.Modif_Detat_dans_borne(dt);
   }
+  // the step before is this calculation's own (a combination's next pass): predict from it
+  // as the uninterrupted run does
+  const bool variation_portee = icharge_variation >= 1 && icharge_variation == icharge;
+  icharge_variation = -1;
+  // in a combination, the change read with the restart record is that of the step before
+  // only when this pass comes right after it
+  const bool suite_de_la_reprise = Reprise_dans_la_boucle() || icharge == Num_restart();
   icharge++;
   const Nb_assemb cas = assembleur->Nb_cas_assemb();
   bool premier_calcul = true;
@@ -254,7 +261,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const bool avec_contact = pa.ContactType() != 0;
   // after a restart, the first increment starts as the uninterrupted run's from the change
   // of the increment read
-  const bool variation_reprise = brestart && Reprise_dans_la_boucle() && Reprise_variation_precedente();
+  const bool variation_reprise = brestart && suite_de_la_reprise && Reprise_variation_precedente();
   // 0: no contact re-analysis; 1: redo after new contacts; 2: redone; 3: redo after a release
   int etat_contact = 0;
   // the pass to come redoes the increment for nodes taken again: one more try, counted as it starts
@@ -309,7 +316,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
     // (a start from no change at all is the converged state itself)
-    depart_extrapole = !reprise_sans_extrapolation && (!premier_calcul || variation_reprise) &&
+    depart_extrapole = !reprise_sans_extrapolation && (!premier_calcul || variation_reprise || variation_portee) &&
                        delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt() &&
                        delta_X_sur_dt.Max_val_abs() > 0.;
     reprise_sans_extrapolation = false;
@@ -480,6 +487,7 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (validation_calcul != 0)
     {
       essai_en_cours = false;
+      icharge_variation = delta_t_precedent > 0. ? icharge : -1;
       Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
       if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
       {
