@@ -227,6 +227,19 @@ CAS += [
               ("runge-kutta", "dynamique_Runge_Kutta", "  algo_kutta_ 5 algoErrAbs_ 1.e-9 algoErrRel_ 1.e-9",
                "zzz", "les parametres de l'algorithme de runge-kutta"),
           ]],
+        *[("relaxation", cr.DYNAMIQUE["relaxation"].replace(
+            "  typeCalRelaxation= 1 lambda= 0.6", "  typeCalRelaxation= 1 lambda= 0.6\n" + record, 1)
+           if record else cr.DYNAMIQUE["relaxation"], sain, mot, apres)
+          for record, sain, mot, apres in [
+              ("", "  typeCalRelaxation= 1 lambda= 0.6", "zzz", "les parametres de la relaxation dynamique"),
+              ("  parametre_calcul_de_la_masse_ casMass_relax= 3", "  parametre_calcul_de_la_masse_ casMass_relax= 3",
+               "4", "parametre_calcul_de_la_masse_ et ses valeurs"),
+              ("  pilotageAutolambda_ lambda_min= 0.6 lambda_max= 10. delta_lambda= 0.1",
+               "  pilotageAutolambda_ lambda_min= 0.6 lambda_max= 10. delta_lambda= 0.1", "zzz",
+               "pilotageAutolambda_ et ses valeurs"),
+              ("  choix_mini_masse_nul= 0 proportion_cinetique= 0.1", "  choix_mini_masse_nul= 0 proportion_cinetique= 0.1",
+               "zzz", "les parametres de la relaxation dynamique"),
+          ]],
         # the head, the mesh, the materials, a curve, a function
         ("combiner", ca.BASE, "dimension 1", "2", "dimension 1"),
         ("combiner", ca.BASE, "  2 NOEUDS", "5", "2 NOEUDS"),

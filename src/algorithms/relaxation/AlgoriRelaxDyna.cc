@@ -362,7 +362,10 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
   if (typeCalRelaxation == 2 || typeCalRelaxation == 3 || typeCalRelaxation == 4)
     pa.Change_amort_visco_artificielle(4);
   if (lu)
+  {
+    e.Fin_enregistrement("les parametres de la relaxation dynamique");
     e.NouvelleDonnee();
+  }
 
   // optional groups, one pass a record at least
   while (RelaxContientOptionnel(e))
@@ -381,6 +384,7 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
       }
       else
         RelaxLitEntier(e, "casMass_relax=", 3, 0, 9, casMass_relax);
+      e.Fin_enregistrement("parametre_calcul_de_la_masse_ et ses valeurs");
       e.NouvelleDonnee();
       avance = true;
     }
@@ -394,6 +398,7 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
         e.Lecture_et_verif_mot_cle(kRelaxLecture, "et_pas_recalcul_masse_a_la_transition_");
         et_recalcul_masse_a_la_transition = 0;
       }
+      e.Fin_enregistrement("parametre_recalcul_de_la_masse_ et ses valeurs");
       e.NouvelleDonnee();
       avance = true;
     }
@@ -404,6 +409,7 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
       RelaxLitReel(e, "lambda_min=", 0.605, 0.5, 50., lambda_min);
       RelaxLitReel(e, "lambda_max=", ConstMath::grand, 0.5, ConstMath::grand, lambda_max);
       RelaxLitReel(e, "delta_lambda=", 0.1, 0., ConstMath::grand, delta_lambda);
+      e.Fin_enregistrement("pilotageAutolambda_ et ses valeurs");
       e.NouvelleDonnee();
       avance = true;
     }
@@ -468,6 +474,7 @@ void AlgoriRelaxDyna::lecture_Parametres(UtilLecture& e)
     }
     if (sur_le_record)
     {
+      e.Fin_enregistrement("les parametres de la relaxation dynamique");
       e.NouvelleDonnee();
       avance = true;
     }
