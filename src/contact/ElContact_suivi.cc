@@ -396,6 +396,34 @@ int ElContact::Actualisation(bool converge)
     }
     return false;
   };
+  // A dead angle's node given back to a zone face holding it: the first such face whose
+  // point lies on it, within the accuracy of a point on a face or, while the node presses,
+  // within the margin of the face's box; the element then passes onto that face.
+  auto rendu_a_une_face = [&]() {
+    if (mitoyens == nullptr)
+      return false;
+    const bool appuie = Appuie();
+    for (int i = 1; i <= mitoyens->Taille(); i++)
+    {
+      Front* Fi = (*mitoyens)(i);
+      if (Fi->Angle_mort())
+        continue;
+      ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
+      const Coordonnee P = T.Intersection(V, true, true);
+      const ElFrontiere& Bi = *T.Elfront()->Eleme();
+      if (P.Dimension() != 0 && T.Intersection_convergee() &&
+          (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)))))
+      {
+        M = P;
+        le_long_de_V = true;
+        V_M = V;
+        voisin = std::make_unique<Front>(*T.Elfront());
+        passe_sur(*voisin, i, true);
+        return true;
+      }
+    }
+    return false;
+  };
   if (elfront->Angle_mort())
   {
     if (B->TypeFrontiere() == "FrontPointF")
@@ -404,33 +432,11 @@ int ElContact::Actualisation(bool converge)
       V = N;
       M = B->Ref();
       r = -1;
-      // As at an edge: a zone face holding the corner takes the node back once its point
-      // lies on the face, within the accuracy of a point on a face or, while it presses,
-      // within the margin of the face's box. The corner's normal, between those of its
-      // faces, would push a node that presses there off the face it came from.
-      if (mitoyens != nullptr)
-      {
-        const bool appuie = Appuie();
-        for (int i = 1; r == -1 && i <= mitoyens->Taille(); i++)
-        {
-          Front* Fi = (*mitoyens)(i);
-          if (Fi->Angle_mort())
-            continue;
-          ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
-          const Coordonnee P = T.Intersection(V, true, true);
-          const ElFrontiere& Bi = *T.Elfront()->Eleme();
-          if (P.Dimension() != 0 && T.Intersection_convergee() &&
-              (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)))))
-          {
-            M = P;
-            le_long_de_V = true;
-            V_M = V;
-            voisin = std::make_unique<Front>(*T.Elfront());
-            passe_sur(*voisin, i, true);
-            r = 2;
-          }
-        }
-      }
+      // As at an edge: a zone face holding the corner takes the node back. The corner's
+      // normal, between those of its faces, would push a node that presses there off the
+      // face it came from.
+      if (rendu_a_une_face())
+        r = 2;
       int cas = r == 2 ? 1 : Test_interne(elfront, " Frontiere: FrontPointF -> test Interne_tdt ? cas= ", niveau);
       if (r != 2 && !Tenu_par_angle_mort(*elfront, cas, M))
         cas = 0;
@@ -457,33 +463,11 @@ int ElContact::Actualisation(bool converge)
       Plan pl;
       N = Calcul_Normale(dim, pl, dr, 1);
       V = N;
-      // A zone face holding the edge takes the node once its point lies on the face, within
-      // the accuracy of a point on a face or, while it presses, within the margin of the
-      // face's box (as the face keeps a node that presses): the edge only stands in where
-      // no face reaches the node, and a node at the master's outer edge lies on both.
-      if (mitoyens != nullptr)
-      {
-        const bool appuie = Appuie();
-        for (int i = 1; r == 0 && i <= mitoyens->Taille(); i++)
-        {
-          Front* Fi = (*mitoyens)(i);
-          if (Fi->Angle_mort())
-            continue;
-          ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
-          const Coordonnee P = T.Intersection(V, true, true);
-          const ElFrontiere& Bi = *T.Elfront()->Eleme();
-          if (P.Dimension() != 0 && T.Intersection_convergee() &&
-              (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)))))
-          {
-            M = P;
-            le_long_de_V = true;
-            V_M = V;
-            voisin = std::make_unique<Front>(*T.Elfront());
-            passe_sur(*voisin, i, true);
-            r = 2;
-          }
-        }
-      }
+      // A zone face holding the edge takes the node (as the face keeps a node that
+      // presses): the edge only stands in where no face reaches the node, and a node at the
+      // master's outer edge lies on both.
+      if (r == 0 && rendu_a_une_face())
+        r = 2;
       const int cas =
           r != 0 ? 1 : Test_interne(elfront, " Frontiere: Front Ligne -> test Interne_tdt ? cas= ", niveau);
       if (r == 0 && cas != 0)
