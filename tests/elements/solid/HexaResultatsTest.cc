@@ -12,6 +12,7 @@
 
 #include "FichierCourbes.h"
 #include "HexaEssai.h"
+#include "RemonteeEssai.h"
 #include "KvTestSupport.h"
 #include "SolideEssai.h"
 #include "frame/EcritureNombres.h"
@@ -296,33 +297,6 @@ TEST(HexaResultats, ContraintesLuesPuisRenduesEnAbsolu)
     for (int k = 1; k <= 6; k++) EXPECT_NEAR(tabSig(p)(k), 10 * p + k, 1e-11) << p << " " << k;
 }
 
-// Solution of K x = b by Gauss elimination with partial pivoting (K is small and dense).
-std::vector<double> Resout(const Mat_pleine& K, const Vecteur& b)
-{
-  const int n = K.Nb_ligne();
-  std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
-  for (int i = 0; i < n; i++) {
-    for (int j = 0; j < n; j++) a[i][j] = K(i + 1, j + 1);
-    a[i][n] = b(i + 1);
-  }
-  for (int c = 0; c < n; c++) {
-    int piv = c;
-    for (int i = c + 1; i < n; i++)
-      if (std::fabs(a[i][c]) > std::fabs(a[piv][c])) piv = i;
-    std::swap(a[c], a[piv]);
-    for (int i = c + 1; i < n; i++) {
-      const double f = a[i][c] / a[c][c];
-      for (int j = c; j <= n; j++) a[i][j] -= f * a[c][j];
-    }
-  }
-  std::vector<double> x(n);
-  for (int i = n - 1; i >= 0; i--) {
-    double s = a[i][n];
-    for (int j = i + 1; j < n; j++) s -= a[i][j] * x[j];
-    x[i] = s / a[i][i];
-  }
-  return x;
-}
 
 // The recovery of one element alone: solves its system and stores the nodal stresses in the
 // nodes' SIG values at t; returns them per component.
@@ -333,7 +307,7 @@ std::vector<std::vector<double>> Remonte(Element1& e)
   e.el->Plus_ddl_Sigma();
   std::vector<std::vector<double>> s;
   for (int k = 1; k <= 6; k++) {
-    s.push_back(Resout(*r.raidErr, *(*r.resErr)(k)));
+    s.push_back(remonteeessai::Resout_dense(*r.raidErr, *(*r.resErr)(k)));
     for (int n = 1; n <= static_cast<int>(e.noeuds.size()); n++)
       e.noeuds[n - 1]->Change_val_t(Enum_ddl(SIG11 + k - 1), s.back()[n - 1]);
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RemonteeEssai.h"
 #include "KvTestSupport.h"
 #include "SolideEssai.h"
 #include "PentaEssai.h"
@@ -112,33 +113,6 @@ TEST_P(PentaMembParGenre, RaideurDesChargesEgaleDifferencesFinies)
   }
 }
 
-// Solution of K x = b (Gauss with partial pivoting).
-std::vector<double> Resout_penta(const Mat_pleine& K, const Vecteur& b)
-{
-  const int n = K.Nb_ligne();
-  std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
-  for (int i = 0; i < n; i++) {
-    for (int j = 0; j < n; j++) a[i][j] = K(i + 1, j + 1);
-    a[i][n] = b(i + 1);
-  }
-  for (int c = 0; c < n; c++) {
-    int piv = c;
-    for (int i = c + 1; i < n; i++)
-      if (std::fabs(a[i][c]) > std::fabs(a[piv][c])) piv = i;
-    std::swap(a[c], a[piv]);
-    for (int i = c + 1; i < n; i++) {
-      const double f = a[i][c] / a[c][c];
-      for (int j = c; j <= n; j++) a[i][j] -= f * a[c][j];
-    }
-  }
-  std::vector<double> x(n);
-  for (int i = n - 1; i >= 0; i--) {
-    double t = a[i][n];
-    for (int j = i + 1; j < n; j++) t -= a[i][j] * x[j];
-    x[i] = t / a[i][i];
-  }
-  return x;
-}
 
 // A homogeneous stretch computed and committed: the stresses recovered at the nodes (the
 // error rule's system, 6 points for the linear kinds, 18 for the others) are the exact
@@ -175,7 +149,7 @@ TEST_P(PentaRemontee, ContraintesAuxNoeudsExactesEtErreurNulle)
   e.el->Plus_ddl_Sigma();
   const int ordre[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}};
   for (int k = 0; k < 6; k++) {
-    const std::vector<double> s = Resout_penta(*r.raidErr, *(*r.resErr)(k + 1));
+    const std::vector<double> s = remonteeessai::Resout_dense(*r.raidErr, *(*r.resErr)(k + 1));
     for (int n = 0; n < g.nbne; n++) {
       EXPECT_NEAR(s[n], S[ordre[k][0]][ordre[k][1]], 1e-9 * E_essai) << "composante " << k << " noeud " << n + 1;
       e.noeuds[n]->Change_val_t(Enum_ddl(SIG11 + k), s[n]);

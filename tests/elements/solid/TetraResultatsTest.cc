@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "RemonteeEssai.h"
 #include "KvTestSupport.h"
 #include "TetraEssai.h"
 #include "containers/List_io.h"
@@ -22,33 +23,6 @@ namespace {
 const M3 F_champ = {{{1.04, 0.02, 0.01}, {-0.01, 0.98, 0.03}, {0.02, 0.01, 1.02}}};
 const int ordre[6][2] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}, {0, 2}};
 
-// Solution of K x = b by Gauss elimination with partial pivoting (K is small and dense).
-std::vector<double> Resout(const Mat_pleine& K, const Vecteur& b)
-{
-  const int n = K.Nb_ligne();
-  std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
-  for (int i = 0; i < n; i++) {
-    for (int j = 0; j < n; j++) a[i][j] = K(i + 1, j + 1);
-    a[i][n] = b(i + 1);
-  }
-  for (int c = 0; c < n; c++) {
-    int piv = c;
-    for (int i = c + 1; i < n; i++)
-      if (std::fabs(a[i][c]) > std::fabs(a[piv][c])) piv = i;
-    std::swap(a[c], a[piv]);
-    for (int i = c + 1; i < n; i++) {
-      const double f = a[i][c] / a[c][c];
-      for (int j = c; j <= n; j++) a[i][j] -= f * a[c][j];
-    }
-  }
-  std::vector<double> x(n);
-  for (int i = n - 1; i >= 0; i--) {
-    double s = a[i][n];
-    for (int j = i + 1; j < n; j++) s -= a[i][j] * x[j];
-    x[i] = s / a[i][i];
-  }
-  return x;
-}
 
 class ResultatsParGenre : public ::testing::TestWithParam<Genre>
 {
@@ -104,7 +78,7 @@ TEST_P(ResultatsParGenre, ChampHomogeneValeursAuxPointsRemonteeEtErreurNulle)
   if (g.nbne == 10 && g.nbi == 1) return;  // one point cannot integrate the quadratic shapes
   e.el->Plus_ddl_Sigma();
   for (int k = 1; k <= 6; k++) {
-    const std::vector<double> s = Resout(*r.raidErr, *(*r.resErr)(k));
+    const std::vector<double> s = remonteeessai::Resout_dense(*r.raidErr, *(*r.resErr)(k));
     for (int n = 1; n <= g.nbne; n++) {
       EXPECT_NEAR(s[n - 1], S[ordre[k - 1][0]][ordre[k - 1][1]], 1e-9 * E_essai) << k << " " << n;
       e.noeuds[n - 1]->Change_val_t(Enum_ddl(SIG11 + k - 1), s[n - 1]);
