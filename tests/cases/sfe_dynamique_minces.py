@@ -74,6 +74,23 @@ PRECISION_EPAISSEURS = 1.e-14
 TOL_RUNGE_KUTTA = 1.e-5
 
 
+def exterieurs(tris):
+    """For each triangle, the outer node across each of its sides (the triangle's own opposite
+    vertex on a free side): the patch of an SFE element."""
+    aretes = {}
+    for t, tri in enumerate(tris):
+        for k in range(3):
+            aretes.setdefault(frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3])), []).append((t, tri[k]))
+    ext = []
+    for t, tri in enumerate(tris):
+        e = []
+        for k in range(3):
+            autres = [w for (u, w) in aretes[frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3]))] if u != t]
+            e.append(autres[0] if autres else tri[k])
+        ext.append(e)
+    return ext
+
+
 def plaque_sfe(n, quad):
     """Nodes, element lines (own nodes, then the outer vertex across each edge, the vertex
     itself on the border), border nodes and centre of the n x n plate."""
@@ -88,16 +105,8 @@ def plaque_sfe(n, quad):
         for i in range(n):
             a, b, c, d = (i * s, j * s), ((i + 1) * s, j * s), ((i + 1) * s, (j + 1) * s), (i * s, (j + 1) * s)
             tris += [(a, b, c), (a, c, d)]
-    aretes = {}
-    for t, tri in enumerate(tris):
-        for k in range(3):
-            aretes.setdefault(frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3])), []).append((t, tri[k]))
     lignes = []
-    for t, tri in enumerate(tris):
-        ext = []
-        for k in range(3):
-            autres = [w for (u, w) in aretes[frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3]))] if u != t]
-            ext.append(autres[0] if autres else tri[k])
+    for tri, ext in zip(tris, exterieurs(tris)):
         noeuds = [num(*p) for p in tri]
         if quad:
             noeuds += [num((tri[k][0] + tri[(k + 1) % 3][0]) // 2, (tri[k][1] + tri[(k + 1) % 3][1]) // 2)
@@ -420,17 +429,7 @@ def bande_sfe():
         for i in range(nx):
             a, b, c, d = (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1)
             tris += [(a, b, c), (a, c, d)]
-    aretes = {}
-    for t, tri in enumerate(tris):
-        for k in range(3):
-            aretes.setdefault(frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3])), []).append((t, tri[k]))
-    lignes = []
-    for t, tri in enumerate(tris):
-        ext = []
-        for k in range(3):
-            autres = [w for (u, w) in aretes[frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3]))] if u != t]
-            ext.append(autres[0] if autres else tri[k])
-        lignes.append([num(p) for p in tri] + [num(p) for p in ext])
+    lignes = [[num(p) for p in tri] + [num(p) for p in ext] for tri, ext in zip(tris, exterieurs(tris))]
     return X, lignes, [num((0, j)) for j in range(ny + 1)], num((nx, 0))
 
 
