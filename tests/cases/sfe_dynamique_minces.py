@@ -224,6 +224,17 @@ def reprise(ech, exe, rep, nom, info, record, coordonnees=None):
     return ecart
 
 
+def relaxation_contre_statique(ech, exe, rep, nom, info, centre, w_maillage):
+    """The plate relaxed under its load: its centre's deflection against the static one."""
+    kv.ecrit(os.path.join(rep, "p.info"), info)
+    if lance(ech, exe, rep, nom)[0] != 0:
+        return
+    w = -kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[centre - 1][2]
+    ecart = abs(w - w_maillage) / w_maillage
+    ech.verifie(ecart <= TOL_RELAX, "%s: fleche %.6g, statique %.6g" % (nom, w, w_maillage))
+    print("%-22s fleche %.6g, ecart a la statique %.2e" % (nom, w, ecart))
+
+
 def plaque(ech, exe, genre, schemas):
     quad = genre.startswith("Q")
     X, lignes, bord, centre = plaque_sfe(N // 2 if quad else N, quad)
@@ -253,13 +264,7 @@ def plaque(ech, exe, genre, schemas):
         if schema == "relaxation":
             info = commande(schema, "ISOELAS2D_C", epaisseur, charge, "  N_TENUS UX UY UZ\n", "",
                             controle_statique.replace("SAUVEGARDE 0", "SAUVEGARDE 1"))
-            kv.ecrit(os.path.join(rep, "p.info"), info)
-            if lance(ech, exe, rep, nom)[0] != 0:
-                continue
-            w = -kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[centre - 1][2]
-            ecart = abs(w - w_maillage) / w_maillage
-            ech.verifie(ecart <= TOL_RELAX, "%s: fleche %.6g, statique %.6g" % (nom, w, w_maillage))
-            print("%-22s fleche %.6g, ecart a la statique %.2e" % (nom, w, ecart))
+            relaxation_contre_statique(ech, exe, rep, nom, info, centre, w_maillage)
             continue
         kv.ecrit(os.path.join(rep, "p.lis"), refs_v, "a")
         if schema == "newmark":
@@ -380,13 +385,7 @@ def sfe3_3d(ech, exe, schemas, n=N, tol_reference=None):
         if schema == "relaxation":
             info = commande(schema, "ISOELAS", "", charge, "  N_TENUS UX UY UZ\n", "initialisation\n" + epais,
                             controle_statique.replace("SAUVEGARDE 0", "SAUVEGARDE 1"), nu)
-            kv.ecrit(os.path.join(rep, "p.info"), info)
-            if lance(ech, exe, rep, nom)[0] != 0:
-                continue
-            w = -kv.lit_dpl(os.path.join(rep, "p1_dpl.points"))[centre - 1][2]
-            ecart = abs(w - w_maillage) / w_maillage
-            ech.verifie(ecart <= TOL_RELAX, "%s: fleche %.6g, statique %.6g" % (nom, w, w_maillage))
-            print("%-22s fleche %.6g, ecart a la statique %.2e" % (nom, w, ecart))
+            relaxation_contre_statique(ech, exe, rep, nom, info, centre, w_maillage)
             continue
         kv.ecrit(os.path.join(rep, "p.lis"), refs_v, "a")
         if schema in ("newmark", "hht"):
