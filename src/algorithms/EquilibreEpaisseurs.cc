@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "Resolin/Mat_pleine.h"
 #include "assembly/Assemblage.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
