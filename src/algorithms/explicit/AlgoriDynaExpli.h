@@ -117,8 +117,8 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // Called by Valide_pas on a committed step, before its recoveries and output: a scheme
   // whose forces of the step are not those of the state reached evaluates them there
   // (nothing here).
-  virtual void Etat_ecrit_du_pas(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
-                                 LesCondLim*, LesContacts*, bool /*dernier*/)
+  virtual void Etat_ecrit_du_pas(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                                 DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool /*dernier*/)
   {
   }
   // The step after the loop: a step left uncommitted is taken back, the increment counter

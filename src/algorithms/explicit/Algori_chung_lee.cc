@@ -192,8 +192,9 @@ bool Algori_chung_lee::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMa
 // ------------------------------------------------------------------ state written
 
 void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
-                                         LesFonctions_nD* lesFonctionsnD, Charge* charge, LesCondLim* lesCondLim,
-                                         LesContacts* lesContacts, bool dernier)
+                                         LesFonctions_nD* lesFonctionsnD, LesLoisDeComp* lesLoisDeComp,
+                                         DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                         LesContacts* lesContacts, Resultats* resultats, bool dernier)
 {
   if (increment_evalue == icharge || X_t.Taille() == 0 || Ass_X == nullptr)
     return;
@@ -204,6 +205,10 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
   if (!ecrit)
     return;
   increment_evalue = icharge;
+  // the points' state in the record is the one the next step starts from; the call of the
+  // output, at the same time, then writes nothing more
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, dernier ? OrdreVisu::DERNIER_INCRE : type_incre, icharge);
   const Nb_assemb casG = cas_assemblage(3);
   const bool contact = lesContacts != nullptr && pa.ContactType() != 0;
   // the vectors of the pass are free until the next one, which recomputes them; the forces
@@ -243,7 +248,19 @@ void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 {
   // a loop that failed leaves the state of its last step as it was
   if (!echec_assemblage && icharge > 0)
-    Etat_ecrit_du_pas(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim, lesContacts, true);
+  {
+    // a restart at the end of the loading computed no step: the held values and statuses of
+    // the time reached are put back first
+    if (Num_restart() != 0 && icharge == Num_restart() && increment_evalue != icharge)
+    {
+      bool changement = false;
+      lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                                changement, cas_combinaison_ddl, NU_DDL);
+    }
+    Etat_ecrit_du_pas(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, true);
+  }
   AlgoriDynaExpli::FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
                              divStock, charge, lesCondLim, lesContacts, resultats);
 }

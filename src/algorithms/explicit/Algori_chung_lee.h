@@ -58,8 +58,10 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // end, dernier), the internal and external forces, the points' quantities and the
   // reactions are evaluated at the positions reached, from the committed state at t and
   // without committing anything, so that the next step evaluates the same from the same.
-  void Etat_ecrit_du_pas(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*, LesCondLim*,
-                         LesContacts*, bool dernier) override;
+  // The restart record due at the step is written first, with the state the next step
+  // starts from.
+  void Etat_ecrit_du_pas(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                         DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool dernier) override;
   double pas_de_temps_carre = 0.;
   double coef_X_gamma_t = 0.;               // 1/2 - beta
   std::vector<std::pair<int, double> > positions_eliminees;  // see LesCondLim::Positions_eliminees
