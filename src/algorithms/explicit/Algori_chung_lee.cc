@@ -202,7 +202,8 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
                      pa.SauvegardeAutorisee(icharge, tempsDerniereSauvegarde, false) ||
                      pa.EtatSortieEtatActuelDansBI() ||
                      (avec_remontee && pa.SauvegardeAutorisee(icharge, tempsDerniereSauvegarde, true));
-  if (!ecrit)
+  // the last step of the loading is evaluated by the ending, after its last record
+  if (!ecrit || (!dernier && charge->Fin(icharge + 1, false) != 0))
     return;
   increment_evalue = icharge;
   // the points' state in the record is the one the next step starts from; the call of the
