@@ -11,8 +11,17 @@ forces of its last Gauss point in time, t + 0.887 dt: 0.83 of the load) is far f
 Rows: Newmark, HHT, central differences, Tchamwa, Zhai, Chung-Lee, Bonelli, Runge-Kutta x
 the bars in dimensions 1, 2 and 3, the plane beam, the plane and axisymmetric quadrangles,
 the axisymmetric bar, the membrane, the SFE3 shell and the hexahedron.
+
+A free end: a bar (E A / L = k) held at one end carries a point mass and a load F applied at
+once at the other; the bar's own mass is negligible (1e-8 of the point mass), so the end
+swings as a spring-mass. After 31 steps of T / 200 the torsor of the support is k u of the
+end and the stress of the bar is E u / L, u the written displacement of the end: an output
+that paired the positions of t + dt with the forces of t would be 5 % off. The strain stays
+under 1e-7, so the law's measure of strain differs from u / L by less than 1e-7 of it: the
+tolerance is 1e-6 of the load (of F / A for the stress). Rows: every dynamic calculation.
 """
 import concurrent.futures
+import math
 import os
 import re
 
@@ -52,9 +61,65 @@ def une_ligne(exe, m, calcul):
     return code, sortie, [float(x) for x in F[-1].split()] if F else None, force
 
 
+E_BARRE, SECTION, LONGUEUR, MASSE, EFFORT = 2.e7, 100., 1000., 0.02, 20.
+PAS = 2. * math.pi * math.sqrt(MASSE * LONGUEUR / (E_BARRE * SECTION)) / 200.
+
+
+def info_bout_libre(calcul):
+    return ("dimension 1\nTYPE_DE_CALCUL\n%snom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 %r\n"
+            "elements\n  1 ELEMENTS\n  1 POUT BIE1 1 2\n N_ENC 1\n N_BOUT 2\n E_BARRE 1\n"
+            "choix_materiaux\n  E_BARRE ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
+            "masse_volumique\n  E_BARRE 2.e-15\nsections\n  E_BARRE %r\ncharges\n  N_BOUT PONCTUELLE %r\n"
+            "blocages\n  N_ENC UX\nmasse_addi\n  N_BOUT %r\ntypecharge\n  TYPE3\n"
+            "controle\n  DELTAt %r\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION 1.e-10\n"
+            "  NORME Residu/PVExterne\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
+            "para_dedies_dynamique\n  LIMITATION_TEMPS_MAXI_STABLE 0\nresultats\n  COPIE 0\n_fin_point_info_\n"
+            % (calcul, LONGUEUR, E_BARRE, SECTION, EFFORT, MASSE, PAS, 31 * PAS))
+
+
+def une_ligne_bout_libre(exe, calcul):
+    rep = kv.dossier("reactions_dynamiques_bout_libre")
+    kv.ecrit(os.path.join(rep, "b.info"), info_bout_libre(calcul))
+    code, sortie = kv.lance(exe, rep, "b", attente=120)
+    lu = {}
+    try:
+        # the second node's line of the displacements
+        lu["u"] = float(open(os.path.join(rep, "b1_dpl.points")).read().split("\n")[2].split()[0])
+        R = re.findall(r"nom_ref N_ENC\s+F=\s*(\S+)", open(os.path.join(rep, "b.reac")).read())
+        lu["R"] = float(R[-1])
+        lu["sig"] = float(re.findall(r"Sig11\s+(\S+)", open(os.path.join(rep, "b.res")).read())[-1])
+    except (OSError, IndexError, ValueError):
+        pass
+    return code, sortie, lu
+
+
+def bout_libre(exe, ech):
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+        taches = [(nom, pool.submit(une_ligne_bout_libre, exe, calcul)) for nom, calcul in CALCULS]
+        resultats = [(nom, t.result()) for nom, t in taches]
+    k = E_BARRE * SECTION / LONGUEUR
+    for nom, (code, sortie, lu) in resultats:
+        ligne = "bout libre, %s" % nom
+        fin = kv.fin_de_sortie(sortie, 12)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (ligne, fin))
+        if not ech.verifie(code == 0 and ">>>> temps fin" in sortie and len(lu) == 3,
+                           "%s: code %d, lu %s\n%s" % (ligne, code, lu, fin)):
+            continue
+        u = lu["u"]
+        print("%-40s k u= %.9g R= %.9g, E u / L= %.9g Sig11= %.9g"
+              % (ligne, k * u, lu["R"], E_BARRE * u / LONGUEUR, lu["sig"]))
+        # the end has moved: a state at rest would pass the comparisons below
+        ech.verifie(k * u > 0.25 * EFFORT, "%s: k u = %r, l'extremite n'a pas bouge" % (ligne, k * u))
+        ech.verifie(abs(lu["R"] - k * u) <= 1e-6 * EFFORT,
+                    "%s: reaction %r au lieu de k u = %r" % (ligne, lu["R"], k * u))
+        ech.verifie(abs(lu["sig"] - E_BARRE * u / LONGUEUR) <= 1e-6 * EFFORT / SECTION,
+                    "%s: contrainte %r au lieu de E u / L = %r" % (ligne, lu["sig"], E_BARRE * u / LONGUEUR))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    bout_libre(exe, ech)
     lignes = [(m, nom, calcul) for nom, calcul in CALCULS for m in fam.MODELES]
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
         taches = [pool.submit(une_ligne, exe, m, calcul) for m, _, calcul in lignes]

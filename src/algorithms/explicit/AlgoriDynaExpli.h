@@ -114,6 +114,13 @@ class AlgoriDynaExpli : public AlgoriExplicite
   void Debut_passe(LesMaillages*, LesReferences*, VariablesExporter*, LesLoisDeComp*);
   // Zeroes the force vectors of the pass and the reactions at the nodes.
   void Zero_forces(LesMaillages* lesMail);
+  // Called by Valide_pas on a committed step, before its recoveries and output: a scheme
+  // whose forces of the step are not those of the state reached evaluates them there
+  // (nothing here).
+  virtual void Etat_ecrit_du_pas(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                                 DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool /*dernier*/)
+  {
+  }
   // The step after the loop: a step left uncommitted is taken back, the increment counter
   // names the last one committed, a failure or a bound of the loading is reported.
   void Fin_boucle(Charge* charge, bool avance_non_validee, bool decompte, int fin_chargement);

@@ -248,6 +248,8 @@ void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   if (!compte)
     return;
   lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+  Etat_ecrit_du_pas(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                    lesContacts, resultats, false);
   Remontees_increment(avec_remontee, lesMail, type_incre, ddl_principaux);
   Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                             lesCondLim, lesContacts, resultats, type_incre);

@@ -192,6 +192,83 @@ bool Algori_chung_lee::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMa
   return Regle_pas_critique(l / std::sqrt(4. * Beta() - 3.), cas, l) || relire_pas;
 }
 
+// ------------------------------------------------------------------ state written
+
+void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                         LesFonctions_nD* lesFonctionsnD, LesLoisDeComp* lesLoisDeComp,
+                                         DiversStockage* divStock, Charge* charge, LesCondLim* lesCondLim,
+                                         LesContacts* lesContacts, Resultats* resultats, bool dernier)
+{
+  if (increment_evalue == icharge || X_t.Taille() == 0 || Ass_X == nullptr)
+    return;
+  const bool ecrit = dernier || SortieFilCalculDue(icharge, false) ||
+                     pa.SauvegardeAutorisee(icharge, tempsDerniereSauvegarde, false) ||
+                     pa.EtatSortieEtatActuelDansBI() ||
+                     (avec_remontee && pa.SauvegardeAutorisee(icharge, tempsDerniereSauvegarde, true));
+  // the last step of the loading is evaluated by the ending, after its last record
+  if (!ecrit || (!dernier && charge->Fin(icharge + 1, false) != 0))
+    return;
+  increment_evalue = icharge;
+  // the points' state in the record is the one the next step starts from; the call of the
+  // output, at the same time, then writes nothing more
+  Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                     lesContacts, resultats, dernier ? OrdreVisu::DERNIER_INCRE : type_incre, icharge);
+  const Nb_assemb casG = cas_assemblage(3);
+  const bool contact = lesContacts != nullptr && pa.ContactType() != 0;
+  // the vectors of the pass are free until the next one, which recomputes them; the forces
+  // of the balances (F_int_tdt, F_ext_tdt) are left as the pass made them
+  forces_internes.Zero();
+  forces_externes.Zero();
+  residu.Zero();
+  lesMail->Force_Ddl_aux_noeuds_a_une_valeur(R_X1, 0., TEMPS_tdt, true);
+  if (!Forces_internes_pas(lesMail, *Ass_X, forces_internes) ||
+      !charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, forces_externes, pa, lesCourbes1D,
+                                                lesFonctionsnD))
+  {
+    std::cout << "\n *** attention : les efforts a t= " << charge->Temps_courant()
+              << " n'ont pu etre evalues aux positions atteintes, les reactions ecrites sont nulles" << std::endl;
+    return;
+  }
+  // the contact forces are those of the step, its elements are not evaluated again
+  if (contact)
+    forces_externes += forces_contact;
+  residu += forces_externes;
+  residu += forces_internes;
+  if (pa.Amort_visco_artificielle() != 0 && matrice_viscosite != nullptr)
+  {
+    forces_visqueuses_ecrites.Change_taille(residu.Taille());
+    matrice_viscosite->Prod_mat_vec(vitesse_tdt, forces_visqueuses_ecrites);
+    residu -= forces_visqueuses_ecrites;
+  }
+  lesCondLim->InitSauve(casG);
+  Reactions_avant_changement_repere(residu, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combinaison_ddl);
+}
+
+void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
+                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                 VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
+                                 Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                 Resultats* resultats)
+{
+  // a loop that failed leaves the state of its last step as it was
+  if (!echec_assemblage && icharge > 0)
+  {
+    // a restart at the end of the loading computed no step: the held values and statuses of
+    // the time reached are put back first
+    if (Num_restart() != 0 && icharge == Num_restart() && increment_evalue != icharge)
+    {
+      bool changement = false;
+      lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                                charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
+                                changement, cas_combinaison_ddl, NU_DDL);
+    }
+    Etat_ecrit_du_pas(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                      lesContacts, resultats, true);
+  }
+  AlgoriDynaExpli::FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
+                             divStock, charge, lesCondLim, lesContacts, resultats);
+}
+
 // ------------------------------------------------------------------ initialisation, loop
 
 void Algori_chung_lee::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

@@ -46,11 +46,22 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // contact moved the nodes at t+dt after the step, those positions, where the next step's
   // forces are evaluated.
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
+  // The state reached evaluated for the last output, then the base's ending.
+  void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
+                 LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
 
   double Beta() const { return paraTypeCalcul(1); }
 
  protected:
   void Coefficients_du_pas() override;
+  // A step's forces are those of its start: at a step whose results are written (or at the
+  // end, dernier), the internal and external forces, the points' quantities and the
+  // reactions are evaluated at the positions reached, from the committed state at t and
+  // without committing anything, so that the next step evaluates the same from the same.
+  // The restart record due at the step is written first, with the state the next step
+  // starts from.
+  void Etat_ecrit_du_pas(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                         DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool dernier) override;
   double pas_de_temps_carre = 0.;
   double coef_X_gamma_t = 0.;               // 1/2 - beta
   std::vector<std::pair<int, double> > positions_eliminees;  // see LesCondLim::Positions_eliminees
@@ -60,6 +71,8 @@ class Algori_chung_lee : public AlgoriDynaExpli
   Vecteur X_forces;                         // positions at which the step's forces were evaluated
   Vecteur X_tdt_noeuds, X_t_noeuds;         // the nodes' positions when a record is written
   LesMaillages* maillages = nullptr;        // not owned: the meshes of InitAlgorithme
+  Vecteur forces_visqueuses_ecrites;       // C V(t+dt) of the state written
+  int increment_evalue = -1;                // the last step evaluated at its positions reached
 
  private:
   // beta <= 3/4 has no stability bound: refused, with the caller named; a warning outside
