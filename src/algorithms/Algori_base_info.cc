@@ -636,10 +636,11 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
       else
         sort << "\n modulation_precision: 0 ";
       Ecriture_energies_base_info(sort);
-      // the step in use and the step control's counters, for a restart that goes on as the
-      // uninterrupted run
+      // the step of the step control and its counters, for a restart that goes on as the
+      // uninterrupted run (not the last step shortened onto the final time, which a run
+      // extended past it would keep)
       sort.precision(17);
-      sort << "\n pas_de_temps_en_cours= " << pa.Deltat() << " DELTAt= " << pas_donne
+      sort << "\n pas_de_temps_en_cours= " << pa.Deltat_du_pilotage() << " DELTAt= " << pas_donne
            << " convergences= " << nombre_de_bonnes_convergences
            << " " << nombre_de_mauvaises_convergences << " " << phase_de_convergence;
       // the force scale of the converged increments, which the norm Residu/Reaction keeps

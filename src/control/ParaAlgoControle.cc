@@ -102,6 +102,7 @@ const ParaAlgoControle& ParaAlgoControle::EnVigueur()
 
 void ParaAlgoControle::Change_deltat(double x)
 {
+  deltat_avant_arrivee = 0.;
   Variables_de_temps().increment_temps = x;
   tempo_specifique_algo.increment_temps = Variables_de_temps().increment_temps;
 }
@@ -256,12 +257,21 @@ double ParaAlgoControle::Deltat_plancher() const
 
 void ParaAlgoControle::Modif_Deltat_final(double x)
 {
+  const double avant = Deltat_du_pilotage();
   Change_deltat(std::min(x, tempo_specifique_algo.increment_maxi));
+  if (Deltat() < avant)
+  {
+    deltat_avant_arrivee = avant;
+    deltat_arrivee = Deltat();
+  }
 }
 
 void ParaAlgoControle::Modif_Deltat_interne(double x)
 {
+  // an inner time changes nothing of the step control: a landing stays known
+  const double avant = deltat_avant_arrivee;
   Change_deltat(x);
+  deltat_avant_arrivee = avant;
 }
 
 bool ParaAlgoControle::Modif_Detat_dans_borne(double& dt)

@@ -96,6 +96,12 @@ class ParaAlgoControle
   // The last step, landing on the final time: x taken even below the minimum (the final
   // time wins), held below the maximum.
   void Modif_Deltat_final(double x);
+  // The step the step control is in, which a step landed on the final time shortened for
+  // that step only: the step before the landing while the landed one is in force, else Deltat().
+  double Deltat_du_pilotage() const
+  {
+    return deltat_avant_arrivee > 0. && Deltat() == deltat_arrivee ? deltat_avant_arrivee : Deltat();
+  }
   // A step to a time inside an increment (an inner time of a scheme), which the bounds of the
   // increments' steps do not hold: x taken as it is.
   void Modif_Deltat_interne(double x);
@@ -326,6 +332,8 @@ class ParaAlgoControle
   bool conv_forcee;                      // CONV_FORCEE
   double multiplicateur;                 // MULTIPLICATEUR
   VariablesTemps tempo_specifique_algo;  // own time variables
+  double deltat_avant_arrivee = 0.;       // step before the landing on the final time (0: none)
+  double deltat_arrivee = 0.;             // the landed step
   bool force_deltat;                     // FORCE_DELTAT_DU_.INFO
   double coef_pas_critique_deltat;       // DELTAt coefficient
   double coef_pas_critique_deltatmaxi;   // DELTAtMAXI coefficient

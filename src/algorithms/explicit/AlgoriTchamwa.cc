@@ -345,8 +345,10 @@ void AlgoriTchamwa::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
 {
   if (cas == 2)
   {
-    // the step in use and the critical step of the last check: a restart goes on with them
-    sort << " deltat_en_cours= " << deltat << " deltat_critique= " << deltat_critique << " ";
+    // the step in use (that of the step control, not the last step shortened onto the final
+    // time) and the critical step of the last check: a restart goes on with them
+    sort << " deltat_en_cours= " << (deltat == pa.Deltat() ? pa.Deltat_du_pilotage() : deltat)
+         << " deltat_critique= " << deltat_critique << " ";
     // the increments in the current mean acceleration (variant 2)
     if (typeCalEqui == 2 && n_ > 0)
       sort << " compteur_moy= " << compteur_moy << " ";

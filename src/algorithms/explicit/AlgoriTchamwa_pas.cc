@@ -145,11 +145,13 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                                  lesCondLim, lesContacts, resultats);
     icharge = Num_restart();
-    Reprise_du_pas_de_temps();
-    // the step of the increment read, checked as the next increment of that run would
+    // the step of the increment read, checked as the next increment of that run would,
+    // unless the command file gives another (a DELTAt changed or forced)
+    const bool pas_repris = Reprise_du_pas_de_temps();
     if (deltat_repris > 0.)
     {
-      pa.Modif_Deltat(deltat_repris);
+      if (pas_repris)
+        pa.Modif_Deltat(deltat_repris);
       deltat_critique = deltat_critique_repris;
     }
     Gestion_pas_de_temps(true, lesMail, 2, 0.);
