@@ -1071,6 +1071,7 @@ class Algori
   double pas_donne = -1.;                      // DELTAt of the command file, written in the records
   double pas_de_reprise = -1.;                 // step read (negative: none)
   double pas_donne_de_reprise = -1.;           // DELTAt of the run that wrote the record read
+  double pas_pris_de_reprise = -1.;            // step taken by the increment read (its header)
   int convergences_de_reprise[3] = {0, 0, 0};  // good, bad convergences, phase read
   // Whether the last record read was written by an algorithm of this type. A sub-algorithm of
   // a combined calculation that did not write it keeps its own energies, step, counts and

@@ -439,6 +439,11 @@ void Algori::Lecture_base_info(int cas, LesMaillages* lesMaillages, LesReference
                     << " et on a lu " << mot;
           Sortie(1);
         }
+      {
+        std::istringstream v(valeur);
+        double dt = -1.;
+        pas_pris_de_reprise = v >> dt ? dt : -1.;
+      }
       // and its lines of '=': the first record of a run is under a shorter one
       const std::string long_(109, '=');
       const std::pair<std::string, std::string>& lignes = entreePrinc->Separateurs_base_info();

@@ -254,9 +254,14 @@ void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   if (!echec_assemblage && icharge > 0)
   {
     // a restart at the end of the loading computed no step: the held values and statuses of
-    // the time reached are put back first
-    if (Num_restart() != 0 && icharge == Num_restart() && increment_evalue != icharge)
+    // the time reached are put back first, and the state is evaluated over the step that
+    // increment took (the record holds the step control's, not a last step shortened to land)
+    const bool fin_reprise = Num_restart() != 0 && icharge == Num_restart() && increment_evalue != icharge;
+    const double pas_en_vigueur = pa.Deltat();
+    if (fin_reprise)
     {
+      if (pas_pris_de_reprise > 0. && pas_pris_de_reprise != pas_en_vigueur)
+        pa.Modif_Deltat_interne(pas_pris_de_reprise);
       bool changement = false;
       lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                 charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
@@ -264,6 +269,8 @@ void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
     Etat_ecrit_du_pas(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                       lesContacts, resultats, true);
+    if (fin_reprise && pa.Deltat() != pas_en_vigueur)
+      pa.Modif_Deltat_interne(pas_en_vigueur);
   }
   AlgoriDynaExpli::FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
                              divStock, charge, lesCondLim, lesContacts, resultats);
