@@ -396,13 +396,13 @@ int ElContact::Actualisation(bool converge)
     }
     return false;
   };
-  // A dead angle's node given back to a zone face holding it: the first such face whose
-  // point lies on it, within the accuracy of a point on a face or, while the node presses,
-  // within the margin of the face's box; the element then passes onto that face.
-  auto rendu_a_une_face = [&]() {
+  // The node given to a neighbouring face that is no dead angle: the first whose point lies
+  // on it, within the accuracy of a point on a face or, while the node presses (appuie),
+  // within the margin of the face's box where admise(face) agrees; the element then passes
+  // onto that face.
+  auto rendu_a_une_face = [&](bool appuie, auto&& admise) {
     if (mitoyens == nullptr)
       return false;
-    const bool appuie = Appuie();
     for (int i = 1; i <= mitoyens->Taille(); i++)
     {
       Front* Fi = (*mitoyens)(i);
@@ -412,7 +412,7 @@ int ElContact::Actualisation(bool converge)
       const Coordonnee P = T.Intersection(V, true, true);
       const ElFrontiere& Bi = *T.Elfront()->Eleme();
       if (P.Dimension() != 0 && T.Intersection_convergee() &&
-          (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)))))
+          (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) || (appuie && Bi.InSurf(Marge_bord(pa, prec)) && admise(Bi))))
       {
         M = P;
         le_long_de_V = true;
@@ -424,6 +424,7 @@ int ElContact::Actualisation(bool converge)
     }
     return false;
   };
+  const auto toute_face = [](const ElFrontiere&) { return true; };
   if (elfront->Angle_mort())
   {
     if (B->TypeFrontiere() == "FrontPointF")
@@ -435,7 +436,7 @@ int ElContact::Actualisation(bool converge)
       // As at an edge: a zone face holding the corner takes the node back. The corner's
       // normal, between those of its faces, would push a node that presses there off the
       // face it came from.
-      if (rendu_a_une_face())
+      if (rendu_a_une_face(Appuie(), toute_face))
         r = 2;
       int cas = r == 2 ? 1 : Test_interne(elfront, " Frontiere: FrontPointF -> test Interne_tdt ? cas= ", niveau);
       if (r != 2 && !Tenu_par_angle_mort(*elfront, cas, M))
@@ -466,7 +467,7 @@ int ElContact::Actualisation(bool converge)
       // A zone face holding the edge takes the node (as the face keeps a node that
       // presses): the edge only stands in where no face reaches the node, and a node at the
       // master's outer edge lies on both.
-      if (r == 0 && rendu_a_une_face())
+      if (r == 0 && rendu_a_une_face(Appuie(), toute_face))
         r = 2;
       const int cas =
           r != 0 ? 1 : Test_interne(elfront, " Frontiere: Front Ligne -> test Interne_tdt ? cas= ", niveau);
@@ -677,28 +678,9 @@ int ElContact::Actualisation(bool converge)
       // sent back)
       if (r == -1 && mitoyens != nullptr && Au_dela_de_sa_marge())
       {
-        const bool appuie = converge && Appuie();
         const double exces = Exces_bord(*B);
-        for (int i = 1; i <= mitoyens->Taille() && r == -1; i++)
-        {
-          Front* Fi = (*mitoyens)(i);
-          if (Fi->Angle_mort())
-            continue;
-          ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
-          const Coordonnee P = T.Intersection(V, true, true);
-          const ElFrontiere& Bi = *T.Elfront()->Eleme();
-          if (P.Dimension() != 0 && T.Intersection_convergee() &&
-              (Bi.InSurf(Tolerance_bord(pa, Bi, prec)) ||
-               (appuie && Bi.InSurf(Marge_bord(pa, prec)) && Exces_bord(Bi) < exces)))
-          {
-            M = P;
-            le_long_de_V = true;
-            V_M = V;
-            voisin = std::make_unique<Front>(*T.Elfront());
-            passe_sur(*voisin, i, true);
-            r = 2;
-          }
-        }
+        if (rendu_a_une_face(converge && Appuie(), [&](const ElFrontiere& Bi) { return Exces_bord(Bi) < exces; }))
+          r = 2;
       }
       // No neighbour takes the node: past the face (an outer edge of the master) by less
       // than the point's accuracy on the face, or, while it still presses on the face, by
