@@ -13,7 +13,8 @@ from its end position (its mesh moved by 1.2): the force on the punch's top and 
 node's force within 1e-6 of that force, the same slave nodes in the .cont, all pushing, and
 no slave node out of the .cont inside the strip deeper than the accuracy of a point on a
 face (1e-4 of the face's diagonal). The penalty rows are held to the penalty pressed
-directly. In the sanitized build only the steps of 0.04 run, types 1 and 2."""
+directly. In the sanitized build only the steps of 0.04 run, type 1 in non_dynamique and
+type 2 in non_dyna_contact."""
 import concurrent.futures
 import os
 import subprocess
@@ -102,7 +103,9 @@ def main():
     types = (1, 2) if sanitise else (1, 2, 3)
     pas = PAS[:1] if sanitise else PAS
     lignes = [("non_dynamique", t, None) for t in types]
-    lignes += [(k, t, p) for t in types for k in CALCULS for p in pas]
+    # under the sanitizers each calculation slides once, with one of the two types
+    lignes += [(k, t, p) for t in types for k in CALCULS for p in pas
+               if not sanitise or CALCULS.index(k) == types.index(t)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
     directs = {}

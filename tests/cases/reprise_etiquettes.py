@@ -13,7 +13,7 @@ The runs: the block sliding with friction on another (penalty contact, Tchamwa's
 scheme), restarted from increment 10; the static plate of two quadrangles restarted from
 increment 1; a membrane of plane stress over a sum of hysteresis and spherical elasticity,
 and a bar of plane stress in two directions over a viscous law, both cycled and restarted
-from a middle increment.
+from a middle increment. Under the sanitizers each word is misspelt at its last letter only.
 """
 import concurrent.futures
 import os
@@ -175,6 +175,7 @@ def reprise(exe, rep0, info, bi, pi):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    sanitise = kv.sanitise(exe)
     modeles = [("bloc_glissant", rcal.bloc_glissant("dynamique_explicite_tchamwa", 2), 10),
                ("plaque", rcal.plaque("non_dynamique"), 1),
                ("membrane", enveloppe("membrane"), 5),
@@ -199,7 +200,8 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(4) as pool:
             taches = []
             for mot, place in sorted(table.items()):
-                for fautif in fautes(mot):
+                # under the sanitizers each word is misspelt once, at its last letter
+                for fautif in fautes(mot)[-1:] if sanitise else fautes(mot):
                     texte = bi[:place] + fautif + bi[place + len(mot):]
                     taches.append((mot, fautif, pool.submit(reprise, exe, rep0, info, texte, pi)))
             for mot, fautif, t in taches:

@@ -499,7 +499,10 @@ TEST_P(TypeReadingErrors, ThrowWithMessage)
   EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>([&] { charge.Lecture2(*f.lecteur, courbes, fonctions); },
                                                            &sortie));
   EXPECT_NE(sortie.find(c.message), std::string::npos) << sortie;
-  if (!c.lieu.empty()) EXPECT_NE(sortie.find(c.lieu), std::string::npos) << sortie;
+  if (!c.lieu.empty())
+  {
+    EXPECT_NE(sortie.find(c.lieu), std::string::npos) << sortie;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -575,7 +578,10 @@ TEST(ChargeTypeReading, CurveRecordsReadToTheirEnd)
     EXPECT_DOUBLE_EQ(cal.pa.Deltat(), 0.5);
     cal.Demarre();
     cal.charge.Avance();
-    if (c.coefficient >= 0.) EXPECT_NEAR(cal.charge.IntensiteCharge(), c.coefficient, 1e-15);
+    if (c.coefficient >= 0.)
+    {
+      EXPECT_NEAR(cal.charge.IntensiteCharge(), c.coefficient, 1e-15);
+    }
   }
 }
 

@@ -229,7 +229,9 @@ TEST(Loi_iso_elas2D, ContrainteFormeFermee)
           EXPECT_NEAR(r, 1. / std::sqrt(1. - 2. * eps33), 1e-15) << quoi;
           const double trace = s[0][0] + s[1][1];
           if (std::fabs(trace) > 1e-6 * E0 * std::fabs(tr))
+          {
             EXPECT_NEAR(pente, r * r * r * eps33 / trace, 1e-12 * std::fabs(pente)) << quoi;
+          }
         }
         else
         {

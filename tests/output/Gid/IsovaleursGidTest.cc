@@ -186,7 +186,9 @@ TEST(IsovaleursGidQuelconque, TenseurTroisDeDimensionDeuxEcritEnPlanAvecSon33)
       if (!valeurs)
       {
         if (m >> mot >> nom >> genre && mot == "ResultDescription")
+        {
           EXPECT_EQ(genre, "PlainDeformationMatrix") << k.nom << " " << ligne;
+        }
       }
       else
         for (double x; m >> x;) lus.push_back(x);
