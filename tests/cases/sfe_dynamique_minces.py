@@ -35,10 +35,10 @@ SFE3_3D (nodal thickness EPAIS, a 3D law, no inertia of its own: it follows the 
 each step) runs the plate with nu = 0, where its bending is the thin shell's (with nu = 0.3
 it deflects by (1 - 2 nu) / (1 - nu)^2 of it), and the strip with nu = 0.3, where its
 thickness follows the axial strain and the period is 4 L / c with the plane-stress modulus
-(a thickness that did not follow would give a period 10 % shorter). The plate under Newmark
-and the strip under Newmark, the central differences and relaxation run with the others;
-with --autres, the plate under HHT (hht= -0.1), the central differences and relaxation, the
-strip under HHT and Runge-Kutta, and Runge-Kutta on the 4 x 4 plate (too slow on the
+(a thickness that did not follow would give a period 10 % shorter). The plate's static
+deflection and warning and the strip under Newmark, the central differences and relaxation
+run with the others; with --autres, the plate under Newmark, HHT (hht= -0.1), the central
+differences and relaxation, the strip under HHT and Runge-Kutta, and Runge-Kutta on the 4 x 4 plate (too slow on the
 16 x 16 one) against the central differences on that plate within 1e-5. Their restarts
 agree with the straight runs within the precision of the thicknesses' equilibrium, 1e-14
 of the thickness, carried to the coordinates. The completion of an SFE3_3D mesh warns once
@@ -502,7 +502,7 @@ def main():
         for genre in COQUES:
             if genre not in AVEC_LES_AUTRES:
                 plaque(ech, exe, genre, ("explicite", "relaxation"))
-        sfe3_3d(ech, exe, ("hht", "explicite", "relaxation"))
+        sfe3_3d(ech, exe, ("newmark", "hht", "explicite", "relaxation"))
         sfe3_3d_bande(ech, exe, ("hht", "runge_kutta"))
         # Runge-Kutta on the 4 x 4 plate against the central differences on it
         sfe3_3d(ech, exe, ("explicite", "runge_kutta"), 4, TOL_RUNGE_KUTTA)
@@ -512,7 +512,10 @@ def main():
         plaque(ech, exe, genre, ("newmark", "explicite", "relaxation") if genre in AVEC_LES_AUTRES else ("newmark",))
     for genre in ("TRIANGLE LINEAIRE", "QUADRANGLE LINEAIRE"):
         membrane(ech, exe, genre, ("newmark", "explicite", "relaxation"))
-    sfe3_3d(ech, exe, ("newmark",))
+    # the plate of SFE3_3D (nu = 0: its thickness does not move in bending) is computed here
+    # in statics only, its warning checked; the strip, whose thickness follows the axial
+    # strain, runs its dynamics
+    sfe3_3d(ech, exe, ())
     sfe3_3d_bande(ech, exe, ("newmark", "explicite", "relaxation"))
     ech.fin()
 
