@@ -1136,7 +1136,8 @@ double Cote_bombe(const Coordonnee& P) { return 1. + bombe * (2. - P(1) * P(1) -
 // The path of a slave node met on its face: the search reports whether it reached the path.
 // Reached, the point is on the face (exactly: the quadratic face holds the bulge) and on the
 // path within the accuracy of a point on a face, and the node is in contact there; on the
-// bulge of a curved face, past the box of its nodes, the search goes on along the face. Not
+// bulge of a curved face, past the box of its nodes, the search goes on along the face, and
+// the face's box, widened by its bulge, holds the point: the node is taken there. Not
 // reached (its iterations spent, or gone off the face and its box along a path nearly
 // parallel to it), the point is on no face: no contact, the contact point untouched.
 TEST(ElContact, IntersectionDitSiElleAtteintLeChemin)
@@ -1148,13 +1149,13 @@ TEST(ElContact, IntersectionDitSiElleAtteintLeChemin)
     Coordonnee Xt, Xtdt;
     int nb_boucle;
     bool atteint;
-    bool dans_la_boite;  // the point within the face's box (checked by the detection)
+    bool dans_la_boite;  // the point within the face's box, widened by its bulge (checked by the detection)
   };
   const Cas cas[] = {
       {"face plane", false, Coordonnee(0.2, 0.1, 1.05), Coordonnee(0.3, 0.1, 0.95), 10, true, true},
       {"face bombee, dans sa boite", true, Coordonnee(0.8, 0.6, 2.5), Coordonnee(0.9, 0.6, 1.2), 10, true, true},
-      {"face bombee, au-dela de sa boite", true, Coordonnee(0.5, 0.2, 2.5), Coordonnee(0.7, 0.2, 1.0), 10, true,
-       false},
+      {"face bombee, au-dela de ses noeuds", true, Coordonnee(0.5, 0.2, 2.5), Coordonnee(0.7, 0.2, 1.0), 10, true,
+       true},
       {"iterations epuisees", true, Coordonnee(0.8, 0.6, 2.5), Coordonnee(0.9, 0.6, 1.2), 1, false, true},
       {"hors de la face et de sa boite", true, Coordonnee(-10., 0.2, 2.5), Coordonnee(0.9, 0.2, 1.4), 10, false,
        false},
@@ -1190,7 +1191,8 @@ TEST(ElContact, IntersectionDitSiElleAtteintLeChemin)
   }
 }
 
-// Following a slave node onto the bulge of a curved face, past the box of its nodes: the
+// Following a slave node onto the bulge of a curved face, past the box of its nodes (within
+// the face's box, widened by the bulge): the
 // contact point is where the normal of the point of t through the node meets the face, on
 // the face and on that line within the accuracy of a point on a face, for the kinematic
 // conditions and the penalty; the kinematic conditions put the node there.
@@ -1212,9 +1214,10 @@ TEST(ElContact, SuiviSurLeBombementDUneFace)
       Coordonnee N, Mt;
       Vecteur phi;
       el.RecupInfo(N, Mt, phi, false);
-      // 0.01 into the bulge, beside the box of the face
+      // 0.01 into the bulge, above the face's nodes (their highest at 1 + bombe)
       const Coordonnee X(x, 0.3, Cote_bombe(Coordonnee(x, 0.3, 0.)) - 0.01);
-      ASSERT_FALSE(el.Elfront()->In_boite_emcombrement_front(X + Coordonnee(0., 0., 0.01)));
+      ASSERT_GT(X(3), 1. + bombe);
+      ASSERT_TRUE(el.Elfront()->In_boite_emcombrement_front(X + Coordonnee(0., 0., 0.01)));
       s->Change_coord1(X);
       s->Change_coord2(X);
       const double eps = c.pa.Precision_pt_sur_front(m.face->Eleme()->MaxDiagonale_tdt());
