@@ -1,5 +1,7 @@
 #include "boundary/ElFrontiere.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -377,4 +379,49 @@ bool ElFrontiere::Projection_normale(const Coordonnee& M, Coordonnee& P, double 
     return false;
   P = M2;
   return true;
+}
+
+double ElFrontiere::Bombement(Enum_dure temps) const
+{
+  const Tableau<Noeud*>& tab = tabNoeud;
+  const int nb = tab.Taille();
+  const Enum_type_geom type = Type_geom_front();
+  const int nb_coins = type == LIGNE ? 2 : type == SURFACE ? ((nb == 3 || nb == 6) ? 3 : 4) : nb;
+  if (nb <= nb_coins)
+    return 0.;
+  auto position = [temps](const Noeud* n) -> Coordonnee {
+    return temps == TEMPS_0 ? n->Coord0() : temps == TEMPS_t ? n->Coord1() : *n->Coord2();
+  };
+  const int dim = ParaGlob::Dimension();
+  Coordonnee G(dim), n(dim);
+  for (int i = 1; i <= nb_coins; i++) G += position(tab(i)) / nb_coins;
+  if (type == LIGNE)
+  {
+    n = position(tab(2)) - position(tab(1));
+  }
+  else
+  {
+    // the Newell normal of the corners' polygon
+    for (int i = 1; i <= nb_coins; i++)
+    {
+      const Coordonnee a = position(tab(i));
+      const Coordonnee b = position(tab(i % nb_coins + 1));
+      n(1) += (a(2) - b(2)) * (a(3) + b(3));
+      n(2) += (a(3) - b(3)) * (a(1) + b(1));
+      n(3) += (a(1) - b(1)) * (a(2) + b(2));
+    }
+  }
+  const double l = n.Norme();
+  if (l <= 0.)
+    return 0.;
+  n /= l;
+  double bombement = 0.;
+  for (int k = nb_coins + 1; k <= nb; k++)
+  {
+    const Coordonnee ecart = position(tab(k)) - G;
+    // off the chord plane of a face; off the chord line of an edge
+    const double h = type == LIGNE ? (ecart - n * (ecart * n)).Norme() : std::abs(ecart * n);
+    bombement = std::max(bombement, h);
+  }
+  return bombement;
 }

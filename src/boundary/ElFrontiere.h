@@ -104,6 +104,10 @@ class ElFrontiere
   const DdlElement& DdlElem_const() const { return ddlElem; }
   // POINT_G, LIGNE or SURFACE, from the reference element's geometry.
   Enum_type_geom Type_geom_front() const;
+  // How far a curved quadratic boundary stands off the chord of its corners at temps (the
+  // largest distance of its mid-side nodes from their plane or line): it may bulge past the
+  // box of its nodes by as much. Zero for a linear one.
+  double Bombement(Enum_dure temps) const;
   // The restart content of the base is empty: nothing is read or written.
   void Lecture_base_info_ElFrontiere(std::istream&) {}
   void Ecriture_base_info_ElFrontiere(std::ostream&) {}

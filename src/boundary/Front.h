@@ -68,8 +68,6 @@ class Front
   // The sign the boundary element takes at noe in the node's mean normal of the updates,
   // once found (+1 added, -1 subtracted; 0 not found yet): it depends on the initial shape
   // only, whose normals are then not computed again at every update.
-  // How far a curved quadratic boundary stands off the chord of its corners at temps.
-  double Bombement(Enum_dure temps) const;
   int Signe_normale_t0(const class Noeud* noe) const;
   void Garde_signe_normale_t0(const class Noeud* noe, int signe) const;
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <limits>
 
+#include "boundary/ElFrontiere.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
 #include "enums/Enum_dure.h"
@@ -118,9 +119,14 @@ DeuxCoordonnees& Element::Boite_encombre_element(Enum_dure temps)
   const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
   const double f = pa.Extra_boite_prelocalisation();
   const double a = pa.Ajout_extra_boite_prelocalisation();
+  // a curved quadratic element bulges past its nodes as its boundaries do
+  double bombement = 0.;
+  for (int i = 1; i <= tabb.Taille(); i++)
+    if (tabb(i) != nullptr)
+      bombement = std::max(bombement, tabb(i)->Bombement(temps));
   for (int k = 1; k <= dim; k++)
   {
-    const double marge = (maxi(k) - mini(k)) * (f - 1.) + a;
+    const double marge = (maxi(k) - mini(k)) * (f - 1.) + a + bombement;
     mini(k) -= marge;
     maxi(k) += marge;
   }
