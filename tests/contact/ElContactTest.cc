@@ -1191,6 +1191,35 @@ TEST(ElContact, IntersectionDitSiElleAtteintLeChemin)
   }
 }
 
+// The bulge of a face: the distance of its mid-side nodes from the plane of its corners,
+// zero on a flat or linear face; the face's box reaches that far past its nodes, so that it
+// holds the bulged face's centre (1 + 2 bombe, its nodes reaching 1 + bombe).
+TEST(ElContact, BombementDUneFaceEtSaBoite)
+{
+  struct Cas
+  {
+    const char* nom;
+    Coordonnee (*initial)(const Coordonnee&);
+    int genre;
+    double bombement;
+  };
+  const Cas cas[] = {{"cube lineaire", Ref_cube, 0, 0.}, {"cube quadratique plan", Ref_cube, 4, 0.},
+                     {"face bombee", Ref_bombe, 4, bombe}};
+  for (const Cas& k : cas)
+  {
+    Controle c("CONTACT_TYPE 2");
+    Maitre m(k.initial, 1, Coordonnee(0., 0., 1.), k.genre);
+    ASSERT_TRUE(m.face) << k.nom;
+    for (Enum_dure t : {TEMPS_0, TEMPS_t, TEMPS_tdt})
+      EXPECT_NEAR(m.face->Eleme()->Bombement(t), k.bombement, 1e-12) << k.nom;
+    m.face->Boite_encombrement_frontiere(TEMPS_tdt, 0.);
+    EXPECT_EQ(m.face->In_boite_emcombrement_front(Coordonnee(0., 0., 1. + 2. * k.bombement)), true) << k.nom;
+    // above the centre by more than the box's margins (a twentieth of its height, at most
+    // 0.1 here), out of it
+    EXPECT_EQ(m.face->In_boite_emcombrement_front(Coordonnee(0., 0., 1.2 + 2. * k.bombement)), false) << k.nom;
+  }
+}
+
 // Following a slave node onto the bulge of a curved face, past the box of its nodes (within
 // the face's box, widened by the bulge): the
 // contact point is where the normal of the point of t through the node meets the face, on
