@@ -48,7 +48,7 @@ void Normale_lissee(const Tableau<Noeud*>& tab, const Vecteur& phi, Coordonnee& 
 // node r of the faces of the zone that hold it (the face and its neighbours), at t. The
 // nodal normal of the mesh averages every boundary at the node, so that at the edge of the
 // zone it leans towards the sides of the body; a node that no face gives a normal keeps it.
-void Normale_lissee_zone(Front& f, const Vecteur& phi, Coordonnee& Nres)
+void Normale_lissee_zone(Front& f, const Vecteur& phi_point, Coordonnee& Nres)
 {
   ElFrontiere& B = *f.Eleme();
   const Tableau<Noeud*>& tab = B.TabNoeud();
@@ -57,6 +57,10 @@ void Normale_lissee_zone(Front& f, const Vecteur& phi, Coordonnee& Nres)
   static Coordonnee somme, n;
   somme.Change_dim(dim);
   n.Change_dim(dim);
+  // the normals at the nodes are computed by the face itself, which overwrites its
+  // interpolation values (often those given here): the point's are kept apart
+  static Vecteur phi;
+  phi = phi_point;
   Nres.Zero();
   for (int r = 1; r <= tab.Taille(); r++)
   {

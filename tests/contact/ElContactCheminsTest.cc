@@ -183,6 +183,55 @@ TEST(ElContactChemins, NormaleLisseeDesFacesDeLaZone)
   }
 }
 
+// On a warped face the zone's normals differ from node to node: the smoothed normal weighs
+// each with the interpolation value of the point, however many nodes the face gives a
+// normal before the sum is made (the values are those of the point, not of the last node
+// whose normal was computed). Several points, so that no single node's normal passes.
+TEST(ElContactChemins, NormaleLisseeFaceGauchiePondereeAuPoint)
+{
+  const double a = 0.2;  // the face z = 1 + a x y at t+dt
+  const Coordonnee points[] = {Coordonnee(0.3, -0.4, 0.), Coordonnee(0., 0., 0.), Coordonnee(-0.7, 0.55, 0.),
+                               Coordonnee(0.9, 0.9, 0.)};
+  for (const Coordonnee& q : points)
+  {
+    ParaChemins c("CONTACT_TYPE 2");
+    Bloc b(Cube_centre);
+    auto face = b.Frontiere(1, kFaceHaut);
+    ASSERT_TRUE(face);
+    const Tableau<Noeud*>& tn = face->Eleme()->TabNoeud();
+    for (int r = 1; r <= tn.Taille(); r++)
+    {
+      Coordonnee X = tn(r)->Coord0();
+      X(3) = 1. + a * X(1) * X(2);
+      tn(r)->Change_coord2(X);
+    }
+    const double zq = 1. + a * q(1) * q(2);
+    auto s = Esclave(Coordonnee(q(1), q(2), zq + 0.05), Coordonnee(q(1), q(2), zq - 0.01));
+    ElContact::Fct_nD_contact fct;
+    ElContact el(face.get(), s.get(), fct);
+    Normales(tn, [](const Coordonnee& X) { return Unitaire(Coordonnee(X(1), X(2), 2.)); });
+    el.Change_lissage_normale(1);
+    Coordonnee pied(3);
+    ASSERT_TRUE(el.Elfront()->Eleme()->Projection_normale(*s->Coord2(), pied)) << q;
+    Coordonnee N, M;
+    Vecteur phi;
+    el.RecupInfo(N, M, phi, false);
+    ASSERT_EQ(phi.Taille(), 4);
+    // the zone's normal at node (x, y) of the bilinear face: (-a y, -a x, 1), normalised
+    Coordonnee attendue(3);
+    for (int r = 1; r <= 4; r++)
+    {
+      const Coordonnee& X = tn(r)->Coord0();
+      attendue += Unitaire(Coordonnee(-a * X(2), -a * X(1), 1.)) * phi(r);
+    }
+    attendue.Normer();
+    ExpectCoord(N, attendue, "RecupInfo", 1e-12);
+    Plan pl(Coordonnee(0., 0., 5.), Coordonnee(1., 0., 0.));
+    Droite dr;
+    ExpectCoord(el.Calcul_Normale(3, pl, dr, 2), attendue, "Calcul_Normale", 1e-12);
+  }
+}
+
 // A path of type 5 (an element past its first activation, or glued) with smoothing takes
 // the smoothed normal alone: the normal the element held before plays no part (the face
 // turned since, its new normal (0, -0.6, 0.8)).
