@@ -389,38 +389,59 @@ double ElFrontiere::Bombement(Enum_dure temps) const
   const int nb_coins = type == LIGNE ? 2 : type == SURFACE ? ((nb == 3 || nb == 6) ? 3 : 4) : nb;
   if (nb <= nb_coins)
     return 0.;
-  auto position = [temps](const Noeud* n) -> Coordonnee {
-    return temps == TEMPS_0 ? n->Coord0() : temps == TEMPS_t ? n->Coord1() : *n->Coord2();
+  const int dim = std::min(ParaGlob::Dimension(), 3);
+  // the positions read in place: this runs at every search box, so nothing is allocated
+  auto position = [temps, dim](const Noeud* n, double x[3]) {
+    x[0] = x[1] = x[2] = 0.;
+    for (int i = 1; i <= dim; i++)
+      x[i - 1] = temps == TEMPS_0 ? n->Coord0()(i) : temps == TEMPS_t ? n->Coord1(i) : (*n->Coord2())(i);
   };
-  const int dim = ParaGlob::Dimension();
-  Coordonnee G(dim), n(dim);
-  for (int i = 1; i <= nb_coins; i++) G += position(tab(i)) / nb_coins;
+  double G[3] = {0., 0., 0.}, n[3] = {0., 0., 0.}, a[3], b[3];
+  for (int i = 1; i <= nb_coins; i++)
+  {
+    position(tab(i), a);
+    for (int k = 0; k < 3; k++) G[k] += a[k] / nb_coins;
+  }
   if (type == LIGNE)
   {
-    n = position(tab(2)) - position(tab(1));
+    position(tab(1), a);
+    position(tab(2), b);
+    for (int k = 0; k < 3; k++) n[k] = b[k] - a[k];
   }
   else
   {
     // the Newell normal of the corners' polygon
     for (int i = 1; i <= nb_coins; i++)
     {
-      const Coordonnee a = position(tab(i));
-      const Coordonnee b = position(tab(i % nb_coins + 1));
-      n(1) += (a(2) - b(2)) * (a(3) + b(3));
-      n(2) += (a(3) - b(3)) * (a(1) + b(1));
-      n(3) += (a(1) - b(1)) * (a(2) + b(2));
+      position(tab(i), a);
+      position(tab(i % nb_coins + 1), b);
+      n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+      n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+      n[2] += (a[0] - b[0]) * (a[1] + b[1]);
     }
   }
-  const double l = n.Norme();
+  const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
   if (l <= 0.)
     return 0.;
-  n /= l;
+  for (int k = 0; k < 3; k++) n[k] /= l;
   double bombement = 0.;
-  for (int k = nb_coins + 1; k <= nb; k++)
+  for (int j = nb_coins + 1; j <= nb; j++)
   {
-    const Coordonnee ecart = position(tab(k)) - G;
+    position(tab(j), a);
+    double e[3], en = 0.;
+    for (int k = 0; k < 3; k++)
+    {
+      e[k] = a[k] - G[k];
+      en += e[k] * n[k];
+    }
     // off the chord plane of a face; off the chord line of an edge
-    const double h = type == LIGNE ? (ecart - n * (ecart * n)).Norme() : std::abs(ecart * n);
+    double h = std::abs(en);
+    if (type == LIGNE)
+    {
+      double q = 0.;
+      for (int k = 0; k < 3; k++) q += (e[k] - en * n[k]) * (e[k] - en * n[k]);
+      h = std::sqrt(q);
+    }
     bombement = std::max(bombement, h);
   }
   return bombement;
