@@ -1065,14 +1065,17 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
   // a position a linear condition eliminates holds the value of its relation, as an imposed
   // one does: its velocity and acceleration follow from it; the change of frame then keeps
-  // the relation's combination of accelerations
+  // the relation's combination of accelerations. The acceleration moves by the gap to the
+  // relation only: taken again from the whole of the position, whose last bit is far above
+  // that of a small motion's acceleration times beta dt^2, it would carry that rounding into
+  // the inertia, a residual no iteration can reduce
   lesCondLim->Positions_eliminees(casX, positions_eliminees);
   if (!positions_eliminees.empty())
   {
     for (const std::pair<int, double>& p : positions_eliminees)
     {
       const int iX = p.first;
-      const double gam = a0 * (p.second - X_t(iX)) - a6 * vitesse_t(iX) - a7 * acceleration_t(iX);
+      const double gam = acceleration_tdt(iX) + a0 * (p.second - X_tdt(iX));
       X_tdt(iX) = p.second;
       vitesse_tdt(iX) = vitesse_t(iX) + a4 * acceleration_t(iX) + a5 * gam;
       acceleration_tdt(iX) = gam;
