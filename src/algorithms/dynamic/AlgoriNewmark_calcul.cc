@@ -400,9 +400,14 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const Nb_assemb casG = t_assemb(3);
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
-  // each call starts unweighted, unless it goes on from a state read with its HHT forces
-  if (!brestart || !Reprise_dans_la_boucle())
+  // each call starts unweighted, unless it goes on from a state read with its HHT forces or
+  // from the increment it validated last (a combined calculation's next call): R(t) as that
+  // step left it, the forces of the contacts it released included, which the state at t
+  // computed again would not hold
+  const bool suite_du_pas_valide = hht_t_garde && charge->Temps_courant() == temps_hht_t;
+  if ((!brestart || !Reprise_dans_la_boucle()) && !suite_du_pas_valide)
     hht_t_valide = false;
+  hht_t_garde = false;
   bool a_refaire = true;
   bool increment_en_echec = false;  // the last increment tried did not converge
   int etat_contact = 0;
@@ -711,6 +716,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       essai_en_cours = false;
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
       Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
+      hht_t_garde = hht() != 0.;
+      temps_hht_t = charge->Temps_courant();
       if (avec_contact)
         forces_contact_t = residu_contact;
       Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
@@ -728,7 +735,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       icharge++;
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
-  } while (sortie == 0 || a_refaire);
+    // (a request to leave after the increment waits for its contact re-analysis: left
+    // there, the increment would be given up, and computed again from t by the next call)
+  } while (sortie == 0 || a_refaire || etat_contact != 0);
   // a step tried and not converged is not a state reached: the time goes back to the last
   // converged step, the state that the meshes hold
   if (essai_en_cours && validation != 0)
