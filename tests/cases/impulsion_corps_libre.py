@@ -16,11 +16,13 @@ Rows:
 - a curve present at t = 0 (TEMPS_MINI= -1.), every scheme that sees the loads of t = 0 x
   every load kind: the first step starts from the accelerations of the initial balance;
 - the same with UZ held at every node, every such scheme, and with the top's UY tied to the
-  bottom's by a linear condition as well, Newmark and central differences: the momentum
-  along x and y is the impulse, along z zero;
+  bottom's by a linear condition as well, Newmark, HHT and central differences (and Newmark,
+  HHT and Chung-Lee with the curve that loads the first step): the momentum along x and y
+  is the impulse, along z zero;
 - Newmark and HHT restarted at step 1, and HHT as the sub-calculation of a combined
-  calculation (called once per increment), with either curve: each equals the straight run
-  (1e-10 of the largest velocity) and the impulse.
+  calculation (called once per increment), with either curve, and HHT with UZ held and UY
+  tied under the curve present at t = 0: each equals the straight run (1e-10 of the largest
+  velocity) and the impulse.
 Each row also checks the printed momentum (`qmv=` of the energies line) against the one of
 the velocities: Newmark and HHT printed it times the scaling of their mass, 1/(beta dt^2).
 
@@ -29,7 +31,10 @@ when no step before had been converged in the call): a momentum -alpha dt (F(dt)
 too much, and under combiner every step went unweighted. Newmark and HHT started from
 a(0) = 0 under a load present at t = 0: a momentum F(0) dt / 2 short (HHT: (1 + alpha) of it). Bonelli wrote as the velocities of
 t + dt those of its last Gauss point in time, which carried a drift across and along the
-load.
+load. The implicit schemes and Chung-Lee took the acceleration of a tied position back from
+the whole of the position: at the nodes of coordinate 1 its rounding, far above beta dt^2
+times the accelerations of this slow motion, left HHT a residual above PRECISION that no
+iteration reduced, and the step was cut.
 """
 import os
 import re
@@ -158,38 +163,45 @@ def main():
     # UZ held, and UY tied, the load present at t = 0: the free directions keep the impulse,
     # the held one none (Bonelli and Runge-Kutta refuse linear conditions)
     genre, charge, force = CHARGES[0]
-    tenus = [(s, t, "UZ tenus", TENUS) for s, t in SCHEMAS if s not in DEPART_SANS_CHARGE]
-    tenus += [(s, t, "UZ tenus et UY lies", LIES) for s, t in SCHEMAS if s in ("Newmark", "differences centrees")]
-    for schema, type_calcul, genre_tenus, texte_tenus in tenus:
-        nom = "%s, %s, %s" % (schema, genre_tenus, noms[id(COURBE_PRESENTE_AU_DEBUT)])
+    tenus = [(s, t, "UZ tenus", TENUS, COURBE_PRESENTE_AU_DEBUT) for s, t in SCHEMAS if s not in DEPART_SANS_CHARGE]
+    tenus += [(s, t, "UZ tenus et UY lies", LIES, COURBE_PRESENTE_AU_DEBUT) for s, t in SCHEMAS
+              if s in ("Newmark", "HHT", "differences centrees")]
+    # the schemes that eliminate a tied position by its relation, the first step loaded
+    tenus += [(s, t, "UZ tenus et UY lies", LIES, COURBE_CHARGEE) for s, t in SCHEMAS
+              if s in ("Newmark", "HHT", "Chung-Lee")]
+    for schema, type_calcul, genre_tenus, texte_tenus, courbe in tenus:
+        nom = "%s, %s, %s" % (schema, genre_tenus, noms[id(courbe)])
         v = lance(exe, ech, kv.dossier("impulsion_tenus"), nom,
-                  info(type_calcul, charge, COURBE_PRESENTE_AU_DEBUT, tenus=texte_tenus))
+                  info(type_calcul, charge, courbe, tenus=texte_tenus))
         if v is not None:
-            verifie_impulsion(ech, nom, v, force[:2] + (0.,), COURBE_PRESENTE_AU_DEBUT)
+            verifie_impulsion(ech, nom, v, force[:2] + (0.,), courbe)
 
     # restarted at step 1, and HHT under combiner, against the straight run
     genre, charge, force = CHARGES[0]
     combiner = ("combiner\n  liste_algorithmes_a_combiner_\n  dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n"
                 "    hht= -0.1\n  fin_liste_algorithmes_a_combiner_\n")
-    suites = [(s, courbe) for s in ("HHT", "Newmark") for courbe in (COURBE_CHARGEE, COURBE_PRESENTE_AU_DEBUT)]
-    for schema, courbe in suites:
+    suites = [(s, courbe, "", "") for s in ("HHT", "Newmark") for courbe in (COURBE_CHARGEE, COURBE_PRESENTE_AU_DEBUT)]
+    suites.append(("HHT", COURBE_PRESENTE_AU_DEBUT, LIES, ", UZ tenus et UY lies"))
+    for schema, courbe, texte_tenus, genre_tenus in suites:
         calcul = dict(SCHEMAS)[schema]
         rep = kv.dossier("impulsion_reprise")
-        droit = lance(exe, ech, rep, "%s droit" % schema, info(calcul, charge, courbe, sauvegarde=1))
+        resultante = force[:2] + (0.,) if texte_tenus else force
+        droit = lance(exe, ech, rep, "%s droit%s" % (schema, genre_tenus),
+                      info(calcul, charge, courbe, sauvegarde=1, tenus=texte_tenus))
         if droit is None:
             continue
         droit = droit[0]
         echelle = max(abs(x) for n in droit for x in droit[n])
-        variantes = [("%s repris au pas 1, %s" % (schema, noms[id(courbe)]), rep,
-                      info(calcul, charge, courbe, sauvegarde=1, restart=1))]
+        variantes = [("%s repris au pas 1, %s%s" % (schema, noms[id(courbe)], genre_tenus), rep,
+                      info(calcul, charge, courbe, sauvegarde=1, restart=1, tenus=texte_tenus))]
         if schema == "HHT":
-            variantes.append(("HHT sous combiner, %s" % noms[id(courbe)], kv.dossier("impulsion_combiner"),
-                              info(combiner, charge, courbe)))
+            variantes.append(("HHT sous combiner, %s%s" % (noms[id(courbe)], genre_tenus),
+                              kv.dossier("impulsion_combiner"), info(combiner, charge, courbe, tenus=texte_tenus)))
         for nom, rep_v, texte in variantes:
             v = lance(exe, ech, rep_v, nom, texte)
             if v is None:
                 continue
-            verifie_impulsion(ech, nom, v, force, courbe)
+            verifie_impulsion(ech, nom, v, resultante, courbe)
             v = v[0]
             ecart = max(abs(a - b) for n in droit for a, b in zip(droit[n], v[n]))
             ech.verifie(ecart <= 1e-10 * echelle,

@@ -117,6 +117,8 @@ class AlgoriNewmark : public Algori
   Vecteur forces_inertie;                   // work vector: the inertia term of the rhs
   double delta_X_max_repris = -1.;          // largest position change of the step read (negative: none)
   bool hht_t_valide = false;                // residu_hht_t holds the last step's (HHT weighs it)
+  bool hht_t_garde = false;                 // ... of the last step this one validated, at temps_hht_t
+  double temps_hht_t = 0.;
   // With contact, the iterations of a step start from the positions of t (the scheme's
   // kinematics for no change) rather than from the scheme's prediction: set once a step
   // that failed from the prediction converged from t. Steps of many periods of the contact

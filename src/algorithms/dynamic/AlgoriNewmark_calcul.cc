@@ -400,9 +400,14 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const Nb_assemb casG = t_assemb(3);
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
-  // each call starts unweighted, unless it goes on from a state read with its HHT forces
-  if (!brestart || !Reprise_dans_la_boucle())
+  // each call starts unweighted, unless it goes on from a state read with its HHT forces or
+  // from the increment it validated last (a combined calculation's next call): R(t) as that
+  // step left it, the forces of the contacts it released included, which the state at t
+  // computed again would not hold
+  const bool suite_du_pas_valide = hht_t_garde && charge->Temps_courant() == temps_hht_t;
+  if ((!brestart || !Reprise_dans_la_boucle()) && !suite_du_pas_valide)
     hht_t_valide = false;
+  hht_t_garde = false;
   bool a_refaire = true;
   bool increment_en_echec = false;  // the last increment tried did not converge
   int etat_contact = 0;
@@ -711,6 +716,8 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       essai_en_cours = false;
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
       Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
+      hht_t_garde = hht() != 0.;
+      temps_hht_t = charge->Temps_courant();
       if (avec_contact)
         forces_contact_t = residu_contact;
       Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
@@ -728,7 +735,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       icharge++;
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
-  } while (sortie == 0 || a_refaire);
+    // (a request to leave after the increment waits for its contact re-analysis: left
+    // there, the increment would be given up, and computed again from t by the next call)
+  } while (sortie == 0 || a_refaire || etat_contact != 0);
   // a step tried and not converged is not a state reached: the time goes back to the last
   // converged step, the state that the meshes hold
   if (essai_en_cours && validation != 0)
@@ -1065,14 +1074,17 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
   // a position a linear condition eliminates holds the value of its relation, as an imposed
   // one does: its velocity and acceleration follow from it; the change of frame then keeps
-  // the relation's combination of accelerations
+  // the relation's combination of accelerations. The acceleration moves by the gap to the
+  // relation only: taken again from the whole of the position, whose last bit is far above
+  // that of a small motion's acceleration times beta dt^2, it would carry that rounding into
+  // the inertia, a residual no iteration can reduce
   lesCondLim->Positions_eliminees(casX, positions_eliminees);
   if (!positions_eliminees.empty())
   {
     for (const std::pair<int, double>& p : positions_eliminees)
     {
       const int iX = p.first;
-      const double gam = a0 * (p.second - X_t(iX)) - a6 * vitesse_t(iX) - a7 * acceleration_t(iX);
+      const double gam = acceleration_tdt(iX) + a0 * (p.second - X_tdt(iX));
       X_tdt(iX) = p.second;
       vitesse_tdt(iX) = vitesse_t(iX) + a4 * acceleration_t(iX) + a5 * gam;
       acceleration_tdt(iX) = gam;

@@ -472,7 +472,9 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
     // a position a linear condition eliminates holds the value of its relation: this step's
-    // acceleration and velocity follow from it by the scheme
+    // acceleration and velocity follow from it by the scheme. The acceleration moves by the
+    // gap to the relation only: taken again from the whole of the position, it would carry
+    // the position's rounding, far above a small motion's beta dt^2 g
     lesCondLim->Positions_eliminees(casG, positions_eliminees);
     if (!positions_eliminees.empty())
     {
@@ -480,8 +482,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       {
         const int j = p.first;
         const double g_t = acceleration_t(j);
-        const double g_tdt =
-            ((p.second - X_t(j) - pas_de_temps * vitesse_t(j)) / pas_de_temps_carre - coef_X_gamma_t * g_t) / beta;
+        const double g_tdt = acceleration_tdt(j) + (p.second - X_tdt(j)) / (pas_de_temps_carre * beta);
         X_tdt(j) = p.second;
         vitesse_tdt(j) = vitesse_t(j) + pas_de_temps * (coef_V_gamma_tdt * g_tdt + coef_V_gamma_t * g_t);
         acceleration_tdt(j) = g_tdt;

@@ -1,0 +1,123 @@
+"""combiner with contact, the central differences computing each increment first and the
+pass given up: a cube of one 8-node hexahedron (HAUT, slave: its bottom nodes) falls at V
+onto a fixed cube (BAS, master: its top face), penalty contact (CONTACT_TYPE 2), lands,
+is pressed and bounces off.
+
+The other alone under combiner (called once per increment) ends there too. Then the list
+is the central differences, then another dynamic calculation; no choice function:
+each increment is computed by the two in turn. The central differences take over from the
+other each time (their pass at zero step commits the state at t again, their step searches
+and follows the contacts), and their step is not validated, by default (the last of the
+list validates) or by a validation function of the calculation computing. The other then
+computes the increment from the state it validated: the run ends where the other alone
+ends (1e-10 of the largest displacement), through the impact, the press and the lift-off.
+
+The fault these rows caught: Newmark and HHT asked to leave after the increment left it at
+a contact re-analysis without validating it (the lift-off releases the contact elements
+and the step is computed again): the next call computed it again from t, and the run went
+round that increment up to MAX_ESSAI_INCRE. HHT called once per increment took R(t) again
+from the state at t, without the forces of the contacts the step before had released (the
+step alone weighs them in its R(t)): 2e-4 of the displacement off the run alone.
+"""
+import os
+
+import kvcases as kv
+
+E, NU, RHO = 210000.0, 0.3, 7.8e-9
+V = 1000.0          # falling velocity (mm/s)
+PENAL = 2.0e5       # penalty stiffness of a node (TYPE_PENALISATION_PENETRATION 1)
+DT = 1.0e-8         # well below the critical step of the cube (about 1.9e-7)
+TFIN = 1.0e-6       # contact from the first steps, lift-off near 5.3e-7
+
+# the calculation that validates; the central differences run before it in each increment
+AUTRES = (
+    ("Newmark", "dynamique_implicite\n"),
+    ("HHT", "dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= -0.1\n"),
+    ("Tchamwa", "dynamique_explicite_tchamwa\n"),
+    ("Zhai", "dynamique_explicite_zhai\n"),
+    ("Chung-Lee", "dynamique_explicite_chung_lee\n"),
+)
+# gap at the start: the first search finds the elements, or the cube falls onto the face
+ECARTS = (("contact des le depart", 1.0e-5), ("contact apres 5 pas", 5.5e-5))
+# validates every calculation but the central differences (algo_global_actuel 2)
+F_VALIDE = ("les_fonctions_nD\n  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= algo_global_actuel\n"
+            "    fct= (algo_global_actuel < 1.5) + (algo_global_actuel > 2.5)\n"
+            "  fin_parametres_fonction_expression_litterale_\n")
+
+
+def cube(z0, nom):
+    coords = [(x, y, z0 + z) for z in (0.0, 1.0) for y in (0.0, 1.0) for x in (0.0, 1.0)]
+    kor = "nom_maillage %s\nnoeuds\n  8 NOEUDS\n" % nom
+    kor += "".join("  %d %r %r %r\n" % ((n,) + c) for n, c in enumerate(coords, 1))
+    kor += "elements\n  1 ELEMENTS\n  1 HEXAEDRE LINEAIRE 1 2 4 3 5 6 8 7\n"
+    lis = " N_TOUT 1 2 3 4 5 6 7 8\n N_BAS 1 2 3 4\n N_HAUT 5 6 7 8\n E_TOUT 1\n F_HAUT 1 4\n"
+    return kor, lis
+
+
+def texte(type_calcul, fonctions=""):
+    deux = lambda ligne: "".join("  nom_mail= %s %s\n" % (m, ligne) for m in ("HAUT", "BAS"))
+    return ("TYPE_DE_CALCUL\n" + type_calcul + "< haut.kor\n< haut.lis\n< bas.kor\n< bas.lis\n"
+            "domaine_esclave\n  1\n" + fonctions
+            + "choix_materiaux\n" + deux("E_TOUT ACIER") + "materiaux\n  ACIER ISOELAS\n    %r %r\n" % (E, NU)
+            + "masse_volumique\n" + deux("E_TOUT %r" % RHO)
+            + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
+            + "blocages\n  nom_mail= BAS N_TOUT UX UY UZ\n  nom_mail= HAUT N_TOUT UX UY\n"
+            + "initialisation\n  nom_mail= HAUT N_TOUT 'V3= %r'\n" % -V
+            + "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAX_ESSAI_INCRE 400\n  SAUVEGARDE 0\n"
+              "  PRECISION 1e-8\n  ITERATIONS 50\n" % (DT, TFIN)
+            + "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n"
+            + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n  TYPE_PENALISATION_PENETRATION 1\n"
+            % PENAL + "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def lance(exe, ech, nom, ecart, type_calcul, fonctions=""):
+    """The displacements of the slave cube's nodes at TFIN, or None."""
+    rep = kv.dossier("combiner_contact")
+    for nom_m, z0 in (("HAUT", 1.0 + ecart), ("BAS", 0.0)):
+        kor, lis = cube(z0, nom_m)
+        kv.ecrit(os.path.join(rep, nom_m.lower() + ".kor"), kor)
+        kv.ecrit(os.path.join(rep, nom_m.lower() + ".lis"), lis)
+    kv.ecrit(os.path.join(rep, "c.info"), texte(type_calcul, fonctions))
+    code, sortie = kv.lance(exe, rep, "c")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
+    if not ech.verifie(code == 0 and ">>>> temps fin (%g) atteint" % TFIN in sortie,
+                       "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        return None
+    return kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    for nom_autre, autre in AUTRES:
+        for nom_ecart, ecart in ECARTS:
+            ligne = "%s, %s" % (nom_autre, nom_ecart)
+            seul = lance(exe, ech, ligne + ", seul", ecart, autre)
+            if seul is None:
+                continue
+            echelle = max(abs(x) for u in seul for x in u)
+            # the cube has bounced off: its nodes have moved up past their start
+            ech.verifie(min(u[2] for u in seul) > 0., "%s, seul: pas de rebond %s" % (ligne, seul))
+            liste = ("combiner\n  liste_algorithmes_a_combiner_\n  dynamique_explicite\n  "
+                     + autre.replace("\n", "\n  ") + "fin_liste_algorithmes_a_combiner_\n")
+            seule = "combiner\n  liste_algorithmes_a_combiner_\n  " + autre.replace("\n", "\n  ") \
+                + "fin_liste_algorithmes_a_combiner_\n"
+            for nom_validation, type_calcul, fonctions in (
+                    ("seul sous combiner", seule, ""),
+                    ("le dernier valide", liste, ""),
+                    ("fonction de validation", liste + "  PARA_TYPE_DE_CALCUL\n    gestion_sauvegarde_ f_valide\n",
+                     F_VALIDE)):
+                nom = "%s, %s" % (ligne, nom_validation if type_calcul is seule else
+                                  "differences centrees non validees puis " + nom_validation)
+                u = lance(exe, ech, nom, ecart, type_calcul, fonctions)
+                if u is None:
+                    continue
+                ecart_max = max(abs(a - b) for p, q in zip(seul, u) for a, b in zip(p, q))
+                print("%-100s ecart %.3g (echelle %.3g)" % (nom, ecart_max, echelle))
+                ech.verifie(ecart_max <= 1e-10 * echelle,
+                            "%s: deplacements a %g du calcul seul (echelle %g)" % (nom, ecart_max, echelle))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
