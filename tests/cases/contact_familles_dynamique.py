@@ -45,13 +45,20 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     not take a node that its face holds within the accuracy of a point on a face (it took
     the rim a hair past the edge, 1e-6 of the edge in its coordinates, and released it; the
     rim then hung beside the base, the force 13 % to 31 % low).
-    Left out: 10-node tetrahedra (T10 on T10, H8 on T10), whose damping still leaves a
-    residual of 0.4 of the reactions after 35 periods (some 34000 steps of a critical step
-    3.5 times shorter than the linear tetrahedra's): the vertices of the punch's bottom
-    faces carry no share of the pressure and take turns in and out of contact at each few
-    steps (thousands of releases in 6 periods), whose kinetic peaks the damping takes for
-    the structure's. Their lumped masses are not at fault: equal coefficients give each
-    node a tenth of the element's mass. Open.
+    Left out: 10-node tetrahedra (T10 on T10, H8 on T10). T10 on T10: the damping leaves a
+    residual of 0.5 of the reactions after 35 periods (some 34000 steps of a critical step
+    3.5 times shorter than the linear tetrahedra's), and 0.4 to 0.9 after 60 periods with
+    a factor of 100, with the masses lumped on the consistent diagonal
+    (MASSE_DIAG_COEF_VAR) or with the vertices of the punch's bottom out of the contact.
+    The lumped masses are positive (equal coefficients: a tenth of the element's mass at
+    each node). The nodes of the punch's bottom go in and out of contact from the first
+    steps (gaps of 5e-12 either way at rest; the linear tetrahedra's release none in 3
+    periods), and the
+    mid-side nodes of its outer edges bounce, released and taken again every 20 steps or
+    so: after 3 periods one of them, (1, 0.75) on the punch's outer edge, is taken by the
+    edge of a dead angle with a force of 2700 (13 times the punch's final
+    force) and the kinetic energy jumps to 6 (the strain energy at the end is 0.1). With
+    half and a quarter of the step such jumps (2 to 16) remain. Open.
 In the sanitized build the Newmark rows run in one step and the explicit ones on the plane
 pairs and the linear axisymmetric one only."""
 import os
