@@ -268,9 +268,13 @@ double ResultatsPtiMeca::Sig33(const Etat& e, int iteg)
   return e.loiComp->Contrainte_hors_plan((*e.tab_save_loi)(iteg), s33) ? s33 : 0.;
 }
 
-void ResultatsPtiMeca::Ajoute_hors_plan(TenseurHH& sig, const BaseB& giB, double s33)
+namespace {
+
+// t += v n n, n the unit normal g1 x g2 of a base of two vectors of space.
+template <class T>
+void AjouteNormale(T& t, const BaseB& giB, double v)
 {
-  if (s33 == 0. || sig.Dimension() != 3 || giB.NbVecteur() != 2 || giB.Dimension() != 3) return;
+  if (v == 0. || t.Dimension() != 3 || giB.NbVecteur() != 2 || giB.Dimension() != 3) return;
   const CoordonneeB& a = giB(1);
   const CoordonneeB& b = giB(2);
   double n[3] = {a(2) * b(3) - a(3) * b(2), a(3) * b(1) - a(1) * b(3), a(1) * b(2) - a(2) * b(1)};
@@ -280,13 +284,19 @@ void ResultatsPtiMeca::Ajoute_hors_plan(TenseurHH& sig, const BaseB& giB, double
   for (int i = 1; i <= 3; ++i)
     for (int j = i; j <= 3; ++j)
     {
-      const double x = s33 * n[i - 1] * n[j - 1];
-      double& ij = sig.Coor(i, j);
-      double& ji = sig.Coor(j, i);
+      const double x = v * n[i - 1] * n[j - 1];
+      double& ij = t.Coor(i, j);
+      double& ji = t.Coor(j, i);
       ij += x;
       if (&ji != &ij) ji += x;  // a tensor stored whole
     }
 }
+
+}  // namespace
+
+void ResultatsPtiMeca::Ajoute_hors_plan(TenseurHH& sig, const BaseB& giB, double s33) { AjouteNormale(sig, giB, s33); }
+
+void ResultatsPtiMeca::Ajoute_hors_plan(TenseurBB& eps, const BaseB& giB, double e33) { AjouteNormale(eps, giB, e33); }
 
 double ResultatsPtiMeca::Principale(const Coordonnee& l, int k) { return (k <= l.Dimension()) ? l(k) : 0.; }
 
