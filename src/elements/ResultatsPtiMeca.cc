@@ -268,6 +268,13 @@ double ResultatsPtiMeca::Sig33(const Etat& e, int iteg)
   return e.loiComp->Contrainte_hors_plan((*e.tab_save_loi)(iteg), s33) ? s33 : 0.;
 }
 
+double ResultatsPtiMeca::Eps33(const Etat& e, int iteg)
+{
+  double e33 = 0.;
+  if (e.loiComp == nullptr || e.tab_save_loi == nullptr || iteg < 1 || iteg > e.tab_save_loi->Taille()) return 0.;
+  return e.loiComp->Deformation_hors_plan((*e.tab_save_loi)(iteg), e33) ? e33 : 0.;
+}
+
 namespace {
 
 // t += v n n, n the unit normal g1 x g2 of a base of two vectors of space.
@@ -491,6 +498,8 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     *epsHB = (*gijHH_tdt) * pt.EpsBB_const();
     eps.reset(NevezTenseurBB(d_out));
     porte_BB(pt.EpsBB_const(), *eps, giH_tdt, AafinT);
+    // in space, a plane point's strain across its plane, along its normal
+    if (absolue) Ajoute_hors_plan(*eps, *giB_tdt, Eps33(e, iteg));
     delta_eps.reset(NevezTenseurBB(d_out));
     porte_BB(pt.DeltaEpsBB_const(), *delta_eps, giH_tdt, AafinT);
     GL.reset(NevezTenseurBB(d_out));

@@ -88,6 +88,8 @@ class ResultatsPtiMeca
   // The stress across the plane at point iteg (from 1) of the element described by e:
   // that which its law holds, else 0.
   static double Sig33(const Etat& e, int iteg);
+  // The strain across the plane at point iteg that the law solves (plane stress), else 0.
+  static double Eps33(const Etat& e, int iteg);
   // sig, the stress of a plane point carried to the global frame of space (3 x 3), gets
   // s33 n n added, n the unit normal g1 x g2 of the point's base giB of two vectors: the
   // whole state, the stress across the plane included. Unchanged for any other base.

@@ -14,7 +14,8 @@ increment:
   - the wrapper's rows: eps33 is the one it solves, its DEF_EPAISSEUR in the same file;
   - plane strain ISOELAS2D_D, on a plane element and on a membrane: eps33 = 0;
   - axisymmetric ISOELAS (QUAD_AXI, in dimension 3): its 33, the hoop strain, as it was.
-The plane rows of dimension 2 and the membrane rows in space, along the membrane's normal.
+The plane rows of dimension 2 and the membrane rows in space, along the membrane's normal; in
+space the scalar views EPS11, EPS22, EPS33 of GiD hold the same state.
 """
 import os
 import sys
@@ -69,10 +70,13 @@ LIGNES = [
 ]
 
 
-def cvisu(particulieres):
+def cvisu(particulieres, dim):
     plus = ("  deb_list_GrandParticuliere_element DEF_EPAISSEUR fin_list_GrandParticuliere_element\n"
             if particulieres else "")
-    liste = ("  1\n  deb_list_GrandEvoluee_element DEFORMATION_COURANTE fin_list_GrandEvoluee_element\n" + plus)
+    # in space, the scalar components as well
+    ddl = "  debut_tableau_ddl_aux_elements EPS11 EPS22 EPS33 fin_tableau_ddl_aux_elements\n" if dim == 3 else ""
+    liste = ("  1\n" + ddl + "  deb_list_GrandEvoluee_element DEFORMATION_COURANTE fin_list_GrandEvoluee_element\n"
+             + plus)
     return ("debut_fichier_commande_visu\ndebut_visualisation_Gmsh\n debut_isovaleur_Gmsh\n  actif 1\n%s"
             " fin_isovaleur_Gmsh\nfin_visualisation_Gmsh\ndebut_visualisation_Gid\n debut_isovaleur_Gid\n"
             "  actif 1\n  transfert_aux_noeuds 1\n%s fin_isovaleur_Gid\nfin_visualisation_Gid\n"
@@ -100,7 +104,7 @@ def main():
         rep = kv.dossier("hors_plan")
         texte = ce.info(dim, maillage, loi, donnees, blocages)
         kv.ecrit(os.path.join(rep, "c.info"), texte)
-        kv.ecrit(os.path.join(rep, "c.CVisu"), cvisu(particulieres))
+        kv.ecrit(os.path.join(rep, "c.CVisu"), cvisu(particulieres, dim))
         code, sortie = kv.lance(exe, rep, "c")
         if not ech.verifie(code == 0 and not kv.rapport_sanitizer(sortie),
                            "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
@@ -109,6 +113,11 @@ def main():
             vus = tenseurs(rep)
             epaisseur = ([v[0] for v in vues.vue_gid(os.path.join(rep, "c_Gid.res"), "DEF_EPAISSEUR1")]
                          if particulieres else [])
+            if dim == 3:
+                gid = os.path.join(rep, "c_Gid.res")
+                vus.append(("GiD EPSij aux points", [
+                    (a[0], b[0], 0., c[0]) for a, b, c in zip(*[vues.vue_gid(gid, q + "_1")
+                                                               for q in ("EPS11", "EPS22", "EPS33")])]))
         except (ValueError, OSError, IndexError) as e:
             with open(os.path.join(rep, "c_Gid.res")) as f:
                 decrits = [l for l in f.read().splitlines() if "ResultDescription" in l]
