@@ -535,6 +535,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n erreur : type de chargement TYPE5, \"1.\" est de trop ", "\n fichier calc.info, ligne 2 "},
         CasLecture{"Type4InlineAnalyticWordAfterKind", "TYPE4 COURBE_SIN toto\n ampli= 2.",
                    "\n erreur : type de chargement TYPE4, \"toto\" est de trop ", "\n fichier calc.info, ligne 2 "},
+        // an inline curve read from the next records ends its last one with its end keyword or
+        // its last value
+        CasLecture{"Type4InlineWordAfterPointsEnd", std::string("TYPE4 COURBEPOLYLINEAIRE_1_D") + points_01 + " toto",
+                   "\n erreur : type de chargement TYPE4, \"toto\" est de trop ",
+                   " numero de la ligne  courante =    6\n"},
+        CasLecture{"Type5InlineNumberAfterPointsEnd", std::string("TYPE5 COURBEPOLYLINEAIRE_1_D") + points_01 + " 1.",
+                   "\n erreur : type de chargement TYPE5, \"1.\" est de trop ",
+                   " numero de la ligne  courante =    6\n"},
+        CasLecture{"Type4InlineAnalyticWordAfterLastValue", "TYPE4 COURBE_SIN\n ampli= 2. toto",
+                   "\n erreur : type de chargement TYPE4, \"toto\" est de trop ",
+                   " numero de la ligne  courante =    3\n"},
         // a load cut before, or as soon as, it reaches its full value
         CasLecture{"Type2EndsBeforeRamp", "TYPE2 0.8 0.5",
                    "\n erreur : type de chargement 2, le temps t2 0.5 n'est pas apres le temps t1 0.8 "},
