@@ -101,7 +101,10 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
       std::string reste;
       if (flot >> reste)
       {
-        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << reste << "\" est de trop ";
+        const bool fr = ParaGlob::Francais();
+        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << reste << "\" est de trop"
+                  << (fr ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+                  << entreePrinc.Numero_ligne_courante() << " ";
         entreePrinc.MessageBuffer(titre_type);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
@@ -180,8 +183,9 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
         fin_enreg();
       else if (!suite.empty())
       {
-        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << suite << "\" est de trop "
-                  << "\n fichier " << fichier_type << ", ligne " << ligne_type << " ";
+        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << suite << "\" est de trop"
+                  << (ParaGlob::Francais() ? ", fichier " : ", file ") << fichier_type
+                  << (ParaGlob::Francais() ? " ligne " : " line ") << ligne_type << " ";
         entreePrinc.MessageBuffer(titre_type);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
