@@ -267,6 +267,7 @@ CAS += [("resultats COPIE %s" % faux, "cube", "statique", lambda r: cube().repla
 EXPLICITE = cr.DYNAMIQUE["explicite"]
 RELAXATION = cr.DYNAMIQUE["relaxation"]
 ZHAI = "  phi_minus= 0.5 grand_phi= 0.5 gamma= 0.5 beta= 0.08"
+TCHAMWA = EXPLICITE.replace("dynamique_explicite\n", "dynamique_explicite_tchamwa\n", 1)
 
 
 def avec_para(base, calcul, record):
@@ -324,6 +325,13 @@ CAS += [
         ("zhai deux valeurs", lambda r: avec_para(EXPLICITE.replace("dynamique_explicite\n", "dynamique_explicite_zhai\n", 1),
                                                   "dynamique_explicite_zhai", r),
          ZHAI, "  phi_minus= 0.5 grand_phi= 0.5 zzz", ["on attendait le mot : gamma= , au lieu de zzz"]),
+        # Tchamwa's refusals name their record as well
+        *[("tchamwa " + faux.strip(), lambda r: avec_para(TCHAMWA, "dynamique_explicite_tchamwa", r), sain, faux, mots)
+          for sain, faux, mots in [
+              ("  phi= 1.01 typeCalEqui= 1", "  phi= 1.01 typeCalEqui= 5", ["valeur comprise entre 1 et 4 au lieu de: 5"]),
+              ("  phi= 1.01", "  phi=1.01", ["on attendait le mot : phi= , au lieu de phi=1.01"]),
+              ("  phi= 1.01", "  phi= abc", ["erreur en lecture de la valeur qui suit phi="]),
+          ]],
         # the number of a sub-calculation, not whole
         ("==PARA_SPECIFIQUE_SOUS_ALGO== 1.5", lambda r: remplace_ligne(ca.BASE, "==PARA_SPECIFIQUE_SOUS_ALGO== 1", r),
          "==PARA_SPECIFIQUE_SOUS_ALGO== 1", "==PARA_SPECIFIQUE_SOUS_ALGO== 1.5",
