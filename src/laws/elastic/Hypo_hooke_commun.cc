@@ -285,6 +285,12 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
     {
       if (mot == "seule_spherique" || mot == "seule_deviatorique" || mot == t.fin)
         continue;
+      // the bar's restriction is passed over on this record, with its warning
+      if (mot == "restriction_traction_compression_" && Nom_comport() == "HYPO_ELAS1D")
+      {
+        flot() >> mot;
+        continue;
+      }
       const bool fr = ParaGlob::Francais();
       std::cout << "\n erreur en lecture de la loi " << Nom_comport() << " : le mot " << mot
                 << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ") << fichier_donnees
