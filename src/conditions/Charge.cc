@@ -102,7 +102,10 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
       std::string reste;
       if (*entreePrinc.flot_donnee >> reste)
       {
-        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << reste << "\" est de trop ";
+        const bool fr = ParaGlob::Francais();
+        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << reste << "\" est de trop"
+                  << (fr ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+                  << entreePrinc.Numero_ligne_courante() << " ";
         entreePrinc.MessageBuffer(titre_type);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
@@ -148,8 +151,9 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
         std::string suite;
         if (pos != std::streampos(-1) && flot >> suite)
         {
-          std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << suite << "\" est de trop "
-                    << "\n fichier " << entreePrinc.Nom_fichier_courant() << ", ligne "
+          const bool fr = ParaGlob::Francais();
+          std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << suite << "\" est de trop"
+                    << (fr ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant() << (fr ? " ligne " : " line ")
                     << entreePrinc.Numero_ligne_courante() << " ";
           entreePrinc.MessageBuffer(titre_type);
           throw UtilLecture::ErrNouvelleDonnee(-1);

@@ -361,6 +361,83 @@ CAS += [
 CAS += [("resultats COPIE %s" % faux, "cube", "statique", lambda r: cube().replace("  COPIE 0\n", r + "\n", 1),
          "  COPIE 0", "  COPIE " + faux, ["apres le mot cle COPIE on attendait 0 ou 1, on a lu : " + faux])
         for faux in ("0 zzz", "1 0", "2")]
+# a word or a number after the last value of the head records, the common parameters of
+# PARA_TYPE_DE_CALCUL, the load types, the supports and initial values, a function's
+# declarations, Zhai's values and the number of a sub-calculation's block: refused naming
+# the word (a number whole) with the file and the line
+EXPLICITE = cr.DYNAMIQUE["explicite"]
+RELAXATION = cr.DYNAMIQUE["relaxation"]
+ZHAI = "  phi_minus= 0.5 grand_phi= 0.5 gamma= 0.5 beta= 0.08"
+TCHAMWA = EXPLICITE.replace("dynamique_explicite\n", "dynamique_explicite_tchamwa\n", 1)
+
+
+def avec_para(base, calcul, record):
+    # a calculation with the common parameter record after its name, or after its own
+    # parameters (the relaxation's)
+    entete = "" if "PARA_TYPE_DE_CALCUL" in base else "\nPARA_TYPE_DE_CALCUL"
+    return base.replace(calcul + "\n", "%s%s\n%s\n" % (calcul, entete, record), 1)
+
+
+def avec_typecharge(record):
+    return ca.BASE.replace("controle\n", "typecharge\n%s\ncontrole\n" % record, 1)
+
+
+def avec_initialisation(record):
+    return ca.BASE.replace("masse_addi\n", "initialisation\n%s\nmasse_addi\n" % record, 1)
+
+
+CAS += [
+    (nom, "cube", "statique", lambda r, f=faire: f(r), sain, faux, mots)
+    for nom, faire, sain, faux, mots in [
+        ("TYPE_DE_CALCUL zzz", lambda r: ca.BASE.replace("\nTYPE_DE_CALCUL\n", "\n%s\n" % r, 1), "TYPE_DE_CALCUL",
+         "TYPE_DE_CALCUL zzz", ['le mot "zzz" est en trop apres TYPE_DE_CALCUL']),
+        ("nom_maillage zzz", lambda r: remplace_ligne(ca.BASE, "nom_maillage BARRE", r), "nom_maillage BARRE",
+         "nom_maillage BARRE zzz", ['le mot "zzz" est en trop apres nom_maillage BARRE']),
+        # the common parameters, under the calculations that take them
+        *[("%s, %s" % (calcul, sain.split()[0]), lambda r, b=base, a=apres: avec_para(b, a, r), sain, sain + " " + mot,
+           ['le mot "%s" est en trop apres les parametres communs du calcul' % mot, sain.strip()])
+          for calcul, base, apres, sain, mot in [
+              ("differences centrees", EXPLICITE, "dynamique_explicite", "  permet_affichage_ 0", "zzz"),
+              ("differences centrees", EXPLICITE, "dynamique_explicite", "  mode_debug_= 0", "1"),
+              ("differences centrees", EXPLICITE, "dynamique_explicite",
+               "  parametre_calcul_de_la_viscosite_ type_calcul_visqu_critique= 1 opt_cal_C_critique= 0 f_= 1.3", "zzz"),
+              ("relaxation", RELAXATION, "lambda= 0.6", "  ARRET_A_EQUILIBRE_STATIQUE_ 1", "zzz"),
+              ("relaxation", RELAXATION, "lambda= 0.6", "  permet_affichage_ 0", "2"),
+          ]],
+        # the load types whose record ends with their values
+        *[("typecharge " + sain.split()[0], avec_typecharge, sain, sain + " zzz",
+           ['type de chargement %s, "zzz" est de trop' % sain.split()[0]])
+          for sain in ["  TYPE1 1.", "  TYPE2 0.5 1.", "  TYPE3"]],
+        # the items of a support and of an initial value
+        ("blocages N_ENC UX zzz", lambda r: remplace_ligne(ca.BASE, "  N_ENC UX", r), "  N_ENC UX", "  N_ENC UX zzz",
+         ["on s'attendait a lire un ddl et on a lue: zzz"]),
+        ("initialisation zzz", avec_initialisation, "  N_BOUT 'UX= 0.'", "  N_BOUT 'UX= 0.' zzz",
+         ["on s'attendait a lire un ddl et on a lue: zzz"]),
+        # a word after a declared argument, on its record (it was passed over and the
+        # record after it misread)
+        ("un_argument= zzz", lambda r: remplace_ligne(ca.BASE, "    un_argument= temps_courant", r),
+         "    un_argument= temps_courant", "    un_argument= temps_courant zzz",
+         ['la fonction f_choix : le mot "zzz" n\'est ni un_argument= ni deb_list_var_']),
+        ("un_argument= deux fois et zzz", lambda r: remplace_ligne(ca.BASE, "    un_argument= temps_courant", r),
+         "    un_argument= temps_courant un_argument= temps_courant",
+         "    un_argument= temps_courant un_argument= temps_courant 1.",
+         ['la fonction f_choix : le mot "1." n\'est ni un_argument= ni deb_list_var_']),
+        # Zhai's values come four together
+        ("zhai deux valeurs", lambda r: avec_para(EXPLICITE.replace("dynamique_explicite\n", "dynamique_explicite_zhai\n", 1),
+                                                  "dynamique_explicite_zhai", r),
+         ZHAI, "  phi_minus= 0.5 grand_phi= 0.5 zzz", ["on attendait le mot : gamma= , au lieu de zzz"]),
+        # Tchamwa's refusals name their record as well
+        *[("tchamwa " + faux.strip(), lambda r: avec_para(TCHAMWA, "dynamique_explicite_tchamwa", r), sain, faux, mots)
+          for sain, faux, mots in [
+              ("  phi= 1.01 typeCalEqui= 1", "  phi= 1.01 typeCalEqui= 5", ["valeur comprise entre 1 et 4 au lieu de: 5"]),
+              ("  phi= 1.01", "  phi=1.01", ["on attendait le mot : phi= , au lieu de phi=1.01"]),
+              ("  phi= 1.01", "  phi= abc", ["erreur en lecture de la valeur qui suit phi="]),
+          ]],
+        # the number of a sub-calculation, not whole
+        ("==PARA_SPECIFIQUE_SOUS_ALGO== 1.5", lambda r: remplace_ligne(ca.BASE, "==PARA_SPECIFIQUE_SOUS_ALGO== 1", r),
+         "==PARA_SPECIFIQUE_SOUS_ALGO== 1", "==PARA_SPECIFIQUE_SOUS_ALGO== 1.5",
+         ['apres ==PARA_SPECIFIQUE_SOUS_ALGO== on attendait le numero (entier) d\'un sous algorithme, on a lu "1.5"']),
+    ]]
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
          ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),
