@@ -244,6 +244,11 @@ void Algori::Sortie_increment_converge(ParaGlob* paraGlob, LesMaillages* lesMail
                                        OrdreVisu::EnumTypeIncre& type_incre)
 {
   tempsCalEquilibre.Arret_du_comptage();
+  // every scheme passes here once per increment it converges: the end of the run is then
+  // that of the increments computed, not the record's
+  sans_increment_depuis_reprise = false;
+  grandeurs_de_reprise.clear();
+  positions_tdt_lues.clear();
   Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                      lesContacts, resultats, type_incre, icharge);
   Retiens_increment_converge(icharge, charge->Temps_courant());
