@@ -850,6 +850,10 @@ class Algori
   // After a stop: the points of the elements, whose last evaluation was that of the try that
   // failed, are evaluated at the state of the last converged increment, for the output.
   void Points_pour_sortie_apres_arret(LesMaillages* lesMail);
+  // Whether the calculation's ending evaluated the state of its last converged increment for
+  // the output (a scheme whose step's forces are those of its start evaluates them at the
+  // positions reached): a stop then writes that state as it is.
+  virtual bool Etat_de_fin_evalue() const { return false; }
 
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of
