@@ -33,6 +33,21 @@ const TypeQuelconque& Algori::Xi_iter_0_aux_noeuds()
   return tq;
 }
 
+void Algori::Xi_iter_0_a_zero(LesMaillages* lesMail)
+{
+  const TypeQuelconque_enum_etendu enu(XI_ITER_0);
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int n = 1; n <= lesMail->Nombre_noeud(i); ++n)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(i, n);
+      if (!noe.Existe_ici(enu))
+        continue;
+      auto* g = dynamic_cast<Grandeur_coordonnee*>(noe.ModifGrandeur_quelconque(enu).Grandeur_pointee());
+      if (g != nullptr)
+        g->ConteneurCoordonnee().Zero();
+    }
+}
+
 const TypeQuelconque& Algori::Force_gene_int_aux_noeuds()
 {
   static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));

@@ -180,6 +180,10 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
     else if (autre)
       algo.Prend_la_suite_d_un_autre_calcul();
+    // the positions at the start of the iterations of a pass of another calculation are not
+    // this one's
+    if (!algo.Tient_positions_debut_iterations())
+      Xi_iter_0_a_zero(lesMail);
     Remplit_table_pilotage(k, validant, table);
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                       charge, lesCondLim, lesContacts, resultats, &table);
