@@ -348,6 +348,10 @@ class Algori
   void Execution_increments(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                             VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
                             LesContacts*, Resultats*);
+  // A scheme that holds the step in its own coefficients takes the step in force again, as
+  // after a restart (a further part of the command file may have changed it; nouveau_deltat:
+  // it gave a DELTAt).
+  virtual void Prise_du_pas_en_vigueur(LesMaillages*, bool /*nouveau_deltat*/) {}
   // Asks the next interactive command of the calculation; false ends the commands (here at
   // once: a calculation without interactive commands).
   virtual bool ActionInteractiveAlgo() { return false; }
@@ -1069,6 +1073,7 @@ class Algori
   // record is resumed.
   bool Reprise_du_pas_de_temps();
   double pas_donne = -1.;                      // DELTAt of the command file, written in the records
+  int nb_deltat_lus_vus = 0;                   // DELTAt records read when the last part started
   double pas_de_reprise = -1.;                 // step read (negative: none)
   double pas_donne_de_reprise = -1.;           // DELTAt of the run that wrote the record read
   double pas_pris_de_reprise = -1.;            // step taken by the increment read (its header)

@@ -377,6 +377,20 @@ void AlgoriNewmark::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
 
+void AlgoriNewmark::Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool nouveau_deltat)
+{
+  // the step control grows the step back towards the step asked for, never beyond it
+  if (nouveau_deltat && pas_maxi_pilote > 0.)
+    pas_maxi_pilote = std::max(pa.Deltatmini(), std::min(pa.Deltat(), pa.Deltatmaxi()));
+  if (deltat == pa.Deltat())
+    return;
+  // the mass matrix holds the coefficient of the step
+  const double coef_avant = a0 * F_amort;
+  Gestion_pas_de_temps(lesMail, 2);
+  if (mat_masse != nullptr)
+    *mat_masse *= (a0 * F_amort) / coef_avant;
+}
+
 // ------------------------------------------------------------------ time steps
 
 void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
