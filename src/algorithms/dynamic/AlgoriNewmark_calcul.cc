@@ -464,6 +464,11 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                "\n *** le residu de l'etat initial (temps " << charge->Temps_courant()
                    << ") n'a pu etre calcule ");
       residu_depart = residu_hht_t;
+      // the forces of that state are those at t of the first step: its work is the trapezoid
+      // of the loads of t = 0 and t = dt
+      F_int_t = vglobin;
+      F_ext_t = vglobex;
+      Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
       if (hht() != 0.)
       {
         residu_hht_t *= hht();
