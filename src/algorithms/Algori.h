@@ -219,6 +219,10 @@ class Algori
   // change of the step before (Variation_increment_precedent), node by node: the two number
   // their unknowns each in its own assembly.
   void Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail);
+  // Taking the increments over from another sub-algorithm of a combined calculation: the
+  // energies of t (those of the whole run), the forces at t and the reference kinetic energy
+  // of its balance.
+  void Reprend_energies(const Algori& source, const LesMaillages& lesMail);
   // A sub-algorithm of a combined calculation that computes a pass after one of another
   // type validated the last increment, having made passes of its own before: the state at t
   // is that of the other scheme.
@@ -1079,8 +1083,9 @@ class Algori
   double pas_pris_de_reprise = -1.;            // step taken by the increment read (its header)
   int convergences_de_reprise[3] = {0, 0, 0};  // good, bad convergences, phase read
   // Whether the last record read was written by an algorithm of this type. A sub-algorithm of
-  // a combined calculation that did not write it keeps its own energies, step, counts and
-  // forces at t, as it had them in the uninterrupted run when the writer ran.
+  // a combined calculation that did not write it keeps its own step and counts, as it had them
+  // in the uninterrupted run when the writer ran (the energies and forces at t are the
+  // record's, those of the whole run, which it takes over when it takes the increments over).
   bool record_de_ce_type = true;
   bool Etat_propre_garde() const { return ptalgocombi != nullptr && !record_de_ce_type; }
   // Whether the first increment after a restart goes on inside the loop of the run it

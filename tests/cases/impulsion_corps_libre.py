@@ -23,7 +23,10 @@ Rows:
   (1e-10 of the largest velocity) and the impulse.
 - the energy balance of a free bar moved without strain, the load constant, present at t = 0
   or from the first step: Newmark, HHT, central differences, Bonelli, Runge-Kutta (present
-  only), the printed bilan= against the scheme's own (see BARRE_LIGNES).
+  only), the printed bilan= against the scheme's own (see BARRE_LIGNES), and ext= against the
+  work of the uniform motion; the same under combiner of two sub-calculations, the second from
+  mid-run (two HHT, two Newmark, Newmark then HHT, HHT then central differences, central
+  differences then Newmark): the energies of the whole run.
 Each row also checks the printed momentum (`qmv=` of the energies line) against the one of
 the velocities: Newmark and HHT printed it times the scaling of their mass, 1/(beta dt^2).
 
@@ -31,7 +34,9 @@ The first HHT step weighted the load of t = dt for that of t = 0 (it skipped the
 when no step before had been converged in the call): a momentum -alpha dt (F(dt) - F(0))
 too much, and under combiner every step went unweighted. Newmark and HHT started from
 a(0) = 0 under a load present at t = 0: a momentum F(0) dt / 2 short (HHT: (1 + alpha) of it). Newmark, HHT and Runge-Kutta, started so, counted the loads of t = 0 as zero in the work of
-the first step: a balance F(0) dx(dt) / 2 off from then on. Bonelli wrote as the velocities of
+the first step: a balance F(0) dx(dt) / 2 off from then on. Under combiner, each
+sub-calculation printed its own work, from zero and from its own forces of t (zero at its
+first step), against the kinetic energy of the whole run. Bonelli wrote as the velocities of
 t + dt those of its last Gauss point in time, which carried a drift across and along the
 load.
 """
@@ -198,18 +203,49 @@ BARRE_LIGNES = (
 )
 
 
+# combiner of two sub-calculations, the second taking the increments over at mid-run: the
+# energies printed are those of the whole run, so that the balance is that of the path, the
+# calculation alone when both are of one kind (and 0 for every pair of the schemes above that
+# integrate the uniform motion exactly)
+BARRE_COMBINAISONS = (
+    (("HHT", "HHT"), True, 0.), (("HHT", "HHT"), False, bilan_hht(-0.1, BARRE_PAS)),
+    (("Newmark", "Newmark"), True, 0.), (("Newmark", "HHT"), True, 0.),
+    (("HHT", "differences centrees"), True, 0.), (("differences centrees", "Newmark"), True, 0.),
+)
+BARRE_BASCULE = 4.5e-7  # the time at the start of the first increment of the second
+
+
+def combine(schemas):
+    parties = "".join("  " + l + "\n" for s in schemas for l in dict(SCHEMAS)[s].splitlines())
+    return ("combiner\n  liste_algorithmes_a_combiner_\n" + parties + "  fin_liste_algorithmes_a_combiner_\n"
+            "  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n    gestion_sauvegarde_ f_valide\n")
+
+
+FONCTIONS_COMBINE = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+                     "    fct= 1 + (temps_courant > %r)\n  fin_parametres_fonction_expression_litterale_\n"
+                     "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
+                     "  fin_parametres_fonction_expression_litterale_\n" % BARRE_BASCULE)
+
+
 def bilan_barre(exe, ech, schema, presente, attendu):
-    nom = "barre libre, %s, charge %s" % (schema, "presente a t = 0" if presente else "des le premier pas")
+    combinaison = not isinstance(schema, str)
+    nom = "barre libre, %s, charge %s" % (" puis ".join(schema) if combinaison else schema,
+                                          "presente a t = 0" if presente else "des le premier pas")
     rep = kv.dossier("impulsion_bilan")
     texte = eb.commande(rep, 2, BARRE_PRESENTE if presente else BARRE_DES_LE_PREMIER_PAS,
                         "  DELTAt %r\n  TEMPSFIN %r\n  PRECISION %r\n  NORME Residu/PVExterne\n"
                         % (BARRE_DT, BARRE_PAS * BARRE_DT, BARRE_PRECISION))
-    texte = texte.replace("TYPE_DE_CALCUL\ndynamique_explicite\n", "TYPE_DE_CALCUL\n" + dict(SCHEMAS)[schema], 1)
+    calcul = combine(schema) if combinaison else dict(SCHEMAS)[schema]
+    texte = texte.replace("TYPE_DE_CALCUL\ndynamique_explicite\n", "TYPE_DE_CALCUL\n" + calcul, 1)
+    if combinaison:
+        texte = texte.replace("choix_materiaux\n", FONCTIONS_COMBINE + "choix_materiaux\n", 1)
     code, sortie = eb.lance(exe, rep, texte, ech, nom)
     if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return
     lignes = re.findall(r"energies: cin= (\S+) int= \S+ ext= (\S+) bilan= (\S+)", sortie)
     if not ech.verifie(lignes, "%s: pas de bilan d'energie" % nom):
+        return
+    if combinaison and not ech.verifie(">>>> algorithme (2)" in sortie, "%s: le second ne calcule pas" % nom):
         return
     cin, ext, bilan = (float(x) for x in lignes[-1])
     # the work of the uniform motion, g t^2 / 2 of displacement
@@ -218,12 +254,16 @@ def bilan_barre(exe, ech, schema, presente, attendu):
     print("%-60s bilan %.3e, attendu %.3e (travail %.3e)" % (nom, bilan, attendu, ext))
     ech.verifie(abs(bilan - attendu) <= 2 * BARRE_PAS * BARRE_PRECISION * travail,
                 "%s: bilan= %r imprime, attendu %r (cin %r, ext %r)" % (nom, bilan, attendu, cin, ext))
+    if presente:
+        # the work of the whole run
+        ech.verifie(abs(ext - travail) <= 2 * BARRE_PAS * BARRE_PRECISION * travail,
+                    "%s: ext= %r imprime, le travail %r" % (nom, ext, travail))
 
 
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for schema, presente, attendu in BARRE_LIGNES:
+    for schema, presente, attendu in BARRE_LIGNES + BARRE_COMBINAISONS:
         bilan_barre(exe, ech, schema, presente, attendu)
     lignes = [(s, t, c, COURBE_CHARGEE) for s, t in SCHEMAS for c in CHARGES]
     lignes += [(s, t, c, COURBE_NULLE_AU_DEBUT) for s, t in SCHEMAS if s == "HHT" for c in CHARGES]
