@@ -1328,7 +1328,9 @@ void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)
   P_int_t = source.P_int_t;
   P_ext_t = source.P_ext_t;
   bilan_P_t = source.bilan_P_t;
-  // the forces at t, whose work the first step counts
+  // the forces at t, whose work the first step counts (in place of those of a record read
+  // before, not yet put in)
+  forces_t_de_reprise.clear();
   if (assemblage_principal == nullptr || source.assemblage_principal == nullptr
       || source.F_int_t.Taille() != source.F_ext_t.Taille() || F_int_t.Taille() != F_ext_t.Taille())
     return;

@@ -40,6 +40,7 @@ first step), against the kinetic energy of the whole run. Bonelli wrote as the v
 t + dt those of its last Gauss point in time, which carried a drift across and along the
 load.
 """
+import decimal
 import os
 import re
 import sys
@@ -247,16 +248,19 @@ def bilan_barre(exe, ech, schema, presente, attendu):
         return
     if combinaison and not ech.verifie(">>>> algorithme (2)" in sortie, "%s: le second ne calcule pas" % nom):
         return
-    cin, ext, bilan = (float(x) for x in lignes[-1])
+    textes = lignes[-1]
+    cin, ext, bilan = (float(x) for x in textes)
+    # the printed values' own rounding: half a unit of their last digit (Bonelli prints 6)
+    arrondi = [0.5 * 10. ** decimal.Decimal(x).as_tuple().exponent for x in textes]
     # the work of the uniform motion, g t^2 / 2 of displacement
     t = BARRE_PAS * BARRE_DT
     travail = BARRE_F * BARRE_F / BARRE_M * t * t / 2.
     print("%-60s bilan %.3e, attendu %.3e (travail %.3e)" % (nom, bilan, attendu, ext))
-    ech.verifie(abs(bilan - attendu) <= 2 * BARRE_PAS * BARRE_PRECISION * travail,
+    ech.verifie(abs(bilan - attendu) <= 2 * BARRE_PAS * BARRE_PRECISION * travail + arrondi[2],
                 "%s: bilan= %r imprime, attendu %r (cin %r, ext %r)" % (nom, bilan, attendu, cin, ext))
     if presente:
         # the work of the whole run
-        ech.verifie(abs(ext - travail) <= 2 * BARRE_PAS * BARRE_PRECISION * travail,
+        ech.verifie(abs(ext - travail) <= 2 * BARRE_PAS * BARRE_PRECISION * travail + arrondi[1],
                     "%s: ext= %r imprime, le travail %r" % (nom, ext, travail))
 
 
