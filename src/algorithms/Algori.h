@@ -219,6 +219,10 @@ class Algori
   // change of the step before (Variation_increment_precedent), node by node: the two number
   // their unknowns each in its own assembly.
   void Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail);
+  // Taking the increments over from another sub-algorithm of a combined calculation: the
+  // energies of t (those of the whole run), the forces at t and the reference kinetic energy
+  // of its balance.
+  void Reprend_energies(const Algori& source, const LesMaillages& lesMail);
   // A sub-algorithm of a combined calculation that computes a pass after one of another
   // type validated the last increment, having made passes of its own before: the state at t
   // is that of the other scheme.
@@ -353,6 +357,10 @@ class Algori
   void Execution_increments(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                             VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*,
                             LesContacts*, Resultats*);
+  // A scheme that holds the step in its own coefficients takes the step in force again, as
+  // after a restart (a further part of the command file may have changed it; nouveau_deltat:
+  // it gave a DELTAt).
+  virtual void Prise_du_pas_en_vigueur(LesMaillages*, bool /*nouveau_deltat*/) {}
   // Asks the next interactive command of the calculation; false ends the commands (here at
   // once: a calculation without interactive commands).
   virtual bool ActionInteractiveAlgo() { return false; }
@@ -1078,13 +1086,15 @@ class Algori
   // record is resumed.
   bool Reprise_du_pas_de_temps();
   double pas_donne = -1.;                      // DELTAt of the command file, written in the records
+  int nb_deltat_lus_vus = 0;                   // DELTAt records read when the last part started
   double pas_de_reprise = -1.;                 // step read (negative: none)
   double pas_donne_de_reprise = -1.;           // DELTAt of the run that wrote the record read
   double pas_pris_de_reprise = -1.;            // step taken by the increment read (its header)
   int convergences_de_reprise[3] = {0, 0, 0};  // good, bad convergences, phase read
   // Whether the last record read was written by an algorithm of this type. A sub-algorithm of
-  // a combined calculation that did not write it keeps its own energies, step, counts and
-  // forces at t, as it had them in the uninterrupted run when the writer ran.
+  // a combined calculation that did not write it keeps its own step and counts, as it had them
+  // in the uninterrupted run when the writer ran (the energies and forces at t are the
+  // record's, those of the whole run, which it takes over when it takes the increments over).
   bool record_de_ce_type = true;
   bool Etat_propre_garde() const { return ptalgocombi != nullptr && !record_de_ce_type; }
   // Whether the first increment after a restart goes on inside the loop of the run it

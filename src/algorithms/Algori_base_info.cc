@@ -765,21 +765,8 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
         tempsMiseAjourAlgo.Arret_du_comptage();
         KV_ARRET("");
       }
-      if (Etat_propre_garde())
-      {
-        // read over: the energies stay this algorithm's own
-        const double e[15] = {E_cin_t, E_int_t, E_ext_t, E_bilan, E_cin_0, q_mov_t, energPenalisation, P_acc_t,
-                              P_int_t, P_ext_t, bilan_P_t, E_visco_numerique_t, E_bulk, P_bulk, 0.};
-        const EnergieMeca total = energTotal, frottement = energFrottement;
-        Lecture_energies_base_info(ent);
-        E_cin_t = e[0], E_int_t = e[1], E_ext_t = e[2], E_bilan = e[3], E_cin_0 = e[4], q_mov_t = e[5];
-        energPenalisation = e[6], P_acc_t = e[7], P_int_t = e[8], P_ext_t = e[9], bilan_P_t = e[10];
-        E_visco_numerique_t = e[11], E_bulk = e[12], P_bulk = e[13];
-        energTotal = total;
-        energFrottement = frottement;
-      }
-      else
-        Lecture_energies_base_info(ent);
+      // in a combined calculation, those of the whole run, whichever sub-algorithm wrote them
+      Lecture_energies_base_info(ent);
       // the step state, absent from older records
       pas_de_reprise = -1.;
       ent >> std::ws;
@@ -987,13 +974,6 @@ void Algori::Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail)
     tempsInitialisation.Arret_du_comptage();
     tempsMiseAjourAlgo.Arret_du_comptage();
     KV_ARRET("");
-  }
-  // the forces of another sub-algorithm of a combined calculation are not this one's at t:
-  // its first step integrates from its own, as in the uninterrupted run
-  if (Etat_propre_garde())
-  {
-    forces_t_de_reprise.clear();
-    forces_t_reprises = true;
   }
 }
 
@@ -1203,6 +1183,21 @@ void Aux_positions_des_noeuds(const std::list<std::pair<Noeud*, Vecteur>>& valeu
     for (int k = 1; k <= d.Taille(); ++k) v(s + k) = d(k);
   }
 }
+
+// The entries of v_source (numbering cas_source, m per node) at each node's place in the
+// numbering cas of v.
+void Reprend_aux_noeuds(const LesMaillages& lesMail, int m, int cas_source, const Vecteur& v_source, int cas,
+                        Vecteur& v)
+{
+  std::list<std::pair<Noeud*, Vecteur>> valeurs;
+  for (const auto& [noe, s] : Noeuds_des_positions(lesMail, cas_source, m, v_source.Taille()))
+  {
+    Vecteur d(m);
+    for (int k = 1; k <= m; ++k) d(k) = v_source(s + k);
+    valeurs.emplace_back(const_cast<Noeud*>(noe), d);
+  }
+  Aux_positions_des_noeuds(valeurs, cas, v);
+}
 }  // namespace
 
 
@@ -1297,14 +1292,7 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
   const int cas = assemblage_principal->Nb_cas_assemb().n;
   // taken node by node from the source's positions
   auto reprend = [&](const Vecteur& v_source, Vecteur& v) {
-    std::list<std::pair<Noeud*, Vecteur>> valeurs;
-    for (const auto& [noe, s] : Noeuds_des_positions(lesMail, cas_source, m, v_source.Taille()))
-    {
-      Vecteur d(m);
-      for (int k = 1; k <= m; ++k) d(k) = v_source(s + k);
-      valeurs.emplace_back(const_cast<Noeud*>(noe), d);
-    }
-    Aux_positions_des_noeuds(valeurs, cas, v);
+    Reprend_aux_noeuds(lesMail, m, cas_source, v_source, cas, v);
   };
   Vecteur* variation = Variation_increment_precedent();
   const Vecteur* variation_source = source.Variation_increment_precedent();
@@ -1324,6 +1312,34 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
       if (nom_source == nom)
         reprend(*v_source, *v);
     }
+}
+
+void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)
+{
+  E_cin_0 = source.E_cin_0;
+  E_cin_t = source.E_cin_t;
+  E_int_t = source.E_int_t;
+  E_ext_t = source.E_ext_t;
+  E_contact_t = source.E_contact_t;
+  E_frottement_t = source.E_frottement_t;
+  E_visco_numerique_t = source.E_visco_numerique_t;
+  q_mov_t = source.q_mov_t;
+  P_acc_t = source.P_acc_t;
+  P_int_t = source.P_int_t;
+  P_ext_t = source.P_ext_t;
+  bilan_P_t = source.bilan_P_t;
+  // the forces at t, whose work the first step counts (in place of those of a record read
+  // before, not yet put in)
+  forces_t_de_reprise.clear();
+  if (assemblage_principal == nullptr || source.assemblage_principal == nullptr
+      || source.F_int_t.Taille() != source.F_ext_t.Taille() || F_int_t.Taille() != F_ext_t.Taille())
+    return;
+  const int m = Composantes_de_force();
+  const int cas_source = source.assemblage_principal->Nb_cas_assemb().n;
+  const int cas = assemblage_principal->Nb_cas_assemb().n;
+  Reprend_aux_noeuds(lesMail, m, cas_source, source.F_int_t, cas, F_int_t);
+  Reprend_aux_noeuds(lesMail, m, cas_source, source.F_ext_t, cas, F_ext_t);
+  forces_t_reprises = true;
 }
 
 bool Algori::Reprise_du_pas_de_temps()

@@ -21,11 +21,26 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
   auto calcul_simple = [&]() {
     // positive once a secondary part of the command file has been read (-1 before any)
     if (paraGlob->EtatDeLaLecturePointInfo() > 0)
+    {
+      // the run goes on past the final time it landed on as a restart from there: with the
+      // step it was in before the landing and its counts of convergences, or with the DELTAt
+      // the further part gives, from fresh counts
+      const bool nouveau_deltat = pa.Nb_deltat_lus() != nb_deltat_lus_vus;
+      if (nouveau_deltat)
+      {
+        pas_donne = pa.Deltat();
+        nombre_de_bonnes_convergences = nombre_de_mauvaises_convergences = phase_de_convergence = 0;
+      }
+      else
+        pa.Retour_au_pas_du_pilotage();
       MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                     charge, lesCondLim, lesContacts, resultats);
+      Prise_du_pas_en_vigueur(lesMail, nouveau_deltat);
+    }
     else
       InitAlgorithme(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                      charge, lesCondLim, lesContacts, resultats);
+    nb_deltat_lus_vus = pa.Nb_deltat_lus();
     if (charge->Fin(icharge, true) == 0)
     {
       CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,

@@ -252,11 +252,11 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
         tab_P(i) = Position_tdt(noe);
         tab_P0(i) = noe.Coord0();
       }
-      bloc.Force(tab_P, tab_F, &tab_P0);
+      const double m = multiplicateur(bloc, courbe);
+      bloc.Force(tab_P, tab_F, &tab_P0, m);
       Fonction_nD* f = Fonction_du_bloc(bloc, lesFonctionsnD);
       const Tableau<double>* v_glob = nullptr;
       if (f != nullptr && f->Nom_variables().Taille() == 0) v_glob = &Valeurs_globales(*f);
-      const double m = multiplicateur(bloc, courbe);
       for (int i = 1; i <= nb; ++i)
       {
         const Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(i));

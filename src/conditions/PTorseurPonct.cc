@@ -453,13 +453,13 @@ const Coordonnee& PTorseurPonct::Moment(const Coordonnee& M)
 }
 
 void PTorseurPonct::Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F,
-                          const Tableau<Coordonnee>* tab_P0)
+                          const Tableau<Coordonnee>* tab_P0, double facteur)
 {
   const Coordonnee C = Centre();
   Resultante(C);
   Moment(C);
   std::string raison;
-  if (!Repartit(tab_P, C, tab_F, raison, tab_P0))
+  if (!Repartit(tab_P, C, tab_F, raison, tab_P0, facteur))
   {
     std::cout << raison;
     Affiche();
@@ -484,7 +484,7 @@ Coordonnee PTorseurPonct::Centre_initial() const
 }
 
 bool PTorseurPonct::Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee& C, Tableau<Coordonnee>& tab_F,
-                             std::string& raison, const Tableau<Coordonnee>* tab_P0)
+                             std::string& raison, const Tableau<Coordonnee>* tab_P0, double facteur)
 {
   const int n = tab_P.Taille();
   if (n == 0)
@@ -514,8 +514,8 @@ bool PTorseurPonct::Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee&
         ParaGlob::NiveauImpression() > 0)
     {
       averti_ligne = true;
-      std::cout << "\n attention: torseur ponctuel sur un seul noeud, le moment " << MG
-                << " autour du noeud (" << 1.e-3 << " fois l'echelle du torseur " << echelle
+      std::cout << "\n attention: torseur ponctuel sur un seul noeud, le moment " << facteur * MG
+                << " autour du noeud (" << 1.e-3 << " fois l'echelle du torseur " << facteur * echelle
                 << " au moins), que son mouvement ajoute, n'est pas porte" << std::endl;
     }
     tab_F.Change_taille(1);
@@ -639,9 +639,9 @@ bool PTorseurPonct::Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee&
       if (!averti_ligne && std::fabs(le_long) > 1.e-3 * echelle && ParaGlob::NiveauImpression() > 0)
       {
         averti_ligne = true;
-        std::cout << "\n attention: torseur ponctuel sur des noeuds initialement alignes, la part " << le_long
-                  << " du moment le long de leur ligne actuelle (" << 1.e-3
-                  << " fois l'echelle du torseur " << echelle
+        std::cout << "\n attention: torseur ponctuel sur des noeuds initialement alignes, la part "
+                  << facteur * le_long << " du moment le long de leur ligne actuelle (" << 1.e-3
+                  << " fois l'echelle du torseur " << facteur * echelle
                   << " au moins), que leur mouvement ajoute, n'est pas portee" << std::endl;
       }
       for (int k = 1; k <= n; ++k)

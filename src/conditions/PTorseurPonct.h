@@ -64,9 +64,11 @@ class PTorseurPonct : public BlocGen
   // tab_P0, the initial positions of the same nodes (tab_P when null), tells whether they
   // lie on one line: then a moment along it is refused when it is there on the initial
   // positions (and the initial centre), and the part along the current line that their
-  // motion adds is left out, with a warning once it passes 1e-3 of the torsor's scale.
+  // motion adds is left out, with a warning once it passes 1e-3 of the torsor's scale; the
+  // warning gives the moment and the scale of the load applied, times facteur (the load
+  // factor of the increment, which the forces are multiplied by afterwards).
   void Force(const Tableau<Coordonnee>& tab_P, Tableau<Coordonnee>& tab_F,
-             const Tableau<Coordonnee>* tab_P0 = nullptr);
+             const Tableau<Coordonnee>* tab_P0 = nullptr, double facteur = 1.);
 
   // The names of the functions of the torsor, in the order Re, Mo, centre, weights, each
   // with its keyword; empty names for fixed values.
@@ -107,7 +109,7 @@ class PTorseurPonct : public BlocGen
   // The forces of Force for the centre C and the current Re and Mo; false, with the
   // message in raison, when the moment cannot be carried.
   bool Repartit(const Tableau<Coordonnee>& tab_P, const Coordonnee& C, Tableau<Coordonnee>& tab_F,
-                std::string& raison, const Tableau<Coordonnee>* tab_P0 = nullptr);
+                std::string& raison, const Tableau<Coordonnee>* tab_P0 = nullptr, double facteur = 1.);
   // The centre on the initial positions of its node or group (the centre itself else).
   Coordonnee Centre_initial() const;
 

@@ -266,6 +266,13 @@ void ParaAlgoControle::Modif_Deltat_final(double x)
   }
 }
 
+void ParaAlgoControle::Retour_au_pas_du_pilotage()
+{
+  const double pas = Deltat_du_pilotage();
+  if (pas != Deltat())
+    Change_deltat(std::min(pas, tempo_specifique_algo.increment_maxi));
+}
+
 void ParaAlgoControle::Modif_Deltat_interne(double x)
 {
   // an inner time changes nothing of the step control: a landing stays known

@@ -102,6 +102,9 @@ class ParaAlgoControle
   {
     return deltat_avant_arrivee > 0. && Deltat() == deltat_arrivee ? deltat_avant_arrivee : Deltat();
   }
+  // Back to the step of the step control after a landing on the final time (a run taken on
+  // past it), held below the maximum; nothing when no landed step is in force.
+  void Retour_au_pas_du_pilotage();
   // A step to a time inside an increment (an inner time of a scheme), which the bounds of the
   // increments' steps do not hold: x taken as it is.
   void Modif_Deltat_interne(double x);
@@ -162,6 +165,8 @@ class ParaAlgoControle
   bool DeltatOuDeltatmaxDependantTempsCritique() const;
   // DELTAtMAXI given in the command file, in any of its forms.
   bool Deltatmaxi_lu() const { return deltatmaxi_lu; }
+  // How many times DELTAt was read (the first part of the command file, then further parts).
+  int Nb_deltat_lus() const { return nb_deltat_lus; }
   bool Type_matrice_lu() const { return type_matrice_lu; }  // TYPE_MATRICE given in the command file
 
   // ---- section para_syteme_lineaire -----------------------------------------------------------
@@ -342,6 +347,7 @@ class ParaAlgoControle
   bool typeDFC_pas_critique_deltatmaxi;  // DELTAtMAXI DFC flag
   bool typeDFC_pas_critique_deltatmini;  // DELTAtMINI DFC flag
   bool deltatmaxi_lu = false;            // DELTAtMAXI given in the command file
+  int nb_deltat_lus = 0;                 // DELTAt records read
   bool type_matrice_lu = false;          // TYPE_MATRICE given in the command file
   int maxincre;                          // MAXINCRE
   int max_essai_incre;                   // MAX_ESSAI_INCRE

@@ -566,6 +566,7 @@ void ParaAlgoControle::Lecture_controle(UtilLecture& entree, bool& max_essai_lu)
           val.Erreur();
         }
         Change_deltat(pas);
+        ++nb_deltat_lus;
       }
       else if (cle == "DELTAtMAXI")
         Change_deltatmaxi(val.Reel(cle));

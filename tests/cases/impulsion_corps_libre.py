@@ -23,25 +23,36 @@ Rows:
   calculation (called once per increment), with either curve, and HHT with UZ held and UY
   tied under the curve present at t = 0: each equals the straight run (1e-10 of the largest
   velocity) and the impulse.
+- the energy balance of a free bar moved without strain, the load constant, present at t = 0
+  or from the first step: Newmark, HHT, central differences, Bonelli, Runge-Kutta (present
+  only), the printed bilan= against the scheme's own (see BARRE_LIGNES), and ext= against the
+  work of the uniform motion; the same under combiner of two sub-calculations, the second from
+  mid-run (two HHT, two Newmark, Newmark then HHT, HHT then central differences, central
+  differences then Newmark): the energies of the whole run.
 Each row also checks the printed momentum (`qmv=` of the energies line) against the one of
 the velocities: Newmark and HHT printed it times the scaling of their mass, 1/(beta dt^2).
 
 The first HHT step weighted the load of t = dt for that of t = 0 (it skipped the weighting
 when no step before had been converged in the call): a momentum -alpha dt (F(dt) - F(0))
 too much, and under combiner every step went unweighted. Newmark and HHT started from
-a(0) = 0 under a load present at t = 0: a momentum F(0) dt / 2 short (HHT: (1 + alpha) of it). Bonelli wrote as the velocities of
+a(0) = 0 under a load present at t = 0: a momentum F(0) dt / 2 short (HHT: (1 + alpha) of it). Newmark, HHT and Runge-Kutta, started so, counted the loads of t = 0 as zero in the work of
+the first step: a balance F(0) dx(dt) / 2 off from then on. Under combiner, each
+sub-calculation printed its own work, from zero and from its own forces of t (zero at its
+first step), against the kinetic energy of the whole run. Bonelli wrote as the velocities of
 t + dt those of its last Gauss point in time, which carried a drift across and along the
 load. The implicit schemes and Chung-Lee took the acceleration of a tied position back from
 the whole of the position: at the nodes of coordinate 1 its rounding, far above beta dt^2
 times the accelerations of this slow motion, left HHT a residual above PRECISION that no
 iteration reduced, and the step was cut.
 """
+import decimal
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kvcases as kv  # noqa: E402
+import explicite_barre as eb  # noqa: E402
 
 DT, TFIN = 0.5, 5.
 # a residual in force units (NORME Residu), well above the round-off of the internal forces
@@ -145,9 +156,124 @@ def verifie_impulsion(ech, nom, resultat, force, courbe):
                 % (nom, qmv, sum(p)))
 
 
+# The energy balance of a free body moved without strain: the bar of explicite_barre (two
+# elements, lumped masses 1/4, 1/2, 1/4 of m) under the forces 1, 2, 1 in proportion to them,
+# constant, present at t = 0 (TEMPS_MINI= -1.) or from the first step on. Its acceleration is
+# g = F / m at every node, the internal forces stay zero, and the printed balance
+# cin - ext (ext: the trapezoid of the loads at the ends of each step over its motion) is that
+# of one unknown x:
+# - Newmark (beta 1/4, gamma 1/2): v and x advance by the trapezoid of the accelerations, so
+#   that Delta(m v^2 / 2) = m (v0 + v1) / 2 (v1 - v0) = (F0 + F1) / 2 Delta x exactly, whatever
+#   F(0): the balance is 0;
+# - HHT, a load present at t = 0: a = g at every step, x and v are exact, the balance 0; from
+#   the first step only, its first acceleration is (1 + alpha) g: the balance is the scheme's
+#   own, that of its recurrence on x (balance_hht);
+# - central differences: present at t = 0, exact (0); from the first step, a(0) = 0 gives
+#   x(dt) = 0 and v(dt) = g dt / 2: the balance is F g dt^2 / 8 from the first step on, the
+#   later steps exact;
+# - Bonelli evaluates its loads inside each step, never at t = 0: 0 either way;
+# - Runge-Kutta integrates a constant acceleration exactly (present at t = 0: 0; from the
+#   first step on, its stages at t = 0 see no load).
+# Tchamwa, Zhai and Chung-Lee do not see a load at t = 0 and have their own first step.
+# The implicit schemes stop at a residual of PRECISION times the external forces (NORME
+# Residu/PVExterne): at most 2 PRECISION of the work per step.
+BARRE_DT, BARRE_PAS, BARRE_PRECISION = 1.e-7, 10, 1.e-10
+BARRE_F, BARRE_M = 4., eb.RHO * eb.A * 2.
+BARRE_PRESENTE = eb.LIBRE
+BARRE_DES_LE_PREMIER_PAS = eb.LIBRE.replace(" TEMPS_MINI= -1.", "")
+
+
+def bilan_hht(alpha, n):
+    """The balance of HHT after n steps, the load from the first step on."""
+    gamma, beta = 0.5 - alpha, (1. - alpha) ** 2 / 4.
+    F, m, dt = BARRE_F, BARRE_M, BARRE_DT
+    a = v = travail = 0.
+    f_avant = 0.
+    for _ in range(n):
+        a_suivant = ((1. + alpha) * F - alpha * f_avant) / m
+        dx = dt * v + dt * dt * ((0.5 - beta) * a + beta * a_suivant)
+        v += dt * ((1. - gamma) * a + gamma * a_suivant)
+        a = a_suivant
+        travail += 0.5 * (f_avant + F) * dx
+        f_avant = F
+    return 0.5 * m * v * v - travail
+
+
+BARRE_LIGNES = (
+    ("Newmark", True, 0.), ("Newmark", False, 0.),
+    ("HHT", True, 0.), ("HHT", False, bilan_hht(-0.1, BARRE_PAS)),
+    ("differences centrees", True, 0.),
+    ("differences centrees", False, BARRE_F * BARRE_F / BARRE_M * BARRE_DT ** 2 / 8.),
+    ("Bonelli", True, 0.), ("Bonelli", False, 0.),
+    ("Runge-Kutta", True, 0.),
+)
+
+
+# combiner of two sub-calculations, the second taking the increments over at mid-run: the
+# energies printed are those of the whole run, so that the balance is that of the path, the
+# calculation alone when both are of one kind (and 0 for every pair of the schemes above that
+# integrate the uniform motion exactly)
+BARRE_COMBINAISONS = (
+    (("HHT", "HHT"), True, 0.), (("HHT", "HHT"), False, bilan_hht(-0.1, BARRE_PAS)),
+    (("Newmark", "Newmark"), True, 0.), (("Newmark", "HHT"), True, 0.),
+    (("HHT", "differences centrees"), True, 0.), (("differences centrees", "Newmark"), True, 0.),
+)
+BARRE_BASCULE = 4.5e-7  # the time at the start of the first increment of the second
+
+
+def combine(schemas):
+    parties = "".join("  " + l + "\n" for s in schemas for l in dict(SCHEMAS)[s].splitlines())
+    return ("combiner\n  liste_algorithmes_a_combiner_\n" + parties + "  fin_liste_algorithmes_a_combiner_\n"
+            "  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n    gestion_sauvegarde_ f_valide\n")
+
+
+FONCTIONS_COMBINE = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+                     "    fct= 1 + (temps_courant > %r)\n  fin_parametres_fonction_expression_litterale_\n"
+                     "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
+                     "  fin_parametres_fonction_expression_litterale_\n" % BARRE_BASCULE)
+
+
+def bilan_barre(exe, ech, schema, presente, attendu):
+    combinaison = not isinstance(schema, str)
+    nom = "barre libre, %s, charge %s" % (" puis ".join(schema) if combinaison else schema,
+                                          "presente a t = 0" if presente else "des le premier pas")
+    rep = kv.dossier("impulsion_bilan")
+    texte = eb.commande(rep, 2, BARRE_PRESENTE if presente else BARRE_DES_LE_PREMIER_PAS,
+                        "  DELTAt %r\n  TEMPSFIN %r\n  PRECISION %r\n  NORME Residu/PVExterne\n"
+                        % (BARRE_DT, BARRE_PAS * BARRE_DT, BARRE_PRECISION))
+    calcul = combine(schema) if combinaison else dict(SCHEMAS)[schema]
+    texte = texte.replace("TYPE_DE_CALCUL\ndynamique_explicite\n", "TYPE_DE_CALCUL\n" + calcul, 1)
+    if combinaison:
+        texte = texte.replace("choix_materiaux\n", FONCTIONS_COMBINE + "choix_materiaux\n", 1)
+    code, sortie = eb.lance(exe, rep, texte, ech, nom)
+    if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        return
+    lignes = re.findall(r"energies: cin= (\S+) int= \S+ ext= (\S+) bilan= (\S+)", sortie)
+    if not ech.verifie(lignes, "%s: pas de bilan d'energie" % nom):
+        return
+    if combinaison and not ech.verifie(">>>> algorithme (2)" in sortie, "%s: le second ne calcule pas" % nom):
+        return
+    textes = lignes[-1]
+    cin, ext, bilan = (float(x) for x in textes)
+    # the printed values' own rounding: half a unit of their last digit (Bonelli prints 6)
+    arrondi = [0.5 * 10. ** decimal.Decimal(x).as_tuple().exponent for x in textes]
+    # the work of the uniform motion, g t^2 / 2 of displacement
+    t = BARRE_PAS * BARRE_DT
+    travail = BARRE_F * BARRE_F / BARRE_M * t * t / 2.
+    print("%-60s bilan %.3e, attendu %.3e (travail %.3e)" % (nom, bilan, attendu, ext))
+    ech.verifie(abs(bilan - attendu) <= 2 * BARRE_PAS * BARRE_PRECISION * travail + arrondi[2],
+                "%s: bilan= %r imprime, attendu %r (cin %r, ext %r)" % (nom, bilan, attendu, cin, ext))
+    if presente:
+        # the work of the whole run
+        ech.verifie(abs(ext - travail) <= 2 * BARRE_PAS * BARRE_PRECISION * travail + arrondi[1],
+                    "%s: ext= %r imprime, le travail %r" % (nom, ext, travail))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    for schema, presente, attendu in BARRE_LIGNES + BARRE_COMBINAISONS:
+        bilan_barre(exe, ech, schema, presente, attendu)
     lignes = [(s, t, c, COURBE_CHARGEE) for s, t in SCHEMAS for c in CHARGES]
     lignes += [(s, t, c, COURBE_NULLE_AU_DEBUT) for s, t in SCHEMAS if s == "HHT" for c in CHARGES]
     lignes += [(s, t, c, COURBE_PRESENTE_AU_DEBUT) for s, t in SCHEMAS if s not in DEPART_SANS_CHARGE

@@ -19,7 +19,11 @@ Rows:
   - every calculation extended by itself with another DELTAt (2.5e-5, not the shortened step) forced by
     FORCE_DELTAT_DU_.INFO, against the combination whose second part is given that DELTAt;
   - the static calculation whose step grew over T1, extended so: its first step after T1 is
-    the step it was in before landing, that of the same increment of the run not stopped.
+    the step it was in before landing, that of the same increment of the run not stopped;
+  - every calculation taken on to TEMPSFIN by a further part of its command file
+    (_suite_point_info_), against the restart from the first's last record: without DELTAt
+    (the restart keeps its step control), and with DELTAt 2.5e-5 (the restart given it with
+    FORCE_DELTAT_DU_.INFO): the same steps, the same end displacement.
 The operations of the two paths are the same and a restart reads its values at 17 digits: the
 end displacements agree to the rounding of a few steps on this one unknown, well within 1e-10
 relative.
@@ -28,6 +32,11 @@ The faults these rows caught: the record at TEMPSFIN held the shortened last ste
 in force, which a run extended past it kept (the explicit schemes for the rest of the run,
 statics, Newmark and relaxation until it grew back): the extension ended 1e-3 to 4e-2 off;
 Tchamwa restarted took the step of its record over the DELTAt forced by the command file.
+A further part went on with the shortened step (the explicit schemes to the end, statics,
+Newmark and relaxation until it grew back) where the restart takes the step before it; with a
+step changed there, Newmark, HHT, Tchamwa, Zhai, Chung-Lee and Bonelli kept the coefficients
+of the old step (Zhai and Chung-Lee ended 2.8 and 2.6 times the displacement), and the
+implicit ones kept their counts of convergences and Newmark its bound of the grown step.
 """
 import os
 import re
@@ -123,6 +132,46 @@ def ligne_pas_grandi(exe):
                                % (nom, suite[n + 1], continu[n], n)]
 
 
+def en_deux_parties(texte_premier, tempsfin, deltat=None):
+    """The command file of the first, with a further part that takes it on to tempsfin (and
+    gives it the step deltat)."""
+    pas = "  DELTAt %r\n" % deltat if deltat else ""
+    return texte_premier.replace("_fin_point_info_\n", "_suite_point_info_\ncontrole\n%s  TEMPSFIN %r\n"
+                                 "_fin_point_info_\n" % (pas, tempsfin))
+
+
+def ligne_suite(exe, calcul, deltat=None):
+    """(printed line, failures): a further part of the command file takes the first on to
+    TEMPSFIN as a restart from its last record does: with the step of the step control, or
+    with the DELTAt it gives (the restart given it with FORCE_DELTAT_DU_.INFO)."""
+    nom = "%s a %g puis une suite du .info%s" % (nom_de(calcul), T1, ", pas %g" % deltat if deltat else "")
+    rep = kv.dossier("suite_tempsfin_atteint")
+    code, sortie = lance(exe, rep, seul(calcul, T1))
+    increments = INCREMENT.findall(sortie)
+    if code != 0 or not increments:
+        return nom, ["%s: le premier seul code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie, 15))]
+    n, t, dt = int(increments[-1][0]), float(increments[-1][1]), float(increments[-1][2])
+    echecs = []
+    if abs(t - T1) > 1e-5 * T1 or not dt < 0.99 * DELTAT:
+        echecs.append("%s: le dernier increment %d du premier est a t = %g, dt = %g" % (nom, n, t, dt))
+    code, sortie = lance(exe, rep, seul(calcul, TEMPSFIN, n, force=deltat is not None, deltat=deltat or DELTAT))
+    if code != 0:
+        return nom, echecs + ["%s: reprise %d code %d\n%s" % (nom, n, code, kv.fin_de_sortie(sortie, 15))]
+    u_reprise = u_final(rep)
+    pas_reprise = [float(d) for m, _, d in INCREMENT.findall(sortie) if int(m) > n]
+    code, sortie = lance(exe, rep, en_deux_parties(seul(calcul, T1), TEMPSFIN, deltat))
+    if code != 0:
+        return nom, echecs + ["%s: en deux parties code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie, 15))]
+    u = u_final(rep)
+    pas = [float(d) for m, _, d in INCREMENT.findall(sortie) if int(m) > n]
+    vue = "%-62s u %.17g, repris %.17g" % (nom, u, u_reprise)
+    if pas != pas_reprise:
+        echecs.append("%s: pas apres %g %s, ceux de la reprise %s" % (nom, T1, pas, pas_reprise))
+    if not abs(u_reprise - u) <= TOLERANCE * abs(u_reprise):
+        echecs.append("%s: u en deux parties = %.17g, repris: %.17g" % (nom, u, u_reprise))
+    return vue, echecs
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -131,6 +180,7 @@ def main():
         taches += [travail.submit(ligne, exe, c, c, False) for c in CALCULS]
         taches += [travail.submit(ligne, exe, c, c, True, AUTRE_DELTAT) for c in CALCULS]
         taches.append(travail.submit(ligne_pas_grandi, exe))
+        taches += [travail.submit(ligne_suite, exe, c, d) for c in CALCULS for d in (None, AUTRE_DELTAT)]
         for t in taches:
             vue, echecs = t.result()
             print(vue)

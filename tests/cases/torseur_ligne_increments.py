@@ -15,7 +15,10 @@ TEMPS_0), as the node moves the resultant gains a moment about it, (P - C) x Re,
 left out; the warning says so once it passes 1e-3 of |Mo| + |Re| |P - C|, that is when the
 motion is not along Re. With the centre away from the node on the line of Re, the part left
 out is small and nothing is said. A moment given by a function on one node is refused at the
-first increment.
+first increment. The warning gives the moment and the scale of the load applied at the
+increment it is printed at (the load factor times the torsor's), on a bar whose end moves along
+x under a load rising as t, its first increment by a step of 0.25, 0.5, 0.1 or 1: it gave those
+of the whole torsor.
 """
 import math
 import os
@@ -145,6 +148,40 @@ def main():
         elif rapport < 0.5e-3 and calcul != NEWMARK:
             ech.verifie(not averti, "%s: la part laissee %.2e est petite, avec avertissement\n%s"
                         % (nom, rapport, kv.fin_de_sortie(sortie)))
+
+    # the one-node warning gives the moment left out and the scale of the load applied at that
+    # increment: a bar along x, its end N_BOUT free along x only, under Re = (20, 5, 0) about
+    # its initial position, the load rising as t. At the first increment (factor l = dt) the
+    # end has moved by u = 20 l L / (E A), the moment left out of the whole torsor is
+    # (u, 0, 0) x Re = (0, 0, 5 u) and its scale |Re| u: times l, the moment -5 u l along z
+    # (the sign of MG = Mo - (P - C) x Re) and the scale |Re| u l. The iteration that prints
+    # it is the second, from the first linear solve: u to the strain's order (2e-7) of its
+    # nonlinearity.
+    longueur, section, young = 1000., 100., 200000.
+    barre = ("dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\nnom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0. 0. 0.\n"
+             "  2 %r 0. 0.\nelements\n  1 ELEMENTS\n  1 POUT BIE1 1 2\n N_ENC 1\n N_BOUT 2\n E_BARRE 1\n"
+             "choix_materiaux\n  E_BARRE ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
+             "masse_volumique\n  E_BARRE 7.8e-9\nsections\n  E_BARRE %r\n"
+             "charges\n  N_BOUT TORSEUR_PONCT Re= 20. 5. 0. Mo= 0. 0. 0. centre_= centre_noeud_= 2 TEMPS_0\n"
+             "blocages\n  N_ENC UX UY UZ\n  N_BOUT UY UZ\ncontrole\n  DELTAt %%r\n  TEMPSFIN 1.\n"
+             "  PRECISION 1.e-9\n  SAUVEGARDE 0\nresultats\n  COPIE 0\n_fin_point_info_\n" % (longueur, young, section))
+    avertissement = re.compile(r"torseur ponctuel sur un seul noeud, le moment Coordonnee\s+dim= 3 (\S+) (\S+) (\S+)"
+                               r"\s+autour du noeud \(\S+ fois l'echelle du torseur (\S+) au moins\)")
+    for dt in (0.25, 0.5, 0.1, 1.):
+        nom = "un noeud d'une barre, %g par pas" % dt
+        rep = kv.dossier("torseur_un_noeud_barre")
+        kv.ecrit(os.path.join(rep, "c.info"), barre % dt)
+        code, sortie = kv.lance(exe, rep, "c", attente=120)
+        m = avertissement.search(sortie)
+        if not ech.verifie(code == 0 and m is not None, "%s: code %s\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        u = 20. * dt * longueur / (young * section)
+        moment, echelle = (0., 0., -5. * u * dt), math.sqrt(20. ** 2 + 5. ** 2) * u * dt
+        lu = [float(m.group(i)) for i in (1, 2, 3)]
+        print("%-38s moment %s, echelle %s (attendus %s, %.6g)" % (nom, lu, m.group(4), moment, echelle))
+        ech.verifie(all(abs(a - b) <= 1e-5 * abs(moment[2]) for a, b in zip(lu, moment))
+                    and abs(float(m.group(4)) - echelle) <= 1e-5 * echelle,
+                    "%s: moment %s et echelle %s imprimes, attendus %s et %r" % (nom, lu, m.group(4), moment, echelle))
 
     # a moment given by a function that the nodes cannot carry: the run stops there
     refus = [

@@ -176,6 +176,9 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     // taking over from another sub-algorithm of its kind: the step before is the other's;
     // of another kind: the state at t is that of the other scheme, whichever validates
     const bool autre = num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k;
+    // the energies printed are those of the whole run, whichever sub-algorithm computes
+    if (autre)
+      algo.Reprend_energies(*tab_algo(num_algo_validant), *lesMail);
     if (autre && tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
     else if (autre)

@@ -39,6 +39,7 @@ class AlgoriNewmark : public Algori
                       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
   void MiseAJourAlgo(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool nouveau_deltat) override;
   // The time steps; tb_combiner (not owned, may be null): entry 1 validates a converged
   // step, entry 2 asks to stop after it.
   void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,

@@ -377,6 +377,20 @@ void AlgoriNewmark::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
 
+void AlgoriNewmark::Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool nouveau_deltat)
+{
+  // the step control grows the step back towards the step asked for, never beyond it
+  if (nouveau_deltat && pas_maxi_pilote > 0.)
+    pas_maxi_pilote = std::max(pa.Deltatmini(), std::min(pa.Deltat(), pa.Deltatmaxi()));
+  if (deltat == pa.Deltat())
+    return;
+  // the mass matrix holds the coefficient of the step
+  const double coef_avant = a0 * F_amort;
+  Gestion_pas_de_temps(lesMail, 2);
+  if (mat_masse != nullptr)
+    *mat_masse *= (a0 * F_amort) / coef_avant;
+}
+
 // ------------------------------------------------------------------ time steps
 
 void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -455,6 +469,11 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                "\n *** le residu de l'etat initial (temps " << charge->Temps_courant()
                    << ") n'a pu etre calcule ");
       residu_depart = residu_hht_t;
+      // the forces of that state are those at t of the first step: its work is the trapezoid
+      // of the loads of t = 0 and t = dt
+      F_int_t = vglobin;
+      F_ext_t = vglobex;
+      Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
       if (hht() != 0.)
       {
         residu_hht_t *= hht();

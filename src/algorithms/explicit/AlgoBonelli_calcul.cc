@@ -479,6 +479,15 @@ void AlgoBonelli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail_, LesR
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
 
+void AlgoBonelli::Prise_du_pas_en_vigueur(LesMaillages* lesMail_, bool)
+{
+  if (deltat == pa.Deltat())
+    return;
+  deltat = pa.Deltat();
+  Valeurs_derivees();
+  Gestion_pas_de_temps(lesMail_, 2);
+}
+
 // ------------------------------------------------------------------ steps
 
 void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesReferences* lesRef_,

@@ -238,3 +238,9 @@ void AlgoriDynaExpli::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, L
   Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
+
+void AlgoriDynaExpli::Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool)
+{
+  if (pas_de_temps != pa.Deltat())
+    Gestion_pas_de_temps(true, lesMail, 2);
+}

@@ -474,6 +474,10 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     // the integrator starts from f(t0, y0): the accelerations of the initial state
     int erreur = 0;
     Dyna_point(ParaAlgoControle::Variables_de_temps().TempsCourant(), val_initiale, der_initiale, erreur);
+    // its forces are those at t of the first increment: its work is the trapezoid of the
+    // loads of t0 and t0 + dt
+    F_int_t = F_int_tdt;
+    F_ext_t = F_ext_tdt;
   }
   icharge++;
   // the inner steps of the last increment pilot the step: none taken yet, the first

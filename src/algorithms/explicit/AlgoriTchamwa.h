@@ -42,6 +42,7 @@ class AlgoriTchamwa : public AlgoriExplicite
                       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
   void MiseAJourAlgo(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                      LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
+  void Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool nouveau_deltat) override;
   // The time loop of variants 1 and 3; tb_combiner (not owned, may be null): entry 1
   // validates an increment, entry 2 asks to leave after it.
   void CalEquilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,

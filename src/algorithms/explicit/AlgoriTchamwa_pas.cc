@@ -202,6 +202,12 @@ void AlgoriTchamwa::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
   tempsMiseAjourAlgo.Arret_du_comptage();
 }
 
+void AlgoriTchamwa::Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool)
+{
+  if (deltat != pa.Deltat())
+    Gestion_pas_de_temps(true, lesMail, 2, 0.);
+}
+
 void AlgoriTchamwa::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                               LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD, VariablesExporter*,
                               LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock, Charge* charge,
