@@ -343,6 +343,9 @@ class LesContacts
   int Nb_zones() const;
   // Adds the dead-angle boundaries to fronts_maitres.
   void ElementAngleMort(LesMaillages& lesMail);
+  // warns once of slave nodes standing at corners of slave faces whose share of a uniform
+  // pressure is negative (8-node quadrangles): a contact that cannot pull releases them
+  void Avertit_coins_tendus(LesMaillages& lesMail) const;
   // Moves the slave nodes of the zones of glue code 2 onto the master surface.
   void Suppression_gap_pour_noeud_collant();
   // Whether the element e contains the node n (through elements_des_noeuds).

@@ -29,6 +29,7 @@
 #include "nodes/Reference.h"
 #include "nodes/ReferenceAF.h"
 #include "nodes/ReferenceNE.h"
+#include "reference_elements/ElemGeomC0.h"
 
 namespace
 {
@@ -313,6 +314,7 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
     }
 
   ElementAngleMort(lesMail);
+  Avertit_coins_tendus(lesMail);
 
   // neighbours within the zone lists; the boundaries of each list indexed by their element
   // and boundary number, in list order, so that each neighbour is found without a scan
@@ -556,6 +558,71 @@ void LesContacts::ElementAngleMort(LesMaillages& lesMail)
                   << " mail: " << mesh << " zone " << z;
         for (Front* a : nouveaux) a->Affiche(0);
       }
+    }
+}
+
+void LesContacts::Avertit_coins_tendus(LesMaillages& lesMail) const
+{
+  Tableau<std::list<Front>*>& listFrontiere = lesMail.ListFrontiere();
+  for (int z = 1; z <= Nb_zones(); ++z)
+    for (int l = 1; l <= nb_maillages_esclaves && l <= listFrontiere.Taille(); ++l)
+    {
+      if (listFrontiere(l) == nullptr || noeuds_esclaves(l).Taille() < z)
+        continue;
+      // the zone's slave nodes that may come off (a glued node holds a tension)
+      std::set<const Noeud*> esclaves;
+      const Tableau<Noeud*>& tn = noeuds_esclaves(l)(z);
+      for (int m = 1; m <= tn.Taille(); ++m)
+        if (code_collage(l)(z).Taille() < m || code_collage(l)(z)(m) == 0)
+          esclaves.insert(tn(m));
+      if (esclaves.empty())
+        continue;
+      std::set<const Noeud*> tendus;
+      double part_mini = 0.;
+      int nb_noeuds_face = 0;
+      for (const Front& f : *listFrontiere(l))
+      {
+        const ElFrontiere* el = f.Eleme_const();
+        const Tableau<Noeud*>& nf = el->TabNoeud_const();
+        bool dans_zone = nf.Taille() > 0;
+        for (int k = 1; k <= nf.Taille() && dans_zone; ++k) dans_zone = esclaves.count(nf(k)) > 0;
+        if (!dans_zone)
+          continue;
+        // share of each node in a uniform pressure on the reference face
+        const ElemGeomC0& geom = el->ElementGeometrique();
+        const Tableau<Vecteur>& phi = geom.TaPhi();
+        const Vecteur& w = geom.TaWi();
+        double somme_w = 0.;
+        for (int g = 1; g <= geom.Nbi(); ++g) somme_w += w(g);
+        if (somme_w <= 0. || geom.Nbne() != nf.Taille())
+          continue;
+        for (int k = 1; k <= nf.Taille(); ++k)
+        {
+          double part = 0.;
+          for (int g = 1; g <= geom.Nbi(); ++g) part += w(g) * phi(g)(k);
+          part /= somme_w;
+          // the shares are fractions of order 1/nbne: a negative one is a face's own property
+          if (part < -1.e-3)
+          {
+            tendus.insert(nf(k));
+            if (part < part_mini)
+            {
+              part_mini = part;
+              nb_noeuds_face = nf.Taille();
+            }
+          }
+        }
+      }
+      if (tendus.empty())
+        continue;
+      std::cout << "\n *** attention: zone de contact " << z << " : " << tendus.size() << " noeud(s) esclave(s) du maillage "
+                << noms_maillages(l) << " sont des coins de faces a " << nb_noeuds_face
+                << " noeuds (hexaedres a 20 noeuds, faces quadrangulaires des pentaedres a 15 noeuds) dont la part "
+                << "d'une pression uniforme est negative (" << part_mini << " de la charge de la face)"
+                << "\n le contact noeud-face, qui ne tire pas, relache ces coins et la force transmise est trop "
+                << "faible (poincon de 2 x 2 x 1 hexaedres a 20 noeuds enfonce de 1e-3 sur la meme base : 192.88 N au lieu "
+                << "de 210.44 N d'un seul tenant) : prenez sur les faces de contact des hexaedres a 27 noeuds, des "
+                << "pentaedres a 15 noeuds par leurs faces triangulaires, ou un esclave lineaire \n";
     }
 }
 

@@ -7,6 +7,8 @@
 #include "mesh/LesMaillages.h"
 
 #include <iostream>
+#include <map>
+#include <utility>
 #include <string>
 
 #include "blocks/DiversStockage.h"
@@ -19,9 +21,11 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "mesh/Maillage.h"
 #include "nodes/LesReferences.h"
 #include "nodes/Reference.h"
 #include "nodes/ReferenceNE.h"
+#include "reference_elements/ElemGeomC0.h"
 
 namespace {
 
@@ -350,6 +354,49 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
   // 13. and 14. statistics over node references, plain and over time
   Declare_statistiques(divStock->TabStatistique(), false, lesFonctionsnD);
   Declare_statistiques(divStock->TabStatistique_et_temps(), true, lesFonctionsnD);
+
+  // 15. a lone 8-node quadrangle integrated at 4 points has a mode of zero energy, which no
+  // neighbour holds: warned of, once per mesh, when no hourglass control holds it either
+  for (int i = 1; i <= nbMaillageTotal; ++i)
+  {
+    const Maillage& mail = *tabMaillage(i);
+    std::map<std::pair<const Noeud*, const Noeud*>, int> cotes;
+    const auto cote = [](const Element& e, int k, int n) {
+      const Noeud* a = e.Tab_noeud_const()(k);
+      const Noeud* b = e.Tab_noeud_const()(k % n + 1);
+      return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+    };
+    const auto nb_coins = [](const Element& e) {
+      const Enum_geom g = e.Id_geometrie();
+      return g == QUADRANGLE || g == QUAD_AXI ? 4 : (g == TRIANGLE || g == TRIA_AXI ? 3 : 0);
+    };
+    for (int j = 1; j <= mail.Nombre_element(); ++j)
+    {
+      const Element& e = mail.Element_mail(j);
+      const int n = nb_coins(e);
+      for (int k = 1; k <= n && k <= e.Nombre_noeud(); ++k) ++cotes[cote(e, k, n)];
+    }
+    int seuls = 0, premier = 0;
+    for (int j = 1; j <= mail.Nombre_element(); ++j)
+    {
+      Element& e = mail.Element_mail(j);
+      if (nb_coins(e) != 4 || e.Nombre_noeud() != 8 || e.ElementGeometrique().Nbi() != 4)
+        continue;
+      const ElemMeca* em = dynamic_cast<const ElemMeca*>(&e);
+      if (em == nullptr || em->Type_stabHourglass() != STABHOURGLASS_NON_DEFINIE)
+        continue;
+      bool voisin = false;
+      for (int k = 1; k <= 4 && !voisin; ++k) voisin = cotes[cote(e, k, 4)] > 1;
+      if (!voisin && seuls++ == 0)
+        premier = j;
+    }
+    if (seuls > 0)
+      std::cout << "\n *** attention: maillage " << mail.NomDuMaillage() << " : " << seuls
+                << " quadrangle(s) a 8 noeuds integre(s) en 4 points sans voisin par un cote (element " << premier
+                << ") ni controle d'hourglass : un tel element seul a un mode d'energie nulle, qu'un grand pas "
+                << "peut declencher (poincon axisymetrique d'un element glisse, leve et ramene : 49204 N au lieu de "
+                << "546.65 N)\n prenez au moins deux elements, des quadrangles a 9 noeuds, ou hourglass_gestion_ \n";
+  }
 }
 
 void LesMaillages::Mise_a_jour_repere_anisotropie(DiversStockage* divStock, LesFonctions_nD* lesFonctionsnD)
