@@ -64,6 +64,7 @@ LesContacts::LesContacts(const LesContacts& a)
     noeuds_relaches_t(a.noeuds_relaches_t),
     relaches_hors_marge(a.relaches_hors_marge),
     relaches_hors_marge_t(a.relaches_hors_marge_t),
+    perdus_increment(a.perdus_increment),
     noeuds_repris(a.noeuds_repris),
     repris_increment(a.repris_increment),
     nb_maillages_esclaves(a.nb_maillages_esclaves),

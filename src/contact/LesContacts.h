@@ -319,6 +319,10 @@ class LesContacts
   // once inside a master element; at t
   std::map<const Noeud*, std::pair<const Element*, int> > relaches_hors_marge;
   std::map<const Noeud*, std::pair<const Element*, int> > relaches_hors_marge_t;
+  // nodes whose elements were all dropped within the increment (lost by the following,
+  // released past their margin or because they pulled), whatever the type: taken again in
+  // the same increment, they make a pass that counts as a try
+  std::vector<const Noeud*> perdus_increment;
   std::vector<const Noeud*> noeuds_repris;             // see Noeuds_repris
   std::vector<const Noeud*> repris_increment;          // every such node of the increment
   int nb_reprises = 0;                                 // see Prend_nb_reprises
@@ -389,6 +393,8 @@ class LesContacts
   void Fin_des_relachements();
   // Records n among the nodes taken again (Noeuds_repris) and those of the increment.
   void Note_reprise(const Noeud* n);
+  // n has lost its last active element within the increment
+  void Note_perte(const Noeud* n);
   // Whether n is a slave node released by the kinematic types.
   bool Relache(const Noeud* n) const { return noeuds_relaches.count(n) != 0; }
   // Creation line of DefElemCont.

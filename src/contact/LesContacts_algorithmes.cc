@@ -104,6 +104,7 @@ bool LesContacts::Actualisation(int choix)
             c->Affiche(1);
           }
         }
+      Note_perte(E.Const_Esclave());
     }
   }
   if (niveau > 4)
@@ -203,6 +204,7 @@ bool LesContacts::RelachementNoeudcolle()
         std::cout << std::endl;
       }
       E.Met_Inactif();
+      Note_perte(E.Const_Esclave());
       relache = true;
     }
   if (!relache && niveau > 6)
@@ -238,6 +240,7 @@ bool LesContacts::Relachement_hors_marge()
       if (type == 1 || type == 3)
         relaches_hors_marge[E.Const_Esclave()] = {E.Elfront()->PtEI(), E.Elfront()->Num_frontiere()};
       E.Met_Inactif();
+      Note_perte(E.Const_Esclave());
       relache = true;
     }
   return relache;
@@ -251,6 +254,7 @@ void LesContacts::TdtversT()
   relaches_hors_marge_t = relaches_hors_marge;
   noeuds_repris.clear();
   repris_increment.clear();
+  perdus_increment.clear();
   contacts_nouveaux.clear();
   contacts_effaces.clear();
 }
@@ -302,6 +306,7 @@ void LesContacts::TversTdt()
   relaches_hors_marge = relaches_hors_marge_t;
   noeuds_repris.clear();
   repris_increment.clear();
+  perdus_increment.clear();
   Synchronise();
   Calcul_Nb_contact_actif();
   if (ParaGlob::NiveauImpression() > 4 || Permet_affichage() > 4)

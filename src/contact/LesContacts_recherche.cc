@@ -415,6 +415,25 @@ void LesContacts::Fin_des_relachements()
   };
   fin(noeuds_relaches, noeuds_relaches_t);
   fin(relaches_hors_marge, relaches_hors_marge_t);
+  for (auto p = perdus_increment.begin(); p != perdus_increment.end();)
+  {
+    bool repris = false;
+    if (const std::list<Iter>* liste = Liste_du_noeud(*p))
+      for (const Iter& it : *liste) repris = repris || it->Actif() != 0;
+    if (repris)
+      Note_reprise(*p);
+    p = repris ? perdus_increment.erase(p) : std::next(p);
+  }
+}
+
+void LesContacts::Note_perte(const Noeud* n)
+{
+  if (const std::list<Iter>* liste = Liste_du_noeud(n))
+    for (const Iter& it : *liste)
+      if (it->Actif() != 0)
+        return;
+  if (std::find(perdus_increment.begin(), perdus_increment.end(), n) == perdus_increment.end())
+    perdus_increment.push_back(n);
 }
 
 bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)

@@ -821,8 +821,8 @@ def sans_blocs_recents(texte):
     """A restart file as older builds wrote it: without the state of the step before (HHT
     forces, contact forces, Zhai's accelerations, the positions of the last forces of Chung-Lee
     and Bonelli), the contact elements' state at t, the slave nodes released at t, the distance
-    of the contact search, the force scale of the converged increments, the metric at t of the
-    integration points, the nodes' quantities, the contact reactions and what the pilot of
+    of the contact search and the start of Newmark's steps from t, the force scale of the
+    converged increments, the metric at t of the integration points, the nodes' quantities, the contact reactions and what the pilot of
     Runge-Kutta read of the last increment."""
     sortie, dans_bloc = [], False
     for ligne in texte.splitlines(True):
@@ -837,7 +837,7 @@ def sans_blocs_recents(texte):
                         ["pilotage_dernier_increment:"]):
             continue
         ligne = re.sub(r"^(\.\.\.pt_int= \d+ ) meti_t: .*$", r"\1", ligne)
-        sortie.append(re.sub(r" delta_X_max= \S+", "", ligne))
+        sortie.append(re.sub(r" (delta_X_max|depart_depuis_t)= \S+", "", ligne))
     return "".join(sortie)
 
 

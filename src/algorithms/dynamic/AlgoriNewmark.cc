@@ -350,6 +350,9 @@ void AlgoriNewmark::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
   {
     // the distance over which the next step looks for new contacts
     sort << " delta_X_max= " << delta_X.Max_val_abs() << " ";
+    // the steps start from the positions of t: written once so only
+    if (depart_depuis_t)
+      sort << " depart_depuis_t= 1 ";
     return;
   }
   if (cas != 1)
@@ -364,9 +367,21 @@ void AlgoriNewmark::Lecture_Base_info_Parametre(std::istream& ent, const int& ca
   if (cas == 2)
   {
     delta_X_max_repris = -1.;
+    depart_depuis_t = false;
     if (!disponible)
       return;
     delta_X_max_repris = Lit_delta_X_max(ent);
+    // absent (older records, or steps from the prediction): the closing label is left
+    const std::streampos debut = ent.tellg();
+    std::string mot;
+    int depuis_t = 0;
+    if (ent >> mot && mot == "depart_depuis_t=" && ent >> depuis_t && (depuis_t == 0 || depuis_t == 1))
+      depart_depuis_t = depuis_t == 1;
+    else
+    {
+      ent.clear();
+      ent.seekg(debut);
+    }
     return;
   }
   if (cas != 1)
