@@ -330,6 +330,15 @@ class LesContacts
   List_io<TypeQuelconque> grandeurs_sortie;
   std::vector<GrilleFrontieres> grilles;               // per zone, boxes of the master boundaries
   GrilleFrontieres grille_controle;                    // the check of the nodes inside, one zone
+  // a face holding a slave node in the check of the nodes inside: its point, its normal into
+  // the master, and whether the node stands on its plane
+  struct Plan_tenu
+  {
+    Front* front = nullptr;
+    Coordonnee M, n;
+    bool sur_le_plan = false;
+  };
+  std::vector<Plan_tenu> tenues;
   struct Largeurs
   {
     int demi, total, cumule;

@@ -535,13 +535,44 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
       {
         Noeud* X = tn(m);
         std::list<Iter>* liste = Liste_du_noeud(X);
-        bool porte = false;
-        if (liste != nullptr)
-          for (const Iter& it : *liste) porte = porte || (it->Actif() != 0 && it->Const_Num_zone_contact() == z);
-        if (porte || (!relaches_repris && ((noeuds_relaches.count(X) != 0 && noeuds_relaches_t.count(X) == 0) ||
-                                           std::find(repris_increment.begin(), repris_increment.end(), X) !=
-                                               repris_increment.end())))
+        if (!relaches_repris && ((noeuds_relaches.count(X) != 0 && noeuds_relaches_t.count(X) == 0) ||
+                                 std::find(repris_increment.begin(), repris_increment.end(), X) !=
+                                     repris_increment.end()))
           continue;
+        // the faces that hold the node, of every zone: a held node is inside the master only
+        // through an element that does not lie behind one of them (at a concave corner, the
+        // other face's element), or past its face's plane beyond the accuracy of a point on it
+        tenues.clear();
+        if (liste != nullptr)
+          for (const Iter& it : *liste)
+          {
+            if (it->Actif() == 0)
+              continue;
+            Plan_tenu t;
+            t.front = it->Elfront();
+            t.M = it->Point_intersection();
+            t.n = it->Normale_actuelle();
+            const double nn = t.n.Norme();
+            if (nn <= 0. || t.M.Dimension() != dim || t.n.Dimension() != dim)
+              continue;
+            t.n /= nn;
+            // oriented into the master, towards the centre of the face's element
+            const Tableau<Noeud*>& ne = t.front->PtEI()->Tab_noeud_const();
+            Coordonnee G(dim);
+            for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+            G /= static_cast<double>(ne.Taille());
+            if ((G - t.M) * t.n < 0.)
+              t.n = -t.n;
+            const double tol = pa.Precision_pt_sur_front(t.front->Eleme()->MaxDiagonale_tdt());
+            t.sur_le_plan = penalisation || (*X->Coord2() - t.M) * t.n <= tol;
+            // past an outer edge of its face (held within the margin), the elements behind
+            // the face's plane beyond that edge may hold the node: they are not left out
+            const std::unique_ptr<ElFrontiere> copie(t.front->Eleme()->NevezElemFront());
+            Coordonnee M(dim);
+            t.sur_le_plan = t.sur_le_plan && copie->Projection_normale(*X->Coord2(), M, marge) &&
+                            copie->InSurf(pa.PointInternePrecThetaiInterne());
+            tenues.push_back(t);
+          }
         if (zone_construite != z)
         {
           grille_controle.Vide();
@@ -576,6 +607,17 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           if (Element_contient_noeud(el, X) ||
               (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(el->Id_geometrie()) != VOLUME))
             continue;
+          // the element's centre, and whether it lies behind a face that holds the node
+          // standing on it: such an element touches that face, the node is not inside it
+          const Tableau<Noeud*>& ne = el->Tab_noeud_const();
+          Coordonnee G(P.Dimension());
+          for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+          G /= static_cast<double>(ne.Taille());
+          bool derriere = false;
+          for (const Plan_tenu& t : tenues)
+            derriere = derriere || (t.front->MemeOrigine(F) || (t.sur_le_plan && (G - t.M) * t.n > 0.));
+          if (derriere)
+            continue;
           Coordonnee theta_P;
           int interne = el->Interne_tdt(P, &theta_P);
           // inside only where the element's point of those coordinates is the node: in an
@@ -597,10 +639,6 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             continue;
           // past the face, on the element's side, deeper than the accuracy of a point on it
           const double d = (P - M).Norme();
-          const Tableau<Noeud*>& ne = el->Tab_noeud_const();
-          Coordonnee G(P.Dimension());
-          for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
-          G /= static_cast<double>(ne.Taille());
           if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || (P - M) * (G - M) <= 0.)
             continue;
           // outside the element, the node is inside the master only past an outer edge of
