@@ -331,12 +331,13 @@ class LesContacts
   std::vector<GrilleFrontieres> grilles;               // per zone, boxes of the master boundaries
   GrilleFrontieres grille_controle;                    // the check of the nodes inside, one zone
   // a face holding a slave node in the check of the nodes inside: its point, its normal into
-  // the master, and whether the node stands on its plane
+  // the master, whether the node stands on its plane and projects within the face
   struct Plan_tenu
   {
     Front* front = nullptr;
     Coordonnee M, n;
     bool sur_le_plan = false;
+    bool dans_la_face = false;
   };
   std::vector<Plan_tenu> tenues;
   struct Largeurs

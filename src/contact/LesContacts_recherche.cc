@@ -566,11 +566,11 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             const double tol = pa.Precision_pt_sur_front(t.front->Eleme()->MaxDiagonale_tdt());
             t.sur_le_plan = penalisation || (*X->Coord2() - t.M) * t.n <= tol;
             // past an outer edge of its face (held within the margin), the elements behind
-            // the face's plane beyond that edge may hold the node: they are not left out
+            // the face's plane beyond that edge may hold the node past another face
             const std::unique_ptr<ElFrontiere> copie(t.front->Eleme()->NevezElemFront());
             Coordonnee M(dim);
-            t.sur_le_plan = t.sur_le_plan && copie->Projection_normale(*X->Coord2(), M, marge) &&
-                            copie->InSurf(pa.PointInternePrecThetaiInterne());
+            t.dans_la_face = copie->Projection_normale(*X->Coord2(), M, marge) &&
+                             copie->InSurf(pa.PointInternePrecThetaiInterne());
             tenues.push_back(t);
           }
         if (zone_construite != z)
@@ -610,12 +610,21 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // the element's centre, and whether it lies behind a face that holds the node
           // standing on it: such an element touches that face, the node is not inside it
           const Tableau<Noeud*>& ne = el->Tab_noeud_const();
-          Coordonnee G(P.Dimension());
-          for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+          Coordonnee G(P.Dimension()), mini(*ne(1)->Coord2()), maxi(*ne(1)->Coord2());
+          for (int i = 1; i <= ne.Taille(); ++i)
+          {
+            G += *ne(i)->Coord2();
+            for (int c = 1; c <= dim; ++c)
+            {
+              mini(c) = std::min(mini(c), (*ne(i)->Coord2())(c));
+              maxi(c) = std::max(maxi(c), (*ne(i)->Coord2())(c));
+            }
+          }
           G /= static_cast<double>(ne.Taille());
           bool derriere = false;
           for (const Plan_tenu& t : tenues)
-            derriere = derriere || (t.front->MemeOrigine(F) || (t.sur_le_plan && (G - t.M) * t.n > 0.));
+            derriere = derriere || t.front->MemeOrigine(F) ||
+                       (t.sur_le_plan && t.dans_la_face && (G - t.M) * t.n > 0.);
           if (derriere)
             continue;
           Coordonnee theta_P;
@@ -627,7 +636,8 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           {
             Coordonnee Q(P.Dimension());
             el->Point_physique(theta_P, Q, TEMPS_tdt);
-            if ((Q - P).Norme() > 10. * pa.PointInterneDeltaThetaiMaxi() * F.Eleme()->MaxDiagonale_tdt())
+            // on the element's size: a vertex of a dead angle has none
+            if ((Q - P).Norme() > 10. * pa.PointInterneDeltaThetaiMaxi() * (maxi - mini).Norme())
               interne = 0;
           }
           // projected on a copy: the boundaries of the zone keep their state, which the
@@ -639,6 +649,14 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             continue;
           // past the face, on the element's side, deeper than the accuracy of a point on it
           const double d = (P - M).Norme();
+          // past this face along the normal of a face that holds the node, behind whose plane
+          // the element lies: the depth is that face's own, which its element bears
+          bool meme_sens = false;
+          for (const Plan_tenu& t : tenues)
+            meme_sens = meme_sens || (t.sur_le_plan && (G - t.M) * t.n > 0. &&
+                                      std::abs((P - M) * t.n) >= std::sqrt(0.5) * d);
+          if (meme_sens)
+            continue;
           if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || (P - M) * (G - M) <= 0.)
             continue;
           // outside the element, the node is inside the master only past an outer edge of
@@ -646,8 +664,10 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // penalty element is not taken there: the node may have come back below the
           // face's plane through the master's side, at a depth whose force no iteration
           // balances, and the penalty's own search takes it once it is inside
+          // a held node past an outer edge of its face, within the margin, is where its face
+          // holds it: it is inside the master only inside an element
           if (interne < 1 &&
-              (penalisation || B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
+              (penalisation || !tenues.empty() || B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
             continue;
           // on the element's boundary only (a side shared with the next element, an outer
           // side), the node is inside the master when it is nearer the face than the centre

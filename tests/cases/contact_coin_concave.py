@@ -5,10 +5,10 @@ concave corner.
 - pres: the punch (x in [0.2, 0.7]) pressed down by 1e-3 near the wall: the edge nodes stand
   on the floor, off the wall; the force is that of the same run with the edge out of the wall
   zone, with exit 0.
-- coin: the punch (x in [0.25, 0.75]) touching the wall, its top moved by 1e-3 into the wall
-  and 1e-3 down, along the corner's bisector: either exit 0 with no slave node inside the
-  master past either face, both faces carrying and the reactions of the punch's top and of
-  the floor's bottom balanced, or a non abouti run whose message names the slave node.
+- coin: the punch (x in [0.25, 0.75]) touching the wall, pressed into the corner by a
+  pressure on its top and one on its side away from the wall: either exit 0 with no slave
+  node inside the master past either face and the master's support carrying each pressure's
+  force, or a non abouti run whose message names the slave node.
 The rows into the corner run with the option --coin (not yet in the suite).
 Rows: plane strain (quadrangles, triangles) and 3D (8-node hexahedra, wedges, tetrahedra)
 x CONTACT_TYPE 1, 2, 3 x non_dynamique, non_dyna_contact."""
@@ -23,6 +23,7 @@ import kvcases as kv
 E, NU, RHO = 210000.0, 0.3, 7.8e-9
 PRESSE = 1e-3
 MUR = 0.75
+P_HAUT, P_COTE = 10., 5.      # the pressures on the punch's top and on its side away from the wall
 
 
 class Maillage:
@@ -79,18 +80,23 @@ def commande(rep, f, dim, cas, type_contact, calcul, coin_hors_mur=False):
     bas.boites(f, dim, [MUR, 1.], quarts, [0.5, 0.75, 1.])
     xh = [0.2, 0.45, 0.7] if cas == "pres" else [0.25, 0.5, MUR]
     haut = Maillage()
-    haut.boites(f, dim, xh, [0.25, 0.5, 0.75], [0.5, 0.75])
+    haut.boites(f, dim, xh, [0.25, 0.5, 0.75] if cas == "pres" else [0., 0.25, 0.5], [0.5, 0.75])
     rb = {"E_TOUT": list(range(1, len(bas.elements) + 1)),
           "N_BAS": bas.sur(lambda p: proche(p[v], 0.)),
           "F_SOL": bas.faces(f, dim, lambda p: proche(p[v], 0.5) and p[0] <= MUR + 1e-9),
           "F_MUR": bas.faces(f, dim, lambda p: proche(p[0], MUR) and p[v] >= 0.5 - 1e-9)}
     rh = {"E_TOUT": list(range(1, len(haut.elements) + 1)),
           "N_BAS": haut.sur(lambda p: proche(p[v], 0.5)),
-          "N_XMAX": haut.sur(lambda p: proche(p[0], xh[-1]) and p[v] < 0.75 - 1e-9
+          "N_XMAX": haut.sur(lambda p: proche(p[0], xh[-1]) and (cas == "coin" or p[v] < 0.75 - 1e-9)
                             and not (coin_hors_mur and proche(p[v], 0.5))),
-          "N_HAUT": haut.sur(lambda p: proche(p[v], 0.75))}
+          "N_HAUT": haut.sur(lambda p: proche(p[v], 0.75)),
+          "N_Y0": haut.sur(lambda p: proche(p[1], 0.)),
+          "F_HAUT": haut.faces(f, dim, lambda p: proche(p[v], 0.75)),
+          "F_XMIN": haut.faces(f, dim, lambda p: proche(p[0], xh[0]))}
     if dim == 2:
         rb["A_SOL"], rb["A_MUR"] = rb.pop("F_SOL"), rb.pop("F_MUR")
+        rh["A_HAUT"], rh["A_XMIN"] = rh.pop("F_HAUT"), rh.pop("F_XMIN")
+        del rh["N_Y0"]
     genre = cft.GENRES[f]
     texte_m = (cc.ecrit_maillage(rep, "haut", "HAUT", haut.coords, haut.elements, genre, rh)
                + cc.ecrit_maillage(rep, "bas", "BAS", bas.coords, bas.elements, genre, rb))
@@ -99,9 +105,15 @@ def commande(rep, f, dim, cas, type_contact, calcul, coin_hors_mur=False):
     tous = "UX UY UZ" if dim == 3 else "UX UY"
     vz = "UZ" if dim == 3 else "UY"
     if cas == "pres":
-        impose = "'%s= %r' UX%s" % (vz, -PRESSE, " UY" if dim == 3 else "")
+        charges = ""
+        blocages = "  nom_mail= HAUT N_HAUT '%s= %r' UX%s\n" % (vz, -PRESSE, " UY" if dim == 3 else "")
     else:
-        impose = "'UX= %r' '%s= %r'%s" % (PRESSE, vz, -PRESSE, " UY" if dim == 3 else "")
+        if dim == 3:
+            charges = "  nom_mail= HAUT F_HAUT PRESSION %r\n  nom_mail= HAUT F_XMIN PRESSION %r\n" % (P_HAUT, P_COTE)
+        else:
+            charges = ("  nom_mail= HAUT A_HAUT LINEIQUE 0. %r\n  nom_mail= HAUT A_XMIN LINEIQUE %r 0.\n"
+                       % (-P_HAUT, P_COTE))
+        blocages = "  nom_mail= HAUT N_Y0 UY\n" if dim == 3 else ""
     para = "  CONTACT_TYPE %d\n" % type_contact + ("  PENALISATION_PENETRATION 100.\n" if type_contact == 2 else "")
     texte = (("dimension 2\n" if dim == 2 else "") + "TYPE_DE_CALCUL\n" + calcul + "\n" + texte_m
              + "domaine_esclave\n  1\n"
@@ -110,8 +122,8 @@ def commande(rep, f, dim, cas, type_contact, calcul, coin_hors_mur=False):
              + "masse_volumique\n" + deux("E_TOUT %r" % RHO) + ("epaisseurs\n" + deux("E_TOUT 1.") if dim == 2 else "")
              + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS %s\n" % sol
              + ("  nom_mail= HAUT N_XMAX nom_mail= BAS %s\n" % mur if rh["N_XMAX"] else "")
-             + "charges\n"
-             + "blocages\n  nom_mail= BAS N_BAS %s\n  nom_mail= HAUT N_HAUT %s\n" % (tous, impose)
+             + "charges\n" + charges
+             + "blocages\n  nom_mail= BAS N_BAS %s\n" % tous + blocages
              + "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
              + "para_contact\n" + para + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
@@ -184,17 +196,19 @@ def main():
                                 "%s coin: code %d sans le message qui nomme le noeud\n%s"
                                 % (nom, code, kv.fin_de_sortie(sortie)))
                     continue
-                fh, fb = reaction(rep, "HAUT", "N_HAUT"), reaction(rep, "BAS", "N_BAS")
+                fb = reaction(rep, "BAS", "N_BAS")
                 prof = profondeurs(rep, haut, bas, dim)
-                print("%s coin: F haut %s, F bas %s, profondeur %.3g" % (nom, fh, fb, prof))
-                echelle = max(abs(c) for c in fh)
-                ech.verifie(all(abs(a + b) <= 1e-6 * echelle for a, b in zip(fh, fb)),
-                            "%s coin: reactions %s / %s" % (nom, fh, fb))
-                ech.verifie(fh[0] < 0. and fh[v] > 0., "%s coin: une face ne porte pas: %s" % (nom, fh))
-                # linear conditions: the check's accuracy of a point on a face, 1e-4 of the
-                # faces' size; penalty: its spring, 100 times the elements' stiffness, lets a
-                # node in by a few hundredths of the press
-                borne = 1e-4 if tc != 2 else 0.1 * PRESSE
+                print("%s coin: F bas %s, profondeur %.3g" % (nom, fb, prof))
+                # the wall carries the side's pressure, the floor the top's, over the faces of
+                # the punch (0.5 x 0.25 and 0.5 x 0.5 in 3D, 0.25 and 0.5 in the plane), as they
+                # grow with the strain, of order the pressure over the modulus
+                attendu = (P_COTE * (0.125 if dim == 3 else 0.25), -P_HAUT * (0.25 if dim == 3 else 0.5))
+                for c, a in ((0, attendu[0]), (v, attendu[1])):
+                    ech.verifie(abs(fb[c] - a) <= 1e-3 * abs(a), "%s coin: reaction %d %.9g, %.9g attendu" % (nom, c, fb[c], a))
+                # the check's accuracy of a point on a face, 1e-4 of the faces' size (0.25 to
+                # 0.6); the penalty's depth is its force over a spring 100 times the elements'
+                # stiffness, far below it
+                borne = 1e-4 * 0.25
                 ech.verifie(prof <= borne, "%s coin: noeud a %.3g dans le maitre" % (nom, prof))
     ech.fin()
 
