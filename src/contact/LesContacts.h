@@ -335,6 +335,7 @@ class LesContacts
   struct Plan_tenu
   {
     Front* front = nullptr;
+    int zone = 0;
     Coordonnee M, n;
     bool sur_le_plan = false;
     bool dans_la_face = false;
@@ -357,6 +358,9 @@ class LesContacts
   void Suppression_gap_pour_noeud_collant();
   // Whether the element e contains the node n (through elements_des_noeuds).
   bool Element_contient_noeud(const Element* e, const Noeud* n) const;
+  // Whether P lies inside a master element, other than the face's own and not among the
+  // elements behind a face that holds the node, that holds one of the nodes of the face F.
+  bool Dans_un_voisin(Front& F, const Coordonnee& P, const Noeud* X);
   // Inserts e at the front of the list, with its iterators in tesN_encontact and
   // contacts_nouveaux.
   Iter Insere(const ElContact& e);

@@ -550,6 +550,7 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
               continue;
             Plan_tenu t;
             t.front = it->Elfront();
+            t.zone = it->Const_Num_zone_contact();
             t.M = it->Point_intersection();
             t.n = it->Normale_actuelle();
             const double nn = t.n.Norme();
@@ -621,9 +622,11 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             }
           }
           G /= static_cast<double>(ne.Taille());
+          // a dead angle of a zone that holds the node on one of its faces stands for that
+          // face's edge, which the face itself holds: past it, the node is inside another face
           bool derriere = false;
           for (const Plan_tenu& t : tenues)
-            derriere = derriere || t.front->MemeOrigine(F) ||
+            derriere = derriere || t.front->MemeOrigine(F) || (F.Angle_mort() != 0 && t.zone == z) ||
                        (t.sur_le_plan && t.dans_la_face && (G - t.M) * t.n > 0.);
           if (derriere)
             continue;
@@ -664,10 +667,13 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // penalty element is not taken there: the node may have come back below the
           // face's plane through the master's side, at a depth whose force no iteration
           // balances, and the penalty's own search takes it once it is inside
-          // a held node past an outer edge of its face, within the margin, is where its face
-          // holds it: it is inside the master only inside an element
+          // outside its own element, past a face within which it projects, the node is inside
+          // the master when an element around the face holds it (at a concave corner, one that
+          // touches the face by a vertex or an edge)
+          if (interne < 1 && B.InSurf(pa.PointInternePrecThetaiInterne()) && Dans_un_voisin(F, P, X))
+            interne = 1;
           if (interne < 1 &&
-              (penalisation || !tenues.empty() || B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
+              (penalisation || B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
             continue;
           // on the element's boundary only (a side shared with the next element, an outer
           // side), the node is inside the master when it is nearer the face than the centre
@@ -723,6 +729,54 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
   }
   tempsContact.Arret_du_comptage();
   return nb_repris;
+}
+
+bool LesContacts::Dans_un_voisin(Front& F, const Coordonnee& P, const Noeud* X)
+{
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
+  const int dim = P.Dimension();
+  const Tableau<Noeud*>& nf = F.Eleme()->TabNoeud();
+  for (int i = 1; i <= nf.Taille(); ++i)
+  {
+    const int m = nf(i)->Num_Mail();
+    if (m < 1 || m > elements_des_noeuds.Taille() || elements_des_noeuds(m) == nullptr)
+      continue;
+    const Tableau<List_io<Element*> >& t = *elements_des_noeuds(m);
+    const int k = nf(i)->Num_noeud();
+    if (k < 1 || k > t.Taille())
+      continue;
+    for (Element* e : t(k))
+    {
+      if (e == F.PtEI() || Element_contient_noeud(e, X) ||
+          (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(e->Id_geometrie()) != VOLUME))
+        continue;
+      const Tableau<Noeud*>& ne = e->Tab_noeud_const();
+      Coordonnee G(dim), mini(*ne(1)->Coord2()), maxi(*ne(1)->Coord2());
+      for (int j = 1; j <= ne.Taille(); ++j)
+      {
+        G += *ne(j)->Coord2();
+        for (int c = 1; c <= dim; ++c)
+        {
+          mini(c) = std::min(mini(c), (*ne(j)->Coord2())(c));
+          maxi(c) = std::max(maxi(c), (*ne(j)->Coord2())(c));
+        }
+      }
+      G /= static_cast<double>(ne.Taille());
+      bool derriere = false;
+      for (const Plan_tenu& h : tenues)
+        derriere = derriere || (h.sur_le_plan && h.dans_la_face && (G - h.M) * h.n > 0.);
+      if (derriere)
+        continue;
+      Coordonnee theta(dim);
+      if (e->Interne_tdt(P, &theta) < 1)
+        continue;
+      Coordonnee Q(dim);
+      e->Point_physique(theta, Q, TEMPS_tdt);
+      if ((Q - P).Norme() <= 10. * pa.PointInterneDeltaThetaiMaxi() * (maxi - mini).Norme())
+        return true;
+    }
+  }
+  return false;
 }
 
 void LesContacts::Note_reprise(const Noeud* n)
