@@ -639,8 +639,9 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           {
             Coordonnee Q(P.Dimension());
             el->Point_physique(theta_P, Q, TEMPS_tdt);
-            // on the element's size: a vertex of a dead angle has none
-            if ((Q - P).Norme() > 10. * pa.PointInterneDeltaThetaiMaxi() * (maxi - mini).Norme())
+            // on the boundary's size, the element's for a vertex of a dead angle, which has none
+            const double taille = F.Eleme()->MaxDiagonale_tdt() > 0. ? F.Eleme()->MaxDiagonale_tdt() : (maxi - mini).Norme();
+            if ((Q - P).Norme() > 10. * pa.PointInterneDeltaThetaiMaxi() * taille)
               interne = 0;
           }
           // projected on a copy: the boundaries of the zone keep their state, which the
@@ -670,7 +671,8 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // outside its own element, past a face within which it projects, the node is inside
           // the master when an element around the face holds it (at a concave corner, one that
           // touches the face by a vertex or an edge)
-          if (interne < 1 && B.InSurf(pa.PointInternePrecThetaiInterne()) && Dans_un_voisin(F, P, X))
+          if (interne < 1 && d <= marge * B.MaxDiagonale_tdt() && B.InSurf(pa.PointInternePrecThetaiInterne()) &&
+              Dans_un_voisin(F, P, X))
             interne = 1;
           if (interne < 1 &&
               (penalisation || B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
@@ -679,7 +681,9 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // side), the node is inside the master when it is nearer the face than the centre
           if (interne != 1 && (G - M).Norme() <= d)
             continue;
-          if (retenu == nullptr || d < d_retenu)
+          // a face of the zone before the dead angles, which stand for its edges
+          const bool mort = F.Angle_mort() != 0, mort_retenu = retenu != nullptr && retenu->Angle_mort() != 0;
+          if (retenu == nullptr || (mort == mort_retenu && d < d_retenu) || (!mort && mort_retenu))
           {
             retenu = &F;
             d_retenu = d;

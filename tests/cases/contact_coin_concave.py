@@ -6,15 +6,13 @@ concave corner.
   on the floor, off the wall; the force is that of the same run with the edge out of the wall
   zone, with exit 0.
 - coin: the punch (x in [0.25, 0.75]) touching the wall, pressed into the corner by a
-  pressure on its top and one on its side away from the wall: either exit 0 with no slave
-  node inside the master past either face and the master's support carrying each pressure's
-  force, or a non abouti run whose message names the slave node.
-The rows into the corner run with the option --coin (not yet in the suite).
+  pressure on its top and one on its side away from the wall: exit 0, no slave node inside
+  the master past either face, the master's support carrying each pressure's force; with
+  CONTACT_TYPE 3 (conditions imposed one at a time, which do not hold a node on two faces)
+  the run ends non abouti.
 Rows: plane strain (quadrangles, triangles) and 3D (8-node hexahedra, wedges, tetrahedra)
 x CONTACT_TYPE 1, 2, 3 x non_dynamique, non_dyna_contact."""
 import os
-import re
-import sys
 
 import contact_commun as cc
 import contact_faces_triangulaires as cft
@@ -158,11 +156,6 @@ def profondeurs(rep, haut, bas, dim):
 
 
 def main():
-    # the rows into the corner run with --coin: a node pressed into the corner is still
-    # left inside the wall with exit 0 in several of them
-    coin = "--coin" in sys.argv
-    if coin:
-        sys.argv.remove("--coin")
     exe = kv.kvpp()
     ech = kv.Echecs()
     familles = (("H8", 3), ("P6", 3), ("T4", 3), ("Q4", 2), ("TR3", 2))
@@ -182,19 +175,19 @@ def main():
                     print("%s pres: %.9g (bord hors du mur %.9g)" % (nom, forces[0][v], forces[1][v]))
                     kv.ecarts_relatifs(ech, nom + " pres", {"F": [forces[1][v]]}, {"F": [forces[0][v]]}, 1e-6, "force")
                 # into the corner
-                if not coin:
-                    continue
-                # into the corner: a converged state holds the node on both faces; a run that
-                # does not reach one ends non abouti, naming the node
+                # into the corner: the edge nodes held on both faces; with CONTACT_TYPE 3, whose
+                # conditions are imposed one at a time, the run ends non abouti
                 rep = kv.dossier("contact_coin_concave")
                 haut, bas = commande(rep, f, dim, "coin", tc, calcul)
-                code, sortie = kv.lance(exe, rep, "p")
-                ech.verifie(not kv.rapport_sanitizer(sortie), "%s coin: rapport du sanitizer" % nom)
-                if code != 0:
-                    print("%s coin: non abouti" % nom)
-                    ech.verifie("calcul non abouti" in sortie and re.search(r"noeud \d+ du maillage 1", sortie),
-                                "%s coin: code %d sans le message qui nomme le noeud\n%s"
-                                % (nom, code, kv.fin_de_sortie(sortie)))
+                if tc == 3:
+                    code, sortie = kv.lance(exe, rep, "p")
+                    ech.verifie(not kv.rapport_sanitizer(sortie), "%s coin: rapport du sanitizer" % nom)
+                    print("%s coin: code %d" % (nom, code))
+                    ech.verifie(code != 0 and "calcul non abouti" in sortie,
+                                "%s coin: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+                    continue
+                ok, sortie = cc.lance(exe, ech, rep, "p", nom + " coin")
+                if not ok:
                     continue
                 fb = reaction(rep, "BAS", "N_BAS")
                 prof = profondeurs(rep, haut, bas, dim)
