@@ -668,11 +668,10 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // penalty element is not taken there: the node may have come back below the
           // face's plane through the master's side, at a depth whose force no iteration
           // balances, and the penalty's own search takes it once it is inside
-          // outside its own element, past a face within which it projects, the node is inside
-          // the master when an element around the face holds it (at a concave corner, one that
+          // outside its own element, past the face within its margin, the node is inside the
+          // master when an element around the face holds it (at a concave corner, one that
           // touches the face by a vertex or an edge)
-          if (interne < 1 && d <= marge * B.MaxDiagonale_tdt() && B.InSurf(pa.PointInternePrecThetaiInterne()) &&
-              Dans_un_voisin(F, P, X))
+          if (interne < 1 && d <= marge * B.MaxDiagonale_tdt() && Dans_un_voisin(F, P, X))
             interne = 1;
           if (interne < 1 &&
               (penalisation || B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
