@@ -223,6 +223,11 @@ class Algori
   // type validated the last increment, having made passes of its own before: the state at t
   // is that of the other scheme.
   virtual void Prend_la_suite_d_un_autre_calcul() {}
+  // Whether the calculation sets the positions at the start of its iterations (XI_ITER_0)
+  // at each increment; one that does not holds them at zero.
+  virtual bool Tient_positions_debut_iterations() const { return true; }
+  // The positions at the start of the iterations set to zero at every node that holds them.
+  static void Xi_iter_0_a_zero(LesMaillages* lesMail);
   // Notes the DELTAt in force as the step of the command file that the records carry.
   void Note_pas_donne() { pas_donne = pa.Deltat(); }
   // Affiche1 then Affiche2.
@@ -850,6 +855,10 @@ class Algori
   // After a stop: the points of the elements, whose last evaluation was that of the try that
   // failed, are evaluated at the state of the last converged increment, for the output.
   void Points_pour_sortie_apres_arret(LesMaillages* lesMail);
+  // Whether the calculation's ending evaluated the state of its last converged increment for
+  // the output (a scheme whose step's forces are those of its start evaluates them at the
+  // positions reached): a stop then writes that state as it is.
+  virtual bool Etat_de_fin_evalue() const { return false; }
 
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of

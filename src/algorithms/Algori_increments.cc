@@ -33,6 +33,21 @@ const TypeQuelconque& Algori::Xi_iter_0_aux_noeuds()
   return tq;
 }
 
+void Algori::Xi_iter_0_a_zero(LesMaillages* lesMail)
+{
+  const TypeQuelconque_enum_etendu enu(XI_ITER_0);
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int n = 1; n <= lesMail->Nombre_noeud(i); ++n)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(i, n);
+      if (!noe.Existe_ici(enu))
+        continue;
+      auto* g = dynamic_cast<Grandeur_coordonnee*>(noe.ModifGrandeur_quelconque(enu).Grandeur_pointee());
+      if (g != nullptr)
+        g->ConteneurCoordonnee().Zero();
+    }
+}
+
 const TypeQuelconque& Algori::Force_gene_int_aux_noeuds()
 {
   static const TypeQuelconque tq(FORCE_GENE_INT, X1, Grandeur_coordonnee(Coordonnee(ParaGlob::Dimension())));
@@ -244,6 +259,11 @@ void Algori::Sortie_increment_converge(ParaGlob* paraGlob, LesMaillages* lesMail
                                        OrdreVisu::EnumTypeIncre& type_incre)
 {
   tempsCalEquilibre.Arret_du_comptage();
+  // every scheme passes here once per increment it converges: the end of the run is then
+  // that of the increments computed, not the record's
+  sans_increment_depuis_reprise = false;
+  grandeurs_de_reprise.clear();
+  positions_tdt_lues.clear();
   Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                      lesContacts, resultats, type_incre, icharge);
   Retiens_increment_converge(icharge, charge->Temps_courant());

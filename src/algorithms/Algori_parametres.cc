@@ -189,6 +189,7 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
           tempsMiseAjourAlgo.Arret_du_comptage();
           KV_ARRET("");
         }
+        entreePrinc.Fin_enregistrement(mot + " et sa valeur");
         entreePrinc.NouvelleDonnee();
         mot.clear();
         *entreePrinc.flot_donnee >> mot;
@@ -220,6 +221,7 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
           tempsMiseAjourAlgo.Arret_du_comptage();
           KV_ARRET("");
         }
+        entreePrinc.Fin_enregistrement(mot + " et sa valeur");
         entreePrinc.NouvelleDonnee();
         mot.clear();
         *entreePrinc.flot_donnee >> mot;
@@ -251,6 +253,8 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
     if (Contient(entreePrinc, "modulation_precision_equilibre_="))
       entreePrinc.Lecture_mot_cle_et_string(kNomLecture, "modulation_precision_equilibre_=",
                                             nom_fct_nD_modulation_precision);
+    // every word of a record of the common parameters is one of them or a value
+    entreePrinc.Fin_enregistrement("les parametres communs du calcul");
     if (motCle.SimotCle(entreePrinc.ligne_filtree))
       break;
     entreePrinc.NouvelleDonnee();

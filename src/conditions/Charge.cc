@@ -98,10 +98,14 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
     };
     // the record of a type ends with its last value
     auto fin_enreg = [&]() {
+      // the current record's stream: an inline curve may have moved to its own records
       std::string reste;
-      if (flot >> reste)
+      if (*entreePrinc.flot_donnee >> reste)
       {
-        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << reste << "\" est de trop ";
+        const bool fr = ParaGlob::Francais();
+        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << reste << "\" est de trop"
+                  << (fr ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+                  << entreePrinc.Numero_ligne_courante() << " ";
         entreePrinc.MessageBuffer(titre_type);
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
@@ -139,20 +143,23 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
       flot >> nom;
       lesCourbes1D.Verif_nom_ou_type(nom, entreePrinc, titre_type);
       const bool nommee = lesCourbes1D.Existe(nom);
-      // an inline curve whose data start on the next record leaves the rest of this one
-      // unread: its first word, the record's place
-      const int ligne_type = entreePrinc.Numero_ligne_courante();
-      const std::string fichier_type = entreePrinc.Nom_fichier_courant();
-      std::string suite;
-      if (!nommee)
+      // an inline curve whose data start on the next record (every kind but CPL1D, which
+      // reads its points on this one) leaves nothing after its kind on this record
+      if (!nommee && Id_Nom_Courbe1D(nom) != CPL1D)
       {
         const std::streampos pos = flot.tellg();
-        if (pos != std::streampos(-1))
+        std::string suite;
+        if (pos != std::streampos(-1) && flot >> suite)
         {
-          flot >> suite;
-          flot.clear();
-          flot.seekg(pos);
+          const bool fr = ParaGlob::Francais();
+          std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << suite << "\" est de trop"
+                    << (fr ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+                    << entreePrinc.Numero_ligne_courante() << " ";
+          entreePrinc.MessageBuffer(titre_type);
+          throw UtilLecture::ErrNouvelleDonnee(-1);
         }
+        flot.clear();
+        flot.seekg(pos);
       }
       if (nommee)
         courbeCharge = lesCourbes1D.Trouve(nom);
@@ -173,20 +180,9 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
         entreePrinc.MessageBuffer("** erreur en lecture du type de chargement **");
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
-      // the record ends with the curve's name, or with the last value of an inline curve
-      // read on it; past the type record, or past the last record of an inline curve
-      if (nommee || (entreePrinc.Numero_ligne_courante() == ligne_type &&
-                     entreePrinc.Nom_fichier_courant() == fichier_type))
-        fin_enreg();
-      else if (!suite.empty())
-      {
-        std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", \"" << suite << "\" est de trop "
-                  << "\n fichier " << fichier_type << ", ligne " << ligne_type << " ";
-        entreePrinc.MessageBuffer(titre_type);
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
-      else
-        entreePrinc.NouvelleDonnee();
+      // the record ends with the curve's name, or with the last value or the end keyword of
+      // an inline curve (on the type record or on its own last record)
+      fin_enreg();
     }
     else if (nomtypeCharge == "TYPE6" || nomtypeCharge == "TYPE7")
     {

@@ -25,7 +25,10 @@ const char* const fin_champ = "\n DdlLim::Lecture_champ(.. ";
 // Ends a reading error whose message is printed: diagnostics, then the reading exception.
 [[noreturn]] void Erreur(UtilLecture& entree, const char* diag)
 {
-  std::cout << std::flush;
+  // the record at fault, whatever the message before
+  const bool fr = ParaGlob::Francais();
+  std::cout << (fr ? "\n fichier " : "\n file ") << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+            << entree.Numero_ligne_courante() << std::flush;
   entree.MessageBuffer(diag);
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }

@@ -15,7 +15,9 @@
 #include <array>
 #include <iosfwd>
 #include <list>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -292,6 +294,10 @@ class LesCondLim
   // reports degrees of freedom blocked several times. cas: combination case.
   void Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
                LesFonctions_nD* lesFonctionsnD, bool choix, int cas);
+  // Refuses a strict equality whose component both nodes of a pair hold at every time by
+  // supports (tenus: mesh, node and unknown held so), as the first increment would.
+  void Verif_strictes_tenues(LesMaillages* lesMail, LesReferences* lesRef,
+                             const std::set<std::tuple<int, int, int> >& tenus) const;
   // Extends e to its group of case cas at noeud: members present are fixed when fixe,
   // missing ones added out of service with zero values.
   static void Init_appart_groupe(bool une_variable, Enum_ddl e, bool fixe, Noeud& noeud, int cas, bool choix);

@@ -3,6 +3,8 @@
 // blocked unknowns with their global positions.
 
 #include <iostream>
+#include <set>
+#include <tuple>
 
 #include "conditions/LesCondLim.h"
 #include "elements/Element.h"
@@ -10,6 +12,7 @@
 #include "enums/Enum_ddl.h"
 #include "enums/Enum_interpol.h"
 #include "frame/ComptageCPU.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
@@ -314,6 +317,31 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
   }
   LesCondLim::Validation_blocage(lesRef, 0.);
   Verif_surcharge_blocage(lesMail, lesRef, 0., cas);
+  // the unknowns held by supports at every time of the run
+  std::set<std::tuple<int, int, int> > tenus;
+  for (int i = 1; i <= tabBloq.Taille(); ++i)
+  {
+    const DdlLim& cond = tabBloq(i);
+    const Reference& ref0 = lesRef->Trouve(cond.NomRef(), cond.NomMaillage());
+    if (ref0.Indic() != 1 || cond.Temps_depend_nD() || cond.Tmin() > 0. || cond.Tmax() < ConstMath::tresgrand)
+      continue;
+    const ReferenceNE& ref = static_cast<const ReferenceNE&>(ref0);
+    for (int k = 1; k <= ref.Taille(); ++k)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(k));
+      int premier, dernier;
+      Entrees(cond, k, premier, dernier);
+      for (int j = premier; j <= dernier; ++j)
+      {
+        const Enum_ddl e = cond.ElemLim_const(j).Id_nom();
+        if (noe.Existe_ici(e))
+          tenus.insert(std::make_tuple(noe.Num_Mail(), noe.Num_noeud(), static_cast<int>(e)));
+        else if (Deplacement_sur_positions(e, noe))
+          tenus.insert(std::make_tuple(noe.Num_Mail(), noe.Num_noeud(), static_cast<int>(UxyzXi(e))));
+      }
+    }
+  }
+  Verif_strictes_tenues(lesMail, lesRef, tenus);
 }
 
 void LesCondLim::Init_appart_groupe(bool une_variable, Enum_ddl e, bool fixe, Noeud& noeud, int cas, bool choix)

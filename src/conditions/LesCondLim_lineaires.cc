@@ -92,6 +92,18 @@ bool Tient_une_eliminee(const Condilineaire& r, const std::vector<char>& elimine
   return true;
 }
 
+// A component of a strict equality held on both nodes of a pair leaves neither to eliminate.
+void Refus_stricte(const I_O_Condilineaire& C, Enum_ddl x, const Noeud& a, const Noeud& b,
+                                const LesMaillages& lesMail, const std::string& lieu)
+{
+  KV_ARRET("\n erreur dans la condition lineaire stricte_egalite_ de la reference " << C.NomRef()
+           << " : la composante " << Nom_ddl(Meme_famille(C.TypeEnu(), UX) ? XiUxyz(x) : x)
+           << " est tenue (blocage ou autre condition) par le noeud " << a.Num_noeud() << " du maillage "
+           << lesMail.NomMaillage(a.Num_Mail()) << " et par le noeud associe " << b.Num_noeud() << " du maillage "
+           << lesMail.NomMaillage(b.Num_Mail()) << " : l'egalite ne peut eliminer ni l'une ni l'autre" << lieu << " "
+           << std::endl);
+}
+
 }  // namespace
 
 void LesCondLim::Ajout_condilineaire(const I_O_Condilineaire& c)
@@ -195,15 +207,8 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
             const Enum_ddl x = C.Ddl_egalite(m);
             auto tenu = [x](const Noeud& nd) { return nd.Existe_ici(x) && nd.Ddl_fixe(x); };
             if (tenu(*paire(1)) && tenu(*paire(2)))
-              KV_ARRET("\n erreur dans la condition lineaire stricte_egalite_ de la reference " << C.NomRef()
-                       << " : la composante " << Nom_ddl(Meme_famille(C.TypeEnu(), UX) ? XiUxyz(x) : x)
-                       << " est tenue (blocage ou autre condition) par le noeud "
-                       << paire(1)->Num_noeud() << " du maillage " << lesMail->NomMaillage(paire(1)->Num_Mail())
-                       << " et par le noeud associe " << paire(2)->Num_noeud() << " du maillage "
-                       << lesMail->NomMaillage(paire(2)->Num_Mail())
-                       << " : l'egalite ne peut eliminer ni l'une ni l'autre"
-                       << (i <= static_cast<int>(lieux_lineaires.size()) ? lieux_lineaires[i - 1] : std::string())
-                       << " " << std::endl);
+              Refus_stricte(C, x, *paire(1), *paire(2), *lesMail,
+                            i <= static_cast<int>(lieux_lineaires.size()) ? lieux_lineaires[i - 1] : std::string());
             C.ConstructionEgalite(paire, m, relations(((n - 1) * nb_assoc + a - 1) * q + m));
           }
         }
@@ -248,6 +253,37 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
     {
       const Condilineaire& r = relations(n);
       if (r.Val_Uk_impose() != ConstMath::tresgrand) r.Noe()->Change_val_tdt(r.Tab_Enum()(1), r.Val_Uk_impose());
+    }
+  }
+}
+
+void LesCondLim::Verif_strictes_tenues(LesMaillages* lesMail, LesReferences* lesRef,
+                                       const std::set<std::tuple<int, int, int> >& tenus) const
+{
+  for (int i = 1; i <= tab_iocondiline.Taille(); ++i)
+  {
+    const I_O_Condilineaire& C = tab_iocondiline(i);
+    // a condition of a time window may not meet its supports
+    if (!C.StricteEgalite() || C.Temps_mini() > 0. || C.Temps_maxi() < ConstMath::tresgrand) continue;
+    const ReferenceNE& R = RefNoeuds(*lesRef, C.NomRef(), C.NomMaillage());
+    const Tableau<const ReferenceNE*> assoc = RefsAssociees(*lesRef, C);
+    auto tenu = [&tenus](const Noeud& nd, Enum_ddl x) {
+      return nd.Existe_ici(x) && tenus.count(std::make_tuple(nd.Num_Mail(), nd.Num_noeud(), static_cast<int>(x))) > 0;
+    };
+    for (int n = 1; n <= R.Taille(); ++n)
+    {
+      const Noeud& a = lesMail->Noeud_LesMaille(R.Nbmaille(), R.Numero(n));
+      for (int k = 1; k <= assoc.Taille(); ++k)
+      {
+        const Noeud& b = lesMail->Noeud_LesMaille(assoc(k)->Nbmaille(), assoc(k)->Numero(n));
+        for (int m = 1; m <= C.NbDdlFamille(); ++m)
+        {
+          const Enum_ddl x = C.Ddl_egalite(m);
+          if (tenu(a, x) && tenu(b, x))
+            Refus_stricte(C, x, a, b, *lesMail,
+                          i <= static_cast<int>(lieux_lineaires.size()) ? lieux_lineaires[i - 1] : std::string());
+        }
+      }
     }
   }
 }

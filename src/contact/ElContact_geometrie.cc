@@ -1,5 +1,6 @@
 // Normals and contact point of a contact element.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -712,8 +713,11 @@ bool ElContact::Contact(bool init)
   }
   if (test == 0)
   {
+    // at rest: on the face, to the rounding of the positions (a body turned rigidly stands
+    // a hair off or past it), or past it
     m = 0.;
-    return elfront->BonCote_tdt(Xtdt, m) ? false : accepte(M);
+    const double arrondi = ConstMath::pasmalpetit * std::max(Xtdt.Norme(), B->MaxDiagonale_tdt());
+    return elfront->BonCote_tdt(Xtdt, m) && -m > arrondi ? false : accepte(M);
   }
   m = 0.;
   if (!elfront->BonCote_t(Xt, m))

@@ -576,6 +576,12 @@ int ElContact::Actualisation(bool converge)
       if (sur_B && (B->InSurf(prec) || nb_change_frontiere > std::abs(kmax)))
         r = kmax > 0 ? 1 : 0;
       else if (mitoyens != nullptr)
+      {
+        // A dead angle stands in only where the face no longer holds the node: a node past
+        // the face's border by less than the accuracy of a point on it is the face's (the
+        // normal of a corner, between those of its faces, would push a node that presses
+        // there off the face it came from).
+        const bool tenu_par_sa_face = sur_B && B->InSurf(Tolerance_bord(pa, *B, prec));
         for (int i = 1; i <= mitoyens->Taille(); i++)
         {
           Front* Fi = (*mitoyens)(i);
@@ -585,6 +591,12 @@ int ElContact::Actualisation(bool converge)
           bool accepte = false;
           if (Fi->Angle_mort())
           {
+            if (tenu_par_sa_face)
+            {
+              if (niveau > 5)
+                std::cout << " angle mort non essaye (le noeud est tenu par sa frontiere) ";
+              continue;
+            }
             if (Bi->TypeFrontiere() != "FrontPointF")
             {
               std::cout << "\n *** cas element Angle_mort actuellement non implante: , " << Bi->TypeFrontiere()
@@ -621,6 +633,7 @@ int ElContact::Actualisation(bool converge)
             break;
           }
         }
+      }
       // A step longer than the neighbour faces: the faces beyond them, nearest first, the
       // first whose intersection lies on it taking the node
       if (r == -1 && mitoyens != nullptr && Au_dela_de_sa_marge())

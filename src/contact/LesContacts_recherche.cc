@@ -50,6 +50,27 @@ int Position_face(Front& F, const Element& el, const Coordonnee& P)
   return d * (G - M) > 0. ? -1 : 1;
 }
 
+// Whether the node X, past the face B at its normal projection M (at P now), stood on the
+// face's plane or outside it at t: its position at t seen from the face's point at t, along
+// the normal.
+bool Traverse_le_plan(ElFrontiere& B, const Noeud* X, const Coordonnee& P, const Coordonnee& M)
+{
+  const Vecteur& phi = B.Phi();
+  const Tableau<Noeud*>& tn = B.TabNoeud_const();
+  Coordonnee dX_t = X->Coord1();
+  dX_t -= M;
+  if (phi.Taille() == tn.Taille())
+    for (int i = 1; i <= tn.Taille(); ++i)
+    {
+      Coordonnee u = *tn(i)->Coord2();
+      u -= tn(i)->Coord1();
+      dX_t += phi(i) * u;
+    }
+  Coordonnee dedans = P;
+  dedans -= M;
+  return dX_t * dedans <= 0.;
+}
+
 // Whether the contact a, of the node at P, takes the place of b: the closer contact point,
 // where a face of the zone holds the node as closely as a dead angle (to the accuracy of a
 // point on a boundary) the face. A dead angle is there for a node past the edges of the
@@ -665,16 +686,17 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             continue;
           // outside the element, the node is inside the master only past an outer edge of
           // the face, within its margin, no deeper than that margin on the face's size; a
-          // penalty element is not taken there: the node may have come back below the
-          // face's plane through the master's side, at a depth whose force no iteration
-          // balances, and the penalty's own search takes it once it is inside
-          // outside its own element, past the face within its margin, the node is inside the
+          // penalty element is taken there only for a node come through the face's plane in
+          // the step (a rim that expands past the edge as it presses): one below that plane
+          // at t may have come back through the master's side, at a depth whose force no
+          // iteration balances, and the penalty's own search takes it once it is inside.
+          // Outside its own element, past the face within its margin, the node is inside the
           // master when an element around the face holds it (at a concave corner, one that
           // touches the face by a vertex or an edge)
           if (interne < 1 && d <= marge * B.MaxDiagonale_tdt() && Dans_un_voisin(F, P, X))
             interne = 1;
-          if (interne < 1 &&
-              (penalisation || B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt()))
+          if (interne < 1 && (B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt() ||
+                              (penalisation && !Traverse_le_plan(B, X, P, M))))
             continue;
           // on the element's boundary only (a side shared with the next element, an outer
           // side), the node is inside the master when it is nearer the face than the centre

@@ -234,6 +234,9 @@ class ElemMeca : public Element
   // The stress across the plane at point i that the element's law holds (plane strain),
   // else 0: the derived stresses of a plane tensor take it as third principal value.
   double Sig33_pti(int i) const;
+  // The strain across the plane at point i that the element's law solves (plane stress),
+  // into e33 (true); false when the law holds the plane (e33 = 0).
+  bool Eps33_pti(int i, double& e33) const;
   // Points dropped for a non-positive Jacobian (CAS_JACOBIEN_NEGATIF 1) over the run: the
   // largest number dropped in one evaluation, out of the Nb_pti_evalues() points of that
   // rule, and the number of evaluations that dropped some (0: none ever was).

@@ -30,6 +30,15 @@ double ElemMeca::Sig33_pti(int i) const
   return loiComp->Contrainte_hors_plan(tab_save_loi(i), s33) ? s33 : 0.;
 }
 
+bool ElemMeca::Eps33_pti(int i, double& e33) const
+{
+  e33 = 0.;
+  if (loiComp == nullptr || i < 1 || i > tab_save_loi.Taille()) return false;
+  if (loiComp->Deformation_hors_plan(tab_save_loi(i), e33)) return true;
+  e33 = 0.;
+  return false;
+}
+
 void ElemMeca::Valeur_multi(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, int iteg, int cas,
                             Tableau<double>& valeurs)
 {

@@ -286,7 +286,16 @@ List_io<TypeQuelconque> ElemMeca::Les_type_evolues_internes(bool absolue) const
   {
     UBB eps(NevezTenseurBB(n));
     const Grandeur_TenseurBB g(*eps);
-    li.push_back(TypeQuelconque(DEFORMATION_COURANTE, EPS11, g));
+    // in the plane of dimension 2, a law that solves the strain across the plane gives a
+    // 3 x 3 strain, that strain its 33
+    double e33 = 0.;
+    if (absolue && n_e == 2 && Eps33_pti(1, e33))
+    {
+      UBB eps3(NevezTenseurBB(3));
+      li.push_back(TypeQuelconque(DEFORMATION_COURANTE, EPS11, Grandeur_TenseurBB(*eps3)));
+    }
+    else
+      li.push_back(TypeQuelconque(DEFORMATION_COURANTE, EPS11, g));
     li.push_back(TypeQuelconque(VITESSE_DEFORMATION_COURANTE, DEPS11, g));
     for (EnumTypeQuelconque e : {ALMANSI, GREEN_LAGRANGE, LOGARITHMIQUE, DELTA_DEF}) li.push_back(TypeQuelconque(e, EPS11, g));
     if (dilatation != 0)
@@ -578,7 +587,23 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
       eps_tmp.reset(NevezTenseurBB(n_s));
       eps = eps_tmp.get();
     }
-    Porte_BB(absolue, pt.EpsBB_const(), *eps, *giH_tdt, AafinT);
+    if (absolue && n_e == 2 && eps->Dimension() == 3)
+    {
+      // a plane point of dimension 2: the strain across its plane lies along z
+      UBB plan(NevezTenseurBB(n_s));
+      Porte_BB(absolue, pt.EpsBB_const(), *plan, *giH_tdt, AafinT);
+      eps->Affectation_trans_dimension(*plan, true);
+      double e33 = 0.;
+      Eps33_pti(iteg, e33);
+      eps->Coor(3, 3) = e33;
+    }
+    else
+    {
+      Porte_BB(absolue, pt.EpsBB_const(), *eps, *giH_tdt, AafinT);
+      // in space, a plane point's strain across its plane is added along its normal
+      double e33 = 0.;
+      if (absolue && Eps33_pti(iteg, e33)) ResultatsPtiMeca::Ajoute_hors_plan(*eps, *giB_tdt, e33);
+    }
     if (mesures)
     {
       UBB nat(NevezTenseurBB(n_t));

@@ -268,9 +268,20 @@ double ResultatsPtiMeca::Sig33(const Etat& e, int iteg)
   return e.loiComp->Contrainte_hors_plan((*e.tab_save_loi)(iteg), s33) ? s33 : 0.;
 }
 
-void ResultatsPtiMeca::Ajoute_hors_plan(TenseurHH& sig, const BaseB& giB, double s33)
+double ResultatsPtiMeca::Eps33(const Etat& e, int iteg)
 {
-  if (s33 == 0. || sig.Dimension() != 3 || giB.NbVecteur() != 2 || giB.Dimension() != 3) return;
+  double e33 = 0.;
+  if (e.loiComp == nullptr || e.tab_save_loi == nullptr || iteg < 1 || iteg > e.tab_save_loi->Taille()) return 0.;
+  return e.loiComp->Deformation_hors_plan((*e.tab_save_loi)(iteg), e33) ? e33 : 0.;
+}
+
+namespace {
+
+// t += v n n, n the unit normal g1 x g2 of a base of two vectors of space.
+template <class T>
+void AjouteNormale(T& t, const BaseB& giB, double v)
+{
+  if (v == 0. || t.Dimension() != 3 || giB.NbVecteur() != 2 || giB.Dimension() != 3) return;
   const CoordonneeB& a = giB(1);
   const CoordonneeB& b = giB(2);
   double n[3] = {a(2) * b(3) - a(3) * b(2), a(3) * b(1) - a(1) * b(3), a(1) * b(2) - a(2) * b(1)};
@@ -280,13 +291,19 @@ void ResultatsPtiMeca::Ajoute_hors_plan(TenseurHH& sig, const BaseB& giB, double
   for (int i = 1; i <= 3; ++i)
     for (int j = i; j <= 3; ++j)
     {
-      const double x = s33 * n[i - 1] * n[j - 1];
-      double& ij = sig.Coor(i, j);
-      double& ji = sig.Coor(j, i);
+      const double x = v * n[i - 1] * n[j - 1];
+      double& ij = t.Coor(i, j);
+      double& ji = t.Coor(j, i);
       ij += x;
       if (&ji != &ij) ji += x;  // a tensor stored whole
     }
 }
+
+}  // namespace
+
+void ResultatsPtiMeca::Ajoute_hors_plan(TenseurHH& sig, const BaseB& giB, double s33) { AjouteNormale(sig, giB, s33); }
+
+void ResultatsPtiMeca::Ajoute_hors_plan(TenseurBB& eps, const BaseB& giB, double e33) { AjouteNormale(eps, giB, e33); }
 
 double ResultatsPtiMeca::Principale(const Coordonnee& l, int k) { return (k <= l.Dimension()) ? l(k) : 0.; }
 
@@ -481,6 +498,8 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     *epsHB = (*gijHH_tdt) * pt.EpsBB_const();
     eps.reset(NevezTenseurBB(d_out));
     porte_BB(pt.EpsBB_const(), *eps, giH_tdt, AafinT);
+    // in space, a plane point's strain across its plane, along its normal
+    if (absolue) Ajoute_hors_plan(*eps, *giB_tdt, Eps33(e, iteg));
     delta_eps.reset(NevezTenseurBB(d_out));
     porte_BB(pt.DeltaEpsBB_const(), *delta_eps, giH_tdt, AafinT);
     GL.reset(NevezTenseurBB(d_out));

@@ -88,10 +88,14 @@ class ResultatsPtiMeca
   // The stress across the plane at point iteg (from 1) of the element described by e:
   // that which its law holds, else 0.
   static double Sig33(const Etat& e, int iteg);
+  // The strain across the plane at point iteg that the law solves (plane stress), else 0.
+  static double Eps33(const Etat& e, int iteg);
   // sig, the stress of a plane point carried to the global frame of space (3 x 3), gets
   // s33 n n added, n the unit normal g1 x g2 of the point's base giB of two vectors: the
   // whole state, the stress across the plane included. Unchanged for any other base.
   static void Ajoute_hors_plan(TenseurHH& sig, const BaseB& giB, double s33);
+  // The same for a strain, e33 its mixed component across the plane.
+  static void Ajoute_hors_plan(TenseurBB& eps, const BaseB& giB, double e33);
   // Principal value k of lambda; 0 beyond its size.
   static double Principale(const Coordonnee& lambda, int k);
   // cos 3phi of a deviator of Q = sqrt(II) and third invariant III (trace of the cube);

@@ -221,6 +221,10 @@ void ParaGlob::LecTypeCalcul(UtilLecture& lec)
               << " ParaGlob::LecTypeCalcul(UtilLecture& lec) " << std::endl;
     return;
   }
+  // the record holds only the keyword
+  std::string mot;
+  if (*lec.flot_donnee >> mot && mot == "TYPE_DE_CALCUL")
+    lec.Fin_enregistrement("TYPE_DE_CALCUL");
   lec.NouvelleDonnee();
   LectureTypeCalcul(lec, typeDeCalcul, avec_typeDeCalcul, soustypeDeCalcul, avec_soustypeDeCalcul);
 }

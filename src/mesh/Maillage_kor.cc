@@ -256,6 +256,7 @@ void Maillage::LectureMaillage(UtilLecture* entreePrinc, LesReferences& lesRef)
     std::string mot, nom;
     *(entreePrinc->flot_donnee) >> mot >> nom;
     Verifie_nom(nom, "Maillage::LectureMaillage(...");
+    entreePrinc->Fin_enregistrement("nom_maillage " + nom);
     KV_VERIF(listeNomMail->count(nom) == 0, "erreur *** plusieurs maillages ont le meme nom : "
                                                 << nom << "\n revoir les noms de maillage !! \n");
     nomDuMaillage = nom;

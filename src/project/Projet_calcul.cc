@@ -87,7 +87,7 @@ void Projet::SortieDesResultats()
   // increment: the reactions, the contact forces and the quantities kept at the nodes
   // written are those of that state too
   const bool non_abouti = algori != nullptr && algori->Calcul_non_abouti();
-  if (non_abouti)
+  if (non_abouti && !algori->Etat_de_fin_evalue())
   {
     algori->Points_pour_sortie_apres_arret(lesMaillages);
     lesMaillages->Retour_quelconques_valides();

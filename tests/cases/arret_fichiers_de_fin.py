@@ -14,7 +14,18 @@ FORCE_GENE_EXT_t, ...) and the stresses of the points.
 
 Rows: non_dynamique, non_dyna_contact, Newmark, an explicit scheme (central differences),
 dynamic relaxation (without contact only) and a combined calculation of two static ones,
-each without and with contact."""
+each without and with contact.
+
+The explicit schemes stopped on a bound: a bar held at one end, an end mass and a load
+rising over 2e-3, steps of 1e-4, TEMPSFIN 1e-3, stopped after 5 increments by MAXINCRE or
+by MAX_ESSAI_INCRE, alone and as the second part of a combination after the static
+calculation (the hand-over at 2.5e-4). The stopped run's .reac, .ddl (positions, velocities,
+accelerations, reactions and the vectors kept at the nodes) and .res equal those of the same
+run asked to end at the time reached. The fault this caught: Chung-Lee evaluates the forces
+of the increment it writes at the positions reached; stopped, it wrote those of the start of
+the last step (the reaction 0.199 where the run ending there writes k u = 0.346). Rows: central
+differences, Tchamwa, Zhai, Chung-Lee, Bonelli, Runge-Kutta x (alone, combined) x (MAXINCRE,
+MAX_ESSAI_INCRE)."""
 import os
 import re
 
@@ -115,9 +126,97 @@ def compare(ech, nom, quoi, arrete, ref, echelle_rel):
             return
 
 
+EXPLICITES = [
+    ("differences centrees", "dynamique_explicite"),
+    ("Tchamwa", "dynamique_explicite_tchamwa"),
+    ("Zhai", "dynamique_explicite_zhai"),
+    ("Chung-Lee", "dynamique_explicite_chung_lee"),
+    ("Bonelli", "dynamique_explicite_bonelli"),
+    ("Runge-Kutta", "dynamique_Runge_Kutta"),
+]
+BORNES = ("MAXINCRE", "MAX_ESSAI_INCRE")
+N_ARRET = 5
+HEADING_BARRE = re.compile(r"# calcul non abouti : etat au temps (\S+) \(increment (\d+)\), TEMPSFIN 0.001\b")
+
+
+def barre(calcul, combine, tempsfin, borne):
+    if combine:
+        calcul = ("combiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  %s\n"
+                  "  fin_liste_algorithmes_a_combiner_\n  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n"
+                  "    gestion_sauvegarde_ f_valide\n" % calcul)
+    return ("dimension 1\nTYPE_DE_CALCUL\n%s\nnom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 1000.\n"
+            "elements\n  1 ELEMENTS\n  1 POUT BIE1 1 2\n N_ENC 1\n N_BOUT 2\n E_BARRE 1\n"
+            "les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+            "    fct= 1 + (temps_courant > 0.00025)\n  fin_parametres_fonction_expression_litterale_\n"
+            "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n  fin_parametres_fonction_expression_litterale_\n"
+            "choix_materiaux\n  E_BARRE ACIER\nmateriaux\n  ACIER ISOELAS1D\n    200000. 0.3\n"
+            "masse_volumique\n  E_BARRE 7.8e-9\nsections\n  E_BARRE 100.\ncharges\n  N_BOUT PONCTUELLE 20.\n"
+            "blocages\n  N_ENC UX\nmasse_addi\n  N_BOUT 0.01961\ntypecharge\n  TYPE1 2.e-3\n"
+            "controle\n  DELTAt 1.e-4\n  TEMPSFIN %r\n  ITERATIONS 500\n  NORME Residu/PVExterne\n  PRECISION 1.e-7\n  SAUVEGARDE 0\n%s"
+            "para_dedies_dynamique\n  LIMITATION_TEMPS_MAXI_STABLE 0\nresultats\n  COPIE 0\n_fin_point_info_\n"
+            % (calcul, tempsfin, "  %s %d\n" % (borne, N_ARRET) if borne else ""))
+
+
+def ddl_barre(l):
+    # the positions, the unknowns and their reactions
+    return l.startswith("Coord") or re.match(r"^(R_)?(X|V|GAMMA)\d =", l) is not None
+
+
+def contraintes(chemin):
+    """The values of the stress lines of a .res (Sig11 ...), their names left out."""
+    with open(chemin) as f:
+        return [[float(x) for x in NOMBRE.findall(" ".join(l.split()[1:]))] for l in f if l.strip().startswith("Sig")]
+
+
+def arrets_explicites(exe, ech):
+    for nom_calcul, calcul in EXPLICITES:
+        for combine in (False, True):
+            for borne in BORNES:
+                nom = "barre, %s%s, %s" % (nom_calcul, " apres non_dynamique" if combine else "", borne)
+                rep = kv.dossier("arret_barre")
+                kv.ecrit(os.path.join(rep, "p.info"), barre(calcul, combine, 1.e-3, borne))
+                code, sortie = kv.lance(exe, rep, "p")
+                ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+                if not ech.verifie(code == 1 and "non abouti" in sortie,
+                                   "%s: code %d, attendu 1 et 'non abouti'\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+                    continue
+                temps = None
+                for f in ("p.res", "p.ddl", "p.reac"):
+                    chemin = os.path.join(rep, f)
+                    premiere = open(chemin).readline() if os.path.exists(chemin) else ""
+                    mo = HEADING_BARRE.match(premiere)
+                    if ech.verifie(mo is not None, "%s: %s commence par %r" % (nom, f, premiere)):
+                        temps = temps or mo.group(1)
+                if temps is None:
+                    continue
+                # the bound stops the fifth step (the static part's too, combined)
+                ech.verifie(abs(float(temps) - N_ARRET * 1.e-4) <= 1e-12,
+                            "%s: etat au temps %s, attendu %g" % (nom, temps, N_ARRET * 1.e-4))
+                ref = kv.dossier("arret_barre_ref")
+                kv.ecrit(os.path.join(ref, "p.info"), barre(calcul, combine, float(temps), None))
+                code_ref, sortie_ref = kv.lance(exe, ref, "p")
+                if not ech.verifie(code_ref == 0, "%s: reference au temps %s: code %d\n%s" % (
+                        nom, temps, code_ref, kv.fin_de_sortie(sortie_ref))):
+                    continue
+                reac = nombres(os.path.join(rep, "p.reac"))
+                print("%-60s %s" % (nom, [l for l in reac if l][:3]))
+                # the same operations on the same state, evaluated again: rounding only
+                compare(ech, nom, ".reac", reac, nombres(os.path.join(ref, "p.reac")), 1e-12)
+                compare(ech, nom, ".ddl", nombres(os.path.join(rep, "p.ddl"), ddl_barre),
+                        nombres(os.path.join(ref, "p.ddl"), ddl_barre), 1e-12)
+                v_arrete, v_ref = vecteurs(os.path.join(rep, "p.ddl")), vecteurs(os.path.join(ref, "p.ddl"))
+                ech.verifie(sorted(v_arrete) == sorted(v_ref) and len(v_ref) > 0, "%s: vecteurs de .ddl %s, %s "
+                            "dans la reference" % (nom, sorted(v_arrete), sorted(v_ref)))
+                for q in sorted(set(v_arrete) & set(v_ref)):
+                    compare(ech, nom, ".ddl %s" % q, v_arrete[q], v_ref[q], 1e-12)
+                compare(ech, nom, "contraintes de .res", contraintes(os.path.join(rep, "p.res")),
+                        contraintes(os.path.join(ref, "p.res")), 1e-12)
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    arrets_explicites(exe, ech)
     for contact in (False, True):
         for nom_calcul, calcul, pas, mini, iterations in CALCULS:
             if contact and calcul == "dynamique_relaxation_dynam":

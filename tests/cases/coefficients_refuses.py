@@ -223,10 +223,41 @@ CAS = [
     # a number too many after E and nu (a keyword may follow them: the loi-oedometre example of
     # the manual)
     (CUBE, "ISOELAS\n    210000. 0.3 0.3", "",
-     ["erreur en lecture de la loi ISOELAS : apres E et nu, le nombre 0.3 est de trop"],
+     ["erreur en lecture de la loi ISOELAS : apres E et nu, le nombre 0.3 est de trop, %(lieu)s"],
      "ISOELAS\n    210000. 0.3"),
     (BARRE, "ISOELAS1D\n    210000. 210000. 0.3", "",
-     ["erreur en lecture de la loi ISOELAS1D : apres E et nu, le nombre 0.3 est de trop"], "ISOELAS1D\n    210000. 0.3"),
+     ["erreur en lecture de la loi ISOELAS1D : apres E et nu, le nombre 0.3 est de trop, %(lieu)s"],
+     "ISOELAS1D\n    210000. 0.3"),
+    # a word or a number left on the data record of each law that reads it to its end (before,
+    # a word was passed over and the run went on)
+    *[(gabarit, loi.replace(donnees, donnees + " " + mot, 1), apres,
+       [message % mot if mot == "zzz" or "ISOELAS" not in loi else
+        "le nombre %s est de trop, %%(lieu)s" % mot], loi)
+      for gabarit, loi, donnees, apres, message in [
+          (CUBE, "ISOELAS\n    210000. 0.3", "0.3", "",
+           "erreur en lecture de la loi ISOELAS : apres E et nu, le mot %s est de trop (seuls seule_spherique et"
+           " seule_deviatorique peuvent suivre nu), %%(lieu)s"),
+          (CUBE, "ISOELAS\n    210000. 0.3 seule_spherique", "seule_spherique", "",
+           "erreur en lecture de la loi ISOELAS : apres E et nu, le mot %s est de trop (seuls seule_spherique et"
+           " seule_deviatorique peuvent suivre nu), %%(lieu)s"),
+          (BARRE, "ISOELAS1D\n    210000. 0.3", "0.3", "",
+           "erreur en lecture de la loi ISOELAS1D : apres E et nu, le mot %s est de trop (seuls seule_spherique et"
+           " seule_deviatorique peuvent suivre nu), %%(lieu)s"),
+          (MEMBRANE, "ISOELAS2D_C\n    210000. 0.3", "0.3", "",
+           "erreur en lecture de la loi ISOELAS2D_C : apres E et nu, le mot %s est de trop (seuls seule_spherique et"
+           " seule_deviatorique peuvent suivre nu), %%(lieu)s"),
+          (CUBE, HYPO3D % ("400000.", "160000."), "mu= 160000.", "",
+           "erreur en lecture de la loi HYPO_ELAS3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (MEMBRANE, "HYPO_ELAS2D_C\n    Kc= 400000. mu= 160000.\n    fin_loi_HYPO_ELAS2D_C", "mu= 160000.", "",
+           "erreur en lecture de la loi HYPO_ELAS2D_C : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "HYPO_ELAS1D\n    Kc= 400000. f= 200000.\n    fin_loi_HYPO_ELAS1D", "f= 200000.", "",
+           "erreur en lecture de la loi HYPO_ELAS1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, NEWTON3D % ("1000.", "0.01"), "Deps0= 0.01", "",
+           "erreur en lecture de la loi NEWTON3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "NEWTON1D\n    mu= 1000.\n    fin_coeff_NEWTON1D", "mu= 1000.", "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi NEWTON1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+      ]
+      for mot in ("zzz", "7.")],
     # a thermo-physical law beside the mechanical one
     (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= 50. cp= -460.\n"
             "    fin_thermique_isotrope", "",
@@ -301,6 +332,8 @@ def main():
         fin = kv.fin_de_sortie(sortie)
         ec.verifie(code == 1, "%s: exit code %s, expected 1\n%s" % (loi, code, fin))
         for t in textes:
+            # the place, where the message names it: the record of the faulty value
+            t = t % {"lieu": "fichier essai.info ligne %d" % ligne} if "%(lieu)s" in t else t
             ec.verifie(t in sortie, "%s: message missing: %s\n%s" % (loi, t, fin))
         ec.verifie("essai.info" in sortie and ("numero de la ligne  courante =    %d" % ligne) in sortie,
                    "%s: the file and its line %d are not named\n%s" % (loi, ligne, fin))

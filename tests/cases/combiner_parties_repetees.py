@@ -36,6 +36,8 @@ the load still rising at the hand-over (5e-4):
 And the central differences, then each other calculation from 1e-3, then the central
 differences again from 2e-3 (choice and validation functions): the run ends where the chain of
 the three restarted at the hand-overs ends (1e-8).
+The .ddl of the combination holds the XI_ITER_0 the chain writes: those of the calculation that
+wrote it (zero after a scheme without iterations, where the static part's were left).
 The calculations that compute no increment of their own (the static one with contact, the
 buckling, informations, utilitaires, umat_abaqus) are refused in the list, first or second,
 with the file and line of their record: they stopped the run at its first pass.
@@ -170,16 +172,26 @@ def dernier_de(sortie, k):
     return r
 
 
-def chaine(exe, ligne, premier, second, depuis, verifie, tempsfin_premier=TEMPSFIN):
+def chaine(exe, ligne, premier, second, depuis, verifie, tempsfin_premier=TEMPSFIN, xi=None):
     """The displacement at the end of the first alone (up to tempsfin_premier) restarted by
-    the second at increment depuis, or None."""
+    the second at increment depuis, or None; its XI_ITER_0 put in the list xi."""
     rep = kv.dossier("combiner_paires_seul")
     for (nom, parametres), reprise, tempsfin in ((premier, 0, tempsfin_premier), (second, depuis, TEMPSFIN)):
         code, sortie = lance(exe, rep, seul(nom, parametres, reprise, tempsfin))
         if not verifie(code == 0, "%s: %s seul (reprise %d) code %d\n%s"
                        % (ligne, nom, reprise, code, kv.fin_de_sortie(sortie, 15))):
             return None
+    if xi is not None:
+        xi.extend(xi_iter_0(rep))
     return kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+
+
+def xi_iter_0(rep):
+    """The XI_ITER_0 of each node in the .ddl of rep."""
+    try:
+        return [float(l.split()[-1]) for l in open(os.path.join(rep, "c.ddl")) if l.startswith("XI_ITER_0")]
+    except (OSError, ValueError):
+        return []
 
 
 def nom_de(calcul):
@@ -208,11 +220,18 @@ def lignes_paire(exe, premier, second):
     if verifie(code == 0 and len(faites) == 1, "%s: code %d, passages %s\n%s"
                % (ligne, code, faites, kv.fin_de_sortie(sortie, 15))):
         u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
-        u_seul = chaine(exe, ligne, premier, second, faites[0], verifie)
+        xi, xi_seul = xi_iter_0(rep), []
+        u_seul = chaine(exe, ligne, premier, second, faites[0], verifie, xi=xi_seul)
         if u_seul is not None:
             vues.append("%-75s u %.17g, seul avec reprise %.17g" % (ligne, u, u_seul))
             verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g"
                     % (ligne, u, u_seul))
+            # the positions at the start of the last iterations of the calculation that wrote
+            # the file (zero for a scheme without iterations), not those of the part before:
+            # a position, the displacement's bound
+            verifie(len(xi) == 2 and len(xi_seul) == 2 and
+                    all(abs(a - b) <= 1e-8 * abs(u_seul) for a, b in zip(xi, xi_seul)),
+                    "%s: XI_ITER_0 %s, le meme chemin seul: %s" % (ligne, xi, xi_seul))
 
     ligne = paire_nom + ", MAXINCRE %d" % MAXINCRE
     rep = kv.dossier("combiner_paires_arret")
@@ -247,8 +266,9 @@ def lignes_paire(exe, premier, second):
     if verifie(code == 0 and depuis is not None and ">>>> temps fin (%g) atteint" % TEMPSFIN in sortie,
                "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie, 15))):
         u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
+        xi, xi_seul = xi_iter_0(rep), []
         # the first alone has the same TEMPSFIN, which bounds its last step
-        u_seul = chaine(exe, ligne, premier, second, depuis, verifie, BASCULE)
+        u_seul = chaine(exe, ligne, premier, second, depuis, verifie, BASCULE, xi_seul)
         # (a static or relaxation part that computed passes of its own before starts its
         # iterations from another guess: it ends within PRECISION 1e-8 of the same balance,
         # a displacement within 1e-8 on this one unknown)
@@ -256,6 +276,11 @@ def lignes_paire(exe, premier, second):
             vues.append("%-75s u %.17g, seul avec reprise %.17g" % (ligne, u, u_seul))
             verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g"
                     % (ligne, u, u_seul))
+            # every increment computed by both in turn: the file's are those of the one
+            # validating
+            verifie(len(xi) == 2 and len(xi_seul) == 2 and
+                    all(abs(a - b) <= 1e-8 * abs(u_seul) for a, b in zip(xi, xi_seul)),
+                    "%s: XI_ITER_0 %s, le meme chemin seul: %s" % (ligne, xi, xi_seul))
 
     ligne = paire_nom + ", le second mal ecrit"
     mal = second[0].replace("dynamique", "dynamqiue")

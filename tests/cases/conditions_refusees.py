@@ -18,8 +18,10 @@ the same file with the value mended runs to its end with exit code 0.
   - a linear condition whose associated reference does not exist (it stopped after the
     reading with a bare message);
   - a component of a stricte_egalite_ held on both of its nodes, a point force or a torsor
-    on a node that no element uses (both refused before the first increment, without the
-    place of their record).
+    on a node that no element uses (both refused without the place of their record); the
+    equality held by supports without a time window, in each calculation, refused before
+    the first increment (it was at the first increment), with a support of a window at the
+    increment where both hold it.
 """
 import os
 import re
@@ -116,7 +118,14 @@ CAS = [
         "    refs_associe= N_6 fin_list_refs_associe_\n    stricte_egalite_\n" % (ddl, ddl)),
        ["erreur dans la condition lineaire stricte_egalite_ de la reference N_5 : la composante %s est tenue" % ddl,
         "par le noeud 5 du maillage CUBE et par le noeud associe 6 du maillage CUBE"], None, -2)
-      for ddl, genre in (("UX", "statique"), ("UZ", "statique"), ("UY", "implicite"))],
+      for ddl, genre in (("UX", "statique"), ("UZ", "statique"), ("UY", "implicite"), ("UX", "explicite"),
+                         ("UY", "relaxation"))],
+    # the same with a support of a time window: known only at the increment where both hold
+    ("stricte_egalite_ UX tenu des deux cotes dans une fenetre, statique", "statique",
+     ("  N_BAS UX UY UZ\n", "  N_BAS UX UY UZ\n  N_5 UX TEMPS_MINI= 0.5\n  N_6 UX\ncondition_limite_lineaire_\n"
+      "  N_5 enu= UX\n    refs_associe= N_6 fin_list_refs_associe_\n    stricte_egalite_\n"),
+     ["erreur dans la condition lineaire stricte_egalite_ de la reference N_5 : la composante UX est tenue",
+      "par le noeud 5 du maillage CUBE et par le noeud associe 6 du maillage CUBE"], None, -2),
     # a linear condition whose main nodes have every position held: nothing left to eliminate;
     # the record named is the one of its main reference
     *[("condition lineaire sur des noeuds tout bloques, %s" % genre, genre,
@@ -224,6 +233,9 @@ def main():
                    or (racine + ".info" in sortie and ("numero de la ligne  courante =    %d" % ligne) in sortie),
                    "%s: the file and its line %d are not named\n%s" % (nom, ligne, fin))
         ec.verifie(not kv.rapport_sanitizer(sortie), "%s: sanitizer report\n%s" % (nom, fin))
+        # supports that hold at every time: the equality is refused before the first increment
+        if nom.startswith("stricte_egalite_") and "fenetre" not in nom:
+            ec.verifie("INCREMENT DE CHARGE" not in sortie, "%s: refused after the first increment began\n%s" % (nom, fin))
         if sain is None:
             continue
         kv.ecrit(chemin, faux.replace(ligne_fautive + "\n", sain, 1))

@@ -25,7 +25,7 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     are refused there: type 3 held nothing, the punch went through the base with no force),
     on a 3D pair with a triangular master (linear tetrahedra), a quadratic
     one (8-node quadrangles on 6-node triangles, plane) and a linear plane one (quadrangles
-    on triangles): the press ramped over RAMPE periods then held, the kinetic damping taking
+    on triangles), and the three axisymmetric pairs: the press ramped over RAMPE periods then held, the kinetic damping taking
     the vibrations out, the run stopped at the first step whose static residual meets
     PRECISION_EXPLICITE (ARRET_A_EQUILIBRE_STATIQUE_ 1). That residual, at most
     PRECISION_EXPLICITE times the largest reaction on each free unknown, is a set of
@@ -37,14 +37,30 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     stiffness scale of the master element, raises the highest frequency some sqrt(f) times
     over the elements' own, which the critical step does not count: the step is 0.9 / sqrt(f)
     of it (0.9 of the critical step diverges at the first contact).
-    Left out: 10-node tetrahedra, whose damping still leaves a residual of 0.1 of the
-    reactions after 60 periods (some 60000 steps, over a minute); the axisymmetric pairs:
-    the punch's outer slave node slides radially past the edge of the base during the
-    transient (5e-4 out, 4e-4 under its top), parts from it there and hangs beside the
-    base, out of the contact, the force 13 % low (31 % when the base's corner gives it back
-    to the face) and no equilibrium after 1000 periods. Open.
+    The punch, pressed first, spreads sideways ahead of the base: its rim slides past the
+    base's outer edge in the transient (axisymmetric, 1e-5 past the corner at a third of the
+    ramp, where the rim of the two parts in one piece lies between the two) and is back on
+    the corner at the static state. The face keeps it there: the base's corner, whose
+    normal (between those of its two edges) turned the rim's penetration into a gap, does
+    not take a node that its face holds within the accuracy of a point on a face (it took
+    the rim a hair past the edge, 1e-6 of the edge in its coordinates, and released it; the
+    rim then hung beside the base, the force 13 % to 31 % low).
+    Left out: 10-node tetrahedra (T10 on T10, H8 on T10). T10 on T10: the damping leaves a
+    residual of 0.5 of the reactions after 35 periods (some 34000 steps of a critical step
+    3.5 times shorter than the linear tetrahedra's), and 0.4 to 0.9 after 60 periods with
+    a factor of 100, with the masses lumped on the consistent diagonal
+    (MASSE_DIAG_COEF_VAR) or with the vertices of the punch's bottom out of the contact.
+    The lumped masses are positive (equal coefficients: a tenth of the element's mass at
+    each node). The nodes of the punch's bottom go in and out of contact from the first
+    steps (gaps of 5e-12 either way at rest; the linear tetrahedra's release none in 3
+    periods), and the
+    mid-side nodes of its outer edges bounce, released and taken again every 20 steps or
+    so: after 3 periods one of them, (1, 0.75) on the punch's outer edge, is taken by the
+    edge of a dead angle with a force of 2700 (13 times the punch's final
+    force) and the kinetic energy jumps to 6 (the strain energy at the end is 0.1). With
+    half and a quarter of the step such jumps (2 to 16) remain. Open.
 In the sanitized build the Newmark rows run in one step and the explicit ones on the plane
-pairs only."""
+pairs and the linear axisymmetric one only."""
 import os
 import re
 
@@ -58,7 +74,10 @@ PAIRES = [("T4", "T4", "3D"), ("T10", "T10", "3D"), ("P6", "P6", "3D"), ("P15", 
           ("TR3", "Q4", "2D"), ("TR6", "Q8", "2D"), ("TR6", "TR6", "2D"),
           ("TR3", "Q4", "axi"), ("TR6", "Q8", "axi"), ("TR6", "TR6", "axi")]
 PAS_NEWMARK = (1.0, 0.05)
-PAIRES_EXPLICITES = [("T4", "T4", "3D"), ("TR6", "Q8", "2D"), ("TR3", "Q4", "2D")]
+PAIRES_EXPLICITES = [("T4", "T4", "3D"), ("TR6", "Q8", "2D"), ("TR3", "Q4", "2D"),
+                     ("TR3", "Q4", "axi"), ("TR6", "Q8", "axi"), ("TR6", "TR6", "axi")]
+# under the sanitizers: the plane pairs and the cheapest axisymmetric one
+PAIRES_EXPLICITES_REDUITES = [("TR6", "Q8", "2D"), ("TR3", "Q4", "2D"), ("TR3", "Q4", "axi")]
 PERIODE = 2.0 / (ft.E * (1 - ft.NU) / ((1 + ft.NU) * (1 - 2 * ft.NU)) / ft.RHO) ** 0.5
 RAMPE = 10                 # periods of the press's ramp
 PRECISION_EXPLICITE = 1e-5
@@ -210,7 +229,7 @@ def main():
         if F_ref is None:
             continue
         newmark(exe, ech, paire, F_ref, conforme, PAS_NEWMARK[:1] if reduit else PAS_NEWMARK)
-        if paire in PAIRES_EXPLICITES and (not reduit or paire[2] == "2D"):
+        if paire in (PAIRES_EXPLICITES_REDUITES if reduit else PAIRES_EXPLICITES):
             explicite(exe, ech, paire, F_ref, conforme)
     ech.fin()
 

@@ -16,16 +16,23 @@ import creux_direct_commun as cd
 import kvcases as kv
 
 
-def controle(reprise):
-    return ("  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION 1.e-9\n  SAUVEGARDE 1\n"
+def controle(reprise, precision="1.e-9"):
+    return ("  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 30\n  PRECISION %s\n  SAUVEGARDE 1\n" % precision
             + ("  RESTART %d\n" % reprise if reprise else ""))
+
+
+# the penalty's residual stops near 1.5e-9 of the reaction (its factor of 100 times the
+# rounding of the positions): its precision above that floor, else the iterations reach it
+# only by chance and the steps adapt to their count
+PRECISION_PENALISATION = "1.e-8"
 
 
 # name, writer, result files
 PROBLEMES = [
     ("condition", lambda rep, ctl: cd.bloc_condition(rep, "c", cd.CREUX_CHOLESKY, ctl, module=1000.),
      ["c.res", "c.reac", "c.ddl", "c1_dpl.points"]),
-    ("contact2", lambda rep, ctl: cd.blocs_contact(rep, "c", cd.CREUX_CHOLESKY, ctl, 2),
+    ("contact2", lambda rep, ctl: cd.blocs_contact(rep, "c", cd.CREUX_CHOLESKY,
+                                                   ctl.replace("1.e-9", PRECISION_PENALISATION), 2),
      ["c.res", "c.reac", "c.ddl", "c.cont", "c1_dpl.points", "c2_dpl.points"]),
     ("contact1", lambda rep, ctl: cd.blocs_contact(rep, "c", cd.CREUX_CHOLESKY, ctl, 1),
      ["c.res", "c.reac", "c.ddl", "c.cont", "c1_dpl.points", "c2_dpl.points"]),

@@ -256,10 +256,188 @@ CAS += [
         ("combiner", ca.BASE, "    fct= 1\n  fin_parametres_fonction_expression_litterale_", "zzz",
          "fin_parametres_fonction_expression_litterale_"),
     ]]
+# the curves of les_courbes_1D, one section of one curve per kind: a word after the kind on its
+# record, after the last value of any other record, after an end keyword (each must be a word
+# of its own: one glued to a value is no end)
+COURBES = [
+    ("COURBEPOLYLINEAIRE_1_D", ["decalageX_= 0. decalageY_= 0.", "Debut_des_coordonnees_des_points",
+                                "  Coordonnee dim= 2 0. 1.", "  Coordonnee dim= 2 1. 1.", "Fin_des_coordonnees_des_points"]),
+    ("COURBE_POLY_LAGRANGE", ["Debut_des_coordonnees_des_points", "  Coordonnee dim= 2 0. 1.",
+                              "  Coordonnee dim= 2 1. 1.", "Fin_des_coordonnees_des_points"]),
+    ("COURBEPOLYHERMITE_1_D", ["Debut_des_coordonnees_des_points", "  Coordonnee dim= 3 0. 1. 0.",
+                               "  Coordonnee dim= 3 1. 1. 0.", "Fin_des_coordonnees_des_points"]),
+    ("CPL1D", None),
+    ("COURBEPOLYNOMIALE", ["debut_coef= 1. 2. fin_coef"]),
+    ("COURBE_EXPOAFF", ["gamma= 10. alpha= -2. n= 1.3"]),
+    ("COURBE_EXPO_N", ["gamma= 10. alpha= -2. n= 1.3"]),
+    ("COURBE_EXPO2_N", ["gamma= 10. alpha= -2. n= 1.3"]),
+    ("COURBE_RELAX_EXPO", ["xa= 2. xb= -1. xc= 1.3 avec_bornesMinMax_", "xmin= 0. xmax= 3.", "fin_bornesMinMax_"]),
+    ("COURBE_UN_MOINS_COS", ["a= 0. b= 1. c= 1."]),
+    ("COURBE_COS", ["a= 0. b= 1. ampli= 2. alph= 3. bet= 0.5 en_degre_"]),
+    ("COURBE_SIN", ["ampli= 2. alph= 3."]),
+    ("COURBE_TANH", ["a= 100. b= -32. c= 295. d= 22."]),
+    ("COURBE_LN_COSH", ["a= 0. b= 1. al= 2. be= 3.", "ga= 0.5 ke= 2.", "fin_coefficients_courbe_ln_cosh_"]),
+    ("COURBE_TRIPODECOS3PHI", ["gamma= 0.9 n= 0.1 val_absolu_cos(3x)_"]),
+    ("COURBE_SIXPODECOS3PHI", ["gamma= 0.9 n= 0.1"]),
+    # an expression takes the rest of its record: the parameters before it, the end keyword
+    ("COURBE_EXPRESSION_LITTERALE_1D", ["a= 0. b= 10.", "f(x)= 2.*x^2 + 1.",
+                                        "fin_parametres_courbe_expression_litterale_"]),
+    ("COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D", ["a= 0. b= 10.", "f(x)= x^2", "f'(x)= 2*x", 'f"(x)= 2',
+                                                     "fin_parametres_courbe_expression_litterale_"]),
+    ("F1_PLUS_F2", ["courbe1= c_p ponder_ 2.", "courbe2= c_p"]),
+    ("F1_ROND_F2", ["courbe1= c_p", "courbe2= COURBEPOLYNOMIALE", "debut_coef= 1. 0. 2. fin_coef"]),
+    ("F_CYCLIQUE", ["courbe1= c_p", "longueur_cycle_= 1. amplification_= 2."]),
+    ("F_CYCLE_ADD", ["courbe1= COURBE_SIN", "ampli= 1.", "longueur_cycle_= 1."]),
+    ("F_UNION_1D", ["Xmin= -10. courbe= c_p Xmax= 0.", "courbe= COURBE_COS", "ampli= 1.", "Xmax= 10.",
+                    "courbe= c_p",
+                    "fin_courbe_union"]),
+]
+# the curve that the composed ones name
+C_P = "  c_p COURBEPOLYNOMIALE\n    debut_coef= 1. 3. fin_coef\n"
+
+
+def section_courbe(genre, lignes):
+    if lignes is None:
+        return "les_courbes_1D\n  c_cpl CPL1D DdlP 0. 0. 1. 1. FdlP\n"
+    return ("les_courbes_1D\n" + (C_P if "c_p" in " ".join(lignes) else "") + "  c_%s %s\n" % (genre.lower(), genre)
+            + "".join("    %s\n" % l for l in lignes))
+
+
+def avec_section(texte, section):
+    return cube().replace("choix_materiaux\n", section + "choix_materiaux\n", 1) if texte is None else texte
+
+
+CAS += [
+    ("les_courbes_1D %s, %s" % (genre, sain.strip()), "cube", "statique",
+     lambda r, t=section_courbe(genre, lignes), s=sain: remplace_ligne(avec_section(None, t), s, r),
+     sain, sain + " zzz", ['le mot "zzz" est en trop apres'] + ([apres] if apres else []))
+    for genre, lignes in COURBES
+    for sain, apres in (
+        [("  c_cpl CPL1D DdlP 0. 0. 1. 1. FdlP", "la courbe c_cpl (CPL1D)")] if lignes is None else
+        [("  c_%s %s" % (genre.lower(), genre), "le type %s de la courbe c_%s" % (genre, genre.lower()))]
+        + [("    " + l, "la courbe c_%s (%s)" % (genre.lower(), genre) if k == len(lignes) - 1 else None)
+           for k, l in enumerate(lignes) if "(x)=" not in l])
+]
+# an end keyword glued to a value, or not the first word of its record, ends nothing
+CAS += [
+    ("les_courbes_1D %s, %s" % (genre, faux.strip()), "cube", "statique",
+     lambda r, t=section_courbe(genre, lignes), s=sain: remplace_ligne(avec_section(None, t), s, r),
+     sain, faux, mots)
+    for genre, lignes, sain, faux, mots in [
+        ("COURBEPOLYLINEAIRE_1_D", COURBES[0][1], "    Fin_des_coordonnees_des_points",
+         "    xFin_des_coordonnees_des_points",
+         ["on attendait Coordonnee ou Fin_des_coordonnees_des_points et on a lu : xFin_des_coordonnees_des_points"]),
+        ("COURBEPOLYLINEAIRE_1_D", COURBES[0][1], "      Coordonnee dim= 2 1. 1.",
+         "      Coordonnee dim= 2 1. 1. Fin_des_coordonnees_des_points",
+         ['le mot "Fin_des_coordonnees_des_points" est en trop apres le point']),
+        ("COURBE_LN_COSH", COURBES[13][1], "    fin_coefficients_courbe_ln_cosh_",
+         "    fin_coefficients_courbe_ln_cosh_ al= 3.", ['le mot "al=" est en trop apres la courbe']),
+    ]]
+# a curve given in place in a law: a word after the kind, after
+# Fin_des_coordonnees_des_points (the law's own words may follow it, not a word it does not read)
+POINTS_EN_PLACE = ("    Debut_des_coordonnees_des_points\n      Coordonnee dim= 2 0. 1.\n"
+                   "      Coordonnee dim= 2 1. 2.\n    Fin_des_coordonnees_des_points")
+ESPO1D = "ISO_ELAS_ESPO1D\n    E= 200000. nu= 0.3\n    f_coefficient COURBEPOLYLINEAIRE_1_D\n" + POINTS_EN_PLACE
+ESPO3D = "ISO_ELAS_ESPO3D\n    E= 200000. nu= 0.3\n    f_coefficient COURBEPOLYLINEAIRE_1_D\n" + POINTS_EN_PLACE
+SE1D = ("ISO_ELAS_SE1D\n    f_coefficient COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+        "      Coordonnee dim= 2 -0.01 -2000.\n      Coordonnee dim= 2 0.01 2000.\n"
+        "    Fin_des_coordonnees_des_points nu= 0.3")
+CAS += [
+    ("%s, %s" % (nom, sain.strip()), "cube", "statique",
+     lambda r, b=base, s=sain: remplace_ligne(b, s, r), sain, sain + " zzz", mots)
+    for nom, base, sain, mots in [
+        ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    f_coefficient COURBEPOLYLINEAIRE_1_D",
+         ['le mot "zzz" est en trop apres le type COURBEPOLYLINEAIRE_1_D de la courbe _']),
+        ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    Debut_des_coordonnees_des_points",
+         ['le mot "zzz" est en trop apres Debut_des_coordonnees_des_points']),
+        ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    Fin_des_coordonnees_des_points",
+         ['le mot "zzz" est en trop apres la courbe de f_coefficient']),
+        ("ISO_ELAS_ESPO3D", cf.CUBE % (ESPO3D, ""), "    Fin_des_coordonnees_des_points",
+         ['le mot "zzz" est en trop apres la courbe de f_coefficient']),
+        ("ISO_ELAS_SE1D", cf.BARRE % (SE1D, ""), "    Fin_des_coordonnees_des_points nu= 0.3",
+         ['le mot "zzz" est en trop apres nu= et sa valeur']),
+    ]]
 # the echo flag of resultats: one value, 0 or 1
 CAS += [("resultats COPIE %s" % faux, "cube", "statique", lambda r: cube().replace("  COPIE 0\n", r + "\n", 1),
          "  COPIE 0", "  COPIE " + faux, ["apres le mot cle COPIE on attendait 0 ou 1, on a lu : " + faux])
         for faux in ("0 zzz", "1 0", "2")]
+# a word or a number after the last value of the head records, the common parameters of
+# PARA_TYPE_DE_CALCUL, the load types, the supports and initial values, a function's
+# declarations, Zhai's values and the number of a sub-calculation's block: refused naming
+# the word (a number whole) with the file and the line
+EXPLICITE = cr.DYNAMIQUE["explicite"]
+RELAXATION = cr.DYNAMIQUE["relaxation"]
+ZHAI = "  phi_minus= 0.5 grand_phi= 0.5 gamma= 0.5 beta= 0.08"
+TCHAMWA = EXPLICITE.replace("dynamique_explicite\n", "dynamique_explicite_tchamwa\n", 1)
+
+
+def avec_para(base, calcul, record):
+    # a calculation with the common parameter record after its name, or after its own
+    # parameters (the relaxation's)
+    entete = "" if "PARA_TYPE_DE_CALCUL" in base else "\nPARA_TYPE_DE_CALCUL"
+    return base.replace(calcul + "\n", "%s%s\n%s\n" % (calcul, entete, record), 1)
+
+
+def avec_typecharge(record):
+    return ca.BASE.replace("controle\n", "typecharge\n%s\ncontrole\n" % record, 1)
+
+
+def avec_initialisation(record):
+    return ca.BASE.replace("masse_addi\n", "initialisation\n%s\nmasse_addi\n" % record, 1)
+
+
+CAS += [
+    (nom, "cube", "statique", lambda r, f=faire: f(r), sain, faux, mots)
+    for nom, faire, sain, faux, mots in [
+        ("TYPE_DE_CALCUL zzz", lambda r: ca.BASE.replace("\nTYPE_DE_CALCUL\n", "\n%s\n" % r, 1), "TYPE_DE_CALCUL",
+         "TYPE_DE_CALCUL zzz", ['le mot "zzz" est en trop apres TYPE_DE_CALCUL']),
+        ("nom_maillage zzz", lambda r: remplace_ligne(ca.BASE, "nom_maillage BARRE", r), "nom_maillage BARRE",
+         "nom_maillage BARRE zzz", ['le mot "zzz" est en trop apres nom_maillage BARRE']),
+        # the common parameters, under the calculations that take them
+        *[("%s, %s" % (calcul, sain.split()[0]), lambda r, b=base, a=apres: avec_para(b, a, r), sain, sain + " " + mot,
+           ['le mot "%s" est en trop apres les parametres communs du calcul' % mot, sain.strip()])
+          for calcul, base, apres, sain, mot in [
+              ("differences centrees", EXPLICITE, "dynamique_explicite", "  permet_affichage_ 0", "zzz"),
+              ("differences centrees", EXPLICITE, "dynamique_explicite", "  mode_debug_= 0", "1"),
+              ("differences centrees", EXPLICITE, "dynamique_explicite",
+               "  parametre_calcul_de_la_viscosite_ type_calcul_visqu_critique= 1 opt_cal_C_critique= 0 f_= 1.3", "zzz"),
+              ("relaxation", RELAXATION, "lambda= 0.6", "  ARRET_A_EQUILIBRE_STATIQUE_ 1", "zzz"),
+              ("relaxation", RELAXATION, "lambda= 0.6", "  permet_affichage_ 0", "2"),
+          ]],
+        # the load types whose record ends with their values
+        *[("typecharge " + sain.split()[0], avec_typecharge, sain, sain + " zzz",
+           ['type de chargement %s, "zzz" est de trop' % sain.split()[0]])
+          for sain in ["  TYPE1 1.", "  TYPE2 0.5 1.", "  TYPE3"]],
+        # the items of a support and of an initial value
+        ("blocages N_ENC UX zzz", lambda r: remplace_ligne(ca.BASE, "  N_ENC UX", r), "  N_ENC UX", "  N_ENC UX zzz",
+         ["on s'attendait a lire un ddl et on a lue: zzz"]),
+        ("initialisation zzz", avec_initialisation, "  N_BOUT 'UX= 0.'", "  N_BOUT 'UX= 0.' zzz",
+         ["on s'attendait a lire un ddl et on a lue: zzz"]),
+        # a word after a declared argument, on its record (it was passed over and the
+        # record after it misread)
+        ("un_argument= zzz", lambda r: remplace_ligne(ca.BASE, "    un_argument= temps_courant", r),
+         "    un_argument= temps_courant", "    un_argument= temps_courant zzz",
+         ['la fonction f_choix : le mot "zzz" n\'est ni un_argument= ni deb_list_var_']),
+        ("un_argument= deux fois et zzz", lambda r: remplace_ligne(ca.BASE, "    un_argument= temps_courant", r),
+         "    un_argument= temps_courant un_argument= temps_courant",
+         "    un_argument= temps_courant un_argument= temps_courant 1.",
+         ['la fonction f_choix : le mot "1." n\'est ni un_argument= ni deb_list_var_']),
+        # Zhai's values come four together
+        ("zhai deux valeurs", lambda r: avec_para(EXPLICITE.replace("dynamique_explicite\n", "dynamique_explicite_zhai\n", 1),
+                                                  "dynamique_explicite_zhai", r),
+         ZHAI, "  phi_minus= 0.5 grand_phi= 0.5 zzz", ["on attendait le mot : gamma= , au lieu de zzz"]),
+        # Tchamwa's refusals name their record as well
+        *[("tchamwa " + faux.strip(), lambda r: avec_para(TCHAMWA, "dynamique_explicite_tchamwa", r), sain, faux, mots)
+          for sain, faux, mots in [
+              ("  phi= 1.01 typeCalEqui= 1", "  phi= 1.01 typeCalEqui= 5", ["valeur comprise entre 1 et 4 au lieu de: 5"]),
+              ("  phi= 1.01", "  phi=1.01", ["on attendait le mot : phi= , au lieu de phi=1.01"]),
+              ("  phi= 1.01", "  phi= abc", ["erreur en lecture de la valeur qui suit phi="]),
+          ]],
+        # the number of a sub-calculation, not whole
+        ("==PARA_SPECIFIQUE_SOUS_ALGO== 1.5", lambda r: remplace_ligne(ca.BASE, "==PARA_SPECIFIQUE_SOUS_ALGO== 1", r),
+         "==PARA_SPECIFIQUE_SOUS_ALGO== 1", "==PARA_SPECIFIQUE_SOUS_ALGO== 1.5",
+         ['apres ==PARA_SPECIFIQUE_SOUS_ALGO== on attendait le numero (entier) d\'un sous algorithme, on a lu "1.5"']),
+    ]]
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
          ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),

@@ -4,6 +4,7 @@
 
 #include "algorithms/combined/AlgoriCombine.h"
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -322,6 +323,20 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
     KV_VERIF(lu && n != 0 && !entreePrinc.flot_donnee->fail(),
              "\n *** erreur en lecture de parametres specifiques d'algo interne "
                  << "\n AlgoriCombine::Lecture(.. " << lieu_bloc);
+    // a number that is not whole is named whole, not as a word after its integer part
+    {
+      const int suivant = entreePrinc.flot_donnee->peek();
+      if (suivant != std::char_traits<char>::eof() && !std::isspace(suivant))
+      {
+        std::istringstream reste(entreePrinc.ligne_filtree.substr(entreePrinc.ligne_filtree.find(mot_cle) +
+                                                                  mot_cle.size()));
+        std::string valeur;
+        reste >> valeur;
+        KV_VERIF(false, "\n *** erreur en lecture de parametres specifiques d'algo interne : apres " << mot_cle
+                            << " on attendait le numero (entier) d'un sous algorithme, on a lu \"" << valeur
+                            << "\"\n AlgoriCombine::Lecture(.. " << lieu_bloc);
+      }
+    }
     entreePrinc.Fin_enregistrement(mot_cle + " " + std::to_string(n));
     // with a single sub-algorithm the reading routine checks no range
     KV_VERIF(n >= 1 && n <= nb, "\n *** erreur en lecture de parametres specifiques d'algo interne "

@@ -51,6 +51,8 @@ class AlgoriCombine : public Algori
                     Tableau<Fonction_nD*>* tb_combiner) override;
   // Whether no sub-algorithm computed an increment since the restart record was read.
   bool Sans_increment_depuis_reprise() const override;
+  // That of the sub-algorithm that ended the calculation.
+  bool Etat_de_fin_evalue() const override;
   // End through the sub-algorithm that validated last (the last one when none did).
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
@@ -100,6 +102,7 @@ class AlgoriCombine : public Algori
   std::string nom_fct_gestion_sauvegarde;                 // validation function; empty: none
   Fonction_nD* fct_gestion_sauvegarde;                    // not owned; null until found
   int num_algo_validant;                                  // sub-algorithm validated last; 0: none yet
+  int num_algo_fin = 0;                                   // the one whose ending ended the run; 0: none yet
   std::string nom_fct_gestion_sortie;                     // exit-at-convergence function; empty: none
   Fonction_nD* fct_gestion_sortie;                        // not owned; null until found
   // the place (", fichier <f> ligne <n>") of the records of the three functions, in the

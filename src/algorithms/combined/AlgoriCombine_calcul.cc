@@ -180,6 +180,10 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
     else if (autre)
       algo.Prend_la_suite_d_un_autre_calcul();
+    // the positions at the start of the iterations of a pass of another calculation are not
+    // this one's
+    if (!algo.Tient_positions_debut_iterations())
+      Xi_iter_0_a_zero(lesMail);
     Remplit_table_pilotage(k, validant, table);
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                       charge, lesCondLim, lesContacts, resultats, &table);
@@ -325,6 +329,11 @@ bool AlgoriCombine::Sans_increment_depuis_reprise() const
   return true;
 }
 
+bool AlgoriCombine::Etat_de_fin_evalue() const
+{
+  return num_algo_fin >= 1 && num_algo_fin <= tab_algo.Taille() && tab_algo(num_algo_fin)->Etat_de_fin_evalue();
+}
+
 void AlgoriCombine::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                               LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                               VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
@@ -336,6 +345,7 @@ void AlgoriCombine::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   const int k = (num_algo_validant >= 1 && num_algo_validant <= tab_algo.Taille()) ? num_algo_validant
                                                                                    : tab_algo.Taille();
   Active_para_sous_algo(k, paraGlob, charge);
+  num_algo_fin = k;
   // a restart at the end of the loading: the end of the run it continues, again
   if (Sans_increment_depuis_reprise())
     tab_algo(k)->Etat_de_fin_sans_increment(lesMail, lesCondLim);

@@ -88,6 +88,9 @@ void AlgoriDynaExpli_zhai::lecture_Parametres(UtilLecture& entreePrinc)
       {
         std::cout << "\n erreur en lecture du parametre de l'algorithme explicite "
                   << "\n on attendait le mot : " << kZhaiMots[i] << " , au lieu de " << mot
+                  << (ParaGlob::Francais() ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant()
+                  << (ParaGlob::Francais() ? " ligne " : " line ") << entreePrinc.Numero_ligne_courante()
+                  << " (les quatre parametres phi_minus= grand_phi= gamma= beta= sont donnes ensemble)"
                   << "\n AlgoriDynaExpli_zhai::lecture_Parametres( ... ";
         Sortie(1);
       }

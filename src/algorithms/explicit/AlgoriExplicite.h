@@ -22,6 +22,9 @@ class AlgoriExplicite : public Algori
   AlgoriExplicite& operator=(const AlgoriExplicite&) = delete;
   ~AlgoriExplicite() override = default;
 
+  // A one-pass step has no iterations: its XI_ITER_0 stays at zero.
+  bool Tient_positions_debut_iterations() const override { return false; }
+
  protected:
   AlgoriExplicite(EnumTypeCalcul type, const bool avec_typeDeCalcul, const std::list<EnumSousTypeCalcul>& soustype,
                   const std::list<bool>& avec_soustypeDeCalcul, UtilLecture& entreePrinc)

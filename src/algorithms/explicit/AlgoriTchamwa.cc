@@ -24,6 +24,14 @@ const char* const kTchLecture = "\n AlgoriTchamwa::lecture_Parametres( ... ";
 const char* const kTchReprise = "\n AlgoriTchamwa::Lecture_Base_info_Parametre( ... ";
 
 
+// The place of the current record in the reading messages.
+std::string TchLieu(const UtilLecture& e)
+{
+  const bool fr = ParaGlob::Francais();
+  return (fr ? ", fichier " : ", file ") + e.Nom_fichier_courant() + (fr ? " ligne " : " line ") +
+         std::to_string(e.Numero_ligne_courante());
+}
+
 // The next word of the current record.
 std::string TchMot(UtilLecture& e)
 {
@@ -37,7 +45,7 @@ T TchValeur(UtilLecture& e, const std::string& apres)
 {
   T v{};
   *e.flot_donnee >> v;
-  KV_VERIF(!e.flot_donnee->fail(), "\n erreur en lecture de la valeur qui suit " << apres << kTchLecture);
+  KV_VERIF(!e.flot_donnee->fail(), "\n erreur en lecture de la valeur qui suit " << apres << TchLieu(e) << kTchLecture);
   return v;
 }
 
@@ -165,7 +173,7 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
       if (mot != "phi=")
       {
         std::cout << "\n erreur en lecture du parametre de l'algorithme de tchamwa "
-                  << "\n on attendait le mot : phi= , au lieu de " << mot << kTchLecture;
+                  << "\n on attendait le mot : phi= , au lieu de " << mot << TchLieu(entreePrinc) << kTchLecture;
         Sortie(1);
       }
       *phi = TchValeur<double>(entreePrinc, mot);
@@ -177,14 +185,14 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
       if (mot != "typeCalEqui=")
       {
         std::cout << "\n erreur en lecture du type de calcul d'equilibre "
-                  << "\n on attendait le mot : typeCalEqui= , au lieu de " << mot << kTchLecture;
+                  << "\n on attendait le mot : typeCalEqui= , au lieu de " << mot << TchLieu(entreePrinc) << kTchLecture;
         Sortie(1);
       }
       typeCalEqui = TchValeur<int>(entreePrinc, mot);
       if (typeCalEqui < 1 || typeCalEqui > 4)
       {
         std::cout << "\n erreur en lecture du type de calcul d'equilibre "
-                  << "\n on attendait une valeur comprise entre 1 et 4 au lieu de: " << typeCalEqui << kTchLecture;
+                  << "\n on attendait une valeur comprise entre 1 et 4 au lieu de: " << typeCalEqui << TchLieu(entreePrinc) << kTchLecture;
         Sortie(1);
       }
       // variant 4 names its curve as variant 2 does
@@ -194,7 +202,7 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
         if (mot != "CGamma_pourVarPhi=")
         {
           std::cout << "\n erreur en lecture du mot cle pour la courbe de moderation "
-                    << "\n on attendait le mot : CGamma_pourVarPhi= , au lieu de " << mot << kTchLecture;
+                    << "\n on attendait le mot : CGamma_pourVarPhi= , au lieu de " << mot << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
         nom_CGamma_pourVarPhi = TchMot(entreePrinc);
@@ -205,7 +213,7 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
         if (mot != "n_=")
         {
           std::cout << "\n erreur en lecture du mot cle pour le nombre de pas  "
-                    << "\n on attendait le mot : n_= , au lieu de " << mot << kTchLecture;
+                    << "\n on attendait le mot : n_= , au lieu de " << mot << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
         n_ = TchValeur<int>(entreePrinc, mot);
@@ -216,14 +224,14 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
         {
           std::cout << "\n erreur en lecture des mots cle pour le mini et maxi de la moyenne  "
                     << "\n on attendait les mots : valmin_= et valmax_=, au lieu de " << mot1 << " " << mot2
-                    << kTchLecture;
+                    << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
         valmax_ = TchValeur<double>(entreePrinc, mot2);
         if (valmin_ < 0. || valmax_ < 0.)
         {
           std::cout << "\n erreur en lecture: les grandeurs valmax et valmin doivent etre positives  "
-                    << "\n alors que l'on a lue valmax= " << valmax_ << " valmin= " << valmin_ << kTchLecture;
+                    << "\n alors que l'on a lue valmax= " << valmax_ << " valmin= " << valmin_ << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
       }
@@ -232,21 +240,21 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
         mot = TchMot(entreePrinc);
         if (mot != "degre_num_")
         {
-          std::cout << "\n erreur en lecture du mot cle degre_num_ on a lu  " << mot << kTchLecture;
+          std::cout << "\n erreur en lecture du mot cle degre_num_ on a lu  " << mot << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
         degre_num_ = TchValeur<int>(entreePrinc, mot);
         mot = TchMot(entreePrinc);
         if (mot != "degre_deno_")
         {
-          std::cout << "\n erreur en lecture du mot cle degre_deno_ on a lu  " << mot << kTchLecture;
+          std::cout << "\n erreur en lecture du mot cle degre_deno_ on a lu  " << mot << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
         degre_deno_ = TchValeur<int>(entreePrinc, mot);
         if (degre_num_ != 1 || (degre_deno_ != 1 && degre_deno_ != 2))
         {
           std::cout << "\n erreur seul les degres de pade 1 - 1 ou 1 - 2 sont actuellement implante " << degre_deno_
-                    << kTchLecture;
+                    << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
       }
@@ -255,14 +263,14 @@ void AlgoriTchamwa::lecture_Parametres(UtilLecture& entreePrinc)
         mot = TchMot(entreePrinc);
         if (mot != "type4_inc_deb_")
         {
-          std::cout << "\n erreur en lecture du mot cle type4_inc_deb_ on a lu  " << mot << kTchLecture;
+          std::cout << "\n erreur en lecture du mot cle type4_inc_deb_ on a lu  " << mot << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
         type4_inc_deb_ = TchValeur<double>(entreePrinc, mot);
         mot = TchMot(entreePrinc);
         if (mot != "type4_inc_deplace_")
         {
-          std::cout << "\n erreur en lecture du mot cle type4_inc_deplace_ on a lu  " << mot << kTchLecture;
+          std::cout << "\n erreur en lecture du mot cle type4_inc_deplace_ on a lu  " << mot << TchLieu(entreePrinc) << kTchLecture;
           Sortie(1);
         }
         type4_inc_deplace_ = TchValeur<double>(entreePrinc, mot);

@@ -209,6 +209,7 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
   if (!ecrit || (!dernier && charge->Fin(icharge + 1, false) != 0))
     return;
   increment_evalue = icharge;
+  evaluation_reussie = false;
   // the points' state in the record is the one the next step starts from; the call of the
   // output, at the same time, then writes nothing more
   Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
@@ -242,6 +243,7 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
   }
   lesCondLim->InitSauve(casG);
   Reactions_avant_changement_repere(residu, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combinaison_ddl);
+  evaluation_reussie = true;
 }
 
 void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -251,6 +253,7 @@ void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                  Resultats* resultats)
 {
   // a loop that failed leaves the state of its last step as it was
+  fin_evaluee = false;
   if (!echec_assemblage && icharge > 0)
   {
     // a restart at the end of the loading computed no step: the held values and statuses of
@@ -269,6 +272,7 @@ void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
     Etat_ecrit_du_pas(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                       lesContacts, resultats, true);
+    fin_evaluee = increment_evalue == icharge && evaluation_reussie;
     if (fin_reprise && pa.Deltat() != pas_en_vigueur)
       pa.Modif_Deltat_interne(pas_en_vigueur);
   }

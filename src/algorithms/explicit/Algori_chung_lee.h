@@ -50,6 +50,10 @@ class Algori_chung_lee : public AlgoriDynaExpli
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
 
+  // Whether the ending evaluated the forces at the positions reached (the last step's
+  // written state), so that a stop writes them.
+  bool Etat_de_fin_evalue() const override { return fin_evaluee; }
+
   double Beta() const { return paraTypeCalcul(1); }
 
  protected:
@@ -73,6 +77,8 @@ class Algori_chung_lee : public AlgoriDynaExpli
   LesMaillages* maillages = nullptr;        // not owned: the meshes of InitAlgorithme
   Vecteur forces_visqueuses_ecrites;       // C V(t+dt) of the state written
   int increment_evalue = -1;                // the last step evaluated at its positions reached
+  bool evaluation_reussie = false;          // its forces could be evaluated there
+  bool fin_evaluee = false;                 // the ending's state is that evaluation
 
  private:
   // beta <= 3/4 has no stability bound: refused, with the caller named; a warning outside

@@ -156,6 +156,32 @@ void Courbe1D::LectureNom(const std::string& nom, UtilLecture* entreePrinc)
     nom_ref = nom;
 }
 
+void Courbe1D::Suivant(UtilLecture* entreePrinc, const std::string& apres)
+{
+  entreePrinc->Fin_enregistrement(apres);
+  entreePrinc->NouvelleDonnee();
+}
+
+void Courbe1D::Suivant_entete(UtilLecture* entreePrinc) const
+{
+  Suivant(entreePrinc, "le type " + Nom_Courbe1D(typeCourbe) + " de la courbe " + nom_ref);
+}
+
+bool Courbe1D::MotSuivant(UtilLecture* entreePrinc, const std::string& mot)
+{
+  std::istream& flot = *(entreePrinc->flot_donnee);
+  flot >> std::ws;
+  if (flot.eof())
+    return false;
+  const std::streampos avant = flot.tellg();
+  std::string w;
+  if (flot >> w && w == mot)
+    return true;
+  flot.clear();
+  flot.seekg(avant);
+  return false;
+}
+
 void Courbe1D::ErreurLecture(UtilLecture* entreePrinc, const std::string& tag)
 {
   entreePrinc->MessageBuffer(tag);
@@ -254,32 +280,40 @@ void Courbe1D::PaireOptionnelle(UtilLecture* entreePrinc, const std::string& mot
 }
 
 void Courbe1D::BlocMotsCles(UtilLecture* entreePrinc, const std::string& fin,
-                            const std::function<bool(const std::string&, std::istream&)>& lecteur,
+                            const std::function<LectureMotCle(const std::string&, std::istream&)>& lecteur,
                             const std::string& messageE1, const std::string& tagE1,
                             const std::string& tagE2)
 {
   MotCle motCle(tab_Zero_string());
-  while (entreePrinc->ligne_filtree.find(fin) == std::string::npos)
-  {
+  auto verif_section = [&]() {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
     {
       std::cout << messageE1;
       ErreurLecture(entreePrinc, tagE1);
     }
+  };
+  verif_section();
+  for (;;)
+  {
     std::string w;
-    *(entreePrinc->flot_donnee) >> w;
-    if (!entreePrinc->flot_donnee->good())
+    if (!(*(entreePrinc->flot_donnee) >> w))
     {
-      if (!entreePrinc->flot_donnee->eof())
-      {
-        std::cout << "\n erreur de lecture inconnue  ";
-        ErreurLecture(entreePrinc, tagE2);
-      }
+      // the record is read: the block goes on on the next one
       entreePrinc->NouvelleDonnee();
-      w.clear();
-      *(entreePrinc->flot_donnee) >> w;
+      verif_section();
+      continue;
     }
-    if (!lecteur(w, *(entreePrinc->flot_donnee)))
+    if (w == fin)
+      return;
+    const LectureMotCle lu = lecteur(w, *(entreePrinc->flot_donnee));
+    if (lu == MOT_INCONNU)
+    {
+      std::cout << "\n erreur en lecture : le mot \"" << w << "\" est en trop apres les parametres lus avant lui, "
+                << "il n'est ni un parametre ni " << fin << ", fichier " << entreePrinc->Nom_fichier_courant()
+                << " ligne " << entreePrinc->Numero_ligne_courante();
+      ErreurLecture(entreePrinc, tagE2);
+    }
+    if (lu == VALEUR_ILLISIBLE)
     {
       std::cout << "\n erreur de lecture inconnue  ";
       ErreurLecture(entreePrinc, tagE2);

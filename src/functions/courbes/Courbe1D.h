@@ -115,6 +115,15 @@ class Courbe1D
 
   // Name from nom, or read from the current record when nom is empty.
   void LectureNom(const std::string& nom, UtilLecture* entreePrinc);
+  // Leaves a record read up to its end for the next one: a word left on it is refused,
+  // naming apres (what was read before it), the file and the line.
+  static void Suivant(UtilLecture* entreePrinc, const std::string& apres);
+  // The record of the kind (the curve's name and kind, or the law's keyword and the kind)
+  // holds nothing more: checked, then the next record.
+  void Suivant_entete(UtilLecture* entreePrinc) const;
+  // True, the word read, when the next word of the record is mot; else the stream is left
+  // where it was.
+  static bool MotSuivant(UtilLecture* entreePrinc, const std::string& mot);
   // Prints the reader's state under the tag and throws ErrNouvelleDonnee(-1).
   [[noreturn]] static void ErreurLecture(UtilLecture* entreePrinc, const std::string& tag);
   // True and the value when the whole word is a finite real (nan, inf and reals out of
@@ -141,11 +150,14 @@ class Courbe1D
   // component that is not finite prints the record's message and is a read error; so
   // does a word left on the record after the point.
   void VerifPointLu(UtilLecture* entreePrinc, const Coordonnee& p, const std::string& tag) const;
-  // Keyword block closed by fin: lecteur(word, stream) reads the value of a known keyword
-  // and returns false when the value cannot be read; other words are passed over.
-  // messageE1/tagE1: a section keyword met first; tagE2: a failed read.
+  // Keyword block closed by the word fin, read from the current record on: lecteur(word,
+  // stream) reads the value of a known keyword and returns LU, VALEUR_ILLISIBLE when the
+  // value cannot be read, MOT_INCONNU for a word that is no keyword of the block (refused,
+  // named with the record's place). The stream is left after fin (what follows it on its
+  // record is the caller's). messageE1/tagE1: a section keyword met first; tagE2: a failed read.
+  enum LectureMotCle { LU, VALEUR_ILLISIBLE, MOT_INCONNU };
   static void BlocMotsCles(UtilLecture* entreePrinc, const std::string& fin,
-                           const std::function<bool(const std::string&, std::istream&)>& lecteur,
+                           const std::function<LectureMotCle(const std::string&, std::istream&)>& lecteur,
                            const std::string& messageE1, const std::string& tagE1,
                            const std::string& tagE2);
   // Reads one word and checks it; a wrong word prints the messages and stops (restart).

@@ -58,7 +58,7 @@ void CourbePolynomiale::Affiche() const
 void CourbePolynomiale::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   const std::string tag = "**erreur1 CourbePolynomiale::LectureDonneesParticulieres**";
   std::istream& flot = *(entreePrinc->flot_donnee);
   std::string mot;

@@ -44,7 +44,7 @@ void CourbePuissance1D::Affiche() const
 void CourbePuissance1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   const std::string tag = std::string("**") + textes->classe + "::LectureDonneesParticulieres**";
   PaireRequise(entreePrinc, "gamma=", gamma, "\n erreur en lecture du coefficient gamma , on attendait le mot cle: gamma=", tag);
   PaireRequise(entreePrinc, "alpha=", alpha, "\n erreur en lecture du coefficient alpha , on attendait le mot cle: alpha=", tag);

@@ -87,7 +87,7 @@ void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLectu
                                                const char* classe, const char* entete_espacement, int nb_mini)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   double dx = 0., dy = 0.;
   const std::string& ligne = entreePrinc->ligne_filtree;
   if (ligne.find("decalageX_=") != std::string::npos || ligne.find("decalageY_=") != std::string::npos)
@@ -100,9 +100,12 @@ void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLectu
       PaireRequise(entreePrinc, "decalageY_=", dy,
                    "\n erreur en lecture du decalage en y initiale   on attendait la chaine: decalageY_= et on a lue ",
                    tag, "");
-    entreePrinc->NouvelleDonnee();
+    Suivant(entreePrinc, "les decalages de la courbe " + nom_ref);
   }
-  if (entreePrinc->ligne_filtree.find("Debut_des_coordonnees_des_points") == std::string::npos)
+  // the keywords that open and close the points are words of their own
+  std::string mot;
+  *(entreePrinc->flot_donnee) >> mot;
+  if (mot != "Debut_des_coordonnees_des_points")
   {
     std::cout << sans_debut << " la chaine : Debut_des_coordonnees_des_points n'est pas presente ";
     entreePrinc->MessageBuffer(" ");
@@ -110,10 +113,24 @@ void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLectu
               << std::endl;
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
-  entreePrinc->NouvelleDonnee();
+  Suivant(entreePrinc, "Debut_des_coordonnees_des_points");
   std::list<Point> lu;
-  while (entreePrinc->ligne_filtree.find("Fin_des_coordonnees_des_points") == std::string::npos)
+  for (;;)
   {
+    mot.clear();
+    *(entreePrinc->flot_donnee) >> mot;
+    // the stream is left after the end keyword: what follows it is the caller's
+    if (mot == "Fin_des_coordonnees_des_points")
+      break;
+    if (mot != "Coordonnee")
+    {
+      std::cout << "\n erreur en lecture des points de la courbe " << nom_ref
+                << " : on attendait Coordonnee ou Fin_des_coordonnees_des_points et on a lu : " << mot
+                << ", fichier " << entreePrinc->Nom_fichier_courant() << " ligne "
+                << entreePrinc->Numero_ligne_courante();
+      ErreurLecture(entreePrinc, tag);
+    }
+    entreePrinc->FlotDebutDonnee();
     Point p;
     *(entreePrinc->flot_donnee) >> p;
     p(1) += dx;

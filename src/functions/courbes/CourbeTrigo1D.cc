@@ -49,7 +49,7 @@ void CourbeTrigo1D::Affiche() const
 void CourbeTrigo1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   const std::string tag = std::string("**") + textes->classe + "::LectureDonneesParticulieres**";
   PaireOptionnelle(entreePrinc, "a=", a, "\n erreur en lecture du coefficient a , on attendait le mot cle: a=", tag);
   PaireOptionnelle(entreePrinc, "b=", b, "\n erreur en lecture du coefficient b , on attendait le mot cle: b=", tag);

@@ -140,7 +140,7 @@ void Courbe_cyclique::LectDonnParticulieres_courbes(const std::string& nom, Util
 {
   LectureNom(nom, entreePrinc);
   const std::string tag = std::string("**erreur1 ") + nom_classe + "::LectureDonneesParticulieres**";
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   if (entreePrinc->ligne_filtree.find("courbe1=") == std::string::npos)
   {
     std::cout << "\n erreur en lecture de l'entete  " << " on attendait la chaine: courbe1= ";
@@ -149,7 +149,7 @@ void Courbe_cyclique::LectDonnParticulieres_courbes(const std::string& nom, Util
   std::string mot, membre;
   *(entreePrinc->flot_donnee) >> mot >> membre;
   courbe1.LectureMot(membre, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant(entreePrinc, "courbe1= " + membre);
   PaireRequise(entreePrinc, "longueur_cycle_=", longueur_cycle,
                "\n erreur en lecture de la longueur du cycle   on attendait la chaine: longueur_cycle_= et on a lue ",
                tag, "");

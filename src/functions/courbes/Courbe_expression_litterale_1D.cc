@@ -41,6 +41,32 @@ std::string SansBlancs(const std::string& s)
   const std::size_t f = s.find_last_not_of(" \t\r\n");
   return s.substr(d, f - d + 1);
 }
+// The rest of the record from the stream's place, as written, up to the word fin (then
+// fini, the stream left after it) or to the record's end.
+std::string LitExpression(std::istream& flot, const std::string& ligne, const char* fin, bool& fini)
+{
+  flot >> std::ws;
+  if (flot.eof())
+    return std::string();
+  const std::streamoff debut = flot.tellg();
+  std::streamoff bout = static_cast<std::streamoff>(ligne.size());
+  for (std::string m;;)
+  {
+    flot >> std::ws;
+    if (flot.eof())
+      break;
+    const std::streamoff avant = flot.tellg();
+    if (!(flot >> m))
+      break;
+    if (m == fin)
+    {
+      bout = avant;
+      fini = true;
+      break;
+    }
+  }
+  return ligne.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(bout - debut));
+}
 }  // namespace
 
 Courbe_expression_litterale_1D::Courbe_expression_litterale_1D(std::string nom)
@@ -247,30 +273,31 @@ void Courbe_expression_litterale_1D::LectDonnParticulieres_courbes(const std::st
 {
   expression = "aucune_expression";
   LectureNom(nom, entreePrinc);
+  entreePrinc->Fin_enregistrement("le type " + Nom_Courbe1D(typeCourbe) + " de la courbe " + nom_ref);
   entreePrinc->NouvelleDonneeSansInf();
   MotCle motCle(tab_Zero_string());
-  while (entreePrinc->ligne_filtree.find(FIN) == std::string::npos)
+  // the parameters, word by word up to the end keyword (a word of its own); the stream is
+  // left after it, what follows on its record is the caller's
+  auto verif_section = [&]() {
+  if (motCle.SimotCle(entreePrinc->ligne_filtree))
   {
-    if (motCle.SimotCle(entreePrinc->ligne_filtree))
-    {
-      std::cout << "\n erreur de lecture des parametre de definition d'une courbe avec expression litterale : on "
-                   "n'a pas trouve le mot cle "
-                << " fin_parametres_courbe_expression_litterale_ et par contre la ligne courante contient un mot "
-                   "cle global  ";
-      ErreurLecture(entreePrinc, "** erreur des parametres d'une courbe expression litterale **");
-    }
+    std::cout << "\n erreur de lecture des parametre de definition d'une courbe avec expression litterale : on "
+                 "n'a pas trouve le mot cle "
+              << " fin_parametres_courbe_expression_litterale_ et par contre la ligne courante contient un mot "
+                 "cle global  ";
+    ErreurLecture(entreePrinc, "** erreur des parametres d'une courbe expression litterale **");
+  }
+  };
+  verif_section();
+  bool fini = false;
+  while (!fini)
+  {
     std::string mot;
-    *(entreePrinc->flot_donnee) >> mot;
-    if (entreePrinc->flot_donnee->fail())
+    if (!(*(entreePrinc->flot_donnee) >> mot))
     {
-      if (!entreePrinc->flot_donnee->eof())
-      {
-        std::cout << "\n erreur de lecture inconnue  ";
-        ErreurLecture(entreePrinc, "** erreur2 des parametres d'une courbe expression litterale**");
-      }
       entreePrinc->NouvelleDonneeSansInf();
-      mot.clear();
-      *(entreePrinc->flot_donnee) >> mot;
+      verif_section();
+      continue;
     }
     if (mot == "a=")
       a = LitReel(entreePrinc, "a=", TAG);
@@ -288,21 +315,18 @@ void Courbe_expression_litterale_1D::LectDonnParticulieres_courbes(const std::st
     }
     else if (mot == "f(x)=")
     {
-      std::getline(*(entreePrinc->flot_donnee), expression);
-      // the end keyword on the same record closes the expression
-      const std::size_t fin = expression.find(FIN);
-      if (fin != std::string::npos)
-        expression.erase(fin);
-      expression = SansBlancs(expression);
+      // the rest of the record; the end keyword on it closes the expression
+      expression = SansBlancs(LitExpression(*(entreePrinc->flot_donnee), entreePrinc->ligne_filtree, FIN, fini));
       if (expression.empty())
         expression = "aucune_expression";
     }
     else if (mot == FIN)
-    {
-    }
+      fini = true;
     else
     {
-      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
+      std::cout << "\n erreur en lecture : le mot \"" << mot << "\" est en trop apres les parametres lus avant lui, "
+                << "il n'est ni un parametre ni " << FIN << ", fichier " << entreePrinc->Nom_fichier_courant()
+                << " ligne " << entreePrinc->Numero_ligne_courante() << std::endl;
       ErreurLecture(entreePrinc, TAG);
     }
   }

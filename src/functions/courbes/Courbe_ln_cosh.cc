@@ -69,7 +69,7 @@ void Courbe_ln_cosh::Affiche() const
 void Courbe_ln_cosh::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   BlocMotsCles(
       entreePrinc, "fin_coefficients_courbe_ln_cosh_",
       [this](const std::string& w, std::istream& flot) {
@@ -77,10 +77,10 @@ void Courbe_ln_cosh::LectDonnParticulieres_courbes(const std::string& nom, UtilL
         const char* mots[] = {"al=", "be=", "ga=", "de=", "he=", "ee=", "ke=", "ge=", "re=", "se=", "a=", "b="};
         for (int i = 0; i < 12; ++i)
           if (w == mots[i])
-            return LitReelMot(flot, *cibles[i]);
+            return LitReelMot(flot, *cibles[i]) ? LU : VALEUR_ILLISIBLE;
         if (w == "n=")
-          return LitEntierMot(flot, n);
-        return true;
+          return LitEntierMot(flot, n) ? LU : VALEUR_ILLISIBLE;
+        return MOT_INCONNU;
       },
       "\n erreur de lecture des parametre de la fonction courbe_ln_cosh : on n'a pas trouve de mot cle "
       " fin_coefficients_courbe_ln_cosh_ et par contre la ligne courante contient un mot cle global  ",

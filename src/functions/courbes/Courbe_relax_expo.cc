@@ -55,22 +55,29 @@ void Courbe_relax_expo::Affiche() const
 void Courbe_relax_expo::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   const std::string tag = "**Courbe_relax_expo::LectureDonneesParticulieres**";
   PaireRequise(entreePrinc, "xa=", xa, "\n erreur en lecture du coefficient xa , on attendait le mot cle: xa=", tag);
   PaireRequise(entreePrinc, "xb=", xb, "\n erreur en lecture du coefficient xb , on attendait le mot cle: xb=", tag);
   PaireRequise(entreePrinc, "xc=", xc, "\n erreur en lecture du coefficient xc , on attendait le mot cle: xc=", tag);
   if (entreePrinc->ligne_filtree.find("avec_bornesMinMax_") != std::string::npos)
   {
-    entreePrinc->NouvelleDonnee();
+    std::string mot;
+    *(entreePrinc->flot_donnee) >> mot;
+    if (mot != "avec_bornesMinMax_")
+    {
+      std::cout << "\n erreur en lecture, apres xc= on attendait avec_bornesMinMax_ et on a lu : " << mot;
+      ErreurLecture(entreePrinc, tag);
+    }
+    Suivant(entreePrinc, "avec_bornesMinMax_");
     BlocMotsCles(
         entreePrinc, "fin_bornesMinMax_",
         [this](const std::string& w, std::istream& flot) {
           if (w == "xmin=")
-            return LitReelMot(flot, xmin);
+            return LitReelMot(flot, xmin) ? LU : VALEUR_ILLISIBLE;
           if (w == "xmax=")
-            return LitReelMot(flot, xmax);
-          return true;
+            return LitReelMot(flot, xmax) ? LU : VALEUR_ILLISIBLE;
+          return MOT_INCONNU;
         },
         "\n erreur de lecture des bornes min max d'une courbe Courbe_relax_expo: on n'a pas trouve le mot cle "
         " fin_bornesMinMax_ et par contre la ligne courante contient un mot cle global  ",

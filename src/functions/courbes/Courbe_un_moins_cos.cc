@@ -60,7 +60,7 @@ void Courbe_un_moins_cos::Affiche() const
 void Courbe_un_moins_cos::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   const std::string lieu = "\n Courbe_un_moins_cos::LectureDonneesParticulieres (UtilLecture * entreePrinc) ";
   const std::string& ligne = entreePrinc->ligne_filtree;
   if (ligne.find("a=") == std::string::npos)

@@ -125,9 +125,13 @@ void F1_rond_F2::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
   LectureNom(nom, entreePrinc);
   const char* membres[2] = {"courbe1=", "courbe2="};
   MembreCourbe1D* m[2] = {&courbe1, &courbe2};
+  std::string lu[2];
   for (int k = 0; k < 2; ++k)
   {
-    entreePrinc->NouvelleDonnee();
+    if (k == 0)
+      Suivant_entete(entreePrinc);
+    else
+      Suivant(entreePrinc, std::string(membres[k - 1]) + " " + lu[k - 1]);
     if (entreePrinc->ligne_filtree.find(membres[k]) == std::string::npos)
     {
       std::cout << "\n erreur en lecture de l'entete  " << " on attendait la chaine: " << membres[k] << " ";
@@ -135,6 +139,7 @@ void F1_rond_F2::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
     }
     std::string mot, membre;
     *(entreePrinc->flot_donnee) >> mot >> membre;
+    lu[k] = membre;
     m[k]->LectureMot(membre, entreePrinc);
   }
 }

@@ -195,13 +195,17 @@ void F_union_1D::VerifBornes(UtilLecture* entreePrinc) const
 void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   tab_courbes.clear();
   tab_bornes.assign(1, -ConstMath::tresgrand);
   if (entreePrinc->ligne_filtree.find("Xmin=") != std::string::npos)
     PaireRequise(entreePrinc, "Xmin=", tab_bornes[0],
                  "\n erreur en lecture de la borne inferieure   on attendait la chaine: Xmin= et on a lue: ",
                  TAG_UNION, "");
+  // the end keyword closes the list, after the last member's record or on its own one; the
+  // stream is left after it
+  const std::string fin = "fin_courbe_union";
+  bool fini = false;
   do
   {
     std::string mot, membre;
@@ -214,7 +218,7 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
     tab_courbes.emplace_back();
     tab_courbes.back().LectureMot(membre, entreePrinc);
     if (tab_courbes.back().courbe != nullptr)
-      entreePrinc->NouvelleDonnee();
+      Suivant(entreePrinc, "la courbe " + membre + " de courbe=");
     double xmax = ConstMath::tresgrand;
     const bool explicite = entreePrinc->ligne_filtree.find("Xmax=") != std::string::npos;
     if (explicite)
@@ -222,27 +226,28 @@ void F_union_1D::LectDonnParticulieres_courbes(const std::string& nom, UtilLectu
                    "\n erreur en lecture de la borne maxi de l'intervalle   on attendait la chaine: Xmax= et on a lue: ",
                    TAG_UNION, "");
     tab_bornes.push_back(xmax);
-    if (entreePrinc->ligne_filtree.find("fin_courbe_union") == std::string::npos)
-      entreePrinc->NouvelleDonnee();
-    if (entreePrinc->ligne_filtree.find("permet_affichage_") != std::string::npos)
+    fini = MotSuivant(entreePrinc, fin);
+    if (!fini)
     {
-      std::string cle = "permet_affichage_";
-      entreePrinc->Lecture_un_parametre_int(0, "F_union_1D::LectureDonneesParticulieres", 10, 0, cle,
-                                            permet_affichage);
-      if (entreePrinc->flot_donnee->fail())
+      Suivant(entreePrinc, explicite ? std::string("Xmax=") : "courbe= " + membre);
+      if (MotSuivant(entreePrinc, "permet_affichage_"))
       {
-        std::cout << "\n erreur en lecture du niveau d'affichage permet_affichage_, on attendait un entier ";
-        ErreurLecture(entreePrinc, TAG_UNION);
+        if (!LitEntierMot(*(entreePrinc->flot_donnee), permet_affichage))
+        {
+          std::cout << "\n erreur en lecture du niveau d'affichage permet_affichage_, on attendait un entier ";
+          ErreurLecture(entreePrinc, TAG_UNION);
+        }
+        Suivant(entreePrinc, "permet_affichage_");
       }
-      entreePrinc->NouvelleDonnee();
+      fini = MotSuivant(entreePrinc, fin);
     }
-    if (!explicite && entreePrinc->ligne_filtree.find("fin_courbe_union") == std::string::npos)
+    if (!explicite && !fini)
     {
       std::cout << "\n erreur en lecture de la borne maxi de l'intervalle  "
                 << " le mot cle Xmax= est obligatoire sauf pour la derniere fonction ";
       ErreurLecture(entreePrinc, TAG_UNION);
     }
-  } while (entreePrinc->ligne_filtree.find("fin_courbe_union") == std::string::npos);
+  } while (!fini);
   index_courant = 1;
   VerifBornes(entreePrinc);
 }

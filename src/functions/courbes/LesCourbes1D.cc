@@ -62,6 +62,9 @@ struct LesCourbes1D::Politique
   static void LectureDonnees(Courbe1D& c, const std::string& nom, UtilLecture& entreePrinc)
   {
     c.LectDonnParticulieres_courbes(nom, &entreePrinc);
+    // in the section the curve's last record holds nothing after its last value or its
+    // end keyword (a curve defined inside a law or a load, the options that follow it)
+    entreePrinc.Fin_enregistrement("la courbe " + nom + " (" + Nom_Courbe1D(c.Type_courbe()) + ")");
   }
   static void Ecriture(Courbe1D& c, std::ostream& sort, int cas) { c.Ecriture_base_info(sort, cas); }
   static void Lecture(Courbe1D& c, std::istream& ent, int cas) { c.Lecture_base_info(ent, cas); }

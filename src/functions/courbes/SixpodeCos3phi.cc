@@ -51,7 +51,7 @@ void SixpodeCos3phi::Affiche() const
 void SixpodeCos3phi::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   const char* const lieu = "\n SixpodeCos3phi::LectureDonneesParticulieres (UtilLecture * entreePrinc) ";
   if (entreePrinc->ligne_filtree.find("n=") == std::string::npos)
   {

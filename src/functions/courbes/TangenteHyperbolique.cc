@@ -52,7 +52,7 @@ void TangenteHyperbolique::Affiche() const
 void TangenteHyperbolique::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   const char* const lieu = "\n TangenteHyperbolique::LectureDonneesParticulieres (UtilLecture * entreePrinc) ";
 
   {

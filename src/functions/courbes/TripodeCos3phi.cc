@@ -55,7 +55,7 @@ void TripodeCos3phi::Affiche() const
 void TripodeCos3phi::LectDonnParticulieres_courbes(const std::string& nom, UtilLecture* entreePrinc)
 {
   LectureNom(nom, entreePrinc);
-  entreePrinc->NouvelleDonnee();
+  Suivant_entete(entreePrinc);
   const char* const lieu = "\n TripodeCos3phi::LectureDonneesParticulieres (UtilLecture * entreePrinc) ";
       if (entreePrinc->ligne_filtree.find("n=") == std::string::npos)
       {
@@ -74,6 +74,16 @@ void TripodeCos3phi::LectDonnParticulieres_courbes(const std::string& nom, UtilL
       n = LitReel(entreePrinc, "n=", "**erreur1, TripodeCos3phi::LectureDonneesParticulieres **");
 
   abs = entreePrinc->ligne_filtree.find("val_absolu_cos(3x)_") != std::string::npos;
+  if (abs)
+  {
+    std::string mot;
+    *(entreePrinc->flot_donnee) >> mot;
+    if (mot != "val_absolu_cos(3x)_")
+    {
+      std::cout << "\n erreur en lecture, apres n= on attendait val_absolu_cos(3x)_ et on a lu : " << mot << lieu;
+      ErreurLecture(entreePrinc, "**erreur3, TripodeCos3phi::LectureDonneesParticulieres **");
+    }
+  }
 }
 
 void TripodeCos3phi::Ecriture_base_info(std::ostream& sort, int cas)

@@ -256,7 +256,17 @@ void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrin
         classe(nom);
       }
     }
-    // any other word is passed over
+    // the function's end keyword ends the declarations when the record is read out; no
+    // other word belongs to a record of declarations
+    else if (nom_lu != "fin_list_var_" && !Contient(nom_lu, "fin_parametres_fonction_"))
+    {
+      const bool fr = ParaGlob::Francais();
+      std::cout << "\n erreur en lecture des arguments de la fonction " << nom_ref << " : le mot \"" << nom_lu
+                << "\" n'est ni un_argument= ni deb_list_var_" << (fr ? ", fichier " : ", file ")
+                << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ") << entreePrinc->Numero_ligne_courante()
+                << "\n enregistrement lu : " << entreePrinc->ligne_filtree << std::endl;
+      ErreurLectureVariables(entreePrinc, "** erreur des parametres d'une fonction nD **");
+    }
   }
 
   std::sort(li_enu.begin(), li_enu.end());

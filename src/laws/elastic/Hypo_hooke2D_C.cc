@@ -611,3 +611,12 @@ void Hypo_hooke2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, 
   }
   Fin(rec, sigHH_t, energ, energ_t, module_compressibilite, module_cisaillement);
 }
+
+bool Hypo_hooke2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_Hypo_hooke2D_C*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->epsBH33;
+  return true;
+}

@@ -73,6 +73,8 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
   // The map entries of the quantities in access (another quantity stops the run).
   void Insertion_conteneur_dans_save_result(SaveResul* s) override;
   double Eps33BH(SaveResul* s) const override;
+  // The law's own strain across the plane (its DEF_EPAISSEUR).
+  bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
   // exp(epsBH33).
   double HsurH0(SaveResul* s) const override;
   // The law computes plane stress itself: itself.

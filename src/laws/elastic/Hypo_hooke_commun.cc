@@ -165,6 +165,8 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
   LibereHypo(Kc_nD);
   compress_thermophysique = false;
 
+  const int ligne_donnees = entreePrinc->Numero_ligne_courante();
+  const std::string fichier_donnees = entreePrinc->Nom_fichier_courant();
   std::string mot;
   flot() >> mot;
   if (mot != "Kc=")
@@ -277,6 +279,25 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
     }
     type_derivee = v;
   }
+  // the data record read out: it holds at most the partition words and the closing keyword
+  if (entreePrinc->Numero_ligne_courante() == ligne_donnees && entreePrinc->Nom_fichier_courant() == fichier_donnees)
+    while (flot() >> mot)
+    {
+      if (mot == "seule_spherique" || mot == "seule_deviatorique" || mot == t.fin)
+        continue;
+      // the bar's restriction is passed over on this record, with its warning
+      if (mot == "restriction_traction_compression_" && Nom_comport() == "HYPO_ELAS1D")
+      {
+        flot() >> mot;
+        continue;
+      }
+      const bool fr = ParaGlob::Francais();
+      std::cout << "\n erreur en lecture de la loi " << Nom_comport() << " : le mot " << mot
+                << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ") << fichier_donnees
+                << (fr ? " ligne " : " line ") << ligne_donnees << " ";
+      entreePrinc->MessageBuffer(tag(8));
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
 }
 
 void Hypo_hooke_commun::Lecture_fin(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)

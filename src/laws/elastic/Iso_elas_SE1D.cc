@@ -79,14 +79,13 @@ void Iso_elas_SE1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
   f_coefficient.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
   // the record current after the curve, which may span several records
   nu = 0.;
-  if (contient("nu="))
+  const bool nu_lu = contient("nu=");
+  if (nu_lu)
   {
-    // after a curve defined in place the record is its closing one, read from its start
-    do
-      *entreePrinc->flot_donnee >> mot;
-    while (mot != "nu=" && !entreePrinc->flot_donnee->fail());
-    *entreePrinc->flot_donnee >> nu;
-    if (entreePrinc->flot_donnee->fail())
+    // after the curve's name, or after the end keyword of a curve defined in place
+    mot.clear();
+    *entreePrinc->flot_donnee >> mot >> nu;
+    if (mot != "nu=" || entreePrinc->flot_donnee->fail())
     {
       std::cout << "\n erreur en lecture du coefficient de poisson apres nu= "
                 << "\n Iso_elas_SE1D::LectureDonneesParticulieres  "
@@ -95,6 +94,7 @@ void Iso_elas_SE1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
   }
+  entreePrinc->Fin_enregistrement(nu_lu ? "nu= et sa valeur" : "la courbe de f_coefficient");
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

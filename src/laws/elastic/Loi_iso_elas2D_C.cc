@@ -356,3 +356,12 @@ void Loi_iso_elas2D_C::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
   }
   Traces_fin(niveau, energ, module_compressibilite, module_cisaillement, -nu / (1. - nu) * epsBH.Trace());
 }
+
+bool Loi_iso_elas2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_Loi_iso_elas2D_C*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33;
+  return true;
+}

@@ -231,6 +231,9 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
   if (contient("nu_fonction_nD:"))
   {
     nu_nD = Lecture_fonction(entreePrinc, lesFonctionsnD, "nu=", "nu_fonction_nD:", "\n**erreur05** \n");
+    // a function defined in place ends on its own closing record
+    if (!Interne(nu_nD))
+      Fin_du_record_E_nu(entreePrinc);
   }
   else
   {
@@ -241,28 +244,32 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
       entreePrinc->MessageBuffer("**erreur en lecture du coefficient de poisson**");
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
-    // a number right after nu is one coefficient too many (a keyword may follow)
-    std::istream& flot = *entreePrinc->flot_donnee;
-    const std::streampos pos = flot.eof() ? std::streampos(-1) : flot.tellg();
-    std::string mot;
-    if (pos != std::streampos(-1) && flot >> mot)
-    {
-      std::istringstream nombre(mot);
-      nombre.imbue(std::locale::classic());
-      double x = 0.;
-      if (nombre >> x && nombre.peek() == std::char_traits<char>::eof())
-      {
-        std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : apres E et nu, le nombre "
-                  << mot << " est de trop ";
-        entreePrinc->MessageBuffer("**erreur en lecture : un nombre de trop apres le coefficient de poisson**");
-        throw UtilLecture::ErrNouvelleDonnee(-1);
-      }
-    }
-    if (pos != std::streampos(-1))
-    {
-      flot.clear();
-      flot.seekg(pos);
-    }
+    Fin_du_record_E_nu(entreePrinc);
+  }
+}
+
+void Loi_iso_elas_commun::Fin_du_record_E_nu(UtilLecture* entreePrinc) const
+{
+  // after nu the record holds at most the partition words (read from the record's text)
+  std::istream& flot = *entreePrinc->flot_donnee;
+  std::string mot;
+  while (flot >> mot)
+  {
+    if (mot == "seule_spherique" || mot == "seule_deviatorique")
+      continue;
+    std::istringstream nombre(mot);
+    nombre.imbue(std::locale::classic());
+    double x = 0.;
+    const bool est_nombre = (nombre >> x) && nombre.peek() == std::char_traits<char>::eof();
+    const bool fr = ParaGlob::Francais();
+    std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : apres E et nu, "
+              << (est_nombre ? "le nombre " : "le mot ") << mot << " est de trop"
+              << (est_nombre ? "" : " (seuls seule_spherique et seule_deviatorique peuvent suivre nu)")
+              << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
+              << entreePrinc->Numero_ligne_courante() << " ";
+    entreePrinc->MessageBuffer(est_nombre ? "**erreur en lecture : un nombre de trop apres le coefficient de poisson**"
+                                          : "**erreur en lecture : un mot de trop apres le coefficient de poisson**");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
   }
 }
 

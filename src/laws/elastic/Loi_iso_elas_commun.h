@@ -119,6 +119,8 @@ class Loi_iso_elas_commun : public Loi_comp_abstraite
 
   // Reads E then nu from the current record (the three forms of E, the two of nu).
   void Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD);
+  // Refuses a word or a number left on the record after nu, naming the file and the line.
+  void Fin_du_record_E_nu(UtilLecture* entreePrinc) const;
   // Prints the form of E (genre: " 3D", ...), then nu.
   void Affiche_E_nu(const char* genre) const;
   // The same with the member's own titles: before the curve's name, before the function,

@@ -134,6 +134,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // for the plane-strain laws that keep it; base: false (none held, the derived stresses
   // take 0 across the plane).
   virtual bool Contrainte_hors_plan(const SaveResul*, double&) const { return false; }
+  // The strain across the plane at the point of record saveResul, in the law's measure, into
+  // e33 (true), for the plane-stress laws that solve it; base: false (the plane is held, 0).
+  virtual bool Deformation_hors_plan(const SaveResul*, double&) const { return false; }
   // Thickness and width ratios and their variations; base: all but HsurH0 stop the run.
   virtual double HsurH0(SaveResul* saveResul) const = 0;
   // The thickness ratio h/h0 of the law's own plane-stress state at t+dt, whose strain in the

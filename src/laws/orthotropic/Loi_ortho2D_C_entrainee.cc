@@ -377,3 +377,12 @@ void Loi_ortho2D_C_entrainee::Grandeur_particuliere(bool, List_io<TypeQuelconque
     ++(*id);
   }
 }
+
+bool Loi_ortho2D_C_entrainee::Deformation_hors_plan(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33_tdt;
+  return true;
+}

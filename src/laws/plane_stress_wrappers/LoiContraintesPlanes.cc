@@ -236,3 +236,13 @@ void LoiContraintesPlanes::Derive_de_loi_interne()
   ChangeCategorie(loi_associee_CP->Id_categorie());
   if (loi_associee_CP->ThermoDependante()) thermo_dependant = true;
 }
+
+bool LoiContraintesPlanes::Deformation_hors_plan(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_LoiContraintesPlanes*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = DefTransverse::Def_sortie(
+      DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Deformation_hors_plan \n"), r->hsurh0);
+  return true;
+}

@@ -278,3 +278,12 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
     Energies(2, energ, energ_t);
   module_compressibilite = module_K_;
 }
+
+bool Loi_maxwell2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_Loi_maxwell2D_C*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33;
+  return true;
+}

@@ -94,6 +94,8 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
   const bool trois_d = Dimension_loi() == 3;
   // the record's stream changes with each new record
   auto flot = [&]() -> std::istream& { return *entreePrinc->flot_donnee; };
+  const int ligne_donnees = entreePrinc->Numero_ligne_courante();
+  const std::string fichier_donnees = entreePrinc->Nom_fichier_courant();
   std::string mot;
   flot() >> mot;
   if (mot != "mu=")
@@ -159,6 +161,18 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
     }
     Deps0 = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "Deps0=", VerifCoefLoi::POSITIF_OU_NUL);
   }
+  // the data record read out: at most the closing keyword is left on it
+  if (entreePrinc->Numero_ligne_courante() == ligne_donnees && entreePrinc->Nom_fichier_courant() == fichier_donnees)
+    while (flot() >> mot)
+    {
+      if (mot == fin)
+        continue;
+      const bool fr = ParaGlob::Francais();
+      std::cout << "\n erreur en lecture de la loi " << Nom_comport() << " : le mot " << mot
+                << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ") << fichier_donnees
+                << (fr ? " ligne " : " line ") << ligne_donnees << " ";
+      erreur(6);
+    }
   if (!contient(fin))
     entreePrinc->NouvelleDonnee();
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);

@@ -200,7 +200,10 @@ TEST(CourbesErreurs, CompositeDefiniEnPlaceParUnUtilisateur)
   LesCourbes1D reg;
   kvtest::CaptureCout([&] { reg.Lecture(*f.lecteur); });
   f.lecteur->NouvelleDonnee();
-  Courbe1D* c = Courbe1D::New_Courbe1D("_", Id_Nom_Courbe1D("F1_PLUS_F2"));
+  // the user reads the kind, then the curve its records
+  std::string genre;
+  *f.lecteur->flot_donnee >> genre;
+  Courbe1D* c = Courbe1D::New_Courbe1D("_", Id_Nom_Courbe1D(genre));
   c->LectDonnParticulieres_courbes("_", f.lecteur.get());
   // not linked yet: evaluating stops instead of reading a null member
   KV_EXPECT_STOP(c->Valeur(0.5), "n'est pas definie (courbe non liee)");

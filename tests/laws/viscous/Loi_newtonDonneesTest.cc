@@ -62,7 +62,6 @@ TEST(Loi_newtonDonnees, Lecture)
       {"NEWTON3D", " mu= 2\nfin_coeff_NEWTON3D\n", 2., 1., 0.01, true, "suite"},
       {"NEWTON3D", " mu= 2 xn= 0.5 Deps0= 0.003 fin_coeff_NEWTON3D\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n",
        2., 0.5, 0.003, false, "suite"},
-      {"NEWTON3D", " mu= 2 xn 3\nfin_coeff_NEWTON3D\n", 2., 1., 0.01, true, "suite"},
       {"NEWTON1D", " mu= 4 xn= 2\nfin_coeff_NEWTON1D\n", 4., 2., 0.01, false, "suite"},
       {"NEWTON2D_D", " mu= 0.5 Deps0= 1.e-4\nfin_coeff_NEWTON2D_D\n", 0.5, 1., 1.e-4, true, "suite"},
   };
@@ -119,9 +118,14 @@ TEST(Loi_newtonDonnees, ErreursDeLecture)
        " suivi du nom d'une courbe de charge ou de la courbe elle meme "},
       {"NEWTON3D", " mu= 2 Deps= 3 Deps0= 1\nfin_coeff_NEWTON3D\n",
        "\n erreur en lecture de la loi de Newton, on attendait Deps0= suivi d'un nombre  et on a lu: Deps= "},
+      // a word left on the data record, the closing keyword apart (xn without its = in 3D)
+      {"NEWTON3D", " mu= 2 xn 3\nfin_coeff_NEWTON3D\n",
+       "\n erreur en lecture de la loi NEWTON3D : le mot xn est de trop apres les coefficients, fichier calc.info ligne 8 "},
+      {"NEWTON1D", " mu= 2 xn= 0.5 fin_coeff_NEWTON1D 3\n",
+       "\n erreur en lecture de la loi NEWTON1D : le mot 3 est de trop apres les coefficients, fichier calc.info ligne 8 "},
   };
   int n = 0;
-  const int numeros[] = {1, 2, 3, 3, 4, 5};
+  const int numeros[] = {1, 2, 3, 3, 4, 5, 6, 6};
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(c.bloc);
