@@ -334,6 +334,17 @@ class LesContacts
   List_io<TypeQuelconque> grandeurs_sortie;
   std::vector<GrilleFrontieres> grilles;               // per zone, boxes of the master boundaries
   GrilleFrontieres grille_controle;                    // the check of the nodes inside, one zone
+  // a face holding a slave node in the check of the nodes inside: its point, its normal into
+  // the master, whether the node stands on its plane and projects within the face
+  struct Plan_tenu
+  {
+    Front* front = nullptr;
+    int zone = 0;
+    Coordonnee M, n;
+    bool sur_le_plan = false;
+    bool dans_la_face = false;
+  };
+  std::vector<Plan_tenu> tenues;
   struct Largeurs
   {
     int demi, total, cumule;
@@ -354,6 +365,9 @@ class LesContacts
   void Suppression_gap_pour_noeud_collant();
   // Whether the element e contains the node n (through elements_des_noeuds).
   bool Element_contient_noeud(const Element* e, const Noeud* n) const;
+  // Whether P lies inside a master element, other than the face's own and not among the
+  // elements behind a face that holds the node, that holds one of the nodes of the face F.
+  bool Dans_un_voisin(Front& F, const Coordonnee& P, const Noeud* X);
   // Inserts e at the front of the list, with its iterators in tesN_encontact and
   // contacts_nouveaux.
   Iter Insere(const ElContact& e);

@@ -575,13 +575,45 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
       {
         Noeud* X = tn(m);
         std::list<Iter>* liste = Liste_du_noeud(X);
-        bool porte = false;
-        if (liste != nullptr)
-          for (const Iter& it : *liste) porte = porte || (it->Actif() != 0 && it->Const_Num_zone_contact() == z);
-        if (porte || (!relaches_repris && ((noeuds_relaches.count(X) != 0 && noeuds_relaches_t.count(X) == 0) ||
-                                           std::find(repris_increment.begin(), repris_increment.end(), X) !=
-                                               repris_increment.end())))
+        if (!relaches_repris && ((noeuds_relaches.count(X) != 0 && noeuds_relaches_t.count(X) == 0) ||
+                                 std::find(repris_increment.begin(), repris_increment.end(), X) !=
+                                     repris_increment.end()))
           continue;
+        // the faces that hold the node, of every zone: a held node is inside the master only
+        // through an element that does not lie behind one of them (at a concave corner, the
+        // other face's element), or past its face's plane beyond the accuracy of a point on it
+        tenues.clear();
+        if (liste != nullptr)
+          for (const Iter& it : *liste)
+          {
+            if (it->Actif() == 0)
+              continue;
+            Plan_tenu t;
+            t.front = it->Elfront();
+            t.zone = it->Const_Num_zone_contact();
+            t.M = it->Point_intersection();
+            t.n = it->Normale_actuelle();
+            const double nn = t.n.Norme();
+            if (nn <= 0. || t.M.Dimension() != dim || t.n.Dimension() != dim)
+              continue;
+            t.n /= nn;
+            // oriented into the master, towards the centre of the face's element
+            const Tableau<Noeud*>& ne = t.front->PtEI()->Tab_noeud_const();
+            Coordonnee G(dim);
+            for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
+            G /= static_cast<double>(ne.Taille());
+            if ((G - t.M) * t.n < 0.)
+              t.n = -t.n;
+            const double tol = pa.Precision_pt_sur_front(t.front->Eleme()->MaxDiagonale_tdt());
+            t.sur_le_plan = penalisation || (*X->Coord2() - t.M) * t.n <= tol;
+            // past an outer edge of its face (held within the margin), the elements behind
+            // the face's plane beyond that edge may hold the node past another face
+            const std::unique_ptr<ElFrontiere> copie(t.front->Eleme()->NevezElemFront());
+            Coordonnee M(dim);
+            t.dans_la_face = copie->Projection_normale(*X->Coord2(), M, marge) &&
+                             copie->InSurf(pa.PointInternePrecThetaiInterne());
+            tenues.push_back(t);
+          }
         if (zone_construite != z)
         {
           grille_controle.Vide();
@@ -616,6 +648,28 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           if (Element_contient_noeud(el, X) ||
               (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(el->Id_geometrie()) != VOLUME))
             continue;
+          // the element's centre, and whether it lies behind a face that holds the node
+          // standing on it: such an element touches that face, the node is not inside it
+          const Tableau<Noeud*>& ne = el->Tab_noeud_const();
+          Coordonnee G(P.Dimension()), mini(*ne(1)->Coord2()), maxi(*ne(1)->Coord2());
+          for (int i = 1; i <= ne.Taille(); ++i)
+          {
+            G += *ne(i)->Coord2();
+            for (int c = 1; c <= dim; ++c)
+            {
+              mini(c) = std::min(mini(c), (*ne(i)->Coord2())(c));
+              maxi(c) = std::max(maxi(c), (*ne(i)->Coord2())(c));
+            }
+          }
+          G /= static_cast<double>(ne.Taille());
+          // a dead angle of a zone that holds the node on one of its faces stands for that
+          // face's edge, which the face itself holds: past it, the node is inside another face
+          bool derriere = false;
+          for (const Plan_tenu& t : tenues)
+            derriere = derriere || t.front->MemeOrigine(F) || (F.Angle_mort() != 0 && t.zone == z) ||
+                       (t.sur_le_plan && t.dans_la_face && (G - t.M) * t.n > 0.);
+          if (derriere)
+            continue;
           Coordonnee theta_P;
           int interne = el->Interne_tdt(P, &theta_P);
           // inside only where the element's point of those coordinates is the node: in an
@@ -625,7 +679,9 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           {
             Coordonnee Q(P.Dimension());
             el->Point_physique(theta_P, Q, TEMPS_tdt);
-            if ((Q - P).Norme() > 10. * pa.PointInterneDeltaThetaiMaxi() * F.Eleme()->MaxDiagonale_tdt())
+            // on the boundary's size, the element's for a vertex of a dead angle, which has none
+            const double taille = F.Eleme()->MaxDiagonale_tdt() > 0. ? F.Eleme()->MaxDiagonale_tdt() : (maxi - mini).Norme();
+            if ((Q - P).Norme() > 10. * pa.PointInterneDeltaThetaiMaxi() * taille)
               interne = 0;
           }
           // projected on a copy: the boundaries of the zone keep their state, which the
@@ -637,10 +693,14 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             continue;
           // past the face, on the element's side, deeper than the accuracy of a point on it
           const double d = (P - M).Norme();
-          const Tableau<Noeud*>& ne = el->Tab_noeud_const();
-          Coordonnee G(P.Dimension());
-          for (int i = 1; i <= ne.Taille(); ++i) G += *ne(i)->Coord2();
-          G /= static_cast<double>(ne.Taille());
+          // past this face along the normal of a face that holds the node, behind whose plane
+          // the element lies: the depth is that face's own, which its element bears
+          bool meme_sens = false;
+          for (const Plan_tenu& t : tenues)
+            meme_sens = meme_sens || (t.sur_le_plan && (G - t.M) * t.n > 0. &&
+                                      std::abs((P - M) * t.n) >= std::sqrt(0.5) * d);
+          if (meme_sens)
+            continue;
           if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || (P - M) * (G - M) <= 0.)
             continue;
           // outside the element, the node is inside the master only past an outer edge of
@@ -648,7 +708,12 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // penalty element is taken there only for a node come through the face's plane in
           // the step (a rim that expands past the edge as it presses): one below that plane
           // at t may have come back through the master's side, at a depth whose force no
-          // iteration balances, and the penalty's own search takes it once it is inside
+          // iteration balances, and the penalty's own search takes it once it is inside.
+          // Outside its own element, past the face within its margin, the node is inside the
+          // master when an element around the face holds it (at a concave corner, one that
+          // touches the face by a vertex or an edge)
+          if (interne < 1 && d <= marge * B.MaxDiagonale_tdt() && Dans_un_voisin(F, P, X))
+            interne = 1;
           if (interne < 1 && (B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt() ||
                               (penalisation && !Traverse_le_plan(B, X, P, M))))
             continue;
@@ -656,7 +721,9 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // side), the node is inside the master when it is nearer the face than the centre
           if (interne != 1 && (G - M).Norme() <= d)
             continue;
-          if (retenu == nullptr || d < d_retenu)
+          // a face of the zone before the dead angles, which stand for its edges
+          const bool mort = F.Angle_mort() != 0, mort_retenu = retenu != nullptr && retenu->Angle_mort() != 0;
+          if (retenu == nullptr || (mort == mort_retenu && d < d_retenu) || (!mort && mort_retenu))
           {
             retenu = &F;
             d_retenu = d;
@@ -706,6 +773,54 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
   }
   tempsContact.Arret_du_comptage();
   return nb_repris;
+}
+
+bool LesContacts::Dans_un_voisin(Front& F, const Coordonnee& P, const Noeud* X)
+{
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
+  const int dim = P.Dimension();
+  const Tableau<Noeud*>& nf = F.Eleme()->TabNoeud();
+  for (int i = 1; i <= nf.Taille(); ++i)
+  {
+    const int m = nf(i)->Num_Mail();
+    if (m < 1 || m > elements_des_noeuds.Taille() || elements_des_noeuds(m) == nullptr)
+      continue;
+    const Tableau<List_io<Element*> >& t = *elements_des_noeuds(m);
+    const int k = nf(i)->Num_noeud();
+    if (k < 1 || k > t.Taille())
+      continue;
+    for (Element* e : t(k))
+    {
+      if (e == F.PtEI() || Element_contient_noeud(e, X) ||
+          (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(e->Id_geometrie()) != VOLUME))
+        continue;
+      const Tableau<Noeud*>& ne = e->Tab_noeud_const();
+      Coordonnee G(dim), mini(*ne(1)->Coord2()), maxi(*ne(1)->Coord2());
+      for (int j = 1; j <= ne.Taille(); ++j)
+      {
+        G += *ne(j)->Coord2();
+        for (int c = 1; c <= dim; ++c)
+        {
+          mini(c) = std::min(mini(c), (*ne(j)->Coord2())(c));
+          maxi(c) = std::max(maxi(c), (*ne(j)->Coord2())(c));
+        }
+      }
+      G /= static_cast<double>(ne.Taille());
+      bool derriere = false;
+      for (const Plan_tenu& h : tenues)
+        derriere = derriere || (h.sur_le_plan && h.dans_la_face && (G - h.M) * h.n > 0.);
+      if (derriere)
+        continue;
+      Coordonnee theta(dim);
+      if (e->Interne_tdt(P, &theta) < 1)
+        continue;
+      Coordonnee Q(dim);
+      e->Point_physique(theta, Q, TEMPS_tdt);
+      if ((Q - P).Norme() <= 10. * pa.PointInterneDeltaThetaiMaxi() * (maxi - mini).Norme())
+        return true;
+    }
+  }
+  return false;
 }
 
 void LesContacts::Note_reprise(const Noeud* n)
