@@ -1,5 +1,6 @@
 // Zhai calculation: parameters of the command file, restart block written and read back
-// (a value glued to its label too), critical step of Zhai's table, template, factory, the
+// (a value glued to its label too) and the contact search distance it gives the first step
+// after a restart, critical step of Zhai's table, template, factory, the
 // step on one mass.
 
 #include <algorithm>
@@ -25,7 +26,9 @@ class ZhaiOuvert : public AlgoriDynaExpli_zhai
 {
  public:
   using AlgoriDynaExpli_zhai::AlgoriDynaExpli_zhai;
+  using AlgoriDynaExpli_zhai::apres_reprise;
   using AlgoriDynaExpli_zhai::Coefficients_du_pas;
+  using AlgoriDynaExpli_zhai::Distance_de_recherche;
   using AlgoriDynaExpli_zhai::deja_lue_entete_parametre;
   using AlgoriDynaExpli_zhai::delta_X;
   using AlgoriDynaExpli_zhai::delta_X_max_repris;
@@ -143,6 +146,40 @@ TEST_F(Zhai, BlocDeRepriseRelu)
   const kvtest::ResultatArret r = kvtest::ExecuteJusquArret([&] { algo->Lecture_Base_info_Parametre(mauvais, 1, true); });
   EXPECT_TRUE(r.arrete);
   EXPECT_NE(r.sortie.find("\n on attendait le mot : grand_phi , au lieu de grand="), std::string::npos) << r.sortie;
+}
+
+// The distance of the contact search read from a record serves the first step after the
+// restart alone, whether that step is validated or not (a pass given up under combiner keeps
+// apres_reprise): the next steps look over their own change of positions.
+TEST_F(Zhai, DistanceDeRechercheDuRecordAuPremierPasSeulement)
+{
+  struct Cas
+  {
+    const char* nom;
+    bool apres_reprise;
+    double repris;
+    double premier;
+  };
+  const double pas_precedent = 1.e-3, lu = 2.5e-5;
+  const Cas cas[] = {
+      {"reprise avec distance lue", true, lu, lu},
+      {"reprise d'un enregistrement sans distance", true, -1., pas_precedent},
+      {"sans reprise", false, lu, pas_precedent},
+  };
+  Construit("");
+  algo->delta_X.Change_taille(3);
+  algo->delta_X(1) = 0.5e-3;
+  algo->delta_X(2) = -pas_precedent;
+  algo->delta_X(3) = 0.;
+  for (const Cas& k : cas)
+  {
+    algo->apres_reprise = k.apres_reprise;
+    algo->delta_X_max_repris = k.repris;
+    EXPECT_EQ(algo->Distance_de_recherche(), k.premier) << k.nom;
+    // the step not validated: apres_reprise is left as it was
+    EXPECT_EQ(algo->apres_reprise, k.apres_reprise) << k.nom;
+    EXPECT_EQ(algo->Distance_de_recherche(), pas_precedent) << k.nom;
+  }
 }
 
 TEST_F(Zhai, PasCritiqueDuTableau)

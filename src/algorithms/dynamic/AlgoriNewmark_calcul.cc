@@ -288,6 +288,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
   icharge = 0;
   hht_t_valide = false;
+  hht_t_garde = false;
   lesMail->CreeElemFront();
   lesMail->InitNormaleAuxNoeuds();
   {
@@ -332,9 +333,16 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     }
     mato = tab_mato(1);
     // the weighted forces and the contact forces of the step read, in the numbering now in force
+    // the R(t) read is that of the step the record closed, the forces of the contacts it
+    // released included: a call that starts at its time weighs it, restarted alone or as a
+    // part of a combined calculation, as the next call of the run would
     for (const std::string& nom : Reprise_etats_pas_precedent())
       if (nom == "residu_hht_t")
+      {
         hht_t_valide = true;
+        hht_t_garde = true;
+        temps_hht_t = charge->Temps_courant();
+      }
   }
   Verif_maillage_contact(*lesMail, lesContacts);
   if (ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)

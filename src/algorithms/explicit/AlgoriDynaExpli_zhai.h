@@ -64,6 +64,9 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
 
  protected:
   void Coefficients_du_pas() override;
+  // The distance over which a step looks for new contacts: the change of positions of the
+  // step before, or the one a restart read, for the first step after it.
+  double Distance_de_recherche();
   double pas_de_temps_carre = 0.;
   double zhai_X_gamma_t = 0., zhai_X_gamma_tmoinsdt = 0.;   // (1/2 + Phi) dt^2, Phi dt^2
   double zhai_V_gamma_t = 0., zhai_V_gamma_tmoinsdt = 0.;   // (1 + phi-) dt, phi- dt

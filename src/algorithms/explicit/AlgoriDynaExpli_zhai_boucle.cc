@@ -118,8 +118,7 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     if (contact_actif)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
     bool arret_residu = false;
-    // the search for new contacts spans the change of positions of the step before
-    const double delta = (apres_reprise && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
+    const double delta = Distance_de_recherche();
     const Etat_passe etat =
         Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
                      contact_actif, affichage_increment, premier_calcul, icharge >= 2, arret_residu, delta, false);
@@ -160,4 +159,13 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   }
   Fin_boucle(charge, avance_non_validee, validation != 0, fin_chargement);
   tempsCalEquilibre.Arret_du_comptage();
+}
+
+double AlgoriDynaExpli_zhai::Distance_de_recherche()
+{
+  // the record's for the first step after a restart only, validated or not: a pass given up
+  // under a combined calculation leaves apres_reprise set
+  const double d = (apres_reprise && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
+  delta_X_max_repris = -1.;
+  return d;
 }
