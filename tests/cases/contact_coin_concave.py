@@ -11,7 +11,8 @@ concave corner.
   CONTACT_TYPE 3 (conditions imposed one at a time, which do not hold a node on two faces)
   the run ends non abouti.
 Rows: plane strain (quadrangles, triangles) and 3D (8-node hexahedra, wedges, tetrahedra)
-x CONTACT_TYPE 1, 2, 3 x non_dynamique, non_dyna_contact."""
+x CONTACT_TYPE 1, 2, 3 x non_dynamique, non_dyna_contact; under the sanitizers, the 8-node
+hexahedra and the triangles only."""
 import os
 
 import contact_commun as cc
@@ -159,6 +160,8 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     familles = (("H8", 3), ("P6", 3), ("T4", 3), ("Q4", 2), ("TR3", 2))
+    if kv.sanitise(exe):
+        familles = (("H8", 3), ("TR3", 2))
     for f, dim in familles:
         for tc in (1, 2, 3):
             for calcul in ("non_dynamique", "non_dyna_contact"):

@@ -10,7 +10,8 @@ them (1 x 1 x 0.5), steel, penalty contact (CONTACT_TYPE 2, factor 100): its top
 With MAX_ESSAI_INCRE 100 (some 40 increments and their cuts), each row of non_dynamique,
 non_dyna_contact and Newmark ends within seconds: exit 0, or exit 1 as non abouti naming the
 nodes taken back (`l'increment est refait sans fin`); never a run that goes on. The
-non_dyna_contact rows are those that repeated the pass: they must end so."""
+non_dyna_contact rows are those that repeated the pass: they must end so. Under the
+sanitizers, the non_dyna_contact rows only."""
 import os
 import subprocess
 
@@ -74,8 +75,9 @@ def commande(rep, calcul, chemin):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    calculs = BOUCLE if kv.sanitise(exe) else CALCULS
     for chemin in CHEMINS:
-        for calcul in CALCULS:
+        for calcul in calculs:
             nom = "%s, %s" % (chemin, calcul)
             rep = kv.dossier("contact_reanalyse_sans_fin")
             kv.ecrit(os.path.join(rep, "p.info"), commande(rep, calcul, chemin))
