@@ -88,6 +88,31 @@ bool Remplace(const ElContact& a, const ElContact& b, const Coordonnee& P)
                                                         b.Elfront()->Eleme()->MaxDiagonale_tdt()));
   return mort_b ? da <= db + tol : da < db - tol;
 }
+// The centre of an element's nodes at t+dt and the diagonal of their box.
+double Centre_et_diagonale(const Element& el, int dim, Coordonnee& G)
+{
+  const Tableau<Noeud*>& ne = el.Tab_noeud_const();
+  double mini[3], maxi[3];
+  G.Change_dim(dim);
+  G.Zero();
+  for (int c = 1; c <= dim; ++c)
+    mini[c - 1] = maxi[c - 1] = (*ne(1)->Coord2())(c);
+  for (int i = 1; i <= ne.Taille(); ++i)
+  {
+    const Coordonnee& X = *ne(i)->Coord2();
+    G += X;
+    for (int c = 1; c <= dim; ++c)
+    {
+      mini[c - 1] = std::min(mini[c - 1], X(c));
+      maxi[c - 1] = std::max(maxi[c - 1], X(c));
+    }
+  }
+  G /= static_cast<double>(ne.Taille());
+  double d2 = 0.;
+  for (int c = 0; c < dim; ++c) d2 += (maxi[c] - mini[c]) * (maxi[c] - mini[c]);
+  return std::sqrt(d2);
+}
+
 }  // namespace
 
 void LesContacts::Mise_a_jour_boite_encombrement_element_contenant_front()
@@ -650,18 +675,8 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             continue;
           // the element's centre, and whether it lies behind a face that holds the node
           // standing on it: such an element touches that face, the node is not inside it
-          const Tableau<Noeud*>& ne = el->Tab_noeud_const();
-          Coordonnee G(P.Dimension()), mini(*ne(1)->Coord2()), maxi(*ne(1)->Coord2());
-          for (int i = 1; i <= ne.Taille(); ++i)
-          {
-            G += *ne(i)->Coord2();
-            for (int c = 1; c <= dim; ++c)
-            {
-              mini(c) = std::min(mini(c), (*ne(i)->Coord2())(c));
-              maxi(c) = std::max(maxi(c), (*ne(i)->Coord2())(c));
-            }
-          }
-          G /= static_cast<double>(ne.Taille());
+          static Coordonnee G;
+          const double diagonale = Centre_et_diagonale(*el, dim, G);
           // a dead angle of a zone that holds the node on one of its faces stands for that
           // face's edge, which the face itself holds: past it, the node is inside another face
           bool derriere = false;
@@ -680,7 +695,7 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             Coordonnee Q(P.Dimension());
             el->Point_physique(theta_P, Q, TEMPS_tdt);
             // on the boundary's size, the element's for a vertex of a dead angle, which has none
-            const double taille = F.Eleme()->MaxDiagonale_tdt() > 0. ? F.Eleme()->MaxDiagonale_tdt() : (maxi - mini).Norme();
+            const double taille = F.Eleme()->MaxDiagonale_tdt() > 0. ? F.Eleme()->MaxDiagonale_tdt() : diagonale;
             if ((Q - P).Norme() > 10. * pa.PointInterneDeltaThetaiMaxi() * taille)
               interne = 0;
           }
@@ -794,18 +809,8 @@ bool LesContacts::Dans_un_voisin(Front& F, const Coordonnee& P, const Noeud* X)
       if (e == F.PtEI() || Element_contient_noeud(e, X) ||
           (dim == 3 && !ParaGlob::AxiSymetrie() && Type_geom_generique(e->Id_geometrie()) != VOLUME))
         continue;
-      const Tableau<Noeud*>& ne = e->Tab_noeud_const();
-      Coordonnee G(dim), mini(*ne(1)->Coord2()), maxi(*ne(1)->Coord2());
-      for (int j = 1; j <= ne.Taille(); ++j)
-      {
-        G += *ne(j)->Coord2();
-        for (int c = 1; c <= dim; ++c)
-        {
-          mini(c) = std::min(mini(c), (*ne(j)->Coord2())(c));
-          maxi(c) = std::max(maxi(c), (*ne(j)->Coord2())(c));
-        }
-      }
-      G /= static_cast<double>(ne.Taille());
+      static Coordonnee G;
+      const double diagonale = Centre_et_diagonale(*e, dim, G);
       bool derriere = false;
       for (const Plan_tenu& h : tenues)
         derriere = derriere || (h.sur_le_plan && h.dans_la_face && (G - h.M) * h.n > 0.);
@@ -816,7 +821,7 @@ bool LesContacts::Dans_un_voisin(Front& F, const Coordonnee& P, const Noeud* X)
         continue;
       Coordonnee Q(dim);
       e->Point_physique(theta, Q, TEMPS_tdt);
-      if ((Q - P).Norme() <= 10. * pa.PointInterneDeltaThetaiMaxi() * (maxi - mini).Norme())
+      if ((Q - P).Norme() <= 10. * pa.PointInterneDeltaThetaiMaxi() * diagonale)
         return true;
     }
   }

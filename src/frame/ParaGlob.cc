@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "control/ParaAlgoControle.h"
 #include "frame/Banniere.h"

@@ -182,6 +182,42 @@ bool Courbe1D::MotSuivant(UtilLecture* entreePrinc, const std::string& mot)
   return false;
 }
 
+std::string Courbe1D::SansBlancs(const std::string& s)
+{
+  const std::size_t d = s.find_first_not_of(" \t\r\n");
+  if (d == std::string::npos)
+    return std::string();
+  const std::size_t f = s.find_last_not_of(" \t\r\n");
+  return s.substr(d, f - d + 1);
+}
+
+std::string Courbe1D::LitExpression(UtilLecture* entreePrinc, const char* fin, bool& fini)
+{
+  std::istream& flot = *(entreePrinc->flot_donnee);
+  const std::string& ligne = entreePrinc->ligne_filtree;
+  flot >> std::ws;
+  if (flot.eof())
+    return std::string();
+  const std::streamoff debut = flot.tellg();
+  std::streamoff bout = static_cast<std::streamoff>(ligne.size());
+  for (std::string m;;)
+  {
+    flot >> std::ws;
+    if (flot.eof())
+      break;
+    const std::streamoff avant = flot.tellg();
+    if (!(flot >> m))
+      break;
+    if (m == fin)
+    {
+      bout = avant;
+      fini = true;
+      break;
+    }
+  }
+  return SansBlancs(ligne.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(bout - debut)));
+}
+
 void Courbe1D::ErreurLecture(UtilLecture* entreePrinc, const std::string& tag)
 {
   entreePrinc->MessageBuffer(tag);

@@ -124,6 +124,12 @@ class Courbe1D
   // True, the word read, when the next word of the record is mot; else the stream is left
   // where it was.
   static bool MotSuivant(UtilLecture* entreePrinc, const std::string& mot);
+  // The rest of the current record from the stream's place, as written and without its
+  // blanks at both ends, up to the word fin (then fini, the stream left after it) or to the
+  // record's end: the text of an expression.
+  static std::string LitExpression(UtilLecture* entreePrinc, const char* fin, bool& fini);
+  // Text without its blanks at both ends.
+  static std::string SansBlancs(const std::string& s);
   // Prints the reader's state under the tag and throws ErrNouvelleDonnee(-1).
   [[noreturn]] static void ErreurLecture(UtilLecture* entreePrinc, const std::string& tag);
   // True and the value when the whole word is a finite real (nan, inf and reals out of

@@ -32,41 +32,6 @@ void Diagnostic(const mu::ParserError& e)
             << std::endl;
 }
 
-// Text without its blanks at both ends.
-std::string SansBlancs(const std::string& s)
-{
-  const std::size_t d = s.find_first_not_of(" \t\r\n");
-  if (d == std::string::npos)
-    return std::string();
-  const std::size_t f = s.find_last_not_of(" \t\r\n");
-  return s.substr(d, f - d + 1);
-}
-// The rest of the record from the stream's place, as written, up to the word fin (then
-// fini, the stream left after it) or to the record's end.
-std::string LitExpression(std::istream& flot, const std::string& ligne, const char* fin, bool& fini)
-{
-  flot >> std::ws;
-  if (flot.eof())
-    return std::string();
-  const std::streamoff debut = flot.tellg();
-  std::streamoff bout = static_cast<std::streamoff>(ligne.size());
-  for (std::string m;;)
-  {
-    flot >> std::ws;
-    if (flot.eof())
-      break;
-    const std::streamoff avant = flot.tellg();
-    if (!(flot >> m))
-      break;
-    if (m == fin)
-    {
-      bout = avant;
-      fini = true;
-      break;
-    }
-  }
-  return ligne.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(bout - debut));
-}
 }  // namespace
 
 Courbe_expression_litterale_1D::Courbe_expression_litterale_1D(std::string nom)
@@ -316,7 +281,7 @@ void Courbe_expression_litterale_1D::LectDonnParticulieres_courbes(const std::st
     else if (mot == "f(x)=")
     {
       // the rest of the record; the end keyword on it closes the expression
-      expression = SansBlancs(LitExpression(*(entreePrinc->flot_donnee), entreePrinc->ligne_filtree, FIN, fini));
+      expression = LitExpression(entreePrinc, FIN, fini);
       if (expression.empty())
         expression = "aucune_expression";
     }

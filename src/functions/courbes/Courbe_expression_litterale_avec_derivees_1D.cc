@@ -31,46 +31,11 @@ void Diagnostic_elad(const mu::ParserError& e)
             << std::endl;
 }
 
-std::string SansBlancs_elad(const std::string& s)
-{
-  const std::size_t d = s.find_first_not_of(" \t\r\n");
-  if (d == std::string::npos)
-    return std::string();
-  const std::size_t f = s.find_last_not_of(" \t\r\n");
-  return s.substr(d, f - d + 1);
-}
-
 const char* const T_VAL_ELAD = "\n ** erreur dans l'appel de la fonction ";
 const char* const T_VALDER_ELAD = "\n ** erreur dans l'appel de la fonction et derivee ";
 const char* const T_DER_ELAD = "\n ** erreur dans l'appel de derivee de la fonction  ";
 const char* const T_VD12_ELAD = "\n ** erreur dans l'appel de la fonction et derivee et derivee seconde ";
 const char* const T_DS_ELAD = "\n ** erreur dans l'appel de la derivee seconde de la fonction ";
-// The rest of the record from the stream's place, as written, up to the word fin (then
-// fini, the stream left after it) or to the record's end.
-std::string LitExpression_elad(std::istream& flot, const std::string& ligne, const char* fin, bool& fini)
-{
-  flot >> std::ws;
-  if (flot.eof())
-    return std::string();
-  const std::streamoff debut = flot.tellg();
-  std::streamoff bout = static_cast<std::streamoff>(ligne.size());
-  for (std::string m;;)
-  {
-    flot >> std::ws;
-    if (flot.eof())
-      break;
-    const std::streamoff avant = flot.tellg();
-    if (!(flot >> m))
-      break;
-    if (m == fin)
-    {
-      bout = avant;
-      fini = true;
-      break;
-    }
-  }
-  return ligne.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(bout - debut));
-}
 }  // namespace
 
 Courbe_elad::Courbe_expression_litterale_avec_derivees_1D(std::string nom)
@@ -365,7 +330,7 @@ void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLect
     if (cible != nullptr)
     {
       // the rest of the record; the end keyword on it closes the expression
-      *cible = SansBlancs_elad(LitExpression_elad(*(entreePrinc->flot_donnee), entreePrinc->ligne_filtree, FIN_ELAD, fini));
+      *cible = LitExpression(entreePrinc, FIN_ELAD, fini);
       if (cible->empty())
         *cible = "aucune_expression";
     }
@@ -410,7 +375,7 @@ void Courbe_elad::Lecture_base_info(std::istream& ent, int cas)
   {
     ent >> mot;
     std::getline(ent, *t);
-    *t = SansBlancs_elad(*t);
+    *t = SansBlancs(*t);
   }
   MiseEnPlace(nullptr);
 }
