@@ -21,7 +21,10 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
   - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0);
   - LOI_ISO_THERMO: a conductivity lambda= or a heat capacity cp= negative (before, accepted);
   - ISOELAS and ISOELAS1D: a number after E and nu (before, ignored; in 1D, E written twice
-    took E as the Poisson's ratio).
+    took E as the Poisson's ratio);
+  - MAXWELL3D, MAXWELL2D_C, MAXWELL1D, TRELOAR, HYSTERESIS_3D, HYSTERESIS_BULK, HYSTERESIS_1D,
+    MAHEO_HYPER, MOONEY_RIVLIN_1D: a word or a number left on the record where the data end,
+    after the optional keywords kept there or the closing keyword (before, passed over).
 """
 import os
 import re
@@ -256,6 +259,41 @@ CAS = [
            "erreur en lecture de la loi NEWTON3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
           (BARRE, "NEWTON1D\n    mu= 1000.\n    fin_coeff_NEWTON1D", "mu= 1000.", "variation_section\n  E_BARRE 0\n",
            "erreur en lecture de la loi NEWTON1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    fin_coeff_MAXWELL3D", "mu= 100000.", "",
+           "erreur en lecture de la loi MAXWELL3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. mu_p= 50000. type_derivee 0\n"
+           "    fin_coeff_MAXWELL3D", "type_derivee 0", "",
+           "erreur en lecture de la loi MAXWELL3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. fin_coeff_MAXWELL3D", "fin_coeff_MAXWELL3D", "",
+           "erreur en lecture de la loi MAXWELL3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (MEMBRANE, "MAXWELL2D_C\n    E= 210000. nu= 0.3 mu= 100000.\n    fin_coeff_MAXWELL2D_C", "mu= 100000.",
+           "",
+           "erreur en lecture de la loi MAXWELL2D_C : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "MAXWELL1D\n    E= 210000. mu= 210000.\n    fin_coeff_MAXWELL1D", "mu= 210000.",
+           "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi MAXWELL1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "MAXWELL1D\n    E= 210000. mu= 210000. type_derivee 0 xn= 0.5\n    fin_coeff_MAXWELL1D", "xn= 0.5",
+           "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi MAXWELL1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "TRELOAR\n    160000. 150.", "150.", "",
+           "erreur en lecture de la loi TRELOAR : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HYSTERESIS_3D\n    np= 1. mu= 1000. Qzero= 200.", "Qzero= 200.", "",
+           "erreur en lecture de la loi HYSTERESIS_3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HYSTERESIS_3D\n    np= 1. mu= 1000. Qzero= 200. avec_parametres_de_reglage_\n"
+           "    type_de_resolution_ 2\n    fin_parametres_reglage_Hysteresis_", "avec_parametres_de_reglage_", "",
+           "erreur en lecture de la loi HYSTERESIS_3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HYSTERESIS_BULK\n    np= 1. mu= 1000. Qzero= 200.", "Qzero= 200.", "",
+           "erreur en lecture de la loi HYSTERESIS_BULK : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "HYSTERESIS_1D\n    np= 1  mu= 50000  Qzero= 100", "Qzero= 100", "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi HYSTERESIS_1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAHEO_HYPER\n    Qsig_rev= 2 mu1_rev= 0.0167 mu2_rev= 0.45", "mu2_rev= 0.45", "",
+           "erreur en lecture de la loi MAHEO_HYPER : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAHEO_HYPER\n    Qsig_rev= 2 mu1_rev= 0.0167 mu2_rev= 0.45"
+           " avec_regularisation_ 1.e-12 sortie_post_ 1",
+           "sortie_post_ 1", "",
+           "erreur en lecture de la loi MAHEO_HYPER : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "MOONEY_RIVLIN_1D\n    C01= 0.0167    C10= 0.145", "C10= 0.145", "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi MOONEY_RIVLIN_1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
       ]
       for mot in ("zzz", "7.")],
     # a thermo-physical law beside the mechanical one

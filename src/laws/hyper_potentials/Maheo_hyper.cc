@@ -65,6 +65,12 @@ void mah_verifie_reste(UtilLecture* entreePrinc, const char* sauf = nullptr)
       continue;
     if (mah_mot_du_bloc(mot))
       LectureHyperW::Mot_non_lu(entreePrinc, "Maheo_hyper", mot);
+    // any other word (or number) is one too many after the data
+    const bool fr = ParaGlob::Francais();
+    std::cout << "\n erreur en lecture de la loi MAHEO_HYPER : le mot " << mot << " est de trop apres les coefficients"
+              << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
+              << entreePrinc->Numero_ligne_courante() << " ";
+    LectureHyperW::Erreur(entreePrinc, "**erreur en lecture**  un mot de trop apres les coefficients");
   }
 }
 
