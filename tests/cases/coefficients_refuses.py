@@ -23,8 +23,10 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
   - ISOELAS and ISOELAS1D: a number after E and nu (before, ignored; in 1D, E written twice
     took E as the Poisson's ratio);
   - MAXWELL3D, MAXWELL2D_C, MAXWELL1D, TRELOAR, HYSTERESIS_3D, HYSTERESIS_BULK, HYSTERESIS_1D,
-    MAHEO_HYPER, MOONEY_RIVLIN_1D: a word or a number left on the record where the data end,
-    after the optional keywords kept there or the closing keyword (before, passed over).
+    MAHEO_HYPER, MOONEY_RIVLIN_1D, MOONEY_RIVLIN_3D, HART_SMITH3D, POLY_HYPER3D,
+    ISOHYPER3DORGEAS1, ISOHYPER3DORGEAS2, ISOHYPER3DFAVIER3, ISOHYPERBULK3: a word or a number
+    left on the record where the data end, after the optional keywords kept there or the
+    closing keyword (before, passed over).
 """
 import os
 import re
@@ -294,6 +296,31 @@ CAS = [
            "erreur en lecture de la loi MAHEO_HYPER : le mot %s est de trop apres les coefficients, %%(lieu)s"),
           (BARRE, "MOONEY_RIVLIN_1D\n    C01= 0.0167    C10= 0.145", "C10= 0.145", "variation_section\n  E_BARRE 0\n",
            "erreur en lecture de la loi MOONEY_RIVLIN_1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          # the invariant and potential hyperelastic laws, after their coefficients and after the
+          # options kept on the same record
+          (CUBE, "MOONEY_RIVLIN_3D\n    C01= 0.0167  C10= 0.145  K= 100", "K= 100", "",
+           "erreur en lecture de la loi MOONEY_RIVLIN_3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MOONEY_RIVLIN_3D\n    C01= 0.0167  C10= 0.145  K= 100 type_potvol_ 1"
+           " avec_courbure_ a_courbure= 94 r_courbure= 1.24\n    sortie_post_ 1", "r_courbure= 1.24", "",
+           "erreur en lecture de la loi MOONEY_RIVLIN_3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HART_SMITH3D\n    C1= 1.    C2= 0.145  C3= 1.e-4  K= 100", "K= 100", "",
+           "erreur en lecture de la loi HART_SMITH3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HART_SMITH3D\n    C1= 1.    C2= 0.145  C3= 1.e-4  K= 100 type_potvol_ 2", "type_potvol_ 2", "",
+           "erreur en lecture de la loi HART_SMITH3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "POLY_HYPER3D\n    degre_maxi= 2 C01= 0.0167 C10= 0.145 C02= 0.0167 C11= 0.145 C20= 0.0167  K= 100",
+           "K= 100", "",
+           "erreur en lecture de la loi POLY_HYPER3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPER3DORGEAS1\n    160000   150   17000   220   17000   0.002   0.004   0.01", "0.01", "",
+           "erreur en lecture de la loi ISOHYPER3DORGEAS1 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPER3DORGEAS2\n    160000   150   17000   220   17000   0.002   0.004   0.01", "0.01", "",
+           "erreur en lecture de la loi ISOHYPER3DORGEAS2 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPER3DFAVIER3\n    160000   150   17000   220", "220", "",
+           "erreur en lecture de la loi ISOHYPER3DFAVIER3 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPER3DFAVIER3\n    160000   150   17000   220 avec_regularisation_ 1.e-12 sortie_post_ 1",
+           "sortie_post_ 1", "",
+           "erreur en lecture de la loi ISOHYPER3DFAVIER3 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPERBULK3\n    160000", "160000", "",
+           "erreur en lecture de la loi ISOHYPERBULK3 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
       ]
       for mot in ("zzz", "7.")],
     # a thermo-physical law beside the mechanical one
