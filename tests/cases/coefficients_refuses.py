@@ -26,7 +26,8 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     MAHEO_HYPER, MOONEY_RIVLIN_1D, MOONEY_RIVLIN_3D, HART_SMITH3D, POLY_HYPER3D,
     ISOHYPER3DORGEAS1, ISOHYPER3DORGEAS2, ISOHYPER3DFAVIER3, ISOHYPERBULK3: a word or a number
     left on the record where the data end, after the optional keywords kept there or the
-    closing keyword (before, passed over).
+    closing keyword (before, passed over); ORTHOELA3D, HYPO_ORTHO3D, ORTHOELA2D_C: the same
+    after the coefficients or after the frame's name.
 """
 import os
 import re
@@ -172,6 +173,14 @@ CPD = ("LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL  avec_parametres_de_regl
 PROJ = ("PROJECTION_ANISOTROPE_3D\n    TYPE_PROJ_ANISO_ PROJ_ORTHO\n    A1= 1 A2= %s A3= 1 B12= 1 B13= 1 B23= 1\n"
         "    nom_repere_associe_ repere1\n    ISOELAS\n      200000 0.3\n    fin_loi_interne\n"
         "    fin_loi_projection_anisotrope")
+# the plate with the function of the material frame
+MEMBRANE_REPERE = MEMBRANE.replace("choix_materiaux", """les_fonctions_nD
+  f_repere FONCTION_EXPRESSION_LITTERALE_nD
+    fct= 0, 1, 0, -1, 0, 0
+  fin_parametres_fonction_expression_litterale_
+choix_materiaux""", 1)
+ORTHO2D = ("%s\n    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000\n"
+           "    nom_repere_associe_  repere1")
 ORGEAS = "%s\n    %s   150   17000   220   17000   0.002   0.004   0.01"
 DP = "LOI_DEFORMATIONS_PLANES\n    %s\n      210000. 0.3\n    fin_loi_deformation_plane"
 
@@ -322,6 +331,18 @@ CAS = [
           (CUBE, "ISOHYPERBULK3\n    160000", "160000", "",
            "erreur en lecture de la loi ISOHYPERBULK3 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
       ]
+      for mot in ("zzz", "7.")],
+    # the orthotropic laws: a word or a number left after the coefficients, or after the frame's
+    # name on the record that follows (before, passed over)
+    *[(gabarit, saine.replace(fin, fin + " " + mot), rep,
+       ["erreur en lecture de la loi %s : le mot %s est de trop apres les coefficients, %%(lieu)s" % (nom, mot)],
+       saine, ligne_de(saine.replace(fin, fin + " " + mot), fin + " " + mot))
+      for gabarit, nom, saine, dernier, rep in [
+          (CUBE, "ORTHOELA3D", ORTHO % ("ORTHOELA3D", "20000", "0.2", "10000"), "G23= 2000", REPERE),
+          (CUBE, "HYPO_ORTHO3D", ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "10000"), "G23= 2000", REPERE),
+          (MEMBRANE_REPERE, "ORTHOELA2D_C", ORTHO2D % "ORTHOELA2D_C", "G12= 20000",
+           REPERE.replace("E_CUBE", "E_PLAQUE"))]
+      for fin in (dernier, "nom_repere_associe_  repere1")
       for mot in ("zzz", "7.")],
     # a thermo-physical law beside the mechanical one
     (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= 50. cp= -460.\n"

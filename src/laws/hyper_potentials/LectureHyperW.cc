@@ -69,14 +69,16 @@ void LectureHyperW::Mot_non_lu(UtilLecture* entreePrinc, const char* classe, con
 
 void LectureHyperW::Verifie_reste(UtilLecture* entreePrinc, const char* classe, Mots mots, const std::string& loi)
 {
-  std::istringstream reste(Hw_reste(entreePrinc));
+  const std::string texte = Hw_reste(entreePrinc);
+  std::istringstream reste(texte);
   std::string m;
+  // a keyword of the block is named first, wherever it stands on the rest
   while (reste >> m)
-  {
     if (Hw_dans(m, mots))
       Mot_non_lu(entreePrinc, classe, m);
-    if (loi.empty())
-      continue;
+  std::istringstream autres(texte);
+  while (!loi.empty() && autres >> m)
+  {
     const bool fr = ParaGlob::Francais();
     std::cout << "\n erreur en lecture de la loi " << loi << " : le mot " << m << " est de trop apres les coefficients"
               << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
