@@ -27,7 +27,8 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     ISOHYPER3DORGEAS1, ISOHYPER3DORGEAS2, ISOHYPER3DFAVIER3, ISOHYPERBULK3: a word or a number
     left on the record where the data end, after the optional keywords kept there or the
     closing keyword (before, passed over); ORTHOELA3D, HYPO_ORTHO3D, ORTHOELA2D_C: the same
-    after the coefficients or after the frame's name.
+    after the coefficients or after the frame's name; PRANDTL_REUSS, PRANDTL_REUSS1D,
+    ISO_ELAS_ESPO3D, ISO_ELAS_ESPO1D: the same after nu and its value.
 """
 import os
 import re
@@ -173,6 +174,21 @@ CPD = ("LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL  avec_parametres_de_regl
 PROJ = ("PROJECTION_ANISOTROPE_3D\n    TYPE_PROJ_ANISO_ PROJ_ORTHO\n    A1= 1 A2= %s A3= 1 B12= 1 B13= 1 B23= 1\n"
         "    nom_repere_associe_ repere1\n    ISOELAS\n      200000 0.3\n    fin_loi_interne\n"
         "    fin_loi_projection_anisotrope")
+# the cube and the bar with a hardening curve and a unit factor
+COURBES = """les_courbes_1D
+  ecr COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 150.
+      Coordonnee dim= 2 1. 2250.
+    Fin_des_coordonnees_des_points
+  f_un COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 1.
+      Coordonnee dim= 2 1. 1.
+    Fin_des_coordonnees_des_points
+"""
+CUBE_COURBES = CUBE.replace("les_fonctions_nD", COURBES + "les_fonctions_nD", 1)
+BARRE_COURBES = BARRE.replace("choix_materiaux", COURBES + "choix_materiaux", 1)
 # the plate with the function of the material frame
 MEMBRANE_REPERE = MEMBRANE.replace("choix_materiaux", """les_fonctions_nD
   f_repere FONCTION_EXPRESSION_LITTERALE_nD
@@ -305,6 +321,16 @@ CAS = [
            "erreur en lecture de la loi MAHEO_HYPER : le mot %s est de trop apres les coefficients, %%(lieu)s"),
           (BARRE, "MOONEY_RIVLIN_1D\n    C01= 0.0167    C10= 0.145", "C10= 0.145", "variation_section\n  E_BARRE 0\n",
            "erreur en lecture de la loi MOONEY_RIVLIN_1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE_COURBES, "PRANDTL_REUSS\n    E= 210000. nu= 0.3\n    loi_ecrouissage ecr", "nu= 0.3", "",
+           "erreur en lecture de la loi PRANDTL_REUSS : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE_COURBES, "PRANDTL_REUSS1D\n    E= 210000. nu= 0.3\n    loi_ecrouissage ecr", "nu= 0.3",
+           "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi PRANDTL_REUSS1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE_COURBES, "ISO_ELAS_ESPO3D\n    E= 210000. nu= 0.3\n    f_coefficient f_un", "nu= 0.3", "",
+           "erreur en lecture de la loi ISO_ELAS_ESPO3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE_COURBES, "ISO_ELAS_ESPO1D\n    E= 210000. nu= 0.3\n    f_coefficient f_un", "nu= 0.3",
+           "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi ISO_ELAS_ESPO1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
           # the invariant and potential hyperelastic laws, after their coefficients and after the
           # options kept on the same record
           (CUBE, "MOONEY_RIVLIN_3D\n    C01= 0.0167  C10= 0.145  K= 100", "K= 100", "",
