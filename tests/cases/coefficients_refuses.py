@@ -21,7 +21,14 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
   - PROJECTION_ANISOTROPE_3D: a coefficient -inf (before, read as 0);
   - LOI_ISO_THERMO: a conductivity lambda= or a heat capacity cp= negative (before, accepted);
   - ISOELAS and ISOELAS1D: a number after E and nu (before, ignored; in 1D, E written twice
-    took E as the Poisson's ratio).
+    took E as the Poisson's ratio);
+  - MAXWELL3D, MAXWELL2D_C, MAXWELL1D, TRELOAR, HYSTERESIS_3D, HYSTERESIS_BULK, HYSTERESIS_1D,
+    MAHEO_HYPER, MOONEY_RIVLIN_1D, MOONEY_RIVLIN_3D, HART_SMITH3D, POLY_HYPER3D,
+    ISOHYPER3DORGEAS1, ISOHYPER3DORGEAS2, ISOHYPER3DFAVIER3, ISOHYPERBULK3: a word or a number
+    left on the record where the data end, after the optional keywords kept there or the
+    closing keyword (before, passed over); ORTHOELA3D, HYPO_ORTHO3D, ORTHOELA2D_C: the same
+    after the coefficients or after the frame's name; PRANDTL_REUSS, PRANDTL_REUSS1D,
+    ISO_ELAS_ESPO3D, ISO_ELAS_ESPO1D: the same after nu and its value.
 """
 import os
 import re
@@ -167,6 +174,29 @@ CPD = ("LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL  avec_parametres_de_regl
 PROJ = ("PROJECTION_ANISOTROPE_3D\n    TYPE_PROJ_ANISO_ PROJ_ORTHO\n    A1= 1 A2= %s A3= 1 B12= 1 B13= 1 B23= 1\n"
         "    nom_repere_associe_ repere1\n    ISOELAS\n      200000 0.3\n    fin_loi_interne\n"
         "    fin_loi_projection_anisotrope")
+# the cube and the bar with a hardening curve and a unit factor
+COURBES = """les_courbes_1D
+  ecr COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 150.
+      Coordonnee dim= 2 1. 2250.
+    Fin_des_coordonnees_des_points
+  f_un COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 1.
+      Coordonnee dim= 2 1. 1.
+    Fin_des_coordonnees_des_points
+"""
+CUBE_COURBES = CUBE.replace("les_fonctions_nD", COURBES + "les_fonctions_nD", 1)
+BARRE_COURBES = BARRE.replace("choix_materiaux", COURBES + "choix_materiaux", 1)
+# the plate with the function of the material frame
+MEMBRANE_REPERE = MEMBRANE.replace("choix_materiaux", """les_fonctions_nD
+  f_repere FONCTION_EXPRESSION_LITTERALE_nD
+    fct= 0, 1, 0, -1, 0, 0
+  fin_parametres_fonction_expression_litterale_
+choix_materiaux""", 1)
+ORTHO2D = ("%s\n    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000\n"
+           "    nom_repere_associe_  repere1")
 ORGEAS = "%s\n    %s   150   17000   220   17000   0.002   0.004   0.01"
 DP = "LOI_DEFORMATIONS_PLANES\n    %s\n      210000. 0.3\n    fin_loi_deformation_plane"
 
@@ -256,7 +286,89 @@ CAS = [
            "erreur en lecture de la loi NEWTON3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
           (BARRE, "NEWTON1D\n    mu= 1000.\n    fin_coeff_NEWTON1D", "mu= 1000.", "variation_section\n  E_BARRE 0\n",
            "erreur en lecture de la loi NEWTON1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    fin_coeff_MAXWELL3D", "mu= 100000.", "",
+           "erreur en lecture de la loi MAXWELL3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. mu_p= 50000. type_derivee 0\n"
+           "    fin_coeff_MAXWELL3D", "type_derivee 0", "",
+           "erreur en lecture de la loi MAXWELL3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. fin_coeff_MAXWELL3D", "fin_coeff_MAXWELL3D", "",
+           "erreur en lecture de la loi MAXWELL3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (MEMBRANE, "MAXWELL2D_C\n    E= 210000. nu= 0.3 mu= 100000.\n    fin_coeff_MAXWELL2D_C", "mu= 100000.",
+           "",
+           "erreur en lecture de la loi MAXWELL2D_C : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "MAXWELL1D\n    E= 210000. mu= 210000.\n    fin_coeff_MAXWELL1D", "mu= 210000.",
+           "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi MAXWELL1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "MAXWELL1D\n    E= 210000. mu= 210000. type_derivee 0 xn= 0.5\n    fin_coeff_MAXWELL1D", "xn= 0.5",
+           "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi MAXWELL1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "TRELOAR\n    160000. 150.", "150.", "",
+           "erreur en lecture de la loi TRELOAR : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HYSTERESIS_3D\n    np= 1. mu= 1000. Qzero= 200.", "Qzero= 200.", "",
+           "erreur en lecture de la loi HYSTERESIS_3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HYSTERESIS_3D\n    np= 1. mu= 1000. Qzero= 200. avec_parametres_de_reglage_\n"
+           "    type_de_resolution_ 2\n    fin_parametres_reglage_Hysteresis_", "avec_parametres_de_reglage_", "",
+           "erreur en lecture de la loi HYSTERESIS_3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HYSTERESIS_BULK\n    np= 1. mu= 1000. Qzero= 200.", "Qzero= 200.", "",
+           "erreur en lecture de la loi HYSTERESIS_BULK : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "HYSTERESIS_1D\n    np= 1  mu= 50000  Qzero= 100", "Qzero= 100", "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi HYSTERESIS_1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAHEO_HYPER\n    Qsig_rev= 2 mu1_rev= 0.0167 mu2_rev= 0.45", "mu2_rev= 0.45", "",
+           "erreur en lecture de la loi MAHEO_HYPER : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MAHEO_HYPER\n    Qsig_rev= 2 mu1_rev= 0.0167 mu2_rev= 0.45"
+           " avec_regularisation_ 1.e-12 sortie_post_ 1",
+           "sortie_post_ 1", "",
+           "erreur en lecture de la loi MAHEO_HYPER : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE, "MOONEY_RIVLIN_1D\n    C01= 0.0167    C10= 0.145", "C10= 0.145", "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi MOONEY_RIVLIN_1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE_COURBES, "PRANDTL_REUSS\n    E= 210000. nu= 0.3\n    loi_ecrouissage ecr", "nu= 0.3", "",
+           "erreur en lecture de la loi PRANDTL_REUSS : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE_COURBES, "PRANDTL_REUSS1D\n    E= 210000. nu= 0.3\n    loi_ecrouissage ecr", "nu= 0.3",
+           "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi PRANDTL_REUSS1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE_COURBES, "ISO_ELAS_ESPO3D\n    E= 210000. nu= 0.3\n    f_coefficient f_un", "nu= 0.3", "",
+           "erreur en lecture de la loi ISO_ELAS_ESPO3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (BARRE_COURBES, "ISO_ELAS_ESPO1D\n    E= 210000. nu= 0.3\n    f_coefficient f_un", "nu= 0.3",
+           "variation_section\n  E_BARRE 0\n",
+           "erreur en lecture de la loi ISO_ELAS_ESPO1D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          # the invariant and potential hyperelastic laws, after their coefficients and after the
+          # options kept on the same record
+          (CUBE, "MOONEY_RIVLIN_3D\n    C01= 0.0167  C10= 0.145  K= 100", "K= 100", "",
+           "erreur en lecture de la loi MOONEY_RIVLIN_3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "MOONEY_RIVLIN_3D\n    C01= 0.0167  C10= 0.145  K= 100 type_potvol_ 1"
+           " avec_courbure_ a_courbure= 94 r_courbure= 1.24\n    sortie_post_ 1", "r_courbure= 1.24", "",
+           "erreur en lecture de la loi MOONEY_RIVLIN_3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HART_SMITH3D\n    C1= 1.    C2= 0.145  C3= 1.e-4  K= 100", "K= 100", "",
+           "erreur en lecture de la loi HART_SMITH3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "HART_SMITH3D\n    C1= 1.    C2= 0.145  C3= 1.e-4  K= 100 type_potvol_ 2", "type_potvol_ 2", "",
+           "erreur en lecture de la loi HART_SMITH3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "POLY_HYPER3D\n    degre_maxi= 2 C01= 0.0167 C10= 0.145 C02= 0.0167 C11= 0.145 C20= 0.0167  K= 100",
+           "K= 100", "",
+           "erreur en lecture de la loi POLY_HYPER3D : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPER3DORGEAS1\n    160000   150   17000   220   17000   0.002   0.004   0.01", "0.01", "",
+           "erreur en lecture de la loi ISOHYPER3DORGEAS1 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPER3DORGEAS2\n    160000   150   17000   220   17000   0.002   0.004   0.01", "0.01", "",
+           "erreur en lecture de la loi ISOHYPER3DORGEAS2 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPER3DFAVIER3\n    160000   150   17000   220", "220", "",
+           "erreur en lecture de la loi ISOHYPER3DFAVIER3 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPER3DFAVIER3\n    160000   150   17000   220 avec_regularisation_ 1.e-12 sortie_post_ 1",
+           "sortie_post_ 1", "",
+           "erreur en lecture de la loi ISOHYPER3DFAVIER3 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
+          (CUBE, "ISOHYPERBULK3\n    160000", "160000", "",
+           "erreur en lecture de la loi ISOHYPERBULK3 : le mot %s est de trop apres les coefficients, %%(lieu)s"),
       ]
+      for mot in ("zzz", "7.")],
+    # the orthotropic laws: a word or a number left after the coefficients, or after the frame's
+    # name on the record that follows (before, passed over)
+    *[(gabarit, saine.replace(fin, fin + " " + mot), rep,
+       ["erreur en lecture de la loi %s : le mot %s est de trop apres les coefficients, %%(lieu)s" % (nom, mot)],
+       saine, ligne_de(saine.replace(fin, fin + " " + mot), fin + " " + mot))
+      for gabarit, nom, saine, dernier, rep in [
+          (CUBE, "ORTHOELA3D", ORTHO % ("ORTHOELA3D", "20000", "0.2", "10000"), "G23= 2000", REPERE),
+          (CUBE, "HYPO_ORTHO3D", ORTHO % ("HYPO_ORTHO3D", "20000", "0.2", "10000"), "G23= 2000", REPERE),
+          (MEMBRANE_REPERE, "ORTHOELA2D_C", ORTHO2D % "ORTHOELA2D_C", "G12= 20000",
+           REPERE.replace("E_CUBE", "E_PLAQUE"))]
+      for fin in (dernier, "nom_repere_associe_  repere1")
       for mot in ("zzz", "7.")],
     # a thermo-physical law beside the mechanical one
     (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= 50. cp= -460.\n"

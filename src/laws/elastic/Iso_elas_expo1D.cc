@@ -17,6 +17,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -104,6 +105,8 @@ void Iso_elas_expo1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
     if (mot != "nu=" || entreePrinc->flot_donnee->fail())
       Erreur_lecture(entreePrinc, "\n erreur en lecture, on attendait le mot cle nu=  et on a lue  " + mot,
                      "\n**erreur04** \n" + methode);
+    // the record of the coefficients ends with nu
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport());
   }
   entreePrinc->NouvelleDonnee();
   if (!contient("f_coefficient"))

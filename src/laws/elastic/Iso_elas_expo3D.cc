@@ -17,6 +17,7 @@
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "laws/elastic/Loi_iso_elas_commun.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
@@ -85,6 +86,7 @@ void Iso_elas_expo3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
   if (entreePrinc->flot_donnee->fail())
     Erreur_lecture_expo3D(entreePrinc, "\n erreur en lecture du module d'young  on attendait la chaine : E= ");
   Loi_iso_elas_commun::Verif_E_lu(entreePrinc, Id_comport(), E);
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport());
   entreePrinc->NouvelleDonnee();
   if (!contient("f_coefficient"))
     Erreur_lecture_expo3D(entreePrinc, "\n erreur en lecture de la courbe de coefficient multiplicatif "

@@ -5,6 +5,7 @@
 #include <locale>
 #include <sstream>
 
+#include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 
 namespace {
@@ -91,4 +92,33 @@ double VerifCoefLoi::Lit(UtilLecture& entree, Enum_comp loi, const std::string& 
   }
   Verifie(entree, loi, nom, v, d);
   return v;
+}
+
+void VerifCoefLoi::Fin_du_record(UtilLecture& entree, Enum_comp loi, std::initializer_list<const char*> seuls,
+                                 std::initializer_list<const char*> avec_valeur)
+{
+  std::istream& flot = *entree.flot_donnee;
+  std::string mot;
+  while (flot >> mot)
+  {
+    bool permis = false;
+    for (const char* s : seuls)
+      permis = permis || mot == s;
+    if (permis)
+      continue;
+    for (const char* s : avec_valeur)
+      permis = permis || mot == s;
+    if (permis)
+    {
+      flot >> mot;
+      continue;
+    }
+    const bool fr = ParaGlob::Francais();
+    std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : le mot " << mot
+              << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ")
+              << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ") << entree.Numero_ligne_courante() << " ";
+    entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) +
+                         " : un mot de trop apres les coefficients **");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
 }

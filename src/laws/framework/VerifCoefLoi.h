@@ -6,6 +6,7 @@
 // naming the law, the coefficient and its value, then the file and its line (the reader's
 // MessageBuffer), and throws UtilLecture::ErrNouvelleDonnee(-1).
 
+#include <initializer_list>
 #include <string>
 
 #include "enums/Enum_comp.h"
@@ -35,6 +36,11 @@ class VerifCoefLoi
   // must give them (fourni).
   static void Verifie_loi_interne_tangente(UtilLecture& entree, Enum_comp loi, Enum_comp interne, bool fourni,
                                            const std::string& besoin);
+  // The rest of the current record once the data of loi are read from it: each word of seuls
+  // may stand there, each of avec_valeur followed by its value; any other word, or a number,
+  // stops the reading with the law, the word, the file and the line.
+  static void Fin_du_record(UtilLecture& entree, Enum_comp loi, std::initializer_list<const char*> seuls = {},
+                            std::initializer_list<const char*> avec_valeur = {});
   // The text of the range, as the messages give it.
   static const char* Texte(Domaine d);
 };

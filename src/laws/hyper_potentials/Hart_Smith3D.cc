@@ -209,12 +209,12 @@ void Hart_Smith3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       }
       courbes[i].Change(Lecture_courbe(entreePrinc, lesCourbes1D));
       if (i < 3)
-        LectureHyperW::Avance(entreePrinc, hs_classe, hs_mots);
+        LectureHyperW::Avance(entreePrinc, hs_classe, hs_mots, Nom_comp(HART_SMITH3D));
     }
     else
       *valeurs[i] = LectureHyperW::Nombre(entreePrinc, hs_classe, hs_noms[i]);
   }
-  LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_K);
+  LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_K, Nom_comp(HART_SMITH3D));
 
   // ---- volumetric type
   if (LectureHyperW::Contient(entreePrinc, "type_potvol_"))
@@ -233,7 +233,7 @@ void Hart_Smith3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
                 << " , actuellement seule les types 1, 2 ,3 et 4 sont implantes ";
       Hs_erreur(entreePrinc, Hs_etiquette("8"));
     }
-    LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_type);
+    LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_type, Nom_comp(HART_SMITH3D));
   }
 
   // ---- stiffening term: a_courbure= on the record of avec_courbure_
@@ -265,7 +265,7 @@ void Hart_Smith3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
         Hs_erreur(entreePrinc, Hs_etiquette("10"));
       }
       courbes[ia].Change(Lecture_courbe(entreePrinc, lesCourbes1D));
-      LectureHyperW::Avance(entreePrinc, hs_classe, hs_mots);
+      LectureHyperW::Avance(entreePrinc, hs_classe, hs_mots, Nom_comp(HART_SMITH3D));
     }
     else
       a_courbure = LectureHyperW::Nombre(entreePrinc, hs_classe, "a");
@@ -290,7 +290,7 @@ void Hart_Smith3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
     }
     else
       r_courbure = LectureHyperW::Nombre(entreePrinc, hs_classe, "r");
-    LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_r);
+    LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_r, Nom_comp(HART_SMITH3D));
   }
 
   // ---- multipliers
@@ -308,14 +308,14 @@ void Hart_Smith3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
           Hs_erreur(entreePrinc, Hs_etiquette("7"));
         },
         thermo_dependant);
-    LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_nD);
+    LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_nD, Nom_comp(HART_SMITH3D));
   }
 
   // ---- post-processing flag
   std::string cle_post("sortie_post_");
   if (entreePrinc->Lecture_un_parametre_int(0, "Hart_Smith3D::LectureDonneesParticulieres", 0, 1, cle_post,
                                             sortie_post))
-    LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_post);
+    LectureHyperW::Suite(entreePrinc, hs_classe, hs_mots, hs_suite_post, Nom_comp(HART_SMITH3D));
 
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, false);
 }

@@ -7,6 +7,7 @@
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/EnumFonction_nD.h"
 #include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
@@ -66,29 +67,41 @@ void LectureHyperW::Mot_non_lu(UtilLecture* entreePrinc, const char* classe, con
   Erreur(entreePrinc, "**erreur en lecture**  " + mot);
 }
 
-void LectureHyperW::Verifie_reste(UtilLecture* entreePrinc, const char* classe, Mots mots)
+void LectureHyperW::Verifie_reste(UtilLecture* entreePrinc, const char* classe, Mots mots, const std::string& loi)
 {
-  std::istringstream reste(Hw_reste(entreePrinc));
+  const std::string texte = Hw_reste(entreePrinc);
+  std::istringstream reste(texte);
   std::string m;
+  // a keyword of the block is named first, wherever it stands on the rest
   while (reste >> m)
     if (Hw_dans(m, mots))
       Mot_non_lu(entreePrinc, classe, m);
+  std::istringstream autres(texte);
+  while (!loi.empty() && autres >> m)
+  {
+    const bool fr = ParaGlob::Francais();
+    std::cout << "\n erreur en lecture de la loi " << loi << " : le mot " << m << " est de trop apres les coefficients"
+              << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
+              << entreePrinc->Numero_ligne_courante() << " ";
+    Erreur(entreePrinc, "**erreur en lecture**  un mot de trop apres les coefficients");
+  }
 }
 
-void LectureHyperW::Avance(UtilLecture* entreePrinc, const char* classe, Mots mots)
+void LectureHyperW::Avance(UtilLecture* entreePrinc, const char* classe, Mots mots, const std::string& loi)
 {
-  Verifie_reste(entreePrinc, classe, mots);
+  Verifie_reste(entreePrinc, classe, mots, loi);
   entreePrinc->NouvelleDonnee();
 }
 
-void LectureHyperW::Suite(UtilLecture* entreePrinc, const char* classe, Mots mots, Mots suite)
+void LectureHyperW::Suite(UtilLecture* entreePrinc, const char* classe, Mots mots, Mots suite,
+                          const std::string& loi)
 {
   std::istringstream reste(Hw_reste(entreePrinc));
   std::string m;
   while (reste >> m)
     if (Hw_dans(m, suite))
       return;
-  Avance(entreePrinc, classe, mots);
+  Avance(entreePrinc, classe, mots, loi);
 }
 
 double LectureHyperW::Nombre(UtilLecture* entreePrinc, const char* classe, const char* nom)

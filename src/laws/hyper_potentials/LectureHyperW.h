@@ -32,14 +32,17 @@ class LectureHyperW
   [[noreturn]] static void Erreur(UtilLecture* entreePrinc, const std::string& etiquette);
   // The reading error for the recognised keyword mot left unread on its record.
   [[noreturn]] static void Mot_non_lu(UtilLecture* entreePrinc, const char* classe, const std::string& mot);
-  // A word of mots still unread on the current record is a reading error naming it.
-  static void Verifie_reste(UtilLecture* entreePrinc, const char* classe, Mots mots);
-  // Leaves the current record: a word of mots still unread on it is a reading error naming
-  // it; then the next record.
-  static void Avance(UtilLecture* entreePrinc, const char* classe, Mots mots);
+  // A word of mots still unread on the current record is a reading error naming it; given
+  // the law's name loi, any other word (or number) too, one too many after the data.
+  static void Verifie_reste(UtilLecture* entreePrinc, const char* classe, Mots mots,
+                            const std::string& loi = std::string());
+  // Leaves the current record: a word still unread on it is a reading error, as for
+  // Verifie_reste; then the next record.
+  static void Avance(UtilLecture* entreePrinc, const char* classe, Mots mots, const std::string& loi = std::string());
   // Advances as Avance, unless a word of suite still stands unread on the record: what
   // follows is then read from it.
-  static void Suite(UtilLecture* entreePrinc, const char* classe, Mots mots, Mots suite);
+  static void Suite(UtilLecture* entreePrinc, const char* classe, Mots mots, Mots suite,
+                    const std::string& loi = std::string());
   // A real of the current record; a word in its place is a reading error naming nom.
   static double Nombre(UtilLecture* entreePrinc, const char* classe, const char* nom);
   // The next word names a function nD of the registry, or the kind of a function defined

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "containers/Tableau.h"
 #include "enums/Ddl_enum_etendu.h"
@@ -58,13 +59,23 @@ bool mah_mot_du_bloc(const std::string& mot)
 // (sauf: the word that opened what follows, expected there).
 void mah_verifie_reste(UtilLecture* entreePrinc, const char* sauf = nullptr)
 {
+  std::vector<std::string> reste;
   std::string mot;
   while (*entreePrinc->flot_donnee >> mot)
+    if (sauf == nullptr || mot != sauf)
+      reste.push_back(mot);
+  for (const std::string& m : reste)
+    if (mah_mot_du_bloc(m))
+      LectureHyperW::Mot_non_lu(entreePrinc, "Maheo_hyper", m);
+  // any other word (or number) is one too many after the data
+  if (!reste.empty())
   {
-    if (sauf != nullptr && mot == sauf)
-      continue;
-    if (mah_mot_du_bloc(mot))
-      LectureHyperW::Mot_non_lu(entreePrinc, "Maheo_hyper", mot);
+    const bool fr = ParaGlob::Francais();
+    std::cout << "\n erreur en lecture de la loi MAHEO_HYPER : le mot " << reste.front()
+              << " est de trop apres les coefficients"
+              << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
+              << entreePrinc->Numero_ligne_courante() << " ";
+    LectureHyperW::Erreur(entreePrinc, "**erreur en lecture**  un mot de trop apres les coefficients");
   }
 }
 

@@ -149,6 +149,7 @@ void MooneyRivlin1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
        {"C01=", "C10=", "C01_thermo_dependant_", "C10_thermo_dependant_", "type_de_deformation", "permet_affichage_"})
     if (LectureHyperW::Reste(entreePrinc, m))
       LectureHyperW::Mot_non_lu(entreePrinc, "MooneyRivlin1D", m);
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport());
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

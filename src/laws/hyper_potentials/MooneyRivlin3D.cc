@@ -39,7 +39,11 @@ const char* const* const suite_type_mr = suite_K_mr + 1;
 const char* const* const suite_r_mr = suite_K_mr + 2;
 const char* const* const suite_nD_mr = suite_K_mr + 3;
 
-void Avance_mr(UtilLecture* entreePrinc) { LectureHyperW::Avance(entreePrinc, classe_mr, mots_mr); }
+// Leaving a record of the block: nothing but the block's keywords may be left on it.
+void Avance_mr(UtilLecture* entreePrinc)
+{
+  LectureHyperW::Avance(entreePrinc, classe_mr, mots_mr, Nom_comp(MOONEY_RIVLIN_3D));
+}
 
 }  // namespace
 
@@ -149,7 +153,7 @@ void MooneyRivlin3D::Lecture_fonctions_nD(UtilLecture* entreePrinc, LesFonctions
     for (LectureHyperW::Mots m = mots_mr; *m != nullptr; ++m)
       if (mot == *m)
         LectureHyperW::Mot_non_lu(entreePrinc, classe_mr, mot);
-  LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_nD_mr);
+  LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_nD_mr, Nom_comp(MOONEY_RIVLIN_3D));
 }
 
 void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
@@ -170,7 +174,7 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   if (!K_temperature)
     VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "K=", K, VerifCoefLoi::STRICTEMENT_POSITIF);
   if (!K_temperature)
-    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_K_mr);
+    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_K_mr, Nom_comp(MOONEY_RIVLIN_3D));
 
   // ---- volumetric type
   type_potvol = 1;
@@ -193,7 +197,7 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     if (type_potvol == 2 && ParaGlob::NiveauImpression() >= 1)
       std::cout << "\n *** warning: loi MooneyRivlin3D, type_potvol_ 2: le potentiel volumique K/2 (V-1) donne une "
                 << "pression constante K/2 quel que soit V, y compris a l'etat initial non deforme ";
-    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_type_mr);
+    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_type_mr, Nom_comp(MOONEY_RIVLIN_3D));
   }
 
   // ---- stiffening term
@@ -254,7 +258,7 @@ void MooneyRivlin3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     lit("r_thermo_dependant_", "r", "**erreur12 MooneyRivlin3D::LectureDonneesParticulieres (...**", r_courbure,
         r_temperature);
     // options after r stay on their record
-    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_r_mr);
+    LectureHyperW::Suite(entreePrinc, classe_mr, mots_mr, suite_r_mr, Nom_comp(MOONEY_RIVLIN_3D));
   }
 
   // ---- functions nD

@@ -261,7 +261,7 @@ void Poly_hyper3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       if (parametre(thermo, tab_Cij[i], tab_Cij_temperature[i], Ph_etiquette("4"),
                     "\n erreur en lecture de la thermodependance , on aurait du lire le mot cle " + thermo +
                         " suivi du nom d'une courbe de charge ou de la courbe elle meme "))
-        LectureHyperW::Avance(entreePrinc, ph_classe, mots);
+        LectureHyperW::Avance(entreePrinc, ph_classe, mots, Nom_comp(POLY_HYPER3D));
     }
   tab_Cij_actuel = tab_Cij;
 
@@ -277,7 +277,7 @@ void Poly_hyper3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
             std::string("\n erreur en lecture de la thermodependance de K, on aurait du lire le mot cle "
                         "K_thermo_dependant_") +
                 " suivi du nom d'une courbe de charge ou de la courbe elle meme ");
-  LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_K);
+  LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_K, Nom_comp(POLY_HYPER3D));
 
   // ---- volumetric type
   if (LectureHyperW::Contient(entreePrinc, "type_potvol_"))
@@ -296,7 +296,7 @@ void Poly_hyper3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
                 << " , actuellement seule les types 1, 2 ,3 et 4 sont implantes ";
       LectureHyperW::Erreur(entreePrinc, Ph_etiquette("8"));
     }
-    LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_type);
+    LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_type, Nom_comp(POLY_HYPER3D));
   }
 
   // ---- stiffening term: a_courbure= on the record of avec_courbure_
@@ -328,7 +328,7 @@ void Poly_hyper3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
         LectureHyperW::Erreur(entreePrinc, Ph_etiquette("10"));
       }
       a_temperature.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
-      LectureHyperW::Avance(entreePrinc, ph_classe, mots);
+      LectureHyperW::Avance(entreePrinc, ph_classe, mots, Nom_comp(POLY_HYPER3D));
     }
     else
       a_courbure = LectureHyperW::Nombre(entreePrinc, ph_classe, "a");
@@ -353,7 +353,7 @@ void Poly_hyper3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
     }
     else
       r_courbure = LectureHyperW::Nombre(entreePrinc, ph_classe, "r");
-    LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_r);
+    LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_r, Nom_comp(POLY_HYPER3D));
   }
 
   // ---- multipliers: C_kl_nD= designates C_kl by its two exponents
@@ -381,7 +381,7 @@ void Poly_hyper3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
           return tab_Cij_nD[Indice(k, l)];
         },
         thermo_dependant);
-    LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_nD);
+    LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_nD, Nom_comp(POLY_HYPER3D));
   }
 
   nb_para_loi = 1 + static_cast<int>(tab_Cij.size());
@@ -390,7 +390,7 @@ void Poly_hyper3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
   std::string cle_post("sortie_post_");
   if (entreePrinc->Lecture_un_parametre_int(0, "Poly_hyper3D::LectureDonneesParticulieres", 0, 1, cle_post,
                                             sortie_post))
-    LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_post);
+    LectureHyperW::Suite(entreePrinc, ph_classe, mots, ph_suite_post, Nom_comp(POLY_HYPER3D));
 
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, false);
 }

@@ -167,6 +167,9 @@ class Hyper3D : public HyperD
   // Reading error when the rest of the current record holds one of the four option
   // keywords (or one of autres).
   static void Verifie_reste_options(UtilLecture* entreePrinc, std::initializer_list<const char*> autres = {});
+  // The same on the record where a law's data end, once its options are read: any other word
+  // (or number) left on it is one too many, refused with the law nom_loi, the file and the line.
+  static void Verifie_fin_du_record(UtilLecture* entreePrinc, const std::string& nom_loi);
   // The end of a law's block. sur_record_courant: the options are read from the current
   // record (the law's last), then the framework's tail starts with its move to the next
   // record. Otherwise (the current record closes a block or an inline curve) the current
@@ -189,6 +192,12 @@ class Hyper3D : public HyperD
   double Limite_inf_Qeps() const { return limite_inf_Qeps; }
   double Limite_inf_bIIb() const { return limite_inf_bIIb; }
   int Nb_appel_verif() const { return nb_appel_verif; }
+
+ private:
+  // The rest of the current record: an option keyword (or one of autres) is out of its place;
+  // with nom_loi, any other word too.
+  static void Reste_du_record(UtilLecture* entreePrinc, std::initializer_list<const char*> autres,
+                              const std::string* nom_loi);
 
  protected:
   int nb_appel_verif = 0;                            // calls of Verif_Potentiel_et_var

@@ -67,6 +67,17 @@ bool Hyper3D::Record_avec_options(const std::string& record, std::initializer_li
 
 void Hyper3D::Verifie_reste_options(UtilLecture* entreePrinc, std::initializer_list<const char*> autres)
 {
+  Reste_du_record(entreePrinc, autres, nullptr);
+}
+
+void Hyper3D::Verifie_fin_du_record(UtilLecture* entreePrinc, const std::string& nom_loi)
+{
+  Reste_du_record(entreePrinc, {}, &nom_loi);
+}
+
+void Hyper3D::Reste_du_record(UtilLecture* entreePrinc, std::initializer_list<const char*> autres,
+                              const std::string* nom_loi)
+{
   std::string mot;
   while (*entreePrinc->flot_donnee >> mot)
   {
@@ -83,6 +94,16 @@ void Hyper3D::Verifie_reste_options(UtilLecture* entreePrinc, std::initializer_l
       entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
+    if (nom_loi != nullptr)
+    {
+      const bool fr = ParaGlob::Francais();
+      std::cout << "\n erreur en lecture de la loi " << *nom_loi << " : le mot " << mot
+                << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ")
+                << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
+                << entreePrinc->Numero_ligne_courante() << " ";
+      entreePrinc->MessageBuffer("**erreur en lecture**  un mot de trop apres les coefficients");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
   }
 }
 
@@ -95,7 +116,7 @@ void Hyper3D::LectParaSpecifiques(UtilLecture* entreePrinc, LesCourbes1D&, LesFo
     avec_regularisation = true;
   std::string mot_cle = "sortie_post_";
   entreePrinc->Lecture_un_parametre_int(0, "Hyper3D::LectParaSpecifiques", 0, 1, mot_cle, sortie_post);
-  Verifie_reste_options(entreePrinc);
+  Verifie_fin_du_record(entreePrinc, Nom_comport());
 }
 
 void Hyper3D::Lecture_fin_bloc(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD,

@@ -27,6 +27,7 @@ void TreloarN::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1
   // the bulk modulus and the shear coefficient (one of them may be 0, not both: TestComplet)
   VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "K", K, VerifCoefLoi::POSITIF_OU_NUL);
   VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "C", C, VerifCoefLoi::POSITIF_OU_NUL);
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport());
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

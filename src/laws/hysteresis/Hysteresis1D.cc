@@ -190,6 +190,9 @@ void Hysteresis1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
     VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Qzero=", Qzero_, VerifCoefLoi::STRICTEMENT_POSITIF);
     apres_courbe = false;
   }
+  // the data record read out: at most the opening keyword of the settings is left on it
+  if (!apres_courbe)
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"avec_parametres_de_reglage_"});
 
   if (contient("avec_parametres_de_reglage_"))
   {

@@ -201,6 +201,11 @@ void Hysteresis3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
   xnp_lu = xnp;
   Qzero_lu = Qzero;
   xmu_lu = xmu;
+  // the data record read out: at most the keywords of the options are left on it
+  if (!sur_record_suivant)
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(),
+                                {"avec_phaseDeltaSig", "avec_phaseEps", "avec_defEquivalente",
+                                 "avec_phase_paradefEqui", "avec_parametres_de_reglage_"});
 
   // an optional curve: the keyword must then be the first word of the current record
   auto courbe_optionnelle = [&](const char* cle, CourbeLoi& courbe, const char* erreur1, const char* erreur2,

@@ -178,6 +178,9 @@ void Hysteresis_bulk::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
   // the flow divides by Qzero
   if (!sur_enreg_suivant)
     VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "Qzero=", Qzero, VerifCoefLoi::STRICTEMENT_POSITIF);
+  // the data record read out: at most the opening keyword of the settings is left on it
+  if (!sur_enreg_suivant)
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"avec_parametres_de_reglage_"});
 
   if (contient("avec_parametres_de_reglage_"))
   {

@@ -87,8 +87,13 @@ Fonction_nD* LectureParametresOrtho::Lecture_fonction(UtilLecture* entreePrinc, 
 
 void LectureParametresOrtho::Verifie_reste(UtilLecture* entreePrinc) const
 {
+  Verifie_reste_de(entreePrinc, *entreePrinc->flot_donnee);
+}
+
+void LectureParametresOrtho::Verifie_reste_de(UtilLecture* entreePrinc, std::istream& reste) const
+{
   std::string mot;
-  while (*entreePrinc->flot_donnee >> mot)
+  while (reste >> mot)
     if (Mot_de_la_loi(mot))
     {
       std::cout << "\n erreur en lecture: le mot cle " << mot
@@ -99,6 +104,27 @@ void LectureParametresOrtho::Verifie_reste(UtilLecture* entreePrinc) const
     }
 }
 
+void LectureParametresOrtho::Verifie_fin_du_record(UtilLecture* entreePrinc, Enum_comp loi) const
+{
+  // a keyword of the law is named first, wherever it stands on the rest
+  std::string reste;
+  std::getline(*entreePrinc->flot_donnee, reste);
+  std::istringstream mots(reste);
+  Verifie_reste_de(entreePrinc, mots);
+  std::istringstream autres(reste);
+  std::string mot;
+  if (autres >> mot)
+  {
+    const bool fr = ParaGlob::Francais();
+    std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : le mot " << mot
+              << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ")
+              << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
+              << entreePrinc->Numero_ligne_courante() << " ";
+    entreePrinc->MessageBuffer("**erreur en lecture**  un mot de trop apres les coefficients");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
+}
+
 void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD,
                                      const std::string& appelant, double* para, Fonction_nD** fct_para,
                                      bool& constants, std::string& nom_repere, const Reglages& reglages,
@@ -106,6 +132,7 @@ void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& 
 {
   constants = true;
   Libere(fct_para, nb_para);
+  bool fin_par_fonction_interne = false;  // a function defined in place ends the record
   for (int p = 0; p < nb_para; ++p)
   {
     const std::string nom = noms_para[p];
@@ -115,6 +142,7 @@ void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& 
       constants = false;
       bool interne = false;
       fct_para[p] = Lecture_fonction(entreePrinc, lesFonctionsnD, appelant, cle, cle_fct, interne);
+      fin_par_fonction_interne = interne && p == nb_para - 1;
       // the last parameter's function ends the parameters' record
       if (p != nb_para - 1)
       {
@@ -148,16 +176,21 @@ void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& 
                                   nom[0] == 'G' ? VerifCoefLoi::STRICTEMENT_POSITIF : VerifCoefLoi::FINI);
     }
   }
-  Verifie_reste(entreePrinc);
+  if (fin_par_fonction_interne)
+    Verifie_reste(entreePrinc);
+  else
+    Verifie_fin_du_record(entreePrinc, loi);
   entreePrinc->NouvelleDonnee();
   entreePrinc->Lecture_mot_cle_et_string(appelant, "nom_repere_associe_", nom_repere);
   reglages.cas_calcul = 0;
   if (entreePrinc->ligne_filtree.find("avec_parametres_de_reglage_") != std::string::npos)
   {
     entreePrinc->Lecture_et_verif_mot_cle(appelant, "avec_parametres_de_reglage_");
-    Verifie_reste(entreePrinc);
+    Verifie_fin_du_record(entreePrinc, loi);
     Lecture_reglages(entreePrinc, reglages, propre);
   }
+  else
+    Verifie_fin_du_record(entreePrinc, loi);
   Verifie_reste(entreePrinc);
 }
 

@@ -59,6 +59,9 @@ class LectureParametresOrtho
                                        const std::string& cle_fct, bool& interne);
   // Leaving the current record: a word of the block still unread on it is a reading error.
   void Verifie_reste(UtilLecture* entreePrinc) const;
+  // The same on a record the law reads to its end: any other word (or number) left on it is
+  // one too many, refused with the law loi, the file and the line.
+  void Verifie_fin_du_record(UtilLecture* entreePrinc, Enum_comp loi) const;
   // Reads the parameters, "nom_repere_associe_" and the optional settings block (cas_calcul
   // reset to 0 first) and checks the rest of the record.
   // constants: false as soon as a parameter is a function. A parameter given as a number
@@ -94,6 +97,8 @@ class LectureParametresOrtho
 
  private:
   bool Mot_de_la_loi(const std::string& mot) const;
+  // Verifie_reste on the words of reste.
+  void Verifie_reste_de(UtilLecture* entreePrinc, std::istream& reste) const;
   void Lecture_reglages(UtilLecture* entreePrinc, const Reglages& reglages, const Reglage_propre& propre) const;
 
   const char* nom_loi;

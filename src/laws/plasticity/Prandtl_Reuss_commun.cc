@@ -39,6 +39,7 @@ void Prandtl_Reuss_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc,
   E = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), mot, VerifCoefLoi::STRICTEMENT_POSITIF);
   *entreePrinc->flot_donnee >> mot;
   nu = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), mot, VerifCoefLoi::FINI);  // its range: TestComplet
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport());
   entreePrinc->NouvelleDonnee();
   if (!contient("loi_ecrouissage"))
     erreur("\n erreur en lecture de la loi d'écrouissage ", " on attendait la chaine : loi_ecrouissage");

@@ -185,7 +185,10 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
     }
   }
   if (!Contient(entreePrinc, fin))
+  {
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport());
     entreePrinc->NouvelleDonnee();
+  }
   // without its end keyword the block would swallow the record that follows it
   if (!Contient(entreePrinc, fin))
   {
@@ -194,6 +197,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
     entreePrinc->MessageBuffer("**erreur fin Loi_maxwell1D::LectureDonneesParticulieres (...**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {fin});
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

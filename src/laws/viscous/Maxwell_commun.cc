@@ -310,7 +310,11 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   // 10, 11. the option and the closing record
   seule_deviatorique = Contient(entreePrinc, "seule_deviatorique");
   if (!Contient(entreePrinc, t.fin))
+  {
+    // the record where the data end holds at most the keywords looked for on it
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"});
     entreePrinc->NouvelleDonnee();
+  }
   // without its end keyword the block would swallow the record that follows it
   if (!Contient(entreePrinc, t.fin))
     ErreurMaxwell(entreePrinc,
@@ -325,6 +329,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     }
     Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
   }
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {t.fin, "seule_deviatorique"}, {"type_derivee"});
   // 13. the common tail
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
