@@ -134,11 +134,13 @@ double ElemMeca::Alpha_stab(int iteg, int nbint, bool implicite)
 // element keeps its three whatever the problem's axisymmetry.
 static int Dim_noeud(const Vecteur& residu, int nbne) { return residu.Taille() / nbne; }
 
-// Position of the node at iteration 0 of the increment: its XI_ITER_0 when the algorithm
-// keeps it, else its position at t (the same thing at the first iteration).
-static void Delta_X(const Noeud& noe, int dim, Vec3Stab& dX)
+// Displacement of the node since the start of the increment. An implicit pass measures it
+// from the node's XI_ITER_0 when the algorithm keeps it (else from its position at t, the
+// same thing at the first iteration); an explicit pass, which has no iterations, from its
+// position at t: the XI_ITER_0 an explicit scheme holds stays at zero.
+static void Delta_X(const Noeud& noe, int dim, bool implicite, Vec3Stab& dX)
 {
-  const Coordonnee* x0 = Coordonnee_noeud(noe, XI_ITER_0);
+  const Coordonnee* x0 = implicite ? Coordonnee_noeud(noe, XI_ITER_0) : nullptr;
   const Coordonnee& x = *noe.Coord2();
   for (int l = 0; l < 3; ++l)
     dX[l] = (l < dim) ? Comp(x, l + 1) - (x0 ? Comp(*x0, l + 1) : noe.Coord1(l + 1)) : 0.;
@@ -282,7 +284,7 @@ void ElemMeca::Cal_implicit_StabMembBiel(int iteg, const Met_abstraite::Impli& e
         if (selection != nullptr && (*selection)(k) == 0.) continue;
         ++j;
         Vec3Stab dX;
-        Delta_X(*tab_noeud(k), dim, dX);
+        Delta_X(*tab_noeud(k), dim, true, dX);
         const double sc = ScalStab(N, dX);
         const double w = fw ? Valeur_fct_stab(fw, k0, 1) : 1.;
         const double Ft = s.FF_StabMembBiel_t(k0);
@@ -370,7 +372,7 @@ void ElemMeca::Stab_noeuds(double alpha, int nbint, const Tableau<double>* selec
                                                        << "transversale de l'element " << num_elt << "\n");
     const Vec3Stab n{Comp(*nn, 1), Comp(*nn, 2), Comp(*nn, 3)};
     Vec3Stab dX;
-    Delta_X(*tab_noeud(k), dim, dX);
+    Delta_X(*tab_noeud(k), dim, implicite, dX);
     const double sc = ScalStab(n, dX);
     const double w = fw ? Valeur_fct_stab(fw, nbint, implicite ? 1 : 2) : 1.;
     const double Ft = s.FF_StabMembBiel_t(k);
@@ -462,7 +464,7 @@ void ElemMeca::Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_
       {
         if (selection != nullptr && (*selection)(k) == 0.) continue;
         Vec3Stab dX;
-        Delta_X(*tab_noeud(k), dim, dX);
+        Delta_X(*tab_noeud(k), dim, false, dX);
         const double sc = ScalStab(N, dX);
         const double w = fw ? Valeur_fct_stab(fw, iteg, 2) : 1.;
         const double Ft = s.FF_StabMembBiel_t(iteg);

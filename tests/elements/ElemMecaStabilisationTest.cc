@@ -343,6 +343,55 @@ TEST(StabMembBiel, LaFermetureNAjouteRienDUnElementPrecedent)
   for (int i = 1; i <= b.R().Taille(); i++) EXPECT_EQ(b.R()(i), 0.) << i;
 }
 
+// An explicit scheme holds the nodes' XI_ITER_0 at zero: the explicit form still measures the
+// motion since t, for both normals. The cube's top nodes lie at z = 1, so a measure of the
+// absolute positions would push them too.
+TEST(StabMembBiel, ExpliciteMesureLeMouvementDepuisT)
+{
+  Montage m;
+  Compteurs(2, 1);
+  MetriquePlane met;
+  for (auto& n : m.noeuds.n)
+  {
+    Quantite(*n, XI_ITER_0, Coordonnee(0., 0., 0.));
+    Quantite(*n, NN_SURF_t, Coordonnee(0., 0., 1.));
+  }
+  const GeomHexalin geo(8);
+  const Vecteur& phi = geo.TaPhi()(1);
+  struct Cas
+  {
+    Enum_StabMembraneBiel genre;
+    double dz;        // motion of node 2 along z since t
+    double attendu;   // residual z of node 2
+  };
+  // alpha = reference 4 x gamma 0.5 = 2; the element normal weights by J phi w
+  const Cas table[] = {
+      {STABMEMBRANE_BIEL_PREMIER_ITER_NORMALE_AU_NOEUD, 0.1, -2. * 0.1},
+      {STABMEMBRANE_BIEL_PREMIER_ITER_NORMALE_AU_NOEUD, 0., 0.},
+      {STABMEMBRANE_BIEL_PREMIER_ITER, 0.1, -2. * 0.1 * 0.25 * phi(2) * 0.125},
+      {STABMEMBRANE_BIEL_PREMIER_ITER, 0., 0.},
+  };
+  for (const Cas& c : table)
+  {
+    SCOPED_TRACE(::testing::Message() << c.genre << " dz " << c.dz);
+    ElemStab e(m.noeuds.tab, QUADRANGLE);
+    Stab* s = new Stab(0.5);
+    s->Type_stabMembrane() = c.genre;
+    s->Change_nb_pti(8);
+    e.Pose(s);
+    s->Stab_ref() = 4.;
+    m.noeuds.Bouge_tdt(2, 3, c.dz);
+    e.R().Zero();
+    e.Decide();
+    ASSERT_FALSE(s->Aa_calculer());
+    e.Explicite(1, met.exp, 8, 0.125);
+    e.Explicite(-1, met.exp, 8, 2.);
+    m.noeuds.Bouge_tdt(2, 3, -c.dz);
+    for (int i = 1; i <= e.R().Taille(); i++)
+      EXPECT_NEAR(e.R()(i), i == 6 ? c.attendu : 0., 1e-14) << i;
+  }
+}
+
 // A factor given by a function of the position (a typed argument): at a per-point call it
 // is evaluated at that point of the state just computed, and the intensity is the
 // reference times its value.

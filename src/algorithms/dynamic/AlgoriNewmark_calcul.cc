@@ -825,6 +825,11 @@ bool AlgoriNewmark::Residu_etat_t(LesMaillages* lesMail, LesReferences* lesRef, 
   lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_t, X1, casX);
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_t, V1, casX);
+  // the positions at the start of the iterations are those of t: nothing has moved since t
+  {
+    TypeQuelconque tq(Xi_iter_0_aux_noeuds());
+    lesMail->Quelconque_glob_vers_local(X1, X_t, tq, casX);
+  }
   mato = tab_mato(1);
   mato->Initialise(0.);
   vglobin.Zero();
