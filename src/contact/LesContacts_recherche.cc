@@ -608,6 +608,9 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
         // through an element that does not lie behind one of them (at a concave corner, the
         // other face's element), or past its face's plane beyond the accuracy of a point on it
         tenues.clear();
+        // an element made by the search that no iteration has computed yet has no normal:
+        // its node is held where the search put it, as before any check
+        bool tenu_sans_normale = false;
         if (liste != nullptr)
           for (const Iter& it : *liste)
           {
@@ -620,7 +623,10 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             t.n = it->Normale_actuelle();
             const double nn = t.n.Norme();
             if (nn <= 0. || t.M.Dimension() != dim || t.n.Dimension() != dim)
+            {
+              tenu_sans_normale = true;
               continue;
+            }
             t.n /= nn;
             // oriented into the master, towards the centre of the face's element
             const Tableau<Noeud*>& ne = t.front->PtEI()->Tab_noeud_const();
@@ -639,6 +645,8 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
                              copie->InSurf(pa.PointInternePrecThetaiInterne());
             tenues.push_back(t);
           }
+        if (tenu_sans_normale)
+          continue;
         if (zone_construite != z)
         {
           grille_controle.Vide();

@@ -11,7 +11,9 @@ its block: it lands on T1 by the same shortened step and the second takes over f
 one grows its step over it, so that its record of the same increment is at another time.)
 
 Rows:
-  - first and second in every calculation combiner takes, the restart given its DELTAt with FORCE_DELTAT_DU_.INFO;
+  - first and second in every calculation combiner takes, the restart given its DELTAt with
+    FORCE_DELTAT_DU_.INFO (under the sanitizers, the pairs with the first calculation of the
+    list as either part);
   - every calculation extended by itself with the same DELTAt and without
     FORCE_DELTAT_DU_.INFO, so that it goes on with the step of its step control, the step
     held at DELTAt by DELTAtMAXI (the combination's second part starts with DELTAt): the
@@ -176,7 +178,11 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     with ThreadPoolExecutor(4) as travail:
-        taches = [travail.submit(ligne, exe, p, s) for p in CALCULS for s in CALCULS]
+        # under the sanitizers, the pairs whose first or second part is the first calculation
+        # of the list: each calculation once as first and once as second
+        paires = [(p, s) for p in CALCULS for s in CALCULS
+                  if not kv.sanitise(exe) or CALCULS[0] in (p, s)]
+        taches = [travail.submit(ligne, exe, p, s) for p, s in paires]
         taches += [travail.submit(ligne, exe, c, c, False) for c in CALCULS]
         taches += [travail.submit(ligne, exe, c, c, True, AUTRE_DELTAT) for c in CALCULS]
         taches.append(travail.submit(ligne_pas_grandi, exe))
