@@ -50,13 +50,10 @@ int Position_face(Front& F, const Element& el, const Coordonnee& P)
   return d * (G - M) > 0. ? -1 : 1;
 }
 
-// Whether the node X, past the face B at its normal projection M (at P now), stood on the
-// face's plane or outside it at t: its position at t seen from the face's point at t, along
-// the normal.
-bool Traverse_le_plan(ElFrontiere& B, const Noeud* X, const Coordonnee& P, const Coordonnee& M)
+// The node X at t seen from the point M of the face at t+dt carried back to t by the motion
+// of the face's nodes tn (phi their values at M).
+Coordonnee Ecart_a_t(const Vecteur& phi, const Tableau<Noeud*>& tn, const Noeud* X, const Coordonnee& M)
 {
-  const Vecteur& phi = B.Phi();
-  const Tableau<Noeud*>& tn = B.TabNoeud_const();
   Coordonnee dX_t = X->Coord1();
   dX_t -= M;
   if (phi.Taille() == tn.Taille())
@@ -66,6 +63,15 @@ bool Traverse_le_plan(ElFrontiere& B, const Noeud* X, const Coordonnee& P, const
       u -= tn(i)->Coord1();
       dX_t += phi(i) * u;
     }
+  return dX_t;
+}
+
+// Whether the node X, past the face B at its normal projection M (at P now), stood on the
+// face's plane or outside it at t: its position at t seen from the face's point at t, along
+// the normal.
+bool Traverse_le_plan(ElFrontiere& B, const Noeud* X, const Coordonnee& P, const Coordonnee& M)
+{
+  const Coordonnee dX_t = Ecart_a_t(B.Phi(), B.TabNoeud_const(), X, M);
   Coordonnee dedans = P;
   dedans -= M;
   return dX_t * dedans <= 0.;
@@ -396,16 +402,7 @@ bool LesContacts::Reprise_admise(ElContact& c) const
   Element* el = c.Elfront()->PtEI();
   if (el->Interne_tdt(X, nullptr) == 1)
     return true;
-  const Tableau<Noeud*>& tn = c.Elfront()->Eleme()->TabNoeud_const();
-  Coordonnee dX_t = S->Coord1();
-  dX_t -= M;
-  if (phi.Taille() == tn.Taille())
-    for (int i = 1; i <= tn.Taille(); ++i)
-    {
-      Coordonnee u = *tn(i)->Coord2();
-      u -= tn(i)->Coord1();
-      dX_t += phi(i) * u;
-    }
+  const Coordonnee dX_t = Ecart_a_t(phi, c.Elfront()->Eleme()->TabNoeud_const(), S, M);
   if (N * dX_t >= -arrondi)
     return true;
   // or, past it already at t (a search that missed it, its point on an edge of the face),
