@@ -432,6 +432,7 @@ CAS = [
 def main():
     exe = kv.kvpp()
     ec = kv.Echecs()
+    sains = set()
     for gabarit, loi, apres, textes, saine, *enregistrement in CAS:
         nom = loi.split()[0]
         texte = gabarit % (loi, apres)
@@ -452,8 +453,10 @@ def main():
         ec.verifie("INCREMENT DE CHARGE" not in sortie, "%s: the calculation started\n%s" % (loi, fin))
         ec.verifie(not kv.rapport_sanitizer(sortie), "%s: sanitizer report\n%s" % (loi, fin))
         print("%-70s code %s" % (loi.replace("\n", " ")[:70], code))
-        if saine is None:
+        # a sound block shared by several rows runs once
+        if saine is None or gabarit % (saine, apres) in sains:
             continue
+        sains.add(gabarit % (saine, apres))
         rep = kv.dossier("coef_sain")
         kv.ecrit(os.path.join(rep, "essai.info"), gabarit % (saine, apres))
         code, sortie = kv.lance(exe, rep, "essai", attente=120)

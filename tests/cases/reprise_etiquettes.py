@@ -180,6 +180,7 @@ def main():
                ("plaque", rcal.plaque("non_dynamique"), 1),
                ("membrane", enveloppe("membrane"), 5),
                ("barre", enveloppe("barre"), 5)]
+    deja_vus = set()
     for nom, fichiers, depuis in modeles:
         rep0, code, sortie = lance_modele(exe, nom, fichiers, depuis)
         if not ech.verifie(code == 0, "%s: le calcul complet, code %s\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
@@ -200,7 +201,11 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(4) as pool:
             taches = []
             for mot, place in sorted(table.items()):
-                # under the sanitizers each word is misspelt once, at its last letter
+                # under the sanitizers each word is misspelt once, at its last letter, in the
+                # first model that writes it (its reader is the same in the others)
+                if sanitise and mot in deja_vus:
+                    continue
+                deja_vus.add(mot)
                 for fautif in fautes(mot)[-1:] if sanitise else fautes(mot):
                     texte = bi[:place] + fautif + bi[place + len(mot):]
                     taches.append((mot, fautif, pool.submit(reprise, exe, rep0, info, texte, pi)))
