@@ -191,6 +191,19 @@ std::string Courbe1D::SansBlancs(const std::string& s)
   return s.substr(d, f - d + 1);
 }
 
+void Courbe1D::ParametresExpressionSansMotCle(UtilLecture* entreePrinc)
+{
+  MotCle motCle(tab_Zero_string());
+  if (motCle.SimotCle(entreePrinc->ligne_filtree))
+  {
+    std::cout << "\n erreur de lecture des parametre de definition d'une courbe avec expression litterale : on "
+                 "n'a pas trouve le mot cle "
+              << " fin_parametres_courbe_expression_litterale_ et par contre la ligne courante contient un mot "
+                 "cle global  ";
+    ErreurLecture(entreePrinc, "** erreur des parametres d'une courbe expression litterale **");
+  }
+}
+
 std::string Courbe1D::LitExpression(UtilLecture* entreePrinc, const char* fin, bool& fini)
 {
   std::istream& flot = *(entreePrinc->flot_donnee);

@@ -130,6 +130,9 @@ class Courbe1D
   static std::string LitExpression(UtilLecture* entreePrinc, const char* fin, bool& fini);
   // Text without its blanks at both ends.
   static std::string SansBlancs(const std::string& s);
+  // Refuses a current record holding a global keyword inside the parameters of an
+  // expression curve (their end keyword missing).
+  static void ParametresExpressionSansMotCle(UtilLecture* entreePrinc);
   // Prints the reader's state under the tag and throws ErrNouvelleDonnee(-1).
   [[noreturn]] static void ErreurLecture(UtilLecture* entreePrinc, const std::string& tag);
   // True and the value when the whole word is a finite real (nan, inf and reals out of

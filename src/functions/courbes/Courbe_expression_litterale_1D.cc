@@ -10,7 +10,6 @@
 #include <muParser.h>
 
 #include "frame/ConstMath.h"
-#include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -240,20 +239,9 @@ void Courbe_expression_litterale_1D::LectDonnParticulieres_courbes(const std::st
   LectureNom(nom, entreePrinc);
   entreePrinc->Fin_enregistrement("le type " + Nom_Courbe1D(typeCourbe) + " de la courbe " + nom_ref);
   entreePrinc->NouvelleDonneeSansInf();
-  MotCle motCle(tab_Zero_string());
   // the parameters, word by word up to the end keyword (a word of its own); the stream is
   // left after it, what follows on its record is the caller's
-  auto verif_section = [&]() {
-  if (motCle.SimotCle(entreePrinc->ligne_filtree))
-  {
-    std::cout << "\n erreur de lecture des parametre de definition d'une courbe avec expression litterale : on "
-                 "n'a pas trouve le mot cle "
-              << " fin_parametres_courbe_expression_litterale_ et par contre la ligne courante contient un mot "
-                 "cle global  ";
-    ErreurLecture(entreePrinc, "** erreur des parametres d'une courbe expression litterale **");
-  }
-  };
-  verif_section();
+  ParametresExpressionSansMotCle(entreePrinc);
   bool fini = false;
   while (!fini)
   {
@@ -261,7 +249,7 @@ void Courbe_expression_litterale_1D::LectDonnParticulieres_courbes(const std::st
     if (!(*(entreePrinc->flot_donnee) >> mot))
     {
       entreePrinc->NouvelleDonneeSansInf();
-      verif_section();
+      ParametresExpressionSansMotCle(entreePrinc);
       continue;
     }
     if (mot == "a=")

@@ -115,6 +115,10 @@ TEST(CourbesErreurs, DonneesRefuseesALaLecture)
       {"c COURBE_EXPRESSION_LITTERALE_1D\n delta_xSur_x= 0.\n f(x)= x\n"
        " fin_parametres_courbe_expression_litterale_\n",
        "on attendait une valeur positive"},
+      // the end keyword of the parameters missing: the next section's keyword is not a parameter
+      {"c COURBE_EXPRESSION_LITTERALE_1D\n f(x)= x\n", "contient un mot cle global"},
+      {"c COURBE_EXPRESSION_LITTERALE_AVEC_DERIVEE_1D\n f(x)= x\n f'(x)= 1.\n f\"(x)= 0.\n",
+       "contient un mot cle global"},
   };
   for (const Cas& c : cas)
   {
