@@ -253,10 +253,11 @@ bool Charge::Efforts_externes(bool implicite, Assemblage& assemb, LesMaillages* 
         tab_P0(i) = noe.Coord0();
       }
       const double m = multiplicateur(bloc, courbe);
-      bloc.Force(tab_P, tab_F, &tab_P0, m);
       Fonction_nD* f = Fonction_du_bloc(bloc, lesFonctionsnD);
       const Tableau<double>* v_glob = nullptr;
       if (f != nullptr && f->Nom_variables().Taille() == 0) v_glob = &Valeurs_globales(*f);
+      // the warnings give the load applied: a function of time of one value scales it too
+      bloc.Force(tab_P, tab_F, &tab_P0, v_glob != nullptr && v_glob->Taille() == 1 ? m * (*v_glob)(1) : m);
       for (int i = 1; i <= nb; ++i)
       {
         const Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(i));

@@ -160,17 +160,22 @@ def main():
     longueur, section, young = 1000., 100., 200000.
     barre = ("dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\nnom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0. 0. 0.\n"
              "  2 %r 0. 0.\nelements\n  1 ELEMENTS\n  1 POUT BIE1 1 2\n N_ENC 1\n N_BOUT 2\n E_BARRE 1\n"
-             "choix_materiaux\n  E_BARRE ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
+             "%%schoix_materiaux\n  E_BARRE ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
              "masse_volumique\n  E_BARRE 7.8e-9\nsections\n  E_BARRE %r\n"
-             "charges\n  N_BOUT TORSEUR_PONCT Re= 20. 5. 0. Mo= 0. 0. 0. centre_= centre_noeud_= 2 TEMPS_0\n"
+             "charges\n  N_BOUT TORSEUR_PONCT %%s Mo= 0. 0. 0. centre_= centre_noeud_= 2 TEMPS_0%%s\n"
              "blocages\n  N_ENC UX UY UZ\n  N_BOUT UY UZ\ncontrole\n  DELTAt %%r\n  TEMPSFIN 1.\n"
              "  PRECISION 1.e-9\n  SAUVEGARDE 0\nresultats\n  COPIE 0\n_fin_point_info_\n" % (longueur, young, section))
+    # the same load as twice the torsor times a function of time worth t / 2
+    demi = ("les_fonctions_nD\n  f1 FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+            "    fct= 0.5*temps_courant\n  fin_parametres_fonction_expression_litterale_\n")
+    chargements = [("", ("", "Re= 20. 5. 0.", "")),
+                   (", Re double et fonction t/2", (demi, "Re= 40. 10. 0.", " Fonction_nD_CHARGE: f1"))]
     avertissement = re.compile(r"torseur ponctuel sur un seul noeud, le moment Coordonnee\s+dim= 3 (\S+) (\S+) (\S+)"
                                r"\s+autour du noeud \(\S+ fois l'echelle du torseur (\S+) au moins\)")
-    for dt in (0.25, 0.5, 0.1, 1.):
-        nom = "un noeud d'une barre, %g par pas" % dt
+    for dt, (suffixe, (fonctions, Re, apres)) in [(dt, c) for dt in (0.25, 0.5, 0.1, 1.) for c in chargements]:
+        nom = "un noeud d'une barre, %g par pas%s" % (dt, suffixe)
         rep = kv.dossier("torseur_un_noeud_barre")
-        kv.ecrit(os.path.join(rep, "c.info"), barre % dt)
+        kv.ecrit(os.path.join(rep, "c.info"), barre % (fonctions, Re, apres, dt))
         code, sortie = kv.lance(exe, rep, "c", attente=120)
         m = avertissement.search(sortie)
         if not ech.verifie(code == 0 and m is not None, "%s: code %s\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
