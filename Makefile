@@ -21,8 +21,9 @@ build: deps
 	cmake --build build-release -j $(JOBS)
 
 # Both builds compile each folder in one batch, the cheapest build from cold (a change then
-# recompiles its whole folder). The second build has the library at -O1 without debug
-# information, the test code unoptimised; its run takes the longest cases and the tables
+# recompiles its whole folder). The second build has the library at -O2 without debug
+# information (its cases run in half the time they take at -O1, for half as much again of
+# the library's compile time), the test code unoptimised; its run takes the longest cases and the tables
 # whole (under the sanitizers some run a subset of their rows), with an older OpenBLAS
 # kernel, so that a comparison whose tolerance holds on one kernel's digits only fails here.
 test: deps
@@ -30,7 +31,7 @@ test: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_UNITY_BATCH=1000
 	cmake --build build -j $(JOBS)
 	cd build && ctest -L 'unitaires|doc|sanitise' --output-on-failure -j $(JOBS) < /dev/null
-	cmake -S . -B build-unitaires -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
+	cmake -S . -B build-unitaires -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
 	      -DKV_SANITIZE=OFF -DKV_UNITY_BATCH=1000
 	cmake --build build-unitaires -j $(JOBS)
 	noyau=$$(./scripts/noyaux-blas --autre) && echo "OPENBLAS_CORETYPE=$$noyau" && \
