@@ -258,6 +258,9 @@ CAS = [
     (BARRE, "ISOELAS1D\n    210000. 210000. 0.3", "",
      ["erreur en lecture de la loi ISOELAS1D : apres E et nu, le nombre 0.3 est de trop, %(lieu)s"],
      "ISOELAS1D\n    210000. 0.3"),
+    *[(BARRE, "ISOELAS1D\n    210000. 0.3 " + mot, "",
+       ["erreur en lecture de la loi ISOELAS1D : apres E et nu, le mot %s est de trop, %%(lieu)s" % mot],
+       "ISOELAS1D\n    210000. 0.3") for mot in ("seule_spherique", "seule_deviatorique")],
     # a word or a number left on the data record of each law that reads it to its end (before,
     # a word was passed over and the run went on)
     *[(gabarit, loi.replace(donnees, donnees + " " + mot, 1), apres,
@@ -270,9 +273,9 @@ CAS = [
           (CUBE, "ISOELAS\n    210000. 0.3 seule_spherique", "seule_spherique", "",
            "erreur en lecture de la loi ISOELAS : apres E et nu, le mot %s est de trop (seuls seule_spherique et"
            " seule_deviatorique peuvent suivre nu), %%(lieu)s"),
+          # a bar's law has no partition words
           (BARRE, "ISOELAS1D\n    210000. 0.3", "0.3", "",
-           "erreur en lecture de la loi ISOELAS1D : apres E et nu, le mot %s est de trop (seuls seule_spherique et"
-           " seule_deviatorique peuvent suivre nu), %%(lieu)s"),
+           "erreur en lecture de la loi ISOELAS1D : apres E et nu, le mot %s est de trop, %%(lieu)s"),
           (MEMBRANE, "ISOELAS2D_C\n    210000. 0.3", "0.3", "",
            "erreur en lecture de la loi ISOELAS2D_C : apres E et nu, le mot %s est de trop (seuls seule_spherique et"
            " seule_deviatorique peuvent suivre nu), %%(lieu)s"),

@@ -250,12 +250,14 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
 
 void Loi_iso_elas_commun::Fin_du_record_E_nu(UtilLecture* entreePrinc) const
 {
-  // after nu the record holds at most the partition words (read from the record's text)
+  // after nu the record holds at most the partition words (read from the record's text);
+  // the bar's law has none
+  const bool partition = Id_comport() != ISOELAS1D;
   std::istream& flot = *entreePrinc->flot_donnee;
   std::string mot;
   while (flot >> mot)
   {
-    if (mot == "seule_spherique" || mot == "seule_deviatorique")
+    if (partition && (mot == "seule_spherique" || mot == "seule_deviatorique"))
       continue;
     std::istringstream nombre(mot);
     nombre.imbue(std::locale::classic());
@@ -264,7 +266,7 @@ void Loi_iso_elas_commun::Fin_du_record_E_nu(UtilLecture* entreePrinc) const
     const bool fr = ParaGlob::Francais();
     std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : apres E et nu, "
               << (est_nombre ? "le nombre " : "le mot ") << mot << " est de trop"
-              << (est_nombre ? "" : " (seuls seule_spherique et seule_deviatorique peuvent suivre nu)")
+              << (est_nombre || !partition ? "" : " (seuls seule_spherique et seule_deviatorique peuvent suivre nu)")
               << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
               << entreePrinc->Numero_ligne_courante() << " ";
     entreePrinc->MessageBuffer(est_nombre ? "**erreur en lecture : un nombre de trop apres le coefficient de poisson**"
