@@ -28,6 +28,7 @@ class ParaGlob;
 class Resultats;
 class UtilLecture;
 class VariablesExporter;
+enum EnumTypeCalcul : int;
 enum Enum_IO_XML : int;
 
 class Projet
@@ -85,6 +86,8 @@ class Projet
   // After the last section of the first part: a stop when the record reached is not an end
   // of part (it was read by no section).
   void Verifie_fin_des_sections() const;
+  // Whether a calculation of type t can go on with a further part.
+  static bool Suite_possible(EnumTypeCalcul t);
   // The external data files declared by the algorithm.
   void LectureDonneesExternes();
 

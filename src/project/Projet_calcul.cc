@@ -60,10 +60,9 @@ void Projet::Calcul()
   }
   else
   {
-    // a later pass: only the algorithms that can go on with new data
+    // a later pass: only the algorithms that can go on with new data (refused at reading)
     const EnumTypeCalcul t = algori->TypeDeCalcul();
-    const bool accepte = (t >= 1 && t <= 7) || t == 15 || t == 16;
-    KV_VERIF(accepte, "\nErreur : pour l'instant le type d'algorithme "
+    KV_VERIF(Suite_possible(t), "\nErreur : pour l'instant le type d'algorithme "
                           << Nom_TypeCalcul(t)
                           << " n'est pas disponible pour faire un calcul avec l'option _suite_point_info_ !\n"
                           << " si besoin, demandez cette extension aux developpeurs de Korvel++ " << std::endl);
@@ -72,6 +71,12 @@ void Projet::Calcul()
                     diversStockage, charge, lesCondLim, lesContacts, resultats);
   // the points dropped for their Jacobian are told once, at the end of the calculation
   lesMaillages->Bilan_pti_ecartes();
+}
+
+bool Projet::Suite_possible(EnumTypeCalcul t)
+{
+  return (t >= dynamique_implicite && t <= non_dynamique) || t == dynamique_explicite_bonelli ||
+         t == dynamique_relaxation_dynam;
 }
 
 void Projet::SortieDesResultats()

@@ -155,6 +155,16 @@ void Projet::Verifie_fin_des_sections() const
   // every reader passes over a record that is not its own: what is left here was read by
   // none of them, a section out of the reading order or a word this build does not read
   const std::string& reste = entreePrinc->ligne_filtree;
+  // a further part that the calculation cannot go on with is refused before it starts
+  if (Contient(reste, "_suite_point_info_") && !resultats->Fin_de_fichier_lue() &&
+      !Suite_possible(algori->TypeDeCalcul()))
+  {
+    std::cout << "\nErreur : pour l'instant le type d'algorithme " << Nom_TypeCalcul(algori->TypeDeCalcul())
+              << " n'est pas disponible pour faire un calcul avec l'option _suite_point_info_ !\n"
+              << " si besoin, demandez cette extension aux developpeurs de Korvel++ ";
+    entreePrinc->MessageBuffer("** lecture des donnees **");
+    throw UtilLecture::ErrNouvelleDonnee(-1);
+  }
   if (resultats->Fin_de_fichier_lue() || Contient(reste, "_fin_point_info_") || Contient(reste, "_suite_point_info_")
       || Contient(reste, "_pause_point_info_"))
     return;

@@ -294,6 +294,30 @@ TEST(Projet, ReadingErrorWithoutConsoleEndsOnTheErrorExit)
   EXPECT_TRUE(Sortie_sur_erreur());
 }
 
+TEST(Projet, AFurtherPartThatTheCalculationCannotTakeIsRefusedBeforeIt)
+{
+  // buckling cannot go on with a further part: refused at reading, before any calculation;
+  // statics takes it
+  const std::string suite = "_suite_point_info_\ncontrole\n  TEMPSFIN 2.\n_fin_point_info_\n";
+  for (const bool refuse : {true, false})
+  {
+    RepertoireTemporaire rep;
+    EcritCube(1);
+    std::string info = FichierCube(suite);
+    if (refuse)
+      info.replace(info.find("non_dynamique\n"), 14,
+                   "flambement_lineaire_en_implicite_non_dynamique\n  PARA_TYPE_DE_CALCUL\n"
+                   "  methode_et_nbDeValeurPropre= 1 1\n");
+    ProjetEssai p(info);
+    const auto r = kvtest::ExecuteJusquArret([&] { p->Lecture(); });
+    EXPECT_EQ(r.arrete, refuse) << r.sortie;
+    EXPECT_EQ(r.sortie.find("n'est pas disponible pour faire un calcul avec l'option _suite_point_info_") !=
+                  std::string::npos,
+              refuse)
+        << r.sortie;
+  }
+}
+
 TEST(Projet, ARecordThatNoSectionReadsStopsTheReading)
 {
   // a section out of the reading order, and a word the build does not read among the
