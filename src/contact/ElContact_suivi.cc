@@ -656,8 +656,8 @@ int ElContact::Actualisation(bool converge)
         for (int i = 1; i <= mitoyens->Taille(); i++)
           if (vus.insert(cle((*mitoyens)(i))).second)
             autour.push_back((*mitoyens)(i));
-        const std::size_t nb_voisins = autour.size();
-        for (std::size_t i = 0; i < nb_voisins; i++)
+        // the whole fan around each corner: the neighbours' neighbours that share a corner
+        for (std::size_t i = 0; i < autour.size(); i++)
           if (const Tableau<Front*>* tm = autour[i]->TabMitoyen())
             for (int j = 1; j <= tm->Taille(); j++)
               if (touche_B((*tm)(j)) && vus.insert(cle((*tm)(j))).second)

@@ -7,9 +7,9 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     the base's outer edge there;
   - in axisymmetry, a sleeve r in [0.5, 0.75] on a shaft of radius 0.5, pressed in along the
     radius and slid along the axis (a ring moves rigidly only so);
-  - in 3D on corners ("3D_sommets"), a punch of 2 x 2 hexahedra 0.5 wide, x and y in
-    [0.25, 0.75], on a base of 4 x 4 x 2 hexahedra 1 wide and 0.5 thick, held in y on its
-    top: each slave node stands on a corner of the master faces, and the press's Poisson
+  - in 3D on corners ("3D_sommets", of hexahedra, and of wedges "_P6", the cells of the
+    hexahedra split), a punch of 2 x 2 cells 0.5 wide, x and y in
+    [0.25, 0.75], on a base of 4 x 4 x 2 cells 1 wide and 0.5 thick, held in y on its top: each slave node stands on a corner of the master faces, and the press's Poisson
     slide (2.4e-4) takes it off the face it met there onto a neighbour or onto the face
     across the corner; only the paths that end on the corners ("appui", "bord_et_retour").
 It is pressed by 1e-3 at t = 1 (on its top, on the sleeve's outside), then moved along the
@@ -36,6 +36,7 @@ import os
 import subprocess
 
 import contact_commun as cc
+import contact_faces_triangulaires as ft
 import contact_grand_pas as cg
 import kvcases as kv
 
@@ -52,7 +53,7 @@ CHEMINS = {
     "coin": ((1., 2., 3.), (0., 0.45, 0.28), (APPUI, APPUI, APPUI)),
     "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
 }
-MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets")
+MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6")
 # the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
 CHEMINS_SOMMETS = ("appui", "bord_et_retour")
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
@@ -75,6 +76,31 @@ ANGLE_FACES = 2e-3
 ATTENTE = 120
 
 
+def cellules(famille, x, y, z):
+    """The cells of the grid lines x, y, z as elements of famille (a family of
+    contact_faces_triangulaires, its hexahedra split): coordinates, elements and the
+    references of cc.bloc (N_X0, N_Y0, N_BAS, N_HAUT, E_TOUT, F_HAUT the faces on z[-1])."""
+    if famille == "H8":
+        return cc.bloc(x, y, z)
+    m = ft.Maillage()
+    for k in range(len(z) - 1):
+        for j in range(len(y) - 1):
+            for i in range(len(x) - 1):
+                c = [(x[i], y[j], z[k]), (x[i + 1], y[j], z[k]), (x[i + 1], y[j + 1], z[k]), (x[i], y[j + 1], z[k])]
+                c += [(a, b, z[k + 1]) for a, b, _ in c]
+                for p in ft.cellule_3d(famille, c):
+                    m.elements.append([m.noeud(q) for q in p])
+    sur = lambda a, v: [n for n, p in enumerate(m.coords, 1) if abs(p[a] - v) < 1e-9]
+    haut = []
+    for e, noeuds in enumerate(m.elements, 1):
+        for k, locale in enumerate(ft.FACES[famille], 1):
+            if all(abs(m.coords[noeuds[i - 1] - 1][2] - z[-1]) < 1e-9 for i in locale):
+                haut += [e, k]
+    refs = {"E_TOUT": list(range(1, len(m.elements) + 1)), "N_X0": sur(0, x[0]), "N_Y0": sur(1, y[0]),
+            "N_BAS": sur(2, z[0]), "N_HAUT": sur(2, z[-1]), "F_HAUT": haut}
+    return m.coords, m.elements, refs
+
+
 class Modele:
     """The two meshes of a model: the punch's coordinates and references, the base's, the
     master faces' reference, the base's nodes on them, the punch's slave and driven nodes,
@@ -82,12 +108,13 @@ class Modele:
 
     def __init__(self, rep, modele, decalage):
         self.normale, self.glisse = 2 if modele.startswith("3D") else 1, 0
-        if modele == "3D_sommets":
-            cp, ep, rp = cc.bloc(cc.grille(0.25 + decalage, 0.75 + decalage, 2), cc.grille(0.25, 0.75, 2),
-                                 cc.grille(0.5, 0.75, 1))
-            cb, eb, rb = cc.bloc(cc.grille(0.0, 1.0, 4), cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
-            self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, "HEXAEDRE LINEAIRE", rp)
-                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, "HEXAEDRE LINEAIRE", rb))
+        if modele.startswith("3D_sommets"):
+            famille = modele[len("3D_sommets_"):] or "H8"
+            cp, ep, rp = cellules(famille, cc.grille(0.25 + decalage, 0.75 + decalage, 2), cc.grille(0.25, 0.75, 2),
+                                  cc.grille(0.5, 0.75, 1))
+            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, 4), cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
+            self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, ft.GENRES[famille], rp)
+                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, ft.GENRES[famille], rb))
             self.faces, self.dessus, self.esclaves, self.tete = "F_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
             self.supports = ("  nom_mail= BASE N_BAS UZ\n  nom_mail= BASE N_X0 UX\n"
                              "  nom_mail= BASE N_Y0 UY\n  nom_mail= POIN N_HAUT UY\n")
@@ -261,7 +288,7 @@ def main():
     pas = PAS[1:] if sanitise else PAS
     # the runs pressed directly (pas None), then the paths, four at a time
     modeles = MODELES[:1] if sanitise else MODELES
-    chemins = lambda m: CHEMINS_SOMMETS if m == "3D_sommets" else CHEMINS
+    chemins = lambda m: CHEMINS_SOMMETS if m.startswith("3D_sommets") else CHEMINS
     lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types for c in chemins(m)]
     lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in chemins(m) for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
@@ -278,7 +305,7 @@ def main():
         diagonale = 0.25 * (2 ** 0.5 if m.startswith("3D") else 1.)
         ref = directs.get((m, 1 if p is None else t, c))
         tol_noeud = (ANGLE_FACES * max(abs(f) for f in ref[1].values())
-                     if m == "3D_sommets" and ref is not None and ref[1] else None)
+                     if m.startswith("3D_sommets") and ref is not None and ref[1] else None)
         if p is None:
             # the penalty pressed directly, against the conditions within its compliance
             if t == 2 and (m, 1, c) in directs:

@@ -3,7 +3,9 @@
 normal smoothed at the master's nodes (avec_lissage_de_la_normale) and without. On a flat
 zone the smoothed normal is the faces' own, so both runs hold the same state: the force
 on the punch's top is the unsmoothed run's to 1e-9 of it (the runs' PRECISION is 1e-10 of
-the reaction). The smoothed normal of a point weighs the zone's normals at the face's
+the reaction); with the penalty to 1e-8: a slave node on a corner of the faces may end on
+any face that meets there, and their normals part by the uneven penetrations (6e-6, varying
+by 1e-9 across a face of 1/3), a share of some 3e-9 of the force, an order above it. The smoothed normal of a point weighs the zone's normals at the face's
 nodes with the point's interpolation values; the nodes' normals are computed by the face,
 and meshes of 3 x 3 and more (an element with a neighbour on every side but the body's)
 are those where taking the weights after that computation gave a zero normal and stopped
@@ -61,7 +63,7 @@ def main():
                     continue
                 ecart = abs(forces[True] - forces[False]) / abs(forces[False])
                 print("%s: %.12g (lisse) %.12g, ecart %.2e" % (nom, forces[True], forces[False], ecart))
-                ech.verifie(ecart < 1e-9, "%s: force lissee %.12g, %.12g sans" % (nom, forces[True], forces[False]))
+                ech.verifie(ecart < (1e-8 if type_contact == 2 else 1e-9), "%s: force lissee %.12g, %.12g sans" % (nom, forces[True], forces[False]))
     ech.fin()
 
 
