@@ -634,6 +634,54 @@ int ElContact::Actualisation(bool converge)
           }
         }
       }
+      // A node that its face holds only within the margin (it slid off the face while
+      // pressing) goes to a face around it that holds it within the accuracy of a point on a
+      // face: a neighbour, or a face sharing a corner of its face (a node that slid off near
+      // a corner); it would else end on the face's extension, under the slope of the wrong face.
+      if (r == -1 && sur_B && mitoyens != nullptr && !B->InSurf(Tolerance_bord(pa, *B, prec)))
+      {
+        const Tableau<Noeud*>& coins = B->TabNoeud_const();
+        auto touche_B = [&](Front* f) {
+          const Tableau<Noeud*>& t = f->Eleme()->TabNoeud_const();
+          for (int a = 1; a <= t.Taille(); a++)
+            for (int b = 1; b <= coins.Taille(); b++)
+              if (t(a) == coins(b))
+                return true;
+          return false;
+        };
+        using Cle = std::pair<const Element*, int>;
+        auto cle = [](const Front* f) { return Cle(f->PtEI(), f->Num_frontiere()); };
+        std::set<Cle> vus{cle(elfront)};
+        std::vector<Front*> autour;
+        for (int i = 1; i <= mitoyens->Taille(); i++)
+          if (vus.insert(cle((*mitoyens)(i))).second)
+            autour.push_back((*mitoyens)(i));
+        // the whole fan around each corner: the neighbours' neighbours that share a corner
+        for (std::size_t i = 0; i < autour.size(); i++)
+          if (const Tableau<Front*>* tm = autour[i]->TabMitoyen())
+            for (int j = 1; j <= tm->Taille(); j++)
+              if (touche_B((*tm)(j)) && vus.insert(cle((*tm)(j))).second)
+                autour.push_back((*tm)(j));
+        for (Front* Fj : autour)
+        {
+          if (Fj->Angle_mort())
+            continue;
+          ElContact T(Fj, noeud, fct_nD_contact, Fj, 0);
+          const Coordonnee P = T.Intersection(Nr, true, true);
+          const ElFrontiere& Bj = *T.Elfront()->Eleme();
+          if (P.Dimension() != 0 && T.Intersection_convergee() && Bj.InSurf(Tolerance_bord(pa, Bj, prec)))
+          {
+            M = P;
+            V = Nr;
+            le_long_de_V = true;
+            V_M = V;
+            voisin = std::make_unique<Front>(*T.Elfront());
+            passe_sur(*voisin, 0, true);
+            r = 2;
+            break;
+          }
+        }
+      }
       // A step longer than the neighbour faces: the faces beyond them, nearest first, the
       // first whose intersection lies on it taking the node
       if (r == -1 && mitoyens != nullptr && Au_dela_de_sa_marge())

@@ -6,7 +6,12 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     base 0.5 deep (2 elements), both held on y = 0: the punch's nodes on y = 0 slide along
     the base's outer edge there;
   - in axisymmetry, a sleeve r in [0.5, 0.75] on a shaft of radius 0.5, pressed in along the
-    radius and slid along the axis (a ring moves rigidly only so).
+    radius and slid along the axis (a ring moves rigidly only so);
+  - in 3D on corners ("3D_sommets", of hexahedra, and of wedges "_P6", the cells of the
+    hexahedra split), a punch of 2 x 2 cells 0.5 wide, x and y in
+    [0.25, 0.75], on a base of 4 x 4 x 2 cells 1 wide and 0.5 thick, held in y on its top: each slave node stands on a corner of the master faces, and the press's Poisson
+    slide (2.4e-4) takes it off the face it met there onto a neighbour or onto the face
+    across the corner; only the paths that end on the corners ("appui", "bord_et_retour").
 It is pressed by 1e-3 at t = 1 (on its top, on the sleeve's outside), then moved along the
 slide at t = 2 and 3:
   - "appui": held pressed where it is;
@@ -31,6 +36,7 @@ import os
 import subprocess
 
 import contact_commun as cc
+import contact_faces_triangulaires as ft
 import contact_grand_pas as cg
 import kvcases as kv
 
@@ -47,7 +53,9 @@ CHEMINS = {
     "coin": ((1., 2., 3.), (0., 0.45, 0.28), (APPUI, APPUI, APPUI)),
     "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
 }
-MODELES = ("deformations_planes", "axisymetrique", "3D")
+MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6")
+# the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
+CHEMINS_SOMMETS = ("appui", "bord_et_retour")
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
 PAS = (0.05, 1.0)
 PENALISATION = "  PENALISATION_PENETRATION 1.e4\n"
@@ -59,8 +67,38 @@ PRECISION = {1: "1.e-8", 2: "1.e-7", 3: "1.e-8"}
 COMPLIANCE = 1e-3
 # the accuracy of a point on a face: 1e-4 of the face's diagonal
 PRECISION_FACE = 1e-4
+# on the corners, a node on an edge between two faces (on the punch's symmetry planes) may
+# end carried by either, its force along that face's normal: the normals of the faces part
+# by twice the slope of the press across a face (some 1e-3), which tilts and so moves the
+# nodes' forces by up to that share of the largest; the force on the punch stays within 1e-6
+ANGLE_FACES = 2e-3
 # a row runs in seconds: one still running after this is a pass repeated without end
 ATTENTE = 120
+
+
+def cellules(famille, x, y, z):
+    """The cells of the grid lines x, y, z as elements of famille (a family of
+    contact_faces_triangulaires, its hexahedra split): coordinates, elements and the
+    references of cc.bloc (N_X0, N_Y0, N_BAS, N_HAUT, E_TOUT, F_HAUT the faces on z[-1])."""
+    if famille == "H8":
+        return cc.bloc(x, y, z)
+    m = ft.Maillage()
+    for k in range(len(z) - 1):
+        for j in range(len(y) - 1):
+            for i in range(len(x) - 1):
+                c = [(x[i], y[j], z[k]), (x[i + 1], y[j], z[k]), (x[i + 1], y[j + 1], z[k]), (x[i], y[j + 1], z[k])]
+                c += [(a, b, z[k + 1]) for a, b, _ in c]
+                for p in ft.cellule_3d(famille, c):
+                    m.elements.append([m.noeud(q) for q in p])
+    sur = lambda a, v: [n for n, p in enumerate(m.coords, 1) if abs(p[a] - v) < 1e-9]
+    haut = []
+    for e, noeuds in enumerate(m.elements, 1):
+        for k, locale in enumerate(ft.FACES[famille], 1):
+            if all(abs(m.coords[noeuds[i - 1] - 1][2] - z[-1]) < 1e-9 for i in locale):
+                haut += [e, k]
+    refs = {"E_TOUT": list(range(1, len(m.elements) + 1)), "N_X0": sur(0, x[0]), "N_Y0": sur(1, y[0]),
+            "N_BAS": sur(2, z[0]), "N_HAUT": sur(2, z[-1]), "F_HAUT": haut}
+    return m.coords, m.elements, refs
 
 
 class Modele:
@@ -69,8 +107,18 @@ class Modele:
     the directions of the press and of the slide (from 0), the supports."""
 
     def __init__(self, rep, modele, decalage):
-        self.normale, self.glisse = 2 if modele == "3D" else 1, 0
-        if modele == "3D":
+        self.normale, self.glisse = 2 if modele.startswith("3D") else 1, 0
+        if modele.startswith("3D_sommets"):
+            famille = modele[len("3D_sommets_"):] or "H8"
+            cp, ep, rp = cellules(famille, cc.grille(0.25 + decalage, 0.75 + decalage, 2), cc.grille(0.25, 0.75, 2),
+                                  cc.grille(0.5, 0.75, 1))
+            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, 4), cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
+            self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, ft.GENRES[famille], rp)
+                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, ft.GENRES[famille], rb))
+            self.faces, self.dessus, self.esclaves, self.tete = "F_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
+            self.supports = ("  nom_mail= BASE N_BAS UZ\n  nom_mail= BASE N_X0 UX\n"
+                             "  nom_mail= BASE N_Y0 UY\n  nom_mail= POIN N_HAUT UY\n")
+        elif modele == "3D":
             cp, ep, rp = cc.bloc(cc.grille(X0 + decalage, X0 + 0.4 + decalage, 2), cc.grille(0.0, 0.4, 2),
                                  cc.grille(0.5, 0.75, 1))
             cb, eb, rb = cc.bloc(cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2), cc.grille(0.0, 0.5, 1))
@@ -100,7 +148,7 @@ class Modele:
             self.faces, self.dessus, self.esclaves, self.tete = "A_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
             self.supports = "  nom_mail= BASE N_BAS UY\n  nom_mail= BASE N_AXE UX\n"
         self.cp, self.rp, self.cb, self.rb = cp, rp, cb, rb
-        self.dim3 = modele == "3D"
+        self.dim3 = modele.startswith("3D")
 
 
 def courbe(nom, temps, valeurs):
@@ -209,9 +257,13 @@ def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., traje
     return nom, (F, forces, profondeurs), ""
 
 
-def verifie(ech, nom, rapport, reference, tol, diagonale):
+def verifie(ech, nom, rapport, reference, tol, diagonale, tol_noeud=None):
+    """tol on the force on the punch, relative; on each slave node's force tol_noeud (N), by
+    default tol of the force on the punch."""
     F, forces, profondeurs = rapport
     F_ref, forces_ref, _ = reference
+    if tol_noeud is None:
+        tol_noeud = tol * abs(F_ref)
     print("%s: F %r (direct %r), noeuds en contact %s" % (nom, F, F_ref, sorted(forces)))
     if not ech.verifie(F is not None, "%s: pas de torseur de N_HAUT" % nom):
         return
@@ -220,7 +272,7 @@ def verifie(ech, nom, rapport, reference, tol, diagonale):
                 "%s: noeuds en contact %s, en appui direct %s" % (nom, sorted(forces), sorted(forces_ref)))
     ech.verifie(all(f > 0. for f in forces.values()), "%s: une force tire %s" % (nom, forces))
     for n in set(forces) & set(forces_ref):
-        ech.verifie(abs(forces[n] - forces_ref[n]) <= tol * abs(F_ref),
+        ech.verifie(abs(forces[n] - forces_ref[n]) <= tol_noeud,
                     "%s: noeud %d, force %r, appui direct %r" % (nom, n, forces[n], forces_ref[n]))
     for n, p in profondeurs.items():
         ech.verifie(p is None or p <= PRECISION_FACE * diagonale,
@@ -236,8 +288,9 @@ def main():
     pas = PAS[1:] if sanitise else PAS
     # the runs pressed directly (pas None), then the paths, four at a time
     modeles = MODELES[:1] if sanitise else MODELES
-    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types for c in CHEMINS]
-    lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in CHEMINS for p in pas]
+    chemins = lambda m: CHEMINS_SOMMETS if m.startswith("3D_sommets") else CHEMINS
+    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types for c in chemins(m)]
+    lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in chemins(m) for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
     directs = {}
@@ -249,15 +302,18 @@ def main():
     for (m, k, t, c, p), (nom, rapport, message) in zip(lignes, resultats):
         if rapport is None:
             continue
-        diagonale = 0.25 * (2 ** 0.5 if m == "3D" else 1.)
+        diagonale = 0.25 * (2 ** 0.5 if m.startswith("3D") else 1.)
+        ref = directs.get((m, 1 if p is None else t, c))
+        tol_noeud = (ANGLE_FACES * max(abs(f) for f in ref[1].values())
+                     if m.startswith("3D_sommets") and ref is not None and ref[1] else None)
         if p is None:
             # the penalty pressed directly, against the conditions within its compliance
             if t == 2 and (m, 1, c) in directs:
-                verifie(ech, nom + " / CONTACT_TYPE 1", rapport, directs[(m, 1, c)], COMPLIANCE, diagonale)
+                verifie(ech, nom + " / CONTACT_TYPE 1", rapport, directs[(m, 1, c)], COMPLIANCE, diagonale, tol_noeud)
             else:
                 verifie(ech, nom + " (appui direct)", rapport, rapport, 0., diagonale)
         elif (m, t, c) in directs:
-            verifie(ech, nom, rapport, directs[(m, t, c)], 1e-6, diagonale)
+            verifie(ech, nom, rapport, directs[(m, t, c)], 1e-6, diagonale, tol_noeud)
     ech.fin()
 
 

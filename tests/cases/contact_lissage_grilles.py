@@ -3,12 +3,18 @@
 normal smoothed at the master's nodes (avec_lissage_de_la_normale) and without. On a flat
 zone the smoothed normal is the faces' own, so both runs hold the same state: the force
 on the punch's top is the unsmoothed run's to 1e-9 of it (the runs' PRECISION is 1e-10 of
-the reaction). The smoothed normal of a point weighs the zone's normals at the face's
-nodes with the point's interpolation values; the nodes' normals are computed by the face,
-and meshes of 3 x 3 and more (an element with a neighbour on every side but the body's)
-are those where taking the weights after that computation gave a zero normal and stopped
-the run. Rows: n = 3, 4 x CONTACT_TYPE 1, 2, 3 x non_dynamique, non_dyna_contact; under the
-sanitizers, n = 3 only."""
+the reaction). With the penalty to 1e-8: its zone is not flat (the penetrations are
+uneven, the faces tilt), and a slave node on a corner of the faces takes, unsmoothed, the
+normal of whichever face meeting there it ends on, smoothed, the mean of theirs: the two
+runs hold states that part by a share of the force of the order of 1e-9, far above the
+penalty's residual floor (its force is the stiffness times a gap of 6e-6 taken between
+coordinates of 0.5, a floor of some 1e-11 of the reaction, which one more iteration shows
+moving the force by some 1e-12). The smoothed normal of a point weighs the zone's normals
+at the face's nodes with the point's interpolation values; the nodes' normals are
+computed by the face, and meshes of 3 x 3 and more (an element with a neighbour on every
+side but the body's) are those where taking the weights after that computation gave a
+zero normal and stopped the run. Rows: n = 3, 4 x CONTACT_TYPE 1, 2, 3 x non_dynamique,
+non_dyna_contact; under the sanitizers, n = 3 only."""
 import os
 
 import contact_commun as cc
@@ -61,7 +67,7 @@ def main():
                     continue
                 ecart = abs(forces[True] - forces[False]) / abs(forces[False])
                 print("%s: %.12g (lisse) %.12g, ecart %.2e" % (nom, forces[True], forces[False], ecart))
-                ech.verifie(ecart < 1e-9, "%s: force lissee %.12g, %.12g sans" % (nom, forces[True], forces[False]))
+                ech.verifie(ecart < (1e-8 if type_contact == 2 else 1e-9), "%s: force lissee %.12g, %.12g sans" % (nom, forces[True], forces[False]))
     ech.fin()
 
 

@@ -786,9 +786,10 @@ CAS = [
                                        " pilotage_un_step_", dt=PERIODE / 40, tfin=0.7777 * PERIODE),
      (1, 2), regime_pas),
     ("relaxation", relaxation(), (2, 6), regime_pas),
-    # contact type 1 with kinetic damping: the records after a reset of the velocities, in
-    # 3D, plane strain and axisymmetry
+    # contact by linear conditions with kinetic damping: the records after a reset of the
+    # velocities, type 1 in 3D, plane strain and axisymmetry, type 3 in 3D
 ] + [("relaxation_contact_type_1_%s" % m, relaxation_presse(1, m), (1, 2, 3), None) for m in ("3D", "plan", "axi")] + [
+    ("relaxation_contact_type_3_3D", relaxation_presse(3), (1, 2, 3), None),
     ("combiner", combiner(), (1, 2, 6), regime_combiner),
     # the forces of a step evaluated at its start (Chung-Lee) or at time points inside it
     # (Bonelli): the elements' state at t is not that of the positions at t; the bar's step
@@ -804,6 +805,11 @@ CAS = [
     ("zhai_impact", impact_etroit("dynamique_explicite_zhai"), autour_du_contact, regime_contact),
 ]
 
+
+# the rows whose restart reproduces every digit of the run it continues: their record holds
+# every state the next increment starts from, written to the last digit, and the restart
+# starts from it with no pass of its own moving it (the other rows within 1e-10 of each scale)
+EXACTES = {"relaxation", "combiner"} | {"relaxation_contact_type_%s" % r for r in ("1_3D", "1_plan", "1_axi", "3_3D")}
 
 # the rows whose record, stripped of the newer blocks, is read again: the restart increment
 # (its place in the row's restarts) of a row whose records hold every such block
@@ -875,9 +881,10 @@ def reprend(exe, ech, nom, rep, fichiers, complet, k):
     if not lance(exe, ech, rep_k, "%s, reprise a %d" % (nom, k)):
         return
     repris = rc.enregistrements(os.path.join(rep_k, "r.BI"))
-    ecarts = rc.ecarts(complet, repris, k)
+    tol = 0. if nom in EXACTES else 1e-10
+    ecarts = rc.ecarts(complet, repris, k, tol)
     ech.verifie(not ecarts, "%s, reprise a %d: %s" % (nom, k, "\n   ".join(ecarts)))
-    ecarts = rc.ecarts_fichiers(rep, rep_k, fichiers)
+    ecarts = rc.ecarts_fichiers(rep, rep_k, fichiers, tol)
     ech.verifie(not ecarts, "%s, reprise a %d, fichiers de fin de calcul: %s" % (nom, k, "\n   ".join(ecarts)))
     print("%s, reprise a %d: %d enregistrements suivants compares, %d fichiers de fin de calcul"
           % (nom, k, len([n for n in complet if n > k]), len(rc.fichiers_resultats(rep, fichiers))))

@@ -391,6 +391,19 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   bool increment_en_echec = false;
   compteur_demarrage = -1;
   icharge++;
+  // A run restarted from a record: its contact elements are those the run it continues
+  // left after its last follow, which the start passes leave as they are (a commit would
+  // take that follow's point as the point of t, a follow would move the slave nodes again)
+  const bool contacts_de_l_enregistrement = restart_recent && Num_restart() != 0;
+  // and the positions at t+dt that follow put the slave nodes at, which the start passes,
+  // starting from those of t, do not keep: the first increment takes its normals at the
+  // nodes and its start positions from them
+  Vecteur X_tdt_de_l_enregistrement;
+  if (contacts_de_l_enregistrement && avec_contact)
+  {
+    X_tdt_de_l_enregistrement.Change_taille(X_tdt.Taille());
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt_de_l_enregistrement, X1, casX);
+  }
 
   while (true)
   {
@@ -426,6 +439,12 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       passe_comptee = false;
       if (pa.EtatSortieEquilibreGlobal())
         break;
+    }
+
+    if (compteur_demarrage == 1 && X_tdt_de_l_enregistrement.Taille() != 0)
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt_de_l_enregistrement, X1, casX);
+      X_tdt_de_l_enregistrement.Change_taille(0);
     }
 
     // preparation of the increment
@@ -878,7 +897,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     increment_en_echec = false;
     if (ParaGlob::NiveauImpression() > 0 && compteur_demarrage >= 1)
       std::cout << " \n ... convergence en " << compteur_iteration << " iterations " << std::endl;
-    if (avec_contact && type_activation_contact != 1)
+    const bool contacts_tels_quels = contacts_de_l_enregistrement && compteur_demarrage <= 0;
+    if (avec_contact && type_activation_contact != 1 && !contacts_tels_quels)
     {
       lesContacts->Actualisation(0);
       if (etat_contact == 0)
@@ -909,11 +929,11 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       if (validation != 0)
       {
         lesMail->TdtversT();
-        if (lesContacts != nullptr)
+        if (lesContacts != nullptr && !contacts_tels_quels)
           lesContacts->TdtversT();
         if (compteur_demarrage != -1)
           TdtversT();
-        if (avec_contact)
+        if (avec_contact && !contacts_tels_quels)
           lesContacts->Actualisation(0);
         if (compteur_demarrage != -1)
         {
