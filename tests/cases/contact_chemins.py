@@ -12,6 +12,8 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     [0.25, 0.75], on a base of 4 x 4 x 2 cells 1 wide and 0.5 thick, held in y on its top: each slave node stands on a corner of the master faces, and the press's Poisson
     slide (2.4e-4) takes it off the face it met there onto a neighbour or onto the face
     across the corner; only the paths that end on the corners ("appui", "bord_et_retour").
+  - in plane strain with 3-node triangles ("triangles", the soft penalty's rows below), each
+    quadrangle of the plane model cut along its diagonal.
 It is pressed by 1e-3 at t = 1 (on its top, on the sleeve's outside), then moved along the
 slide at t = 2 and 3:
   - "appui": held pressed where it is;
@@ -29,8 +31,17 @@ moved there): the force on the punch's driven side and the force of each slave n
 the .cont inside the base deeper than the accuracy of a point on a face (1e-4 of the face's
 diagonal). The penalty rows (factor 1e4) are compared with the penalty pressed directly, and
 that one with the conditions within its compliance.
+A soft penalty (factor 100, PENALISATION_SOUPLE), on the path "leve_au_bord" (+0.48: the
+middle node onto the base's outer edge, the last one past it; lifted by 2e-3 there and pressed
+again; back to 0), in the plane models and in 3D, in non_dyna_contact and Newmark, ends as the
+same penalty pressed directly, to the same 1e-6. Newmark started its steps from the scheme's
+prediction with the penalty, where it starts them from the positions of t with the conditions
+once the steps span many periods: those steps leave the velocities alternating from step to
+step, the node on the edge went in and out of contact, the steps were cut down to their floor
+and the plane quadrangles in steps of 1 ended non abouti (in the user's mesh, triangles with
+every slave node on an edge between faces, at 19.5 N of 222.44).
 In the sanitized build only the steps of 1 run, in plane strain, types 1 and 2, without
-Newmark."""
+Newmark, and the soft penalty in Newmark in plane strain."""
 import concurrent.futures
 import os
 import subprocess
@@ -56,9 +67,20 @@ CHEMINS = {
 MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6")
 # the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
 CHEMINS_SOMMETS = ("appui", "bord_et_retour")
+# the soft penalty's paths (PENALISATION_SOUPLE): "leve_au_bord", +0.48 (the middle node
+# onto the base's outer edge, the last one past it), lifted to +2e-3 there at t = 2.5,
+# pressed again at 3, and back to 0 at 4
+CHEMINS_SOUPLES = {
+    "leve_au_bord": ((1., 2., 2.5, 3., 4.), (0., 0.48, 0.48, 0.48, 0.), (APPUI, APPUI, 2e-3, APPUI, APPUI)),
+}
+MODELES_SOUPLES = ("deformations_planes", "triangles", "3D")
+# the plane models (the triangles: each quadrangle of the plane model cut along its diagonal
+# from its lower left corner)
+PLANS = ("deformations_planes", "triangles")
 CALCULS = ("non_dynamique", "non_dyna_contact", "dynamique_implicite")
 PAS = (0.05, 1.0)
 PENALISATION = "  PENALISATION_PENETRATION 1.e4\n"
+PENALISATION_SOUPLE = "  PENALISATION_PENETRATION 100.\n"
 # the penalty's residual stops some 1e-8 above the rounding of its large factor
 PRECISION = {1: "1.e-8", 2: "1.e-7", 3: "1.e-8"}
 # the penalty's compliance: at this factor (1e4 K S^2 / V, some 2e9 N per unit length of
@@ -142,13 +164,29 @@ class Modele:
         else:
             cp, ep, rp = cc.rectangle_axi(cc.grille(X0 + decalage, X0 + 0.4 + decalage, 2), cc.grille(0.5, 0.75, 1))
             cb, eb, rb = cc.rectangle_axi(cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
-            genre = cg.GENRES[modele][0]
+            genre = cg.GENRES["deformations_planes"][0]
+            if modele == "triangles":
+                (ep, rp), (eb, rb), genre = triangles(ep, rp), triangles(eb, rb), "TRIANGLE LINEAIRE"
             self.texte = (cg.ecrit_plan(rep, "poin", "POIN", cp, ep, genre, rp)
                           + cg.ecrit_plan(rep, "base", "BASE", cb, eb, genre, rb))
             self.faces, self.dessus, self.esclaves, self.tete = "A_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
             self.supports = "  nom_mail= BASE N_BAS UY\n  nom_mail= BASE N_AXE UX\n"
         self.cp, self.rp, self.cb, self.rb = cp, rp, cb, rb
         self.dim3 = modele.startswith("3D")
+
+
+def triangles(elements, refs):
+    """The quadrangles (a, b, c, d) of a rectangle cut into (a, b, c) and (a, c, d), with
+    their references: a quadrangle's bottom edge is edge 1 of its first triangle, its top
+    edge edge 2 of its second."""
+    tri = [t for a, b, c, d in elements for t in ([a, b, c], [a, c, d])]
+    refs = dict(refs)
+    refs["E_TOUT"] = list(range(1, len(tri) + 1))
+    refs["A_BAS"] = [v for e in refs["A_BAS"][::2] for v in (2 * e - 1, 1)]
+    refs["A_HAUT"] = [v for e in refs["A_HAUT"][::2] for v in (2 * e, 2)]
+    for r in ("A_RMIN", "A_RMAX"):
+        refs.pop(r, None)
+    return tri, refs
 
 
 def courbe(nom, temps, valeurs):
@@ -194,12 +232,12 @@ def enfoncement(m, u_base, X):
 
 
 def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=None, tempsfin=None, controle="",
-             sauvegarde=0):
+             sauvegarde=0, penalisation=PENALISATION):
     """The folder, model and command text of a run (pas None: pressed directly): the punch
     may start moved by depart along the slide, follow trajet (times, u_x, u_vertical) in
     place of the named path, end at tempsfin; controle adds records to the control section;
-    sauvegarde is the SAUVEGARDE of the run."""
-    temps, ug, un = CHEMINS[chemin] if trajet is None else trajet
+    sauvegarde is the SAUVEGARDE of the run; penalisation, the penalty's records."""
+    temps, ug, un = (CHEMINS[chemin] if chemin in CHEMINS else CHEMINS_SOUPLES[chemin]) if trajet is None else trajet
     # pressed directly: the punch's mesh moved to its end position, pressed in one step
     direct = pas is None
     decalage = depart + (ug[-1] if direct else 0.)
@@ -207,8 +245,8 @@ def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=N
         temps, ug, un, pas = (1.,), (0.,), (APPUI,), 1.0
     rep = kv.dossier("contact_chemins")
     m = Modele(rep, modele, decalage)
-    plan = modele == "deformations_planes"
-    loi = cg.GENRES.get(modele, (None, "ISOELAS"))[1]
+    plan = modele in PLANS
+    loi = cg.GENRES.get("deformations_planes" if plan else modele, (None, "ISOELAS"))[1]
     deux = lambda l: "".join("  nom_mail= %s %s\n" % (x, l) for x in ("POIN", "BASE"))
     axes = ("UX", "UY", "UZ")
     texte = (("dimension 2\n" if plan else "") + "TYPE_DE_CALCUL\n" + type_calcul + "\n" + m.texte
@@ -223,19 +261,22 @@ def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=N
              + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cn'\n" % (m.tete, axes[m.normale])
              + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n" % (pas, pas, tempsfin or temps[-1])
              + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE %d\n" % (PRECISION[type_contact], sauvegarde) + controle
-             + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + (PENALISATION if type_contact == 2 else "")
+             + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + (penalisation if type_contact == 2 else "")
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     return rep, m, texte
 
 
 def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=None, tempsfin=None, controle="",
-           sortie=None):
+           sortie=None, penalisation=PENALISATION):
     """One run (pas None: pressed directly, the other arguments as for commande); returns
     (name, report, message): report None when the run failed (message says why), else the
     force on the punch's driven side, the slave forces and the depth of each slave node out
     of the .cont below the master side; sortie, a list, receives (exit code, output)."""
     nom = "%s, %s, CONTACT_TYPE %d, %s, pas %r" % (modele, type_calcul, type_contact, chemin, pas)
-    rep, m, texte = commande(modele, type_calcul, type_contact, chemin, pas, depart, trajet, tempsfin, controle)
+    if type_contact == 2 and penalisation != PENALISATION:
+        nom += ", " + penalisation.strip()
+    rep, m, texte = commande(modele, type_calcul, type_contact, chemin, pas, depart, trajet, tempsfin, controle,
+                             penalisation=penalisation)
     kv.ecrit(os.path.join(rep, "p.info"), texte)
     try:
         code, sortie_run = kv.lance(exe, rep, "p", attente=ATTENTE)
@@ -314,6 +355,21 @@ def main():
                 verifie(ech, nom + " (appui direct)", rapport, rapport, 0., diagonale)
         elif (m, t, c) in directs:
             verifie(ech, nom, rapport, directs[(m, t, c)], 1e-6, diagonale, tol_noeud)
+    # the soft penalty, against its own press
+    modeles = MODELES_SOUPLES[:1] if sanitise else MODELES_SOUPLES
+    calculs = CALCULS[2:] if sanitise else CALCULS[1:]
+    lignes = [(m, "non_dynamique", c, None) for m in modeles for c in CHEMINS_SOUPLES]
+    lignes += [(m, k, c, p) for m in modeles for k in calculs for c in CHEMINS_SOUPLES for p in pas]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        resultats = list(pool.map(lambda l: calcul(exe, l[0], l[1], 2, l[2], l[3], penalisation=PENALISATION_SOUPLE),
+                                  lignes))
+    directs = {(m, c): r for (m, k, c, p), (nom, r, message) in zip(lignes, resultats) if p is None}
+    for (m, k, c, p), (nom, rapport, message) in zip(lignes, resultats):
+        if not ech.verifie(rapport is not None, "%s: %s" % (nom, message)) or directs.get((m, c)) is None:
+            continue
+        diagonale = 0.25 * (2 ** 0.5 if m == "3D" else 1.)
+        verifie(ech, nom + (" (appui direct)" if p is None else ""), rapport, directs[(m, c)], 0. if p is None else 1e-6,
+                diagonale)
     ech.fin()
 
 

@@ -10,11 +10,11 @@ scale.
 The same in 3D with penalty (CONTACT_TYPE 2, factor 100), for 4-node tetrahedra and linear
 wedges: a punch of 2 x 2 x 1 cells of 0.25 (x, y in [0.25, 0.75], z in
 [0.5, 0.75]) on a base of 4 x 4 x 2 (1 x 1 x 0.5), pressed by 1e-3 at t = 1, slid by 0.5
-along x at t = 2 (past the base's outer edge) and back at t = 3, in steps of 0.25: a step
-there fails from the prediction and converges from the positions of t, and the later steps
-start from them. Restarted from the record of that step and from two later ones (each row
-checks the switch is made), it is the uninterrupted run as above. Not in the sanitized
-build."""
+along x at t = 2 (past the base's outer edge) and back at t = 3, in steps of 0.25: steps of
+that many periods start from the positions of t straight away, the penalty's as the
+conditions' (each row checks that no step fails from the scheme's prediction to switch to
+them). Restarted from the record of the step that reaches t = 2 and from two later ones, it
+is the uninterrupted run as above. Not in the sanitized build."""
 import concurrent.futures
 import os
 import re
@@ -82,6 +82,15 @@ def commande_3d(rep, f, calcul="dynamique_implicite", chemin="bord et retour"):
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
+def increment_au_temps(sortie, temps):
+    """The first increment whose time reaches temps."""
+    for ligne in sortie.splitlines():
+        m = re.match(r"INCREMENT DE CHARGE : (\d+) .* t= (\S+)", ligne)
+        if m and float(m.group(2)) >= temps - 1e-9:
+            return int(m.group(1))
+    return None
+
+
 def increment_de_bascule(sortie):
     """The increment after whose convergence the steps start from the positions of t."""
     increment = None
@@ -131,13 +140,16 @@ def main():
         complet = rc.enregistrements(os.path.join(rep, "p.BI"))
         reprises = sorted(complet)[:-1]
         if nom.startswith("3D"):
-            # the increment whose record is the first after the switch, and two later ones
+            # no step fails from the prediction: they start from t straight away; the
+            # increment that reaches t = 2, past the edge, and two later ones
             bascule = increment_de_bascule(sortie)
-            if not ech.verifie(bascule is not None, "%s: aucun pas ne repart des positions de t" % nom):
+            ech.verifie(bascule is None, "%s: l'increment %s part de la prediction et echoue" % (nom, bascule))
+            debut = increment_au_temps(sortie, 2.)
+            if not ech.verifie(debut is not None, "%s: aucun increment n'atteint t = 2" % nom):
                 continue
-            reprises = [k for k in (bascule, bascule + 1, bascule + 3) if k in reprises]
-            ech.verifie(len(reprises) == 3, "%s: bascule a l'increment %d, enregistrements %s"
-                        % (nom, bascule, sorted(complet)))
+            reprises = [k for k in (debut, debut + 1, debut + 3) if k in reprises]
+            ech.verifie(len(reprises) == 3, "%s: increment %d a t = 2, enregistrements %s"
+                        % (nom, debut, sorted(complet)))
 
         def reprise(k):
             rep_k = kv.dossier("contact_chemins_reprise")

@@ -128,9 +128,8 @@ class AlgoriNewmark : public Algori
   bool depart_depuis_t = false;
   bool reprise_depuis_t = false;            // the failed step is tried again from t
   // the first tangent of the step (of the last one) found every unknown more than ten
-  // periods on its elements per step: with the contact conditions the steps start from the
-  // positions of t, and a position the contact moves gets the velocity and acceleration
-  // the scheme gives it
+  // periods on its elements per step: with contact the steps start from the positions of t,
+  // and a position the contact moves gets the velocity and acceleration the scheme gives it
   bool pas_quasi_statique = false;
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
   bool Bilan_avec_penalisation() const override { return pa.ContactType() != 0; }

@@ -1179,11 +1179,13 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   if (!RaidSmEner(lesMail, *assemblage_X, vglobin, *mato))
     return false;
-  if (i == 0 && !reanalyse && (contact_type == 1 || contact_type == 3 || contact_type == 4))
+  if (i == 0 && !reanalyse && contact_type != 0)
   {
-    // the conditions put the slave nodes onto their faces from the start of the step: one
-    // predicted from accelerations that no step of that many periods follows starts again
-    // from the positions of t (the following steps start there while this holds)
+    // a step of many periods of every unknown starts from the positions of t, whatever the
+    // contact: its velocities and accelerations alternate from step to step, and a
+    // prediction from them puts the slave nodes off their faces (the conditions' at the
+    // start of the step, the penalty's by the spring's force). One predicted so starts
+    // again from t (the following steps start there while this holds)
     const bool de_t = depart_depuis_t || reprise_depuis_t || pas_quasi_statique;
     pas_quasi_statique = Inertie_negligeable();
     const bool au_repos = vitesse_t.Max_val_abs() == 0. && acceleration_t.Max_val_abs() == 0.;
