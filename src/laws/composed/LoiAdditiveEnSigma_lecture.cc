@@ -13,6 +13,7 @@
 #include "laws/composed/LoiAdditiveEnSigma.h"
 #include "laws/composed/Ponderation_outils.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
                            "**erreur010**");
       tangent_ddl_via_eps = std::stoi(mot);
     }
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "les options");
     entreePrinc->NouvelleDonnee();
   }
 
@@ -245,6 +247,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
     }
     // ---- the law and its data
     std::unique_ptr<LoiAbstraiteGeneral> lue(LesLoisDeComp::Def_loi(nom_loi));
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la loi interne " + nom_loi);
     entreePrinc->NouvelleDonnee();
     lue->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
     const Enum_categorie_loi_comp cat = lue->Id_categorie();
@@ -280,6 +283,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
     if (meca->ThermoDependante())
       thermo_dependant = true;
   }
+  VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_liste_lois_elementaires");
   if (!avec_locale)
   {
     for (Ponderation_TypeQuelconque* p : list_ponder_locale)

@@ -12,6 +12,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/Coordonnee.h"
@@ -139,6 +140,7 @@ void CompFrotCoulomb::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
     }
     else if (mot == "fin_loi_frottement_coulomb_")
     {
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, mot);
       entreePrinc->NouvelleDonnee();
       return;
     }

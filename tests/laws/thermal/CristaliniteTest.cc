@@ -47,7 +47,7 @@ Crista Lit(Enum_crista genre, const std::string& bloc, std::string* apres = null
   LesCourbes1D courbes;
   LesFonctions_nD fonctions(&courbes);
   Crista loi(CristaliniteAbstraite::New_Cristalinite(genre));
-  loi->LectureDonneesLoiCrista(f.lecteur.get(), courbes, fonctions);
+  loi->LectureDonneesLoiCrista(f.lecteur.get(), courbes, fonctions, LOI_ISO_THERMO);
   if (apres)
     *apres = f.lecteur->ligne_filtree;
   return loi;
