@@ -146,7 +146,9 @@ void CompFrotCoulomb::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
     }
     else
     {
-      std::cout << "\n erreur en lecture le mot cle lu  " << mot << " est errone ou mal place ";
+      std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : le mot cle lu  " << mot
+                << " est errone ou mal place, fichier " << entreePrinc->Nom_fichier_courant() << " ligne "
+                << entreePrinc->Numero_ligne_courante() << " ";
       erreur("erreur 1   ");
     }
   }
