@@ -28,7 +28,15 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     left on the record where the data end, after the optional keywords kept there or the
     closing keyword (before, passed over); ORTHOELA3D, HYPO_ORTHO3D, ORTHOELA2D_C: the same
     after the coefficients or after the frame's name; PRANDTL_REUSS, PRANDTL_REUSS1D,
-    ISO_ELAS_ESPO3D, ISO_ELAS_ESPO1D: the same after nu and its value.
+    ISO_ELAS_ESPO3D, ISO_ELAS_ESPO1D: the same after nu and its value;
+  - LOI_ADDITIVE_EN_SIGMA (weighted or not), LOI_DES_MELANGES_EN_SIGMA, inside the wrappers or
+    not, LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES,
+    LOI_VIA_UMAT, LOI_CRITERE, PROJECTION_ANISOTROPE_3D: a word or a number after the options,
+    the method, an inner law's name or an end keyword (before, passed over); HYPER_EXTERNE_W,
+    ISOHYPERBULK_GENE, ISO_ELAS_SE1D: after the function, the curve or nu; LOI_ISO_THERMO,
+    LOI_DE_TAIT: after the last value of each record, the crystallinity's records and the end
+    keyword; LOI_COULOMB: after its end keyword; MAXWELL3D, MAXWELL2D_C: after a curve, named or
+    in place (before, passed over); each refusal names the law, the word and what it follows.
 """
 import os
 import re
@@ -230,6 +238,15 @@ TAIT = ("ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_DE_TAIT\n    coefficients_b
         "    fin_loi_tait")
 ADDITIVE = ("LOI_ADDITIVE_EN_SIGMA\n    type_calcul= 1 tangent_ddl_via_eps= 0\n    ISOELAS\n      210000. 0.3\n"
             "    ISOELAS sigma_seulement_\n      70000. 0.3\n    fin_liste_lois_elementaires")
+# weighted: the first law by a function of the time, the second by a curve of the strain
+ADDITIVE_PONDEREE = ("LOI_ADDITIVE_EN_SIGMA\n    avec_fonction_de_ponderation_\n    avec_ponder_grandeur_locale_\n"
+                     "    deb_fonct_= ft fin_fonct_\n    ISOELAS\n      70000. 0.3\n"
+                     "    les_grandeur_ponderation= def_equivalente AuPti_ fin_grandeur_ponderation_\n"
+                     "    deb_fonct_ponder= f_un fin_fonct_ponder_\n    ISOELAS\n      140000. 0.3\n"
+                     "    fin_liste_lois_elementaires")
+CUBE_PONDERE = CUBE_COURBES.replace("les_fonctions_nD\n", "les_fonctions_nD\n  ft FONCTION_EXPRESSION_LITTERALE_nD\n"
+                                    "    un_argument= temps_courant\n    fct= 3*temps_courant+1\n"
+                                    "  fin_parametres_fonction_expression_litterale_\n", 1)
 MELANGE = ("LOI_DES_MELANGES_EN_SIGMA\n    grandeur_proportion= def_equivalente valeur_aux_noeuds= 0%s\n"
            "    ISOELAS calcule_si_prop_non_nulle_\n      210000. 0.3\n    ISOELAS\n      70000. 0.3\n"
            "    fin_liste_lois_elementaires")
@@ -497,6 +514,12 @@ CAS = [
               ("    ISOELAS", "LOI_ADDITIVE_EN_SIGMA", "la loi interne ISOELAS"),
               ("    ISOELAS sigma_seulement_", "LOI_ADDITIVE_EN_SIGMA", "la loi interne ISOELAS"),
               ("    fin_liste_lois_elementaires", "LOI_ADDITIVE_EN_SIGMA", "fin_liste_lois_elementaires")]),
+          (CUBE_PONDERE, ADDITIVE_PONDEREE, "", [
+              ("    avec_fonction_de_ponderation_", "LOI_ADDITIVE_EN_SIGMA", "les options"),
+              ("    deb_fonct_= ft fin_fonct_", "LOI_ADDITIVE_EN_SIGMA", "fin_fonct_"),
+              ("    les_grandeur_ponderation= def_equivalente AuPti_ fin_grandeur_ponderation_", "LOI_ADDITIVE_EN_SIGMA",
+               "fin_grandeur_ponderation_"),
+              ("    deb_fonct_ponder= f_un fin_fonct_ponder_", "LOI_ADDITIVE_EN_SIGMA", "fin_fonct_ponder_")]),
           (CUBE, MELANGE % "", "", [
               ("    grandeur_proportion= def_equivalente valeur_aux_noeuds= 0", "LOI_DES_MELANGES_EN_SIGMA",
                "grandeur_proportion= et ses options"),

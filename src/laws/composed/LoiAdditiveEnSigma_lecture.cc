@@ -154,6 +154,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
           pond.Type_grandeur()(k) = grandeurs[k - 1];
           pond.Valeur_aux_noeuds()(k) = aux_noeuds[k - 1];
         }
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_grandeur_ponderation_");
         entreePrinc->NouvelleDonnee();
         mot.clear();
         *entreePrinc->flot_donnee >> mot;
@@ -177,6 +178,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
                              "\n erreur en lecture, on attendait le mot cle fin_fonct_ponder_ et on a lu  " + mot +
                                  fin_lecture_add,
                              "**erreur09**");
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_fonct_ponder_");
         list_ponderation.push_back(pond);
         entreePrinc->NouvelleDonnee();
         *entreePrinc->flot_donnee >> mot;
@@ -207,12 +209,14 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
             if (mot.empty())
               break;
           }
+          VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_grandeurs_");
           entreePrinc->NouvelleDonnee();
         }
         entreePrinc->Lecture_et_verif_mot_cle("LoiAdditiveEnSigma::LectureDonneesParticulieres", "deb_fonct_=");
         std::unique_ptr<Ponderation_TypeQuelconque> p(new Ponderation_TypeQuelconque);
         p->LecturePonderation(noms, entreePrinc, lesFonctionsnD);
         entreePrinc->Lecture_et_verif_mot_cle("LoiAdditiveEnSigma::LectureDonneesParticulieres", "fin_fonct_");
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_fonct_");
         locale = p.release();
         entreePrinc->NouvelleDonnee();
         *entreePrinc->flot_donnee >> mot;
