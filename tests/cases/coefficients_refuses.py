@@ -260,6 +260,12 @@ UMAT = ("LOI_VIA_UMAT\n    nom_de_la_loi= ACIER  categorie= CAT_MECANIQUE  dim_l
         "    fin_loi_Umat\n  ACIER ISOELAS\n    210000. 0.3")
 CRITERE = ("LOI_CRITERE\n    TYPE_DE_CRITERE_ PLISSEMENT_BIEL\n    ISOELAS1D\n      210000. 0.3\n    fin_loi_interne\n"
            "  fin_loi_critere")
+CRITERE_MEMBRANE = ("LOI_CRITERE\n    TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE\n    LOI_CONTRAINTES_PLANES\n      NEWTON_LOCAL\n"
+                    "      ISOELAS\n        200000. 0.3\n    fin_loi_contrainte_plane\n    fin_loi_interne\n"
+                    "    parametres_controle_pour_contraintes_planes_double_\n     NEWTON_LOCAL\n"
+                    "    fin_parametres_controle_pour_contraintes_planes_double_\n"
+                    "    avec_parametres_controle_pour_loi_critere_\n      choix_calcul_epaisseur_si_relachement_complet_ 1\n"
+                    "    fin_parametres_controle_pour_loi_critere_\n  fin_loi_critere")
 MAXWELL_PLACE = "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. fac_mu_cissionD= %s\n    fin_coeff_MAXWELL3D" % POINTS_EN_PLACE
 MAXWELL_NOMS = "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. fac_mu_cissionD= f_un\n    fac_E_cissionD= f_un\n    fin_coeff_MAXWELL3D"
 MAXWELL2D_PLACE = ("MAXWELL2D_C\n    E= 210000. nu= 0.3 mu= 100000. fac_E_Mises_Eps= %s\n    fin_coeff_MAXWELL2D_C"
@@ -555,6 +561,16 @@ CAS = [
               ("    ISOELAS1D", "LOI_CRITERE", "la loi interne ISOELAS1D"),
               ("    fin_loi_interne", "LOI_CRITERE", "fin_loi_interne"),
               ("  fin_loi_critere", "LOI_CRITERE", "fin_loi_critere")]),
+          (MEMBRANE, CRITERE_MEMBRANE, "", [
+              ("    LOI_CONTRAINTES_PLANES", "LOI_CRITERE", "la loi interne LOI_CONTRAINTES_PLANES"),
+              ("    parametres_controle_pour_contraintes_planes_double_", "LOI_CRITERE",
+               "parametres_controle_pour_contraintes_planes_double_"),
+              ("      NEWTON_LOCAL", "LOI_CONTRAINTES_PLANES", "la methode NEWTON_LOCAL"),
+              ("     NEWTON_LOCAL", "LOI_CONTRAINTES_PLANES_DOUBLE", "la methode NEWTON_LOCAL"),
+              ("    fin_parametres_controle_pour_contraintes_planes_double_", "LOI_CRITERE",
+               "fin_parametres_controle_pour_contraintes_planes_double_"),
+              ("    avec_parametres_controle_pour_loi_critere_", "LOI_CRITERE", "avec_parametres_controle_pour_loi_critere_"),
+              ("    fin_parametres_controle_pour_loi_critere_", "LOI_CRITERE", "fin_parametres_controle_pour_loi_critere_")]),
           (CUBE, PROJ % "2", REPERE, [
               ("    TYPE_PROJ_ANISO_ PROJ_ORTHO", "PROJECTION_ANISOTROPE_3D", "TYPE_PROJ_ANISO_ PROJ_ORTHO"),
               ("    A1= 1 A2= 2 A3= 1 B12= 1 B13= 1 B23= 1", "PROJECTION_ANISOTROPE_3D", "les coefficients"),
@@ -613,6 +629,11 @@ CAS = [
       ]
       for ligne, loi, suite in lignes
       for mot in ("zzz", "7.")],
+    # a word after the value of a setting of the criterion, the last of its record, is read
+    # (before, passed over) and refused naming the law
+    (MEMBRANE, CRITERE_MEMBRANE.replace("complet_ 1\n", "complet_ 1 zzz\n"), "",
+     ["le mot cle est inconnu  on a lu : zzz\n de la loi LOI_CRITERE, %(lieu)s"], None,
+     "      choix_calcul_epaisseur_si_relachement_complet_ 1 zzz"),
     # a keyword of the friction law unknown or out of its place names the law too
     (CUBE_FROT, "ISOELAS\n    210000. 0.3\n  FROT LOI_COULOMB\n    mu_statique= 0.3 zzz\n    fin_loi_frottement_coulomb_", "",
      ["erreur en lecture de la loi LOI_COULOMB : le mot cle lu  zzz est errone ou mal place, %(lieu)s"], None,

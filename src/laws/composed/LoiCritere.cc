@@ -388,6 +388,7 @@ void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbe
                               "parametres_controle_pour_contraintes_planes_double_ alors qu'on a lu " +
                                   mot + "\n LoiCritere::LectureDonneesParticulieres (...",
                               "**erreur41**");
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, mot);
         entreePrinc->NouvelleDonnee();
         loi_1D_CP2->LectureParametres_controles(entreePrinc, lesCourbes1D, lesFonctionsnD);
         *entreePrinc->flot_donnee >> mot;
@@ -438,6 +439,7 @@ void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbe
     VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "avec_parametres_controle_pour_loi_critere_");
     entreePrinc->NouvelleDonnee();
     Lecture_parametres_controle(entreePrinc, lesFonctionsnD);
+    VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_parametres_controle_pour_loi_critere_");
   }
   if (Contient_crit(entreePrinc, "fin_loi_critere"))
     VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_loi_critere");
@@ -463,7 +465,8 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
                           " fin_parametres_controle_pour_loi_critere_ et par contre la ligne courante contient un mot cle global  ",
                           "** erreur5 des parametres de reglage de la loi de comportement de LoiCritere::LectureDonneesParticulieres( **");
     *entreePrinc->flot_donnee >> mot;
-    if (entreePrinc->flot_donnee->rdstate() != 0)
+    // the record exhausted (a word read at its very end is still a word)
+    if (entreePrinc->flot_donnee->fail())
     {
       if (!entreePrinc->flot_donnee->eof())
         Erreur_lecture_crit(entreePrinc, "\n erreur de lecture inconnue  ",
@@ -515,7 +518,8 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
     else
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
-                << " on a lu : " << mot << "\n";
+                << " on a lu : " << mot << "\n de la loi " << Nom_comp(Id_comport()) << ", fichier "
+                << entreePrinc->Nom_fichier_courant() << " ligne " << entreePrinc->Numero_ligne_courante() << "\n";
       if (ParaGlob::NiveauImpression() > 3)
         std::cout << "\n LoiCritere::LectureDonneesParticulieres((UtilLecture * entreePrinc) " << "\n";
       throw UtilLecture::ErrNouvelleDonnee(-1);
