@@ -10,6 +10,7 @@
 #include "frame/Tube_nomme.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -218,13 +219,13 @@ void Loi_Umat::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1
                         " on devrait lire 1 ou 2 ou 3 ou 1D ou 2D ou 3D");
   Change_dimension(d);
   umatAbaqus.nom_materiau = nom_de_la_loi;
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "dim_loi= " + dim);
 
   entreePrinc->NouvelleDonnee();
   std::istream& flot2 = *entreePrinc->flot_donnee;
   flot2 >> mot;
   if (mot == "fin_loi_Umat")
-  {
-  }
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, mot);
   else if (mot == "nom_pipe_envoi=" || mot == "utilisation_umat_interne")
   {
     if (mot == "nom_pipe_envoi=")
@@ -239,6 +240,7 @@ void Loi_Umat::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1
         Erreur_lecture_umat(entreePrinc, 5,
                             "\n erreur en lecture du nom du pipe de reception, on aurait du lire le mot ",
                             " cle nom_pipe_reception=, suivi du nom du pipe ");
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "nom_pipe_reception= " + reception);
       umatAbaqus.Change_nom_pipe_envoi(envoi);
       umatAbaqus.Change_nom_pipe_reception(reception);
     }
@@ -254,6 +256,7 @@ void Loi_Umat::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1
                               "ou LOI_VIA_UMAT en mode interne dans LOI_CONTRAINTES_PLANES ";
         Erreur_lecture_umat(entreePrinc, 8, a.c_str(), "");
       }
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, mot);
       umat_interne = true;
     }
     entreePrinc->NouvelleDonnee();
@@ -267,6 +270,8 @@ void Loi_Umat::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1
       Erreur_lecture_umat(entreePrinc, 6,
                           "\n erreur en lecture de la fin de la loi on devrait  avoir le mot cle fin_loi_Umat ",
                           " soit le mot cle : permet_affichage_ ");
+    if (umat_interne)
+      VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_loi_Umat");
   }
   else
     Erreur_lecture_umat(entreePrinc, 7,

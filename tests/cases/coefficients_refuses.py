@@ -28,7 +28,15 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     left on the record where the data end, after the optional keywords kept there or the
     closing keyword (before, passed over); ORTHOELA3D, HYPO_ORTHO3D, ORTHOELA2D_C: the same
     after the coefficients or after the frame's name; PRANDTL_REUSS, PRANDTL_REUSS1D,
-    ISO_ELAS_ESPO3D, ISO_ELAS_ESPO1D: the same after nu and its value.
+    ISO_ELAS_ESPO3D, ISO_ELAS_ESPO1D: the same after nu and its value;
+  - LOI_ADDITIVE_EN_SIGMA (weighted or not), LOI_DES_MELANGES_EN_SIGMA, inside the wrappers or
+    not, LOI_CONTRAINTES_PLANES, LOI_CONTRAINTES_PLANES_DOUBLE, LOI_DEFORMATIONS_PLANES,
+    LOI_VIA_UMAT, LOI_CRITERE, PROJECTION_ANISOTROPE_3D: a word or a number after the options,
+    the method, an inner law's name or an end keyword (before, passed over); HYPER_EXTERNE_W,
+    ISOHYPERBULK_GENE, ISO_ELAS_SE1D: after the function, the curve or nu; LOI_ISO_THERMO,
+    LOI_DE_TAIT: after the last value of each record, the crystallinity's records and the end
+    keyword; LOI_COULOMB: after its end keyword; MAXWELL3D, MAXWELL2D_C: after a curve, named or
+    in place (before, passed over); each refusal names the law, the word and what it follows.
 """
 import os
 import re
@@ -199,6 +207,79 @@ ORTHO2D = ("%s\n    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1
            "    nom_repere_associe_  repere1")
 ORGEAS = "%s\n    %s   150   17000   220   17000   0.002   0.004   0.01"
 DP = "LOI_DEFORMATIONS_PLANES\n    %s\n      210000. 0.3\n    fin_loi_deformation_plane"
+# the cube with the function of a Mooney-Rivlin potential, with a friction material on its
+# elements, held on all its faces (a law of the volume only), and the bar with a stress-strain curve
+F_MR = """  f_MR FONCTION_EXPRESSION_LITTERALE_nD
+    un_argument= J1 un_argument= J2 un_argument= J3
+    fct= 0.145*(J1-3)+0.0167*(J2-3), 100*(1-(1+ln(sqrt(J3)))/sqrt(J3)), 0.145, 0.0167, 0, 0, 0, \
+100*ln(sqrt(J3))/(2*J3*sqrt(J3)), 100*(1-3*ln(sqrt(J3)))/(4*J3*J3*sqrt(J3))
+  fin_parametres_fonction_expression_litterale_
+"""
+CUBE_MR = CUBE.replace("les_fonctions_nD\n", "les_fonctions_nD\n" + F_MR, 1)
+CUBE_FROT = CUBE.replace("  E_CUBE MATIERE\n", "  E_CUBE MATIERE\n  E_CUBE FROT\n", 1)
+CUBE_VOLUME = CUBE.replace(" N_XL 2 3 6 7\n", " N_XL 2 3 6 7\n N_YL 3 4 7 8\n N_ZL 5 6 7 8\n", 1).replace(
+    "  N_XL 'UX= 0.01'\n", "  N_XL 'UX= 0.01'\n  N_YL 'UY= 0.01'\n  N_ZL 'UZ= 0.01'\n", 1).replace(
+    "les_fonctions_nD", "les_courbes_1D\n  omega COURBEPOLYNOMIALE\n    debut_coef= 0. 0. 1000. fin_coef\nles_fonctions_nD", 1)
+BARRE_SE = BARRE.replace("choix_materiaux", """les_courbes_1D
+  se COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 0.
+      Coordonnee dim= 2 0.01 2000.
+    Fin_des_coordonnees_des_points
+choix_materiaux""", 1)
+POINTS_EN_PLACE = ("COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n      Coordonnee dim= 2 0. 1.\n"
+                   "      Coordonnee dim= 2 1. 1.\n    Fin_des_coordonnees_des_points")
+HOFFMAN = ("\n    type_de_calcul_= 1 Cristalinite_= HOFFMAN\n    coefficientsLoiHoffman_\n"
+           "    n= 3 G0= 283 N01= 0.156 N02= 15.1 Ustar= 6250 Tinf= 243 Kg= 550000\n"
+           "    Tm= 483 alphaP= 2.83e-7 betaP= -2.08e-16 X_inf= 0.684\n    fin_coefficientsLoiHoffman_")
+THERMO = "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= 50. cp= 460.%s\n    fin_thermique_isotrope"
+TAIT = ("ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_DE_TAIT\n    coefficients_bi\n    b1s= 1. b2s= 3.e-5 b3s= 1.e30 b4s= 0.\n"
+        "    b1m= 1. b2m= 3.e-5 b3m= 1.e30 b4m= 0.\n    b5= 0. b6= 0. b7= 0. b8= 0. b9= 0.\n    lambda= 0.2 cp= 1500.%s\n"
+        "    fin_loi_tait")
+ADDITIVE = ("LOI_ADDITIVE_EN_SIGMA\n    type_calcul= 1 tangent_ddl_via_eps= 0\n    ISOELAS\n      210000. 0.3\n"
+            "    ISOELAS sigma_seulement_\n      70000. 0.3\n    fin_liste_lois_elementaires")
+# weighted: the first law by a function of the time, the second by a curve of the strain
+ADDITIVE_PONDEREE = ("LOI_ADDITIVE_EN_SIGMA\n    avec_fonction_de_ponderation_\n    avec_ponder_grandeur_locale_\n"
+                     "    deb_fonct_= ft fin_fonct_\n    ISOELAS\n      70000. 0.3\n"
+                     "    les_grandeur_ponderation= def_equivalente AuPti_ fin_grandeur_ponderation_\n"
+                     "    deb_fonct_ponder= f_un fin_fonct_ponder_\n    ISOELAS\n      140000. 0.3\n"
+                     "    fin_liste_lois_elementaires")
+CUBE_PONDERE = CUBE_COURBES.replace("les_fonctions_nD\n", "les_fonctions_nD\n  ft FONCTION_EXPRESSION_LITTERALE_nD\n"
+                                    "    un_argument= temps_courant\n    fct= 3*temps_courant+1\n"
+                                    "  fin_parametres_fonction_expression_litterale_\n", 1)
+MELANGE = ("LOI_DES_MELANGES_EN_SIGMA\n    grandeur_proportion= def_equivalente valeur_aux_noeuds= 0%s\n"
+           "    ISOELAS calcule_si_prop_non_nulle_\n      210000. 0.3\n    ISOELAS\n      70000. 0.3\n"
+           "    fin_liste_lois_elementaires")
+MELANGE_A = MELANGE % " somme_pondere_etendue_\n    A= 2. avec_fonction_proportion_\n    fonction_prop= f_un"
+CP_ADDITIVE = ("LOI_CONTRAINTES_PLANES\n    NEWTON_LOCAL\n    LOI_ADDITIVE_EN_SIGMA\n      ISOELAS\n        100000. 0.3\n"
+               "      ISOELAS\n        110000. 0.3\n      fin_liste_lois_elementaires\n  fin_loi_contrainte_plane")
+DP_MELANGE = ("LOI_DEFORMATIONS_PLANES\n    %s\n    fin_loi_deformation_plane"
+              % "\n".join("  " + l if k else l for k, l in enumerate((MELANGE % "").split("\n"))))
+CPD_SEUL = "LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL\n    ISOELAS\n      210000. 0.3\n  fin_loi_contrainte_plane_double"
+UMAT = ("LOI_VIA_UMAT\n    nom_de_la_loi= ACIER  categorie= CAT_MECANIQUE  dim_loi= 3\n    utilisation_umat_interne\n"
+        "    fin_loi_Umat\n  ACIER ISOELAS\n    210000. 0.3")
+CRITERE = ("LOI_CRITERE\n    TYPE_DE_CRITERE_ PLISSEMENT_BIEL\n    ISOELAS1D\n      210000. 0.3\n    fin_loi_interne\n"
+           "  fin_loi_critere")
+CRITERE_MEMBRANE = ("LOI_CRITERE\n    TYPE_DE_CRITERE_ PLISSEMENT_MEMBRANE\n    LOI_CONTRAINTES_PLANES\n      NEWTON_LOCAL\n"
+                    "      ISOELAS\n        200000. 0.3\n    fin_loi_contrainte_plane\n    fin_loi_interne\n"
+                    "    parametres_controle_pour_contraintes_planes_double_\n     NEWTON_LOCAL\n"
+                    "    fin_parametres_controle_pour_contraintes_planes_double_\n"
+                    "    avec_parametres_controle_pour_loi_critere_\n      choix_calcul_epaisseur_si_relachement_complet_ 1\n"
+                    "    fin_parametres_controle_pour_loi_critere_\n  fin_loi_critere")
+MAXWELL_PLACE = "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. fac_mu_cissionD= %s\n    fin_coeff_MAXWELL3D" % POINTS_EN_PLACE
+MAXWELL_NOMS = "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. fac_mu_cissionD= f_un\n    fac_E_cissionD= f_un\n    fin_coeff_MAXWELL3D"
+MAXWELL2D_PLACE = ("MAXWELL2D_C\n    E= 210000. nu= 0.3 mu= 100000. fac_E_Mises_Eps= %s\n    fin_coeff_MAXWELL2D_C"
+                   % POINTS_EN_PLACE)
+HYPER_EXTERNE_PLACE = ("HYPER_EXTERNE_W\n    W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                       + "".join("  " + l + "\n" for l in F_MR.split("\n")[1:-2])
+                       + "    fin_parametres_fonction_expression_litterale_ sortie_post_ 1")
+
+
+def avec_mot(bloc, ligne, mot):
+    """bloc with mot after its first line equal to ligne."""
+    lignes = bloc.split("\n")
+    k = lignes.index(ligne)
+    return "\n".join(lignes[:k] + [ligne + " " + mot] + lignes[k + 1:])
 
 # (fixture, law block with the fault, section after the densities, texts of the message,
 # the same block mended[, the record whose line is named when it is not the law's first])
@@ -429,6 +510,137 @@ CAS = [
     (MEMBRANE, DP % "ISOELAS2D_D", "",
      ["erreur en lecture de la loi LOI_DEFORMATIONS_PLANES : la loi interne ISOELAS2D_D est une loi de dimension 2,"
       " il faut une loi 3D"], None, "    fin_loi_deformation_plane"),
+    # a word or a number left after the last datum of a record of the composed laws, the
+    # wrappers, the UMAT entry, the criterion, the projection, the thermal and friction laws,
+    # after a curve of a Maxwell law: refused naming the law, the word, what it follows, the file
+    # and the line of that record (before, passed over, or the record after it misread)
+    *[(gabarit, avec_mot(saine, ligne, mot), apres,
+       ["erreur en lecture de la loi %s : le mot %s est de trop apres %s, %%(lieu)s" % (loi, mot, suite)], saine,
+       avec_mot(saine, ligne, mot).split("\n")[saine.split("\n").index(ligne)])
+      for gabarit, saine, apres, lignes in [
+          (CUBE, ADDITIVE, "", [
+              ("    type_calcul= 1 tangent_ddl_via_eps= 0", "LOI_ADDITIVE_EN_SIGMA", "les options"),
+              ("    ISOELAS", "LOI_ADDITIVE_EN_SIGMA", "la loi interne ISOELAS"),
+              ("    ISOELAS sigma_seulement_", "LOI_ADDITIVE_EN_SIGMA", "la loi interne ISOELAS"),
+              ("    fin_liste_lois_elementaires", "LOI_ADDITIVE_EN_SIGMA", "fin_liste_lois_elementaires")]),
+          (CUBE_PONDERE, ADDITIVE_PONDEREE, "", [
+              ("    avec_fonction_de_ponderation_", "LOI_ADDITIVE_EN_SIGMA", "les options"),
+              ("    deb_fonct_= ft fin_fonct_", "LOI_ADDITIVE_EN_SIGMA", "fin_fonct_"),
+              ("    les_grandeur_ponderation= def_equivalente AuPti_ fin_grandeur_ponderation_", "LOI_ADDITIVE_EN_SIGMA",
+               "fin_grandeur_ponderation_"),
+              ("    deb_fonct_ponder= f_un fin_fonct_ponder_", "LOI_ADDITIVE_EN_SIGMA", "fin_fonct_ponder_")]),
+          (CUBE, MELANGE % "", "", [
+              ("    grandeur_proportion= def_equivalente valeur_aux_noeuds= 0", "LOI_DES_MELANGES_EN_SIGMA",
+               "grandeur_proportion= et ses options"),
+              ("    ISOELAS calcule_si_prop_non_nulle_", "LOI_DES_MELANGES_EN_SIGMA", "la loi interne ISOELAS"),
+              ("    fin_liste_lois_elementaires", "LOI_DES_MELANGES_EN_SIGMA", "fin_liste_lois_elementaires")]),
+          (CUBE_COURBES, MELANGE_A, "", [
+              ("    grandeur_proportion= def_equivalente valeur_aux_noeuds= 0 somme_pondere_etendue_",
+               "LOI_DES_MELANGES_EN_SIGMA", "somme_pondere_etendue_"),
+              ("    A= 2. avec_fonction_proportion_", "LOI_DES_MELANGES_EN_SIGMA", "avec_fonction_proportion_"),
+              ("    fonction_prop= f_un", "LOI_DES_MELANGES_EN_SIGMA", "fonction_prop= f_un"),
+              ("    ISOELAS", "LOI_DES_MELANGES_EN_SIGMA", "la loi interne ISOELAS")]),
+          # the composed laws inside the wrappers
+          (MEMBRANE, CP_ADDITIVE, "", [
+              ("    NEWTON_LOCAL", "LOI_CONTRAINTES_PLANES", "la methode NEWTON_LOCAL"),
+              ("    LOI_ADDITIVE_EN_SIGMA", "LOI_CONTRAINTES_PLANES", "la loi interne LOI_ADDITIVE_EN_SIGMA"),
+              ("      ISOELAS", "LOI_ADDITIVE_EN_SIGMA", "la loi interne ISOELAS"),
+              ("      fin_liste_lois_elementaires", "LOI_ADDITIVE_EN_SIGMA", "fin_liste_lois_elementaires"),
+              ("  fin_loi_contrainte_plane", "LOI_CONTRAINTES_PLANES", "fin_loi_contrainte_plane")]),
+          (MEMBRANE, DP_MELANGE, "", [
+              ("    LOI_DES_MELANGES_EN_SIGMA", "LOI_DEFORMATIONS_PLANES", "la loi interne LOI_DES_MELANGES_EN_SIGMA"),
+              ("      ISOELAS", "LOI_DES_MELANGES_EN_SIGMA", "la loi interne ISOELAS"),
+              ("    fin_loi_deformation_plane", "LOI_DEFORMATIONS_PLANES", "fin_loi_deformation_plane")]),
+          (BARRE, CPD_SEUL, "", [
+              ("    NEWTON_LOCAL", "LOI_CONTRAINTES_PLANES_DOUBLE", "la methode NEWTON_LOCAL"),
+              ("    ISOELAS", "LOI_CONTRAINTES_PLANES_DOUBLE", "la loi interne ISOELAS"),
+              ("  fin_loi_contrainte_plane_double", "LOI_CONTRAINTES_PLANES_DOUBLE", "fin_loi_contrainte_plane_double")]),
+          (CUBE, UMAT, "", [
+              ("    nom_de_la_loi= ACIER  categorie= CAT_MECANIQUE  dim_loi= 3", "LOI_VIA_UMAT", "dim_loi= 3"),
+              ("    utilisation_umat_interne", "LOI_VIA_UMAT", "utilisation_umat_interne"),
+              ("    fin_loi_Umat", "LOI_VIA_UMAT", "fin_loi_Umat")]),
+          (BARRE, CRITERE, "", [
+              ("    TYPE_DE_CRITERE_ PLISSEMENT_BIEL", "LOI_CRITERE", "TYPE_DE_CRITERE_ PLISSEMENT_BIEL"),
+              ("    ISOELAS1D", "LOI_CRITERE", "la loi interne ISOELAS1D"),
+              ("    fin_loi_interne", "LOI_CRITERE", "fin_loi_interne"),
+              ("  fin_loi_critere", "LOI_CRITERE", "fin_loi_critere")]),
+          (MEMBRANE, CRITERE_MEMBRANE, "", [
+              ("    LOI_CONTRAINTES_PLANES", "LOI_CRITERE", "la loi interne LOI_CONTRAINTES_PLANES"),
+              ("    parametres_controle_pour_contraintes_planes_double_", "LOI_CRITERE",
+               "parametres_controle_pour_contraintes_planes_double_"),
+              ("      NEWTON_LOCAL", "LOI_CONTRAINTES_PLANES", "la methode NEWTON_LOCAL"),
+              ("     NEWTON_LOCAL", "LOI_CONTRAINTES_PLANES_DOUBLE", "la methode NEWTON_LOCAL"),
+              ("    fin_parametres_controle_pour_contraintes_planes_double_", "LOI_CRITERE",
+               "fin_parametres_controle_pour_contraintes_planes_double_"),
+              ("    avec_parametres_controle_pour_loi_critere_", "LOI_CRITERE", "avec_parametres_controle_pour_loi_critere_"),
+              ("    fin_parametres_controle_pour_loi_critere_", "LOI_CRITERE", "fin_parametres_controle_pour_loi_critere_")]),
+          (CUBE, PROJ % "2", REPERE, [
+              ("    TYPE_PROJ_ANISO_ PROJ_ORTHO", "PROJECTION_ANISOTROPE_3D", "TYPE_PROJ_ANISO_ PROJ_ORTHO"),
+              ("    A1= 1 A2= 2 A3= 1 B12= 1 B13= 1 B23= 1", "PROJECTION_ANISOTROPE_3D", "les coefficients"),
+              ("    nom_repere_associe_ repere1", "PROJECTION_ANISOTROPE_3D", "nom_repere_associe_ repere1"),
+              ("    ISOELAS", "PROJECTION_ANISOTROPE_3D", "la loi interne ISOELAS"),
+              ("    fin_loi_interne", "PROJECTION_ANISOTROPE_3D", "fin_loi_interne"),
+              ("    fin_loi_projection_anisotrope", "PROJECTION_ANISOTROPE_3D", "fin_loi_projection_anisotrope")]),
+          (CUBE_MR, "HYPER_EXTERNE_W\n    W_potentiel_fonction_nD: f_MR sortie_post_ 1", "", [
+              ("    W_potentiel_fonction_nD: f_MR sortie_post_ 1", "HYPER_EXTERNE_W", "les coefficients")]),
+          (CUBE_MR, "HYPER_EXTERNE_W\n    W_potentiel_fonction_nD: f_MR", "", [
+              ("    W_potentiel_fonction_nD: f_MR", "HYPER_EXTERNE_W", "les coefficients")]),
+          (CUBE, HYPER_EXTERNE_PLACE, "", [
+              ("    fin_parametres_fonction_expression_litterale_ sortie_post_ 1", "HYPER_EXTERNE_W", "les coefficients")]),
+          (CUBE_VOLUME, "ISOHYPERBULK_GENE\n    omega_V= omega", "", [
+              ("    omega_V= omega", "ISOHYPERBULK_GENE", "les coefficients")]),
+          (BARRE_SE, "ISO_ELAS_SE1D\n    non_symetrique f_coefficient se nu= 0.3", "variation_section\n  E_BARRE 0\n", [
+              ("    non_symetrique f_coefficient se nu= 0.3", "ISO_ELAS_SE1D", "nu= et sa valeur")]),
+          (BARRE_SE, "ISO_ELAS_SE1D\n    f_coefficient se", "", [
+              ("    f_coefficient se", "ISO_ELAS_SE1D", "la courbe de f_coefficient")]),
+          (BARRE, THERMO % " compressibilite= 1.e-16\n    prepa_sortie_post= 1", "", [
+              ("    alphaT= 1.2e-5 lambda= 50. cp= 460. compressibilite= 1.e-16", "LOI_ISO_THERMO",
+               "compressibilite= et sa valeur"),
+              ("    prepa_sortie_post= 1", "LOI_ISO_THERMO", "prepa_sortie_post= et sa valeur"),
+              ("    fin_thermique_isotrope", "LOI_ISO_THERMO", "fin_thermique_isotrope")]),
+          (BARRE, "ISOELAS1D\n    210000. 0.3\n  THERMIQUE LOI_ISO_THERMO\n    alphaT= 1.2e-5 lambda= 50. cp= 460."
+                  " fin_thermique_isotrope", "", [
+              ("    alphaT= 1.2e-5 lambda= 50. cp= 460. fin_thermique_isotrope", "LOI_ISO_THERMO", "cp= et sa valeur")]),
+          (BARRE, THERMO % "\n    type_de_calcul_= 0", "", [
+              ("    type_de_calcul_= 0", "LOI_ISO_THERMO", "type_de_calcul_= 0")]),
+          (BARRE, THERMO % HOFFMAN, "", [
+              ("    type_de_calcul_= 1 Cristalinite_= HOFFMAN", "LOI_ISO_THERMO", "Cristalinite_= HOFFMAN"),
+              ("    coefficientsLoiHoffman_", "LOI_ISO_THERMO", "coefficientsLoiHoffman_"),
+              ("    fin_coefficientsLoiHoffman_", "LOI_ISO_THERMO", "fin_coefficientsLoiHoffman_")]),
+          (BARRE, TAIT % " prepa_sortie_post= 1", "", [
+              ("    coefficients_bi", "LOI_DE_TAIT", "coefficients_bi"),
+              ("    b1s= 1. b2s= 3.e-5 b3s= 1.e30 b4s= 0.", "LOI_DE_TAIT", "b4s= et sa valeur"),
+              ("    b1m= 1. b2m= 3.e-5 b3m= 1.e30 b4m= 0.", "LOI_DE_TAIT", "b4m= et sa valeur"),
+              ("    b5= 0. b6= 0. b7= 0. b8= 0. b9= 0.", "LOI_DE_TAIT", "b9= et sa valeur"),
+              ("    lambda= 0.2 cp= 1500. prepa_sortie_post= 1", "LOI_DE_TAIT", "prepa_sortie_post= et sa valeur"),
+              ("    fin_loi_tait", "LOI_DE_TAIT", "fin_loi_tait")]),
+          (BARRE, TAIT % HOFFMAN.replace("HOFFMAN\n", "HOFFMAN2\n").replace(
+              "n= 3 G0= 283 N01= 0.156 N02= 15.1 ", "n= 3 invt012= 1.528e8 "), "", [
+              ("    lambda= 0.2 cp= 1500.", "LOI_DE_TAIT", "cp= et sa valeur"),
+              ("    type_de_calcul_= 1 Cristalinite_= HOFFMAN2", "LOI_DE_TAIT", "Cristalinite_= HOFFMAN2"),
+              ("    fin_coefficientsLoiHoffman_", "LOI_DE_TAIT", "fin_coefficientsLoiHoffman_")]),
+          (CUBE_FROT, "ISOELAS\n    210000. 0.3\n  FROT LOI_COULOMB\n    mu_statique= 0.3 regularisation= 1 epsil= 0.01\n"
+                      "    fin_loi_frottement_coulomb_", "", [
+              ("    fin_loi_frottement_coulomb_", "LOI_COULOMB", "fin_loi_frottement_coulomb_")]),
+          (CUBE, MAXWELL_PLACE, "", [
+              ("    Fin_des_coordonnees_des_points", "MAXWELL3D", "la courbe de fac_mu_cissionD=")]),
+          (CUBE_COURBES, MAXWELL_NOMS, "", [
+              ("    E= 200000. nu= 0.25 mu= 100000. fac_mu_cissionD= f_un", "MAXWELL3D", "la courbe de fac_mu_cissionD="),
+              ("    fac_E_cissionD= f_un", "MAXWELL3D", "la courbe de fac_E_cissionD=")]),
+          (MEMBRANE, MAXWELL2D_PLACE, "", [
+              ("    Fin_des_coordonnees_des_points", "MAXWELL2D_C", "la courbe de fac_E_Mises_Eps=")]),
+      ]
+      for ligne, loi, suite in lignes
+      for mot in ("zzz", "7.")],
+    # a word after the value of a setting of the criterion, the last of its record, is read
+    # (before, passed over) and refused naming the law
+    (MEMBRANE, CRITERE_MEMBRANE.replace("complet_ 1\n", "complet_ 1 zzz\n"), "",
+     ["le mot cle est inconnu  on a lu : zzz\n de la loi LOI_CRITERE, %(lieu)s"], None,
+     "      choix_calcul_epaisseur_si_relachement_complet_ 1 zzz"),
+    # a keyword of the friction law unknown or out of its place names the law too
+    (CUBE_FROT, "ISOELAS\n    210000. 0.3\n  FROT LOI_COULOMB\n    mu_statique= 0.3 zzz\n    fin_loi_frottement_coulomb_", "",
+     ["erreur en lecture de la loi LOI_COULOMB : le mot cle lu  zzz est errone ou mal place, %(lieu)s"], None,
+     "    mu_statique= 0.3 zzz"),
 ]
 
 

@@ -351,11 +351,11 @@ CAS += [
         ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    Debut_des_coordonnees_des_points",
          ['le mot "zzz" est en trop apres Debut_des_coordonnees_des_points']),
         ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    Fin_des_coordonnees_des_points",
-         ['le mot "zzz" est en trop apres la courbe de f_coefficient']),
+         ['erreur en lecture de la loi ISO_ELAS_ESPO1D : le mot zzz est de trop apres la courbe de f_coefficient']),
         ("ISO_ELAS_ESPO3D", cf.CUBE % (ESPO3D, ""), "    Fin_des_coordonnees_des_points",
-         ['le mot "zzz" est en trop apres la courbe de f_coefficient']),
+         ['erreur en lecture de la loi ISO_ELAS_ESPO3D : le mot zzz est de trop apres la courbe de f_coefficient']),
         ("ISO_ELAS_SE1D", cf.BARRE % (SE1D, ""), "    Fin_des_coordonnees_des_points nu= 0.3",
-         ['le mot "zzz" est en trop apres nu= et sa valeur']),
+         ['erreur en lecture de la loi ISO_ELAS_SE1D : le mot zzz est de trop apres nu= et sa valeur']),
     ]]
 # the echo flag of resultats: one value, 0 or 1
 CAS += [("resultats COPIE %s" % faux, "cube", "statique", lambda r: cube().replace("  COPIE 0\n", r + "\n", 1),

@@ -13,6 +13,7 @@
 #include "laws/composed/LoiAdditiveEnSigma.h"
 #include "laws/composed/Ponderation_outils.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
                            "**erreur010**");
       tangent_ddl_via_eps = std::stoi(mot);
     }
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "les options");
     entreePrinc->NouvelleDonnee();
   }
 
@@ -152,6 +154,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
           pond.Type_grandeur()(k) = grandeurs[k - 1];
           pond.Valeur_aux_noeuds()(k) = aux_noeuds[k - 1];
         }
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_grandeur_ponderation_");
         entreePrinc->NouvelleDonnee();
         mot.clear();
         *entreePrinc->flot_donnee >> mot;
@@ -175,6 +178,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
                              "\n erreur en lecture, on attendait le mot cle fin_fonct_ponder_ et on a lu  " + mot +
                                  fin_lecture_add,
                              "**erreur09**");
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_fonct_ponder_");
         list_ponderation.push_back(pond);
         entreePrinc->NouvelleDonnee();
         *entreePrinc->flot_donnee >> mot;
@@ -205,12 +209,14 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
             if (mot.empty())
               break;
           }
+          VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_grandeurs_");
           entreePrinc->NouvelleDonnee();
         }
         entreePrinc->Lecture_et_verif_mot_cle("LoiAdditiveEnSigma::LectureDonneesParticulieres", "deb_fonct_=");
         std::unique_ptr<Ponderation_TypeQuelconque> p(new Ponderation_TypeQuelconque);
         p->LecturePonderation(noms, entreePrinc, lesFonctionsnD);
         entreePrinc->Lecture_et_verif_mot_cle("LoiAdditiveEnSigma::LectureDonneesParticulieres", "fin_fonct_");
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_fonct_");
         locale = p.release();
         entreePrinc->NouvelleDonnee();
         *entreePrinc->flot_donnee >> mot;
@@ -245,6 +251,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
     }
     // ---- the law and its data
     std::unique_ptr<LoiAbstraiteGeneral> lue(LesLoisDeComp::Def_loi(nom_loi));
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la loi interne " + nom_loi);
     entreePrinc->NouvelleDonnee();
     lue->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
     const Enum_categorie_loi_comp cat = lue->Id_categorie();
@@ -280,6 +287,7 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
     if (meca->ThermoDependante())
       thermo_dependant = true;
   }
+  VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_liste_lois_elementaires");
   if (!avec_locale)
   {
     for (Ponderation_TypeQuelconque* p : list_ponder_locale)

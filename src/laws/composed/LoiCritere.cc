@@ -24,6 +24,7 @@
 #include "laws/composed/Ponderation.h"
 #include "laws/composed/Ponderation_TypeQuelconque.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanes.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "tensors/ordre2/NevezTenseur.h"
@@ -285,6 +286,7 @@ void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbe
                           "**erreur01**");
     avecNiveauSigmaI_mini_pour_plis_ = true;
   }
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "TYPE_DE_CRITERE_ " + Nom_Critere_Loi(type_critere));
   entreePrinc->NouvelleDonnee();
   while (!Contient_crit(entreePrinc, "fin_loi_interne"))
   {
@@ -330,6 +332,7 @@ void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbe
     loi.release();
     lois_internes.push_back(interne);
     completude_calcul.push_back(completude);
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la loi interne " + nom_loi);
     entreePrinc->NouvelleDonnee();
     interne->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
     if (!GroupeMecanique(interne->Id_categorie())) non_mecanique(interne->Id_categorie());
@@ -350,6 +353,7 @@ void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbe
     }
     if (interne->ThermoDependante()) thermo_dependant = true;
   }
+  VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_loi_interne");
   entreePrinc->NouvelleDonnee();
 
   const auto une_seule = [&]() {
@@ -384,6 +388,7 @@ void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbe
                               "parametres_controle_pour_contraintes_planes_double_ alors qu'on a lu " +
                                   mot + "\n LoiCritere::LectureDonneesParticulieres (...",
                               "**erreur41**");
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, mot);
         entreePrinc->NouvelleDonnee();
         loi_1D_CP2->LectureParametres_controles(entreePrinc, lesCourbes1D, lesFonctionsnD);
         *entreePrinc->flot_donnee >> mot;
@@ -393,6 +398,7 @@ void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbe
                               "fin_parametres_controle_pour_contraintes_planes_double_ alors qu'on a lu " +
                                   mot + "\n LoiCritere::LectureDonneesParticulieres (...",
                               "**erreur42**");
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, mot);
       }
       if (d_sigma_deps_travail == nullptr) d_sigma_deps_travail = NevezTenseurHHHH(22, 0.);
       loi_1D_CP2->Change_calcul_en_3D_via_direction_quelconque(choix_methode_cal_plis_memb_ == 2);
@@ -430,11 +436,19 @@ void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbe
     entreePrinc->NouvelleDonnee();
   if (Contient_crit(entreePrinc, "avec_parametres_controle_pour_loi_critere_"))
   {
+    VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "avec_parametres_controle_pour_loi_critere_");
     entreePrinc->NouvelleDonnee();
     Lecture_parametres_controle(entreePrinc, lesFonctionsnD);
+    VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_parametres_controle_pour_loi_critere_");
   }
+  if (Contient_crit(entreePrinc, "fin_loi_critere"))
+    VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_loi_critere");
   entreePrinc->NouvelleDonnee();
-  if (Contient_crit(entreePrinc, "fin_loi_critere")) entreePrinc->NouvelleDonnee();
+  if (Contient_crit(entreePrinc, "fin_loi_critere"))
+  {
+    VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_loi_critere");
+    entreePrinc->NouvelleDonnee();
+  }
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, false);
 }
 
@@ -451,7 +465,8 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
                           " fin_parametres_controle_pour_loi_critere_ et par contre la ligne courante contient un mot cle global  ",
                           "** erreur5 des parametres de reglage de la loi de comportement de LoiCritere::LectureDonneesParticulieres( **");
     *entreePrinc->flot_donnee >> mot;
-    if (entreePrinc->flot_donnee->rdstate() != 0)
+    // the record exhausted (a word read at its very end is still a word)
+    if (entreePrinc->flot_donnee->fail())
     {
       if (!entreePrinc->flot_donnee->eof())
         Erreur_lecture_crit(entreePrinc, "\n erreur de lecture inconnue  ",
@@ -503,7 +518,8 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
     else
     {
       std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
-                << " on a lu : " << mot << "\n";
+                << " on a lu : " << mot << "\n de la loi " << Nom_comp(Id_comport()) << ", fichier "
+                << entreePrinc->Nom_fichier_courant() << " ligne " << entreePrinc->Numero_ligne_courante() << "\n";
       if (ParaGlob::NiveauImpression() > 3)
         std::cout << "\n LoiCritere::LectureDonneesParticulieres((UtilLecture * entreePrinc) " << "\n";
       throw UtilLecture::ErrNouvelleDonnee(-1);

@@ -20,6 +20,7 @@
 #include "laws/composed/Ponderation_outils.h"
 #include "laws/composed/Ponderation_temps.h"
 #include "laws/framework/LesLoisDeComp.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void LoiDesMelangesEnSigma::Lecture_seconde_forme(UtilLecture* entreePrinc, LesC
       Erreur_lecture_mel(entreePrinc, "**erreur05**");
     }
   }
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_grandeurs_");
   entreePrinc->NouvelleDonnee();
   entreePrinc->Lecture_et_verif_mot_cle(lieu_lect_mel, "deb_fonct_=");
   bool globale_lue = false, ddl_lus = false;
@@ -135,10 +137,12 @@ void LoiDesMelangesEnSigma::Lecture_seconde_forme(UtilLecture* entreePrinc, LesC
     }
   }
   entreePrinc->Lecture_et_verif_mot_cle(lieu_lect_mel, "fin_fonct_");
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "fin_fonct_");
   entreePrinc->NouvelleDonnee();
   if (Contient_mel(entreePrinc, "type_melange="))
   {
     Lecture_type_melange(entreePrinc);
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "type_melange= et sa valeur");
     entreePrinc->NouvelleDonnee();
     type_melange += 2;
   }
@@ -173,12 +177,14 @@ void LoiDesMelangesEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc
       Erreur_lecture_mel(entreePrinc, "**erreur14 LoiDesMelangesEnSigma::LectureDonneesParticulieres (...**");
     }
     A = 1.;
-    if (Contient_mel(entreePrinc, "somme_pondere_etendue_"))
+    const bool somme = Contient_mel(entreePrinc, "somme_pondere_etendue_");
+    if (somme)
     {
       Mot_cle_mel(entreePrinc, "somme_pondere_etendue_",
                   "\n erreur en lecture du mot cle somme_pondere_etendue_ "
                   " on attendait la chaine : somme_pondere_etendue_ et on a lue ",
                   "**erreur15 LoiDesMelangesEnSigma::LectureDonneesParticulieres (...**");
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "somme_pondere_etendue_");
       entreePrinc->NouvelleDonnee();
       Mot_cle_mel(entreePrinc, "A=",
                   "\n erreur en lecture du mot cle A= "
@@ -192,6 +198,7 @@ void LoiDesMelangesEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc
                   "\n erreur en lecture du mot cle avec_fonction_proportion_ "
                   " on attendait la chaine : avec_fonction_proportion_ et on a lue ",
                   "**erreur17 LoiDesMelangesEnSigma::LectureDonneesParticulieres (...**");
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "avec_fonction_proportion_");
       entreePrinc->NouvelleDonnee();
       Mot_cle_mel(entreePrinc, "fonction_prop=",
                   "\n erreur en lecture du mot cle fonction_prop= "
@@ -201,7 +208,12 @@ void LoiDesMelangesEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc
       *entreePrinc->flot_donnee >> nom;
       Ponderation_outils::Libere(c_proport);
       c_proport = Ponderation_outils::Courbe_reference(nom, entreePrinc, lesCourbes1D);
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {},
+                                  Ponderation_outils::Interne(c_proport) ? "la courbe de fonction_prop=" : "fonction_prop= " + nom);
     }
+    else
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {},
+                                  somme ? "A= et sa valeur" : "grandeur_proportion= et ses options");
     entreePrinc->NouvelleDonnee();
   }
   else if (mot == "les_grandeurs_de_controle_=")
@@ -255,6 +267,7 @@ void LoiDesMelangesEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc
       Erreur_lecture_mel(entreePrinc, "**erreur3 LoiDesMelangesEnSigma::LectureDonneesParticulieres (...**");
     }
     std::unique_ptr<LoiAbstraiteGeneral> lue(LesLoisDeComp::Def_loi(nom_loi));
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la loi interne " + nom_loi);
     entreePrinc->NouvelleDonnee();
     lue->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
     const Enum_categorie_loi_comp cat = lue->Id_categorie();
@@ -300,6 +313,7 @@ void LoiDesMelangesEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc
               << " vous n'avez pas defini deux lois internes !";
     Erreur_lecture_mel(entreePrinc, "**erreur4 LoiDesMelangesEnSigma::LectureDonneesParticulieres (...**");
   }
+  VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_liste_lois_elementaires");
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

@@ -18,6 +18,7 @@
 #include "geometry/Sqr.h"
 #include "geometry/Vecteur.h"
 #include "laws/elastic/Loi_iso_elas_commun.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "nodes/DdlElement.h"
 #include "tensors/ordre2/Tenseur.h"
 
@@ -94,7 +95,7 @@ void Iso_elas_SE1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
   }
-  entreePrinc->Fin_enregistrement(nu_lu ? "nu= et sa valeur" : "la courbe de f_coefficient");
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, nu_lu ? "nu= et sa valeur" : "la courbe de f_coefficient");
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

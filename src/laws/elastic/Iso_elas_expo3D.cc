@@ -94,7 +94,7 @@ void Iso_elas_expo3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
   *entreePrinc->flot_donnee >> mot;
   f_coefficient.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
   // the curve's name, or the last record of a curve defined in place, ends its record
-  entreePrinc->Fin_enregistrement("la courbe de f_coefficient");
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de f_coefficient");
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

@@ -94,8 +94,18 @@ double VerifCoefLoi::Lit(UtilLecture& entree, Enum_comp loi, const std::string& 
   return v;
 }
 
+void VerifCoefLoi::Mot_de_trop(UtilLecture& entree, Enum_comp loi, const std::string& mot, const std::string& apres)
+{
+  const bool fr = ParaGlob::Francais();
+  std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : le mot " << mot << " est de trop apres "
+            << apres << (fr ? ", fichier " : ", file ") << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+            << entree.Numero_ligne_courante() << " ";
+  entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) + " : un mot de trop apres " + apres + " **");
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
 void VerifCoefLoi::Fin_du_record(UtilLecture& entree, Enum_comp loi, std::initializer_list<const char*> seuls,
-                                 std::initializer_list<const char*> avec_valeur)
+                                 std::initializer_list<const char*> avec_valeur, const std::string& apres)
 {
   std::istream& flot = *entree.flot_donnee;
   std::string mot;
@@ -113,12 +123,31 @@ void VerifCoefLoi::Fin_du_record(UtilLecture& entree, Enum_comp loi, std::initia
       flot >> mot;
       continue;
     }
-    const bool fr = ParaGlob::Francais();
-    std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : le mot " << mot
-              << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ")
-              << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ") << entree.Numero_ligne_courante() << " ";
-    entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) +
-                         " : un mot de trop apres les coefficients **");
-    throw UtilLecture::ErrNouvelleDonnee(-1);
+    VerifCoefLoi::Mot_de_trop(entree, loi, mot, apres);
+  }
+}
+
+void VerifCoefLoi::Apres_le_mot_cle(UtilLecture& entree, Enum_comp loi, const std::string& mot)
+{
+  std::istringstream flot(entree.ligne_filtree);
+  std::string lu;
+  while (flot >> lu && lu != mot)
+    ;
+  if (flot >> lu)
+    VerifCoefLoi::Mot_de_trop(entree, loi, lu, mot);
+}
+
+void VerifCoefLoi::Record_du_mot_cle(UtilLecture& entree, Enum_comp loi, const std::string& mot,
+                                     std::initializer_list<const char*> seuls)
+{
+  std::istringstream flot(entree.ligne_filtree);
+  std::string lu;
+  while (flot >> lu)
+  {
+    bool permis = lu == mot;
+    for (const char* s : seuls)
+      permis = permis || lu == s;
+    if (!permis)
+      VerifCoefLoi::Mot_de_trop(entree, loi, lu, mot);
   }
 }

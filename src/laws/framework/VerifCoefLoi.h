@@ -38,9 +38,20 @@ class VerifCoefLoi
                                            const std::string& besoin);
   // The rest of the current record once the data of loi are read from it: each word of seuls
   // may stand there, each of avec_valeur followed by its value; any other word, or a number,
-  // stops the reading with the law, the word, the file and the line.
+  // stops the reading with the law, the word, what it follows (apres), the file and the line.
   static void Fin_du_record(UtilLecture& entree, Enum_comp loi, std::initializer_list<const char*> seuls = {},
-                            std::initializer_list<const char*> avec_valeur = {});
+                            std::initializer_list<const char*> avec_valeur = {},
+                            const std::string& apres = "les coefficients");
+  // The current record, found to hold the keyword mot of loi, holds no other word than mot and
+  // those of seuls: another one stops the reading as in Fin_du_record.
+  static void Record_du_mot_cle(UtilLecture& entree, Enum_comp loi, const std::string& mot,
+                                std::initializer_list<const char*> seuls = {});
+  // The current record, found to hold the keyword mot of loi, holds no word after it.
+  static void Apres_le_mot_cle(UtilLecture& entree, Enum_comp loi, const std::string& mot);
+  // The word mot left where the data of loi end, after apres: stops the reading with the law,
+  // the word, the file and the line.
+  [[noreturn]] static void Mot_de_trop(UtilLecture& entree, Enum_comp loi, const std::string& mot,
+                                       const std::string& apres);
   // The text of the range, as the messages give it.
   static const char* Texte(Domaine d);
 };

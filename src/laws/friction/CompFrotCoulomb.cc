@@ -12,6 +12,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/Coordonnee.h"
@@ -139,12 +140,15 @@ void CompFrotCoulomb::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
     }
     else if (mot == "fin_loi_frottement_coulomb_")
     {
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, mot);
       entreePrinc->NouvelleDonnee();
       return;
     }
     else
     {
-      std::cout << "\n erreur en lecture le mot cle lu  " << mot << " est errone ou mal place ";
+      std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : le mot cle lu  " << mot
+                << " est errone ou mal place, fichier " << entreePrinc->Nom_fichier_courant() << " ligne "
+                << entreePrinc->Numero_ligne_courante() << " ";
       erreur("erreur 1   ");
     }
   }

@@ -128,7 +128,7 @@ void Hyper_externe_W::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
   Prepare_arguments();
   std::string mot_cle = "sortie_post_";
   entreePrinc->Lecture_un_parametre_int(0, classe_hext, 0, 1, mot_cle, sortie_post);
-  LectureHyperW::Verifie_reste(entreePrinc, "Hyper_externe_W", mots_hext);
+  LectureHyperW::Verifie_reste(entreePrinc, "Hyper_externe_W", mots_hext, Nom_comp(Id_comport()));
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

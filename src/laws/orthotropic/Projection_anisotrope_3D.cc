@@ -49,11 +49,13 @@ bool Mot_de_la_loi_proj(const std::string& mot)
   return false;
 }
 
-// Leaving the current record: a recognised word still unread on it is a reading error.
-void Verifie_reste_proj(UtilLecture* entreePrinc)
+// Leaving the current record, whose data end after apres: a word still unread on it is a
+// reading error (a keyword of the law out of its place, or a word the law does not read).
+void Verifie_reste_proj(UtilLecture* entreePrinc, const std::string& apres)
 {
   std::string mot;
   while (*entreePrinc->flot_donnee >> mot)
+  {
     if (Mot_de_la_loi_proj(mot))
     {
       std::cout << "\n erreur en lecture: le mot cle " << mot
@@ -62,6 +64,8 @@ void Verifie_reste_proj(UtilLecture* entreePrinc)
       entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
+    VerifCoefLoi::Mot_de_trop(*entreePrinc, PROJECTION_ANISOTROPE_3D, mot, apres);
+  }
   entreePrinc->flot_donnee->clear();
 }
 
@@ -287,7 +291,7 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
     entreePrinc->MessageBuffer("**erreur en lecture** Projection_anisotrope_3D ");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
-  Verifie_reste_proj(entreePrinc);
+  Verifie_reste_proj(entreePrinc, "TYPE_PROJ_ANISO_ " + nom_type);
   entreePrinc->NouvelleDonnee();
 
   parametres_constants = true;
@@ -305,7 +309,7 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
       if (c != iB23)
       {
         if (!interne)
-          Verifie_reste_proj(entreePrinc);
+          Verifie_reste_proj(entreePrinc, "le coefficient " + nom);
         entreePrinc->NouvelleDonnee();
       }
     }
@@ -321,10 +325,10 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
       coef[c] = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), cle, VerifCoefLoi::FINI);
     }
   }
-  Verifie_reste_proj(entreePrinc);
+  Verifie_reste_proj(entreePrinc, "les coefficients");
   entreePrinc->NouvelleDonnee();
   entreePrinc->Lecture_mot_cle_et_string(appelant, "nom_repere_associe_", nom_repere_associe);
-  Verifie_reste_proj(entreePrinc);
+  Verifie_reste_proj(entreePrinc, "nom_repere_associe_ " + nom_repere_associe);
   entreePrinc->NouvelleDonnee();
 
   // the internal law: its keyword alone on its record, then its own block
@@ -333,12 +337,13 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
   loi_interne.Reset(dynamic_cast<Loi_comp_abstraite*>(LesLoisDeComp::Def_loi(nom_loi)));
   KV_VERIF(loi_interne, "\n erreur, la loi interne " << nom_loi << " n'est pas une loi mecanique "
                                                      << "\n " << appelant);
+  Verifie_reste_proj(entreePrinc, "la loi interne " + nom_loi);
   entreePrinc->NouvelleDonnee();
   loi_interne->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
   if (loi_interne->ThermoDependante())
     thermo_dependant = true;
   entreePrinc->Lecture_et_verif_mot_cle(appelant, "fin_loi_interne");
-  Verifie_reste_proj(entreePrinc);
+  Verifie_reste_proj(entreePrinc, "fin_loi_interne");
   entreePrinc->NouvelleDonnee();
 
   cas_calcul = 0;
@@ -346,14 +351,14 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
   if (entreePrinc->ligne_filtree.find("avec_parametres_de_reglage_") != std::string::npos)
   {
     entreePrinc->Lecture_et_verif_mot_cle(appelant, "avec_parametres_de_reglage_");
-    Verifie_reste_proj(entreePrinc);
+    Verifie_reste_proj(entreePrinc, "avec_parametres_de_reglage_");
     Lecture_reglages(entreePrinc, lesFonctionsnD);
-    Verifie_reste_proj(entreePrinc);
+    Verifie_reste_proj(entreePrinc, "les parametres de reglage");
     reglages = true;
   }
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, reglages);
   entreePrinc->Lecture_et_verif_mot_cle(appelant, "fin_loi_projection_anisotrope");
-  Verifie_reste_proj(entreePrinc);
+  Verifie_reste_proj(entreePrinc, "fin_loi_projection_anisotrope");
   entreePrinc->NouvelleDonnee();
 }
 

@@ -154,6 +154,7 @@ void LoiContraintesPlanesDouble::LectureDonneesParticulieres(UtilLecture* entree
   std::string nom_loi;
   *entreePrinc->flot_donnee >> nom_loi;
   std::unique_ptr<LoiAbstraiteGeneral> lue(LesLoisDeComp::Def_loi(nom_loi));
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la loi interne " + nom_loi);
   entreePrinc->NouvelleDonnee();
   lue->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
   ChangeCategorie(lue->Id_categorie());
@@ -177,6 +178,8 @@ void LoiContraintesPlanesDouble::LectureDonneesParticulieres(UtilLecture* entree
   // the closing record, then the wrapper's own optional records; a record holding a
   // section keyword means the closing one is missing, and it stays current
   const bool fermeture = !MotCle(Tableau<std::string>{}).SimotCle(entreePrinc->ligne_filtree);
+  if (entreePrinc->ligne_filtree.find("fin_loi_contrainte_plane_double") != std::string::npos)
+    VerifCoefLoi::Apres_le_mot_cle(*entreePrinc, Id_comport(), "fin_loi_contrainte_plane_double");
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, fermeture);
 }
 
@@ -226,6 +229,7 @@ void LoiContraintesPlanesDouble::Lecture_methode(UtilLecture* entreePrinc, LesFo
       {
         ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, "avec_parametres_de_reglage_", false);
         Lecture_bloc_newton(entreePrinc, lesFonctionsnD, lecteur);
+        return;
       }
       break;
     case PERTURBATION:
@@ -244,6 +248,8 @@ void LoiContraintesPlanesDouble::Lecture_methode(UtilLecture* entreePrinc, LesFo
       entreePrinc->MessageBuffer("**erreur 6 LoiContraintesPlanesDouble::LectureDonneesParticulieres (...**");
       throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  // the method record ends with its options (the settings block checks its own records)
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la methode " + nom_methode);
 }
 
 void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD,

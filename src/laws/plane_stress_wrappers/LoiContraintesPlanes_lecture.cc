@@ -66,6 +66,7 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
   *entreePrinc->flot_donnee >> type_de_contrainte;
   prec = 0.005;
   fac_penal = 30.;
+  bool reglages_lus = false;
   switch (type_de_contrainte)
   {
     case MULTIPLICATEUR_DE_LAGRANGE:
@@ -90,6 +91,7 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
       {
         ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, "avec_parametres_de_reglage_", false);
         Lecture_reglages_newton(entreePrinc, lesFonctionsnD);
+        reglages_lus = true;
       }
       break;
     case PERTURBATION:
@@ -119,11 +121,16 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
       throw UtilLecture::ErrNouvelleDonnee(-1);
   }
 
+  // the method record ends with its options (the settings block checks its own records)
+  if (!reglages_lus)
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {},
+                                "la methode " + Nom_contrainte_mathematique(type_de_contrainte));
   // the inner law: its keyword on a record of its own, then its block
   entreePrinc->NouvelleDonnee();
   std::string nom_loi;
   *entreePrinc->flot_donnee >> nom_loi;
   std::unique_ptr<LoiAbstraiteGeneral> loi(LesLoisDeComp::Def_loi(nom_loi));
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la loi interne " + nom_loi);
   const Enum_categorie_loi_comp categorie_interne = loi->Id_categorie();
   auto* interne = dynamic_cast<Loi_comp_abstraite*>(loi.get());
   entreePrinc->NouvelleDonnee();
@@ -154,6 +161,8 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
   // the closing record; one holding a section keyword means it is missing, and that
   // record stays current for the next reader
   const bool fermeture = !MotCle(Tableau<std::string>{}).SimotCle(entreePrinc->ligne_filtree);
+  if (Contient_cp(entreePrinc, "fin_loi_contrainte_plane"))
+    VerifCoefLoi::Apres_le_mot_cle(*entreePrinc, Id_comport(), "fin_loi_contrainte_plane");
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, fermeture);
   // the measure is refused here rather than inside a computation
   DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::LectureDonneesParticulieres \n");

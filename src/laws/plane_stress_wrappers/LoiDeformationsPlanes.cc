@@ -136,6 +136,7 @@ void LoiDeformationsPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc
   std::string nom_loi;
   *entreePrinc->flot_donnee >> nom_loi;
   std::unique_ptr<LoiAbstraiteGeneral> lue(LesLoisDeComp::Def_loi(nom_loi));
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la loi interne " + nom_loi);
   entreePrinc->NouvelleDonnee();
   lue->LectureDonneesParticulieres(entreePrinc, lesCourbes1D, lesFonctionsnD);
   const Enum_categorie_loi_comp cat = lue->Id_categorie();
@@ -156,7 +157,10 @@ void LoiDeformationsPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc
   if (loi_associe->ThermoDependante())
     thermo_dependant = true;
   if (entreePrinc->ligne_filtree.find("fin_loi_deformation_plane") != std::string::npos)
+  {
+    VerifCoefLoi::Apres_le_mot_cle(*entreePrinc, Id_comport(), "fin_loi_deformation_plane");
     entreePrinc->NouvelleDonnee();
+  }
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, false);
 }
 

@@ -12,6 +12,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/courbes/LesCourbes1D.h"
 #include "geometry/CoordonneeB.h"
@@ -278,6 +279,7 @@ void CompThermoPhysiqueAbstraite::Lecture_crista(UtilLecture* entreePrinc, LesCo
   type_de_calcul = type;
   if (type == 0)
   {
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {fin}, {}, "type_de_calcul_= 0");
     while (entreePrinc->ligne_filtree.find(fin) == std::string::npos)
       entreePrinc->NouvelleDonnee();
     return;
@@ -285,11 +287,12 @@ void CompThermoPhysiqueAbstraite::Lecture_crista(UtilLecture* entreePrinc, LesCo
   std::string label, nom;
   *(entreePrinc->flot_donnee) >> label >> nom;
   const Enum_crista genre = Id_nom_Enum_crista(nom.c_str());
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, label + " " + nom);
   CristaliniteAbstraite* nouvelle = CristaliniteAbstraite::New_Cristalinite(genre);
   delete loi_crista;
   loi_crista = nouvelle;
   entreePrinc->NouvelleDonnee();
-  loi_crista->LectureDonneesLoiCrista(entreePrinc, lesCourbes1D, lesFonctionsnD);
+  loi_crista->LectureDonneesLoiCrista(entreePrinc, lesCourbes1D, lesFonctionsnD, Id_comport());
 }
 
 void CompThermoPhysiqueAbstraite::Ecrit_crista(std::ostream& sort, int cas, bool prepa_sortie_post,

@@ -193,9 +193,10 @@ class CompThermoPhysiqueAbstraite : public LoiAbstraiteGeneral
 
   // From a record holding "type_de_calcul_=": reads the integer and, when it is not 0, the
   // label and the crystallinity kind, makes the law and lets it read its block from the next
-  // record; for 0, moves record by record up to the one holding the word fin.
-  static void Lecture_crista(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD,
-                             const char* fin, int& type_de_calcul, CristaliniteAbstraite*& loi_crista);
+  // record; for 0, moves record by record up to the one holding the word fin. A word left on a
+  // record of the block is refused, naming this law.
+  void Lecture_crista(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD,
+                      const char* fin, int& type_de_calcul, CristaliniteAbstraite*& loi_crista);
   // Restart form of "prepa_sortie_post= ", "type_de_calcul= " and the crystallinity law,
   // and its reading (a law held of the same kind is kept, else replaced).
   static void Ecrit_crista(std::ostream& sort, int cas, bool prepa_sortie_post, int type_de_calcul,

@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 
+#include "enums/Enum_comp.h"
 #include "enums/Enum_crista.h"
 #include "enums/Enum_dure.h"
 
@@ -57,9 +58,10 @@ class CristaliniteAbstraite
   // Prints the law's data on standard output.
   virtual void Affiche() const = 0;
   // Reads the law's block of the command file (from the record after the thermal law's
-  // type_de_calcul_= record); read errors throw UtilLecture::ErrNouvelleDonnee(-1).
+  // type_de_calcul_= record), within the thermal law loi, which the refusal of a word left on a
+  // record names; read errors throw UtilLecture::ErrNouvelleDonnee(-1).
   virtual void LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
-                                       LesFonctions_nD& lesFonctionsnD) = 0;
+                                       LesFonctions_nD& lesFonctionsnD, Enum_comp loi) = 0;
   // Sets example coefficients and writes a commented example block into the command file
   // being built.
   virtual void Info_commande_LoisCrista(UtilLecture& entreePrinc) = 0;

@@ -11,6 +11,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 // ---- history of a point ----
 
@@ -126,7 +127,8 @@ double CristaliniteHoffman::Cristalinite(SaveCrista* saveCrista, const double&, 
   return X_de_I(SaveHoffman(saveCrista).I_Kcinetique);
 }
 
-void CristaliniteHoffman::LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesCourbes1D&, LesFonctions_nD&)
+void CristaliniteHoffman::LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesCourbes1D&, LesFonctions_nD&,
+                                                  Enum_comp loi)
 {
   const std::string nom = NomLoi();
   const std::string fin = "fin_coefficientsLoiHoffman_";
@@ -145,6 +147,7 @@ void CristaliniteHoffman::LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesC
               << "(UtilLecture * entreePrinc) ";
     erreur(1);
   }
+  VerifCoefLoi::Fin_du_record(*entreePrinc, loi, {}, {}, mot);
   entreePrinc->NouvelleDonnee();
   MotCle motCle(tab_Zero_string());
   bool nouvel_enreg = true;
@@ -175,7 +178,10 @@ void CristaliniteHoffman::LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesC
       continue;
     }
     if (mot == fin)
+    {
+      VerifCoefLoi::Fin_du_record(*entreePrinc, loi, {}, {}, fin);
       break;
+    }
     double* coef = Coefficient(mot);
     if (coef == nullptr)
     {

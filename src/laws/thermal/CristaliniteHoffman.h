@@ -44,7 +44,7 @@ class CristaliniteHoffman : public CristaliniteAbstraite
                       const double& T_tdt, Enum_dure temps) override;
   double Cristalinite(SaveCrista* saveCrista, const double& P, const double& T) override;
   void LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
-                               LesFonctions_nD& lesFonctionsnD) override;
+                               LesFonctions_nD& lesFonctionsnD, Enum_comp loi) override;
 
  protected:
   explicit CristaliniteHoffman(Enum_crista genre);

@@ -11,6 +11,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "functions/courbes/Courbe1D.h"
 #include "kinematics/Deformation.h"
 #include "quantities/Grandeur_scalaire.h"
@@ -311,6 +312,7 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
     entreePrinc->MessageBuffer("**erreur1** Loi_de_Tait::LectureDonneesParticulieres (... ");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  VerifCoefLoi::Fin_du_record(*entreePrinc, LOI_DE_TAIT, {}, {}, mot);
   entreePrinc->NouvelleDonnee();
   {
     const char* const labels[] = {"b1s=", "b2s=", "b3s=", "b4s="};
@@ -318,6 +320,7 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
     Lit_coefficients(entreePrinc, 4, labels, coef,
                      "\n erreur en lecture des coefficients bis,  un des labels de coefficients n'est pas correcte,",
                      "**erreur2** Loi_de_Tait::LectureDonneesParticulieres (... ");
+    VerifCoefLoi::Fin_du_record(*entreePrinc, LOI_DE_TAIT, {}, {}, "b4s= et sa valeur");
   }
   entreePrinc->NouvelleDonnee();
   {
@@ -326,6 +329,7 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
     Lit_coefficients(entreePrinc, 4, labels, coef,
                      "\n erreur en lecture des coefficients bim,  un des labels de coefficients n'est pas correcte,",
                      "**erreur3** Loi_de_Tait::LectureDonneesParticulieres (... ");
+    VerifCoefLoi::Fin_du_record(*entreePrinc, LOI_DE_TAIT, {}, {}, "b4m= et sa valeur");
   }
   entreePrinc->NouvelleDonnee();
   {
@@ -334,11 +338,13 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
     Lit_coefficients(entreePrinc, 5, labels, coef,
                      "\n erreur2 en lecture des coefficients bi,  un des labels de coefficients n'est pas correcte,",
                      "**erreur4** Loi_de_Tait::LectureDonneesParticulieres (... ");
+    VerifCoefLoi::Fin_du_record(*entreePrinc, LOI_DE_TAIT, {}, {}, "b9= et sa valeur");
   }
   entreePrinc->NouvelleDonnee();
   Lecture_parametre(entreePrinc, lesCourbes1D, T_lambda_Tait(), lambda, fct_lambda);
-  Lecture_parametre(entreePrinc, lesCourbes1D, T_cp_Tait(), cp, fct_cp);
-  if (Contient(entreePrinc, "prepa_sortie_post="))
+  const bool cp_courbe = Lecture_parametre(entreePrinc, lesCourbes1D, T_cp_Tait(), cp, fct_cp);
+  const bool prepa_lu = Contient(entreePrinc, "prepa_sortie_post=");
+  if (prepa_lu)
   {
     int prepa = -1;
     do
@@ -354,6 +360,9 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
     }
     prepa_sortie_post = (prepa == 1);
   }
+  if (!cp_courbe || prepa_lu)
+    VerifCoefLoi::Fin_du_record(*entreePrinc, LOI_DE_TAIT, {}, {},
+                                prepa_lu ? "prepa_sortie_post= et sa valeur" : "cp= et sa valeur");
   entreePrinc->NouvelleDonnee();
   if (Contient(entreePrinc, "type_de_calcul_="))
     Lecture_crista(entreePrinc, lesCourbes1D, lesFonctionsnD, fin, type_de_calcul, loi_crista);
@@ -363,6 +372,7 @@ void Loi_de_Tait::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourb
     entreePrinc->MessageBuffer("**erreur9** Loi_de_Tait::LectureDonneesParticulieres (... ");
     throw UtilLecture::ErrNouvelleDonnee(-1);
   }
+  VerifCoefLoi::Apres_le_mot_cle(*entreePrinc, LOI_DE_TAIT, fin);
   entreePrinc->NouvelleDonnee();
 }
 

@@ -453,8 +453,15 @@ void Loi_iso_thermo::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     compressibilite = ConstMath::trespetit;
     fct_compressibilite.Change(nullptr);
   }
-  if (!sur_nouvel_enreg && !Contient(entreePrinc, fin))
-    entreePrinc->NouvelleDonnee();
+  // the rest of the data record: the end word alone, unless the options read below stand on it
+  if (!sur_nouvel_enreg && !Contient(entreePrinc, "prepa_sortie_post=") && !Contient(entreePrinc, "type_de_calcul_="))
+  {
+    VerifCoefLoi::Fin_du_record(*entreePrinc, LOI_ISO_THERMO, {fin}, {},
+                                Contient(entreePrinc, "compressibilite=") ? "compressibilite= et sa valeur"
+                                                                          : "cp= et sa valeur");
+    if (!Contient(entreePrinc, fin))
+      entreePrinc->NouvelleDonnee();
+  }
   if (Contient(entreePrinc, "prepa_sortie_post="))
   {
     std::string mot;
@@ -471,7 +478,10 @@ void Loi_iso_thermo::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
     prepa_sortie_post = (prepa == 1);
-    entreePrinc->NouvelleDonnee();
+    if (!Contient(entreePrinc, "type_de_calcul_="))
+      VerifCoefLoi::Fin_du_record(*entreePrinc, LOI_ISO_THERMO, {fin}, {}, "prepa_sortie_post= et sa valeur");
+    if (!Contient(entreePrinc, fin))
+      entreePrinc->NouvelleDonnee();
   }
   if (Contient(entreePrinc, "type_de_calcul_="))
     Lecture_crista(entreePrinc, lesCourbes1D, lesFonctionsnD, fin, type_de_calcul, loi_crista);
@@ -487,6 +497,7 @@ void Loi_iso_thermo::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     std::cout << "\n " << entreePrinc->ligne_filtree;
     entreePrinc->NouvelleDonnee();
   }
+  VerifCoefLoi::Apres_le_mot_cle(*entreePrinc, LOI_ISO_THERMO, fin);
   entreePrinc->NouvelleDonnee();
 }
 

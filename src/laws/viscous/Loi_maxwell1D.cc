@@ -110,6 +110,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
                                   "E_thermo_dependant_") + suivi_courbe_maxwell1D,
                       2);
     E_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de E_thermo_dependant_");
     entreePrinc->NouvelleDonnee();
   }
   else
@@ -133,7 +134,10 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
                       4);
     mu_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
     if (!Contient(entreePrinc, fin))
+    {
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de mu_thermo_dependant_");
       entreePrinc->NouvelleDonnee();
+    }
   }
   else
   {
@@ -175,7 +179,10 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
                         6);
       xn_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
       if (!Contient(entreePrinc, fin))
+      {
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de xn_thermo_dependant_");
         entreePrinc->NouvelleDonnee();
+      }
     }
     else
     {

@@ -149,6 +149,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                                        : std::string(" suivi du nom d'une courbe de charge ou de la courbe elle meme ")),
                     tag(2));
     Lecture_courbe_cle(entreePrinc, lesCourbes1D, E_temperature);
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de E_thermo_dependant_");
     entreePrinc->NouvelleDonnee();
   }
   else
@@ -186,6 +187,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                           mot,
                       tag(5));
       Lecture_courbe_cle(entreePrinc, lesCourbes1D, mu_temperature);
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de mu_thermo_dependant_");
       entreePrinc->NouvelleDonnee();
     }
     else
@@ -220,6 +222,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                             mot + " ) suivi du nom d'une courbe de charge ou de la courbe elle meme ",
                         tag(7));
         Lecture_courbe_cle(entreePrinc, lesCourbes1D, mu_p_temperature);
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de mu_p_thermo_dependant_");
         entreePrinc->NouvelleDonnee();
       }
       else
@@ -241,9 +244,11 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     depend_cristalinite = true;
     thermo_dependant = true;
     std::string lus[8];
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, mot);
     entreePrinc->NouvelleDonnee();
     for (int i = 0; i < 4; ++i)
       flot() >> lus[i] >> crista[i];
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, lus[3] + " et sa valeur");
     entreePrinc->NouvelleDonnee();
     for (int i = 4; i < 8; ++i)
       flot() >> lus[i] >> crista[i];
@@ -261,6 +266,8 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     }
     volumique_visqueux = Contient(entreePrinc, "volumique_visqueux_");
     crista_aux_noeuds = Contient(entreePrinc, "crista_aux_noeuds_");
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"volumique_visqueux_", "crista_aux_noeuds_"}, {},
+                                lus[7] + " et sa valeur");
     entreePrinc->NouvelleDonnee();
   }
   else
@@ -295,6 +302,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     if (incoherent != nullptr && depend_cristalinite)
       ErreurMaxwell(entreePrinc, incoherent, tag(10));
     Lecture_courbe_cle(entreePrinc, lesCourbes1D, c);
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, std::string("la courbe de ") + cle);
     entreePrinc->NouvelleDonnee();
   };
   depend_de_D = 0;

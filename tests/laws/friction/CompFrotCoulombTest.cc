@@ -149,8 +149,12 @@ TEST(CompFrotCoulomb, ErreursDeLecture)
       {" mu_statique= 0.3 regularisation= 5\n fin_loi_frottement_coulomb_\n",
        "\n erreur en lecture  de la regularisation, cas:  5 non prevu  "},
       {" mu_statique= 0.3 mu_cine= 0.2\n fin_loi_frottement_coulomb_\n",
-       "\n erreur en lecture le mot cle lu  mu_cine= est errone ou mal place "},
-      {" x_c= 2\n fin_loi_frottement_coulomb_\n", "\n erreur en lecture le mot cle lu  x_c= est errone ou mal place "},
+       "\n erreur en lecture de la loi LOI_COULOMB : le mot cle lu  mu_cine= est errone ou mal place, fichier "},
+      {" x_c= 2\n fin_loi_frottement_coulomb_\n",
+       "\n erreur en lecture de la loi LOI_COULOMB : le mot cle lu  x_c= est errone ou mal place, fichier "},
+      // a word or a number after the end word
+      {" mu_statique= 0.3\n fin_loi_frottement_coulomb_ 0.1\n",
+       "\n erreur en lecture de la loi LOI_COULOMB : le mot 0.1 est de trop apres fin_loi_frottement_coulomb_, fichier "},
       {" mu_statique= zero\n fin_loi_frottement_coulomb_\n", "\n erreur de lecture inconnue  "},
       // a value missing at the end of the record
       {" mu_statique=\n 0.3 fin_loi_frottement_coulomb_\n", "\n erreur de lecture inconnue  "},

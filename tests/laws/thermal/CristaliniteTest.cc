@@ -47,7 +47,7 @@ Crista Lit(Enum_crista genre, const std::string& bloc, std::string* apres = null
   LesCourbes1D courbes;
   LesFonctions_nD fonctions(&courbes);
   Crista loi(CristaliniteAbstraite::New_Cristalinite(genre));
-  loi->LectureDonneesLoiCrista(f.lecteur.get(), courbes, fonctions);
+  loi->LectureDonneesLoiCrista(f.lecteur.get(), courbes, fonctions, LOI_ISO_THERMO);
   if (apres)
     *apres = f.lecteur->ligne_filtree;
   return loi;
@@ -186,6 +186,13 @@ TEST(Cristalinite, ErreursDeLecture)
       {HOFFMAN, "coefficientsLoiHoffman_\n mu_cine= 2\n fin_coefficientsLoiHoffman_\n",
        "\n erreur: lecture d'un identificateur inconnue, on a lue:  mu_cine=",
        "** erreur4  de lecture des parametres de la loi Hoffman1 **"},
+      // a word left after the opening or the closing word, named with the thermal law
+      {HOFFMAN, "coefficientsLoiHoffman_ n= 3\n fin_coefficientsLoiHoffman_\n",
+       "\n erreur en lecture de la loi LOI_ISO_THERMO : le mot n= est de trop apres coefficientsLoiHoffman_, fichier ",
+       "** erreur en lecture de la loi LOI_ISO_THERMO : un mot de trop apres coefficientsLoiHoffman_ **"},
+      {HOFFMAN2, "coefficientsLoiHoffman_\n n= 2 Tm= 400 fin_coefficientsLoiHoffman_ 7.\n",
+       "\n erreur en lecture de la loi LOI_ISO_THERMO : le mot 7. est de trop apres fin_coefficientsLoiHoffman_, fichier ",
+       "** erreur en lecture de la loi LOI_ISO_THERMO : un mot de trop apres fin_coefficientsLoiHoffman_ **"},
   };
   for (const auto& c : cas)
   {

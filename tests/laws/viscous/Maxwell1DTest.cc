@@ -176,6 +176,13 @@ TEST(Maxwell1D, Lecture)
       {" E= 100. muu= 4.\n", "erreur en lecture de la viscosite, on aurait du lire le mot mu="},
       {" E= 100. mu= 4. 3 xn= 1\n", "on attendait xn= et un nombre "},
       {" E= 100. mu= 4.\n autre\n", "fin_coeff_MAXWELL1D"},
+      // a word after a curve, named or in place, where its record ends
+      {" E= E_thermo_dependant_ c2 zzz\n mu= 4.\nfin_coeff_MAXWELL1D\n",
+       "erreur en lecture de la loi MAXWELL1D : le mot zzz est de trop apres la courbe de E_thermo_dependant_, fichier "},
+      {" E= 100. mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 3. 1. fin_coef 7.\nfin_coeff_MAXWELL1D\n",
+       "erreur en lecture de la loi MAXWELL1D : le mot 7. est de trop apres la courbe de mu_thermo_dependant_, fichier "},
+      {" E= 100. mu= 4. xn= xn_thermo_dependant_ lin zzz\nfin_coeff_MAXWELL1D\n",
+       "erreur en lecture de la loi MAXWELL1D : le mot zzz est de trop apres la courbe de xn_thermo_dependant_, fichier "},
   };
   for (const auto& c : cas)
   {

@@ -548,6 +548,24 @@ TEST(Maxwell3D, ErreursDeLecture)
        " fac_mu_cissionD= lin\n",
        "utilisation d'une viscosite non lineaire (fac_mu_cissionD= ) qui est "},
       {" E= 100. nu= 0.3 mu= 4.\n autre\n", "on attendait le mot cle fin_coeff_MAXWELL3D"},
+      // a word after a curve, named or in place, and on the records of the crystallinity
+      {" E= E_thermo_dependant_ c2 zzz\n nu= 0.3 mu= 4.\nfin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres la courbe de E_thermo_dependant_, fichier "},
+      {" E= 100. nu= 0.3 mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 3. 1. fin_coef 7.\nfin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot 7. est de trop apres la courbe de mu_thermo_dependant_, fichier "},
+      {" E= 100. nu= 0.3 mu= 4. mu_p= mu_p_thermo_dependant_ c2 zzz\nfin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres la courbe de mu_p_thermo_dependant_, fichier "},
+      {" E= 100. nu= 0.3 mu= 4. fac_mu_cissionD= lin 7.\nfin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot 7. est de trop apres la courbe de fac_mu_cissionD=, fichier "},
+      {" E= 100. nu= 0.3 depend_cristalinite_ zzz\n nc= 1 tauStar= 1 D1= 1 D2= 1\n D3= 1 A1= 1 At2= 1 C1= 1\n"
+       "fin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres depend_cristalinite_, fichier "},
+      {" E= 100. nu= 0.3 depend_cristalinite_\n nc= 1 tauStar= 1 D1= 1 D2= 1 7.\n D3= 1 A1= 1 At2= 1 C1= 1\n"
+       "fin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot 7. est de trop apres D2= et sa valeur, fichier "},
+      {" E= 100. nu= 0.3 depend_cristalinite_\n nc= 1 tauStar= 1 D1= 1 D2= 1\n D3= 1 A1= 1 At2= 1 C1= 1"
+       " volumique_visqueux_ zzz\nfin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres C1= et sa valeur, fichier "},
   };
   for (const auto& c : cas)
   {
