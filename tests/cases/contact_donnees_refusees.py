@@ -19,13 +19,15 @@ exit code 1 and a message that names what is wrong and where:
     node whose every position the supports hold at every time: its condition would have no
     unknown of the node to eliminate (it stopped at its first contact naming neither file
     nor zone). The nodes, their mesh, the keywords and the zone's file and line. Held in
-    two directions only, or under the penalty, the node computes.
+    two directions only, or under the penalty, the node computes. In the plane and in
+    axisymmetry (a punch of quadrangles on a base of triangles) the positions are UX and UY.
 The variants are made on two blocks in penalty contact under a small pressure, which run
 to their end as they are.
 """
 import os
 import shutil
 
+import contact_faces_triangulaires as ft
 import kvcases as kv
 
 BLOCS = os.path.join(kv.ICI, "contact_stockage_bande", "blocs")
@@ -98,6 +100,13 @@ CAS = [
     ("noeuds esclaves tenus, type 2", [TENUS], None),
     ("noeuds esclaves tenus en x et y, type 1", [TENUS_XY, ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
 ]
+# the punch's node 1, at x = 0 of its bottom, held in UX and UY in the plane and in
+# axisymmetry: (space, contact type, the output's patterns, None when it computes)
+PLANS = [(espace, t, None if t == 2 else
+          ["erreur: zone de contact 1 : le noeud esclave 1 du maillage HAUT a toutes ses positions imposees par "
+           "les blocages (UX UY a tout instant) : avec CONTACT_TYPE %d (conditions lineaires)" % t,
+           "zone de contact lue dans le fichier p.info ligne"])
+         for espace in ("2D", "axi") for t in (1, 3, 2)]
 
 
 def copie(source):
@@ -135,6 +144,23 @@ def main():
             print("%-34s code %d" % (nom, code))
             continue
         verifie_refus(nom, code, sortie, motifs, ech)
+
+    for espace, t, motifs in PLANS:
+        nom = "noeud esclave tenu, %s, type %d" % (espace, t)
+        rep = kv.dossier("contact_refus")
+        ft.commande(("TR3", "Q4", espace), rep, t, "non_dynamique")
+        chemin = os.path.join(rep, "p.info")
+        with open(chemin) as f:
+            texte = f.read()
+        assert "  nom_mail= HAUT N_X0 UX\n" in texte
+        kv.ecrit(chemin, texte.replace("  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY\n"))
+        code, sortie = kv.lance(exe, rep, "p")
+        if motifs is None:
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+            ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+            print("%-34s code %d" % (nom, code))
+        else:
+            verifie_refus(nom, code, sortie, motifs, ech)
 
     # the zone names F_DESSUS, which mesh BAS does not have (record at line 19)
     rep = copie(ABSENTE)
