@@ -630,7 +630,9 @@ void LesContacts::Avertit_coins_tendus(LesMaillages& lesMail) const
 void LesContacts::Refuse_esclaves_tenus(const LesCondLim& lesCondLim)
 {
   const int type = ParaAlgoControle::EnVigueur().ContactType();
-  if (type != 1 && type != 3)
+  // the zones the data name: with none, every node of a slave mesh's boundary is a slave
+  // node, those of its clamped sides too, which meet a master only if it reaches them
+  if ((type != 1 && type != 3) || zones_lues.empty() || nb_maillages_maitres == 0)
     return;
   const int dim = ParaGlob::Dimension();
   const int d = ParaGlob::AxiSymetrie() ? dim - 1 : dim;
