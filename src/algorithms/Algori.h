@@ -981,10 +981,11 @@ class Algori
   // Every dof out of service, then the positions in service for a mechanical problem,
   // else the positions at t and t+dt set to those at 0.
   static void Active_positions(LesMaillages* lesMail);
-  // The frontier elements and the nodal normals; with slave meshes, the contact set up and,
-  // when definir, its elements defined. True when there are slave meshes.
+  // The frontier elements and the nodal normals; with slave meshes, the contact set up (its
+  // data checked against the supports of lesCondLim) and, when definir, its elements
+  // defined. True when there are slave meshes.
   static bool Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
-                                    LesFonctions_nD* lesFonctionsnD, bool definir);
+                                    LesFonctions_nD* lesFonctionsnD, const LesCondLim& lesCondLim, bool definir);
   // End of the initialisation: the kinetic damping, then (mise_a_jour) the increment
   // counter and the common update, then the output orders read before the calculation.
   void Fin_initialisation(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,

@@ -72,7 +72,7 @@ void Algori::Active_positions(LesMaillages* lesMail)
 }
 
 bool Algori::Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef, LesContacts* lesContacts,
-                                   LesFonctions_nD* lesFonctionsnD, bool definir)
+                                   LesFonctions_nD* lesFonctionsnD, const LesCondLim& lesCondLim, bool definir)
 {
   lesMail->CreeElemFront();
   lesMail->InitNormaleAuxNoeuds();
@@ -80,6 +80,7 @@ bool Algori::Frontieres_et_contact(LesMaillages* lesMail, LesReferences* lesRef,
     return false;
   lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+  lesContacts->Refuse_esclaves_tenus(lesCondLim);
   lesContacts->Verification();
   if (definir)
     lesContacts->DefElemCont(0.);

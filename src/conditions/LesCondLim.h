@@ -173,6 +173,8 @@ class LesCondLim
   const Tableau<I_O_Condilineaire>& Tab_iocondiline() const { return tab_iocondiline; }
   const Tableau<ReactStoc>& Reactions() const { return reaction; }
   const Tableau<ReactStoc>& Reactions_CLin() const { return reaction_CLin; }
+  // Whether supports hold the unknown x of node n at every time of the run (known from Initial).
+  bool Tenu_partout(const Noeud& n, Enum_ddl x) const;
 
   // ---- reactions and reaction torsors
   // Builds the torsors (blocked ones first, then those of the linear conditions) from the
@@ -342,6 +344,7 @@ class LesCondLim
 
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
+  std::set<std::tuple<int, int, int> > tenus_partout;  // (mesh, node, unknown) held at every time
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors
   // the reactions, those of the linear conditions and the torsors of the last validated state
   Tableau<ReactStoc> reaction_t;

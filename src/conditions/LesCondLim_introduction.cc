@@ -342,6 +342,12 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
     }
   }
   Verif_strictes_tenues(lesMail, lesRef, tenus);
+  tenus_partout.swap(tenus);
+}
+
+bool LesCondLim::Tenu_partout(const Noeud& n, Enum_ddl x) const
+{
+  return tenus_partout.count(std::make_tuple(n.Num_Mail(), n.Num_noeud(), static_cast<int>(x))) > 0;
 }
 
 void LesCondLim::Init_appart_groupe(bool une_variable, Enum_ddl e, bool fixe, Noeud& noeud, int cas, bool choix)

@@ -25,6 +25,7 @@ class MotCle;
 class Element;
 class Front;
 class Fonction_nD;
+class LesCondLim;
 class LesFonctions_nD;
 class LesMaillages;
 class LesReferences;
@@ -110,6 +111,11 @@ class LesContacts
   bool Init_contact_pas_effectue() const { return !init_contact_fait; }
   // Warns about slave nodes lying inside master elements before the first increment.
   virtual void Verification();
+  // Stops before the first increment on a slave node of a zone read that supports hold in
+  // every position unknown at every time, under the linear conditions (types 1 and 3): its
+  // condition would have no unknown of it to eliminate. The node, its mesh and the zone are
+  // named.
+  void Refuse_esclaves_tenus(const LesCondLim& lesCondLim);
   // Creates the contact elements of the slave nodes in reach (boxes enlarged by twice
   // dep_max), and of those that lie inside an element carrying master boundaries (a node
   // there that no boundary accepts stops the run); true when it created any.

@@ -14,6 +14,7 @@
 #include "boundary/ElFrontiere.h"
 #include "boundary/Front.h"
 #include "contact/LesContacts.h"
+#include "conditions/LesCondLim.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
 #include "enums/Enum_geom.h"
@@ -624,6 +625,58 @@ void LesContacts::Avertit_coins_tendus(LesMaillages& lesMail) const
                 << "de 210.44 N d'un seul tenant) : prenez sur les faces de contact des hexaedres a 27 noeuds, des "
                 << "pentaedres a 15 noeuds par leurs faces triangulaires, ou un esclave lineaire \n";
     }
+}
+
+void LesContacts::Refuse_esclaves_tenus(const LesCondLim& lesCondLim)
+{
+  const int type = ParaAlgoControle::EnVigueur().ContactType();
+  // the zones the data name: with none, every node of a slave mesh's boundary is a slave
+  // node, those of its clamped sides too, which meet a master only if it reaches them
+  if ((type != 1 && type != 3) || zones_lues.empty() || nb_maillages_maitres == 0)
+    return;
+  const int dim = ParaGlob::Dimension();
+  const int d = ParaGlob::AxiSymetrie() ? dim - 1 : dim;
+  bool refus = false;
+  for (int z = 1; z <= Nb_zones(); ++z)
+  {
+    // the held nodes of the zone by mesh, each once
+    std::map<int, std::set<int> > tenus;
+    for (int l = 1; l <= nb_maillages_esclaves; ++l)
+    {
+      if (noeuds_esclaves(l).Taille() < z)
+        continue;
+      const Tableau<Noeud*>& tn = noeuds_esclaves(l)(z);
+      for (int m = 1; m <= tn.Taille(); ++m)
+      {
+        // a glued node takes a condition in each free direction only: held everywhere, none
+        if (code_collage(l)(z).Taille() >= m && code_collage(l)(z)(m) != 0)
+          continue;
+        bool tenu = true;
+        for (int k = 1; k <= d && tenu; ++k)
+          tenu = lesCondLim.Tenu_partout(*tn(m), static_cast<Enum_ddl>(X1 + k - 1));
+        if (tenu)
+          tenus[tn(m)->Num_Mail()].insert(tn(m)->Num_noeud());
+      }
+    }
+    for (const auto& mt : tenus)
+    {
+      refus = true;
+      const bool un = mt.second.size() == 1;
+      std::cout << "\n *** erreur: zone de contact " << z << " : " << (un ? "le noeud esclave" : "les noeuds esclaves");
+      for (int n : mt.second) std::cout << " " << n;
+      std::cout << " du maillage " << Nom_maillage(noms_maillages, mt.first)
+                << (un ? " a toutes ses" : " ont toutes leurs") << " positions imposees par les blocages (";
+      for (int k = 1; k <= d; ++k) std::cout << (k > 1 ? " " : "") << "U" << static_cast<char>('X' + k - 1);
+      std::cout << " a tout instant) : avec CONTACT_TYPE " << type << " (conditions lineaires) la condition de "
+                << "contact d'un noeud esclave elimine une de ses positions, il n'en reste aucune ; liberez une "
+                << "direction de " << (un ? "ce noeud" : "ces noeuds") << " dans les blocages, ou prenez "
+                << "CONTACT_TYPE 2 (penalisation), avec laquelle un noeud tenu pousse la face maitre";
+      Affiche_origine_zone(z);
+      std::cout << std::endl;
+    }
+  }
+  if (refus)
+    Sortie(1);
 }
 
 void LesContacts::Suppression_gap_pour_noeud_collant()

@@ -14,13 +14,20 @@ exit code 1 and a message that names what is wrong and where:
     searched, the file and the line of the zone, and no question about the data read;
   - a block header followed by another word than avec_lissage_de_la_normale, and a count
     of meshes in auto-contact that is not a whole number alone on its record, is negative
-    or exceeds the slave meshes: the word or the count, the file and the line.
+    or exceeds the slave meshes: the word or the count, the file and the line;
+  - under linear conditions (CONTACT_TYPE 1 and 3, in each implicit calculation), a slave
+    node whose every position the supports hold at every time: its condition would have no
+    unknown of the node to eliminate (it stopped at its first contact naming neither file
+    nor zone). The nodes, their mesh, the keywords and the zone's file and line. Held in
+    two directions only, or under the penalty, the node computes. In the plane and in
+    axisymmetry (a punch of quadrangles on a base of triangles) the positions are UX and UY.
 The variants are made on two blocks in penalty contact under a small pressure, which run
 to their end as they are.
 """
 import os
 import shutil
 
+import contact_faces_triangulaires as ft
 import kvcases as kv
 
 BLOCS = os.path.join(kv.ICI, "contact_stockage_bande", "blocs")
@@ -33,6 +40,12 @@ PENALISATION = "le facteur de penalisation doit etre strictement positif"
 # the zone record of the fixture, at line 19, and where a refusal of its zone says it was read
 ZONE_BLOCS = "nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT"
 ZONE = "zone de contact lue dans le fichier blocs.info ligne 19 : %s"
+# the slave nodes 1, 4 and 7 of HAUT (on x = 0) held in every direction, or in two
+TENUS = ("blocs.info", "  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY UZ\n")
+TENUS_XY = ("blocs.info", "  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY\n")
+TENUS_MOTIFS = ["erreur: zone de contact 1 : les noeuds esclaves 1 4 7 du maillage HAUT ont toutes leurs positions "
+                "imposees par les blocages (UX UY UZ a tout instant) : avec CONTACT_TYPE %d (conditions lineaires)",
+                ZONE % ZONE_BLOCS]
 
 # name, (file, text, replacement) list, patterns of the output (None: the run ends normally)
 CAS = [
@@ -78,7 +91,22 @@ CAS = [
     ("maitre en noeuds", [("blocs.info", ZONE_BLOCS, "nom_mail= HAUT N_BAS nom_mail= BAS N_BAS")],
      ["erreur la reference de zone de frontiere de contact n'est pas  une reference acceptable",
       "Nom de la reference : N_BAS", ZONE % "nom_mail= HAUT N_BAS nom_mail= BAS N_BAS"]),
+    *[("noeuds esclaves tenus, type %d, %s" % (t, calcul),
+       [TENUS, ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE %d" % t),
+        ("blocs.info", "TYPE_DE_CALCUL\nnon_dynamique\n", "TYPE_DE_CALCUL\n%s\n" % calcul)],
+       [m.replace("%d", str(t)) for m in TENUS_MOTIFS])
+      for t, calcul in ((1, "non_dynamique"), (3, "non_dynamique"), (1, "non_dyna_contact"),
+                        (1, "dynamique_implicite"), (3, "dynamique_relaxation_dynam"))],
+    ("noeuds esclaves tenus, type 2", [TENUS], None),
+    ("noeuds esclaves tenus en x et y, type 1", [TENUS_XY, ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
 ]
+# the punch's node 1, at x = 0 of its bottom, held in UX and UY in the plane and in
+# axisymmetry: (space, contact type, the output's patterns, None when it computes)
+PLANS = [(espace, t, None if t == 2 else
+          ["erreur: zone de contact 1 : le noeud esclave 1 du maillage HAUT a toutes ses positions imposees par "
+           "les blocages (UX UY a tout instant) : avec CONTACT_TYPE %d (conditions lineaires)" % t,
+           "zone de contact lue dans le fichier p.info ligne"])
+         for espace in ("2D", "axi") for t in (1, 3, 2)]
 
 
 def copie(source):
@@ -116,6 +144,23 @@ def main():
             print("%-34s code %d" % (nom, code))
             continue
         verifie_refus(nom, code, sortie, motifs, ech)
+
+    for espace, t, motifs in PLANS:
+        nom = "noeud esclave tenu, %s, type %d" % (espace, t)
+        rep = kv.dossier("contact_refus")
+        ft.commande(("TR3", "Q4", espace), rep, t, "non_dynamique")
+        chemin = os.path.join(rep, "p.info")
+        with open(chemin) as f:
+            texte = f.read()
+        assert "  nom_mail= HAUT N_X0 UX\n" in texte
+        kv.ecrit(chemin, texte.replace("  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY\n"))
+        code, sortie = kv.lance(exe, rep, "p")
+        if motifs is None:
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+            ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+            print("%-34s code %d" % (nom, code))
+        else:
+            verifie_refus(nom, code, sortie, motifs, ech)
 
     # the zone names F_DESSUS, which mesh BAS does not have (record at line 19)
     rep = copie(ABSENTE)

@@ -301,6 +301,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   {
     lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
     lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Refuse_esclaves_tenus(*lesCondLim);
     lesContacts->Verification();
     bool nouveau_contact = lesContacts->DefElemCont(0.);
     Renumerote_avec_contact(true, lesMail, nouveau_contact, lesCondLim, lesRef, lesContacts, charge->Temps_courant());

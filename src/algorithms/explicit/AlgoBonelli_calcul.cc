@@ -374,7 +374,7 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
     vglob_contact.Change_taille(n);
   E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
   icharge = 0;
-  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, *lesCondLim, true);
   bool X_forces_repris = false;
   if (Num_restart() != 0)
   {

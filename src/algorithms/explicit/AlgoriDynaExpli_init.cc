@@ -164,7 +164,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
   E_cin_0 = 0.;
   compteur_passes = 0;
   icharge = 0;
-  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, *lesCondLim, true);
   apres_reprise = false;
   etats_repris.clear();
   if (Num_restart() != 0)

@@ -381,7 +381,7 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
     vglob_contact.Change_taille(N);
   E_cin_tdt = E_int_t = E_int_tdt = E_ext_t = E_ext_tdt = E_bilan = 0.;
   icharge = 0;
-  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, *lesCondLim, true);
   restart_recent = false;
   if (Num_restart() != 0)
   {

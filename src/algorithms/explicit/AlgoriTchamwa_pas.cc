@@ -138,7 +138,7 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   if (lesMail->NbEsclave() != 0)
     KV_VERIF(lesContacts != nullptr,
              "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriTchamwa::InitAlgorithme(..");
-  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true);
+  Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, *lesCondLim, true);
   restart_recent = false;
   if (Num_restart() != 0)
   {

@@ -180,7 +180,7 @@ void AlgoriRelaxDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, 
   compteur_demarrage = -1;
   icharge = 0;
 
-  if (Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, true) && pa.ContactType() == 4)
+  if (Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, *lesCondLim, true) && pa.ContactType() == 4)
   {
     TypeQuelconque tq(Force_gene_int_aux_noeuds());
     lesMail->AjoutConteneurAuNoeud(tq);

@@ -132,6 +132,7 @@ void AlgoriNonDyna::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   {
     lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
     lesContacts->Init_contact(*lesMail, *lesRef, lesFonctionsnD);
+    lesContacts->Refuse_esclaves_tenus(*lesCondLim);
     lesContacts->Verification();
     if (pa.ContactType() == 4)
     {

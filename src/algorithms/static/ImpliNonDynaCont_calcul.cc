@@ -101,7 +101,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       pa.Symetrie_matrice() ? &Assemblage::AssembMatSym : &Assemblage::AssembMatnonSym;
 
   icharge = 1;
-  if (Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, false))
+  if (Frontieres_et_contact(lesMail, lesRef, lesContacts, lesFonctionsnD, *lesCondLim, false))
   {
     if (contact_type == 4)
     {
