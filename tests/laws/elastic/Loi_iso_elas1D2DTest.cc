@@ -583,12 +583,20 @@ TEST(Loi_iso_elas1D2D, TestCompletEtDomaineDeNu)
                       "nu= 1.1 donne par la fonction nD f_T est hors de l'intervalle ]-1, 1[ pour la loi ISOELAS2D_C");
 }
 
-// Blocks of each law: the forms of E and nu, the case keywords (ignored by the bar), the
-// refusals with each member's buffer tag, the printed forms.
+// Blocks of each law: the forms of E and nu, the case keywords (refused by the bar, which
+// has none), the refusals with each member's buffer tag, the printed forms.
 TEST(Loi_iso_elas1D2D, LectureEtAffichage)
 {
+  for (const char* mot : {"seule_deviatorique", "seule_spherique"})
   {
-    auto loi = LoiLue<Loi1D>("ISOELAS1D", " 1000. 0.25 seule_deviatorique\n");
+    DonneesIso1D2D d("ISOELAS1D", std::string(" 1000. 0.25 ") + mot + "\n");
+    Loi1D loi;
+    KV_EXPECT_EXCEPTION(loi.LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
+                        UtilLecture::ErrNouvelleDonnee,
+                        std::string("apres E et nu, le mot ") + mot + " est de trop, fichier");
+  }
+  {
+    auto loi = LoiLue<Loi1D>("ISOELAS1D", " 1000. 0.25\n");
     EXPECT_EQ(loi->E_young(), 1000.);
     EXPECT_EQ(loi->Nu(), 0.25);
     EXPECT_EQ(loi->TestComplet(), 1);
