@@ -19,15 +19,18 @@ round that increment up to MAX_ESSAI_INCRE. HHT called once per increment took R
 from the state at t, without the forces of the contacts the step before had released (the
 step alone weighs them in its R(t)): 2e-4 of the displacement off the run alone.
 
-Then Zhai, Tchamwa and Chung-Lee as a part taking the increments over later, at a hand-over
-of a choice function (a gap of 5.5e-5): after the central differences or after a part of
-their own kind, at the step of the first penetration (after increment 5) and with the cube
-pressed (after 20), and back after the central differences (the part's own increments 1-2,
-theirs up to 5 or 20). The run ends where the chain ends: each part alone up to its
-hand-over, the next restarted from its record (1e-10 of the largest displacement). The fault
-these rows caught: the first call of a later part searched its contacts again from nothing
-where the chain follows those of the step before: Zhai and Tchamwa taking over at the first
-penetration ended 2.3e-6 off it (0.6 % of the displacement).
+Then Zhai, Tchamwa, Chung-Lee, Newmark, HHT and the central differences as a part taking the
+increments over later, at a hand-over of a choice function (a gap of 5.5e-5): after the
+central differences (Zhai for those) or after a part of their own kind, at the step of the
+first penetration (after increment 5) and with the cube pressed (after 20), and back after
+the central differences (the part's own increments 1-2, theirs up to 5 or 20). The run ends
+where the chain ends: each part alone up to its hand-over, the next restarted from its
+record (1e-10 of the largest displacement). The faults these rows caught: the first call of a
+later explicit part searched its contacts again from nothing where the chain follows those
+of the step before: Zhai and Tchamwa taking over at the first penetration ended 2.3e-6 off
+it (0.6 % of the displacement); the central differences taking over from another part of
+their scheme computed the accelerations at t again without the contact forces, at a pass at
+zero step the chain does not make (2.3e-6 and 9.1e-6 off).
 """
 import os
 
@@ -103,10 +106,11 @@ def ecart_max(a, b):
     return max(abs(x - y) for p, q in zip(a, b) for x, y in zip(p, q))
 
 
-# the explicit schemes that take the increments over later, after another part
-REPRENANTS = (("Zhai", "dynamique_explicite_zhai\n"), ("Tchamwa", "dynamique_explicite_tchamwa\n"),
-              ("Chung-Lee", "dynamique_explicite_chung_lee\n"))
 DC = ("differences centrees", "dynamique_explicite\n")
+# the calculations that take the increments over later, after another part
+REPRENANTS = (("Zhai", "dynamique_explicite_zhai\n"), ("Tchamwa", "dynamique_explicite_tchamwa\n"),
+              ("Chung-Lee", "dynamique_explicite_chung_lee\n"), ("Newmark", "dynamique_implicite\n"),
+              ("HHT", "dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= -0.1\n"), DC)
 # the increments after which the parts take over: the step of the first penetration (the
 # gap of 5.5e-5 closed at 5.5 steps), the cube pressed, and back to the part after its
 # own first steps and the central differences' (its own change of positions of the step
@@ -124,10 +128,10 @@ def lignes_reprises(exe, ech):
     of a choice function: the run ends where the chain of the parts alone ends, each up to
     its hand-over, the next restarted from its record (1e-10 of the largest displacement)."""
     for nom_s, calcul in REPRENANTS:
-        for nom_p, precedent in (DC, (nom_s, calcul)):
+        for nom_p, precedent in ((DC if nom_s != DC[0] else REPRENANTS[0]), (nom_s, calcul)):
             for nom_seq, sequence, bascules in SEQUENCES:
                 parties = [{"P": precedent, "S": calcul, "D": DC[1]}[c] for c in sequence]
-                if sequence == "SDS" and nom_p != nom_s:
+                if sequence == "SDS" and (nom_p != nom_s or nom_s == DC[0]):
                     continue
                 ligne = "%s apres %s, %s" % (nom_s, nom_p if sequence == "PS" else "differences centrees", nom_seq)
                 rep = kv.dossier("combiner_contact_chaine")

@@ -182,6 +182,7 @@ void AlgoriDynaExpli_zhai::Prend_la_suite_d_un_autre_calcul()
 
 void AlgoriDynaExpli_zhai::Reprend_pas_precedent(const Algori& source)
 {
+  AlgoriDynaExpli::Reprend_pas_precedent(source);
   const AlgoriDynaExpli_zhai& zhai = static_cast<const AlgoriDynaExpli_zhai&>(source);
   delta_X_max_autre = zhai.delta_X.Taille() > 0 ? zhai.delta_X.Max_val_abs() : 0.;
 }
