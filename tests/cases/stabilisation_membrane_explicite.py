@@ -11,10 +11,13 @@ At every increment UZ of every node must be 0: the only force is the stabilisati
 times the normal motion since t (0 here). A force alpha z measured on the absolute positions
 moves the nodes by 2e-4 (explicit, nodal normals) to 6e-3 (Newmark) by the end.
 
-Then the same membrane loaded across, every kind under central differences, Tchamwa and Zhai
-against Newmark (lignes_sous_charge), and a bar, which refuses the block (lignes_barre)."""
+Then the same membrane, and an SFE shell, loaded across, every kind under central
+differences, Tchamwa and Zhai against Newmark (lignes_sous_charge), and a bar, which refuses
+the block (lignes_barre)."""
+import itertools
 import math
 import os
+import re
 
 import contact_commun as cc
 import kvcases as kv
@@ -57,10 +60,20 @@ NEWMARK = CALCULS[-1]
 P, DT_CHARGE, FIN_CHARGE = -1.e-3, 1.e-3, 2.
 
 
-def info_charge(calcul, genre, dt):
-    """The membrane under a transverse load P at each node, from 0 to FIN_CHARGE at step dt;
+# the surfaces loaded: the membrane, and an SFE shell of one triangle (its patch its own
+# nodes), moved as a whole (no bending); the nodal mass (density x area x thickness over
+# the nodes, equal lumped mass)
+SURFACES = (("membrane", None, 1. * 1. * 0.1 / 4),
+            ("sfe1", "nom_maillage MEMB\nnoeuds\n  3 NOEUDS\n  1 0. 0. 3.\n  2 1. 0. 3.\n  3 0. 1. 3.\n"
+             "elements\n  1 ELEMENTS\n  1 TRIANGLE SFE1 1 2 3 1 2 3\n N_TOUS 1 2 3\n E_TOUT 1\n", 0.5 * 0.1 / 3))
+
+
+def info_charge(calcul, genre, dt, surface=SURFACES[0]):
+    """The surface under a transverse load P at each node, from 0 to FIN_CHARGE at step dt;
     genre None: without stabilisation."""
     texte = info(calcul, genre or GENRES[0], 3.)
+    if surface[1]:
+        texte = re.sub(r"nom_maillage MEMB\n.*? E_TOUT 1\n", lambda m: surface[1], texte, flags=re.S)
     if genre is None:
         texte = texte.replace("stabilisation_transvers_membrane_biel_\n  E_TOUT %s une_valeur_numerique_ 0.1\n"
                               % GENRES[0], "")
@@ -75,10 +88,10 @@ def info_charge(calcul, genre, dt):
     return texte.replace("  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n", "  FREQUENCE_SORTIE_FIL_DU_CALCUL %d\n" % round(0.1 / dt))
 
 
-def serie(exe, ech, nom, calcul, genre, dt):
+def serie(exe, ech, nom, calcul, genre, dt, surface=SURFACES[0]):
     """UZ of node 1 at the times of the views (every 0.1), or None."""
     rep = kv.dossier("stab_memb_charge")
-    kv.ecrit(os.path.join(rep, "p.info"), info_charge(calcul, genre, dt))
+    kv.ecrit(os.path.join(rep, "p.info"), info_charge(calcul, genre, dt, surface))
     kv.ecrit(os.path.join(rep, "p.CVisu"), cc.cvisu_gmsh(""))
     code, sortie = kv.lance(exe, rep, "p", attente=300)
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer" % nom)
@@ -94,13 +107,10 @@ def ecart(a, b):
     return max(abs(x - y) for x, y in zip(a, b))
 
 
-MASSE_NOEUD = 1. * 1. * 0.1 / 4  # density x area x thickness over the 4 nodes (equal lumped mass)
-
-
-def pulsation(u1, t1=0.1):
+def pulsation(u1, masse, t1=0.1):
     """The frequency w of the stabilised node from its deflection u1 at t1 under the step
     load P: u = P / (m w^2) (1 - cos w t), decreasing in w up to w t = 4.4."""
-    f = lambda w: P / MASSE_NOEUD * (1. - math.cos(w * t1)) / (w * w)
+    f = lambda w: P / masse * (1. - math.cos(w * t1)) / (w * w)
     bas, haut = 1e-6, 4.4 / t1
     for _ in range(200):
         milieu = 0.5 * (bas + haut)
@@ -122,23 +132,26 @@ def lignes_sous_charge(exe, ech):
     Newmark's path: the same stabilisation (its reference stiffness from the element's
     tangent at the step) in a scheme of its own. Two schemes of order p at the step dt part
     by their phase errors, below A (w dt)^p w T over the time T; halving the step divides the
-    gap of the second-order schemes by 4 (within 25 %, the gap being that of the step). The
+    gap of the second-order schemes by 4 (within 25 %, the gap being that of the step), where
+    the gap stands above what Newmark's convergence leaves (a first iteration solves this
+    linear step, as the explicit step does: each is a first iteration for the intensity). The
     stabilised run stands off the unstabilised by 100 times its gap to Newmark and more.
     Before the explicit stabilisation took the element's reference stiffness, the
     element-normal kinds fell freely under every explicit scheme and the nodal-normal ones
     took a reference stiffness of 1."""
-    for nom_c, calcul, ordre in EXPLICITES:
-        libre = serie(exe, ech, nom_c + " sans stabilisation", (nom_c, calcul, ""), None, DT_CHARGE)
+    for surface, (nom_c, calcul, ordre) in itertools.product(SURFACES, EXPLICITES):
+        libre = serie(exe, ech, "%s, %s sans stabilisation" % (surface[0], nom_c), (nom_c, calcul, ""), None,
+                      DT_CHARGE, surface)
         for genre in GENRES_TOUS:
-            nom = "%s, %s" % (nom_c, genre)
+            nom = "%s, %s, %s" % (surface[0], nom_c, genre)
             ecarts, bornes = [], []
             for dt in (DT_CHARGE, DT_CHARGE / 2):
-                ref = serie(exe, ech, "newmark, %s, dt %g" % (genre, dt), NEWMARK, genre, dt)
-                u = serie(exe, ech, "%s, dt %g" % (nom, dt), (nom_c, calcul, ""), genre, dt)
+                ref = serie(exe, ech, "%s, newmark, %s, dt %g" % (surface[0], genre, dt), NEWMARK, genre, dt, surface)
+                u = serie(exe, ech, "%s, dt %g" % (nom, dt), (nom_c, calcul, ""), genre, dt, surface)
                 if ref is None or u is None:
                     break
                 A = max(abs(x) for x in ref)
-                w = pulsation(ref[0])
+                w = pulsation(ref[0], surface[2])
                 ecarts.append(ecart(ref, u))
                 bornes.append(A * (w * dt) ** ordre * w * FIN_CHARGE)
                 if dt == DT_CHARGE and libre is not None:
@@ -149,7 +162,11 @@ def lignes_sous_charge(exe, ech):
             print("%-80s ecarts a newmark %.3g %.3g (bornes %.3g %.3g)" % (nom, ecarts[0], ecarts[1], bornes[0], bornes[1]))
             for e, borne in zip(ecarts, bornes):
                 ech.verifie(e <= borne, "%s: a %g de newmark (borne %g)" % (nom, e, borne))
-            if ordre == 2:
+            # Newmark's iterations stop at a residual of 1e-9 of the load: over the T / dt
+            # steps its positions may carry that times A at each, under which a gap says
+            # nothing of the order
+            plancher = 1e-9 * FIN_CHARGE / DT_CHARGE * A
+            if ordre == 2 and ecarts[0] > plancher:
                 ech.verifie(ecarts[1] <= 1.25 * ecarts[0] / 4,
                             "%s: ecart %g puis %g au pas moitie" % (nom, ecarts[0], ecarts[1]))
 
