@@ -227,6 +227,10 @@ class Algori
   // type validated the last increment, having made passes of its own before: the state at t
   // is that of the other scheme.
   virtual void Prend_la_suite_d_un_autre_calcul() {}
+  // A sub-algorithm of a combined calculation that computes a pass after another
+  // sub-algorithm, of its type or not, validated the last increment: the contact elements at
+  // t are those of that one's step, to be followed rather than searched again from nothing.
+  virtual void Prend_les_contacts_d_une_autre_partie() {}
   // Whether the calculation sets the positions at the start of its iterations (XI_ITER_0)
   // at each increment; one that does not holds them at zero.
   virtual bool Tient_positions_debut_iterations() const { return true; }
@@ -1128,6 +1132,9 @@ class Algori
   // Reprise_etats_pas_precedent, which answers the names it filled.
   using Etats_pas = std::vector<std::pair<std::string, Vecteur*>>;
   virtual Etats_pas Etats_pas_precedent(bool /*a_ecrire*/) { return {}; }
+  // What else the step before of source, an algorithm of this one's type, leaves to the
+  // next step: taken over with the states above.
+  virtual void Reprend_pas_precedent(const Algori& /*source*/) {}
   // Whether the energy balance of the algorithm holds the contact penalty energy.
   virtual bool Bilan_avec_penalisation() const { return false; }
   void Ecriture_etats_pas_precedent(std::ostream& sort, const LesMaillages& lesMail);

@@ -1303,6 +1303,7 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
     delta_t_precedent = source.delta_t_precedent;
     icharge_variation = source.icharge_variation;
   }
+  Reprend_pas_precedent(source);
   const Etats_pas sources = source.Etats_pas_precedent(true);
   if (sources.empty())
     return;

@@ -199,6 +199,12 @@ void Lit_liste_verifiee(UtilLecture& entree, LesReferences& lesRef, const char* 
   lieux.insert(lieux.end(), lus.begin(), lus.end());
 }
 
+// A block whose checks are the elements' own.
+template <class T>
+void Rien_a_verifier(const T&, UtilLecture&)
+{
+}
+
 // Passes over the records up to one that holds a section keyword.
 void Jusqu_au_mot_cle(UtilLecture& entree)
 {
@@ -298,8 +304,10 @@ void DiversStockage::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef)
               kElements);
     Lit_liste(entreePrinc, lesRef, "integrale_sur_vol_et_temps_",
               " lecture des integrales sur le volume et le temps ", tabIntegVol_et_temps, kElements);
-    Lit_liste(entreePrinc, lesRef, "stabilisation_transvers_membrane_biel_",
-              " lecture des stabilisations transversales ", tabStabMembBiel, kElements);
+    // their places, for the element that refuses its block
+    Lit_liste_verifiee(entreePrinc, lesRef, "stabilisation_transvers_membrane_biel_",
+                       " lecture des stabilisations transversales ", tabStabMembBiel, Rien_a_verifier,
+                       lieux["stabilisation_transvers_membrane_biel_"], kElements);
     Lit_liste(entreePrinc, lesRef, "repere_anisotropie_", " lecture d'un repere d'anisotropie ", tabRepAnisotrope,
               kElements);
     // the plain statistics keyword is a prefix of the one over time

@@ -459,6 +459,11 @@ class ElemMeca : public Element
                                  const double& poid_volume, Tableau<double>* noeud_a_prendre_en_compte);
   void Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_tdt& ex, const int& nbint,
                                  const double& poid_volume, Tableau<double>* noeud_a_prendre_en_compte);
+  // Before an explicit evaluation whose stabilisation acts: the reference stiffness of the
+  // intensity, from the element's own tangent at the positions of the evaluation, as an
+  // implicit pass takes it at its first iteration (an explicit step is one such). True
+  // when it was evaluated (the residual then to be zeroed again).
+  bool Reference_stab_explicite(const ParaAlgoControle& pa);
   // Hourglass control: nothing for kind 0 (bodies in ElemMeca_hourglass.cc). Kind 1 adds
   // the internal element's residual and stiffness scaled by the coefficient; kind 2 a
   // linear spring on the nodal increment from t, of the internal element's first stiffness
@@ -483,6 +488,7 @@ class ElemMeca : public Element
   double maxi_F_t = 0.;      // largest stabilisation force at t of the evaluation
   Mat_pleine* raid_stab = nullptr;  // stabilisation stiffness; kind storage (not owned)
   Vecteur* residu_stab = nullptr;   // stabilisation residual; kind storage (not owned)
+  bool reference_stab_en_cours = false;  // the tangent evaluated for that reference
   // Point states; a member of the concrete kind, which sets it (not owned).
   LesPtIntegMecaInterne* lesPtIntegMeca = nullptr;
   LesChargeExtSurElement* lesChargesExt = nullptr;  // external-load record; owned

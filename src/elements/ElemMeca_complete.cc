@@ -20,6 +20,7 @@
 #include "enums/EnumTypeQuelconque.h"
 #include "enums/Enum_StabMembraneBiel.h"
 #include "enums/Enum_geom.h"
+#include "enums/Enum_interpol.h"
 #include "enums/Enum_type_geom.h"
 #include "enums/TypeQuelconque_enum_etendu.h"
 #include "frame/ConstMath.h"
@@ -101,7 +102,16 @@ ElemMeca* ElemMeca::Complete_ElemMeca(BlocGen& bloc, LesFonctions_nD* lesFonctio
   if (mot == "stabilisation_transvers_membrane_biel_")
   {
     const Enum_type_geom type = Type_geom_generique(Id_geometrie());
-    if (type != LIGNE && type != SURFACE)
+    if (type == LIGNE)
+    {
+      // a line has no normal of its own: the force has no direction to act along
+      std::cout << "\n **** erreur, la stabilisation transversale n'est pas prevue pour un element de ligne ("
+                << Nom_geom(Id_geometrie()) << " " << Nom_interpol(Id_interpolation())
+                << ": barre ou poutre), seuls les elements de surface (membranes, coques) la prennent: ";
+      Affiche(1);
+      Sortie(1);
+    }
+    if (type != SURFACE)
     {
       std::cout << "\n **** erreur, la stabilisation n'est pas prevue pour ce type d'element: ";
       Affiche(1);

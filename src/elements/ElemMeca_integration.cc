@@ -842,9 +842,11 @@ void ElemMeca::Somme_variations_trace(const Met_abstraite::Impli& ex, const Tens
 void ElemMeca::Cal_explicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB, int nbint, const Vecteur& poids,
                             const ParaAlgoControle& pa, bool atdt)
 {
+  const bool reference = Reference_stab_explicite(pa);
   LiberationTenseursInteg liberation;
   const int nddl = tab_ddl.NbDdl();
   Vecteur& R = *residu;
+  if (reference) R.Zero();
   volume = 0.;
   energie_totale.Initialisation_differenciee(energie_totale_t);
   E_el_bulk = E_el_bulk_t;

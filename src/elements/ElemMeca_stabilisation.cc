@@ -411,6 +411,20 @@ void ElemMeca::Ajoute_stab(int niveau, bool implicite, const char* fin)
   }
 }
 
+bool ElemMeca::Reference_stab_explicite(const ParaAlgoControle& pa)
+{
+  if (pt_StabMembBiel == nullptr || !pt_StabMembBiel->Activite_en_explicite() || reference_stab_en_cours ||
+      Type_geom_generique(id_geom) != SURFACE)
+    return false;
+  // the implicit evaluation sets the reference at its closing call (the intensity is
+  // recomputed at a first iteration); its residual, tangent and states are those the
+  // explicit evaluation then computes again
+  reference_stab_en_cours = true;
+  Calcul_implicit(pa);
+  reference_stab_en_cours = false;
+  return true;
+}
+
 void ElemMeca::Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_tdt& ex, const int& nbint,
                                          const double& poid_volume, Tableau<double>* selection)
 {
@@ -477,6 +491,47 @@ void ElemMeca::Cal_explicit_StabMembBiel(int iteg, const Met_abstraite::Expli_t_
         for (int l = 1; l <= dim; ++l) rs((k - 1) * dim + l) += N[l - 1] * I * J * phi(k) * poid_volume;
       }
       return;
+    }
+    if (s.Aa_calculer())
+    {
+      // the evaluation of the step at once, as the implicit closing call of a first
+      // iteration: the element's normal at its last point, each node for the volume over
+      // the nodes taken
+      rs.Zero();
+      maxi_F_t = 0.;
+      for (int i = 1; i <= s.Taille(); ++i)
+      {
+        s.FF_StabMembBiel(i) = 0.;
+        s.EE_StabMembBiel(i) = s.EE_StabMembBiel_t(i);
+      }
+      int j = 0;
+      for (int k = 1; k <= nbne; ++k)
+      {
+        if (selection != nullptr && (*selection)(k) == 0.) continue;
+        ++j;
+        Vec3Stab dX;
+        Delta_X(*tab_noeud(k), dim, false, dX);
+        const double sc = ScalStab(N, dX);
+        const double w = fw ? Valeur_fct_stab(fw, nbint, 2) : 1.;
+        const double Ft = s.FF_StabMembBiel_t(nbint);
+        const double I = -alpha * sc + w * Ft;
+        maxi_F_t = std::max(std::fabs(maxi_F_t), std::fabs(Ft));
+        const double delta = I - w * Ft;
+        s.EE_StabMembBiel(nbint) += 0.5 * delta * sc;
+        s.FF_StabMembBiel(nbint) += I;
+        s.EE_StabMembBiel(nbint) += 0.5 * I * sc * poid_volume;
+        for (int l = 1; l <= dim; ++l) rs((k - 1) * dim + l) += N[l - 1] * I * poid_volume;
+      }
+      if (j > 0)
+      {
+        const double Fn = s.FF_StabMembBiel(nbint) / j, En = s.EE_StabMembBiel(nbint) / j;
+        for (int i = 1; i <= s.Taille(); ++i)
+        {
+          s.FF_StabMembBiel(i) = Fn;
+          s.EE_StabMembBiel(i) = En;
+        }
+        rs *= 1. / j;
+      }
     }
     if (s.Gestion_maxi_mini()) Limitation_stab(alpha, selection, N.data(), niveau, false);
     Ajoute_stab(niveau, false, "\n fin debug ElemMeca::Cal_explicit_StabMembBiel(..");

@@ -338,7 +338,13 @@ void LesMaillages::Completer(DiversStockage* divStock, LesLoisDeComp* lesLois, L
     envoi.Change_nom(1, "stabilisation_transvers_membrane_biel_");
     for (int j = 2; j <= bloc.DimNom(); ++j)
       envoi.Change_nom(j, bloc.Nom(j));
-    Pour_chaque_element(m, ref, [&](Element& e) { e.Complete(envoi, lesFonctionsnD); });
+    Pour_chaque_element(m, ref, [&](Element& e) {
+      // the record at fault, before the element's message of refusal
+      if (Type_geom_generique(e.Id_geometrie()) != SURFACE)
+        std::cout << "\n stabilisation_transvers_membrane_biel_, reference " << bloc.NomRef()
+                  << divStock->Lieu_lecture("stabilisation_transvers_membrane_biel_", i);
+      e.Complete(envoi, lesFonctionsnD);
+    });
   }
 
   // 12. anisotropy frames

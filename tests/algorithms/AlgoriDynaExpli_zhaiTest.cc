@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -356,3 +357,39 @@ TEST_F(Zhai, UneMasseStableSousLePasCritique)
   }
 }
 }  // namespace
+
+// A part of a combined calculation taking the increments over looks for new contacts, at its
+// first step, over the change of positions of the step before of the part it takes over from
+// (another Zhai part), or over none (another scheme: its own change is of steps long past),
+// whatever its own last step left; its next steps over their own change.
+TEST_F(Zhai, DistanceDeRechercheDeLaPartieReprise)
+{
+  const double propre = 1.e-3, autre = 4.e-5;
+  Construit("");
+  ZhaiOuvert source(*algo);
+  auto remplit = [](ZhaiOuvert& a, double d) {
+    a.delta_X.Change_taille(2);
+    a.delta_X(1) = -d;
+    a.delta_X(2) = 0.5 * d;
+  };
+  struct Cas
+  {
+    const char* nom;
+    std::function<void()> reprise;
+    double premier;
+  };
+  const Cas cas[] = {
+      {"apres une autre partie zhai", [&] { remplit(source, autre); algo->Reprend_pas_precedent(source); }, autre},
+      {"apres une partie zhai sans pas", [&] { source.delta_X.Change_taille(0); algo->Reprend_pas_precedent(source); },
+       0.},
+      {"apres un autre schema", [&] { algo->Prend_la_suite_d_un_autre_calcul(); }, 0.},
+  };
+  for (const Cas& k : cas)
+  {
+    remplit(*algo, propre);
+    algo->apres_reprise = false;
+    k.reprise();
+    EXPECT_EQ(algo->Distance_de_recherche(), k.premier) << k.nom;
+    EXPECT_EQ(algo->Distance_de_recherche(), propre) << k.nom;
+  }
+}

@@ -18,6 +18,19 @@ and the step is computed again): the next call computed it again from t, and the
 round that increment up to MAX_ESSAI_INCRE. HHT called once per increment took R(t) again
 from the state at t, without the forces of the contacts the step before had released (the
 step alone weighs them in its R(t)): 2e-4 of the displacement off the run alone.
+
+Then Zhai, Tchamwa, Chung-Lee, Newmark, HHT and the central differences as a part taking the
+increments over later, at a hand-over of a choice function (a gap of 5.5e-5): after the
+central differences (Zhai for those) or after a part of their own kind, at the step of the
+first penetration (after increment 5) and with the cube pressed (after 20), and back after
+the central differences (the part's own increments 1-2, theirs up to 5 or 20). The run ends
+where the chain ends: each part alone up to its hand-over, the next restarted from its
+record (1e-10 of the largest displacement). The faults these rows caught: the first call of a
+later explicit part searched its contacts again from nothing where the chain follows those
+of the step before: Zhai and Tchamwa taking over at the first penetration ended 2.3e-6 off
+it (0.6 % of the displacement); the central differences taking over from another part of
+their scheme computed the accelerations at t again without the contact forces, at a pass at
+zero step the chain does not make (2.3e-6 and 9.1e-6 off).
 """
 import os
 
@@ -54,7 +67,7 @@ def cube(z0, nom):
     return kor, lis
 
 
-def texte(type_calcul, fonctions=""):
+def texte(type_calcul, fonctions="", tfin=TFIN, sauvegarde=0, reprise=0):
     deux = lambda ligne: "".join("  nom_mail= %s %s\n" % (m, ligne) for m in ("HAUT", "BAS"))
     return ("TYPE_DE_CALCUL\n" + type_calcul + "< haut.kor\n< haut.lis\n< bas.kor\n< bas.lis\n"
             "domaine_esclave\n  1\n" + fonctions
@@ -63,32 +76,93 @@ def texte(type_calcul, fonctions=""):
             + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
             + "blocages\n  nom_mail= BAS N_TOUT UX UY UZ\n  nom_mail= HAUT N_TOUT UX UY\n"
             + "initialisation\n  nom_mail= HAUT N_TOUT 'V3= %r'\n" % -V
-            + "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAX_ESSAI_INCRE 400\n  SAUVEGARDE 0\n"
-              "  PRECISION 1e-8\n  ITERATIONS 50\n" % (DT, TFIN)
+            + "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAX_ESSAI_INCRE 400\n  SAUVEGARDE %d\n"
+              "  PRECISION 1e-8\n  ITERATIONS 50\n" % (DT, tfin, sauvegarde)
+            + ("  RESTART %d\n" % reprise if reprise else "")
             + "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n"
             + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n  TYPE_PENALISATION_PENETRATION 1\n"
             % PENAL + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
-def lance(exe, ech, nom, ecart, type_calcul, fonctions=""):
-    """The displacements of the slave cube's nodes at TFIN, or None."""
-    rep = kv.dossier("combiner_contact")
+def lance(exe, ech, nom, ecart, type_calcul, fonctions="", rep=None, tfin=TFIN, sauvegarde=0, reprise=0):
+    """The displacements of the slave cube's nodes at tfin, or None; in rep (a fresh folder
+    if none), its record kept every sauvegarde increments, from the record reprise on."""
+    if rep is None:
+        rep = kv.dossier("combiner_contact")
     for nom_m, z0 in (("HAUT", 1.0 + ecart), ("BAS", 0.0)):
         kor, lis = cube(z0, nom_m)
         kv.ecrit(os.path.join(rep, nom_m.lower() + ".kor"), kor)
         kv.ecrit(os.path.join(rep, nom_m.lower() + ".lis"), lis)
-    kv.ecrit(os.path.join(rep, "c.info"), texte(type_calcul, fonctions))
+    kv.ecrit(os.path.join(rep, "c.info"), texte(type_calcul, fonctions, tfin, sauvegarde, reprise))
     code, sortie = kv.lance(exe, rep, "c")
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
-    if not ech.verifie(code == 0 and ">>>> temps fin (%g) atteint" % TFIN in sortie,
+    if not ech.verifie(code == 0 and ">>>> temps fin (%g) atteint" % tfin in sortie,
                        "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
     return kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))
 
 
+def ecart_max(a, b):
+    return max(abs(x - y) for p, q in zip(a, b) for x, y in zip(p, q))
+
+
+DC = ("differences centrees", "dynamique_explicite\n")
+# the calculations that take the increments over later, after another part
+REPRENANTS = (("Zhai", "dynamique_explicite_zhai\n"), ("Tchamwa", "dynamique_explicite_tchamwa\n"),
+              ("Chung-Lee", "dynamique_explicite_chung_lee\n"), ("Newmark", "dynamique_implicite\n"),
+              ("HHT", "dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= -0.1\n"), DC)
+# the increments after which the parts take over: the step of the first penetration (the
+# gap of 5.5e-5 closed at 5.5 steps), the cube pressed, and back to the part after its
+# own first steps and the central differences' (its own change of positions of the step
+# before then that of increment 2, twice the present one)
+SEQUENCES = (("au premier contact", "PS", (5,)), ("en contact", "PS", (20,)),
+             ("aller-retour, au premier contact", "SDS", (2, 5)), ("aller-retour, en contact", "SDS", (2, 20)))
+F_CHOIX = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+           "    fct= %s\n  fin_parametres_fonction_expression_litterale_\n"
+           "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n  fin_parametres_fonction_expression_litterale_\n")
+ECART_REPRISES = 5.5e-5
+
+
+def lignes_reprises(exe, ech):
+    """A part taking the increments over from another, of its kind or not, at the hand-overs
+    of a choice function: the run ends where the chain of the parts alone ends, each up to
+    its hand-over, the next restarted from its record (1e-10 of the largest displacement)."""
+    for nom_s, calcul in REPRENANTS:
+        for nom_p, precedent in ((DC if nom_s != DC[0] else REPRENANTS[0]), (nom_s, calcul)):
+            for nom_seq, sequence, bascules in SEQUENCES:
+                parties = [{"P": precedent, "S": calcul, "D": DC[1]}[c] for c in sequence]
+                if sequence == "SDS" and (nom_p != nom_s or nom_s == DC[0]):
+                    continue
+                ligne = "%s apres %s, %s" % (nom_s, nom_p if sequence == "PS" else "differences centrees", nom_seq)
+                rep = kv.dossier("combiner_contact_chaine")
+                debuts = (0,) + bascules
+                fins = bascules + (None,)
+                chaine = None
+                for i, (partie, debut, fin) in enumerate(zip(parties, debuts, fins)):
+                    chaine = lance(exe, ech, "%s, partie %d seule" % (ligne, i + 1), ECART_REPRISES, partie, rep=rep,
+                                   tfin=TFIN if fin is None else fin * DT, sauvegarde=1, reprise=debut)
+                    if chaine is None:
+                        break
+                if chaine is None:
+                    continue
+                liste = ("combiner\n  liste_algorithmes_a_combiner_\n"
+                         + "".join("  " + partie.replace("\n", "\n  ") for partie in parties)
+                         + "fin_liste_algorithmes_a_combiner_\n"
+                         "  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n    gestion_sauvegarde_ f_valide\n")
+                choix = " + ".join(["1"] + ["(temps_courant > %r)" % ((n - 0.5) * DT) for n in bascules])
+                u = lance(exe, ech, ligne, ECART_REPRISES, liste, F_CHOIX % choix)
+                if u is None:
+                    continue
+                echelle = max(abs(x) for p in chaine for x in p)
+                e = ecart_max(chaine, u)
+                print("%-100s ecart %.3g (echelle %.3g)" % (ligne, e, echelle))
+                ech.verifie(e <= 1e-10 * echelle, "%s: deplacements a %g de la chaine (echelle %g)" % (ligne, e, echelle))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    lignes_reprises(exe, ech)
     for nom_autre, autre in AUTRES:
         for nom_ecart, ecart in ECARTS:
             ligne = "%s, %s" % (nom_autre, nom_ecart)

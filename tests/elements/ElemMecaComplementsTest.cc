@@ -262,13 +262,17 @@ struct FonctionsStab
 
 const std::string kStab = "stabilisation_transvers_membrane_biel_";
 
-// A volume element refuses the block; a membrane or a bar gets a record sized to its
-// geometry's points (element-normal kinds) or to its nodes (nodal-normal kinds), with the
-// defaults when no option is given.
+// A volume element refuses the block, and a bar or a beam, which has no normal, naming its
+// kind; a surface element gets a record sized to its geometry's points (element-normal
+// kinds) or to its nodes (nodal-normal kinds), with the defaults when no option is given.
 TEST_F(ComplementsElemMeca, StabilisationTransversaleCree)
 {
   BlocGen b = Bloc({kStab, "STABMEMBRANE_BIEL_PREMIER_ITER", "une_valeur_numerique_", "0.1"}, {});
   KV_EXPECT_STOP(el->Complete_ElemMeca(b, nullptr), "\n **** erreur, la stabilisation n'est pas prevue pour ce type d'element: ");
+  EXPECT_EQ(el->Pt_StabMembBiel(), nullptr);
+  el->Change_geometrie(POUT);
+  KV_EXPECT_STOP(el->Complete_ElemMeca(b, nullptr),
+                 "\n **** erreur, la stabilisation transversale n'est pas prevue pour un element de ligne (POUT ");
   EXPECT_EQ(el->Pt_StabMembBiel(), nullptr);
   struct Cas
   {
@@ -281,7 +285,7 @@ TEST_F(ComplementsElemMeca, StabilisationTransversaleCree)
   const Cas cas[] = {
       {QUADRANGLE, "STABMEMBRANE_BIEL_PREMIER_ITER", 8},
       {TRIANGLE, "STABMEMBRANE_BIEL_Gerschgorin_PREMIER_ITER_INCR_NORMALE_AU_NOEUD", 8},
-      {POUT, "STAB_M_B_ITER_INCR_1_VIA_F_EXT", 8},
+      {QUADRANGLE, "STAB_M_B_ITER_INCR_1_VIA_F_EXT", 8},
   };
   for (const Cas& c : cas)
   {

@@ -178,7 +178,10 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     const bool autre = num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k;
     // the energies printed are those of the whole run, whichever sub-algorithm computes
     if (autre)
+    {
       algo.Reprend_energies(*tab_algo(num_algo_validant), *lesMail);
+      algo.Prend_les_contacts_d_une_autre_partie();
+    }
     if (autre && tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
     else if (autre)

@@ -35,6 +35,9 @@ class AlgoriDynaExpli : public AlgoriExplicite
   Algori* New_idem(const Algori* algo) const override;
   // The accelerations at t are those of the other scheme: computed again as at the start.
   void Prend_la_suite_d_un_autre_calcul() override { accelerations_a_refaire = compteur_passes > 0; }
+  // Taking over from another part of this scheme: its accelerations at t (contact forces
+  // included) and its contacts are this scheme's, kept and followed as from its own step.
+  void Reprend_pas_precedent(const Algori&) override { suite_du_meme_schema = true; }
   void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
   void InitAlgorithme(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
@@ -142,6 +145,7 @@ class AlgoriDynaExpli : public AlgoriExplicite
   OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
   int compteur_passes = 0;                  // passes of the current call of the loop
   bool accelerations_a_refaire = false;     // the next call starts with a pass at zero step
+  bool suite_du_meme_schema = false;        // the next call goes on from another part's step
   Vecteur forces_internes, forces_externes, residu, forces_contact;
   Vecteur X_bloques, V_bloques, gamma_bloques, V_demi_bloques;  // per record of ddl_bloques
   Vecteur forces_viscosite_num;             // C V

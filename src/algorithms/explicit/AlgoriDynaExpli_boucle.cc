@@ -311,16 +311,18 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   bool avance_non_validee = false;  // time advanced by a step not committed
   int fin_chargement = 0;
   echec_assemblage = false;
-  if (apres_reprise && Reprise_dans_la_boucle() && record_de_ce_type)
+  if ((apres_reprise && Reprise_dans_la_boucle() && record_de_ce_type) || suite_du_meme_schema)
   {
     // the state read is that of a pass of the run it continues, accelerations (contact
     // forces included) and contact elements with it: no pass at zero step recomputes the
     // accelerations, and the contacts are followed as from one pass to the next (a record
     // of another calculation holds the accelerations of its own scheme: they are computed
-    // again, as when this one takes over from another in a combination)
+    // again, as when this one takes over from another in a combination); the same when
+    // this part takes over from another of its scheme
     compteur_passes = 2;
     premier_calcul = false;
   }
+  suite_du_meme_schema = false;
 
   while (true)
   {

@@ -47,6 +47,10 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
       return {};
     return {{"gamma_tmoinsdt", &gamma_tmoinsdt}};
   }
+  // Taking over from another scheme: no change of positions of a step before of its own.
+  void Prend_la_suite_d_un_autre_calcul() override;
+  // Taking over from another Zhai part: the distance of its contact search, that part's.
+  void Reprend_pas_precedent(const Algori& source) override;
   // Zhai's critical step for the transit time l and the current phi_minus, grand_phi.
   double Pas_critique(double l) const;
 
@@ -65,7 +69,9 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
  protected:
   void Coefficients_du_pas() override;
   // The distance over which a step looks for new contacts: the change of positions of the
-  // step before, or the one a restart read, for the first step after it.
+  // step before, or the one a restart read, for the first step after it, or, for the first
+  // step of a part of a combined calculation taking over from another, that one's (none
+  // after another scheme, as a restart from its record).
   double Distance_de_recherche();
   double pas_de_temps_carre = 0.;
   double zhai_X_gamma_t = 0., zhai_X_gamma_tmoinsdt = 0.;   // (1/2 + Phi) dt^2, Phi dt^2
@@ -74,6 +80,7 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   double newmark_X_gamma_t = 0., newmark_X_gamma_tdt = 0.;  // (1/2 - beta) dt^2, beta dt^2
   Vecteur gamma_tmoinsdt;                                   // accelerations of the previous step
   double delta_X_max_repris = -1.;  // that distance read from a record (negative: none)
+  double delta_X_max_autre = -1.;   // that distance taken from another part (negative: none)
 
  private:
   void Defauts();

@@ -165,7 +165,24 @@ double AlgoriDynaExpli_zhai::Distance_de_recherche()
 {
   // the record's for the first step after a restart only, validated or not: a pass given up
   // under a combined calculation leaves apres_reprise set
-  const double d = (apres_reprise && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
-  delta_X_max_repris = -1.;
+  double d = delta_X.Max_val_abs();
+  if (apres_reprise && delta_X_max_repris >= 0.)
+    d = delta_X_max_repris;
+  else if (delta_X_max_autre >= 0.)
+    d = delta_X_max_autre;
+  delta_X_max_repris = delta_X_max_autre = -1.;
   return d;
+}
+
+void AlgoriDynaExpli_zhai::Prend_la_suite_d_un_autre_calcul()
+{
+  AlgoriDynaExpli::Prend_la_suite_d_un_autre_calcul();
+  delta_X_max_autre = 0.;
+}
+
+void AlgoriDynaExpli_zhai::Reprend_pas_precedent(const Algori& source)
+{
+  AlgoriDynaExpli::Reprend_pas_precedent(source);
+  const AlgoriDynaExpli_zhai& zhai = static_cast<const AlgoriDynaExpli_zhai&>(source);
+  delta_X_max_autre = zhai.delta_X.Taille() > 0 ? zhai.delta_X.Max_val_abs() : 0.;
 }

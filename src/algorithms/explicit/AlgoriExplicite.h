@@ -156,19 +156,25 @@ class AlgoriExplicite : public Algori
   void Remontees_increment(bool avec, LesMaillages* lesMail, OrdreVisu::EnumTypeIncre type_incre,
                            const Tableau<Enum_ddl>& ddl);
 
-  // combiner calls a sub-calculation once per increment: true from its second call on,
-  // where the contacts of the step before are followed, as in a run alone, rather than
-  // searched again from nothing. Always false outside combiner (tb_combiner null).
+  // combiner calls a sub-calculation once per increment: true from its second call on, or
+  // when it takes over from another part, where the contacts of the step before are
+  // followed, as in a run alone, rather than searched again from nothing. Always false
+  // outside combiner (tb_combiner null).
   bool Contacts_suivis_combiner(const Tableau<Fonction_nD*>* tb_combiner)
   {
-    const bool suivis = tb_combiner != nullptr && deja_appele_par_combiner;
+    const bool suivis = tb_combiner != nullptr && (deja_appele_par_combiner || contacts_d_une_autre_partie);
     if (tb_combiner != nullptr)
       deja_appele_par_combiner = true;
+    contacts_d_une_autre_partie = false;
     return suivis;
   }
 
+ public:
+  void Prend_les_contacts_d_une_autre_partie() override { contacts_d_une_autre_partie = true; }
+
  private:
   bool deja_appele_par_combiner = false;
+  bool contacts_d_une_autre_partie = false;
 };
 
 #endif

@@ -46,6 +46,14 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // contact moved the nodes at t+dt after the step, those positions, where the next step's
   // forces are evaluated.
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
+  // Taking over from another scheme: no position change of a step before of its own (its
+  // contact search and the work of its first step count none, as a restart from the
+  // other's record).
+  void Prend_la_suite_d_un_autre_calcul() override
+  {
+    AlgoriDynaExpli::Prend_la_suite_d_un_autre_calcul();
+    delta_X.Zero();
+  }
   // The state reached evaluated for the last output, then the base's ending.
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;

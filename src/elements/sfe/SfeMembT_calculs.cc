@@ -160,9 +160,11 @@ bool Verif_jacobien_sfe(double J, int num_elt, int l, int m, const ParaAlgoContr
 
 Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
 {
+  Reference_stab_explicite(pa);
   LiberationTenseursSfe liberation;
   DonnComSfe& d = DoCo();
   DeformationSfe1& def = DefSfe();
+  Mise_a_jour_A_calculer_force_stab();
   energie_totale.Initialisation_differenciee(energie_totale_t);
   E_el_bulk = E_el_bulk_t;
   P_el_bulk = 0.;
@@ -190,6 +192,9 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
   if (epais != nullptr && cas != CasEpaisseur::loi_rien) Epaisseur_de_la_metrique(def, *epais);
   int i = 0;
   int ecartes = 0;  // points dropped for their Jacobian
+  // the metric of the last point kept, which the stabilisation reads after the loop
+  Met_abstraite::Expli_t_tdt ex_dernier;
+  bool ex_existe = false;
   for (int l = 1; l <= nbis; l++)
     for (int m = 1; m <= nbie; m++) {
       i++;
@@ -270,11 +275,15 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
         if (atdt) Delta_Jacobien_anormal(tab_save_def(i), l, m);
         volume += J * w * h_p;
         for (int j = 1; j <= n; j++) R(ordre(j)) -= (sigHH && *d.d_epsBB(j)) * p;
+        ex_dernier = ex;
+        ex_existe = true;
       }
       if (Bulk_visco_actif()) sigHH -= *sig_bulk_pourSfe_HH;
     }
   Ecart_quadratique(R, nullptr, atdt);
   Compte_pti_ecartes(ecartes, nbis * nbie);
+  if (pt_StabMembBiel != nullptr && ex_existe)
+    Cal_explicit_StabMembBiel(-1, ex_dernier, nbis, volume, d.noeudsStab);
   if (atdt && epais != nullptr && cas != CasEpaisseur::loi_rien && i > 0) epais->epaisseur_tdt = somme_h / i;
   return residu;
 }
