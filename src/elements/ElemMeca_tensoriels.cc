@@ -115,7 +115,9 @@ void Porte_BB(bool absolue, const TenseurBB& src, TenseurBB& res, const BaseH& g
       src.BaseAbsolue(res, gH);
       return;
     }
-    UBB tmp(NevezTenseurBB(res.Dimension()));
+    // a plane point of dimension 2 into a 3 x 3 tensor: its absolute components are those
+    // of the plane, the rest 0
+    UBB tmp(NevezTenseurBB(gH.Dimension() < res.Dimension() ? gH.Dimension() : res.Dimension()));
     src.BaseAbsolue(*tmp, gH);
     res.Affectation_trans_dimension(*tmp, true);
   }
