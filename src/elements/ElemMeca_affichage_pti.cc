@@ -434,8 +434,12 @@ void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
                                     "       epslog21  \n"};
   switch (num)
   {
-    case 1: Bloc2D(sort, "\nDeformations Green-Lagrange dans", repere, lE, b.eps0BB, h("        E33     \n"), b.E33); break;
-    case 2: Bloc2D(sort, "\nDeformations Almansi dans", repere, lA, b.epsAlmBB, h("       eps33     \n"), b.alm33); break;
+    case 1:
+      Bloc2D(sort, "\nDeformations Green-Lagrange dans", repere, lE, b.eps0BB, h("        E33     \n"), b.E33);
+      break;
+    case 2:
+      Bloc2D(sort, "\nDeformations Almansi dans", repere, lA, b.epsAlmBB, h("       eps33     \n"), b.alm33);
+      break;
     case 3: Bloc2D(sort, "\nContraintes Cauchy dans", repere, lS, b.sigHH); break;
     case 4:
       Bloc2D(sort, "\nDeformations mixtes dans repere local", "", lEm, b.epsHB, h("     epsHB33     \n"), b.eps33);
@@ -482,7 +486,9 @@ void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
       V(sort, Val(b.valPropreDeps, 1));
       V(sort, Val(b.valPropreDeps, 2), false);
       break;
-    case 12: Bloc2D(sort, "\nDeformations logarithmique dans", repere, lL, b.epslogBB, h("       epslog33  \n"), b.log33); break;
+    case 12:
+      Bloc2D(sort, "\nDeformations logarithmique dans", repere, lL, b.epslogBB, h("       epslog33  \n"), b.log33);
+      break;
     default: break;
   }
 }

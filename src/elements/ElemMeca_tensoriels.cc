@@ -295,7 +295,8 @@ List_io<TypeQuelconque> ElemMeca::Les_type_evolues_internes(bool absolue) const
     const Grandeur_TenseurBB g_mesures(*eps3);
     li.push_back(TypeQuelconque(DEFORMATION_COURANTE, EPS11, g_mesures));
     li.push_back(TypeQuelconque(VITESSE_DEFORMATION_COURANTE, DEPS11, g));
-    for (EnumTypeQuelconque e : {ALMANSI, GREEN_LAGRANGE, LOGARITHMIQUE}) li.push_back(TypeQuelconque(e, EPS11, g_mesures));
+    for (EnumTypeQuelconque e : {ALMANSI, GREEN_LAGRANGE, LOGARITHMIQUE})
+      li.push_back(TypeQuelconque(e, EPS11, g_mesures));
     li.push_back(TypeQuelconque(DELTA_DEF, EPS11, g));
     if (dilatation != 0)
       for (EnumTypeQuelconque e : {ALMANSI_TOTAL, GREEN_LAGRANGE_TOTAL, LOGARITHMIQUE_TOTALE})
