@@ -30,6 +30,7 @@
 #include "frame/Temps_CPU_KVpp.h"
 #include "kinematics/Deformation.h"
 #include "kinematics/Met_abstraite.h"
+#include "kinematics/MesureHorsPlan.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/thermal/CompThermoPhysiqueAbstraite.h"
 
@@ -234,9 +235,11 @@ class ElemMeca : public Element
   // The stress across the plane at point i that the element's law holds (plane strain),
   // else 0: the derived stresses of a plane tensor take it as third principal value.
   double Sig33_pti(int i) const;
-  // The strain across the plane at point i that the element's law solves (plane stress),
-  // into e33 (true); false when the law holds the plane (e33 = 0).
+  // The strain across the plane at point i that the element's law solves (plane stress), in
+  // the element's measure, into e33 (true); false when the law holds the plane (e33 = 0).
   bool Eps33_pti(int i, double& e33) const;
+  // The same in measure m.
+  bool Eps33_pti(int i, double& e33, MesureHorsPlan::Mesure m) const;
   // Points dropped for a non-positive Jacobian (CAS_JACOBIEN_NEGATIF 1) over the run: the
   // largest number dropped in one evaluation, out of the Nb_pti_evalues() points of that
   // rule, and the number of evaluations that dropped some (0: none ever was).

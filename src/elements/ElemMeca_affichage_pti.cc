@@ -5,6 +5,7 @@
 #include "elements/ElemMeca.h"
 
 #include <cmath>
+#include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 
 #include "Resolin/Mat_pleine.h"
 #include "elements/ResultatsPtiMeca.h"
+#include "kinematics/MesureHorsPlan.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_type_deformation.h"
@@ -175,6 +177,10 @@ struct Bloc
   double Sig33;  // the stress across the plane that the law holds (0 otherwise)
   const TenseurBB& epsAlmBB;
   const TenseurBB& epslogBB;
+  // a plane point whose law solves the strain across its plane (plane stress): that strain
+  // in each measure, the law's one (mixed and principal), Green-Lagrange, Almansi, logarithmic
+  bool hors_plan;
+  double eps33, E33, alm33, log33;
 };
 void AffDefCont1D(TexteSortie& sort, const Bloc& b, int num);
 void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num);
@@ -292,6 +298,16 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     Valeurs_propres(*DHB, "vitesse de deformation", lD);
     const double s33 = Sig33_pti(i);
     const double mises = ResultatsPtiMeca::Mises(lsig, s33);
+    // the strain across the plane that a plane-stress law solves, in every measure printed
+    double e33 = 0., E33 = 0., A33 = 0., L33 = 0.;
+    MesureHorsPlan::Mesure propre = MesureHorsPlan::ALMANSI;
+    const bool hors_plan = d == 2 && MesureHorsPlan::De(mesure, propre) && Eps33_pti(i, e33, propre);
+    if (hors_plan)
+    {
+      E33 = MesureHorsPlan::Convertit(e33, propre, MesureHorsPlan::GREEN_LAGRANGE);
+      A33 = MesureHorsPlan::Convertit(e33, propre, MesureHorsPlan::ALMANSI);
+      L33 = MesureHorsPlan::Convertit(e33, propre, MesureHorsPlan::LOGARITHMIQUE);
+    }
 
     texte.Mot("\n=================== Point d'integration [[[ ");
     texte.Entier(i);
@@ -306,7 +322,8 @@ void ElemMeca::VarDualSort(std::ostream& sort, Tableau<std::string>& tab, int, i
     Coordonnees(texte, delta, 16);
 
     Loi_comp_abstraite::SaveResul* save = (i <= tab_save_loi.Taille()) ? tab_save_loi(i) : nullptr;
-    const Bloc donnees{loiComp, save, *GL, *D, *deltaEps, *sig, *epsHB, *sigHB, leps, lD, lsig, mises, s33, *A, *L};
+    const Bloc donnees{loiComp, save, *GL, *D, *deltaEps, *sig, *epsHB, *sigHB, leps, lD, lsig, mises, s33, *A, *L,
+                       hors_plan, e33, E33, A33, L33};
     auto bloc = [&](int num) {
       switch (sig->Dimension())
       {
@@ -372,22 +389,34 @@ void AffDefCont1D(TexteSortie& sort, const Bloc& b, int num)
   }
 }
 
-// A 2D tensor block: title (+ frame word), the label line, the components 11, 22, 12, 21.
+// A 2D tensor block: title (+ frame word), the label line, the components 11, 22, 12, 21;
+// with l33, the strain across the plane e33 after them, l33 its label (ending the line).
 template <class T>
-void Bloc2D(TexteSortie& sort, const char* titre, const char* repere, const char* const labels[4], const T& t)
+void Bloc2D(TexteSortie& sort, const char* titre, const char* repere, const char* const labels[4], const T& t,
+            const char* l33 = nullptr, double e33 = 0.)
 {
   sort.Mot(titre);
   sort.Mot(repere);
-  for (int k = 0; k < 4; ++k) sort.Mot(labels[k]);
+  for (int k = 0; k < 3; ++k) sort.Mot(labels[k]);
+  if (l33 != nullptr)
+  {
+    sort.Mot(labels[3], std::strlen(labels[3]) - 1);  // the last label without its end of line
+    sort.Mot(l33);
+  }
+  else
+    sort.Mot(labels[3]);
   V(sort, t(1, 1));
   V(sort, t(2, 2));
   V(sort, t(1, 2));
   V(sort, t(2, 1));
+  if (l33 != nullptr) V(sort, e33);
 }
 
 void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
 {
   const char* repere = ParaGlob::Dimension() == 3 ? " repere orthonorme local" : " repere global";
+  // the label of the strain across the plane, where the law solves it
+  auto h = [&b](const char* l33) { return b.hors_plan ? l33 : nullptr; };
   static const char* const lE[4] = {"\n        E11     ", "        E22     ", "        E12     ", "        E21     \n"};
   static const char* const lA[4] = {"\n       eps11     ", "       eps22     ", "       eps12     ",
                                     "       eps21     \n"};
@@ -405,10 +434,16 @@ void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
                                     "       epslog21  \n"};
   switch (num)
   {
-    case 1: Bloc2D(sort, "\nDeformations Green-Lagrange dans", repere, lE, b.eps0BB); break;
-    case 2: Bloc2D(sort, "\nDeformations Almansi dans", repere, lA, b.epsAlmBB); break;
+    case 1:
+      Bloc2D(sort, "\nDeformations Green-Lagrange dans", repere, lE, b.eps0BB, h("        E33     \n"), b.E33);
+      break;
+    case 2:
+      Bloc2D(sort, "\nDeformations Almansi dans", repere, lA, b.epsAlmBB, h("       eps33     \n"), b.alm33);
+      break;
     case 3: Bloc2D(sort, "\nContraintes Cauchy dans", repere, lS, b.sigHH); break;
-    case 4: Bloc2D(sort, "\nDeformations mixtes dans repere local", "", lEm, b.epsHB); break;
+    case 4:
+      Bloc2D(sort, "\nDeformations mixtes dans repere local", "", lEm, b.epsHB, h("     epsHB33     \n"), b.eps33);
+      break;
     case 5: Bloc2D(sort, "\nContraintes mixtes dans repere local", "", lSm, b.sigHB); break;
     case 6:
       // the third is the stress across the plane (e3 is a principal direction)
@@ -423,11 +458,23 @@ void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
       V(sort, b.Mises, false);
       break;
     case 7:
+      // in plane stress the third is the strain across the plane (e3 is a principal direction)
       sort.Mot("\nDeformations principales");
       sort.Mot("\n     EpsI        ");
-      sort.Mot("     EpsII       \n");
-      V(sort, Val(b.valPropreEps, 1));
-      V(sort, Val(b.valPropreEps, 2), false);
+      if (b.hors_plan)
+      {
+        sort.Mot("     EpsII       ");
+        sort.Mot("     EpsIII      \n");
+        V(sort, Val(b.valPropreEps, 1));
+        V(sort, Val(b.valPropreEps, 2));
+        V(sort, b.eps33, false);
+      }
+      else
+      {
+        sort.Mot("     EpsII       \n");
+        V(sort, Val(b.valPropreEps, 1));
+        V(sort, Val(b.valPropreEps, 2), false);
+      }
       break;
     case 8: Bloc_loi(sort, b); break;
     case 9: Bloc2D(sort, "\nVitesse de Deformations dans le", repere, lD, b.DepsBB); break;
@@ -439,7 +486,9 @@ void AffDefCont2D(TexteSortie& sort, const Bloc& b, int num)
       V(sort, Val(b.valPropreDeps, 1));
       V(sort, Val(b.valPropreDeps, 2), false);
       break;
-    case 12: Bloc2D(sort, "\nDeformations logarithmique dans", repere, lL, b.epslogBB); break;
+    case 12:
+      Bloc2D(sort, "\nDeformations logarithmique dans", repere, lL, b.epslogBB, h("       epslog33  \n"), b.log33);
+      break;
     default: break;
   }
 }

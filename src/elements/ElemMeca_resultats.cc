@@ -33,10 +33,15 @@ double ElemMeca::Sig33_pti(int i) const
 bool ElemMeca::Eps33_pti(int i, double& e33) const
 {
   e33 = 0.;
-  if (loiComp == nullptr || i < 1 || i > tab_save_loi.Taille()) return false;
-  if (loiComp->Deformation_hors_plan(tab_save_loi(i), e33)) return true;
+  if (deformation == nullptr || i < 1 || i > tab_save_loi.Taille()) return false;
+  return ResultatsPtiMeca::Eps33_mesure(loiComp, tab_save_loi(i), deformation->Type_de_deformation(), e33);
+}
+
+bool ElemMeca::Eps33_pti(int i, double& e33, MesureHorsPlan::Mesure m) const
+{
   e33 = 0.;
-  return false;
+  if (i < 1 || i > tab_save_loi.Taille()) return false;
+  return ResultatsPtiMeca::Eps33_mesure(loiComp, tab_save_loi(i), m, e33);
 }
 
 void ElemMeca::Valeur_multi(bool absolue, Enum_dure temps, const List_io<Ddl_enum_etendu>& enu, int iteg, int cas,

@@ -115,7 +115,9 @@ void Porte_BB(bool absolue, const TenseurBB& src, TenseurBB& res, const BaseH& g
       src.BaseAbsolue(res, gH);
       return;
     }
-    UBB tmp(NevezTenseurBB(res.Dimension()));
+    // a plane point of dimension 2 into a 3 x 3 tensor: its absolute components are those
+    // of the plane, the rest 0
+    UBB tmp(NevezTenseurBB(gH.Dimension() < res.Dimension() ? gH.Dimension() : res.Dimension()));
     src.BaseAbsolue(*tmp, gH);
     res.Affectation_trans_dimension(*tmp, true);
   }
@@ -286,18 +288,16 @@ List_io<TypeQuelconque> ElemMeca::Les_type_evolues_internes(bool absolue) const
   {
     UBB eps(NevezTenseurBB(n));
     const Grandeur_TenseurBB g(*eps);
-    // in the plane of dimension 2, a law that solves the strain across the plane gives a
-    // 3 x 3 strain, that strain its 33
+    // in the plane of dimension 2, a law that solves the strain across the plane gives 3 x 3
+    // strains in every measure, that strain their 33
     double e33 = 0.;
-    if (absolue && n_e == 2 && Eps33_pti(1, e33))
-    {
-      UBB eps3(NevezTenseurBB(3));
-      li.push_back(TypeQuelconque(DEFORMATION_COURANTE, EPS11, Grandeur_TenseurBB(*eps3)));
-    }
-    else
-      li.push_back(TypeQuelconque(DEFORMATION_COURANTE, EPS11, g));
+    UBB eps3(NevezTenseurBB(absolue && n_e == 2 && Eps33_pti(1, e33) ? 3 : n));
+    const Grandeur_TenseurBB g_mesures(*eps3);
+    li.push_back(TypeQuelconque(DEFORMATION_COURANTE, EPS11, g_mesures));
     li.push_back(TypeQuelconque(VITESSE_DEFORMATION_COURANTE, DEPS11, g));
-    for (EnumTypeQuelconque e : {ALMANSI, GREEN_LAGRANGE, LOGARITHMIQUE, DELTA_DEF}) li.push_back(TypeQuelconque(e, EPS11, g));
+    for (EnumTypeQuelconque e : {ALMANSI, GREEN_LAGRANGE, LOGARITHMIQUE})
+      li.push_back(TypeQuelconque(e, EPS11, g_mesures));
+    li.push_back(TypeQuelconque(DELTA_DEF, EPS11, g));
     if (dilatation != 0)
       for (EnumTypeQuelconque e : {ALMANSI_TOTAL, GREEN_LAGRANGE_TOTAL, LOGARITHMIQUE_TOTALE})
         li.push_back(TypeQuelconque(e, EPS11, g));
@@ -309,7 +309,10 @@ List_io<TypeQuelconque> ElemMeca::Les_type_evolues_internes(bool absolue) const
   }
   {
     const Grandeur_coordonnee c{Coordonnee(n)};
-    li.push_back(TypeQuelconque(DEF_PRINCIPALES, EPS11, c));
+    // the third principal strain of a plane-stress state is the one across its plane
+    double e33 = 0.;
+    li.push_back(TypeQuelconque(DEF_PRINCIPALES, EPS11,
+                                Dim_sig_eps() == 2 && Eps33_pti(1, e33) ? Grandeur_coordonnee{Coordonnee(3)} : c));
     // a plane state has three principal stresses: the third is the one across its plane
     li.push_back(TypeQuelconque(SIGMA_PRINCIPALES, SIG11,
                                 Dim_sig_eps() == 2 ? Grandeur_coordonnee{Coordonnee(3)} : c));
@@ -617,6 +620,18 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
         cal();
         Porte_BB(absolue, *nat, *res, initiale ? *giH_0 : *giH_tdt, initiale ? Aa0T : AafinT);
       };
+      // the strain across the plane that a plane-stress law solves, in measure m, added to res
+      // (already carried): its 33 in dimension 2, along the normal of giB in space
+      auto hors_plan = [&](TenseurBB* res, MesureHorsPlan::Mesure m, const BaseB& giB) {
+        double e33 = 0.;
+        if (res == nullptr || !absolue || !Eps33_pti(iteg, e33, m)) return;
+        if (n_e == 2)
+        {
+          if (res->Dimension() == 3) res->Coor(3, 3) = e33;
+        }
+        else
+          ResultatsPtiMeca::Ajoute_hors_plan(*res, giB, e33);
+      };
       const Enum_type_deformation mesure = def.Type_de_deformation();
       remise.mesure = mesure;
       switch (mesure)
@@ -625,7 +640,7 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
         case DEFORMATION_POUTRE_PLAQUE_STANDART:
         case DEFORMATION_STANDART:
           if (c.gl != nullptr) Porte_BB(absolue, pt.EpsBB_const(), *c.gl, *giH_0, Aa0T);
-          if (c.alm != nullptr) *c.alm = *eps;
+          if (c.alm != nullptr) Porte_BB(absolue, pt.EpsBB_const(), *c.alm, *giH_tdt, AafinT);
           recalcule(c.alm_tot, false);
           recalcule(c.gl_tot, true);
           if (c.log || c.log_tot)
@@ -638,7 +653,7 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
           }
           break;
         case DEFORMATION_LOGARITHMIQUE:
-          if (c.log != nullptr) *c.log = *eps;
+          if (c.log != nullptr) Porte_BB(absolue, pt.EpsBB_const(), *c.log, *giH_tdt, AafinT);
           recalcule(c.log_tot, false);
           if (c.alm || c.gl || c.alm_tot || c.gl_tot)
           {
@@ -658,6 +673,14 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
         default:
           std::cout << "\n cas de deformation non encore implante en sortie de visualisation "
                     << Nom_type_deformation(mesure) << "  affichage donc errone des valeurs !!!";
+      }
+      MesureHorsPlan::Mesure propre = MesureHorsPlan::ALMANSI;
+      if (MesureHorsPlan::De(mesure, propre))
+      {
+        // Green-Lagrange stands on the initial base, across the initial plane
+        hors_plan(c.gl, MesureHorsPlan::GREEN_LAGRANGE, *giB_0);
+        hors_plan(c.alm, MesureHorsPlan::ALMANSI, *giB_tdt);
+        hors_plan(c.log, MesureHorsPlan::LOGARITHMIQUE, *giB_tdt);
       }
     }
   }
@@ -691,6 +714,13 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
   }
   if (vp_eps && epsHB)
     Principales(*epsHB, c.def_pr ? *c.def_pr : leps, c.dir_eps, *giB_tdt, *giH_tdt, n_s, "deformation", 6, cas);
+  // a plane-stress state: the strain across the plane is the third principal one
+  double e33_pr = 0.;
+  if (c.def_pr != nullptr && epsHB && epsHB->Dimension() == 2 && Eps33_pti(iteg, e33_pr))
+  {
+    if (c.def_pr->Dimension() != 3) c.def_pr->Change_dim(3);
+    (*c.def_pr)(3) = e33_pr;
+  }
   if (vp_D && DHB)
     Principales(*DHB, c.vit_pr ? *c.vit_pr : lD, c.dir_D, *giB_tdt, *giH_tdt, n_s, "vitesse de deformation", 6, cas);
   if (sigHB) Invariants(*sigHB, n_e, c.sph_sig, c.q_sig, c.cos_sig);

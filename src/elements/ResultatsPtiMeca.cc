@@ -271,8 +271,39 @@ double ResultatsPtiMeca::Sig33(const Etat& e, int iteg)
 double ResultatsPtiMeca::Eps33(const Etat& e, int iteg)
 {
   double e33 = 0.;
-  if (e.loiComp == nullptr || e.tab_save_loi == nullptr || iteg < 1 || iteg > e.tab_save_loi->Taille()) return 0.;
-  return e.loiComp->Deformation_hors_plan((*e.tab_save_loi)(iteg), e33) ? e33 : 0.;
+  if (e.tab_save_loi == nullptr || e.deformation == nullptr || iteg < 1 || iteg > e.tab_save_loi->Taille()) return 0.;
+  Eps33_mesure(e.loiComp, (*e.tab_save_loi)(iteg), e.deformation->Type_de_deformation(), e33);
+  return e33;
+}
+
+namespace {
+
+// The strain across the plane that loi solves at record s, in the law's measure; false and 0
+// for none.
+bool Eps33_loi(const Loi_comp_abstraite* loi, const Loi_comp_abstraite::SaveResul* s, double& e33)
+{
+  e33 = 0.;
+  if (loi != nullptr && s != nullptr && loi->Deformation_hors_plan(s, e33)) return true;
+  e33 = 0.;
+  return false;
+}
+
+}  // namespace
+
+bool ResultatsPtiMeca::Eps33_mesure(const Loi_comp_abstraite* loi, const Loi_comp_abstraite::SaveResul* s,
+                                    MesureHorsPlan::Mesure m, double& e33)
+{
+  if (!Eps33_loi(loi, s, e33)) return false;
+  MesureHorsPlan::Mesure de = MesureHorsPlan::ALMANSI;
+  if (MesureHorsPlan::De(loi->Mesure_hors_plan(), de)) e33 = MesureHorsPlan::Convertit(e33, de, m);
+  return true;
+}
+
+bool ResultatsPtiMeca::Eps33_mesure(const Loi_comp_abstraite* loi, const Loi_comp_abstraite::SaveResul* s,
+                                    Enum_type_deformation type, double& e33)
+{
+  MesureHorsPlan::Mesure m = MesureHorsPlan::ALMANSI;
+  return MesureHorsPlan::De(type, m) ? Eps33_mesure(loi, s, m, e33) : Eps33_loi(loi, s, e33);
 }
 
 namespace {
@@ -525,6 +556,13 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
       cal_deformation();
       porte_BB(*nat, res, a_zero ? giH_0 : giH_tdt, a_zero ? Aa0T : AafinT);
     };
+    // in space, a plane point's strain across its plane in measure m, along the normal of giB
+    auto hors_plan = [&](TenseurBB& res, MesureHorsPlan::Mesure m, const BaseB& giB) {
+      double e33 = 0.;
+      const Loi_comp_abstraite::SaveResul* s = (e.tab_save_loi != nullptr && iteg <= e.tab_save_loi->Taille())
+                                                   ? (*e.tab_save_loi)(iteg) : nullptr;
+      if (absolue && Eps33_mesure(e.loiComp, s, m, e33)) Ajoute_hors_plan(res, giB, e33);
+    };
     const Enum_type_deformation mesure = def.Type_de_deformation();
     nettoyage.mesure = mesure;
     switch (mesure)
@@ -532,7 +570,12 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
       // the strain of the beams and plates is Almansi's on the natural base of their point
       case DEFORMATION_POUTRE_PLAQUE_STANDART:
       case DEFORMATION_STANDART:
-        if (besoin_GL) porte_BB(pt.EpsBB_const(), *GL, giH_0, Aa0T);
+        if (besoin_GL)
+        {
+          porte_BB(pt.EpsBB_const(), *GL, giH_0, Aa0T);
+          // across the initial plane
+          hors_plan(*GL, MesureHorsPlan::GREEN_LAGRANGE, *giB_0);
+        }
         *A = *eps;
         if (besoin_tot)
         {
@@ -546,6 +589,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
           if (besoin_L) recalcule(*L, false);
           if (besoin_tot) recalcule(*L_tot, false);
           def.Change_type_de_deformation(DEFORMATION_STANDART);
+          if (besoin_L) hors_plan(*L, MesureHorsPlan::LOGARITHMIQUE, *giB_tdt);
         }
         break;
       case DEFORMATION_LOGARITHMIQUE:
@@ -560,6 +604,8 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
             cal_deformation();
             porte_BB(*nat, *A, giH_tdt, AafinT);
             porte_BB(*nat, *GL, giH_0, Aa0T);
+            hors_plan(*A, MesureHorsPlan::ALMANSI, *giB_tdt);
+            hors_plan(*GL, MesureHorsPlan::GREEN_LAGRANGE, *giB_0);
           }
           if (besoin_tot)
           {
@@ -674,7 +720,12 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     else if (Dans(p, P.alm, 6)) v = CompPti(*A, ij);
     else if (Dans(p, P.cauchy_loc, 6)) v = CompPti(pt.SigHH_const(), ij);
     else if (Dans(p, P.alm_loc, 6)) v = CompPti(pt.EpsBB_const(), ij);
-    else if (Dans(p, P.def_pr, 3)) v = Principale(leps, p - P.def_pr + 1);
+    else if (Dans(p, P.def_pr, 3))
+    {
+      // the third of a plane-stress state is the strain across the plane that the law solves
+      const int k = p - P.def_pr + 1;
+      v = (k == 3 && leps.Dimension() == 2) ? Eps33(e, iteg) : Principale(leps, k);
+    }
     else if (Dans(p, P.sig_pr, 3))
     {
       // the third of a plane state is the stress across the plane that the law holds

@@ -16,6 +16,7 @@
 #include "enums/Enum_dure.h"
 #include "enums/Enum_type_geom.h"
 #include "kinematics/Met_abstraite.h"
+#include "kinematics/MesureHorsPlan.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 
 class Coordonnee;
@@ -88,8 +89,16 @@ class ResultatsPtiMeca
   // The stress across the plane at point iteg (from 1) of the element described by e:
   // that which its law holds, else 0.
   static double Sig33(const Etat& e, int iteg);
-  // The strain across the plane at point iteg that the law solves (plane stress), else 0.
+  // The strain across the plane at point iteg that the law solves (plane stress), in the
+  // element's measure, else 0.
   static double Eps33(const Etat& e, int iteg);
+  // The strain across the plane that law solves at the point of record s (plane stress), in
+  // measure m, into e33 (true); false and 0 for a law that solves none (or no record).
+  static bool Eps33_mesure(const Loi_comp_abstraite* loi, const Loi_comp_abstraite::SaveResul* s,
+                           MesureHorsPlan::Mesure m, double& e33);
+  // The same in the measure of the strain of type (the law's value for a type of no measure).
+  static bool Eps33_mesure(const Loi_comp_abstraite* loi, const Loi_comp_abstraite::SaveResul* s,
+                           Enum_type_deformation type, double& e33);
   // sig, the stress of a plane point carried to the global frame of space (3 x 3), gets
   // s33 n n added, n the unit normal g1 x g2 of the point's base giB of two vectors: the
   // whole state, the stress across the plane included. Unchanged for any other base.

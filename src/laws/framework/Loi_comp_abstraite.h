@@ -137,6 +137,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // The strain across the plane at the point of record saveResul, in the law's measure, into
   // e33 (true), for the plane-stress laws that solve it; base: false (the plane is held, 0).
   virtual bool Deformation_hors_plan(const SaveResul*, double&) const { return false; }
+  // The measure of that strain: the law's own; a law that integrates the rate across the
+  // plane gives the logarithmic one.
+  virtual Enum_type_deformation Mesure_hors_plan() const { return type_de_deformation; }
   // Thickness and width ratios and their variations; base: all but HsurH0 stop the run.
   virtual double HsurH0(SaveResul* saveResul) const = 0;
   // The thickness ratio h/h0 of the law's own plane-stress state at t+dt, whose strain in the
