@@ -139,14 +139,23 @@ def lignes_sous_charge(exe, ech):
     Before the explicit stabilisation took the element's reference stiffness, the
     element-normal kinds fell freely under every explicit scheme and the nodal-normal ones
     took a reference stiffness of 1."""
-    for surface, (nom_c, calcul, ordre) in itertools.product(SURFACES, EXPLICITES):
+    # Newmark's run of a surface, kind and step serves every explicit scheme; under the
+    # sanitizers each kind is taken by one of the schemes in turn
+    newmark = {}
+    sanitise = kv.sanitise(exe)
+    for surface, (i_c, (nom_c, calcul, ordre)) in itertools.product(SURFACES, enumerate(EXPLICITES)):
         libre = serie(exe, ech, "%s, %s sans stabilisation" % (surface[0], nom_c), (nom_c, calcul, ""), None,
                       DT_CHARGE, surface)
-        for genre in GENRES_TOUS:
+        for i_g, genre in enumerate(GENRES_TOUS):
+            if sanitise and i_g % len(EXPLICITES) != i_c:
+                continue
             nom = "%s, %s, %s" % (surface[0], nom_c, genre)
             ecarts, bornes = [], []
             for dt in (DT_CHARGE, DT_CHARGE / 2):
-                ref = serie(exe, ech, "%s, newmark, %s, dt %g" % (surface[0], genre, dt), NEWMARK, genre, dt, surface)
+                if (surface[0], genre, dt) not in newmark:
+                    newmark[(surface[0], genre, dt)] = serie(exe, ech, "%s, newmark, %s, dt %g" % (surface[0], genre, dt),
+                                                             NEWMARK, genre, dt, surface)
+                ref = newmark[(surface[0], genre, dt)]
                 u = serie(exe, ech, "%s, dt %g" % (nom, dt), (nom_c, calcul, ""), genre, dt, surface)
                 if ref is None or u is None:
                     break
