@@ -347,7 +347,7 @@ CAS += [
      lambda r, b=base, s=sain: remplace_ligne(b, s, r), sain, sain + " zzz", mots)
     for nom, base, sain, mots in [
         ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    f_coefficient COURBEPOLYLINEAIRE_1_D",
-         ['le mot "zzz" est en trop apres le type COURBEPOLYLINEAIRE_1_D de la courbe _']),
+         ['le mot "zzz" est en trop apres le type COURBEPOLYLINEAIRE_1_D de la courbe donnee en place']),
         ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    Debut_des_coordonnees_des_points",
          ['le mot "zzz" est en trop apres Debut_des_coordonnees_des_points']),
         ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    Fin_des_coordonnees_des_points",
