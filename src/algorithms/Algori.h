@@ -498,6 +498,7 @@ class Algori
   double arrondi_forces = 0.;
   Fonction_nD* fct_nD_norme;                // function defining the norm; not owned, may be null
   std::string nom_fct_nD_modulation_precision;  // name of the precision modulation function
+  std::string lieu_fct_nD_modulation_precision;  // file and line of its record
   Fonction_nD* fct_nD_modulation_precision; // that function; not owned, may be null
 
   // Matrix storage
@@ -525,6 +526,7 @@ class Algori
   int max_nb_decroit_pourRelaxDyn;          // decreases after a peak that trigger a relaxation
   int inter_nb_entre_relax;                 // minimum calls between two relaxations
   std::string nom_fct_nD_inter_nb_entre_relax;  // name of the function replacing it
+  std::string lieu_fct_nD_inter_nb_entre_relax;  // file and line of its record
   Fonction_nD* fct_nD_inter_nb_entre_relax; // that function; not owned, may be null
   int taille_moyenne_glissante;             // size of the sliding window (1: none)
   Vecteur vect_moyenne_glissante;           // the window of kinetic energies

@@ -63,7 +63,14 @@ void Algori::MiseAJourAlgoMere(ParaGlob*, LesMaillages* lesMail, LesReferences* 
 
   // A function of the parameters: only global variables, exactly one value. milieu and
   // milieu_valeur are the texts naming its use in the two messages.
-  auto fonction = [&](const std::string& nom, const char* milieu, const char* milieu_valeur) {
+  auto fonction = [&](const std::string& nom, const char* milieu, const char* milieu_valeur,
+                      const std::string& lieu = std::string()) {
+    // a function named in the parameters is sought once every section is read
+    if (!lieu.empty() && !lesFonctionsnD->Existe(nom))
+    {
+      Arret_du_comptage_CPU();
+      KV_ARRET("\n erreur : la fonction nD " << nom << milieu << "n'existe pas, " << lieu);
+    }
     Fonction_nD* f = lesFonctionsnD->Trouve(nom);
     if (f->NbVariable_locale() != 0)
     {
@@ -81,7 +88,7 @@ void Algori::MiseAJourAlgoMere(ParaGlob*, LesMaillages* lesMail, LesReferences* 
   if (!nom_fct_nD_modulation_precision.empty())
   {
     const char* m = " de modulation de la precision d'equilibre globale ";
-    fct_nD_modulation_precision = fonction(nom_fct_nD_modulation_precision, m, m);
+    fct_nD_modulation_precision = fonction(nom_fct_nD_modulation_precision, m, m, lieu_fct_nD_modulation_precision);
   }
   const Deux_String norme = pa.Norme();
   if (norme.nom1 == "fonction_nD:")
@@ -90,7 +97,7 @@ void Algori::MiseAJourAlgoMere(ParaGlob*, LesMaillages* lesMail, LesReferences* 
   if (!nom_fct_nD_inter_nb_entre_relax.empty())
   {
     const char* m = " qui permet de cacluler la valeur du parametre inter_nb_entre_relax ";
-    fct_nD_inter_nb_entre_relax = fonction(nom_fct_nD_inter_nb_entre_relax, m, m);
+    fct_nD_inter_nb_entre_relax = fonction(nom_fct_nD_inter_nb_entre_relax, m, m, lieu_fct_nD_inter_nb_entre_relax);
   }
 
   if (divStock != nullptr) lesMail->Mise_a_jour_repere_anisotropie(divStock, lesFonctionsnD);

@@ -36,6 +36,11 @@ bool ContientParametreCommun(const UtilLecture& e)
   return false;
 }
 
+std::string Lieu(const UtilLecture& e)
+{
+  return "fichier " + e.Nom_fichier_courant() + " ligne " + std::to_string(e.Numero_ligne_courante());
+}
+
 // The record stream must still be good after a parameter's value was read, and the value
 // must end its word: "inf", a typo, or "1e308" for an integer is a reading error, not a
 // value 0 or 1.
@@ -47,7 +52,7 @@ void VerifValeurLue(const UtilLecture& e, const std::string& mot_cle)
   const int suivant = (echec || flot.eof()) ? std::char_traits<char>::eof() : flot.peek();
   const bool mot_fini = !echec && (suivant == std::char_traits<char>::eof() || std::isspace(suivant));
   KV_VERIF(mot_fini, "\n erreur en lecture de la valeur du parametre " << mot_cle << " (enregistrement : "
-                         << e.ligne_filtree << ")\n " << kNomLecture << "( ... ");
+                         << e.ligne_filtree << "), " << Lieu(e) << "\n " << kNomLecture << "( ... ");
 }
 
 // Reads the value that follows a keyword of a kinetic-damping group; a missing or
@@ -57,9 +62,50 @@ void LireValeur(UtilLecture& e, const std::string& mot_cle, T& val)
 {
   T lu{};
   *e.flot_donnee >> lu;
-  KV_VERIF(!e.flot_donnee->fail(),
-           "\n erreur en lecture de la valeur du parametre " << mot_cle << "\n Algori::lecture_Parametres( ... ");
+  VerifValeurLue(e, mot_cle);
   val = lu;
+}
+
+// The records of a kinetic-damping group: the opening keyword alone on its record, then
+// one parameter a record up to the closing keyword.
+struct Groupe
+{
+  const char* ouverture;
+  const char* fermeture;
+  const char* connus;  // its parameters, for the messages
+  std::string lieu;    // of the opening record
+};
+
+Groupe OuvreGroupe(UtilLecture& e, const char* ouverture, const char* fermeture, const char* connus)
+{
+  Groupe g{ouverture, fermeture, connus, Lieu(e)};
+  e.Lecture_et_verif_mot_cle(kNomLecture, ouverture);
+  e.Fin_enregistrement(ouverture);
+  return g;
+}
+
+// The next parameter's keyword, its record current; false on the closing keyword.
+bool ParametreSuivant(UtilLecture& e, const Groupe& g, std::string& mot)
+{
+  if (!mot.empty())
+    e.Fin_enregistrement(mot + " et sa valeur");
+  e.NouvelleDonnee();
+  mot.clear();
+  *e.flot_donnee >> mot;
+  KV_VERIF(!MotCle(tab_Zero_string()).SimotCle(e.ligne_filtree),
+           "\n erreur en lecture de " << g.ouverture << " : le mot cle " << g.fermeture << " manque avant ce record, "
+                                      << Lieu(e) << " (groupe ouvert " << g.lieu << ")");
+  if (mot != g.fermeture)
+    return true;
+  e.Fin_enregistrement(g.fermeture);
+  return false;
+}
+
+void ParametreInconnu(const UtilLecture& e, const Groupe& g, const std::string& mot)
+{
+  KV_VERIF(false, "\n erreur en lecture de " << g.ouverture << " : le mot \"" << mot
+                      << "\" n'est pas un de ses parametres (" << g.connus << ", puis " << g.fermeture << "), "
+                      << Lieu(e));
 }
 }  // namespace
 
@@ -143,18 +189,24 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
     if (Contient(entreePrinc, "avec_amortissement_cinetique_"))
     {
       amortissement_cinetique = true;
-      entreePrinc.NouvelleDonnee();
+      const Groupe groupe = OuvreGroupe(
+          entreePrinc, "avec_amortissement_cinetique_", "fi_parametre_amortissement_cinetique_",
+          "max_nb_decroit_pourRelaxDyn_, inter_nb_entre_relax_, taille_moyenne_glissante_, test_fraction_energie_, "
+          "coef_arret_pourRelaxDyn_, coef_redemarrage_pourRelaxDyn_, max_deltaX_pourRelaxDyn_, "
+          "nb_max_dX_OK_pourRelaxDyn_, nb_deb_testfin_pourRelaxDyn_, nb_deb_test_amort_cinetique_");
       std::string mot;
-      *entreePrinc.flot_donnee >> mot;
-      while (mot != "fi_parametre_amortissement_cinetique_")
+      while (ParametreSuivant(entreePrinc, groupe, mot))
       {
         if (mot == "max_nb_decroit_pourRelaxDyn_")
           LireValeur(entreePrinc, mot, max_nb_decroit_pourRelaxDyn);
         else if (mot == "inter_nb_entre_relax_")
         {
           if (Contient(entreePrinc, "nom_fct_nD_inter_nb_entre_relax_"))
+          {
+            lieu_fct_nD_inter_nb_entre_relax = Lieu(entreePrinc);
             entreePrinc.Lecture_mot_cle_et_string(kNomLecture, "nom_fct_nD_inter_nb_entre_relax_",
                                                   nom_fct_nD_inter_nb_entre_relax);
+          }
           else
           {
             nom_fct_nD_inter_nb_entre_relax.clear();
@@ -181,28 +233,19 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
         else if (mot == "nb_deb_test_amort_cinetique_")
           LireValeur(entreePrinc, mot, nb_deb_test_amort_cinetique);
         else
-        {
-          std::cout << "\n erreur en lecture du coef d'arret pour l'amortissement cinetique"
-                    << "\n on attendait un mot cle , au lieu de " << mot
-                    << "\n Algori::lecture_Parametres( ... ";
-          tempsInitialisation.Arret_du_comptage();
-          tempsMiseAjourAlgo.Arret_du_comptage();
-          KV_ARRET("");
-        }
-        entreePrinc.Fin_enregistrement(mot + " et sa valeur");
-        entreePrinc.NouvelleDonnee();
-        mot.clear();
-        *entreePrinc.flot_donnee >> mot;
+          ParametreInconnu(entreePrinc, groupe, mot);
       }
     }
     // kinetic damping node by node
     if (Contient(entreePrinc, "avec_au_noeud_amortissement_cinetique_"))
     {
       amortissement_cinetique_au_noeud = 1;
-      entreePrinc.NouvelleDonnee();
+      const Groupe groupe = OuvreGroupe(
+          entreePrinc, "avec_au_noeud_amortissement_cinetique_", "fi_parametre_au_noeud_amortissement_cinetique_",
+          "max_nb_decroit_pourRelaxDyn_noe_, coef_arret_pourRelaxDyn_noe_, coef_redemarrage_pourRelaxDyn_noe_, "
+          "nb_deb_test_amort_cinetique_noe_");
       std::string mot;
-      *entreePrinc.flot_donnee >> mot;
-      while (mot != "fi_parametre_au_noeud_amortissement_cinetique_")
+      while (ParametreSuivant(entreePrinc, groupe, mot))
       {
         if (mot == "max_nb_decroit_pourRelaxDyn_noe_")
           LireValeur(entreePrinc, mot, max_nb_decroit_pourRelaxDyn_noe);
@@ -213,18 +256,7 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
         else if (mot == "nb_deb_test_amort_cinetique_noe_")
           LireValeur(entreePrinc, mot, nb_deb_test_amort_cinetique_noe);
         else
-        {
-          std::cout << "\n erreur en lecture du coef d'arret pour l'amortissement cinetique"
-                    << "\n on attendait un mot cle , au lieu de " << mot
-                    << "\n Algori::lecture_Parametres( ... ";
-          tempsInitialisation.Arret_du_comptage();
-          tempsMiseAjourAlgo.Arret_du_comptage();
-          KV_ARRET("");
-        }
-        entreePrinc.Fin_enregistrement(mot + " et sa valeur");
-        entreePrinc.NouvelleDonnee();
-        mot.clear();
-        *entreePrinc.flot_donnee >> mot;
+          ParametreInconnu(entreePrinc, groupe, mot);
       }
     }
     // stop at static equilibrium
@@ -251,8 +283,11 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
         VerifValeurLue(entreePrinc, mot_cle);
     }
     if (Contient(entreePrinc, "modulation_precision_equilibre_="))
+    {
+      lieu_fct_nD_modulation_precision = Lieu(entreePrinc);
       entreePrinc.Lecture_mot_cle_et_string(kNomLecture, "modulation_precision_equilibre_=",
                                             nom_fct_nD_modulation_precision);
+    }
     // every word of a record of the common parameters is one of them or a value
     entreePrinc.Fin_enregistrement("les parametres communs du calcul");
     if (motCle.SimotCle(entreePrinc.ligne_filtree))
@@ -273,7 +308,20 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
     vglob_stat = nullptr;
   }
 
-  lecture_parametres::VersMotCleSuivant(entreePrinc, false);
+  // every parameter was taken above or by the calculation's own reader: a record left
+  // before the next section is an unknown or misspelt parameter
+  if (!motCle.SimotCle(entreePrinc.ligne_filtree))
+  {
+    std::istringstream flot(entreePrinc.ligne_filtree);
+    std::string mot;
+    flot >> mot;
+    KV_VERIF(false, "\n erreur en lecture des parametres du calcul " << Nom_TypeCalcul(typeCalcul)
+                        << " (PARA_TYPE_DE_CALCUL) : le mot \"" << mot << "\" n'est pas un de ses parametres"
+                        << " (parametres communs, apres ceux du calcul : parametre_calcul_de_la_viscosite_,"
+                        << " avec_amortissement_cinetique_, avec_au_noeud_amortissement_cinetique_,"
+                        << " ARRET_A_EQUILIBRE_STATIQUE_, mode_debug_=, permet_affichage_,"
+                        << " modulation_precision_equilibre_=), " << Lieu(entreePrinc));
+  }
 }
 
 // ------------------------------------------------------------------ external data flows

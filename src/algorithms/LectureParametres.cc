@@ -42,7 +42,8 @@ void LitMot(UtilLecture& e, const char* mot, const char* message, const char* no
   *e.flot_donnee >> lu;
   if (lu != mot)
   {
-    std::cout << message << "\n on attendait le mot : " << mot << " , au lieu de " << lu << nom_lecture;
+    std::cout << message << "\n on attendait le mot : " << mot << " , au lieu de " << lu << ", fichier "
+              << e.Nom_fichier_courant() << " ligne " << e.Numero_ligne_courante() << nom_lecture;
     Sortie(1);
   }
 }

@@ -449,7 +449,8 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
     for (int i = 1; i <= pHydro.Taille(); ++i)
       if (!pHydro(i).Mise_en_place_des_courbes(lesCourbes1D))
       {
-        entreePrinc.MessageBuffer("** lecture des pressions hydrostatiques **");
+        // the records are read: the place is that of the block's record
+        std::cout << "\n " << "** lecture des pressions hydrostatiques **" << " de la reference " << pHydro(i).NomRef() << Lieu_bloc("PHYDRO", i) << std::endl;
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
     lecHydrodyna.Lecture(entreePrinc, lesRef, "P_HYDRODYNA", "lecture des pressions hydrodynamique", pHydrodyna,
@@ -457,7 +458,8 @@ void Charge::Lecture1(UtilLecture& entreePrinc, LesReferences& lesRef, LesCourbe
     for (int i = 1; i <= pHydrodyna.Taille(); ++i)
       if (!pHydrodyna(i).Mise_en_place_des_courbes(lesCourbes1D))
       {
-        entreePrinc.MessageBuffer("** lecture des pressions hydrodynamiques **");
+        // the records are read: the place is that of the block's record
+        std::cout << "\n " << "** lecture des pressions hydrodynamiques **" << " de la reference " << pHydrodyna(i).NomRef() << Lieu_bloc("P_HYDRODYNA", i) << std::endl;
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
     lecForces.Lecture(entreePrinc, lesRef, "LINEIQUE", "lecture des forces lineique uniformement reparti",

@@ -88,6 +88,23 @@ void MessageAutreReponse()
             << "\n ou taper fin_prog pour arreter le programme";
 }
 
+// The words after the type, from mots[debut]: [avec] then pairs of a marker and a
+// sub-type name. The word at fault (a word left alone is no sub-type), empty if none.
+std::string FauteSousTypes(const std::vector<std::string>& mots, std::size_t debut)
+{
+  for (std::size_t p = (debut < mots.size() && Minuscules(mots[debut]) == "avec") ? debut + 1 : debut;
+       p < mots.size(); p += 2)
+  {
+    bool nom_connu = false;
+    if (p + 1 < mots.size())
+      for (int i = 1; i <= nbmax_EnumSousTypeCalcul && !nom_connu; ++i)
+        nom_connu = (mots[p + 1] == Nom_SousTypeCalcul(static_cast<EnumSousTypeCalcul>(i)));
+    if (!nom_connu)
+      return mots[p + 1 < mots.size() ? p + 1 : p];
+  }
+  return "";
+}
+
 }  // namespace
 
 bool Record_type_de_calcul(const std::string& texte)
@@ -115,24 +132,11 @@ bool Record_sous_calcul(const std::string& texte, EnumTypeCalcul& type, std::str
     faute = mot;
     return false;
   }
-  // sub-types may follow: [avec] then pairs of a marker and a sub-type name; a word left
-  // alone is none
   std::vector<std::string> reste;
   while (flot >> mot)
     reste.push_back(mot);
-  for (std::size_t p = (!reste.empty() && Minuscules(reste[0]) == "avec") ? 1 : 0; p < reste.size(); p += 2)
-  {
-    bool nom_connu = false;
-    if (p + 1 < reste.size())
-      for (int i = 1; i <= nbmax_EnumSousTypeCalcul && !nom_connu; ++i)
-        nom_connu = (reste[p + 1] == Nom_SousTypeCalcul(static_cast<EnumSousTypeCalcul>(i)));
-    if (!nom_connu)
-    {
-      faute = reste[p + 1 < reste.size() ? p + 1 : p];
-      return false;
-    }
-  }
-  return true;
+  faute = FauteSousTypes(reste, 0);
+  return faute.empty();
 }
 
 void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
@@ -149,7 +153,8 @@ void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
   }
   // a name written by the command-template writer reads back as itself; the keyword
   // tests only serve when the first word is no name
-  if (mots.empty() || !TypeExact(mots[0], typeCalcul))
+  const bool exact = !mots.empty() && TypeExact(mots[0], typeCalcul);
+  if (!exact)
   {
     if (!TypeParMotsCles(texte, typeCalcul))
     {
@@ -159,6 +164,17 @@ void LectureTypeCalcul(UtilLecture& entreePrinc, EnumTypeCalcul& typeCalcul,
                 << entreePrinc.Numero_ligne_courante() << " ";
       Sortie(1);
     }
+  }
+  // after a type named exactly, as in the list of a combination, each word is a sub-type
+  // or its marker
+  const std::string faute = exact ? FauteSousTypes(mots, 1) : std::string();
+  if (!faute.empty())
+  {
+    std::cout << "\nErreur : nom de sous type de calcul inconnu : le mot \"" << faute << "\" apres le type de calcul "
+              << Nom_TypeCalcul(typeCalcul) << " n'est ni un sous-type ni un marqueur suivi d'un sous-type"
+              << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne " << entreePrinc.Numero_ligne_courante()
+              << " ";
+    Sortie(1);
   }
   const std::size_t n = mots.size();
   if (n <= 2)

@@ -311,10 +311,13 @@ class UtilLecture
 
   // ---- keyword parameters on the current record ---------------------------------------------
 
-  // Optional "mot_cle value" (integer); false and param = val_defaut when absent.
+  // Optional "mot_cle value" (integer); false and param = val_defaut when absent. With a
+  // range (min < max), a value out of it, or missing or no number, stops the run naming the
+  // file and the line; without one the caller checks the stream.
   bool Lecture_un_parametre_int(int val_defaut, const std::string& nom_appelant, int min, int max,
                                 std::string& mot_cle, int& param) const;
-  // Optional "mot_cle value" (real); false and param = val_defaut when absent.
+  // Optional "mot_cle value" (real); false and param = val_defaut when absent; the range
+  // (min < max) as for the integer.
   bool Lecture_un_parametre_double(double val_defaut, const std::string& nom_appelant, double min,
                                    double max, const std::string& mot_cle, double& param) const;
   // Compulsory keyword, read from the record stream.

@@ -17,6 +17,20 @@ void MotInattendu(const std::string& mot_cle, const std::string& lu, const std::
   Sortie(1);
 }
 
+// Message of a keyword whose value is missing or is not a number.
+void ValeurIllisible(const UtilLecture& lec, const std::string& mot_cle, const std::string& nom_appelant)
+{
+  std::istringstream reste(lec.ligne_filtree.substr(lec.ligne_filtree.find(mot_cle) + mot_cle.size()));
+  std::string lu;
+  reste >> lu;
+  std::cout << "\n erreur en lecture de la valeur du parametre " << mot_cle << " (enregistrement : " << lec.ligne_filtree
+            << ")" << (lu.empty() ? std::string(" : sa valeur manque") : " : on attendait un nombre au lieu de \"" + lu + "\"")
+            << "\n " << nom_appelant << "( ... " << std::endl
+            << (ParaGlob::Francais() ? " fichier " : " file ") << lec.Nom_fichier_courant()
+            << (ParaGlob::Francais() ? " ligne " : " line ") << lec.Numero_ligne_courante() << std::endl;
+  Sortie(1);
+}
+
 }  // namespace
 
 bool UtilLecture::Lecture_un_parametre_int(int val_defaut, const std::string& nom_appelant, int min,
@@ -32,6 +46,9 @@ bool UtilLecture::Lecture_un_parametre_int(int val_defaut, const std::string& no
   if (mot != mot_cle)
     MotInattendu(mot_cle, mot, nom_appelant);
   *flot_donnee >> param;
+  // within a range, a value that could not be read is named as such, not as 0 out of it
+  if (min < max && flot_donnee->fail())
+    ValeurIllisible(*this, mot_cle, nom_appelant);
   if (min < max && (param < min || param > max))
   {
     std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n pour l'instant seuls les types "
@@ -58,6 +75,8 @@ bool UtilLecture::Lecture_un_parametre_double(double val_defaut, const std::stri
   if (mot != mot_cle)
     MotInattendu(mot_cle, mot, nom_appelant);
   *flot_donnee >> param;
+  if (max > min && flot_donnee->fail())
+    ValeurIllisible(*this, mot_cle, nom_appelant);
   if (max > min && (min > param || param > max))
   {
     std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n pour l'instant seuls les types "

@@ -213,8 +213,6 @@ TEST_F(AlgoriLu, CommonParametersTable)
        "PARA_TYPE_DE_CALCUL\nARRET_A_EQUILIBRE_STATIQUE_ 2 mode_debug_= 3 permet_affichage_ 4 "
        "modulation_precision_equilibre_= fprec\ncontrole",
        0, -1, 0.9, 1.0, 0, 3, 4, 2, "fprec"},
-      {"records after the block that are not parameters are skipped",
-       "PARA_TYPE_DE_CALCUL\nmode_debug_= 7\nautre chose\ncontrole", 0, -1, 0.9, 1.0, 0, 7, 0, 0, ""},
   };
   for (const CasParametres& k : cas)
   {
@@ -347,12 +345,34 @@ TEST_F(AlgoriLu, BadRecordsStopWithTheirMessages)
        "seuls les types 0 a 2 sont implantes, valeur lue:  3"},
       {"kinetic group without its closing keyword",
        "PARA_TYPE_DE_CALCUL\navec_amortissement_cinetique_\nmax_nb_decroit_pourRelaxDyn_ 3\ncontrole",
-       "\n erreur en lecture du coef d'arret pour l'amortissement cinetique\n on attendait un mot cle , au lieu "
-       "de controle\n Algori::lecture_Parametres( ... "},
+       "\n erreur en lecture de avec_amortissement_cinetique_ : le mot cle fi_parametre_amortissement_cinetique_ "
+       "manque avant ce record, fichier calc.info ligne 5 (groupe ouvert fichier calc.info ligne 3)"},
       {"unknown word in the node group",
        "PARA_TYPE_DE_CALCUL\navec_au_noeud_amortissement_cinetique_\ncoef_arret_pourRelaxDyn_ 0.1\n"
        "fi_parametre_au_noeud_amortissement_cinetique_\ncontrole",
-       "on attendait un mot cle , au lieu de coef_arret_pourRelaxDyn_"},
+       "\n erreur en lecture de avec_au_noeud_amortissement_cinetique_ : le mot \"coef_arret_pourRelaxDyn_\" n'est pas "
+       "un de ses parametres (max_nb_decroit_pourRelaxDyn_noe_, coef_arret_pourRelaxDyn_noe_, "
+       "coef_redemarrage_pourRelaxDyn_noe_, nb_deb_test_amort_cinetique_noe_, puis "
+       "fi_parametre_au_noeud_amortissement_cinetique_), fichier calc.info ligne 4"},
+      // the opening record holds its keyword alone
+      {"word after the opening keyword", "PARA_TYPE_DE_CALCUL\navec_amortissement_cinetique_ max_nb_decroit_pourRelaxDyn_ 1\n"
+       "fi_parametre_amortissement_cinetique_\ncontrole",
+       "le mot \"max_nb_decroit_pourRelaxDyn_\" est en trop apres avec_amortissement_cinetique_, fichier calc.info ligne 3"},
+      {"word after the opening keyword of the node group",
+       "PARA_TYPE_DE_CALCUL\navec_au_noeud_amortissement_cinetique_ zzz\n"
+       "fi_parametre_au_noeud_amortissement_cinetique_\ncontrole",
+       "le mot \"zzz\" est en trop apres avec_au_noeud_amortissement_cinetique_, fichier calc.info ligne 3"},
+      // a record of the block that no reader takes: a misspelt or unknown parameter
+      {"records after the block that are not parameters", "PARA_TYPE_DE_CALCUL\nmode_debug_= 7\nautre chose\ncontrole",
+       "\n erreur en lecture des parametres du calcul dynamique_explicite (PARA_TYPE_DE_CALCUL) : le mot \"autre\" "
+       "n'est pas un de ses parametres"},
+      {"misspelt display level", "PARA_TYPE_DE_CALCUL\npermet_affichag_ 2\ncontrole",
+       "le mot \"permet_affichag_\" n'est pas un de ses parametres"},
+      {"static stop without its last underscore", "PARA_TYPE_DE_CALCUL\nARRET_A_EQUILIBRE_STATIQUE 1\ncontrole",
+       "le mot \"ARRET_A_EQUILIBRE_STATIQUE\" n'est pas un de ses parametres"},
+      {"unknown record after a kinetic group",
+       "PARA_TYPE_DE_CALCUL\navec_amortissement_cinetique_\nfi_parametre_amortissement_cinetique_\nzzz 3.\ncontrole",
+       "le mot \"zzz\" n'est pas un de ses parametres"},
       {"kinetic value that is no number",
        "PARA_TYPE_DE_CALCUL\navec_amortissement_cinetique_\ntaille_moyenne_glissante_ beaucoup\n"
        "fi_parametre_amortissement_cinetique_\ncontrole",

@@ -347,7 +347,7 @@ CAS += [
      lambda r, b=base, s=sain: remplace_ligne(b, s, r), sain, sain + " zzz", mots)
     for nom, base, sain, mots in [
         ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    f_coefficient COURBEPOLYLINEAIRE_1_D",
-         ['le mot "zzz" est en trop apres le type COURBEPOLYLINEAIRE_1_D de la courbe _']),
+         ['le mot "zzz" est en trop apres le type COURBEPOLYLINEAIRE_1_D de la courbe donnee en place']),
         ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    Debut_des_coordonnees_des_points",
          ['le mot "zzz" est en trop apres Debut_des_coordonnees_des_points']),
         ("ISO_ELAS_ESPO1D", cf.BARRE % (ESPO1D, ""), "    Fin_des_coordonnees_des_points",
@@ -444,6 +444,131 @@ SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_no
          ("condition dans une fenetre", cube(apres_blocages=CONDITION.replace(REFS, REFS + " TEMPS_MINI= 0. TEMPS_MAXI= 0.5"))),
          *[("condition %s" % nom, cube(apres_blocages=CONDITION.replace(REFS, r)))
            for nom, r in [("fenetre puis ECHELLE: et references", "    TEMPS_MAXI= 1. ECHELLE: 1. " + REFS.strip())]]]
+
+RELAX_BORNES = "xa= 2. xb= -1. xc= 1.3 avec_bornesMinMax_ xmin= 0. xmax= 3. fin_bornesMinMax_"
+
+# the parameters of PARA_TYPE_DE_CALCUL, under each calculation: a record no reader takes (a
+# misspelt or unknown parameter, a word alone), the groups of kinetic damping, a value missing
+# or that is not one, a function or a curve that does not exist, the calculation type's record
+# and the functions nD read to their end: each refused naming the word and its place
+ZHAI_CALCUL = EXPLICITE.replace("dynamique_explicite\n", "dynamique_explicite_zhai\n", 1)
+AMORTI = "  avec_amortissement_cinetique_\n  max_nb_decroit_pourRelaxDyn_ 1\n  fi_parametre_amortissement_cinetique_"
+AMORTI_NOEUD = ("  avec_au_noeud_amortissement_cinetique_\n  max_nb_decroit_pourRelaxDyn_noe_ 1\n"
+                "  fi_parametre_au_noeud_amortissement_cinetique_")
+INCONNU = "n'est pas un de ses parametres"
+CAS += [
+    ("%s, %s" % (calcul, faux.split("\n")[-1].strip()), "cube", calcul, lambda r, b=base, a=apres: avec_para(b, a, r),
+     sain, faux, mots)
+    for calcul, base, apres, sain, faux, mots in [
+        ("statique", cr.STATIQUE, "non_dynamique", "  permet_affichage_ 2", "  permet_affichag_ 2",
+         ['le mot "permet_affichag_" ' + INCONNU, "du calcul non_dynamique"]),
+        ("statique", cr.STATIQUE, "non_dynamique", "  permet_affichage_ 0", "  permet_affichage_ 0\n  zzz",
+         ['le mot "zzz" ' + INCONNU]),
+        ("statique", cr.STATIQUE, "non_dynamique", "  acceleration_convergence_= 0",
+         "  acceleration_convergence_= 0 zzz", ['le mot "zzz" ' + INCONNU, "du calcul non_dynamique"]),
+        ("differences centrees", EXPLICITE, "dynamique_explicite", "  ARRET_A_EQUILIBRE_STATIQUE_ 1",
+         "  ARRET_A_EQUILIBRE_STATIQUE 1", ['le mot "ARRET_A_EQUILIBRE_STATIQUE" ' + INCONNU,
+                                            "du calcul dynamique_explicite"]),
+        ("differences centrees", EXPLICITE, "dynamique_explicite", "  type_cal_equilibre= 1", "  type_cal_equilibr= 1",
+         ['le mot "type_cal_equilibr=" ' + INCONNU]),
+        ("tchamwa", TCHAMWA, "dynamique_explicite_tchamwa", "  phi= 1.01", "  phy= 1.01",
+         ['le mot "phy=" ' + INCONNU, "du calcul dynamique_explicite_tchamwa"]),
+        ("tchamwa", TCHAMWA, "dynamique_explicite_tchamwa", "  phi= 1.01", "  phi= 1.01\n  zzz 3.",
+         ['le mot "zzz" ' + INCONNU]),
+        ("zhai", ZHAI_CALCUL, "dynamique_explicite_zhai", ZHAI, ZHAI + "\n  zzz", ['le mot "zzz" ' + INCONNU]),
+        ("newmark", NEWMARK, "  beta_et_gamma= 0.25 0.5", "  permet_affichage_ 0", "  zzz",
+         ['le mot "zzz" ' + INCONNU, "du calcul dynamique_implicite"]),
+        ("relaxation", RELAXATION, "lambda= 0.6", "  permet_affichage_ 0", "  lamda= 0.8",
+         ['le mot "lamda=" ' + INCONNU, "du calcul dynamique_relaxation_dynam"]),
+        # the groups of kinetic damping: the opening keyword alone on its record, one
+        # parameter a record, each a known one with its value
+        ("relaxation", RELAXATION, "lambda= 0.6", AMORTI, "  avec_amortissement_cinetique_ zzz",
+         ['le mot "zzz" est en trop apres avec_amortissement_cinetique_']),
+        ("relaxation", RELAXATION, "lambda= 0.6", AMORTI,
+         "  avec_amortissement_cinetique_ max_nb_decroit_pourRelaxDyn_ 1",
+         ['le mot "max_nb_decroit_pourRelaxDyn_" est en trop apres avec_amortissement_cinetique_']),
+        ("relaxation", RELAXATION, "lambda= 0.6", AMORTI, "  avec_amortissement_cinetique_\n  zzz_pourRelaxDyn_ 3",
+         ['erreur en lecture de avec_amortissement_cinetique_ : le mot "zzz_pourRelaxDyn_" ' + INCONNU,
+          "max_nb_decroit_pourRelaxDyn_, inter_nb_entre_relax_"]),
+        ("relaxation", RELAXATION, "lambda= 0.6", AMORTI,
+         "  avec_amortissement_cinetique_\n  max_nb_decroit_pourRelaxDyn_ abc",
+         ["erreur en lecture de la valeur du parametre max_nb_decroit_pourRelaxDyn_"]),
+        ("relaxation", RELAXATION, "lambda= 0.6", AMORTI_NOEUD, "  avec_au_noeud_amortissement_cinetique_ zzz",
+         ['le mot "zzz" est en trop apres avec_au_noeud_amortissement_cinetique_']),
+        ("relaxation", RELAXATION, "lambda= 0.6", AMORTI_NOEUD,
+         "  avec_au_noeud_amortissement_cinetique_\n  max_nb_decroit_pourRelaxDyn_ 1",
+         ['erreur en lecture de avec_au_noeud_amortissement_cinetique_ : le mot "max_nb_decroit_pourRelaxDyn_" '
+          + INCONNU]),
+        # a value missing, or that is not one of the parameter's
+        *[("differences centrees", EXPLICITE, "dynamique_explicite", sain, faux,
+           ["erreur en lecture de la valeur du parametre " + faux.split()[0]])
+          for sain, faux in [("  permet_affichage_ 0", "  permet_affichage_"),
+                             ("  permet_affichage_ 0", "  permet_affichage_ abc"),
+                             ("  permet_affichage_ 0", "  permet_affichage_ 1e400"),
+                             ("  ARRET_A_EQUILIBRE_STATIQUE_ 1", "  ARRET_A_EQUILIBRE_STATIQUE_"),
+                             ("  ARRET_A_EQUILIBRE_STATIQUE_ 1", "  ARRET_A_EQUILIBRE_STATIQUE_ abc"),
+                             ("  ARRET_A_EQUILIBRE_STATIQUE_ 1", "  ARRET_A_EQUILIBRE_STATIQUE_ 1.5"),
+                             ("  mode_debug_= 0", "  mode_debug_=")]],
+        # a function named by a parameter is sought once every section is read
+        ("differences centrees", EXPLICITE, "dynamique_explicite", "  mode_debug_= 0",
+         "  modulation_precision_equilibre_= fzz", ["la fonction nD fzz", "n'existe pas"]),
+    ]]
+# a function nD of each other kind, defined and not used: every record read to its end
+FONCTIONS = ("les_fonctions_nD\n  f_c FONCTION_COURBE1D\n    courbe= CPL1D DdlP 0. 0. 1. 1. FdlP\n"
+             "    un_argument= x_c\n  fin_fonction_courbe1D_\n"
+             "  f_n FONCTION_COURBE1D\n    courbe= c_n\n    un_argument= x_n\n  fin_fonction_courbe1D_\n"
+             "  f_comb FONC_SCAL_COMBINEES_ND\n    fct_base= f_valide\n  fin_fcts_interne_fonction_combinee_\n"
+             "    fct= 2*f_valide\n  fin_parametres_fonction_combinee_\n")
+AVEC_FONCTIONS = ca.BASE.replace("les_fonctions_nD\n", "les_courbes_1D\n  c_n CPL1D DdlP 0. 0. 1. 1. FdlP\n" + FONCTIONS, 1)
+CAS += [
+    ("%s, %s" % (fonction, (sain + mot).strip().replace("\n", " / ")), "cube", "combiner",
+     lambda r, s=sain: remplace_ligne(AVEC_FONCTIONS, s, r),
+     sain, sain + mot, mots)
+    for fonction, sain, mot, mots in [
+        ("FONCTION_COURBE1D", "    courbe= c_n", " zzz", ["le mot cle est inconnu  on a lu : zzz (fonction f_n"]),
+        ("FONCTION_COURBE1D", "    courbe= CPL1D DdlP 0. 0. 1. 1. FdlP", " zzz",
+         ["le mot cle est inconnu  on a lu : zzz (fonction f_c FONCTION_COURBE1D)"]),
+        ("FONCTION_COURBE1D", "    un_argument= x_c", " 3.", ['le mot "3." n\'est ni un_argument= ni deb_list_var_']),
+        ("FONCTION_COURBE1D", "    un_argument= x_n", " permet_affichage_ 0",
+         ['le mot "permet_affichage_" n\'est ni un_argument= ni deb_list_var_']),
+        ("FONCTION_COURBE1D", "    un_argument= x_n\n  fin_fonction_courbe1D_", " zzz",
+         ['le mot "zzz" est en trop apres fin_fonction_courbe1D_']),
+        ("FONC_SCAL_COMBINEES_ND", "    fct_base= f_valide", " zzz",
+         ["le mot cle est inconnu  on a lu : zzz (fonction f_comb FONC_SCAL_COMBINEES_ND)"]),
+        ("FONC_SCAL_COMBINEES_ND", "  fin_fcts_interne_fonction_combinee_", " zzz",
+         ['le mot "zzz" est en trop apres fin_fcts_interne_fonction_combinee_']),
+        ("FONC_SCAL_COMBINEES_ND", "    fct= 2*f_valide\n  fin_parametres_fonction_combinee_", " zzz",
+         ['le mot "zzz" est en trop apres fin_parametres_fonction_combinee_']),
+    ]]
+CAS += [
+    (nom, "cube", "statique", lambda r, f=faire: f(r), sain, faux, mots)
+    for nom, faire, sain, faux, mots in [
+        # a word after a type named exactly is a sub-type or its marker
+        *[("TYPE_DE_CALCUL " + faux, lambda r: cr.STATIQUE.replace("non_dynamique\n", r + "\n", 1), "non_dynamique",
+           faux, ['nom de sous type de calcul inconnu : le mot "%s" apres le type de calcul non_dynamique' % mot])
+          for faux, mot in [("non_dynamique zzz", "zzz"), ("non_dynamique avec plus zzz", "zzz"),
+                            ("non_dynamique avec plus visualisation plus", "plus")]],
+        # Newmark's compulsory first record
+        ("newmark beta_et_gama=", lambda r: remplace_ligne(NEWMARK, "  beta_et_gamma= 0.25 0.5", r),
+         "  beta_et_gamma= 0.25 0.5", "  beta_et_gama= 0.25 0.5",
+         ["on attendait le mot : beta_et_gamma= , au lieu de beta_et_gama="]),
+        # a curve of a hydrodynamic pressure that does not exist: the place of its block
+        ("P_HYDRODYNA cxx", lambda r: cube().replace("  N_HAUT PONCTUELLE 0. 0. -1.\n", r + "\n", 1),
+         "  F_FACE P_HYDRODYNA NULL NULL NULL 1.", "  F_FACE P_HYDRODYNA cxx NULL NULL 1.",
+         ["de nom: cxx", "de la reference F_FACE"]),
+        # the block of a sub-calculation without its number
+        ("==PARA_SPECIFIQUE_SOUS_ALGO== sans numero",
+         lambda r: remplace_ligne(ca.BASE, "==PARA_SPECIFIQUE_SOUS_ALGO== 1", r), "==PARA_SPECIFIQUE_SOUS_ALGO== 1",
+         "==PARA_SPECIFIQUE_SOUS_ALGO==",
+         ["erreur en lecture de la valeur du parametre ==PARA_SPECIFIQUE_SOUS_ALGO==", "sa valeur manque"]),
+        # the bounds of COURBE_RELAX_EXPO on the record of its coefficients, then a word after them
+        ("COURBE_RELAX_EXPO bornes sur un enregistrement",
+         lambda r: remplace_ligne(avec_section(None, section_courbe("COURBE_RELAX_EXPO", [RELAX_BORNES])),
+                                  "    " + RELAX_BORNES, r),
+         "    " + RELAX_BORNES, "    " + RELAX_BORNES + " zzz", ['le mot "zzz" est en trop apres']),
+    ]]
+SAINS += [("COURBE_RELAX_EXPO bornes sur un enregistrement",
+           avec_section(None, section_courbe("COURBE_RELAX_EXPO", [RELAX_BORNES])))]
 
 
 def texte_de(base, calcul, faire, record):

@@ -90,14 +90,11 @@ TEST_F(TypeDeCalculLu, TypeRecords)
       {"non_dynamique", non_dynamique, true, {}, {}},
       {"non_dynamique avec plus visualisation", non_dynamique, true, {visualisation}, {true}},
       {"non_dynamique plus visualisation", non_dynamique, false, {visualisation}, {true}},
-      {"non_dynamique avec visualisation", non_dynamique, true, {}, {}},
-      {"non_dynamique visualisation", non_dynamique, true, {}, {}},
       {"non_dynamique avec", non_dynamique, true, {}, {}},
       {"non_dynamique AVEC plus visualisation", non_dynamique, true, {visualisation}, {true}},
       {"non_dynamique avec PLUS visualisation", non_dynamique, true, {visualisation}, {false}},
       {"non_dynamique avec plus visualisation moins frontieres", non_dynamique, true,
        {visualisation, frontieres}, {true, false}},
-      {"non_dynamique avec plus visualisation plus", non_dynamique, true, {visualisation}, {true}},
       {"non_dynamique avec     plus visualisation", non_dynamique, true, {visualisation}, {true}},
       {"mixte_statique_dynamique_explicite", mixte_statique_dynamique_explicite, true, {}, {}},
       {"dynamique_relaxation_dynam", dynamique_relaxation_dynam, true, {}, {}},
@@ -159,10 +156,26 @@ TEST_F(TypeDeCalculLu, UnknownTypesAndSubTypesStopTheRun)
   KV_EXPECT_STOP(LitPremierEnregistrement(*la),
                  "\nErreur : nom de type de calcul : statique_lineaire avec plus visualisation,  inconnu !\n"
                  "LectureTypeCalcul(UtilLecture& lec);");
-  std::ofstream("b.info") << "non_dynamique avec plus Visualisation\n";
-  auto lb = Lecteur("-f", "b");
-  KV_EXPECT_STOP(LitPremierEnregistrement(*lb),
-                 "\nErreur : nom de sous type de calcul inconnu !\n nom_SousTypeCalcul = Visualisation\n");
+  // after a type named exactly, every word is a sub-type or the marker before one: the
+  // word at fault is named with the file and the line
+  const std::pair<const char*, const char*> fautes[] = {
+      {"non_dynamique avec plus Visualisation", "Visualisation"},
+      {"non_dynamique zzz", "zzz"},
+      {"non_dynamique visualisation", "visualisation"},
+      {"non_dynamique avec visualisation", "visualisation"},
+      {"non_dynamique avec plus visualisation plus", "plus"},
+      {"dynamique_explicite plus visualisation zzz", "zzz"},
+  };
+  for (const auto& f : fautes)
+  {
+    SCOPED_TRACE(f.first);
+    std::ofstream("b.info") << "\n" << f.first << "\n";
+    auto lb = Lecteur("-f", "b");
+    KV_EXPECT_STOP(LitPremierEnregistrement(*lb),
+                   std::string("\nErreur : nom de sous type de calcul inconnu : le mot \"") + f.second +
+                       "\" apres le type de calcul " + std::string(f.first).substr(0, std::string(f.first).find(' ')) +
+                       " n'est ni un sous-type ni un marqueur suivi d'un sous-type\n fichier b.info ligne 2");
+  }
   std::ofstream("c.info") << std::string(600, 'w') << "\n";
   auto lc = Lecteur("-f", "c");
   KV_EXPECT_STOP(LitPremierEnregistrement(*lc), ",  inconnu !\n");

@@ -173,7 +173,8 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
     if (mot == "beta_et_gamma=")
     {
       std::cout << "\n erreur en lecture du parametre de l'algorithme newmark "
-                << "\n on attendait le mot : hht= , au lieu de " << mot
+                << "\n on attendait le mot : hht= , au lieu de " << mot << ", fichier " << entreePrinc.Nom_fichier_courant()
+                << " ligne " << entreePrinc.Numero_ligne_courante()
                 << "\n dans la methode hht les parametres beta et gamma sont definit à partir de hht" << kNomLecture;
       Sortie(1);
     }
@@ -189,7 +190,8 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
     if (mot != "beta_et_gamma=")
     {
       std::cout << "\n erreur en lecture du parametre de l'algorithme de newmark "
-                << "\n on attendait le mot : beta_et_gamma= , au lieu de " << mot << kNomLecture;
+                << "\n on attendait le mot : beta_et_gamma= , au lieu de " << mot << ", fichier "
+                << entreePrinc.Nom_fichier_courant() << " ligne " << entreePrinc.Numero_ligne_courante() << kNomLecture;
       Sortie(1);
     }
     paraTypeCalcul(1) = LireReel(entreePrinc, mot);

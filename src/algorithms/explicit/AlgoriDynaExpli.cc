@@ -98,14 +98,16 @@ void AlgoriDynaExpli::lecture_Parametres(UtilLecture& entreePrinc)
       if (mot != "type_cal_equilibre=")
       {
         std::cout << "\n erreur en lecture du type de calcul d'equilibre "
-                  << "\n on attendait le mot : type_cal_equilibre= , au lieu de " << mot
+                  << "\n on attendait le mot : type_cal_equilibre= , au lieu de " << mot << ", fichier "
+                  << entreePrinc.Nom_fichier_courant() << " ligne " << entreePrinc.Numero_ligne_courante()
                   << "\n AlgoriDynaExpli::lecture_Parametres( ... ";
         Sortie(1);
       }
       if (entreePrinc.flot_donnee->fail() || valeur < 1 || valeur > 3)
       {
         std::cout << "\n erreur en lecture du type de calcul d'equilibre "
-                  << "\n on attendait une valeur 1 ou 2 ou 3 au lieu de: " << valeur
+                  << "\n on attendait une valeur 1 ou 2 ou 3 au lieu de: " << valeur << ", fichier "
+                  << entreePrinc.Nom_fichier_courant() << " ligne " << entreePrinc.Numero_ligne_courante()
                   << "\n AlgoriDynaExpli::lecture_Parametres( ... ";
         Sortie(1);
       }

@@ -235,6 +235,10 @@ void AlgoriNonDyna::lecture_Parametres(UtilLecture& entreePrinc)
         nb_raideur_moyenne = LireValeur<int>(entreePrinc, mot);
       else if (mot == "cL_a_chaque_iteration_")
         cL_a_chaque_iteration = LireValeur<int>(entreePrinc, mot);
+      else
+        KV_VERIF(false, "\n erreur en lecture des parametres du calcul non_dynamique (PARA_TYPE_DE_CALCUL) : le mot \""
+                            << mot << "\" n'est pas un de ses parametres, fichier " << entreePrinc.Nom_fichier_courant()
+                            << " ligne " << entreePrinc.Numero_ligne_courante() << kNomLecture);
     }
     if (deb_raideur_moyenne >= 0)
       deb_raideur_moyenne = std::max(deb_raideur_moyenne, nb_raideur_moyenne);

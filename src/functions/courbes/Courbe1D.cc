@@ -164,7 +164,12 @@ void Courbe1D::Suivant(UtilLecture* entreePrinc, const std::string& apres)
 
 void Courbe1D::Suivant_entete(UtilLecture* entreePrinc) const
 {
-  Suivant(entreePrinc, "le type " + Nom_Courbe1D(typeCourbe) + " de la courbe " + nom_ref);
+  Suivant(entreePrinc, "le type " + Nom_Courbe1D(typeCourbe) + " de " + Designation());
+}
+
+std::string Courbe1D::Designation() const
+{
+  return nom_ref == "_" ? std::string("la courbe donnee en place") : "la courbe " + nom_ref;
 }
 
 bool Courbe1D::MotSuivant(UtilLecture* entreePrinc, const std::string& mot)
@@ -300,12 +305,12 @@ void Courbe1D::VerifPointLu(UtilLecture* entreePrinc, const Coordonnee& p, const
     fini = fini && std::isfinite(p(i));
   if (entreePrinc->flot_donnee->fail() || !fini)
   {
-    std::cout << "\n erreur en lecture d'un point de la courbe " << nom_ref
+    std::cout << "\n erreur en lecture d'un point de " << Designation()
               << " : une coordonnee est illisible ou n'est pas un nombre fini, enregistrement lu : "
               << entreePrinc->ligne_filtree;
     ErreurLecture(entreePrinc, tag);
   }
-  entreePrinc->Fin_enregistrement("le point de la courbe " + nom_ref);
+  entreePrinc->Fin_enregistrement("le point de " + Designation());
 }
 
 void Courbe1D::PaireRequise(UtilLecture* entreePrinc, const std::string& mot, double& val,

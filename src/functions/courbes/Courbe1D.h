@@ -121,6 +121,8 @@ class Courbe1D
   // The record of the kind (the curve's name and kind, or the law's keyword and the kind)
   // holds nothing more: checked, then the next record.
   void Suivant_entete(UtilLecture* entreePrinc) const;
+  // "la courbe <name>" in the messages, "la courbe donnee en place" for one without a name.
+  std::string Designation() const;
   // True, the word read, when the next word of the record is mot; else the stream is left
   // where it was.
   static bool MotSuivant(UtilLecture* entreePrinc, const std::string& mot);

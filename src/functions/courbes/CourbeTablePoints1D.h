@@ -100,7 +100,7 @@ void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLectu
       PaireRequise(entreePrinc, "decalageY_=", dy,
                    "\n erreur en lecture du decalage en y initiale   on attendait la chaine: decalageY_= et on a lue ",
                    tag, "");
-    Suivant(entreePrinc, "les decalages de la courbe " + nom_ref);
+    Suivant(entreePrinc, "les decalages de " + this->Designation());
   }
   // the keywords that open and close the points are words of their own
   std::string mot;
@@ -124,7 +124,7 @@ void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLectu
       break;
     if (mot != "Coordonnee")
     {
-      std::cout << "\n erreur en lecture des points de la courbe " << nom_ref
+      std::cout << "\n erreur en lecture des points de " << this->Designation()
                 << " : on attendait Coordonnee ou Fin_des_coordonnees_des_points et on a lu : " << mot
                 << ", fichier " << entreePrinc->Nom_fichier_courant() << " ligne "
                 << entreePrinc->Numero_ligne_courante();
@@ -142,7 +142,7 @@ void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLectu
   if (static_cast<int>(lu.size()) < nb_mini)
   {
     if (ParaGlob::Francais())
-      std::cout << "\n erreur en lecture de la courbe " << nom_ref << " (" << Nom_Courbe1D(typeCourbe) << ") : " << lu.size()
+      std::cout << "\n erreur en lecture de " << this->Designation() << " (" << Nom_Courbe1D(typeCourbe) << ") : " << lu.size()
                 << " point(s) lu(s) entre Debut_des_coordonnees_des_points et Fin_des_coordonnees_des_points,"
                 << " il en faut au moins " << nb_mini;
     else

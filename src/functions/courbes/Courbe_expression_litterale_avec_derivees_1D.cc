@@ -272,7 +272,7 @@ void Courbe_elad::LectDonnParticulieres_courbes(const std::string& nom, UtilLect
 {
   expression_f = expression_fp = expression_fpp = "aucune_expression";
   LectureNom(nom, entreePrinc);
-  entreePrinc->Fin_enregistrement("le type " + Nom_Courbe1D(typeCourbe) + " de la courbe " + nom_ref);
+  entreePrinc->Fin_enregistrement("le type " + Nom_Courbe1D(typeCourbe) + " de " + Designation());
   entreePrinc->NouvelleDonneeSansInf();
   // the parameters, word by word up to the end keyword (a word of its own); the stream is
   // left after it, what follows on its record is the caller's

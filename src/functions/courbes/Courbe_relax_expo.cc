@@ -69,7 +69,7 @@ void Courbe_relax_expo::LectDonnParticulieres_courbes(const std::string& nom, Ut
       std::cout << "\n erreur en lecture, apres xc= on attendait avec_bornesMinMax_ et on a lu : " << mot;
       ErreurLecture(entreePrinc, tag);
     }
-    Suivant(entreePrinc, "avec_bornesMinMax_");
+    // the bounds follow on the same record or on the next ones
     BlocMotsCles(
         entreePrinc, "fin_bornesMinMax_",
         [this](const std::string& w, std::istream& flot) {

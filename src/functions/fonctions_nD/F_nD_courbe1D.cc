@@ -164,35 +164,24 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
       *(entreePrinc->flot_donnee) >> w;
       courbe1->LectureMot(w, entreePrinc);
     }
-    else if (mot == "un_argument=")
+    else if (Est_relatif_a_lecture_variable(mot))
     {
-      if (!Nom_argument().empty())
+      const std::string deja = Nom_argument();
+      Lecture_variables(mot, entreePrinc);
+      if (NbVariable() > 1)
       {
-        const std::string deja = nom_variables.Taille() > 0 ? nom_variables(1)
-                                 : nom_variables_globales.Taille() > 0
-                                     ? nom_variables_globales(1)
-                                     : Nom_GrandeurGlobale(enu_variables_globale(1));
-        std::cout << "\n erreur en lecture l'argument  est deja defini !! c'est " << deja << " ";
+        std::cout << "\n erreur en lecture l'argument  est deja defini !! c'est "
+                  << (deja.empty() ? Nom_argument() : deja) << " ";
         ErreurLectureCourbe1D(entreePrinc, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
       }
-      std::string n;
-      *(entreePrinc->flot_donnee) >> n;
-      // a declaration without its name would give an empty argument
-      if (entreePrinc->flot_donnee->fail())
-      {
-        std::cout << "\n erreur de lecture inconnue fonction:  " << nom_ref;
-        ErreurLectureCourbe1D(entreePrinc, "** erreur2 des parametres d'une F_nD_courbe1D **");
-      }
-      if (EstUneGrandeurGlobale(n))
-        enu_variables_globale = Tableau<Enum_GrandeurGlobale>(1, Id_nom_GrandeurGlobale(n));
-      else if (ParaGlob::param != nullptr && ParaGlob::param->GrandeurGlobal(n) != nullptr)
-        nom_variables_globales = Tableau<std::string>(1, n);
-      else
-        nom_variables = Tableau<std::string>(1, n);
+      // the declarations ended on another end keyword than this kind's own (a typo)
+      if (mot != FIN_COURBE1D && mot.find("fin_parametres_fonction_") != std::string::npos)
+        Mot_inconnu(entreePrinc, mot, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
     }
     else if (mot == "permet_affichage_")
       permet_affichage = Lit_entier(entreePrinc, mot, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
-    // any other word is passed over
+    else if (mot != FIN_COURBE1D)
+      Mot_inconnu(entreePrinc, mot, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
   }
   Definition_depend_M();
   Definition_depend_temps();

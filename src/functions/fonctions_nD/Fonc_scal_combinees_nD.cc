@@ -160,9 +160,23 @@ void Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD(const std::string
       noms.push_back(second);
       idents.push_back(second);
     }
-    if (entreePrinc->ligne_filtree.find(FIN_MEMBRES) == std::string::npos)
-      entreePrinc->NouvelleDonnee();
-  } while (entreePrinc->ligne_filtree.find(FIN_MEMBRES) == std::string::npos);
+    // nothing follows the member on its record but the end of the list
+    std::string reste;
+    if (*(entreePrinc->flot_donnee) >> reste)
+    {
+      if (reste != FIN_MEMBRES)
+        Mot_inconnu(entreePrinc, reste, TAG);
+      entreePrinc->Fin_enregistrement(FIN_MEMBRES);
+      break;
+    }
+    entreePrinc->NouvelleDonnee();
+    if (entreePrinc->ligne_filtree.find(FIN_MEMBRES) != std::string::npos)
+    {
+      entreePrinc->Lecture_et_verif_mot_cle(TAG, FIN_MEMBRES);
+      entreePrinc->Fin_enregistrement(FIN_MEMBRES);
+      break;
+    }
+  } while (true);
   VersTableau(noms, nom_fct);
   VersTableau(idents, ident_fct);
   // the table takes over the internal members
@@ -174,17 +188,10 @@ void Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD(const std::string
   // parameters, word after word, up to the end keyword
   entreePrinc->NouvelleDonneeSansInf();
   expression_fct = AUCUNE;
-  std::vector<std::string> locales;
-  std::vector<Enum_GrandeurGlobale> enu;
-  std::vector<std::string> glob;
-  auto classe = [&](const std::string& n) {
-    if (EstUneGrandeurGlobale(n))
-      enu.push_back(Id_nom_GrandeurGlobale(n));
-    else if (Globale(n) != nullptr)
-      glob.push_back(n);
-    else
-      locales.push_back(n);
-  };
+  // the declared arguments, gathered by the shared reader
+  enu_variables_globale.Change_taille(0);
+  nom_variables_globales.Change_taille(0);
+  nom_variables.Change_taille(0);
   MotCle motCle(tab_Zero_string());
   while (entreePrinc->ligne_filtree.find(FIN) == std::string::npos)
   {
@@ -209,44 +216,19 @@ void Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD(const std::string
     }
     if (mot == "fct=")
       std::getline(*(entreePrinc->flot_donnee), expression_fct);
-    else if (mot == "un_argument=")
+    else if (Est_relatif_a_lecture_variable(mot))
     {
-      std::string n;
-      *(entreePrinc->flot_donnee) >> n;
-      if (entreePrinc->flot_donnee->fail())
-      {
-        std::cout << "\n erreur de lecture inconnue  ";
-        ErreurLecture(entreePrinc, "** erreur2 des parametres d'une fonction combinee **");
-      }
-      classe(n);
-    }
-    else if (mot == "deb_list_var_")
-    {
-      int nb = 0;
-      for (;;)
-      {
-        std::string n;
-        *(entreePrinc->flot_donnee) >> n;
-        if (n == "fin_list_var_")
-          break;
-        if (entreePrinc->flot_donnee->fail() || ++nb >= 200)
-        {
-          std::cout << "\n erreur de lecture au niveau d'une liste de variable  "
-                    << " deb_list_var_ nom1 nom2 ... fin_list_var_";
-          ErreurLecture(entreePrinc, "** erreur lecture parametre d'une fonction combinee **");
-        }
-        classe(n);
-      }
+      Lecture_variables(mot, entreePrinc);
+      // the declarations ended on another end keyword than this kind's own (a typo)
+      if (mot != FIN && mot.find("fin_parametres_fonction_") != std::string::npos)
+        Mot_inconnu(entreePrinc, mot, TAG);
     }
     else if (mot == "permet_affichage_")
       permet_affichage = Lit_entier(entreePrinc, mot, TAG);
     else if (mot == "Tenseur_base_ad_hoc_")
       absolue = Lit_entier(entreePrinc, mot, TAG);
     else if (mot != FIN)
-    {
-      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
-      ErreurLecture(entreePrinc, TAG);
-    }
+      Mot_inconnu(entreePrinc, mot, TAG);
   }
   if (expression_fct == AUCUNE)
   {
@@ -255,14 +237,11 @@ void Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD(const std::string
     ErreurLecture(entreePrinc, TAG);
   }
 
-  TrieUnique(enu);
-  TrieUnique(glob);
-  VersTableau(enu, enu_variables_globale_int);
-  VersTableau(glob, nom_variables_globales_int);
-  enu_variables_globale = enu_variables_globale_int;
-  nom_variables_globales = nom_variables_globales_int;
+  enu_variables_globale_int = enu_variables_globale;
+  nom_variables_globales_int = nom_variables_globales;
   std::vector<std::string> var_int = idents;
-  var_int.insert(var_int.end(), locales.begin(), locales.end());
+  for (int i = 1; i <= nom_variables.Taille(); ++i)
+    var_int.push_back(nom_variables(i));
   VersTableau(var_int, nom_variables_int);
   Init_fonction_analytique();
 

@@ -301,20 +301,14 @@ void Fonction_expression_litterale_nD::LectDonnParticulieres_Fonction_nD(const s
       Lecture_variables(mot, entreePrinc);
       // the declarations ended on another end keyword than this kind's own (a typo)
       if (mot != FIN_EXPRESSION && mot.find("fin_parametres_fonction_") != std::string::npos)
-      {
-        std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
-        ErreurLectureExpression(entreePrinc, TAG_EXPRESSION);
-      }
+        Mot_inconnu(entreePrinc, mot, TAG_EXPRESSION);
     }
     else if (mot == "permet_affichage_")
       permet_affichage = Lit_entier(entreePrinc, mot, TAG_EXPRESSION);
     else if (mot == "Tenseur_base_ad_hoc_")
       absolue = Lit_entier(entreePrinc, mot, TAG_EXPRESSION);
     else if (mot != FIN_EXPRESSION)
-    {
-      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot << std::endl;
-      ErreurLectureExpression(entreePrinc, TAG_EXPRESSION);
-    }
+      Mot_inconnu(entreePrinc, mot, TAG_EXPRESSION);
   }
   if (expression_fonction == AUCUNE_EXPRESSION)
   {

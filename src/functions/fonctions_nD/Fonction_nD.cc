@@ -168,6 +168,16 @@ int Fonction_nD::Lit_entier(UtilLecture* entreePrinc, const std::string& mot_cle
   return static_cast<int>(v);
 }
 
+void Fonction_nD::Mot_inconnu(UtilLecture* entreePrinc, const std::string& mot, const std::string& label) const
+{
+  const bool fr = ParaGlob::Francais();
+  std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : " << mot << " (fonction " << nom_ref
+            << " " << Nom_Fonction_nD(typeFonction) << ")" << (fr ? ", fichier " : ", file ")
+            << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ") << entreePrinc->Numero_ligne_courante()
+            << "\n enregistrement lu : " << entreePrinc->ligne_filtree << std::endl;
+  ErreurLectureVariables(entreePrinc, label);
+}
+
 void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrinc)
 {
   std::vector<Enum_GrandeurGlobale> li_enu;

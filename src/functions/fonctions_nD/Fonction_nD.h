@@ -198,6 +198,10 @@ class Fonction_nD
   // word or one that is not an integer of the int range prints its message, then
   // MessageBuffer(label), and throws ErrNouvelleDonnee(-1).
   static int Lit_entier(UtilLecture* entreePrinc, const std::string& mot_cle, const std::string& label);
+  // Refuses the word mot of the current record, which the kind does not read: the message
+  // names the function, the word, the file and the line, then MessageBuffer(label), and
+  // throws ErrNouvelleDonnee(-1).
+  [[noreturn]] void Mot_inconnu(UtilLecture* entreePrinc, const std::string& mot, const std::string& label) const;
   // Reads argument declarations from the current record on; nom_lu is the declaration
   // keyword just read, and on return the last word read. A record whose last word holds
   // "fin_parametres_fonction_" ends the declarations, that record still current.

@@ -75,10 +75,18 @@ struct LesFonctions_nD::Politique
     // the record of the name and the kind holds nothing else
     entreePrinc.Fin_enregistrement("le nom " + nom + " et le type " + Nom_Fonction_nD(f.Type_Fonction()));
     f.LectDonnParticulieres_Fonction_nD(nom, &entreePrinc);
-    // in this section the end keyword of an expression stands alone (defined inside a law,
+    // in this section the end keyword of a function stands alone (defined inside a law,
     // the law's options may follow it)
-    static const std::string fin = "fin_parametres_fonction_expression_litterale_";
-    if (f.Type_Fonction() == FONCTION_EXPRESSION_LITTERALE_nD)
+    const char* fin = nullptr;
+    switch (f.Type_Fonction())
+    {
+      case FONCTION_EXPRESSION_LITTERALE_nD: fin = "fin_parametres_fonction_expression_litterale_"; break;
+      case FONCTION_COURBE1D: fin = "fin_fonction_courbe1D_"; break;
+      case FONC_SCAL_COMBINEES_ND: fin = "fin_parametres_fonction_combinee_"; break;
+      case FONCTION_EXTERNE_ND: fin = "fin_parametres_fonction_externe_"; break;
+      default: break;
+    }
+    if (fin != nullptr)
     {
       entreePrinc.FlotDebutDonnee();
       std::string mot;

@@ -108,7 +108,7 @@ TEST_F(Bonelli, ParametresLus)
   const double poly_b = 0.3217856, poly_omega = 2.1705448;
   const Cas cas[] = {
       {"", 2, 0.6, 0.322, 2.171, 3},
-      {"PARA_TYPE_DE_CALCUL\n rien", 2, 0.6, poly_b, poly_omega, 3},
+      {"PARA_TYPE_DE_CALCUL", 2, 0.6, poly_b, poly_omega, 3},
       {"PARA_TYPE_DE_CALCUL\n k_max_ 3 rho_b_ 0.4", 3, 0.4, 0.332, 2.753, 3},
       {"PARA_TYPE_DE_CALCUL\n k_max_ 1 rho_b_ 1. nb_pt_int_t_ 2", 1, 1., 0.4506, 2.2016, 2},
       {"PARA_TYPE_DE_CALCUL\n k_max_ 2 rho_b_ 0.6 b_b_ 0.5", 2, 0.6, 0.5, 2., 3},

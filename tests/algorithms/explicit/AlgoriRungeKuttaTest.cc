@@ -74,7 +74,7 @@ TEST_F(RungeKutta, ParametresLus)
   };
   const Cas cas[] = {
       {"", 5, 1e-4, 1e-4, 2000, false},
-      {"PARA_TYPE_DE_CALCUL\n rien_de_connu", 5, 1e-4, 1e-4, 2000, false},
+      {"PARA_TYPE_DE_CALCUL", 5, 1e-4, 1e-4, 2000, false},
       {"PARA_TYPE_DE_CALCUL\n algo_kutta_ 3 pilotage_un_step_", 3, 1e-4, 1e-4, 2000, true},
       {"PARA_TYPE_DE_CALCUL\n algo_kutta_ 4 algoErrAbs_ 1.e-6 algoErrRel_ 1.e-7 nbMaxiCall_ 500", 4, 1e-6, 1e-7, 500,
        false},

@@ -105,6 +105,8 @@ relax COURBE_RELAX_EXPO
   xa= 2. xb= -1. xc= 1.3  avec_bornesMinMax_
      xmin= 0. xmax= 3.
   fin_bornesMinMax_
+relax1 COURBE_RELAX_EXPO
+  xa= 2. xb= -1. xc= 1.3 avec_bornesMinMax_ xmin= 0. xmax= 3. fin_bornesMinMax_
 tanh COURBE_TANH
   a= 100.  b= -32. c= 295. d= 22.
 lncosh COURBE_LN_COSH
@@ -216,6 +218,10 @@ TEST(LesCourbes1D, ValeursEtDeriveesDeChaqueSorte)
       {"relax", -1., 2., 0., 0., 0.},
       {"relax", 1., 3. * E1 - 1., -3.9 * E1, 1.69 * 3. * E1, 1e-14},
       {"relax", 4., 3. * std::exp(-3.9) - 1., 0., 0., 1e-14},
+      // the bounds on the record of the coefficients
+      {"relax1", -1., 2., 0., 0., 0.},
+      {"relax1", 1., 3. * E1 - 1., -3.9 * E1, 1.69 * 3. * E1, 1e-14},
+      {"relax1", 4., 3. * std::exp(-3.9) - 1., 0., 0., 1e-14},
       {"tanh", 295., 100., -32. / 22., 0., 1e-14},
       {"lncosh", 0., 0., 1., 0., 0.},
       {"lncosh", 0.5, 0.5 * l5 + 0.5, 1. + l5 + 0.5 * t5, 2. * t5 + 0.5 / (c5 * c5), 1e-14},
@@ -352,7 +358,7 @@ TEST(LesCourbes1D, RepriseCas2EnTeteSeule)
   Lu l;
   std::ostringstream sort;
   l.reg.Ecriture_base_info(sort, 2);
-  EXPECT_EQ(sort.str(), "\n \n****les_courbes1D_:_nombre= 33\n");
+  EXPECT_EQ(sort.str(), "\n \n****les_courbes1D_:_nombre= 34\n");
   std::istringstream ent(sort.str() + " suite");
   LesCourbes1D relu;
   relu.Lecture_base_info(ent, 2);

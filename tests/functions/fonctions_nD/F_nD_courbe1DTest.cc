@@ -92,8 +92,8 @@ TEST(F_nD_courbe1D, GlobalArguments)
 
 TEST(F_nD_courbe1D, ReadingRules)
 {
-  // a misspelt keyword and the keywords of other kinds are passed over
-  SectionFonctions s(COURBES, "fc FONCTION_COURBE1D\n  courbe= cf1 coubre= x Tenseur_base_ad_hoc_ 1 permet_affichage_ 2\n"
+  // several keywords on one record
+  SectionFonctions s(COURBES, "fc FONCTION_COURBE1D\n  courbe= cf1 permet_affichage_ 2\n"
                               "  un_argument= x\n fin_fonction_courbe1D_\n");
   Fonction_nD* f = s.fonctions_nD.Trouve("fc");
   EXPECT_EQ(f->Permet_affichage(), 2);
@@ -127,7 +127,18 @@ TEST(F_nD_courbe1D, ReadingErrors)
       {"  courbe= cf1 permet_affichage_ 1.5\n  un_argument= x\n fin_fonction_courbe1D_\n",
        "\n erreur en lecture de la valeur de permet_affichage_, on attendait un entier et on a lu: 1.5"},
       // a declaration without its name
-      {"  courbe= cf1\n  un_argument=\n fin_fonction_courbe1D_\n", "\n erreur de lecture inconnue fonction:  fc"},
+      {"  courbe= cf1\n  un_argument=\n fin_fonction_courbe1D_\n", "** erreur3 des parametres d'une fonction nD **"},
+      // every word of the records is read: a misspelt keyword, a keyword of another kind, a
+      // word after the curve's name, after the argument or after an in-place curve
+      {"  courbe= cf1 coubre= x\n  un_argument= x\n fin_fonction_courbe1D_\n",
+       "le mot cle est inconnu  on a lu : coubre= (fonction fc FONCTION_COURBE1D), fichier calc.info ligne 2"},
+      {"  courbe= cf1\n  Tenseur_base_ad_hoc_ 1\n  un_argument= x\n fin_fonction_courbe1D_\n",
+       "le mot cle est inconnu  on a lu : Tenseur_base_ad_hoc_ (fonction fc FONCTION_COURBE1D), fichier calc.info ligne 3"},
+      {"  courbe= cf1 zzz\n  un_argument= x\n fin_fonction_courbe1D_\n", "on a lu : zzz (fonction fc FONCTION_COURBE1D)"},
+      {"  courbe= CPL1D DdlP 0. 0. 1. 1. FdlP zzz\n  un_argument= x\n fin_fonction_courbe1D_\n",
+       "on a lu : zzz (fonction fc FONCTION_COURBE1D)"},
+      {"  courbe= cf1\n  un_argument= x 3.\n fin_fonction_courbe1D_\n",
+       "le mot \"3.\" n'est ni un_argument= ni deb_list_var_, fichier calc.info ligne 3"},
   };
   for (const Cas& c : cas)
   {
