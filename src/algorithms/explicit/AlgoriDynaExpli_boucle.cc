@@ -288,7 +288,10 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   const int contact_type = pa.ContactType();
   icharge++;
   // a sub-calculation of combiner is called once per increment: its pass at zero step,
-  // which gives the accelerations at the start, is made at its first call only
+  // which gives the accelerations at the start, is made at its first call only; a further
+  // part of the command file goes on from the state the part before reached, as a restart
+  // from its last increment (below) does
+  const bool suite_d_une_partie = tb_combiner == nullptr && compteur_passes > 1;
   if (tb_combiner == nullptr)
     compteur_passes = 0;
   etat_non_fini = false;
@@ -311,13 +314,14 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   bool avance_non_validee = false;  // time advanced by a step not committed
   int fin_chargement = 0;
   echec_assemblage = false;
-  if (apres_reprise && Reprise_dans_la_boucle() && record_de_ce_type)
+  if ((apres_reprise && record_de_ce_type && !reprise_d_un_autre) || suite_d_une_partie)
   {
-    // the state read is that of a pass of the run it continues, accelerations (contact
-    // forces included) and contact elements with it: no pass at zero step recomputes the
-    // accelerations, and the contacts are followed as from one pass to the next (a record
-    // of another calculation holds the accelerations of its own scheme: they are computed
-    // again, as when this one takes over from another in a combination)
+    // the state read (or left by the part before) is that of a pass of the run it
+    // continues, accelerations (contact forces included) and contact elements with it: no
+    // pass at zero step recomputes the accelerations, and the contacts are followed as from
+    // one pass to the next, under combiner too, whose calls after the first make no such
+    // pass (a record of another calculation holds the accelerations of its own scheme:
+    // they are computed again, as when this one takes over from another in a combination)
     compteur_passes = 2;
     premier_calcul = false;
   }
