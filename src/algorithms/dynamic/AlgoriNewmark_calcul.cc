@@ -422,6 +422,10 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const Nb_assemb casG = t_assemb(3);
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
+  // combiner calls it once per increment: past the first increment of the run, the
+  // contacts of the step before (whichever calculation computed it, or the record read)
+  // are followed, as in a run alone, rather than searched again from nothing
+  const bool contacts_suivis = tb_combiner != nullptr && icharge > 0;
   // each call starts unweighted, unless it goes on from a state read with its HHT forces or
   // from the increment it validated last (a combined calculation's next call): R(t) as that
   // step left it, the forces of the contacts it released included, which the state at t
@@ -552,7 +556,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         // after a restart the search goes on from the contacts read, over the distance of
         // the last step of the run it continues
-        const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle());
+        const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle()) && !contacts_suivis;
         double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
         // read for the first try only: a try again of the same increment (after a failure
         // or for new contacts) looks over the change of the try before, as without restart
