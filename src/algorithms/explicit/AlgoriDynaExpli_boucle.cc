@@ -244,6 +244,9 @@ void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   {
     lesContacts->Actualisation(0);
     lesContacts->RelachementNoeudcolle();
+    // the contacts so followed and released are of the state committed: a pass not
+    // validated (under combiner) gives back this state, not the one before them
+    lesContacts->TdtversT();
   }
   if (!compte)
     return;
