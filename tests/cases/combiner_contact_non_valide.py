@@ -12,12 +12,23 @@ list validates) or by a validation function of the calculation computing. The ot
 computes the increment from the state it validated: the run ends where the other alone
 ends (1e-10 of the largest displacement), through the impact, the press and the lift-off.
 
-The fault these rows caught: Newmark and HHT asked to leave after the increment left it at
+The bounce of a soft cube (below, LIGNES_REBOND): plain Newmark (beta 1/4, gamma 1/2, or
+hht= 0.) as one part or two, and central differences twice in turn, end where the scheme
+alone ends; central differences twice, or after HHT, restarted mid-contact end where their
+combination unbroken ends (1e-10 of the largest displacement).
+
+The faults these rows caught: Newmark and HHT asked to leave after the increment left it at
 a contact re-analysis without validating it (the lift-off releases the contact elements
 and the step is computed again): the next call computed it again from t, and the run went
 round that increment up to MAX_ESSAI_INCRE. HHT called once per increment took R(t) again
 from the state at t, without the forces of the contacts the step before had released (the
-step alone weighs them in its R(t)): 2e-4 of the displacement off the run alone.
+step alone weighs them in its R(t)): 2e-4 of the displacement off the run alone. On the
+bounce: Newmark searched its contacts again from nothing at each call rather than following
+them, and missed the re-analysis of the release (1.2e-5 off); central differences restarted
+under combiner made their pass at zero step, which computed the accelerations at t without
+the contact forces (the cube bounced off faster than it fell, or stuck), and a pass not
+validated gave back the contacts of the step before the commit's following and release
+(2.6e-8 off).
 """
 import os
 import shutil
@@ -158,14 +169,16 @@ def reprise_rebond(exe, ech, nom, rep, texte_info, increment):
     return lance_rebond(exe, ech, nom, rep2)
 
 
-# (row, command file, the reference's (its command file, restarted from that increment)):
-# plain Newmark as one part or two against Newmark alone; central differences under combiner,
-# twice or after HHT, restarted mid-contact against the same combination unbroken
+# (row, command file, the reference's command file (none: the row's own, unbroken), the
+# increment the row restarts from (0: none)): plain Newmark as one part or two, and central
+# differences twice, against the scheme alone; central differences under combiner, twice or
+# after HHT, restarted mid-contact against the same combination unbroken
 LIGNES_REBOND = (
     ("Newmark beta 1/4 gamma 1/2 seul sous combiner", texte_rebond(combine(NEWMARK)), texte_rebond(NEWMARK), 0),
     ("Newmark hht= 0. seul sous combiner",
      texte_rebond(combine("dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= 0.\n")), texte_rebond(NEWMARK), 0),
     ("Newmark deux fois tour a tour", texte_rebond(combine(NEWMARK, NEWMARK)), texte_rebond(NEWMARK), 0),
+    ("differences centrees deux fois tour a tour", texte_rebond(combine(DC, DC)), texte_rebond(DC), 0),
     ("differences centrees deux fois, reprise a 21", texte_rebond(combine(DC, DC)), None, 21),
     ("differences centrees deux fois, reprise a 30", texte_rebond(combine(DC, DC)), None, 30),
     ("HHT jusqu'a 0.1 puis differences centrees, reprise a 29",

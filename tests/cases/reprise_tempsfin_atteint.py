@@ -25,7 +25,11 @@ Rows:
   - every calculation taken on to TEMPSFIN by a further part of its command file
     (_suite_point_info_), against the restart from the first's last record: without DELTAt
     (the restart keeps its step control), and with DELTAt 2.5e-5 (the restart given it with
-    FORCE_DELTAT_DU_.INFO): the same steps, the same end displacement.
+    FORCE_DELTAT_DU_.INFO): the same steps, the same end displacement;
+  - every dynamic calculation that takes contact, on the bounce of combiner_contact_non_valide,
+    its first part ending mid-contact on a shortened step (0.1425) or on a step (0.145),
+    taken on through the lift-off by a further part, against the restart from its last
+    record (under the sanitizers, central differences and Zhai on the shortened step).
 The operations of the two paths are the same and a restart reads its values at 17 digits: the
 end displacements agree to the rounding of a few steps on this one unknown, well within 1e-10
 relative.
@@ -39,6 +43,10 @@ Newmark and relaxation until it grew back) where the restart takes the step befo
 step changed there, Newmark, HHT, Tchamwa, Zhai, Chung-Lee and Bonelli kept the coefficients
 of the old step (Zhai and Chung-Lee ended 2.8 and 2.6 times the displacement), and the
 implicit ones kept their counts of convergences and Newmark its bound of the grown step.
+With contact, the further part of central differences computed the accelerations at t again
+without the contact forces (its pass at zero step), and Zhai and central differences searched
+the contacts again from nothing: the cube ended 8e-3 off, stuck to the face (6e-5 off
+without the shortened step).
 """
 import os
 import re
