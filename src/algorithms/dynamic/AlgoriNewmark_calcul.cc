@@ -422,10 +422,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const Nb_assemb casG = t_assemb(3);
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
-  // combiner calls it once per increment: past the first increment of the run, the
-  // contacts of the step before (whichever calculation computed it, or the record read)
-  // are followed, as in a run alone, rather than searched again from nothing
-  const bool contacts_suivis = tb_combiner != nullptr && icharge > 0;
+  // combiner calls it once per increment: from its second call on, the contacts of the
+  // step before are followed, as in a run alone, rather than searched again from nothing
+  // (its first call sets up the storage of its matrices with them)
+  const bool contacts_suivis = tb_combiner != nullptr && deja_appele_par_combiner;
+  if (tb_combiner != nullptr)
+    deja_appele_par_combiner = true;
   // each call starts unweighted, unless it goes on from a state read with its HHT forces or
   // from the increment it validated last (a combined calculation's next call): R(t) as that
   // step left it, the forces of the contacts it released included, which the state at t
