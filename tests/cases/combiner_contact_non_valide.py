@@ -15,7 +15,8 @@ ends (1e-10 of the largest displacement), through the impact, the press and the 
 The bounce of a soft cube (below, LIGNES_REBOND): plain Newmark (beta 1/4, gamma 1/2, or
 hht= 0.) as one part or two, and central differences twice in turn, end where the scheme
 alone ends; central differences twice, or after HHT, restarted mid-contact end where their
-combination unbroken ends (1e-10 of the largest displacement).
+combination unbroken ends (1e-10 of the largest displacement); central differences taking
+over from HHT mid-contact make no energy (below, RELAIS).
 
 The faults these rows caught: Newmark and HHT asked to leave after the increment left it at
 a contact re-analysis without validating it (the lift-off releases the contact elements
@@ -28,9 +29,11 @@ them, and missed the re-analysis of the release (1.2e-5 off); central difference
 under combiner made their pass at zero step, which computed the accelerations at t without
 the contact forces (the cube bounced off faster than it fell, or stuck), and a pass not
 validated gave back the contacts of the step before the commit's following and release
-(2.6e-8 off).
+(2.6e-8 off); taking over mid-contact, their pass at zero step left out the contact forces of
+t, and the bounce ended with 4 % more energy than the fall.
 """
 import os
+import re
 import shutil
 
 import kvcases as kv
@@ -139,6 +142,7 @@ def texte_rebond(type_calcul, fonctions="", controle="", tempsfin=REBOND_TFIN):
             + "controle\n  DELTAt %r\n  TEMPSFIN %r\n  ITERATIONS 30\n  PRECISION 1.e-10\n  SAUVEGARDE 1\n"
             % (REBOND_DT, tempsfin) + controle
             + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 1.\n"
+            + "para_energie\n  AFFICHE_INCR_ENERGIE 1\n"
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
@@ -150,14 +154,22 @@ def ecrit_rebond(rep, texte_info, racine="c"):
     kv.ecrit(os.path.join(rep, racine + ".info"), texte_info)
 
 
-def lance_rebond(exe, ech, nom, rep, racine="c", tempsfin=REBOND_TFIN):
-    """The displacements of HAUT's nodes at the end of the run of rep/racine.info, or None."""
+def lance_rebond(exe, ech, nom, rep, racine="c", tempsfin=REBOND_TFIN, avec_sortie=False):
+    """The displacements of HAUT's nodes at the end of the run of rep/racine.info, or None
+    (avec_sortie: with the console output)."""
     code, sortie = kv.lance(exe, rep, racine)
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
-    if not ech.verifie(code == 0 and ">>>> temps fin (%g) atteint" % tempsfin in sortie,
-                       "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
-        return None
-    return kv.lit_dpl(os.path.join(rep, racine + "1_dpl.points"))
+    u = None
+    if ech.verifie(code == 0 and ">>>> temps fin (%g) atteint" % tempsfin in sortie,
+                   "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        u = kv.lit_dpl(os.path.join(rep, racine + "1_dpl.points"))
+    return (u, sortie) if avec_sortie else u
+
+
+def energie_finale(sortie):
+    """Kinetic plus internal energy of the last increment printed."""
+    cin, int_ = re.findall(r"energies: cin= (\S+) int= (\S+)", sortie)[-1]
+    return float(cin) + float(int_)
 
 
 def reprise_rebond(exe, ech, nom, rep, texte_info, increment):
@@ -212,10 +224,39 @@ def main_rebond(exe, ech):
                     % (nom, ecart_max, echelle))
 
 
+# Central differences taking over from another scheme mid-contact (t = 0.1): the state at t
+# is in balance with the contact forces, which the accelerations they compute again hold
+RELAIS = (("HHT jusqu'a 0.1 puis differences centrees", combine(HHT_02, DC)),)
+
+
+def main_relais(exe, ech):
+    """No energy made at the hand-over: the kinetic plus internal energy at the end stays
+    within the initial one plus twice what central differences alone leave over it on the
+    same bounce (their error on this motion, once for each scheme)."""
+    rep = kv.dossier("combiner_contact_relais")
+    ecrit_rebond(rep, texte_rebond(DC))
+    u, sortie = lance_rebond(exe, ech, "differences centrees seules", rep, avec_sortie=True)
+    if u is None:
+        return
+    e0 = 0.5 * 0.1 ** 2  # HAUT's unit mass at 0.1
+    marge = 2. * abs(energie_finale(sortie) - e0)
+    for nom, type_calcul in RELAIS:
+        ecrit_rebond(rep, texte_rebond(type_calcul + PILOTAGE_01, CHOIX_01))
+        u, sortie = lance_rebond(exe, ech, nom, rep, avec_sortie=True)
+        if u is None:
+            continue
+        e = energie_finale(sortie)
+        print("%-100s energie %.8g (initiale %g, marge %.3g)" % (nom, e, e0, marge))
+        ech.verifie(min(v[2] for v in u[4:]) > 0., "%s: pas de rebond %s" % (nom, u))
+        ech.verifie(e <= e0 + marge, "%s: energie finale %.8g au-dela de l'initiale %g (marge %.3g)"
+                    % (nom, e, e0, marge))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     main_rebond(exe, ech)
+    main_relais(exe, ech)
     for nom_autre, autre in AUTRES:
         for nom_ecart, ecart in ECARTS:
             ligne = "%s, %s" % (nom_autre, nom_ecart)

@@ -354,7 +354,10 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
                               cas_combinaison_ddl, NU_DDL);
-    const bool contact_actif = contact_type != 0 && compteur_passes > 0;
+    // the pass at zero step gives the accelerations at t: past the first increment (taking
+    // over from another scheme, or from the record of one) with the forces of the contacts
+    // holding the bodies at t, which that state is in balance with
+    const bool contact_actif = contact_type != 0 && (compteur_passes > 0 || icharge > 1);
     if (contact_actif)
     {
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
