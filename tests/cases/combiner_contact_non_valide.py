@@ -12,7 +12,13 @@ list validates) or by a validation function of the calculation computing. The ot
 computes the increment from the state it validated: the run ends where the other alone
 ends (1e-10 of the largest displacement), through the impact, the press and the lift-off.
 
-The fault these rows caught: Newmark and HHT asked to leave after the increment left it at
+The bounce of a soft cube (below, LIGNES_REBOND): plain Newmark (beta 1/4, gamma 1/2, or
+hht= 0.) as one part or two, and central differences twice in turn, end where the scheme
+alone ends; central differences twice, or after HHT, restarted mid-contact end where their
+combination unbroken ends (1e-10 of the largest displacement); central differences taking
+over from HHT mid-contact make no energy (below, RELAIS).
+
+The faults these rows caught: Newmark and HHT asked to leave after the increment left it at
 a contact re-analysis without validating it (the lift-off releases the contact elements
 and the step is computed again): the next call computed it again from t, and the run went
 round that increment up to MAX_ESSAI_INCRE. HHT called once per increment took R(t) again
@@ -31,8 +37,18 @@ of the step before: Zhai and Tchamwa taking over at the first penetration ended 
 it (0.6 % of the displacement); the central differences taking over from another part of
 their scheme computed the accelerations at t again without the contact forces, at a pass at
 zero step the chain does not make (2.3e-6 and 9.1e-6 off).
+
+On the bounce of a soft cube: Newmark searched its contacts again from nothing at each call rather than following
+them, and missed the re-analysis of the release (1.2e-5 off); central differences restarted
+under combiner made their pass at zero step, which computed the accelerations at t without
+the contact forces (the cube bounced off faster than it fell, or stuck), and a pass not
+validated gave back the contacts of the step before the commit's following and release
+(2.6e-8 off); taking over mid-contact, their pass at zero step left out the contact forces of
+t, and the bounce ended with 4 % more energy than the fall.
 """
 import os
+import re
+import shutil
 
 import kvcases as kv
 
@@ -159,10 +175,163 @@ def lignes_reprises(exe, ech):
                 ech.verifie(e <= 1e-10 * echelle, "%s: deplacements a %g de la chaine (echelle %g)" % (ligne, e, echelle))
 
 
+# The bounce of a soft cube (HAUT, 1 mm, E 1000, rho 1, held in UX on x = 0 and in UY on
+# y = 0) falling at 0.1 from 0.005 above the clamped cube BAS, penalty contact, steps of
+# 0.005: the contact runs from about t = 0.05 to 0.18 (increments 10 to 36), then HAUT flies
+# off upwards.
+REBOND_DT, REBOND_TFIN = 0.005, 0.3
+NEWMARK = "dynamique_implicite\n"
+DC_SEUL = "dynamique_explicite\n"
+HHT_02 = "dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= -0.2\n"
+# the first part up to t = 0.1, mid-contact, the second after it
+CHOIX_01 = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+            "    fct= 1 + (temps_courant > 0.1)\n  fin_parametres_fonction_expression_litterale_\n"
+            "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n  fin_parametres_fonction_expression_litterale_\n")
+PILOTAGE_01 = "  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n    gestion_sauvegarde_ f_valide\n"
+
+
+def combine(*parties):
+    return ("combiner\n  liste_algorithmes_a_combiner_\n"
+            + "".join("  " + p.replace("\n", "\n  ") for p in parties) + "fin_liste_algorithmes_a_combiner_\n")
+
+
+def cube_rebond(z0, nom):
+    coords = [(x, y, z0 + z) for z in (0.0, 1.0) for x, y in ((0., 0.), (1., 0.), (1., 1.), (0., 1.))]
+    kor = "nom_maillage %s\nnoeuds\n  8 NOEUDS\n" % nom
+    kor += "".join("  %d %r %r %r\n" % ((n,) + c) for n, c in enumerate(coords, 1))
+    kor += "elements\n  1 ELEMENTS\n  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8\n"
+    lis = " N_BAS 1 2 3 4\n N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_TOUS 1 2 3 4 5 6 7 8\n F_HAUT 1 4\n E_TOUT 1\n"
+    return kor, lis
+
+
+def texte_rebond(type_calcul, fonctions="", controle="", tempsfin=REBOND_TFIN):
+    deux = lambda ligne: "".join("  nom_mail= %s %s\n" % (m, ligne) for m in ("HAUT", "BAS"))
+    return ("TYPE_DE_CALCUL\n" + type_calcul + "< haut.kor\n< haut.lis\n< bas.kor\n< bas.lis\n"
+            "domaine_esclave\n  1\n" + fonctions
+            + "choix_materiaux\n" + deux("E_TOUT MAT") + "materiaux\n  MAT ISOELAS\n    1000. 0.3\n"
+            + "masse_volumique\n" + deux("E_TOUT 1.")
+            + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
+            + "blocages\n  nom_mail= BAS N_BAS UX UY UZ\n  nom_mail= HAUT N_X0 UX\n  nom_mail= HAUT N_Y0 UY\n"
+            + "initialisation\n  nom_mail= HAUT N_TOUS 'V3= -0.1'\n"
+            + "controle\n  DELTAt %r\n  TEMPSFIN %r\n  ITERATIONS 30\n  PRECISION 1.e-10\n  SAUVEGARDE 1\n"
+            % (REBOND_DT, tempsfin) + controle
+            + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 1.\n"
+            + "para_energie\n  AFFICHE_INCR_ENERGIE 1\n"
+            + "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def ecrit_rebond(rep, texte_info, racine="c"):
+    for nom_m, z0 in (("HAUT", 1.005), ("BAS", 0.0)):
+        kor, lis = cube_rebond(z0, nom_m)
+        kv.ecrit(os.path.join(rep, nom_m.lower() + ".kor"), kor)
+        kv.ecrit(os.path.join(rep, nom_m.lower() + ".lis"), lis)
+    kv.ecrit(os.path.join(rep, racine + ".info"), texte_info)
+
+
+def lance_rebond(exe, ech, nom, rep, racine="c", tempsfin=REBOND_TFIN, avec_sortie=False):
+    """The displacements of HAUT's nodes at the end of the run of rep/racine.info, or None
+    (avec_sortie: with the console output)."""
+    code, sortie = kv.lance(exe, rep, racine)
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
+    u = None
+    if ech.verifie(code == 0 and ">>>> temps fin (%g) atteint" % tempsfin in sortie,
+                   "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        u = kv.lit_dpl(os.path.join(rep, racine + "1_dpl.points"))
+    return (u, sortie) if avec_sortie else u
+
+
+def energie_finale(sortie):
+    """Kinetic plus internal energy of the last increment printed."""
+    cin, int_ = re.findall(r"energies: cin= (\S+) int= (\S+)", sortie)[-1]
+    return float(cin) + float(int_)
+
+
+def reprise_rebond(exe, ech, nom, rep, texte_info, increment):
+    """The end of texte_info restarted at increment from the records rep/c.BI of its run."""
+    rep2 = kv.dossier("combiner_contact_rebond_reprise")
+    ecrit_rebond(rep2, texte_info.replace("  SAUVEGARDE 1\n", "  SAUVEGARDE 1\n  RESTART %d\n" % increment))
+    for f in ("c.BI", "c.PI"):
+        shutil.copy(os.path.join(rep, f), rep2)
+    return lance_rebond(exe, ech, nom, rep2)
+
+
+# (row, command file, the reference's command file (none: the row's own, unbroken), the
+# increment the row restarts from (0: none)): plain Newmark as one part or two, and central
+# differences twice, against the scheme alone; central differences under combiner, twice or
+# after HHT, restarted mid-contact against the same combination unbroken
+LIGNES_REBOND = (
+    ("Newmark beta 1/4 gamma 1/2 seul sous combiner", texte_rebond(combine(NEWMARK)), texte_rebond(NEWMARK), 0),
+    ("Newmark hht= 0. seul sous combiner",
+     texte_rebond(combine("dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= 0.\n")), texte_rebond(NEWMARK), 0),
+    ("Newmark deux fois tour a tour", texte_rebond(combine(NEWMARK, NEWMARK)), texte_rebond(NEWMARK), 0),
+    ("differences centrees deux fois tour a tour", texte_rebond(combine(DC_SEUL, DC_SEUL)), texte_rebond(DC_SEUL), 0),
+    ("differences centrees deux fois, reprise a 21", texte_rebond(combine(DC_SEUL, DC_SEUL)), None, 21),
+    ("differences centrees deux fois, reprise a 30", texte_rebond(combine(DC_SEUL, DC_SEUL)), None, 30),
+    ("HHT jusqu'a 0.1 puis differences centrees, reprise a 29",
+     texte_rebond(combine(HHT_02, DC_SEUL) + PILOTAGE_01, CHOIX_01), None, 29),
+)
+
+
+def main_rebond(exe, ech):
+    lignes = LIGNES_REBOND
+    if kv.sanitise(exe):
+        lignes = [l for l in lignes if l[0].endswith(("combiner", "reprise a 21", "reprise a 29"))]
+    for nom, texte_info, reference, reprise in lignes:
+        rep = kv.dossier("combiner_contact_rebond")
+        ecrit_rebond(rep, reference or texte_info)
+        ref = lance_rebond(exe, ech, nom + ", reference", rep)
+        if ref is None:
+            continue
+        # HAUT has bounced off: its top nodes end above their start
+        ech.verifie(min(u[2] for u in ref[4:]) > 0., "%s, reference: pas de rebond %s" % (nom, ref))
+        if reprise:
+            u = reprise_rebond(exe, ech, nom, rep, texte_info, reprise)
+        else:
+            ecrit_rebond(rep, texte_info)
+            u = lance_rebond(exe, ech, nom, rep)
+        if u is None:
+            continue
+        echelle = max(abs(x) for v in ref for x in v)
+        ecart_max = max(abs(a - b) for p, q in zip(ref, u) for a, b in zip(p, q))
+        print("%-100s ecart %.3g (echelle %.3g)" % (nom, ecart_max, echelle))
+        ech.verifie(ecart_max <= 1e-10 * echelle, "%s: deplacements a %g de la reference (echelle %g)"
+                    % (nom, ecart_max, echelle))
+
+
+# Central differences taking over from another scheme mid-contact (t = 0.1): the state at t
+# is in balance with the contact forces, which the accelerations they compute again hold
+RELAIS = (("HHT jusqu'a 0.1 puis differences centrees", combine(HHT_02, DC_SEUL)),)
+
+
+def main_relais(exe, ech):
+    """No energy made at the hand-over: the kinetic plus internal energy at the end stays
+    within the initial one plus twice what central differences alone leave over it on the
+    same bounce (their error on this motion, once for each scheme)."""
+    rep = kv.dossier("combiner_contact_relais")
+    ecrit_rebond(rep, texte_rebond(DC_SEUL))
+    u, sortie = lance_rebond(exe, ech, "differences centrees seules", rep, avec_sortie=True)
+    if u is None:
+        return
+    e0 = 0.5 * 0.1 ** 2  # HAUT's unit mass at 0.1
+    marge = 2. * abs(energie_finale(sortie) - e0)
+    for nom, type_calcul in RELAIS:
+        ecrit_rebond(rep, texte_rebond(type_calcul + PILOTAGE_01, CHOIX_01))
+        u, sortie = lance_rebond(exe, ech, nom, rep, avec_sortie=True)
+        if u is None:
+            continue
+        e = energie_finale(sortie)
+        print("%-100s energie %.8g (initiale %g, marge %.3g)" % (nom, e, e0, marge))
+        ech.verifie(min(v[2] for v in u[4:]) > 0., "%s: pas de rebond %s" % (nom, u))
+        ech.verifie(e <= e0 + marge, "%s: energie finale %.8g au-dela de l'initiale %g (marge %.3g)"
+                    % (nom, e, e0, marge))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     lignes_reprises(exe, ech)
+    main_rebond(exe, ech)
+    main_relais(exe, ech)
     for nom_autre, autre in AUTRES:
         for nom_ecart, ecart in ECARTS:
             ligne = "%s, %s" % (nom_autre, nom_ecart)

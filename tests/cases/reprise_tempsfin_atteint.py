@@ -25,7 +25,11 @@ Rows:
   - every calculation taken on to TEMPSFIN by a further part of its command file
     (_suite_point_info_), against the restart from the first's last record: without DELTAt
     (the restart keeps its step control), and with DELTAt 2.5e-5 (the restart given it with
-    FORCE_DELTAT_DU_.INFO): the same steps, the same end displacement.
+    FORCE_DELTAT_DU_.INFO): the same steps, the same end displacement;
+  - every dynamic calculation that takes contact, on the bounce of combiner_contact_non_valide,
+    its first part ending mid-contact on a shortened step (0.1425) or on a step (0.145),
+    taken on through the lift-off by a further part, against the restart from its last
+    record (under the sanitizers, central differences and Zhai on the shortened step).
 The operations of the two paths are the same and a restart reads its values at 17 digits: the
 end displacements agree to the rounding of a few steps on this one unknown, well within 1e-10
 relative.
@@ -39,11 +43,17 @@ Newmark and relaxation until it grew back) where the restart takes the step befo
 step changed there, Newmark, HHT, Tchamwa, Zhai, Chung-Lee and Bonelli kept the coefficients
 of the old step (Zhai and Chung-Lee ended 2.8 and 2.6 times the displacement), and the
 implicit ones kept their counts of convergences and Newmark its bound of the grown step.
+With contact, the further part of central differences computed the accelerations at t again
+without the contact forces (its pass at zero step), and Zhai and central differences searched
+the contacts again from nothing: the cube ended 8e-3 off, stuck to the face (6e-5 off
+without the shortened step).
 """
 import os
 import re
+import shutil
 from concurrent.futures import ThreadPoolExecutor
 
+import combiner_contact_non_valide as ccnv
 import kvcases as kv
 from combiner_parties_repetees import CALCULS, commande, lance, liste, nom_de
 
@@ -174,6 +184,44 @@ def ligne_suite(exe, calcul, deltat=None):
     return vue, echecs
 
 
+# the dynamic calculations that take contact, with the bounce of combiner_contact_non_valide;
+# the first part ends mid-contact, on a step shortened to land (0.1425) or on a step (0.145)
+CALCULS_CONTACT = [c for c in CALCULS if c[0].startswith("dynamique_") and c[0] not in
+                   ("dynamique_explicite_bonelli", "dynamique_Runge_Kutta", "dynamique_relaxation_dynam")]
+T1_CONTACT = (0.1425, 0.145)
+
+
+def ligne_suite_contact(exe, calcul, t1):
+    """(printed line, failures): a further part of the command file takes the first on
+    through the contact and the lift-off as a restart from its last record does."""
+    nom = "%s a %g avec contact puis une suite du .info" % (nom_de(calcul), t1)
+    type_calcul = calcul[0] + "\n" + "".join("  " + l + "\n" for l in calcul[1].splitlines())
+    rep = kv.dossier("suite_tempsfin_contact")
+    ech = kv.Echecs()
+    ccnv.ecrit_rebond(rep, ccnv.texte_rebond(type_calcul, tempsfin=t1))
+    code, sortie = kv.lance(exe, rep, "c")
+    increments = INCREMENT.findall(sortie)
+    if code != 0 or not increments:
+        return nom, ["%s: le premier seul code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie, 15))]
+    n = int(increments[-1][0])
+    ccnv.ecrit_rebond(rep, ccnv.texte_rebond(type_calcul, controle="  RESTART %d\n" % n), "r")
+    for f in ("BI", "PI"):
+        shutil.copy(os.path.join(rep, "c." + f), os.path.join(rep, "r." + f))
+    u_reprise = ccnv.lance_rebond(exe, ech, nom + ", reprise", rep, "r")
+    ccnv.ecrit_rebond(rep, en_deux_parties(ccnv.texte_rebond(type_calcul, tempsfin=t1), ccnv.REBOND_TFIN), "s")
+    u = ccnv.lance_rebond(exe, ech, nom + ", en deux parties", rep, "s")
+    if u is None or u_reprise is None:
+        return nom, ech.liste
+    echelle = max(abs(x) for v in u_reprise for x in v)
+    ecart = max(abs(a - b) for p, q in zip(u_reprise, u) for a, b in zip(p, q))
+    vue = "%-62s ecart %.3g (echelle %.3g)" % (nom, ecart, echelle)
+    # HAUT has bounced off: its top nodes end above their start
+    ech.verifie(min(v[2] for v in u_reprise[4:]) > 0., "%s, reprise: pas de rebond %s" % (nom, u_reprise))
+    ech.verifie(ecart <= TOLERANCE * echelle, "%s: deplacements a %g de la reprise (echelle %g)"
+                % (nom, ecart, echelle))
+    return vue, ech.liste
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -187,6 +235,11 @@ def main():
         taches += [travail.submit(ligne, exe, c, c, True, AUTRE_DELTAT) for c in CALCULS]
         taches.append(travail.submit(ligne_pas_grandi, exe))
         taches += [travail.submit(ligne_suite, exe, c, d) for c in CALCULS for d in (None, AUTRE_DELTAT)]
+        # under the sanitizers, the explicit schemes that start a part from the state they
+        # computed, on the shortened step
+        taches += [travail.submit(ligne_suite_contact, exe, c, t1) for c in CALCULS_CONTACT for t1 in T1_CONTACT
+                   if not kv.sanitise(exe) or (c[0] in ("dynamique_explicite", "dynamique_explicite_zhai")
+                                               and t1 == T1_CONTACT[0])]
         for t in taches:
             vue, echecs = t.result()
             print(vue)

@@ -120,6 +120,7 @@ class AlgoriNewmark : public Algori
   bool hht_t_valide = false;                // residu_hht_t holds the last step's (HHT weighs it)
   bool hht_t_garde = false;                 // ... of the last step this one validated, at temps_hht_t
   double temps_hht_t = 0.;
+  bool deja_appele_par_combiner = false;    // combiner has called it before
   // With contact, the iterations of a step start from the positions of t (the scheme's
   // kinematics for no change) rather than from the scheme's prediction: set once a step
   // that failed from the prediction converged from t. Steps of many periods of the contact

@@ -423,6 +423,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   const Nb_assemb casG = t_assemb(3);
   const bool avec_contact = pa.ContactType() != 0;
   bool premier_calcul = true;
+  // combiner calls it once per increment: from its second call on, the contacts of the
+  // step before are followed, as in a run alone, rather than searched again from nothing
+  // (its first call sets up the storage of its matrices with them)
+  const bool contacts_suivis = tb_combiner != nullptr && deja_appele_par_combiner;
+  if (tb_combiner != nullptr)
+    deja_appele_par_combiner = true;
   // each call starts unweighted, unless it goes on from a state read with its HHT forces or
   // from the increment it validated last (a combined calculation's next call): R(t) as that
   // step left it, the forces of the contacts it released included, which the state at t
@@ -553,7 +559,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         // after a restart the search goes on from the contacts read, over the distance of
         // the last step of the run it continues
-        const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle());
+        const bool premiere_recherche = premier_calcul && !(brestart && Reprise_dans_la_boucle()) && !contacts_suivis;
         double delta = (brestart && delta_X_max_repris >= 0.) ? delta_X_max_repris : delta_X.Max_val_abs();
         // read for the first try only: a try again of the same increment (after a failure
         // or for new contacts) looks over the change of the try before, as without restart

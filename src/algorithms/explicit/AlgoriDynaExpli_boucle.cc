@@ -244,6 +244,9 @@ void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   {
     lesContacts->Actualisation(0);
     lesContacts->RelachementNoeudcolle();
+    // the contacts so followed and released are of the state committed: a pass not
+    // validated (under combiner) gives back this state, not the one before them
+    lesContacts->TdtversT();
   }
   if (!compte)
     return;
@@ -288,7 +291,10 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   const int contact_type = pa.ContactType();
   icharge++;
   // a sub-calculation of combiner is called once per increment: its pass at zero step,
-  // which gives the accelerations at the start, is made at its first call only
+  // which gives the accelerations at the start, is made at its first call only; a further
+  // part of the command file goes on from the state the part before reached, as a restart
+  // from its last increment (below) does
+  const bool suite_d_une_partie = tb_combiner == nullptr && compteur_passes > 1;
   if (tb_combiner == nullptr)
     compteur_passes = 0;
   etat_non_fini = false;
@@ -311,14 +317,15 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   bool avance_non_validee = false;  // time advanced by a step not committed
   int fin_chargement = 0;
   echec_assemblage = false;
-  if ((apres_reprise && Reprise_dans_la_boucle() && record_de_ce_type) || suite_du_meme_schema)
+  if ((apres_reprise && record_de_ce_type && !reprise_d_un_autre) || suite_d_une_partie || suite_du_meme_schema)
   {
-    // the state read is that of a pass of the run it continues, accelerations (contact
-    // forces included) and contact elements with it: no pass at zero step recomputes the
-    // accelerations, and the contacts are followed as from one pass to the next (a record
-    // of another calculation holds the accelerations of its own scheme: they are computed
-    // again, as when this one takes over from another in a combination); the same when
-    // this part takes over from another of its scheme
+    // the state read (or left by the part before) is that of a pass of the run it
+    // continues, accelerations (contact forces included) and contact elements with it: no
+    // pass at zero step recomputes the accelerations, and the contacts are followed as from
+    // one pass to the next, under combiner too, whose calls after the first make no such
+    // pass (a record of another calculation holds the accelerations of its own scheme:
+    // they are computed again, as when this one takes over from another in a combination);
+    // the same when this part takes over from another of its scheme
     compteur_passes = 2;
     premier_calcul = false;
   }
@@ -349,7 +356,10 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
                               cas_combinaison_ddl, NU_DDL);
-    const bool contact_actif = contact_type != 0 && compteur_passes > 0;
+    // the pass at zero step gives the accelerations at t: past the first increment (taking
+    // over from another scheme, or from the record of one) with the forces of the contacts
+    // holding the bodies at t, which that state is in balance with
+    const bool contact_actif = contact_type != 0 && (compteur_passes > 0 || icharge > 1);
     if (contact_actif)
     {
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);

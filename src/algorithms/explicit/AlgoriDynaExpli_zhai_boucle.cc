@@ -35,9 +35,12 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   icharge++;
   int validation = 1;
   int sortie = 0;
-  // the contact elements read back are those of a step of the run it continues: they are
-  // followed as from one step to the next, not searched again from nothing
-  bool premier_calcul = !(apres_reprise && Reprise_dans_la_boucle()) && !Contacts_suivis_combiner(tb_combiner);
+  // the contact elements read back, or left by the part of the command file before, are
+  // those of a step of the run it continues: they are followed as from one step to the
+  // next, not searched again from nothing
+  const bool suite_d_une_partie = tb_combiner == nullptr && icharge > 1;
+  bool premier_calcul = !(apres_reprise && Reprise_dans_la_boucle()) && !suite_d_une_partie &&
+                        !Contacts_suivis_combiner(tb_combiner);
   bool arret = false;
   bool avance_non_validee = false;
   int fin_chargement = 0;
