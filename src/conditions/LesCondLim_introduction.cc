@@ -253,7 +253,8 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
       }
     }
   }
-  // blocked degrees of freedom
+  // blocked degrees of freedom, and the unknowns they hold at every time of the run
+  std::set<std::tuple<int, int, int> > tenus;
   for (int i = 1; i <= tabBloq.Taille(); ++i)
   {
     DdlLim& cond = tabBloq(i);
@@ -269,6 +270,7 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
     KV_VERIF(ref0.Indic() == 1, "\n blocage autre que des noeuds, pas d'action implentee a ce sujet !!"
                                     << "void LesCondLim::Initial(LesMaillages * lesMail) " << std::endl);
     const ReferenceNE& ref = static_cast<const ReferenceNE&>(ref0);
+    const bool partout = !cond.Temps_depend_nD() && cond.Tmin() <= 0. && cond.Tmax() >= ConstMath::tresgrand;
     for (int k = 1; k <= ref.Taille(); ++k)
     {
       Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(k));
@@ -279,6 +281,9 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
         const Enum_ddl e = cond.ElemLim_const(j).Id_nom();
         Verif_dim(e, cond.NomRef(), false);
         if (cond.Temps_depend_nD()) LesCondLim::Mise_a_jour_t_minmax_ddlLim(noe, cond, lesFonctionsnD);
+        const bool sur_position = !noe.Existe_ici(e) && Deplacement_sur_positions(e, noe);
+        if (partout)
+          tenus.insert(std::make_tuple(noe.Num_Mail(), noe.Num_noeud(), static_cast<int>(sur_position ? UxyzXi(e) : e)));
         if (cond.Temps_actif(0.))
         {
           cond.ElemLim(j).Met_en_service();
@@ -290,7 +295,7 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
             noe.Change_fixe(e, true);
             Init_appart_groupe(noe.UneVariable(e), e, true, noe, cas, choix);
           }
-          else if (Deplacement_sur_positions(e, noe))
+          else if (sur_position)
           {
             const Enum_ddl p = UxyzXi(e);
             noe.Change_fixe(p, true);
@@ -317,30 +322,6 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
   }
   LesCondLim::Validation_blocage(lesRef, 0.);
   Verif_surcharge_blocage(lesMail, lesRef, 0., cas);
-  // the unknowns held by supports at every time of the run
-  std::set<std::tuple<int, int, int> > tenus;
-  for (int i = 1; i <= tabBloq.Taille(); ++i)
-  {
-    const DdlLim& cond = tabBloq(i);
-    const Reference& ref0 = lesRef->Trouve(cond.NomRef(), cond.NomMaillage());
-    if (ref0.Indic() != 1 || cond.Temps_depend_nD() || cond.Tmin() > 0. || cond.Tmax() < ConstMath::tresgrand)
-      continue;
-    const ReferenceNE& ref = static_cast<const ReferenceNE&>(ref0);
-    for (int k = 1; k <= ref.Taille(); ++k)
-    {
-      Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(k));
-      int premier, dernier;
-      Entrees(cond, k, premier, dernier);
-      for (int j = premier; j <= dernier; ++j)
-      {
-        const Enum_ddl e = cond.ElemLim_const(j).Id_nom();
-        if (noe.Existe_ici(e))
-          tenus.insert(std::make_tuple(noe.Num_Mail(), noe.Num_noeud(), static_cast<int>(e)));
-        else if (Deplacement_sur_positions(e, noe))
-          tenus.insert(std::make_tuple(noe.Num_Mail(), noe.Num_noeud(), static_cast<int>(UxyzXi(e))));
-      }
-    }
-  }
   Verif_strictes_tenues(lesMail, lesRef, tenus);
   tenus_partout.swap(tenus);
 }
