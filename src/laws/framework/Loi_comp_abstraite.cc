@@ -13,6 +13,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "kinematics/Deformation.h"
@@ -299,16 +300,22 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
                 << "\n Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(.. ";
       Sortie(1);
     }
-    // the other keyword may follow on the same record
+    // the other keyword may follow on the same record, and nothing else
     std::string suite;
-    if (*entreePrinc.flot_donnee >> suite
-        && ((suite == "type_de_deformation" && !type_lu) || (suite == "permet_affichage_" && !affichage_lu)))
+    if (*entreePrinc.flot_donnee >> suite)
     {
-      mot = suite;
-      mot_deja_lu = true;
-      lire_type = (suite == "type_de_deformation");
-      lire_affichage = !lire_type;
-      continue;
+      if ((suite == "type_de_deformation" && !type_lu) || (suite == "permet_affichage_" && !affichage_lu))
+      {
+        mot = suite;
+        mot_deja_lu = true;
+        lire_type = (suite == "type_de_deformation");
+        lire_affichage = !lire_type;
+        continue;
+      }
+      VerifCoefLoi::Mot_de_trop(entreePrinc, Id_comport(), suite,
+                                mot == "type_de_deformation" ? std::string("type_de_deformation ") +
+                                                                   Nom_type_deformation(type_de_deformation)
+                                                             : std::string("permet_affichage_ et sa valeur"));
     }
     entreePrinc.NouvelleDonnee();
     lire_type = !type_lu && contient("type_de_deformation");
