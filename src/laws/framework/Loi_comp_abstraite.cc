@@ -265,6 +265,7 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
   bool type_lu = false, affichage_lu = false;
   std::string mot;
   bool mot_deja_lu = false;  // the other keyword, met after the first on the same record
+  std::string type_lu_nom;    // the measure as written
   while (lire_type || lire_affichage)
   {
     if (!mot_deja_lu)
@@ -272,7 +273,7 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
     mot_deja_lu = false;
     if (mot == "type_de_deformation" && lire_type)
     {
-      std::string nom;
+      std::string& nom = type_lu_nom;
       *entreePrinc.flot_donnee >> nom;
       type_de_deformation = Id_nom_type_deformation(nom);
       // the strain of the other measures is not computed by the kinematics
@@ -313,8 +314,7 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
         continue;
       }
       VerifCoefLoi::Mot_de_trop(entreePrinc, Id_comport(), suite,
-                                mot == "type_de_deformation" ? std::string("type_de_deformation ") +
-                                                                   Nom_type_deformation(type_de_deformation)
+                                mot == "type_de_deformation" ? "type_de_deformation " + type_lu_nom
                                                              : std::string("permet_affichage_ et sa valeur"));
     }
     entreePrinc.NouvelleDonnee();
