@@ -36,7 +36,13 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     ISOHYPERBULK_GENE, ISO_ELAS_SE1D: after the function, the curve or nu; LOI_ISO_THERMO,
     LOI_DE_TAIT: after the last value of each record, the crystallinity's records and the end
     keyword; LOI_COULOMB: after its end keyword; MAXWELL3D, MAXWELL2D_C: after a curve, named or
-    in place (before, passed over); each refusal names the law, the word and what it follows.
+    in place (before, passed over); each refusal names the law, the word and what it follows;
+  - HYPO_ELAS3D, HYPO_ELAS2D_C, HYPO_ELAS1D, NEWTON3D, NEWTON2D_D, NEWTON1D: a word after the
+    closing keyword or the bar's restriction; HYPO_ELAS3D, PRANDTL_REUSS, PRANDTL_REUSS2D_D,
+    PRANDTL_REUSS1D, ISOHYPERBULK_GENE: after a curve, named or in place; MAXWELL3D: after
+    type_derivee on its own record, its factors read on the records after the data record;
+    every mechanical law: after type_de_deformation or permet_affichage_ and their values
+    (before, passed over).
 """
 import os
 import re
@@ -692,9 +698,9 @@ CAS = [
      ["erreur en lecture de la loi LOI_COULOMB : le mot cle lu  zzz est errone ou mal place, %(lieu)s"], None,
      "    mu_statique= 0.3 zzz"),
     # a word or a number after the closing keyword of HYPO_ELAS* and NEWTON*, after the bar's
-    # restriction, on the record where a curve of HYPO_ELAS*, PRANDTL_REUSS* or ISOHYPERBULK_GENE
-    # ends (named, or the last record of a curve in place), and after the optional keywords of the
-    # common tail of a mechanical law: refused naming the law, the word, what it follows, the file
+    # restriction, on the record where a curve of HYPO_ELAS*, PRANDTL_REUSS*, ISOHYPERBULK_GENE or
+    # MAXWELL3D ends (named, or the last record of a curve in place), after type_derivee on its own
+    # record, and after the optional keywords of the common tail of a mechanical law: refused naming the law, the word, what it follows, the file
     # and the line (before, passed over)
     *[(gabarit, avec_mot(saine, ligne, mot), apres,
        ["erreur en lecture de la loi %s : le mot %s est de trop apres %s, %%(lieu)s" % (loi, mot, suite)], saine,
@@ -728,6 +734,11 @@ CAS = [
               ("    Fin_des_coordonnees_des_points", "PRANDTL_REUSS1D", "la courbe de loi_ecrouissage")]),
           (CUBE_VOLUME, BULK_EN_PLACE, "", [
               ("      debut_coef= 0. 0. 1000. fin_coef", "ISOHYPERBULK_GENE", "la courbe de omega_V=")]),
+          # the factors of MAXWELL3D on the records after the data record, type_derivee first
+          (CUBE_COURBES, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    type_derivee 0\n    fac_mu_cissionD= f_un\n"
+                         "    fac_E_cissionD= f_un\n    fin_coeff_MAXWELL3D", "", [
+              ("    type_derivee 0", "MAXWELL3D", "type_derivee et sa valeur"),
+              ("    fac_mu_cissionD= f_un", "MAXWELL3D", "la courbe de fac_mu_cissionD=")]),
           # the common tail, after a law read to its closing keyword or not, on one record or two
           (CUBE, "ISOELAS\n    200000. 0.3\n    type_de_deformation DEFORMATION_STANDART\n    permet_affichage_ 0", "", [
               ("    type_de_deformation DEFORMATION_STANDART", "ISOELAS", "type_de_deformation DEFORMATION_STANDART"),
