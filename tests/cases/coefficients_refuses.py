@@ -36,7 +36,13 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     ISOHYPERBULK_GENE, ISO_ELAS_SE1D: after the function, the curve or nu; LOI_ISO_THERMO,
     LOI_DE_TAIT: after the last value of each record, the crystallinity's records and the end
     keyword; LOI_COULOMB: after its end keyword; MAXWELL3D, MAXWELL2D_C: after a curve, named or
-    in place (before, passed over); each refusal names the law, the word and what it follows.
+    in place (before, passed over); each refusal names the law, the word and what it follows;
+  - HYPO_ELAS3D, HYPO_ELAS2D_C, HYPO_ELAS1D, NEWTON3D, NEWTON2D_D, NEWTON1D: a word after the
+    closing keyword or the bar's restriction; HYPO_ELAS3D, PRANDTL_REUSS, PRANDTL_REUSS2D_D,
+    PRANDTL_REUSS1D, ISOHYPERBULK_GENE: after a curve, named or in place; MAXWELL3D: after
+    type_derivee on its own record, its factors read on the records after the data record;
+    every mechanical law: after type_de_deformation or permet_affichage_ and their values
+    (before, passed over).
 """
 import os
 import re
@@ -273,6 +279,56 @@ MAXWELL2D_PLACE = ("MAXWELL2D_C\n    E= 210000. nu= 0.3 mu= 100000. fac_E_Mises_
 HYPER_EXTERNE_PLACE = ("HYPER_EXTERNE_W\n    W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
                        + "".join("  " + l + "\n" for l in F_MR.split("\n")[1:-2])
                        + "    fin_parametres_fonction_expression_litterale_ sortie_post_ 1")
+
+# a square of one quadrangle in plane strain, stretched along x, and the same with the curves
+PLAN = """dimension 2
+TYPE_DE_CALCUL
+non_dynamique
+nom_maillage PLAN
+noeuds
+  4 NOEUDS
+  1  0.  0.
+  2 10.  0.
+  3 10. 10.
+  4  0. 10.
+elements
+  1 ELEMENTS
+  1 QUADRANGLE LINEAIRE 1 2 3 4
+ N_GAUCHE 1 4
+ N_COIN 1
+ N_DROITE 2 3
+ E_PLAN 1
+choix_materiaux
+  E_PLAN MATIERE
+materiaux
+  MATIERE %s
+masse_volumique
+  E_PLAN 7.8e-9
+%sepaisseurs
+  E_PLAN 1.
+blocages
+  N_GAUCHE UX
+  N_COIN UY
+  N_DROITE 'UX= 0.01'
+controle
+  DELTAt 0.5
+  TEMPSFIN 1.
+  ITERATIONS 20
+  PRECISION 1.e-8
+  SAUVEGARDE 0
+resultats
+  COPIE 0
+  POINTS_INTEGRATION E_PLAN
+  Cauchy_global
+_fin_point_info_
+"""
+PLAN_COURBES = PLAN.replace("choix_materiaux", COURBES + "choix_materiaux", 1)
+HYPO1D_RESTR = ("HYPO_ELAS1D\n    Kc= 400000. f= 200000.\n    restriction_traction_compression_ 0\n"
+                "    fin_loi_HYPO_ELAS1D")
+HYPO_IIEPS = "HYPO_ELAS3D\n    Kc= 400000. Kc_IIeps_ %s\n    mu= 160000. mu_IIeps_ f_un\n    fin_loi_HYPO_ELAS3D"
+ECR_EN_PLACE = "%s\n    E= 210000. nu= 0.3\n    loi_ecrouissage " + POINTS_EN_PLACE.replace(" 0. 1.\n", " 0. 150.\n").replace(
+    " 1. 1.\n", " 1. 2250.\n")
+BULK_EN_PLACE = "ISOHYPERBULK_GENE\n    omega_V= COURBEPOLYNOMIALE\n      debut_coef= 0. 0. 1000. fin_coef"
 
 
 def avec_mot(bloc, ligne, mot):
@@ -641,6 +697,62 @@ CAS = [
     (CUBE_FROT, "ISOELAS\n    210000. 0.3\n  FROT LOI_COULOMB\n    mu_statique= 0.3 zzz\n    fin_loi_frottement_coulomb_", "",
      ["erreur en lecture de la loi LOI_COULOMB : le mot cle lu  zzz est errone ou mal place, %(lieu)s"], None,
      "    mu_statique= 0.3 zzz"),
+    # a word or a number after the closing keyword of HYPO_ELAS* and NEWTON*, after the bar's
+    # restriction, on the record where a curve of HYPO_ELAS*, PRANDTL_REUSS*, ISOHYPERBULK_GENE or
+    # MAXWELL3D ends (named, or the last record of a curve in place), after type_derivee on its own
+    # record, and after the optional keywords of the common tail of a mechanical law: refused naming the law, the word, what it follows, the file
+    # and the line (before, passed over)
+    *[(gabarit, avec_mot(saine, ligne, mot), apres,
+       ["erreur en lecture de la loi %s : le mot %s est de trop apres %s, %%(lieu)s" % (loi, mot, suite)], saine,
+       avec_mot(saine, ligne, mot).split("\n")[saine.split("\n").index(ligne)])
+      for gabarit, saine, apres, lignes in [
+          (CUBE, HYPO3D % ("400000.", "160000."), "", [
+              ("    fin_loi_HYPO_ELAS3D", "HYPO_ELAS3D", "fin_loi_HYPO_ELAS3D")]),
+          (MEMBRANE, "HYPO_ELAS2D_C\n    Kc= 400000. mu= 160000.\n    fin_loi_HYPO_ELAS2D_C", "", [
+              ("    fin_loi_HYPO_ELAS2D_C", "HYPO_ELAS2D_C", "fin_loi_HYPO_ELAS2D_C")]),
+          (BARRE, HYPO1D_RESTR, "", [
+              ("    restriction_traction_compression_ 0", "HYPO_ELAS1D", "restriction_traction_compression_ et sa valeur"),
+              ("    fin_loi_HYPO_ELAS1D", "HYPO_ELAS1D", "fin_loi_HYPO_ELAS1D")]),
+          (CUBE, NEWTON3D % ("1000.", "0.01"), "", [
+              ("    fin_coeff_NEWTON3D", "NEWTON3D", "fin_coeff_NEWTON3D")]),
+          (PLAN, "NEWTON2D_D\n    mu= 1000.\n    fin_coeff_NEWTON2D_D", "", [
+              ("    fin_coeff_NEWTON2D_D", "NEWTON2D_D", "fin_coeff_NEWTON2D_D")]),
+          (BARRE, "NEWTON1D\n    mu= 1000.\n    fin_coeff_NEWTON1D", "variation_section\n  E_BARRE 0\n", [
+              ("    fin_coeff_NEWTON1D", "NEWTON1D", "fin_coeff_NEWTON1D")]),
+          (CUBE_COURBES, HYPO_IIEPS % "f_un", "", [
+              ("    Kc= 400000. Kc_IIeps_ f_un", "HYPO_ELAS3D", "la courbe de Kc_IIeps_"),
+              ("    mu= 160000. mu_IIeps_ f_un", "HYPO_ELAS3D", "la courbe de mu_IIeps_")]),
+          (CUBE_COURBES, HYPO_IIEPS % POINTS_EN_PLACE, "", [
+              ("    Fin_des_coordonnees_des_points", "HYPO_ELAS3D", "la courbe de Kc_IIeps_")]),
+          (CUBE_COURBES, "PRANDTL_REUSS\n    E= 210000. nu= 0.3\n    loi_ecrouissage ecr", "", [
+              ("    loi_ecrouissage ecr", "PRANDTL_REUSS", "la courbe de loi_ecrouissage")]),
+          (CUBE, ECR_EN_PLACE % "PRANDTL_REUSS", "", [
+              ("    Fin_des_coordonnees_des_points", "PRANDTL_REUSS", "la courbe de loi_ecrouissage")]),
+          (PLAN_COURBES, "PRANDTL_REUSS2D_D\n    E= 210000. nu= 0.3\n    loi_ecrouissage ecr", "", [
+              ("    loi_ecrouissage ecr", "PRANDTL_REUSS2D_D", "la courbe de loi_ecrouissage")]),
+          (BARRE, ECR_EN_PLACE % "PRANDTL_REUSS1D", "variation_section\n  E_BARRE 0\n", [
+              ("    Fin_des_coordonnees_des_points", "PRANDTL_REUSS1D", "la courbe de loi_ecrouissage")]),
+          (CUBE_VOLUME, BULK_EN_PLACE, "", [
+              ("      debut_coef= 0. 0. 1000. fin_coef", "ISOHYPERBULK_GENE", "la courbe de omega_V=")]),
+          # the factors of MAXWELL3D on the records after the data record, type_derivee first
+          (CUBE_COURBES, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    type_derivee 0\n    fac_mu_cissionD= f_un\n"
+                         "    fac_E_cissionD= f_un\n    fin_coeff_MAXWELL3D", "", [
+              ("    type_derivee 0", "MAXWELL3D", "type_derivee et sa valeur"),
+              ("    fac_mu_cissionD= f_un", "MAXWELL3D", "la courbe de fac_mu_cissionD=")]),
+          # the common tail, after a law read to its closing keyword or not, on one record or two
+          (CUBE, "ISOELAS\n    200000. 0.3\n    type_de_deformation DEFORMATION_STANDART\n    permet_affichage_ 0", "", [
+              ("    type_de_deformation DEFORMATION_STANDART", "ISOELAS", "type_de_deformation DEFORMATION_STANDART"),
+              ("    permet_affichage_ 0", "ISOELAS", "permet_affichage_ et sa valeur")]),
+          (BARRE, HYPO1D_RESTR + "\n    permet_affichage_ 0 type_de_deformation DEFORMATION_LOGARITHMIQUE", "", [
+              ("    permet_affichage_ 0 type_de_deformation DEFORMATION_LOGARITHMIQUE", "HYPO_ELAS1D",
+               "type_de_deformation DEFORMATION_LOGARITHMIQUE")]),
+          (PLAN, "NEWTON2D_D\n    mu= 1000.\n    fin_coeff_NEWTON2D_D\n    type_de_deformation DEFORMATION_STANDART"
+                 " permet_affichage_ 0", "", [
+              ("    type_de_deformation DEFORMATION_STANDART permet_affichage_ 0", "NEWTON2D_D",
+               "permet_affichage_ et sa valeur")]),
+      ]
+      for ligne, loi, suite in lignes
+      for mot in ("zzz", "7.")],
 ]
 
 

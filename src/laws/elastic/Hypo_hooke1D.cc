@@ -12,6 +12,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
 #include "nodes/DdlElement.h"
@@ -163,6 +164,8 @@ void Hypo_hooke1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
       v = 0;
     }
     restriction_traction_compression = v;
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"fin_loi_HYPO_ELAS1D"}, {},
+                                "restriction_traction_compression_ et sa valeur");
     Passe_sauf_fin(entreePrinc);
   }
   Lecture_fin(entreePrinc, lesFonctionsnD);

@@ -148,6 +148,13 @@ void Hypo_hooke_commun::Passe_sauf_fin(UtilLecture* entreePrinc) const
     entreePrinc->NouvelleDonnee();
 }
 
+void Hypo_hooke_commun::Fin_apres_courbe(UtilLecture* entreePrinc, const std::string& cle) const
+{
+  // the reading goes on at the next record: a word left here would be lost
+  if (!Contient(entreePrinc, Txt().fin))
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de " + cle);
+}
+
 void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
                                       LesFonctions_nD& lesFonctionsnD)
 {
@@ -182,6 +189,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
     if (mot != "Kc_thermo_dependant_")
       Erreur(entreePrinc, t.msg_Kc_thermo, tag(2));
     Kc_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de Kc_thermo_dependant_");
     entreePrinc->NouvelleDonnee();
   }
   else if (Contient(entreePrinc, "Kc_avec_compressibilite_externe"))
@@ -216,6 +224,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
              " suivi du nom d'une courbe de charge ou de la courbe elle meme ",
              tag(6));
     Kc_IIeps = Lecture_courbe(entreePrinc, lesCourbes1D);
+    Fin_apres_courbe(entreePrinc, "Kc_IIeps_");
     Passe_sauf_fin(entreePrinc);
   }
 
@@ -234,6 +243,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
     if (mot != cle_thermo)
       Erreur(entreePrinc, t.msg_mu_thermo, tag(3));
     mu_temperature = Lecture_courbe(entreePrinc, lesCourbes1D);
+    Fin_apres_courbe(entreePrinc, cle_thermo);
     Passe_sauf_fin(entreePrinc);
   }
   else if (Contient(entreePrinc, cle_fct.c_str()))
@@ -257,6 +267,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
     if (mot != cle_IIeps)
       Erreur(entreePrinc, t.msg_mu_IIeps, tag(4));
     mu_IIeps = Lecture_courbe(entreePrinc, lesCourbes1D);
+    Fin_apres_courbe(entreePrinc, cle_IIeps);
     Passe_sauf_fin(entreePrinc);
   }
 
@@ -308,6 +319,7 @@ void Hypo_hooke_commun::Lecture_fin(UtilLecture* entreePrinc, LesFonctions_nD& l
            std::string("\n erreur en lecture de la loi ") + Nom_comport() + ", on attendait le mot cle " +
                Txt().fin + " qui termine les donnees de la loi ",
            std::string("**erreur fin ") + Txt().classe + "::LectureDonneesParticulieres (...**");
+  VerifCoefLoi::Apres_le_mot_cle(*entreePrinc, Id_comport(), Txt().fin);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

@@ -13,6 +13,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "kinematics/Deformation.h"
@@ -264,6 +265,7 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
   bool type_lu = false, affichage_lu = false;
   std::string mot;
   bool mot_deja_lu = false;  // the other keyword, met after the first on the same record
+  std::string type_lu_nom;    // the measure as written
   while (lire_type || lire_affichage)
   {
     if (!mot_deja_lu)
@@ -271,7 +273,7 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
     mot_deja_lu = false;
     if (mot == "type_de_deformation" && lire_type)
     {
-      std::string nom;
+      std::string& nom = type_lu_nom;
       *entreePrinc.flot_donnee >> nom;
       type_de_deformation = Id_nom_type_deformation(nom);
       // the strain of the other measures is not computed by the kinematics
@@ -299,16 +301,21 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
                 << "\n Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(.. ";
       Sortie(1);
     }
-    // the other keyword may follow on the same record
+    // the other keyword may follow on the same record, and nothing else
     std::string suite;
-    if (*entreePrinc.flot_donnee >> suite
-        && ((suite == "type_de_deformation" && !type_lu) || (suite == "permet_affichage_" && !affichage_lu)))
+    if (*entreePrinc.flot_donnee >> suite)
     {
-      mot = suite;
-      mot_deja_lu = true;
-      lire_type = (suite == "type_de_deformation");
-      lire_affichage = !lire_type;
-      continue;
+      if ((suite == "type_de_deformation" && !type_lu) || (suite == "permet_affichage_" && !affichage_lu))
+      {
+        mot = suite;
+        mot_deja_lu = true;
+        lire_type = (suite == "type_de_deformation");
+        lire_affichage = !lire_type;
+        continue;
+      }
+      VerifCoefLoi::Mot_de_trop(entreePrinc, Id_comport(), suite,
+                                mot == "type_de_deformation" ? "type_de_deformation " + type_lu_nom
+                                                             : std::string("permet_affichage_ et sa valeur"));
     }
     entreePrinc.NouvelleDonnee();
     lire_type = !type_lu && contient("type_de_deformation");

@@ -170,6 +170,10 @@ class Hyper3D : public HyperD
   // The same on the record where a law's data end, once its options are read: any other word
   // (or number) left on it is one too many, refused with the law nom_loi, the file and the line.
   static void Verifie_fin_du_record(UtilLecture* entreePrinc, const std::string& nom_loi);
+  // The same on the last record of the curve cle of the law loi: any other word is one too many
+  // after that curve.
+  static void Verifie_fin_apres_courbe(UtilLecture* entreePrinc, Enum_comp loi, const std::string& cle,
+                                       std::initializer_list<const char*> autres = {});
   // The end of a law's block. sur_record_courant: the options are read from the current
   // record (the law's last), then the framework's tail starts with its move to the next
   // record. Otherwise (the current record closes a block or an inline curve) the current
@@ -195,9 +199,10 @@ class Hyper3D : public HyperD
 
  private:
   // The rest of the current record: an option keyword (or one of autres) is out of its place;
-  // with nom_loi, any other word too.
+  // with nom_loi, any other word too; with courbe (and loi), any other word after that curve.
   static void Reste_du_record(UtilLecture* entreePrinc, std::initializer_list<const char*> autres,
-                              const std::string* nom_loi);
+                              const std::string* nom_loi, Enum_comp loi = RIEN_COMP,
+                              const std::string* courbe = nullptr);
 
  protected:
   int nb_appel_verif = 0;                            // calls of Verif_Potentiel_et_var

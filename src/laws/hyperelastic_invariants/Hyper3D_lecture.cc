@@ -13,6 +13,7 @@
 #include "frame/UtilLecture.h"
 #include "geometry/Sqr.h"
 #include "laws/hyperelastic_invariants/Hyper3D.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -75,8 +76,15 @@ void Hyper3D::Verifie_fin_du_record(UtilLecture* entreePrinc, const std::string&
   Reste_du_record(entreePrinc, {}, &nom_loi);
 }
 
+void Hyper3D::Verifie_fin_apres_courbe(UtilLecture* entreePrinc, Enum_comp loi, const std::string& cle,
+                                       std::initializer_list<const char*> autres)
+{
+  const std::string apres = "la courbe de " + cle;
+  Reste_du_record(entreePrinc, autres, nullptr, loi, &apres);
+}
+
 void Hyper3D::Reste_du_record(UtilLecture* entreePrinc, std::initializer_list<const char*> autres,
-                              const std::string* nom_loi)
+                              const std::string* nom_loi, Enum_comp loi, const std::string* courbe)
 {
   std::string mot;
   while (*entreePrinc->flot_donnee >> mot)
@@ -94,6 +102,8 @@ void Hyper3D::Reste_du_record(UtilLecture* entreePrinc, std::initializer_list<co
       entreePrinc->MessageBuffer("**erreur en lecture**  " + mot);
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
+    if (courbe != nullptr)
+      VerifCoefLoi::Mot_de_trop(*entreePrinc, loi, mot, *courbe);
     if (nom_loi != nullptr)
     {
       const bool fr = ParaGlob::Francais();

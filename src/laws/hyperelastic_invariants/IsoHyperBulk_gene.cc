@@ -44,7 +44,7 @@ void IsoHyperBulk_gene::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
   {
     // an inline curve ends its record; the next one is the law's only when it holds
     // omega_thermo_dependant_ or an option, else it is left to the framework's tail
-    Verifie_reste_options(entreePrinc, {"omega_V=", "omega_thermo_dependant_"});
+    Verifie_fin_apres_courbe(entreePrinc, Id_comport(), "omega_V=", {"omega_V=", "omega_thermo_dependant_"});
     entreePrinc->NouvelleDonnee();
     if (!Record_avec_options(entreePrinc->ligne_filtree, {"omega_thermo_dependant_"}))
     {

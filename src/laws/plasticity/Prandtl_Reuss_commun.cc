@@ -45,6 +45,7 @@ void Prandtl_Reuss_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc,
     erreur("\n erreur en lecture de la loi d'écrouissage ", " on attendait la chaine : loi_ecrouissage");
   *entreePrinc->flot_donnee >> mot;
   f_ecrouissage.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de loi_ecrouissage");
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

@@ -114,8 +114,12 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
       erreur(2);
     }
     mu_temperature.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
+    // the reading goes on at the next record: a word left here would be lost
     if (!contient(fin))
+    {
+      VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de mu_thermo_dependant_");
       entreePrinc->NouvelleDonnee();
+    }
   }
   else
     mu = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "mu=", VerifCoefLoi::POSITIF_OU_NUL);
@@ -144,8 +148,12 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
         erreur(4);
       }
       xn_temperature.Change(Lecture_courbe(entreePrinc, lesCourbes1D));
+      // the reading goes on at the next record: a word left here would be lost
       if (!contient(fin))
+      {
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, "la courbe de xn_thermo_dependant_");
         entreePrinc->NouvelleDonnee();
+      }
     }
     else
       xn = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "xn=", VerifCoefLoi::FINI);
@@ -175,6 +183,7 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
     }
   if (!contient(fin))
     entreePrinc->NouvelleDonnee();
+  VerifCoefLoi::Apres_le_mot_cle(*entreePrinc, Id_comport(), fin);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

@@ -276,8 +276,9 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                   " et on a lue: " + mot,
                   tag(4));
   // 6. the objective derivative
-  if (Contient(entreePrinc, "type_derivee"))
-  {
+  auto derivee = [&]() {
+    if (!Contient(entreePrinc, "type_derivee"))
+      return;
     int v = -1;
     flot() >> mot >> v;
     if (flot().fail() || v < -1 || v > 1)
@@ -288,7 +289,8 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
       v = -1;
     }
     type_derivee = v;
-  }
+  };
+  derivee();
   // 7 to 9. the multiplier curves of the strain rate and of the strain; quoi 1 for mu, 2 for
   // E (the second of a family read gives 3); incoherent, when not null, the message of a
   // factor that cannot go with the crystallinity
@@ -305,6 +307,32 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {}, {}, std::string("la courbe de ") + cle);
     entreePrinc->NouvelleDonnee();
   };
+  // the factors end the record where the data end, or open the records after it (the first of
+  // which may hold type_derivee before them)
+  auto facteur_ici = [&]() {
+    for (const char* cle : {"fac_mu_cissionD=", "fac_E_cissionD=", "fac_mu_Mises_Eps=", "fac_E_Mises_Eps="})
+      if (Contient(entreePrinc, cle))
+        return true;
+    return false;
+  };
+  bool donnees_passees = false;  // the record where the data end is left behind
+  if (!facteur_ici() && !Contient(entreePrinc, t.fin))
+  {
+    donnees_passees = true;
+    seule_deviatorique = Contient(entreePrinc, "seule_deviatorique");
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"});
+    entreePrinc->NouvelleDonnee();
+    if (Contient(entreePrinc, "type_derivee"))
+    {
+      derivee();
+      if (!facteur_ici() && !Contient(entreePrinc, t.fin))
+      {
+        seule_deviatorique = seule_deviatorique || Contient(entreePrinc, "seule_deviatorique");
+        VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {}, "type_derivee et sa valeur");
+        entreePrinc->NouvelleDonnee();
+      }
+    }
+  }
   depend_de_D = 0;
   facteur("fac_mu_cissionD=", depend_de_D, 1, fac_mu_cissionD, 8,
           "\n **** utilisation d'une viscosite non lineaire (fac_mu_cissionD= ) qui est "
@@ -316,8 +344,9 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
           " incoherente avec l'utilisation de la cristalinite, il faut utiliser l'un ou l'autre !!! ");
   facteur("fac_E_Mises_Eps=", depend_de_Eps, 2, fac_E_Mises_Eps, 10, nullptr);
   // 10, 11. the option and the closing record
-  seule_deviatorique = Contient(entreePrinc, "seule_deviatorique");
-  if (!Contient(entreePrinc, t.fin))
+  seule_deviatorique = seule_deviatorique || Contient(entreePrinc, "seule_deviatorique");
+  // without a factor, the record after the data is the closing one
+  if (!Contient(entreePrinc, t.fin) && !(donnees_passees && depend_de_D == 0 && depend_de_Eps == 0))
   {
     // the record where the data end holds at most the keywords looked for on it
     VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"});
@@ -325,10 +354,15 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   }
   // without its end keyword the block would swallow the record that follows it
   if (!Contient(entreePrinc, t.fin))
+  {
+    std::istringstream record(entreePrinc->ligne_filtree);
+    std::string premier;
+    record >> premier;
     ErreurMaxwell(entreePrinc,
                   std::string("\n erreur en lecture de la loi ") + Nom_comport() + ", on attendait le mot cle " +
-                      t.fin + " qui termine les donnees de la loi ",
+                      t.fin + " qui termine les donnees de la loi et on a lu " + premier + " ",
                   std::string("**erreur fin ") + t.classe + "::LectureDonneesParticulieres (...**");
+  }
   // 12. the display level on the closing record
   if (t.affichage_propre && Contient(entreePrinc, "permet_affichage_"))
   {

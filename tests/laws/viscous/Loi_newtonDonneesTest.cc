@@ -144,6 +144,36 @@ TEST(Loi_newtonDonnees, ErreursDeLecture)
   }
 }
 
+// A word after a curve that ends its record, or after the closing keyword: the law, the word,
+// what it follows, the file and the line.
+TEST(Loi_newtonDonnees, MotApresUneCourbeOuLaFin)
+{
+  struct Cas
+  {
+    const char* mot;
+    const char* bloc;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"NEWTON3D", " mu= mu_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 3. 1. fin_coef zzz\n xn= 0.7\nfin_coeff_NEWTON3D\n",
+       "\n erreur en lecture de la loi NEWTON3D : le mot zzz est de trop apres la courbe de mu_thermo_dependant_, fichier "
+       "calc.info ligne 9 "},
+      {"NEWTON2D_D", " mu= 2 xn= xn_thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef 7.\nfin_coeff_NEWTON2D_D\n",
+       "\n erreur en lecture de la loi NEWTON2D_D : le mot 7. est de trop apres la courbe de xn_thermo_dependant_, fichier "
+       "calc.info ligne 9 "},
+      {"NEWTON1D", " mu= 2\nfin_coeff_NEWTON1D zzz\n",
+       "\n erreur en lecture de la loi NEWTON1D : le mot zzz est de trop apres fin_coeff_NEWTON1D, fichier calc.info ligne 9 "},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.bloc);
+    DonneesNewton d(c.mot, c.bloc);
+    auto loi = CreeNewton(c.mot);
+    KV_EXPECT_EXCEPTION(loi->LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
+                        UtilLecture::ErrNouvelleDonnee, c.message);
+  }
+}
+
 // A law never read is incomplete; its print and template.
 TEST(Loi_newtonDonnees, IncompleteAffichageGabarit)
 {

@@ -527,6 +527,37 @@ TEST(Maxwell3D, LectureDesBlocs)
 }
 
 // The reading errors: message, reading error.
+// The factors on the records after the data record, type_derivee on the first of them, and
+// seule_deviatorique on the data record or the closing one: each is taken.
+TEST(Maxwell3D, FacteursApresLeRecordDesDonnees)
+{
+  const struct
+  {
+    const char* bloc;
+    int depend_D, depend_Eps, derivee;
+    bool seule_dev;
+  } cas[] = {
+      {" E= 100. nu= 0.3 mu= 4.\n fac_mu_cissionD= lin\n fac_E_cissionD= lin\nfin_coeff_MAXWELL3D\n", 3, 0, -1, false},
+      {" E= 100. nu= 0.3 mu= 4. mu_p= 2.\n fac_E_cissionD= lin\nfin_coeff_MAXWELL3D\n", 2, 0, -1, false},
+      {" E= 100. nu= 0.3 mu= 4.\n type_derivee 1\n fac_mu_Mises_Eps= lin\nfin_coeff_MAXWELL3D\n", 0, 1, 1, false},
+      {" E= 100. nu= 0.3 mu= 4. seule_deviatorique\n type_derivee 0 fac_mu_cissionD= lin\n fac_E_Mises_Eps= lin\n"
+       "fin_coeff_MAXWELL3D\n", 1, 2, 0, true},
+      {" E= 100. nu= 0.3 mu= 4.\n type_derivee 1 fin_coeff_MAXWELL3D\n", 0, 0, 1, false},
+      {" E= 100. nu= 0.3 mu= 4.\n type_derivee 0\n seule_deviatorique fin_coeff_MAXWELL3D\n", 0, 0, 0, true},
+      {" E= 100. nu= 0.3 mu= mu_thermo_dependant_ c2\n fac_mu_cissionD= lin\nfin_coeff_MAXWELL3D\n", 1, 0, -1, false},
+      {" E= 100. nu= 0.3 mu= 4. type_derivee 1 fac_mu_cissionD= lin\n fac_E_cissionD= lin\nfin_coeff_MAXWELL3D\n", 3, 0,
+       1, false},
+  };
+  for (const auto& c : cas)
+  {
+    Lue3D l(c.bloc, CLE_3D);
+    EXPECT_EQ(l.loi->Depend_de_D(), c.depend_D) << c.bloc;
+    EXPECT_EQ(l.loi->Depend_de_Eps(), c.depend_Eps) << c.bloc;
+    EXPECT_EQ(l.loi->Type_derivee(), c.derivee) << c.bloc;
+    EXPECT_EQ(l.loi->Seule_deviatorique(), c.seule_dev) << c.bloc;
+  }
+}
+
 TEST(Maxwell3D, ErreursDeLecture)
 {
   const struct
@@ -548,6 +579,14 @@ TEST(Maxwell3D, ErreursDeLecture)
        " fac_mu_cissionD= lin\n",
        "utilisation d'une viscosite non lineaire (fac_mu_cissionD= ) qui est "},
       {" E= 100. nu= 0.3 mu= 4.\n autre\n", "on attendait le mot cle fin_coeff_MAXWELL3D"},
+      // the record after the data, neither a factor nor the closing one, is named, as is a word
+      // left on the record after the factors
+      {" E= 100. nu= 0.3 mu= 4.\n autre\n",
+       "on attendait le mot cle fin_coeff_MAXWELL3D qui termine les donnees de la loi et on a lu autre"},
+      {" E= 100. nu= 0.3 mu= 4.\n fac_mu_cissionD= lin\n autre\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot autre est de trop apres les coefficients, fichier "},
+      {" E= 100. nu= 0.3 mu= 4.\n type_derivee 1 zzz\n fac_mu_cissionD= lin\nfin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres type_derivee et sa valeur, fichier "},
       // a word after a curve, named or in place, and on the records of the crystallinity
       {" E= E_thermo_dependant_ c2 zzz\n nu= 0.3 mu= 4.\nfin_coeff_MAXWELL3D\n",
        "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres la courbe de E_thermo_dependant_, fichier "},
