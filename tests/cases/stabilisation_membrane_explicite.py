@@ -140,16 +140,18 @@ def lignes_sous_charge(exe, ech):
     element-normal kinds fell freely under every explicit scheme and the nodal-normal ones
     took a reference stiffness of 1."""
     # Newmark's run of a surface, kind and step serves every explicit scheme; under the
-    # sanitizers each kind is taken by one of the schemes in turn on the membrane, the
-    # shell takes the first kind with each scheme
+    # sanitizers the membrane takes three kinds, one a scheme, the shell the first kind
+    # under central differences
     newmark = {}
     sanitise = kv.sanitise(exe)
     for surface, (i_c, (nom_c, calcul, ordre)) in itertools.product(SURFACES, enumerate(EXPLICITES)):
+        genres = [(i_g, g) for i_g, g in enumerate(GENRES_TOUS)
+                  if not sanitise or (i_g == i_c if surface is SURFACES[0] else i_g == i_c == 0)]
+        if not genres:
+            continue
         libre = serie(exe, ech, "%s, %s sans stabilisation" % (surface[0], nom_c), (nom_c, calcul, ""), None,
                       DT_CHARGE, surface)
-        for i_g, genre in enumerate(GENRES_TOUS):
-            if sanitise and (i_g % len(EXPLICITES) != i_c if surface is SURFACES[0] else i_g != 0):
-                continue
+        for i_g, genre in genres:
             nom = "%s, %s, %s" % (surface[0], nom_c, genre)
             ecarts, bornes = [], []
             for dt in (DT_CHARGE, DT_CHARGE / 2):
