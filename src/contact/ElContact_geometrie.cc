@@ -33,6 +33,17 @@ const Coordonnee& Normale_au_noeud(const Noeud* noe)
 
 bool Est_point(ElFrontiere* el) { return el->TypeFrontiere() == "FrontPointF"; }
 
+// The normal of a dead-angle point at its node, on the side the contact's faces take: in the
+// plane the boundary's nodal normals come from the tangents turned to the left, where a
+// face's contact normal is its tangent T turned to the right, (T2, -T1): the nodal normal
+// is reversed there, so that a node inside the body lies below the point (negative gap).
+void Normale_point_angle_mort(const Noeud* noe, Coordonnee& Nres)
+{
+  Nres = Normale_au_noeud(noe);
+  if (ParaGlob::Dimension() == 2 && !ParaGlob::AxiSymetrie())
+    Nres *= -1.;
+}
+
 // Nres = sum of phi_r times the nodal normals of the boundary's nodes.
 void Normale_lissee(const Tableau<Noeud*>& tab, const Vecteur& phi, Coordonnee& Nres)
 {
@@ -175,7 +186,7 @@ Coordonnee ElContact::Calcul_Normale(int dim, Plan& pl, Droite& dr, int indic)
   const int angle = elfront->Angle_mort();
   if (angle && Est_point(B))
   {
-    Nres = Normale_au_noeud(tabNoeud(2));
+    Normale_point_angle_mort(tabNoeud(2), Nres);
     return Nres;
   }
   if (lissage_normale || (angle && B->Type_geom_front() == LIGNE))
@@ -236,7 +247,7 @@ Tableau<Coordonnee>* ElContact::RecupInfo(Coordonnee& Nres, Coordonnee& M, Vecte
   if (angle && Est_point(B))
   {
     B->DernierTangent(dr, pl, indic, false);
-    Nres = Normale_au_noeud(tabNoeud(2));
+    Normale_point_angle_mort(tabNoeud(2), Nres);
     M = B->Ref();
   }
   else if (lissage_normale || (angle && B->Type_geom_front() == LIGNE))

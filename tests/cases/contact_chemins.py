@@ -12,8 +12,14 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     [0.25, 0.75], on a base of 4 x 4 x 2 cells 1 wide and 0.5 thick, held in y on its top: each slave node stands on a corner of the master faces, and the press's Poisson
     slide (2.4e-4) takes it off the face it met there onto a neighbour or onto the face
     across the corner; only the paths that end on the corners ("appui", "bord_et_retour").
-  - in plane strain with 3-node triangles ("triangles", the soft penalty's rows below), each
-    quadrangle of the plane model cut along its diagonal.
+  - in plane strain with 3-node triangles ("triangles", on the paths "coin" and
+    "bord_et_retour" and in the soft penalty's rows below), each quadrangle of the plane
+    model cut along its diagonal: the base's outer corner is then a node of the triangle
+    under the last master face, not of the face's own, and a slave node that comes back onto
+    that corner from inside that triangle meets the corner's point, its normal the mean of
+    the sides' there. That normal came turned into the base: the node, 6e-4 inside, had a
+    positive gap and was released with force 0, and the penalty in non_dyna_contact ended
+    at 153.39 N of 164.76.
 It is pressed by 1e-3 at t = 1 (on its top, on the sleeve's outside), then moved along the
 slide at t = 2 and 3:
   - "appui": held pressed where it is;
@@ -67,6 +73,10 @@ CHEMINS = {
 MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6")
 # the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
 CHEMINS_SOMMETS = ("appui", "bord_et_retour")
+# the triangles' paths: the last slave node comes back onto the base's outer corner, or into
+# the base through its side past that corner, a node of the triangle under the last master
+# face, where it meets the point of that corner
+CHEMINS_TRIANGLES = ("coin", "bord_et_retour")
 # the soft penalty's paths (PENALISATION_SOUPLE): "leve_au_bord", +0.48 (the middle node
 # onto the base's outer edge, the last one past it), lifted to +2e-3 there at t = 2.5,
 # pressed again at 3, and back to 0 at 4
@@ -328,8 +338,9 @@ def main():
     calculs = CALCULS[:2] if sanitise else CALCULS
     pas = PAS[1:] if sanitise else PAS
     # the runs pressed directly (pas None), then the paths, four at a time
-    modeles = MODELES[:1] if sanitise else MODELES
-    chemins = lambda m: CHEMINS_SOMMETS if m.startswith("3D_sommets") else CHEMINS
+    modeles = MODELES[:1] if sanitise else MODELES + ("triangles",)
+    chemins = lambda m: (CHEMINS_SOMMETS if m.startswith("3D_sommets") else CHEMINS_TRIANGLES if m == "triangles"
+                         else CHEMINS)
     lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types for c in chemins(m)]
     lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in chemins(m) for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
