@@ -1,10 +1,10 @@
 # Korvel++ top-level commands.
 #   make test   install what is missing, check the layers of src/, build with sanitizers and
-#               run the unit tests, the manual's examples and the cases labelled sanitise;
-#               then build again with the library optimised and no sanitizer (build-unitaires/)
-#               and run there the unit tests and the cases labelled optimise (the longest, and
-#               the tables of which the sanitized stage runs a subset), under another OpenBLAS
-#               kernel than the one in force (scripts/noyaux-blas --autre)
+#               run the unit tests (under another OpenBLAS kernel than the one in force,
+#               scripts/noyaux-blas --autre), the manual's examples and the cases labelled
+#               sanitise; then build KVpp again optimised, with no sanitizer (build-unitaires/),
+#               and run there the cases labelled optimise (the longest, and the tables of which
+#               the sanitized stage runs a subset), under that other kernel
 #   make build  optimised build without sanitizers
 #   make run    optimised build, then the example examples/cantilever run in run/cantilever/
 JOBS ?= $(shell nproc)
@@ -21,21 +21,24 @@ build: deps
 	cmake --build build-release -j $(JOBS)
 
 # Both builds compile each folder in one batch, the cheapest build from cold (a change then
-# recompiles its whole folder). The second build has the library at -O2 without debug
+# recompiles its whole folder). The unit tests run once, in the sanitized build, with an
+# older OpenBLAS kernel, so that a comparison whose tolerance holds on one kernel's digits
+# only fails there. The second build makes KVpp alone, the library at -O2 without debug
 # information (its cases run in half the time they take at -O1, for half as much again of
-# the library's compile time), the test code unoptimised; its run takes the longest cases and the tables
-# whole (under the sanitizers some run a subset of their rows), with an older OpenBLAS
-# kernel, so that a comparison whose tolerance holds on one kernel's digits only fails here.
+# the library's compile time); its run takes the longest cases and the tables whole (under
+# the sanitizers some run a subset of their rows), with that older kernel too.
 test: deps
 	./scripts/check-layers
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_UNITY_BATCH=1000
 	cmake --build build -j $(JOBS)
-	cd build && ctest -L 'unitaires|doc|sanitise' --output-on-failure -j $(JOBS) < /dev/null
+	noyau=$$(./scripts/noyaux-blas --autre) && echo "OPENBLAS_CORETYPE=$$noyau" && \
+	  cd build && OPENBLAS_CORETYPE=$$noyau ctest -L unitaires --output-on-failure -j $(JOBS) < /dev/null
+	cd build && ctest -L 'doc|sanitise' --output-on-failure -j $(JOBS) < /dev/null
 	cmake -S . -B build-unitaires -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
 	      -DKV_SANITIZE=OFF -DKV_UNITY_BATCH=1000
-	cmake --build build-unitaires -j $(JOBS)
+	cmake --build build-unitaires -j $(JOBS) --target KVpp
 	noyau=$$(./scripts/noyaux-blas --autre) && echo "OPENBLAS_CORETYPE=$$noyau" && \
-	  cd build-unitaires && OPENBLAS_CORETYPE=$$noyau ctest -L 'unitaires|optimise' --output-on-failure \
+	  cd build-unitaires && OPENBLAS_CORETYPE=$$noyau ctest -L optimise --output-on-failure \
 	    -j $(JOBS) < /dev/null
 
 # The example runs in a fresh folder holding a copy of its files, with no console input.

@@ -116,8 +116,11 @@ def main():
     lignes += [(f, "rx180", c, k, g) for f in FAMILLES for c in (1, 2, 3) for k in CALCULS[:1] for g in JEUX]
     lignes += [(f, "rx180", 2, CALCULS[1], g) for f in FAMILLES for g in JEUX]
     runs = [l[:4] + (False, 0.) for l in lignes] + [l[:4] + (l[4] == 0., l[4]) for l in lignes]
+    # a reference shared by several rows runs once
+    uniques = list(dict.fromkeys(runs))
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        resultats = list(pool.map(lambda r: calcul(exe, *r), runs))
+        faits = dict(zip(uniques, pool.map(lambda r: calcul(exe, *r), uniques)))
+    resultats = [faits[r] for r in runs]
     for ligne, ref, r in zip(lignes, resultats[:len(lignes)], resultats[len(lignes):]):
         ok = True
         for nom, F, dans_cont, esclaves, angle, code, sortie in (ref, r):
