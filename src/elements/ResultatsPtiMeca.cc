@@ -705,8 +705,12 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     const Deuxentiers_enu ij = (FamilleSig(b) || FamilleEps(b) || FamilleDeps(b)) ? Paire(b) : Deuxentiers_enu{1, 1};
     if (Dans(p, P.gl, 6)) v = CompPti(*GL, ij);
     else if (Dans(p, P.alm, 6)) v = CompPti(*A, ij);
-    else if (Dans(p, P.cauchy_loc, 6)) v = CompPti(pt.SigHH_const(), ij);
-    else if (Dans(p, P.alm_loc, 6)) v = CompPti(pt.EpsBB_const(), ij);
+    // the local frame of a plane point has its normal as third axis: its 33 is the component
+    // across the plane
+    else if (Dans(p, P.cauchy_loc, 6))
+      v = (ij.i == 3 && ij.j == 3 && d == 2) ? Sig33(e, iteg) : CompPti(pt.SigHH_const(), ij);
+    else if (Dans(p, P.alm_loc, 6))
+      v = (ij.i == 3 && ij.j == 3 && d == 2) ? Eps33(e, iteg) : CompPti(pt.EpsBB_const(), ij);
     else if (Dans(p, P.def_pr, 3))
     {
       // the third of a plane-stress state is the strain across the plane that the law solves

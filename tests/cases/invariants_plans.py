@@ -36,6 +36,8 @@ TOL_SIG = 1e-8 * E * D
 TOL_COS = 1e-6
 
 SCALAIRES = ["Spherique_eps", "Q_eps", "Cos3phi_eps", "Spherique_sig", "Q_sig", "Cos3phi_sig"]
+# the components across the plane of the local frame of a plane point
+LOCAUX = ["Almansi_local33", "Cauchy_local33"]
 TYPEES = ["SPHERIQUE_EPS", "Q_EPS", "COS3PHI_EPS", "SPHERIQUE_SIG", "Q_SIG", "COS3PHI_SIG"]
 # the scale of each quantity's tolerance
 TOLS = [TOL_EPS, TOL_EPS, TOL_COS, TOL_SIG, TOL_SIG, TOL_COS]
@@ -76,7 +78,7 @@ def info(dim, texte_maillage, loi, epaisseur, texte_blocages):
             % (dim, texte_maillage, loi, E, NU, "epaisseurs\n  E_TOUT 1.\n" if epaisseur else "", texte_blocages))
 
 
-def cvisu(directions):
+def cvisu(directions, locaux):
     evoluees = TYPEES + ["DEFORMATION_COURANTE", "CONTRAINTE_COURANTE", "CONTRAINTE_MISES"]
     if directions:
         evoluees += ["DEF_PRINCIPALES", "SIGMA_PRINCIPALES", "DIRECTIONS_PRINC_DEF", "DIRECTIONS_PRINC_SIGMA"]
@@ -84,7 +86,7 @@ def cvisu(directions):
             "  debut_tableau_ddl_aux_elements %s fin_tableau_ddl_aux_elements\n"
             "  deb_list_GrandEvoluee_element %s fin_list_GrandEvoluee_element\n"
             " fin_isovaleur_Gid\nfin_visualisation_Gid\nfin_fichier_commande_visu\n"
-            % (" ".join(SCALAIRES), " ".join(evoluees)))
+            % (" ".join(SCALAIRES + (LOCAUX if locaux else [])), " ".join(evoluees)))
 
 
 CARRE = [(0., 0.), (1., 0.), (1., 1.), (0., 1.)]
@@ -116,16 +118,16 @@ HEXAEDRES = {
 }
 
 # (row, dimension, element kind, its points, law, thickness, supports, the hexahedron's state,
-# the unit normal of a membrane (None: no third direction to check))
+# the unit normal of a plane element (None: axisymmetric))
 LIGNES = [
     ("deformations planes quadrangle", 2, "QUADRANGLE LINEAIRE", CARRE, "ISOELAS2D_D", True,
-     blocages(CARRE, lambda p: plan(*p), None), "deformations planes", None),
+     blocages(CARRE, lambda p: plan(*p), None), "deformations planes", (0., 0., 1.)),
     ("deformations planes triangle", 2, "TRIANGLE LINEAIRE", TRIANGLE, "ISOELAS2D_D", True,
-     blocages(TRIANGLE, lambda p: plan(*p), None), "deformations planes", None),
+     blocages(TRIANGLE, lambda p: plan(*p), None), "deformations planes", (0., 0., 1.)),
     ("contraintes planes quadrangle", 2, "QUADRANGLE LINEAIRE", CARRE, "ISOELAS2D_C", True,
-     blocages(CARRE, lambda p: plan(*p), None), "contraintes planes", None),
+     blocages(CARRE, lambda p: plan(*p), None), "contraintes planes", (0., 0., 1.)),
     ("contraintes planes triangle", 2, "TRIANGLE LINEAIRE", TRIANGLE, "ISOELAS2D_C", True,
-     blocages(TRIANGLE, lambda p: plan(*p), None), "contraintes planes", None),
+     blocages(TRIANGLE, lambda p: plan(*p), None), "contraintes planes", (0., 0., 1.)),
     ("axisymetrique quadrangle", 3, "QUAD_AXI LINEAIRE _cm1pti", ANNEAU, "ISOELAS", False,
      blocages(ANNEAU, axi, None), "axisymetrique", None),
     ("membrane deformations planes", 3, "QUADRANGLE LINEAIRE", CARRE_Z, "ISOELAS2D_D", True,
@@ -163,17 +165,17 @@ def mises(a):
     return math.sqrt(1.5 * sum(s[i][j] * s[i][j] for i in range(3) for j in range(3)))
 
 
-def lance(exe, ech, nom, texte_info, directions):
+def lance(exe, ech, nom, texte_info, directions, locaux):
     """Runs the case; per point {quantity: value or components}, or None."""
     rep = kv.dossier("invariants")
     kv.ecrit(os.path.join(rep, "c.info"), texte_info)
-    kv.ecrit(os.path.join(rep, "c.CVisu"), cvisu(directions))
+    kv.ecrit(os.path.join(rep, "c.CVisu"), cvisu(directions, locaux))
     code, sortie = kv.lance(exe, rep, "c")
     if not ech.verifie(code == 0 and not kv.rapport_sanitizer(sortie),
                        "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
     gid = os.path.join(rep, "c_Gid.res")
-    noms = [s + "_1" for s in SCALAIRES] + TYPEES + ["DEFORMATION_COURANTE", "CONTRAINTE_COURANTE",
+    noms = [s + "_1" for s in SCALAIRES + (LOCAUX if locaux else [])] + TYPEES + ["DEFORMATION_COURANTE", "CONTRAINTE_COURANTE",
                                                     "CONTRAINTE_MISES"]
     if directions:
         noms += ["DEF_PRINCIPALES", "SIGMA_PRINCIPALES"]
@@ -217,7 +219,7 @@ def main():
     references = {}
     for etat in sorted({l[7] for l in lignes}):
         pts = lance(exe, ech, "hexaedre " + etat, info(3, maillage("HEXAEDRE LINEAIRE", CUBE), "ISOELAS", False,
-                                                        HEXAEDRES[etat]), False)
+                                                        HEXAEDRES[etat]), False, False)
         if pts is None:
             continue
         for k, pt in enumerate(pts):
@@ -225,7 +227,7 @@ def main():
         references[etat] = pts[0]
     for nom, dim, genre, points, loi, epaisseur, texte_blocages, etat, normale in lignes:
         pts = lance(exe, ech, nom, info(dim, maillage(genre, points), loi, epaisseur, texte_blocages),
-                    normale is not None)
+                    dim == 3 and normale is not None, normale is not None)
         if pts is None or etat not in references:
             continue
         ref = references[etat]
@@ -240,6 +242,18 @@ def main():
                 ech.verifie(abs(pt[cle] - ref[cle]) <= tol, "%s %d: %s %.12g, hexaedre %.12g"
                             % (nom, k, q, pt[cle], ref[cle]))
             if normale is None:
+                continue
+            # the local frame's 33: the component across the plane, n.A.n of the global tensor
+            for q, tens, tol in (("Almansi_local33", "DEFORMATION_COURANTE", TOL_EPS),
+                                 ("Cauchy_local33", "CONTRAINTE_COURANTE", TOL_SIG)):
+                if q + "_1" not in pt:
+                    continue
+                a = tenseur(pt[tens])
+                nan = sum(normale[r] * a[r][c] * normale[c] for r in range(3) for c in range(3))
+                print("%-40s %d %-14s %.12g n.A.n %.12g" % (nom, k, q, pt[q + "_1"], nan))
+                ech.verifie(abs(pt[q + "_1"] - nan) <= tol, "%s %d: %s %.12g, n.A.n %.12g"
+                            % (nom, k, q, pt[q + "_1"], nan))
+            if dim == 2:
                 continue
             # a membrane's directions: two in its plane, then its normal, the direction of the
             # third principal value; each the eigenvector of the tensor of the same file
