@@ -12,6 +12,8 @@ Cos3phi_sig) and the typed ones (SPHERIQUE_EPS, ..., COS3PHI_SIG), with the von 
   - against the closed forms of the 3 x 3 typed tensors DEFORMATION_COURANTE and
     CONTRAINTE_COURANTE of the same file (whose 33 slot holds the component across the
     plane): tr/3, |dev|, sqrt(6) tr(dev^3) / |dev|^3.
+The 33 of the local frame of a plane point, Almansi_local33 and Cauchy_local33, is its
+component across the plane: n.A.n of the typed global tensor, n its unit normal.
 In space the principal directions of a membrane (DIRECTIONS_PRINC_DEF, DIRECTIONS_PRINC_SIGMA)
 are three: the two of its plane, then its normal, the direction of the third principal
 values (DEF_PRINCIPALES, SIGMA_PRINCIPALES); the tilted membrane checks that normal off the z
@@ -30,10 +32,11 @@ E, NU, D = 1000., 0.3, 0.001
 EX, EY, GXY = D, -0.4 * D, 0.3 * D
 # the hexahedron's Newton stops at a residual of 1e-10 (forces of order E D = 1): its strain
 # across the plane, hence every strain, within ~1e-10 D; its stresses within 1e-10 E D. The
-# files write 12 digits. cos 3phi amplifies an error of the deviator by ~3 / |dev| (|dev| ~ D).
+# files write 12 digits. cos 3phi amplifies a relative error of the deviator by ~3, |dev| being
+# above D / 2 (E D / 2 for the stress) in every row.
 TOL_EPS = 1e-8 * D
 TOL_SIG = 1e-8 * E * D
-TOL_COS = 1e-6
+TOL_COS = 3 * TOL_EPS / (0.5 * D)
 
 SCALAIRES = ["Spherique_eps", "Q_eps", "Cos3phi_eps", "Spherique_sig", "Q_sig", "Cos3phi_sig"]
 # the components across the plane of the local frame of a plane point
