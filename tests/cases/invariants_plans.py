@@ -17,7 +17,8 @@ component across the plane: n.A.n of the typed global tensor, n its unit normal.
 In space the principal directions of a membrane (DIRECTIONS_PRINC_DEF, DIRECTIONS_PRINC_SIGMA)
 are three: the two of its plane, then its normal, the direction of the third principal
 values (DEF_PRINCIPALES, SIGMA_PRINCIPALES); the tilted membrane checks that normal off the z
-axis. The hexahedron rows check the closed forms of the 3D element too.
+axis. The hexahedron rows check the closed forms of the 3D element too. A bar's state is (s, 0, 0):
+its stress invariants are those of the hexahedron in uniaxial stress.
 """
 import math
 import os
@@ -73,12 +74,16 @@ def blocages(pts, deplacement, uz):
     return t
 
 
-def info(dim, texte_maillage, loi, epaisseur, texte_blocages):
+EP = "epaisseurs\n  E_TOUT 1.\n"
+SECTION = "sections\n  E_TOUT 1.\nvariation_section\n  E_TOUT 0\n"
+
+
+def info(dim, texte_maillage, loi, donnees, texte_blocages):
     return ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n%schoix_materiaux\n  E_TOUT MAT\nmateriaux\n"
             "  MAT %s\n    %r %r\nmasse_volumique\n  E_TOUT 1.e-9\n%sblocages\n%scontrole\n  DELTAt 1.\n"
             "  TEMPSFIN 1.\n  PRECISION 1.e-10\n  SAUVEGARDE 0\npara_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
             "resultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n    Sigma_principale\n_fin_point_info_\n"
-            % (dim, texte_maillage, loi, E, NU, "epaisseurs\n  E_TOUT 1.\n" if epaisseur else "", texte_blocages))
+            % (dim, texte_maillage, loi, E, NU, donnees, texte_blocages))
 
 
 def cvisu(directions, locaux):
@@ -118,28 +123,36 @@ HEXAEDRES = {
     "contraintes planes": blocages(CUBE, lambda p: plan(p[0], p[1]), lambda p: p[2] == 0.),
     # x radial, y axial, z along the hoop direction
     "axisymetrique": blocages(CUBE, lambda p: (D * p[0], EY * p[1], D * p[2]), None),
+    # uniaxial stress along x: the symmetry planes held, the sides free
+    "traction": "".join("  N_%d %s\n" % (k + 1, " ".join(
+        ["'UX= %.15g'" % (D * p[0])] + ["U%s" % a for a, x in zip("YZ", p[1:]) if x == 0.]))
+        for k, p in enumerate(CUBE)),
 }
 
-# (row, dimension, element kind, its points, law, thickness, supports, the hexahedron's state,
-# the unit normal of a plane element (None: axisymmetric))
+# (row, dimension, element kind, its points, law, its section data, supports, the
+# hexahedron's state, the unit normal of a plane element (None: axisymmetric or bar))
 LIGNES = [
-    ("deformations planes quadrangle", 2, "QUADRANGLE LINEAIRE", CARRE, "ISOELAS2D_D", True,
+    ("deformations planes quadrangle", 2, "QUADRANGLE LINEAIRE", CARRE, "ISOELAS2D_D", EP,
      blocages(CARRE, lambda p: plan(*p), None), "deformations planes", (0., 0., 1.)),
-    ("deformations planes triangle", 2, "TRIANGLE LINEAIRE", TRIANGLE, "ISOELAS2D_D", True,
+    ("deformations planes triangle", 2, "TRIANGLE LINEAIRE", TRIANGLE, "ISOELAS2D_D", EP,
      blocages(TRIANGLE, lambda p: plan(*p), None), "deformations planes", (0., 0., 1.)),
-    ("contraintes planes quadrangle", 2, "QUADRANGLE LINEAIRE", CARRE, "ISOELAS2D_C", True,
+    ("contraintes planes quadrangle", 2, "QUADRANGLE LINEAIRE", CARRE, "ISOELAS2D_C", EP,
      blocages(CARRE, lambda p: plan(*p), None), "contraintes planes", (0., 0., 1.)),
-    ("contraintes planes triangle", 2, "TRIANGLE LINEAIRE", TRIANGLE, "ISOELAS2D_C", True,
+    ("contraintes planes triangle", 2, "TRIANGLE LINEAIRE", TRIANGLE, "ISOELAS2D_C", EP,
      blocages(TRIANGLE, lambda p: plan(*p), None), "contraintes planes", (0., 0., 1.)),
-    ("axisymetrique quadrangle", 3, "QUAD_AXI LINEAIRE _cm1pti", ANNEAU, "ISOELAS", False,
+    ("axisymetrique quadrangle", 3, "QUAD_AXI LINEAIRE _cm1pti", ANNEAU, "ISOELAS", "",
      blocages(ANNEAU, axi, None), "axisymetrique", None),
-    ("membrane deformations planes", 3, "QUADRANGLE LINEAIRE", CARRE_Z, "ISOELAS2D_D", True,
+    ("membrane deformations planes", 3, "QUADRANGLE LINEAIRE", CARRE_Z, "ISOELAS2D_D", EP,
      blocages(CARRE_Z, lambda p: plan(p[0], p[1]), lambda p: True), "deformations planes", (0., 0., 1.)),
-    ("membrane contraintes planes", 3, "QUADRANGLE LINEAIRE", CARRE_Z, "ISOELAS2D_C", True,
+    ("membrane contraintes planes", 3, "QUADRANGLE LINEAIRE", CARRE_Z, "ISOELAS2D_C", EP,
      blocages(CARRE_Z, lambda p: plan(p[0], p[1]), lambda p: True), "contraintes planes", (0., 0., 1.)),
     ("membrane inclinee contraintes planes", 3, "TRIANGLE LINEAIRE", CARRE_INCLINE[:2] + CARRE_INCLINE[3:],
-     "ISOELAS2D_C", True, blocages(CARRE_INCLINE[:2] + CARRE_INCLINE[3:], incline, None), "contraintes planes",
+     "ISOELAS2D_C", EP, blocages(CARRE_INCLINE[:2] + CARRE_INCLINE[3:], incline, None), "contraintes planes",
      (0., -SIN30, COS30)),
+    # a bar's stress is (s, 0, 0), that of the hexahedron in uniaxial stress; its strain
+    # (eps, 0, 0) has no lateral strain, unlike the hexahedron's: only the closed forms
+    ("barre", 3, "POUT BIE1", [(0., 0., 0.), (1., 0., 0.)], "ISOELAS1D", SECTION,
+     "  N_1 UX UY UZ\n  N_2 'UX= %r' UY UZ\n" % D, "traction", None),
 ]
 
 
@@ -221,7 +234,7 @@ def main():
     lignes = LIGNES if not kv.sanitise(exe) else [LIGNES[0], LIGNES[3], LIGNES[7]]
     references = {}
     for etat in sorted({l[7] for l in lignes}):
-        pts = lance(exe, ech, "hexaedre " + etat, info(3, maillage("HEXAEDRE LINEAIRE", CUBE), "ISOELAS", False,
+        pts = lance(exe, ech, "hexaedre " + etat, info(3, maillage("HEXAEDRE LINEAIRE", CUBE), "ISOELAS", "",
                                                         HEXAEDRES[etat]), False, False)
         if pts is None:
             continue
@@ -239,6 +252,8 @@ def main():
             # the 3D element in the same state
             for q, tol in zip(SCALAIRES + TYPEES + ["CONTRAINTE_MISES"], TOLS + TOLS + [TOL_SIG]):
                 cle = q + "_1" if q in SCALAIRES else q
+                if etat == "traction" and "eps" in q.lower():
+                    continue
                 if cle not in pt or cle not in ref:
                     continue
                 print("%-40s %d %-14s %.12g hexaedre %.12g" % (nom, k, q, pt[cle], ref[cle]))
