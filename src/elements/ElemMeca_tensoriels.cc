@@ -232,7 +232,6 @@ void Invariants(const TenseurHB& A, double a33, double* sph, double* q, double* 
   if (cos3 != nullptr) *cos3 = inv.cos3phi;
 }
 
-
 // Work matrices of Valeurs_Tensorielles, kept from one call to the next: the volume
 // integrals call it at every point of every evaluation (one evaluation at a time).
 struct Travail
@@ -722,7 +721,7 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
     Principales(*DHB, c.vit_pr ? *c.vit_pr : lD, c.dir_D, *giB_tdt, *giH_tdt, n_s, "vitesse de deformation", 6, cas);
   // a plane point's invariants are those of its 3D state, the components across its plane
   // included (the strain rate's is not known: 0)
-  if (sigHB) Invariants(*sigHB, Sig33_pti(iteg), c.sph_sig, c.q_sig, c.cos_sig);
+  if (sigHB && (c.sph_sig || c.q_sig || c.cos_sig)) Invariants(*sigHB, Sig33_pti(iteg), c.sph_sig, c.q_sig, c.cos_sig);
   double e33_inv = 0.;
   if (epsHB && (c.sph_eps || c.q_eps || c.cos_eps)) Eps33_pti(iteg, e33_inv);
   if (epsHB) Invariants(*epsHB, e33_inv, c.sph_eps, c.q_eps, c.cos_eps);

@@ -191,8 +191,8 @@ def lance(exe, ech, nom, texte_info, directions, locaux):
                        "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
     gid = os.path.join(rep, "c_Gid.res")
-    noms = [s + "_1" for s in SCALAIRES + (LOCAUX if locaux else [])] + TYPEES + ["DEFORMATION_COURANTE", "CONTRAINTE_COURANTE",
-                                                    "CONTRAINTE_MISES"]
+    noms = ([s + "_1" for s in SCALAIRES + (LOCAUX if locaux else [])] + TYPEES
+            + ["DEFORMATION_COURANTE", "CONTRAINTE_COURANTE", "CONTRAINTE_MISES"])
     if directions:
         noms += ["DEF_PRINCIPALES", "SIGMA_PRINCIPALES"]
         noms += ["%s%d" % (r, k) for r in ("DIRECTIONS_PRINC_DEF", "DIRECTIONS_PRINC_SIGMA") for k in (1, 2, 3)]
@@ -224,7 +224,8 @@ def verifie_propres(ech, nom, k, pt):
             v = pt[cle]
             print("%-40s %d %-14s %.12g forme close %.12g" % (nom, k, q, v, a))
             ech.verifie(abs(v - a) <= tol, "%s %d: %s %.12g, forme close %.12g" % (nom, k, q, v, a))
-    ech.verifie("CONTRAINTE_MISES" in pt and abs(pt["CONTRAINTE_MISES"] - mises(sig)) <= TOL_SIG, "%s %d: CONTRAINTE_MISES %.12g, forme close %.12g"
+    ech.verifie("CONTRAINTE_MISES" in pt and abs(pt["CONTRAINTE_MISES"] - mises(sig)) <= TOL_SIG,
+                "%s %d: CONTRAINTE_MISES %.12g, forme close %.12g"
                 % (nom, k, pt.get("CONTRAINTE_MISES", math.nan), mises(sig)))
 
 
