@@ -29,6 +29,7 @@
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/TypeQuelconque.h"
+#include "tensors/ordre2/InvariantsDeviateur.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/Tenseur1HB.h"
@@ -165,6 +166,15 @@ void Combine(const BaseH& g, const Coordonnee& c, Coordonnee& res)
   if (res.Norme() > 0.) res.Normer();
 }
 
+// Unit normal g1 x g2 of a base of two vectors; false otherwise.
+bool Normale(const BaseB* g, Coordonnee& N)
+{
+  if (g == nullptr || g->NbVecteur() != 2 || g->Dimension() != 3) return false;
+  N = Util::ProdVec_coorBN((*g)(1), (*g)(2));
+  N.Normer();
+  return true;
+}
+
 // Principal values (extended to n_s) and, when dir is given, principal directions of the
 // mixed tensor A; quoi names the tensor in the warning, niveau_detail the print level
 // above which the details follow.
@@ -208,33 +218,18 @@ void Principales(const TenseurHB& A, Coordonnee& valeurs, Tab_Grandeur_Coordonne
     else
       Combine(giB, V.Coordonnee_Base_associee(k), res);
   }
+  // the third of a plane point in space: its normal, principal to every plane state
+  if (d == 2 && dir->Taille() >= 3) Normale(&giB, dir->Element(3).ConteneurCoordonnee());
 }
 
-// dev := A - (trace A / n) I.
-void Deviateur(const TenseurHB& A, TenseurHB& dev, int n)
+// The invariants of the 3D state of A, a33 its component across the plane when it is plane.
+void Invariants(const TenseurHB& A, double a33, double* sph, double* q, double* cos3)
 {
-  const TenseurHB& I = *Id_dim_HB(A.Dimension());
-  dev = A - I * (A.Trace() / n);
-}
-
-void Invariants(const TenseurHB& A, int n, double* sph, double* q, double* cos3)
-{
-  if (sph != nullptr) *sph = A.Trace() / 3.;
-  if (q == nullptr && cos3 == nullptr) return;
-  UHB dev(NevezTenseurHB(A.Dimension()));
-  Deviateur(A, *dev, n);
-  const double Q = std::sqrt(std::max(0., dev->II()));
-  if (q != nullptr) *q = Q;
-  if (cos3 != nullptr) *cos3 = ResultatsPtiMeca::Cos3phi(Q, dev->III());
-}
-
-// Unit normal g1 x g2 of a base of two vectors; false otherwise.
-bool Normale(const BaseB* g, Coordonnee& N)
-{
-  if (g == nullptr || g->NbVecteur() != 2 || g->Dimension() != 3) return false;
-  N = Util::ProdVec_coorBN((*g)(1), (*g)(2));
-  N.Normer();
-  return true;
+  if (sph == nullptr && q == nullptr && cos3 == nullptr) return;
+  const InvariantsDeviateur inv = Invariants_deviateur(A, a33);
+  if (sph != nullptr) *sph = inv.spherique;
+  if (q != nullptr) *q = inv.q;
+  if (cos3 != nullptr) *cos3 = inv.cos3phi;
 }
 
 // Work matrices of Valeurs_Tensorielles, kept from one call to the next: the volume
@@ -331,7 +326,8 @@ List_io<TypeQuelconque> ElemMeca::Les_type_evolues_internes(bool absolue) const
   li.push_back(TypeQuelconque(ERREUR_SIG_RELATIVE, ERREUR, s));
   if (loiComp != nullptr && loiComp->Nom_comport().find("PRANDTL_REUSS") != std::string::npos)
     li.push_back(TypeQuelconque(DEF_PLASTIQUE_CUMULEE, EPS11, s));
-  if (n_e == 3)
+  // a plane state has its invariants too: those of its 3D state
+  if (n_e >= 2)
   {
     for (EnumTypeQuelconque e : {SPHERIQUE_EPS, Q_EPS, COS3PHI_EPS}) li.push_back(TypeQuelconque(e, EPS11, s));
     for (EnumTypeQuelconque e : {SPHERIQUE_SIG, Q_SIG, COS3PHI_SIG}) li.push_back(TypeQuelconque(e, SIG11, s));
@@ -723,9 +719,13 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
   }
   if (vp_D && DHB)
     Principales(*DHB, c.vit_pr ? *c.vit_pr : lD, c.dir_D, *giB_tdt, *giH_tdt, n_s, "vitesse de deformation", 6, cas);
-  if (sigHB) Invariants(*sigHB, n_e, c.sph_sig, c.q_sig, c.cos_sig);
-  if (epsHB) Invariants(*epsHB, n_e, c.sph_eps, c.q_eps, c.cos_eps);
-  if (DHB) Invariants(*DHB, n_e, c.sph_D, c.q_D, c.cos_D);
+  // a plane point's invariants are those of its 3D state, the components across its plane
+  // included (the strain rate's is not known: 0)
+  if (sigHB && (c.sph_sig || c.q_sig || c.cos_sig)) Invariants(*sigHB, Sig33_pti(iteg), c.sph_sig, c.q_sig, c.cos_sig);
+  double e33_inv = 0.;
+  if (epsHB && (c.sph_eps || c.q_eps || c.cos_eps)) Eps33_pti(iteg, e33_inv);
+  if (epsHB) Invariants(*epsHB, e33_inv, c.sph_eps, c.q_eps, c.cos_eps);
+  if (DHB) Invariants(*DHB, 0., c.sph_D, c.q_D, c.cos_D);
 
   // 10. positions and kinematics
   if (c.pos != nullptr) *c.pos = def.Position_tdt();

@@ -20,6 +20,7 @@
 #include "kinematics/Deformation.h"
 #include "nodes/Noeud.h"
 #include "tensors/ordre2/ContraintesEquivalentes.h"
+#include "tensors/ordre2/InvariantsDeviateur.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -199,13 +200,6 @@ double CompPti(const T& t, const Deuxentiers_enu& ij)
   return (ij.i <= t.Dimension() && ij.j <= t.Dimension()) ? t(ij.i, ij.j) : 0.;
 }
 
-// Deviator T - (tr T / n) I of a mixed tensor, n the space dimension.
-void DeviateurPti(const TenseurHB& T, TenseurHB& dev, int n)
-{
-  const TenseurHB& I = *Id_dim_HB(T.Dimension());
-  dev = T - I * (T.Trace() / n);
-}
-
 }  // namespace
 
 // ==================================================================== list
@@ -234,7 +228,8 @@ List_io<Ddl_enum_etendu> ResultatsPtiMeca::Liste_ddl_internes(int d, bool dilata
       for (const char* racine : {"Almansi_totale", "Green_Lagrange_totale", "logarithmique_totale"})
         Ajoute_groupe(li, racine, suf_tot, n);
     }
-    if (d == 3) Ajoute_noms(li, {"Spherique_eps", "Q_eps", "Cos3phi_eps", "Spherique_sig", "Q_sig", "Cos3phi_sig"});
+    // a plane tensor has its invariants too: those of its 3D state
+    if (d >= 2) Ajoute_noms(li, {"Spherique_eps", "Q_eps", "Cos3phi_eps", "Spherique_sig", "Q_sig", "Cos3phi_sig"});
   }
   Ajoute_noms(li, {"contrainte_mises", "contrainte_tresca", "def_duale_mises", "def_equivalente",
                    "def_duale_mises_maxi", "vitesse_def_equivalente"});
@@ -338,11 +333,7 @@ void ResultatsPtiMeca::Ajoute_hors_plan(TenseurBB& eps, const BaseB& giB, double
 
 double ResultatsPtiMeca::Principale(const Coordonnee& l, int k) { return (k <= l.Dimension()) ? l(k) : 0.; }
 
-double ResultatsPtiMeca::Cos3phi(double Q, double III)
-{
-  if (Q <= 5.e-5) return 0.;
-  return 7.348469228349534 * (III / 3.) / (Q * Q * Q);  // 3 sqrt(6)
-}
+double ResultatsPtiMeca::Cos3phi(double Q, double III) { return Cos3phi_deviateur(Q, III); }
 
 // ==================================================================== values at a point
 
@@ -502,7 +493,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
 
   // 4. stress
   UHH sig;
-  UHB sigHB, dev_sig;
+  UHB sigHB;
   if (besoin_sig)
   {
     sig.reset(NevezTenseurHH(d_out));
@@ -522,7 +513,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
 
   // 5. strains
   UBB eps, delta_eps, GL, A, L, A_tot, GL_tot, L_tot;
-  UHB epsHB, dev_eps;
+  UHB epsHB;
   if (besoin_eps)
   {
     epsHB.reset(NevezTenseurHB(d));
@@ -623,7 +614,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
 
   // 6. strain rates
   UBB D;
-  UHB DHB, dev_D;
+  UHB DHB;
   if (besoin_D)
   {
     D.reset(NevezTenseurBB(d_out));
@@ -646,10 +637,11 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   if (besoin_Mt) Mt = def.Position_tdt();
   if (besoin_M0) M0 = def.Position_0();
 
-  // 9. deviators
-  if (besoin_dsig && sigHB) { dev_sig.reset(NevezTenseurHB(d)); DeviateurPti(*sigHB, *dev_sig, n); }
-  if (besoin_deps && epsHB) { dev_eps.reset(NevezTenseurHB(d)); DeviateurPti(*epsHB, *dev_eps, n); }
-  if (besoin_dD && DHB) { dev_D.reset(NevezTenseurHB(d)); DeviateurPti(*DHB, *dev_D, n); }
+  // 9. invariants of the 3D state: a plane tensor completed by its component across the plane
+  InvariantsDeviateur inv_sig, inv_eps, inv_D;
+  if (besoin_dsig && sigHB) inv_sig = Invariants_deviateur(*sigHB, Sig33(e, iteg));
+  if (besoin_deps && epsHB) inv_eps = Invariants_deviateur(*epsHB, Eps33(e, iteg));
+  if (besoin_dD && DHB) inv_D = Invariants_deviateur(*DHB);
 
   // 11. normals (the base at t is known only to the metric as held)
   Coordonnee& N = tr.N;
@@ -678,12 +670,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     }
   }
 
-  // 12. values; Q of a family is kept for its cos 3phi
-  double Q_eps = -1., Q_sig = -1., Q_D = -1.;
-  auto Q_de = [](const TenseurHB& dev, double& Q) {
-    if (Q < 0.) Q = std::sqrt(dev.II());
-    return Q;
-  };
+  // 12. values
   int k = 1;
   for (const Ddl_enum_etendu& dd : enu)
   {
@@ -718,8 +705,12 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     const Deuxentiers_enu ij = (FamilleSig(b) || FamilleEps(b) || FamilleDeps(b)) ? Paire(b) : Deuxentiers_enu{1, 1};
     if (Dans(p, P.gl, 6)) v = CompPti(*GL, ij);
     else if (Dans(p, P.alm, 6)) v = CompPti(*A, ij);
-    else if (Dans(p, P.cauchy_loc, 6)) v = CompPti(pt.SigHH_const(), ij);
-    else if (Dans(p, P.alm_loc, 6)) v = CompPti(pt.EpsBB_const(), ij);
+    // the local frame of a plane point has its normal as third axis: its 33 is the component
+    // across the plane
+    else if (Dans(p, P.cauchy_loc, 6))
+      v = (ij.i == 3 && ij.j == 3 && d == 2) ? Sig33(e, iteg) : CompPti(pt.SigHH_const(), ij);
+    else if (Dans(p, P.alm_loc, 6))
+      v = (ij.i == 3 && ij.j == 3 && d == 2) ? Eps33(e, iteg) : CompPti(pt.EpsBB_const(), ij);
     else if (Dans(p, P.def_pr, 3))
     {
       // the third of a plane-stress state is the strain across the plane that the law solves
@@ -776,15 +767,15 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
     else if (p == P.duale) v = pt.Deformation_equi_const()(2);
     else if (p == P.duale_maxi) v = pt.Deformation_equi_const()(3);
     else if (p == P.vit_equi) v = pt.Deformation_equi_const()(4) * unSurDeltat;
-    else if (p == P.sph_eps) v = epsHB->Trace() / 3.;
-    else if (p == P.sph_sig) v = sigHB->Trace() / n;
-    else if (p == P.sph_d) v = DHB->Trace() / n;
-    else if (p == P.q_eps) v = Q_de(*dev_eps, Q_eps);
-    else if (p == P.q_sig) v = Q_de(*dev_sig, Q_sig);
-    else if (p == P.q_d) v = Q_de(*dev_D, Q_D);
-    else if (p == P.cos_eps) v = Cos3phi(Q_de(*dev_eps, Q_eps), dev_eps->III());
-    else if (p == P.cos_sig) v = Cos3phi(Q_de(*dev_sig, Q_sig), dev_sig->III());
-    else if (p == P.cos_d) v = Cos3phi(Q_de(*dev_D, Q_D), dev_D->III());
+    else if (p == P.sph_eps) v = inv_eps.spherique;
+    else if (p == P.sph_sig) v = inv_sig.spherique;
+    else if (p == P.sph_d) v = inv_D.spherique;
+    else if (p == P.q_eps) v = inv_eps.q;
+    else if (p == P.q_sig) v = inv_sig.q;
+    else if (p == P.q_d) v = inv_D.q;
+    else if (p == P.cos_eps) v = inv_eps.cos3phi;
+    else if (p == P.cos_sig) v = inv_sig.cos3phi;
+    else if (p == P.cos_d) v = inv_D.cos3phi;
     else if (Dans(p, P.n_surf, 3)) v = N(p - P.n_surf + 1);
     else if (Dans(p, P.n_surf_t, 3))
     {

@@ -21,12 +21,14 @@
 #include "geometry/CoordonneeH.h"
 #include "geometry/Util.h"
 #include "kinematics/Deformation.h"
+#include "kinematics/MesureHorsPlan.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Grandeur_scalaire.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/TypeQuelconque.h"
+#include "tensors/ordre2/InvariantsDeviateur.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur.h"
 #include "tensors/ordre2/Tenseur1HB.h"
@@ -176,19 +178,18 @@ void Principales(const TenseurHB& A, Coordonnee* valeurs, Tab_Grandeur_Coordonne
     else
       Combine(*m.giB, V.CoordonneeH_Base_associee(k), d, res);
   }
+  // the third of a plane point in space: its normal, principal to every plane state
+  if (d == 2 && dir->Taille() >= 3) Normale(m.giB, dir->Element(3).ConteneurCoordonnee());
 }
 
-// Spherical part, Q and cos 3 phi of A (deviator with the space's dimension D).
-void Invariants(const TenseurHB& A, int D, double* sph, double* q, double* cos3)
+// The invariants of the 3D state of A, a33 its component across the plane when it is plane.
+void Invariants(const TenseurHB& A, double a33, double* sph, double* q, double* cos3)
 {
-  if (sph != nullptr) *sph = A.Trace() / 3.;
-  if (q == nullptr && cos3 == nullptr) return;
-  UHB dev(NevezTenseurHB(A));
-  const TenseurHB& I = *Id_dim_HB(A.Dimension());
-  *dev -= I * (A.Trace() / D);
-  const double Q = std::sqrt(std::max(0., dev->II()));
-  if (q != nullptr) *q = Q;
-  if (cos3 != nullptr) *cos3 = Q > 5.e-5 ? 7.348469228349534 * (dev->III() / 3.) / (Q * Q * Q) : 0.;
+  if (sph == nullptr && q == nullptr && cos3 == nullptr) return;
+  const InvariantsDeviateur inv = Invariants_deviateur(A, a33);
+  if (sph != nullptr) *sph = inv.spherique;
+  if (q != nullptr) *q = inv.q;
+  if (cos3 != nullptr) *cos3 = inv.cos3phi;
 }
 
 // The output frame of the tensors: absolute components, or local ones through the
@@ -477,9 +478,24 @@ void Loi_comp_abstraite::Valeurs_Tensorielles_interpoler_ou_calculer(
   if (besoin_D_m) D_m.reset(NevezTenseurHB((*m.gijHH) * pt.DepsBB_const()));
   if (vit) r.BB(pt.DepsBB_const(), *vit);
 
-  // 9. principal values and directions
+  // the components across the plane of a plane point: the stress that the law holds, the
+  // strain that it solves (in the element's measure); the strain rate's is not known (0)
+  double s33 = 0., e33 = 0.;
+  if (sig_m && d == 2 && saveResul_en_cours != nullptr && !Contrainte_hors_plan(saveResul_en_cours, s33)) s33 = 0.;
+  if (eps_m && d == 2 && saveResul_en_cours != nullptr && Deformation_hors_plan(saveResul_en_cours, e33))
+  {
+    MesureHorsPlan::Mesure de = MesureHorsPlan::ALMANSI, vers = MesureHorsPlan::ALMANSI;
+    if (MesureHorsPlan::De(Mesure_hors_plan(), de) && MesureHorsPlan::De(def.Type_de_deformation(), vers))
+      e33 = MesureHorsPlan::Convertit(e33, de, vers);
+  }
+  else
+    e33 = 0.;
+
+  // 9. principal values and directions; the third of a plane point is the one across its plane
   if (sig_pr || dir_sig) Principales(*sig_m, sig_pr, dir_sig, m, dw, "contrainte ", 5);
   if (def_pr || dir_eps) Principales(*eps_m, def_pr, dir_eps, m, dw, "deformation", 6);
+  if (sig_pr && d == 2 && sig_pr->Dimension() == 3) (*sig_pr)(3) = s33;
+  if (def_pr && d == 2 && def_pr->Dimension() == 3) (*def_pr)(3) = e33;
   if (vit_pr || dir_D) Principales(*D_m, vit_pr, dir_D, m, dw, "vitesse de deformation", 6);
 
   // 10. positions, normals, displacement, velocity
@@ -523,9 +539,9 @@ void Loi_comp_abstraite::Valeurs_Tensorielles_interpoler_ou_calculer(
   if (equi) *equi = pt.Deformation_equi_const()(1);
   if (mises) *mises = pt.Sig_equi_const()(1);
   if (tresca) *tresca = pt.Sig_equi_const()(2);
-  if (eps_m) Invariants(*eps_m, D, sph_eps, q_eps, cos_eps);
-  if (sig_m) Invariants(*sig_m, D, sph_sig, q_sig, cos_sig);
-  if (D_m) Invariants(*D_m, D, sph_D, q_D, cos_D);
+  if (eps_m) Invariants(*eps_m, e33, sph_eps, q_eps, cos_eps);
+  if (sig_m) Invariants(*sig_m, s33, sph_sig, q_sig, cos_sig);
+  if (D_m) Invariants(*D_m, 0., sph_D, q_D, cos_D);
   // 12. the guard puts the measure back and releases the temporaries
 }
 

@@ -1,0 +1,35 @@
+#include "tensors/ordre2/InvariantsDeviateur.h"
+
+#include <cmath>
+
+#include "tensors/ordre2/TenseurHB.h"
+
+double Cos3phi_deviateur(double q, double III)
+{
+  if (q <= 5.e-5) return 0.;
+  return 7.348469228349534 * (III / 3.) / (q * q * q);  // 3 sqrt(6)
+}
+
+InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33)
+{
+  InvariantsDeviateur r;
+  const int d = A.Dimension();
+  if (d < 1 || d > 3) return r;
+  // the 3 x 3 components: the tensor's own, the rest 0 but a33 in the plane
+  double m[3][3] = {};
+  for (int i = 1; i <= d; ++i)
+    for (int j = 1; j <= d; ++j) m[i - 1][j - 1] = A(i, j);
+  if (d == 2) m[2][2] = a33;
+  r.spherique = (m[0][0] + m[1][1] + m[2][2]) / 3.;
+  for (int i = 0; i < 3; ++i) m[i][i] -= r.spherique;
+  double II = 0., III = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      II += m[i][j] * m[j][i];
+      for (int k = 0; k < 3; ++k) III += m[i][j] * m[j][k] * m[k][i];
+    }
+  r.q = std::sqrt(II > 0. ? II : 0.);
+  r.cos3phi = Cos3phi_deviateur(r.q, III);
+  return r;
+}

@@ -1,0 +1,25 @@
+#ifndef INVARIANTSDEVIATEUR_H
+#define INVARIANTSDEVIATEUR_H
+
+// Spherical part and deviator invariants of a second-order tensor, always those of the 3D
+// state: a 3D tensor is its own; a plane tensor (plane elements, membranes, shells) is
+// completed by its component across the plane, a33 (the strain that a plane-stress law
+// solves, the stress that keeps the plane in plane strain, 0 otherwise), the plane and its
+// normal being principal to each other; a one-component tensor (bars, beams) is (a, 0, 0).
+
+class TenseurHB;
+
+struct InvariantsDeviateur
+{
+  double spherique = 0.;  // tr A / 3
+  double q = 0.;          // sqrt(dev : dev), dev = A - (tr A / 3) I
+  double cos3phi = 0.;    // sqrt(6) tr(dev^3) / q^3; 0 when q <= 5e-5
+};
+
+// The invariants of the mixed tensor A (dimension 1, 2 or 3), a33 read in dimension 2.
+InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33 = 0.);
+
+// cos 3phi of a deviator of q = sqrt(dev : dev) and of third invariant III = tr(dev^3).
+double Cos3phi_deviateur(double q, double III);
+
+#endif

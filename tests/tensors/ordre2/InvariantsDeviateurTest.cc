@@ -1,0 +1,76 @@
+// Spherical part and deviator invariants of the 3D state of a tensor: a plane tensor with its
+// component across the plane is the 3D tensor of the same blocks, a one-component tensor is
+// (a, 0, 0); closed forms of the usual states.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tensors/ordre2/InvariantsDeviateur.h"
+#include "tensors/ordre2/Tenseur1HB.h"
+#include "tensors/ordre2/Tenseur2HB.h"
+#include "tensors/ordre2/Tenseur3HB.h"
+
+namespace invariants_deviateur {
+
+struct Attendu
+{
+  const char* nom;
+  InvariantsDeviateur inv;
+  double spherique, q, cos3phi;
+};
+
+TEST(InvariantsDeviateur, FormesClosesDesEtats)
+{
+  const double r23 = std::sqrt(2. / 3.);
+  // stored 11, 22, 21, 12 in 2D; 11, 12, 13, 21, 22, 23, 31, 32, 33 in 3D
+  const Attendu cas[] = {
+      {"traction 3D", Invariants_deviateur(Tenseur3HB(1., 0., 0., 0., 0., 0., 0., 0., 0.)), 1. / 3., r23, 1.},
+      {"traction plane, a33 nul", Invariants_deviateur(Tenseur2HB(1., 0., 0., 0.), 0.), 1. / 3., r23, 1.},
+      {"traction de barre", Invariants_deviateur(Tenseur1HB(1.)), 1. / 3., r23, 1.},
+      {"compression plane", Invariants_deviateur(Tenseur2HB(-1., 0., 0., 0.), 0.), -1. / 3., r23, -1.},
+      // the third principal value alone: the plane tensor is nil
+      {"traction a travers le plan", Invariants_deviateur(Tenseur2HB(0., 0., 0., 0.), 1.), 1. / 3., r23, 1.},
+      {"cisaillement plan", Invariants_deviateur(Tenseur2HB(1., -1., 0., 0.), 0.), 0., std::sqrt(2.), 0.},
+      // equibiaxial in the plane and nil across it: the deviator of a compression along 3
+      {"equibiaxial plan", Invariants_deviateur(Tenseur2HB(1., 1., 0., 0.), 0.), 2. / 3., r23, -1.},
+      {"spherique plan", Invariants_deviateur(Tenseur2HB(2., 2., 0., 0.), 2.), 2., 0., 0.},
+      // a 3D tensor has no component to complete
+      {"3D, a33 sans effet", Invariants_deviateur(Tenseur3HB(1., 0., 0., 0., 0., 0., 0., 0., 0.), 5.), 1. / 3., r23,
+       1.},
+      // below the threshold of the phase
+      {"deviateur infime", Invariants_deviateur(Tenseur2HB(1e-5, -1e-5, 0., 0.), 0.), 0., std::sqrt(2.) * 1e-5, 0.},
+  };
+  for (const Attendu& c : cas)
+  {
+    EXPECT_NEAR(c.inv.spherique, c.spherique, 1e-15) << c.nom;
+    EXPECT_NEAR(c.inv.q, c.q, 1e-15) << c.nom;
+    EXPECT_NEAR(c.inv.cos3phi, c.cos3phi, 1e-14) << c.nom;
+  }
+}
+
+TEST(InvariantsDeviateur, PlanCompleteEgaleLe3DParBlocs)
+{
+  // mixed components on a base that is not orthonormal (A^1_2 != A^2_1), with shear
+  struct Plan { const char* nom; double a11, a22, a21, a12, a33; };
+  const Plan cas[] = {
+      {"deformations planes", 1e-3, -4e-4, 2e-4, 1e-4, 0.},
+      {"contraintes planes", 1e-3, -4e-4, 2e-4, 1e-4, -2.6e-4},
+      {"33 le plus grand", -1., 0.5, 0.3, -0.2, 2.},
+  };
+  for (const Plan& c : cas)
+  {
+    const InvariantsDeviateur p = Invariants_deviateur(Tenseur2HB(c.a11, c.a22, c.a21, c.a12), c.a33);
+    const InvariantsDeviateur t =
+        Invariants_deviateur(Tenseur3HB(c.a11, c.a12, 0., c.a21, c.a22, 0., 0., 0., c.a33));
+    const double echelle = std::fabs(c.a11) + std::fabs(c.a22) + std::fabs(c.a33);
+    EXPECT_NEAR(p.spherique, t.spherique, 1e-15 * echelle) << c.nom;
+    EXPECT_NEAR(p.q, t.q, 1e-15 * echelle) << c.nom;
+    EXPECT_NEAR(p.cos3phi, t.cos3phi, 1e-13) << c.nom;
+    // the trace and the deviator of the whole state
+    EXPECT_NEAR(p.spherique, (c.a11 + c.a22 + c.a33) / 3., 1e-15 * echelle) << c.nom;
+    EXPECT_GT(std::fabs(p.cos3phi), 0.) << c.nom;
+  }
+}
+
+}  // namespace invariants_deviateur
