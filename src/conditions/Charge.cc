@@ -110,6 +110,20 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
         throw UtilLecture::ErrNouvelleDonnee(-1);
       }
       entreePrinc.NouvelleDonnee();
+      // one type only: the next record opens a section
+      if (motCle.SimotCle(entreePrinc.ligne_filtree) == 0)
+      {
+        const bool fr = ParaGlob::Francais();
+        std::istringstream enreg(entreePrinc.ligne_filtree);
+        std::string mot;
+        enreg >> mot;
+        std::cout << "\n erreur : apres le type de chargement " << nomtypeCharge << ", \"" << mot
+                  << "\" est de trop (un seul type apres typecharge, puis une section)"
+                  << (fr ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+                  << entreePrinc.Numero_ligne_courante() << " ";
+        entreePrinc.MessageBuffer(titre_type);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
     };
     if (nomtypeCharge == "TYPE1")
     {

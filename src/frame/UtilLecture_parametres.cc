@@ -10,10 +10,14 @@
 namespace {
 
 // Message of a keyword found on the record but not next in the record stream.
-void MotInattendu(const std::string& mot_cle, const std::string& lu, const std::string& nom_appelant)
+void MotInattendu(const UtilLecture& lec, const std::string& mot_cle, const std::string& lu,
+                  const std::string& nom_appelant)
 {
   std::cout << "\n erreur en lecture du parametre " << mot_cle << "\n on attendait la chaine " << mot_cle
-            << " au lieu de: " << lu << "\n " << nom_appelant << "( ... " << std::endl;
+            << " au lieu de: " << lu << " (enregistrement : " << lec.ligne_filtree << ")"
+            << (ParaGlob::Francais() ? ", fichier " : ", file ") << lec.Nom_fichier_courant()
+            << (ParaGlob::Francais() ? " ligne " : " line ") << lec.Numero_ligne_courante() << "\n "
+            << nom_appelant << "( ... " << std::endl;
   Sortie(1);
 }
 
@@ -44,7 +48,7 @@ bool UtilLecture::Lecture_un_parametre_int(int val_defaut, const std::string& no
   std::string mot;
   *flot_donnee >> mot;
   if (mot != mot_cle)
-    MotInattendu(mot_cle, mot, nom_appelant);
+    MotInattendu(*this, mot_cle, mot, nom_appelant);
   *flot_donnee >> param;
   // within a range, a value that could not be read is named as such, not as 0 out of it
   if (min < max && flot_donnee->fail())
@@ -73,7 +77,7 @@ bool UtilLecture::Lecture_un_parametre_double(double val_defaut, const std::stri
   std::string mot;
   *flot_donnee >> mot;
   if (mot != mot_cle)
-    MotInattendu(mot_cle, mot, nom_appelant);
+    MotInattendu(*this, mot_cle, mot, nom_appelant);
   *flot_donnee >> param;
   if (max > min && flot_donnee->fail())
     ValeurIllisible(*this, mot_cle, nom_appelant);

@@ -194,6 +194,9 @@ def avec_courbe(genre, points):
 
 
 HHT = NEWMARK.replace("  beta_et_gamma= 0.25 0.5\n", "  hht= -0.05\n")
+NEWMARK_GROUPES = NEWMARK.replace("  beta_et_gamma= 0.25 0.5\n", "  beta_et_gamma= 0.25 0.5\n  avec_pilote_masse_scaling_\n"
+                                  "  ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_ 0.1\n"
+                                  "  fin_pilote_masse_scaling_\n  cL_a_chaque_iteration_ 0\n")
 CAS += [
     ("%s, %s" % (calcul, sain.strip()), "cube", calcul, lambda r, b=base, s=sain: remplace_ligne(b, s, r),
      sain, sain + " " + mot, ['le mot "%s" est en trop apres %s' % (mot, apres)])
@@ -208,6 +211,15 @@ CAS += [
         ("combiner", ca.BASE, "==PARA_SPECIFIQUE_SOUS_ALGO== 1", "zzz", "==PARA_SPECIFIQUE_SOUS_ALGO== 1"),
         ("combiner", ca.BASE, "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==", "zzz", "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_=="),
         ("newmark", NEWMARK, "  beta_et_gamma= 0.25 0.5", "0.3", "beta_et_gamma= et ses deux valeurs"),
+        # the mass-scaling group's opening and closing keywords, each alone on its record;
+        # the boundary conditions' record ends with its value
+        *[("newmark", NEWMARK_GROUPES, sain, mot, apres) for sain, mot, apres in [
+            ("  avec_pilote_masse_scaling_", "zzz", "avec_pilote_masse_scaling_"),
+            ("  avec_pilote_masse_scaling_", "ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_",
+             "avec_pilote_masse_scaling_"),
+            ("  fin_pilote_masse_scaling_", "zzz", "fin_pilote_masse_scaling_"),
+            ("  cL_a_chaque_iteration_ 0", "zzz", "cL_a_chaque_iteration_ et sa valeur"),
+        ]],
         ("hht", HHT, "  hht= -0.05", "0.1", "hht= et sa valeur"),
         ("differences centrees", cr.DYNAMIQUE["explicite"].replace(
             "dynamique_explicite\n", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 2\n", 1),
@@ -404,10 +416,21 @@ CAS += [
               ("relaxation", RELAXATION, "lambda= 0.6", "  ARRET_A_EQUILIBRE_STATIQUE_ 1", "zzz"),
               ("relaxation", RELAXATION, "lambda= 0.6", "  permet_affichage_ 0", "2"),
           ]],
+        # two common parameters on one record, out of their reading order: the one expected
+        # is named with the record and its place
+        ("differences centrees, permet_affichage_ puis mode_debug_=",
+         lambda r: avec_para(EXPLICITE, "dynamique_explicite", r), "  mode_debug_= 0",
+         "  permet_affichage_ 0 mode_debug_= 0",
+         ["on attendait la chaine mode_debug_= au lieu de: permet_affichage_ (enregistrement : "
+          "permet_affichage_ 0 mode_debug_= 0)"]),
         # the load types whose record ends with their values
         *[("typecharge " + sain.split()[0], avec_typecharge, sain, sain + " zzz",
            ['type de chargement %s, "zzz" est de trop' % sain.split()[0]])
           for sain in ["  TYPE1 1.", "  TYPE2 0.5 1.", "  TYPE3"]],
+        # one type only: a second type or any record before the next section
+        *[("typecharge %s puis %s" % (sain.split()[0], autre.split()[0]), avec_typecharge, sain, sain + "\n" + autre,
+           ['apres le type de chargement %s, "%s" est de trop' % (sain.split()[0], autre.split()[0])])
+          for sain, autre in [("  TYPE1 1.", "  TYPE3"), ("  TYPE3", "  zzz 12 34")]],
         # the items of a support and of an initial value
         ("blocages N_ENC UX zzz", lambda r: remplace_ligne(ca.BASE, "  N_ENC UX", r), "  N_ENC UX", "  N_ENC UX zzz",
          ["on s'attendait a lire un ddl et on a lue: zzz"]),

@@ -212,8 +212,12 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
   if (Contient(entreePrinc, "avec_pilote_masse_scaling_"))
   {
     avec_pilote_masse_scaling = true;
+    // the opening keyword alone on its record, the closing one last on its own
+    entreePrinc.Lecture_et_verif_mot_cle("\n AlgoriNewmark::lecture_Parametres", "avec_pilote_masse_scaling_");
+    entreePrinc.Fin_enregistrement("avec_pilote_masse_scaling_");
     entreePrinc.NouvelleDonnee();
-    while (!Contient(entreePrinc, "fin_pilote_masse_scaling_"))
+    bool fin_lue = false;
+    while (!fin_lue)
     {
       if (lecture_parametres::ContientMotCleGlobal(entreePrinc))
       {
@@ -239,7 +243,12 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
                   << std::endl;
         throw UtilLecture::ErrNouvelleDonnee(-1);
       };
-      if (cle == "et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_")
+      if (cle == "fin_pilote_masse_scaling_")
+      {
+        entreePrinc.Fin_enregistrement(cle);
+        fin_lue = true;
+      }
+      else if (cle == "et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_")
       {
         if (ou_pilotage_force)
           incoherent("ou_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_");
@@ -279,21 +288,16 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
     Avance(entreePrinc);
   }
 
-  // optional setting of the boundary conditions at each iteration
+  // optional setting of the boundary conditions at each iteration, alone on its record
   while (Contient(entreePrinc, "cL_a_chaque_iteration_"))
   {
-    *entreePrinc.flot_donnee >> mot;
-    if (entreePrinc.flot_donnee->fail())
-    {
-      entreePrinc.NouvelleDonnee();
-      continue;
-    }
-    if (mot == "cL_a_chaque_iteration_")
-    {
-      *entreePrinc.flot_donnee >> cL_a_chaque_iteration;
-      KV_VERIF(!entreePrinc.flot_donnee->fail(),
-               "\n erreur en lecture de la valeur du parametre cL_a_chaque_iteration_" << kNomLecture);
-    }
+    entreePrinc.Lecture_et_verif_mot_cle("\n AlgoriNewmark::lecture_Parametres", "cL_a_chaque_iteration_");
+    *entreePrinc.flot_donnee >> cL_a_chaque_iteration;
+    KV_VERIF(!entreePrinc.flot_donnee->fail(), "\n erreur en lecture de la valeur du parametre cL_a_chaque_iteration_"
+                                                  << ", fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                                                  << entreePrinc.Numero_ligne_courante() << kNomLecture);
+    entreePrinc.Fin_enregistrement("cL_a_chaque_iteration_ et sa valeur");
+    Avance(entreePrinc);
   }
 
   const double alpha = paraTypeCalcul(3);
