@@ -164,6 +164,11 @@ class LesContacts
   void Signale_noeuds_repris() const;
   // Releases the glued nodes that separate; true when any was released.
   virtual bool RelachementNoeudcolle();
+  // The same at the end of an explicit step moving the nodes by at most deplacement: a
+  // penalty element whose open gap the next step may close (at most twice that motion)
+  // stays when its node stands beside the master (past the outer edge of its face, where
+  // the search would not take it back), the following keeping it on the face.
+  bool Relachement_fin_de_pas(double deplacement);
   // At a balance: releases the (not glued) slave nodes whose point lies past the margin of
   // their face, no face of the zone having taken them; true when any was released.
   bool Relachement_hors_marge();

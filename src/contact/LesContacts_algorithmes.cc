@@ -8,6 +8,7 @@
 #include "boundary/Front.h"
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
+#include "elements/Element.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -16,6 +17,33 @@
 #include "nodes/Condilineaire.h"
 #include "nodes/Noeud.h"
 #include "Resolin/Nb_assemb.h"
+
+namespace {
+
+// Whether the foot of E's node on its face, sunk into the master by the accuracy of a point
+// on the face, lies in no master element of the face or of its neighbours: the node stands
+// beside the master, past the outer edge of its face.
+bool Hors_du_maitre(const ElContact& E)
+{
+  const Coordonnee& N = E.Normale_actuelle();
+  const Coordonnee& X = *E.Const_Esclave()->Coord2();
+  if (N.Dimension() != X.Dimension())
+    return false;
+  // the node's foot on the face, sunk by the accuracy of a point on it
+  Front* F = E.Elfront();
+  const double p = ParaAlgoControle::EnVigueur().Precision_pt_sur_front(F->Eleme()->MaxDiagonale_tdt());
+  Coordonnee P = X;
+  P -= (E.Gaptdt() + p) * N;
+  if (F->PtEI()->Interne_tdt(P, nullptr) != 0)
+    return false;
+  if (const Tableau<Front*>* voisins = F->TabMitoyen())
+    for (int i = 1; i <= voisins->Taille(); i++)
+      if ((*voisins)(i)->PtEI()->Interne_tdt(P, nullptr) != 0)
+        return false;
+  return true;
+}
+
+}  // namespace
 
 bool LesContacts::Actualisation(int choix)
 {
@@ -180,7 +208,9 @@ bool LesContacts::SuppressionDefinitiveElemInactif()
   return nb > 0;
 }
 
-bool LesContacts::RelachementNoeudcolle()
+bool LesContacts::RelachementNoeudcolle() { return Relachement_fin_de_pas(-1.); }
+
+bool LesContacts::Relachement_fin_de_pas(double deplacement)
 {
   tempsContact.Mise_en_route_du_comptage();
   const int niveau = Permet_affichage();
@@ -190,8 +220,11 @@ bool LesContacts::RelachementNoeudcolle()
   bool relache = false;
   const int type = ElContact::Recup_et_mise_a_jour_type_contact();
   const bool cinematique = type == 1 || type == 3;
+  // the gap the next step may close: the node and its face each move by at most deplacement
+  const double garde = cinematique ? -1. : 2. * deplacement;
   for (ElContact& E : liste_contacts)
-    if (E.Actif() != 0 && !E.Collant() && E.Decol())
+    if (E.Actif() != 0 && !E.Collant() && !(E.Gaptdt() >= 0. && E.Gaptdt() <= garde && Hors_du_maitre(E)) &&
+        E.Decol())
     {
       // a tied node whose reaction pulls: free until it penetrates a face again
       if (cinematique)

@@ -23,7 +23,7 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     face and under the top (0.6 to 1 of the press).
   - Central differences (dynamique_explicite, lumped mass), CONTACT_TYPE 2 (types 1 and 3
     are refused there: type 3 held nothing, the punch went through the base with no force),
-    on a 3D pair with a triangular master (linear tetrahedra), a quadratic
+    on the 3D pairs with a tetrahedral master (linear tetrahedra, 10-node ones), a quadratic
     one (8-node quadrangles on 6-node triangles, plane) and a linear plane one (quadrangles
     on triangles), and the three axisymmetric pairs: the press ramped over RAMPE periods then held, the kinetic damping taking
     the vibrations out, the run stopped at the first step whose static residual meets
@@ -45,20 +45,20 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     not take a node that its face holds within the accuracy of a point on a face (it took
     the rim a hair past the edge, 1e-6 of the edge in its coordinates, and released it; the
     rim then hung beside the base, the force 13 % to 31 % low).
-    Left out: 10-node tetrahedra (T10 on T10, H8 on T10). T10 on T10: the damping leaves a
-    residual of 0.5 of the reactions after 35 periods (some 34000 steps of a critical step
-    3.5 times shorter than the linear tetrahedra's), and 0.4 to 0.9 after 60 periods with
-    a factor of 100, with the masses lumped on the consistent diagonal
-    (MASSE_DIAG_COEF_VAR) or with the vertices of the punch's bottom out of the contact.
-    The lumped masses are positive (equal coefficients: a tenth of the element's mass at
-    each node). The nodes of the punch's bottom go in and out of contact from the first
-    steps (gaps of 5e-12 either way at rest; the linear tetrahedra's release none in 3
-    periods), and the
-    mid-side nodes of its outer edges bounce, released and taken again every 20 steps or
-    so: after 3 periods one of them, (1, 0.75) on the punch's outer edge, is taken by the
-    edge of a dead angle with a force of 2700 (13 times the punch's final
-    force) and the kinetic energy jumps to 6 (the strain energy at the end is 0.1). With
-    half and a quarter of the step such jumps (2 to 16) remain. Open.
+    The 10-node tetrahedra (T10 on T10): the penalty separates a pressed node
+    as soon as its gap opens, and the nodes of the punch's bottom bounce by 1e-8 to 1e-7
+    in the transient. A mid-side node of the punch's outer edge, (1, 0.75), past the
+    base's outer edge by 1e-5 (within the accuracy of a point on the face), was released at
+    such a bounce; coming back into the face a few steps later it was past the face's
+    border, where the search does not take a node that does not lie inside the master
+    element, and it fell beside the base, until a dead-angle edge took it 1.3e-4 inside
+    with a force 13 times the punch's (the kinetic energy jumping to 6, the strain energy
+    at the end being 0.1), the run reaching the static state only after some 20 minutes.
+    An element whose node stands beside the master and whose gap the next step may close
+    (twice the largest motion of a node over the step) stays at the end of the step, the
+    following keeping its node on the face.
+    Left out: hexahedra on 10-node tetrahedra (H8 on T10), whose force is the static one
+    within 1.4e-4, but whose residual stays at 5e-4 of the reactions after 1000 periods.
 In the sanitized build the Newmark rows run in one step and the explicit ones on the plane
 pairs and the linear axisymmetric one only."""
 import os
@@ -74,8 +74,8 @@ PAIRES = [("T4", "T4", "3D"), ("T10", "T10", "3D"), ("P6", "P6", "3D"), ("P15", 
           ("TR3", "Q4", "2D"), ("TR6", "Q8", "2D"), ("TR6", "TR6", "2D"),
           ("TR3", "Q4", "axi"), ("TR6", "Q8", "axi"), ("TR6", "TR6", "axi")]
 PAS_NEWMARK = (1.0, 0.05)
-PAIRES_EXPLICITES = [("T4", "T4", "3D"), ("TR6", "Q8", "2D"), ("TR3", "Q4", "2D"),
-                     ("TR3", "Q4", "axi"), ("TR6", "Q8", "axi"), ("TR6", "TR6", "axi")]
+PAIRES_EXPLICITES = [("T4", "T4", "3D"), ("T10", "T10", "3D"), ("TR6", "Q8", "2D"),
+                     ("TR3", "Q4", "2D"), ("TR3", "Q4", "axi"), ("TR6", "Q8", "axi"), ("TR6", "TR6", "axi")]
 # under the sanitizers: the plane pairs and the cheapest axisymmetric one
 PAIRES_EXPLICITES_REDUITES = [("TR6", "Q8", "2D"), ("TR3", "Q4", "2D"), ("TR3", "Q4", "axi")]
 PERIODE = 2.0 / (ft.E * (1 - ft.NU) / ((1 + ft.NU) * (1 - 2 * ft.NU)) / ft.RHO) ** 0.5

@@ -318,6 +318,52 @@ TEST(LesContactsCalcul, UnNoeudDecolleNeRetientPasLEquilibre)
   EXPECT_EQ(lc.Calcul_Nb_contact_actif(), 3);
 }
 
+// The end of an explicit step whose nodes moved by at most d: a penalty node lifted off its
+// face by no more than the 2 d the next step may close keeps its element when it stands
+// beside the master, past the outer edge of its face (released there, it would come back past
+// the face's border, where the search does not take it); lifted farther, above the master,
+// or with no motion given (the other calculations), it is released. The pressed nodes keep
+// theirs.
+TEST(LesContactsCalcul, FinDePasExpliciteGardeUnNoeudAuBordQueLePasPeutRamener)
+{
+  struct Cas
+  {
+    double leve, d;  // lift of the node, largest motion of the step (< 0: none given)
+    bool a_cote;     // the node moved beside the master block, 1 % of its side past it
+    bool garde;
+  };
+  const Cas cas[] = {{1e-4, 1e-4, true, true},   {1e-4, 6e-5, true, true},  {1e-4, 4e-5, true, false},
+                     {1e-4, 0., true, false},    {1e-4, -1., true, false},  {1e-2, 1e-4, true, false},
+                     {1e-4, 1e-4, false, false}, {1e-4, -1., false, false}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE("leve " + std::to_string(c.leve) + " d " + std::to_string(c.d) + (c.a_cote ? " a cote" : ""));
+    DeuxCubes d;
+    d.Prepare(0.99999, -0.5, "DELTAt 1.\nTEMPSFIN 1.\npara_contact\nCONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
+    d.Execute();
+    LesContacts& lc = d.contacts;
+    ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+    ControleManager ctl("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
+    ElContact* leve = lc.LesElementsDeContact().front();
+    Noeud* S = leve->Esclave();
+    Coordonnee X = *S->Coord2();
+    X(3) += c.leve - leve->Gaptdt();
+    if (c.a_cote)
+      X(1) = X(1) > 0.5 ? 1.01 : -0.01;
+    S->Change_coord2(X);
+    for (ElContact* e : lc.LesElementsDeContact()) e->SM_charge_contact();
+    // the gap of the last pass lags the converged position by its last correction
+    ASSERT_NEAR(leve->Gaptdt(), c.leve, 1e-6);
+    bool relache = false;
+    kvtest::CaptureCout([&] {
+      relache = c.d < 0. ? lc.RelachementNoeudcolle() : lc.Relachement_fin_de_pas(c.d);
+    });
+    EXPECT_EQ(relache, !c.garde);
+    EXPECT_EQ(leve->Actif() != 0, c.garde);
+    EXPECT_EQ(lc.Calcul_Nb_contact_actif(), c.garde ? 4 : 3);
+  }
+}
+
 // A slave block of 2 x 2 cubes of side 1/6 whose bottom nodes lie on the edges of the faces
 // of a master block of 3 x 3 cubes, slightly inside it: the searches through the grid (the
 // first one and the one after an increment) create the same elements, in the same order,

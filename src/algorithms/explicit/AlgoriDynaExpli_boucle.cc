@@ -243,7 +243,7 @@ void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   if (contact_actif)
   {
     lesContacts->Actualisation(0);
-    lesContacts->RelachementNoeudcolle();
+    lesContacts->Relachement_fin_de_pas(delta_X.Max_val_abs());
     // the contacts so followed and released are of the state committed: a pass not
     // validated (under combiner) gives back this state, not the one before them
     lesContacts->TdtversT();

@@ -289,7 +289,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     if (contact_type != 0)
     {
       lesContacts->Actualisation(0);
-      lesContacts->RelachementNoeudcolle();
+      lesContacts->Relachement_fin_de_pas(delta_X.Max_val_abs());
     }
     if (!passe_zero)
     {

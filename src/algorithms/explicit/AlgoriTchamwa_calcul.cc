@@ -436,7 +436,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       if (avec_contact)
       {
         lesContacts->Actualisation(0);
-        lesContacts->RelachementNoeudcolle();
+        lesContacts->Relachement_fin_de_pas(delta_X.Max_val_abs());
       }
       lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
       Remontees_increment(avec_remontee, lesMail, type_incre, tab_ddl_XVG);
