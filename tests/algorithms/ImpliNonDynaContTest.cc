@@ -285,7 +285,7 @@ TEST(ImpliNonDynaContCalcul, SansContactDonneLaReponseDuCalculStatique)
 {
   const std::vector<double> u_statique = DeplacementStatique(kControle);
   CubeContact<ContOuvert> cube;
-  cube.Prepare("non_dyna_contact", 0.01, kControle);
+  cube.Prepare("non_dynamique_avec_contact", 0.01, kControle);
   const kvtest::ResultatArret r = cube.Lance(nullptr);
   ASSERT_FALSE(r.arrete) << r.sortie;
   EXPECT_EQ(cube.algo->Num_increment(), 2);
@@ -303,7 +303,7 @@ TEST(ImpliNonDynaContCalcul, UnIncrementAvecDeNouveauxContactsEstRefaitAvantDEtr
   {
     SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type));
     CubeContact<ContOuvert> cube;
-    cube.Prepare("non_dyna_contact", 0.01, kControle + "\npara_contact\nCONTACT_TYPE " + std::to_string(type),
+    cube.Prepare("non_dynamique_avec_contact", 0.01, kControle + "\npara_contact\nCONTACT_TYPE " + std::to_string(type),
                  kEsclave);
     ContactsEspion contacts;
     contacts.nouveaux = {1, 2, 4};  // twice after increment 1, once after increment 2
@@ -332,13 +332,13 @@ TEST(ImpliNonDynaContCalcul, UnDecollementEmpecheLaConvergenceDeSonIteration)
   int reactions_sans = 0;
   {
     CubeContact<ContOuvert> cube;
-    cube.Prepare("non_dyna_contact", 0.01, controle, kEsclave);
+    cube.Prepare("non_dynamique_avec_contact", 0.01, controle, kEsclave);
     ContactsEspion contacts;
     ASSERT_FALSE(cube.Lance(&contacts).arrete) << cube.sortie;
     reactions_sans = contacts.appels["CalculReaction"];
   }
   CubeContact<ContOuvert> cube;
-  cube.Prepare("non_dyna_contact", 0.01, controle, kEsclave);
+  cube.Prepare("non_dynamique_avec_contact", 0.01, controle, kEsclave);
   ContactsEspion contacts;
   // the iteration that would have converged reports a separation
   contacts.decollements = {reactions_sans};
@@ -354,7 +354,7 @@ TEST(ImpliNonDynaContCalcul, UnDecollementEmpecheLaConvergenceDeSonIteration)
 TEST(ImpliNonDynaContCalcul, UneReanalyseEnEchecEstUnIncrementEnEchec)
 {
   CubeContact<ContOuvert> cube;
-  cube.Prepare("non_dyna_contact", 0.01, kControle + "\nMAX_ESSAI_INCRE 6\npara_contact\nCONTACT_TYPE 2", kEsclave);
+  cube.Prepare("non_dynamique_avec_contact", 0.01, kControle + "\nMAX_ESSAI_INCRE 6\npara_contact\nCONTACT_TYPE 2", kEsclave);
   ContactsEspion contacts;
   contacts.nouveaux = {1};  // after the first convergence
   cube.loi.echoue = &contacts.en_reanalyse;
@@ -411,7 +411,7 @@ class ContactsAvecUnElement : public LesContacts
 TEST(ImpliNonDynaContCalcul, UnEchecDUnElementDeContactFaitEchouerLIncrement)
 {
   CubeContact<ContOuvert> cube;
-  cube.Prepare("non_dyna_contact", 0.01, kControle + "\npara_contact\nCONTACT_TYPE 2", kEsclave);
+  cube.Prepare("non_dynamique_avec_contact", 0.01, kControle + "\npara_contact\nCONTACT_TYPE 2", kEsclave);
   Element& e = cube.c.M().Element_LesMaille(1, 1);
   ElFrontiere* face = e.Frontiere_surfacique(1, true);
   ASSERT_NE(face, nullptr);
@@ -434,7 +434,7 @@ TEST(ImpliNonDynaContCalcul, UnEchecDUnElementDeContactFaitEchouerLIncrement)
 TEST(ImpliNonDynaContCalcul, UnTypeDeContactSansMaillageEsclaveArreteLeCalcul)
 {
   CubeContact<ContOuvert> cube;
-  cube.Prepare("non_dyna_contact", 0.01, "DELTAt 1.\nTEMPSFIN 1.\npara_contact\nCONTACT_TYPE 1");
+  cube.Prepare("non_dynamique_avec_contact", 0.01, "DELTAt 1.\nTEMPSFIN 1.\npara_contact\nCONTACT_TYPE 1");
   ContactsEspion contacts;
   const kvtest::ResultatArret r = cube.Lance(&contacts);
   EXPECT_TRUE(r.arrete);

@@ -65,7 +65,8 @@ TEST(Parametres, OptionalIntegerErrors)
        "\n  Essai::Lecture(( ... \n"},
       {"para= 3", 1, 2, "seuls les types 1 a 2 sont implantes, valeur lue:  3"},
       {"x para= 3", 1, 4,
-       "\n erreur en lecture du parametre para=\n on attendait la chaine para= au lieu de: x\n  Essai::Lecture(( ... \n"},
+       "\n erreur en lecture du parametre para=\n on attendait la chaine para= au lieu de: x (enregistrement : x para= 3)"},
+      {"x para= 3", 1, 4, " ligne 1\n  Essai::Lecture(( ... \n"},
       {"autrepara= 3", 1, 4, " au lieu de: autrepara="},
   };
   for (const Cas& c : cas)
