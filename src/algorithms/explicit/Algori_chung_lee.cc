@@ -335,6 +335,16 @@ AlgoriDynaExpli::Etats_pas Algori_chung_lee::Etats_pas_precedent(bool a_ecrire)
   return etats;
 }
 
+bool Algori_chung_lee::Ecart_energies_etat_t(Vecteur& ecart) const
+{
+  if (maillages == nullptr || X_forces.Taille() == 0 || X_forces.Taille() != X_t.Taille())
+    return false;
+  ecart.Change_taille(X_forces.Taille());
+  maillages->Vect_loc_vers_glob(TEMPS_t, X1, ecart, X1, cas_assemblage(3));
+  ecart -= X_forces;
+  return true;
+}
+
 void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                                     LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                                     VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,

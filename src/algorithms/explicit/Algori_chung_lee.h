@@ -54,6 +54,9 @@ class Algori_chung_lee : public AlgoriDynaExpli
     AlgoriDynaExpli::Prend_la_suite_d_un_autre_calcul();
     delta_X.Zero();
   }
+  // The balance of a step is that of its start, where its forces were evaluated: the
+  // change of positions from there to the state at t.
+  bool Ecart_energies_etat_t(Vecteur& ecart) const override;
   // The state reached evaluated for the last output, then the base's ending.
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
