@@ -1127,6 +1127,9 @@ class Algori
   // otherwise the first step's work spans it (CalEnergieAffichage).
   Vecteur ecart_energies_de_reprise;
   Vecteur increment_et_ecart;  // the first step's change of positions plus that one
+  // The same change read from the record of another calculation (its block
+  // "ecart_energies"), by node, put into ecart_energies_de_reprise with the forces at t.
+  std::list<std::pair<Noeud*, Vecteur>> ecart_energies_lu;
   // f_int, f_ext: the forces at the state of t.
   void Compte_travail_avant_l_etat_t(const Vecteur& f_int, const Vecteur& f_ext);
   // The previous increment's position change per unit of time, used to start the next

@@ -1258,6 +1258,13 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
     }
     etats_pas_de_reprise.emplace_back(nom, std::move(valeurs));
   }
+  // a balance behind the state at t, in the record of another calculation: whoever goes on
+  // from it counts the work of that change
+  ecart_energies_lu.clear();
+  if (!record_de_ce_type)
+    for (auto& [nom, valeurs] : etats_pas_de_reprise)
+      if (nom == "ecart_energies")
+        ecart_energies_lu = valeurs;
   // the state of another sub-algorithm of a combined calculation is not this one's
   if (Etat_propre_garde())
     etats_pas_de_reprise.clear();
@@ -1333,6 +1340,7 @@ void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)
   // the forces at t, whose work the first step counts (in place of those of a record read
   // before, not yet put in)
   forces_t_de_reprise.clear();
+  ecart_energies_lu.clear();
   if (assemblage_principal == nullptr || source.assemblage_principal == nullptr
       || source.F_int_t.Taille() != source.F_ext_t.Taille() || F_int_t.Taille() != F_ext_t.Taille())
     return;

@@ -47,7 +47,8 @@ validated gave back the contacts of the step before the commit's following and r
 (2.6e-8 off); taking over mid-contact, their pass at zero step left out the contact forces of
 t, and the bounce ended with 4 % more energy than the fall. Taking over from Chung-Lee, whose
 balance is that of its step's start, they left out the work of its last change of positions:
-the internal energy stayed 1.7e-4 above that of the state at t, 3.4 % of the fall's.
+the internal energy stayed 1.7e-4 above that of the state at t, 3.4 % of the fall's (and the
+same restarted from the record of the hand-over).
 """
 import os
 import re
@@ -308,16 +309,17 @@ def main_rebond(exe, ech):
 # at t (its run alone gives those of the state at t = 0.1 at the next increment).
 TCHAMWA, ZHAI, CHUNG_LEE = "dynamique_explicite_tchamwa\n", "dynamique_explicite_zhai\n", "dynamique_explicite_chung_lee\n"
 # (row, the calculation up to 0.1, the one after it, the increment whose balance is that of
-# the state at 0.1 in the first one's run alone)
+# the state at 0.1 in the first one's run alone, the increment of the hand-over the
+# combination is restarted from, 0: none)
 RELAIS = (
-    ("HHT jusqu'a 0.1 puis differences centrees", HHT_02, DC_SEUL, 20),
-    ("Newmark jusqu'a 0.1 puis differences centrees", NEWMARK, DC_SEUL, 20),
-    ("Tchamwa jusqu'a 0.1 puis differences centrees", TCHAMWA, DC_SEUL, 20),
-    ("Zhai jusqu'a 0.1 puis differences centrees", ZHAI, DC_SEUL, 20),
-    ("Chung-Lee jusqu'a 0.1 puis differences centrees", CHUNG_LEE, DC_SEUL, 21),
-    ("Newmark jusqu'a 0.1 puis Tchamwa", NEWMARK, TCHAMWA, 20),
-    ("Newmark jusqu'a 0.1 puis Zhai", NEWMARK, ZHAI, 20),
-    ("Newmark jusqu'a 0.1 puis Chung-Lee", NEWMARK, CHUNG_LEE, 20),
+    ("HHT jusqu'a 0.1 puis differences centrees", HHT_02, DC_SEUL, 20, 0),
+    ("Newmark jusqu'a 0.1 puis differences centrees", NEWMARK, DC_SEUL, 20, 0),
+    ("Tchamwa jusqu'a 0.1 puis differences centrees", TCHAMWA, DC_SEUL, 20, 0),
+    ("Zhai jusqu'a 0.1 puis differences centrees", ZHAI, DC_SEUL, 20, 0),
+    ("Chung-Lee jusqu'a 0.1 puis differences centrees", CHUNG_LEE, DC_SEUL, 21, 20),
+    ("Newmark jusqu'a 0.1 puis Tchamwa", NEWMARK, TCHAMWA, 20, 0),
+    ("Newmark jusqu'a 0.1 puis Zhai", NEWMARK, ZHAI, 20, 0),
+    ("Newmark jusqu'a 0.1 puis Chung-Lee", NEWMARK, CHUNG_LEE, 20, 0),
 )
 
 
@@ -343,7 +345,9 @@ def main_relais(exe, ech):
     balance from the initial energy over the bounce alone (its final one is a cancellation
     of the contact phases' errors, which change sign with the step). For HHT, which loses
     energy, also within the initial energy plus twice what central differences alone leave
-    over it."""
+    over it. Restarted from the record of the hand-over, the combination ends with the
+    displacements and the energy of its run unbroken (1e-10 of their scale: the same
+    operations)."""
     lignes = RELAIS
     if kv.sanitise(exe):
         lignes = [l for l in lignes if l[0].startswith(("HHT", "Chung-Lee"))]
@@ -358,13 +362,14 @@ def main_relais(exe, ech):
             seuls[calcul] = None if u is None else (sortie, bilans(sortie))
         return seuls[calcul]
 
-    for nom, avant, apres, increment in lignes:
+    for nom, avant, apres, increment, reprise in lignes:
         s_avant, s_apres = seul(avant), seul(apres)
         if s_avant is None or s_apres is None:
             continue
         e_relais = s_avant[1][increment][1]
         marge = max(abs(b[1] - e0) for b in s_apres[1].values())
-        ecrit_rebond(rep, texte_rebond(combine(avant, apres) + PILOTAGE_01, CHOIX_01))
+        texte_info = texte_rebond(combine(avant, apres) + PILOTAGE_01, CHOIX_01)
+        ecrit_rebond(rep, texte_info)
         u, sortie = lance_rebond(exe, ech, nom, rep, avec_sortie=True)
         if u is None:
             continue
@@ -372,6 +377,21 @@ def main_relais(exe, ech):
         print("%-100s energie %.8g (au relais %.8g, marge %.3g)" % (nom, e, e_relais, marge))
         ech.verifie(abs(e - e_relais) <= marge, "%s: energie finale %.8g a %.3g de celle du relais %.8g (marge %.3g)"
                     % (nom, e, e - e_relais, e_relais, marge))
+        if reprise:
+            ligne = "%s, reprise a %d" % (nom, reprise)
+            rep2 = kv.dossier("combiner_contact_relais_reprise")
+            ecrit_rebond(rep2, texte_info.replace("  SAUVEGARDE 1\n", "  SAUVEGARDE 1\n  RESTART %d\n" % reprise))
+            for f in ("c.BI", "c.PI"):
+                shutil.copy(os.path.join(rep, f), rep2)
+            u2, sortie2 = lance_rebond(exe, ech, ligne, rep2, avec_sortie=True)
+            if u2 is not None:
+                echelle = max(abs(x) for v in u for x in v)
+                ecart_u = max(abs(a - b) for p, q in zip(u, u2) for a, b in zip(p, q))
+                e2 = energie_finale(sortie2)
+                print("%-100s ecart %.3g (echelle %.3g), energie %.8g" % (ligne, ecart_u, echelle, e2))
+                ech.verifie(ecart_u <= 1e-10 * echelle and abs(e2 - e) <= 1e-10 * e,
+                            "%s: deplacements a %g de ceux du calcul sans reprise (echelle %g), energie finale %.10g"
+                            " (sans reprise %.10g)" % (ligne, ecart_u, echelle, e2, e))
         if avant is HHT_02:
             ech.verifie(min(v[2] for v in u[4:]) > 0., "%s: pas de rebond %s" % (nom, u))
             marge_e0 = 2. * abs(energie_finale(seul(DC_SEUL)[0]) - e0)
