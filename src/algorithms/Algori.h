@@ -223,6 +223,10 @@ class Algori
   // energies of t (those of the whole run), the forces at t and the reference kinetic energy
   // of its balance.
   void Reprend_energies(const Algori& source, const LesMaillages& lesMail);
+  // For a scheme whose balance of t stands at an earlier state than that of t (its step's
+  // forces are those of its start): the change of positions from that state to the state
+  // at t, in the numbering of its forces; false when its energies of t are those of t.
+  virtual bool Ecart_energies_etat_t(Vecteur& /*ecart*/) const { return false; }
   // A sub-algorithm of a combined calculation that computes a pass after one of another
   // type validated the last increment, having made passes of its own before: the state at t
   // is that of the other scheme.
@@ -1116,6 +1120,18 @@ class Algori
   void Lecture_forces_a_t(std::istream& ent, const LesMaillages& lesMail);
   std::list<std::pair<Noeud*, Vecteur>> forces_t_de_reprise;
   bool forces_t_reprises = false;
+  // Taken over from a scheme whose energies of t stand at an earlier state: the change of
+  // positions from there to the state at t (empty: none), whose work is counted with the
+  // other's forces at t, up to the commit of the first step. A scheme that evaluates the
+  // forces at t before its first step counts it there (Compte_travail_avant_l_etat_t);
+  // otherwise the first step's work spans it (CalEnergieAffichage).
+  Vecteur ecart_energies_de_reprise;
+  Vecteur increment_et_ecart;  // the first step's change of positions plus that one
+  // The same change read from the record of another calculation (its block
+  // "ecart_energies"), by node, put into ecart_energies_de_reprise with the forces at t.
+  std::list<std::pair<Noeud*, Vecteur>> ecart_energies_lu;
+  // f_int, f_ext: the forces at the state of t.
+  void Compte_travail_avant_l_etat_t(const Vecteur& f_int, const Vecteur& f_ext);
   // The previous increment's position change per unit of time, used to start the next
   // increment: the algorithm that keeps one gives it (nullptr: none, nothing written). In
   // the records by node with the step it came from; read into variation_de_reprise, put

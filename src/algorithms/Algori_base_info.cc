@@ -1258,6 +1258,13 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
     }
     etats_pas_de_reprise.emplace_back(nom, std::move(valeurs));
   }
+  // a balance behind the state at t, in the record of another calculation: whoever goes on
+  // from it counts the work of that change
+  ecart_energies_lu.clear();
+  if (!record_de_ce_type)
+    for (auto& [nom, valeurs] : etats_pas_de_reprise)
+      if (nom == "ecart_energies")
+        ecart_energies_lu = valeurs;
   // the state of another sub-algorithm of a combined calculation is not this one's
   if (Etat_propre_garde())
     etats_pas_de_reprise.clear();
@@ -1329,9 +1336,11 @@ void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)
   P_int_t = source.P_int_t;
   P_ext_t = source.P_ext_t;
   bilan_P_t = source.bilan_P_t;
+  ecart_energies_de_reprise.Change_taille(0);
   // the forces at t, whose work the first step counts (in place of those of a record read
   // before, not yet put in)
   forces_t_de_reprise.clear();
+  ecart_energies_lu.clear();
   if (assemblage_principal == nullptr || source.assemblage_principal == nullptr
       || source.F_int_t.Taille() != source.F_ext_t.Taille() || F_int_t.Taille() != F_ext_t.Taille())
     return;
@@ -1341,6 +1350,15 @@ void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)
   Reprend_aux_noeuds(lesMail, m, cas_source, source.F_int_t, cas, F_int_t);
   Reprend_aux_noeuds(lesMail, m, cas_source, source.F_ext_t, cas, F_ext_t);
   forces_t_reprises = true;
+  // a balance behind the state at t: its last change of positions is still to be counted
+  // (a scheme of the same kind counts it at its own next step)
+  Vecteur ecart;
+  if (source.TypeDeCalcul() != TypeDeCalcul() && source.Ecart_energies_etat_t(ecart)
+      && ecart.Taille() == source.F_int_t.Taille())
+  {
+    ecart_energies_de_reprise.Change_taille(F_int_t.Taille());
+    Reprend_aux_noeuds(lesMail, m, cas_source, ecart, cas, ecart_energies_de_reprise);
+  }
 }
 
 bool Algori::Reprise_du_pas_de_temps()

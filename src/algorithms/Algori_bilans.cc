@@ -91,6 +91,18 @@ void Algori::InfoIncrementReac(LesMaillages* lesMail, int inReac, double maxReac
             << nbNoeud << "/" << nbMaillage << std::endl;
 }
 
+void Algori::Compte_travail_avant_l_etat_t(const Vecteur& f_int, const Vecteur& f_ext)
+{
+  const Vecteur& dX = ecart_energies_de_reprise;
+  if (dX.Taille() > 0 && dX.Taille() == f_int.Taille() && dX.Taille() == F_int_t.Taille()
+      && f_ext.Taille() == dX.Taille() && F_ext_t.Taille() == dX.Taille())
+  {
+    E_int_t -= Travail(dX, F_int_t, f_int, false);
+    E_ext_t += Travail(dX, F_ext_t, f_ext, false);
+  }
+  ecart_energies_de_reprise.Change_taille(0);
+}
+
 void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, const Mat_abstraite& M,
                                  const Vecteur& delta_X, int icharge, bool premier_pas, const Vecteur& gamma,
                                  const Vecteur& F_visco, const Vecteur* F_contact_t, const Vecteur* F_contact_tdt)
@@ -106,12 +118,21 @@ void Algori::CalEnergieAffichage(const double& coef_masse, const Vecteur& V, con
 
   // after a restart, the forces at t of the record when it held them
   const bool sans_forces_t = premier_pas && !forces_t_reprises;
-  E_int_tdt = E_int_t - Travail(delta_X, F_int_t, F_int_tdt, sans_forces_t);
-  E_ext_tdt = E_ext_t + Travail(delta_X, F_ext_t, F_ext_tdt, sans_forces_t);
+  // taken over from a balance behind the state at t: the first step's work spans the
+  // change of positions from that balance's state
+  const bool avec_ecart = ecart_energies_de_reprise.Taille() == delta_X.Taille() && delta_X.Taille() > 0;
+  if (avec_ecart)
+  {
+    increment_et_ecart = delta_X;
+    increment_et_ecart += ecart_energies_de_reprise;
+  }
+  const Vecteur& dX = avec_ecart ? increment_et_ecart : delta_X;
+  E_int_tdt = E_int_t - Travail(dX, F_int_t, F_int_tdt, sans_forces_t);
+  E_ext_tdt = E_ext_t + Travail(dX, F_ext_t, F_ext_tdt, sans_forces_t);
   const bool contact_apart = F_contact_t != nullptr && F_contact_tdt != nullptr;
   if (contact_apart)
   {
-    const double travail_contact = Travail(delta_X, *F_contact_t, *F_contact_tdt, sans_forces_t);
+    const double travail_contact = Travail(dX, *F_contact_t, *F_contact_tdt, sans_forces_t);
     E_contact_tdt = E_contact_t + travail_contact;
     E_frottement_tdt = E_frottement_t + dissipationFrottementPas;
     E_ext_tdt -= travail_contact;

@@ -152,6 +152,22 @@ void Algori::Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail)
     forces_t_de_reprise.clear();
     forces_t_reprises = true;
   }
+  if (!ecart_energies_lu.empty())
+  {
+    ecart_energies_de_reprise.Change_taille(F_int_t.Taille());
+    ecart_energies_de_reprise.Zero();
+    for (const auto& [noe, d] : ecart_energies_lu)
+    {
+      if (!(noe->Existe_ici(X1) && noe->En_service(X1)))
+        continue;
+      const int s = noe->PosiAssemb(cas.n);
+      if (s < 0 || s + d.Taille() > ecart_energies_de_reprise.Taille())
+        continue;
+      for (int k = 1; k <= d.Taille(); ++k)
+        ecart_energies_de_reprise(s + k) = d(k);
+    }
+    ecart_energies_lu.clear();
+  }
   lesMail->Quelconque_glob_vers_local(X1, F_ext_t, f_ext, cas);
   lesMail->Quelconque_glob_vers_local(X1, F_int_t, f_int, cas);
 }

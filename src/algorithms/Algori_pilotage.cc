@@ -476,6 +476,7 @@ void Algori::TdtversT()
   F_int_t = F_int_tdt;
   F_ext_t = F_ext_tdt;
   forces_t_reprises = false;
+  ecart_energies_de_reprise.Change_taille(0);
   E_visco_numerique_t = E_visco_numerique_tdt;
   P_acc_t = P_acc_tdt;
   P_int_t = P_int_tdt;

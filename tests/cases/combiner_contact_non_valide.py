@@ -16,7 +16,8 @@ The bounce of a soft cube (below, LIGNES_REBOND): plain Newmark (beta 1/4, gamma
 hht= 0.) as one part or two, and central differences twice in turn, end where the scheme
 alone ends; central differences twice, or after HHT, restarted mid-contact end where their
 combination unbroken ends (1e-10 of the largest displacement); central differences taking
-over from HHT mid-contact make no energy (below, RELAIS).
+over mid-contact from HHT, Newmark, Tchamwa, Zhai or Chung-Lee, and Tchamwa, Zhai or Chung-Lee
+from Newmark, make no energy beyond the balance of the state handed over (below, RELAIS).
 
 The faults these rows caught: Newmark and HHT asked to leave after the increment left it at
 a contact re-analysis without validating it (the lift-off releases the contact elements
@@ -44,7 +45,10 @@ under combiner made their pass at zero step, which computed the accelerations at
 the contact forces (the cube bounced off faster than it fell, or stuck), and a pass not
 validated gave back the contacts of the step before the commit's following and release
 (2.6e-8 off); taking over mid-contact, their pass at zero step left out the contact forces of
-t, and the bounce ended with 4 % more energy than the fall.
+t, and the bounce ended with 4 % more energy than the fall. Taking over from Chung-Lee, whose
+balance is that of its step's start, they left out the work of its last change of positions:
+the internal energy stayed 1.7e-4 above that of the state at t, 3.4 % of the fall's (and the
+same restarted from the record of the hand-over).
 """
 import os
 import re
@@ -298,32 +302,101 @@ def main_rebond(exe, ech):
                     % (nom, ecart_max, echelle))
 
 
-# Central differences taking over from another scheme mid-contact (t = 0.1): the state at t
-# is in balance with the contact forces, which the accelerations they compute again hold
-RELAIS = (("HHT jusqu'a 0.1 puis differences centrees", combine(HHT_02, DC_SEUL)),)
+# A scheme taking over from another mid-contact (t = 0.1): the state at t is in balance with
+# the contact forces, which the central differences' accelerations at t hold, and the
+# balance of t is that of this state. The balance of a Chung-Lee step is that of its start,
+# where its forces were evaluated: the energies it hands over stand one step behind the state
+# at t (its run alone gives those of the state at t = 0.1 at the next increment).
+TCHAMWA, ZHAI, CHUNG_LEE = "dynamique_explicite_tchamwa\n", "dynamique_explicite_zhai\n", "dynamique_explicite_chung_lee\n"
+# (row, the calculation up to 0.1, the one after it, the increment whose balance is that of
+# the state at 0.1 in the first one's run alone, the increment of the hand-over the
+# combination is restarted from, 0: none)
+RELAIS = (
+    ("HHT jusqu'a 0.1 puis differences centrees", HHT_02, DC_SEUL, 20, 0),
+    ("Newmark jusqu'a 0.1 puis differences centrees", NEWMARK, DC_SEUL, 20, 0),
+    ("Tchamwa jusqu'a 0.1 puis differences centrees", TCHAMWA, DC_SEUL, 20, 0),
+    ("Zhai jusqu'a 0.1 puis differences centrees", ZHAI, DC_SEUL, 20, 0),
+    ("Chung-Lee jusqu'a 0.1 puis differences centrees", CHUNG_LEE, DC_SEUL, 21, 20),
+    ("Newmark jusqu'a 0.1 puis Tchamwa", NEWMARK, TCHAMWA, 20, 0),
+    ("Newmark jusqu'a 0.1 puis Zhai", NEWMARK, ZHAI, 20, 0),
+    ("Newmark jusqu'a 0.1 puis Chung-Lee", NEWMARK, CHUNG_LEE, 20, 0),
+)
+
+
+def bilans(sortie):
+    """By increment, its last balance printed (the converged one): (kinetic plus internal
+    energy, that minus the external work plus the penalty energy when printed apart)."""
+    b = {}
+    for bloc in re.split(r"INCREMENT DE CHARGE : ", sortie)[1:]:
+        energies = re.findall(r"energies: cin= (\S+) int= (\S+) ext= (\S+)", bloc)
+        if not energies:
+            continue
+        cin, int_, ext = (float(x) for x in energies[-1])
+        penalisation = re.findall(r"energies de contact: penalisation= (\S+)", bloc)
+        pen = float(penalisation[-1]) if penalisation else 0.
+        b[int(bloc.split()[0])] = (cin + int_, cin + int_ - ext + pen)
+    return b
 
 
 def main_relais(exe, ech):
     """No energy made at the hand-over: the kinetic plus internal energy at the end stays
-    within the initial one plus twice what central differences alone leave over it on the
-    same bounce (their error on this motion, once for each scheme)."""
-    rep = kv.dossier("combiner_contact_relais")
-    ecrit_rebond(rep, texte_rebond(DC_SEUL))
-    u, sortie = lance_rebond(exe, ech, "differences centrees seules", rep, avec_sortie=True)
-    if u is None:
-        return
+    within the balance of the state handed over (the first calculation's alone at t = 0.1)
+    by the error of the one taking over on this motion: the largest departure of its
+    balance from the initial energy over the bounce alone (its final one is a cancellation
+    of the contact phases' errors, which change sign with the step). For HHT, which loses
+    energy, also within the initial energy plus twice what central differences alone leave
+    over it. Restarted from the record of the hand-over, the combination ends with the
+    displacements and the energy of its run unbroken (1e-10 of their scale: the same
+    operations)."""
+    lignes = RELAIS
+    if kv.sanitise(exe):
+        lignes = [l for l in lignes if l[0].startswith(("HHT", "Chung-Lee"))]
     e0 = 0.5 * 0.1 ** 2  # HAUT's unit mass at 0.1
-    marge = 2. * abs(energie_finale(sortie) - e0)
-    for nom, type_calcul in RELAIS:
-        ecrit_rebond(rep, texte_rebond(type_calcul + PILOTAGE_01, CHOIX_01))
+    rep = kv.dossier("combiner_contact_relais")
+    seuls = {}
+
+    def seul(calcul):
+        if calcul not in seuls:
+            ecrit_rebond(rep, texte_rebond(calcul))
+            u, sortie = lance_rebond(exe, ech, "%s seul" % calcul.split()[0], rep, avec_sortie=True)
+            seuls[calcul] = None if u is None else (sortie, bilans(sortie))
+        return seuls[calcul]
+
+    for nom, avant, apres, increment, reprise in lignes:
+        s_avant, s_apres = seul(avant), seul(apres)
+        if s_avant is None or s_apres is None:
+            continue
+        e_relais = s_avant[1][increment][1]
+        marge = max(abs(b[1] - e0) for b in s_apres[1].values())
+        texte_info = texte_rebond(combine(avant, apres) + PILOTAGE_01, CHOIX_01)
+        ecrit_rebond(rep, texte_info)
         u, sortie = lance_rebond(exe, ech, nom, rep, avec_sortie=True)
         if u is None:
             continue
         e = energie_finale(sortie)
-        print("%-100s energie %.8g (initiale %g, marge %.3g)" % (nom, e, e0, marge))
-        ech.verifie(min(v[2] for v in u[4:]) > 0., "%s: pas de rebond %s" % (nom, u))
-        ech.verifie(e <= e0 + marge, "%s: energie finale %.8g au-dela de l'initiale %g (marge %.3g)"
-                    % (nom, e, e0, marge))
+        print("%-100s energie %.8g (au relais %.8g, marge %.3g)" % (nom, e, e_relais, marge))
+        ech.verifie(abs(e - e_relais) <= marge, "%s: energie finale %.8g a %.3g de celle du relais %.8g (marge %.3g)"
+                    % (nom, e, e - e_relais, e_relais, marge))
+        if reprise:
+            ligne = "%s, reprise a %d" % (nom, reprise)
+            rep2 = kv.dossier("combiner_contact_relais_reprise")
+            ecrit_rebond(rep2, texte_info.replace("  SAUVEGARDE 1\n", "  SAUVEGARDE 1\n  RESTART %d\n" % reprise))
+            for f in ("c.BI", "c.PI"):
+                shutil.copy(os.path.join(rep, f), rep2)
+            u2, sortie2 = lance_rebond(exe, ech, ligne, rep2, avec_sortie=True)
+            if u2 is not None:
+                echelle = max(abs(x) for v in u for x in v)
+                ecart_u = max(abs(a - b) for p, q in zip(u, u2) for a, b in zip(p, q))
+                e2 = energie_finale(sortie2)
+                print("%-100s ecart %.3g (echelle %.3g), energie %.8g" % (ligne, ecart_u, echelle, e2))
+                ech.verifie(ecart_u <= 1e-10 * echelle and abs(e2 - e) <= 1e-10 * e,
+                            "%s: deplacements a %g de ceux du calcul sans reprise (echelle %g), energie finale %.10g"
+                            " (sans reprise %.10g)" % (ligne, ecart_u, echelle, e2, e))
+        if avant is HHT_02:
+            ech.verifie(min(v[2] for v in u[4:]) > 0., "%s: pas de rebond %s" % (nom, u))
+            marge_e0 = 2. * abs(energie_finale(seul(DC_SEUL)[0]) - e0)
+            ech.verifie(e <= e0 + marge_e0, "%s: energie finale %.8g au-dela de l'initiale %g (marge %.3g)"
+                        % (nom, e, e0, marge_e0))
 
 
 def main():

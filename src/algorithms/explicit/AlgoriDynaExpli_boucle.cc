@@ -138,7 +138,9 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
   F_ext_tdt = forces_externes;
   if (zero)
   {
-    // the forces of the state reached, those at t of the next step's work
+    // the forces of the state reached, those at t of the next step's work; a balance taken
+    // over from behind this state is brought up to it first
+    Compte_travail_avant_l_etat_t(F_int_tdt, F_ext_tdt);
     F_int_t = F_int_tdt;
     F_ext_t = F_ext_tdt;
   }

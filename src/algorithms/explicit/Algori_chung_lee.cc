@@ -321,6 +321,9 @@ AlgoriDynaExpli::Etats_pas Algori_chung_lee::Etats_pas_precedent(bool a_ecrire)
   if (n == 0 || X_forces.Taille() != n || delta_X.Taille() != n || maillages == nullptr)
     return {};
   Etats_pas etats{{"X_forces", &X_forces}, {"delta_X", &delta_X}};
+  // for a calculation of another kind restarting from the record
+  if (Ecart_energies_etat_t(ecart_energies_ecrit))
+    etats.emplace_back("ecart_energies", &ecart_energies_ecrit);
   // a contact that puts the slave nodes onto their faces does so at t+dt, after the step
   X_tdt_noeuds.Change_taille(n);
   X_t_noeuds.Change_taille(n);
@@ -333,6 +336,16 @@ AlgoriDynaExpli::Etats_pas Algori_chung_lee::Etats_pas_precedent(bool a_ecrire)
       break;
     }
   return etats;
+}
+
+bool Algori_chung_lee::Ecart_energies_etat_t(Vecteur& ecart) const
+{
+  if (maillages == nullptr || X_forces.Taille() == 0 || X_forces.Taille() != X_t.Taille())
+    return false;
+  ecart.Change_taille(X_forces.Taille());
+  maillages->Vect_loc_vers_glob(TEMPS_t, X1, ecart, X1, cas_assemblage(3));
+  ecart -= X_forces;
+  return true;
 }
 
 void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,

@@ -44,7 +44,8 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // In the records: the positions of the last step's forces, where the elements' state at t
   // was evaluated, that step's position change, whose work the next step counts, and, when a
   // contact moved the nodes at t+dt after the step, those positions, where the next step's
-  // forces are evaluated.
+  // forces are evaluated; written only, the change from the positions of the balance to
+  // those of t (for a calculation of another kind that restarts from the record).
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
   // Taking over from another scheme: no position change of a step before of its own (its
   // contact search and the work of its first step count none, as a restart from the
@@ -54,6 +55,9 @@ class Algori_chung_lee : public AlgoriDynaExpli
     AlgoriDynaExpli::Prend_la_suite_d_un_autre_calcul();
     delta_X.Zero();
   }
+  // The balance of a step is that of its start, where its forces were evaluated: the
+  // change of positions from there to the state at t.
+  bool Ecart_energies_etat_t(Vecteur& ecart) const override;
   // The state reached evaluated for the last output, then the base's ending.
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
@@ -82,6 +86,7 @@ class Algori_chung_lee : public AlgoriDynaExpli
   Vecteur acceleration_calculee;            // accelerations solved in the step
   Vecteur X_forces;                         // positions at which the step's forces were evaluated
   Vecteur X_tdt_noeuds, X_t_noeuds;         // the nodes' positions when a record is written
+  Vecteur ecart_energies_ecrit;             // Ecart_energies_etat_t when a record is written
   LesMaillages* maillages = nullptr;        // not owned: the meshes of InitAlgorithme
   Vecteur forces_visqueuses_ecrites;       // C V(t+dt) of the state written
   int increment_evalue = -1;                // the last step evaluated at its positions reached
