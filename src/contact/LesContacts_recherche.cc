@@ -18,6 +18,7 @@
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
+#include "enums/Enum_ddl.h"
 #include "enums/Enum_geom.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -458,12 +459,29 @@ void LesContacts::Note_perte(const Noeud* n)
     perdus_increment.push_back(n);
 }
 
+bool LesContacts::Entre_par_un_cote(ElContact& c) const
+{
+  const Noeud* S = c.Const_Esclave();
+  Element* el = c.Elfront()->PtEI();
+  if (el->Interne_t(S->Coord1(), nullptr) != 0)
+    return false;
+  Coordonnee N, M;
+  Vecteur phi;
+  c.RecupInfo(N, M, phi, false);
+  const Coordonnee dX_t = Ecart_a_t(phi, c.Elfront()->Eleme()->TabNoeud_const(), S, M);
+  const double arrondi =
+      ConstMath::pasmalpetit * std::max(S->Coord2()->Norme(), c.Elfront()->Eleme()->MaxDiagonale_tdt());
+  return N * dX_t < -arrondi;
+}
+
 bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
 {
   bool resultat = false;
   bool grilles_elements = false;
   const int nz = Nb_zones();
   const int dim = ParaGlob::Dimension();
+  const int type_contact = ElContact::Recup_et_mise_a_jour_type_contact();
+  const bool penalisation = type_contact == 2 || type_contact == 41 || type_contact == 42;
   std::vector<std::pair<const Noeud*, const Element*> > sans_contact;
   for (int k = 1; k <= nb_maillages_esclaves; ++k)
     for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
@@ -510,7 +528,12 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
           ElContact& candidat = essais.back();
           candidat.Num_zone_contact() = z;
           candidat.Change_lissage_normale(lissage_zone.Taille() >= z ? lissage_zone(z) : 0);
-          if (!candidat.Contact(true) || !Reprise_admise(candidat))
+          // a penalty node come in through a side of the element (hanging past an outer
+          // edge of the face, below its plane) would be taken here at its whole depth, a
+          // force that tips the slave side and that no iteration balances: the check after
+          // the increment puts it onto the face
+          if (!candidat.Contact(true) || !Reprise_admise(candidat) ||
+              (penalisation && Entre_par_un_cote(candidat)))
             continue;
           // the nearest boundary of the elements that hold the node
           if (retenu == nullptr || Remplace(candidat, *retenu, P))
@@ -766,6 +789,18 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             if (it->Const_Num_zone_contact() == z)
               inactifs.push_back(it);
           for (const Iter& it : inactifs) Efface(it, " LesContacts::Reprise_noeuds_dedans(.. \n");
+        }
+        // a penalty node come in through a side of the element starts the iterations again
+        // from its point on the face (its held coordinates kept), its force from the gap
+        // the structure leaves there rather than from its depth
+        if (penalisation && Entre_par_un_cote(candidat))
+        {
+          const Coordonnee& M = candidat.Point_intersection();
+          Coordonnee Y = *X->Coord2();
+          for (int i = 1; i <= dim; ++i)
+            if (!X->Ddl_fixe(static_cast<Enum_ddl>(X1 + i - 1)))
+              Y(i) = M(i);
+          X->Change_coord2(Y);
         }
         const Iter it = Insere(candidat);
         nb_repris++;
