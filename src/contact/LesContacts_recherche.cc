@@ -480,8 +480,6 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
   bool grilles_elements = false;
   const int nz = Nb_zones();
   const int dim = ParaGlob::Dimension();
-  const int type_contact = ElContact::Recup_et_mise_a_jour_type_contact();
-  const bool penalisation = type_contact == 2 || type_contact == 41 || type_contact == 42;
   std::vector<std::pair<const Noeud*, const Element*> > sans_contact;
   for (int k = 1; k <= nb_maillages_esclaves; ++k)
     for (int z = 1; z <= std::min(nz, noeuds_esclaves(k).Taille()); ++z)
@@ -528,12 +526,7 @@ bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
           ElContact& candidat = essais.back();
           candidat.Num_zone_contact() = z;
           candidat.Change_lissage_normale(lissage_zone.Taille() >= z ? lissage_zone(z) : 0);
-          // a penalty node come in through a side of the element (hanging past an outer
-          // edge of the face, below its plane) would be taken here at its whole depth, a
-          // force that tips the slave side and that no iteration balances: the check after
-          // the increment puts it onto the face
-          if (!candidat.Contact(true) || !Reprise_admise(candidat) ||
-              (penalisation && Entre_par_un_cote(candidat)))
+          if (!candidat.Contact(true) || !Reprise_admise(candidat))
             continue;
           // the nearest boundary of the elements that hold the node
           if (retenu == nullptr || Remplace(candidat, *retenu, P))
@@ -790,9 +783,10 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
               inactifs.push_back(it);
           for (const Iter& it : inactifs) Efface(it, " LesContacts::Reprise_noeuds_dedans(.. \n");
         }
-        // a penalty node come in through a side of the element starts the iterations again
-        // from its point on the face (its held coordinates kept), its force from the gap
-        // the structure leaves there rather than from its depth
+        // a penalty node come in through a side of the element (hanging past an outer edge
+        // of the face, below its plane) starts the iterations again from its point on the
+        // face, its held coordinates kept: taken at its whole depth, its force would tip the
+        // slave side off its other nodes, which fall into the master in turn
         if (penalisation && Entre_par_un_cote(candidat))
         {
           const Coordonnee& M = candidat.Point_intersection();
