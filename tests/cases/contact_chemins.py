@@ -55,8 +55,8 @@ step, the node on the edge went in and out of contact, the steps were cut down t
 and the plane quadrangles in steps of 1 ended non abouti (in the user's mesh, triangles with
 every slave node on an edge between faces, at 19.5 N of 222.44).
 In the sanitized build only the steps of 1 run, in plane strain, types 1 and 2, without
-Newmark, the soft penalty in Newmark in plane strain, and the 27-node hexahedra in
-non_dyna_contact."""
+Newmark, the soft penalty in Newmark in plane strain, and the 27-node hexahedra pressed
+directly."""
 import concurrent.futures
 import os
 import subprocess
@@ -411,7 +411,9 @@ def main():
     # the 27-node hexahedra with the penalty, against their own press (and that one against
     # the conditions within the penalty's compliance)
     m = "3D_sommets_H27"
-    calculs = ("non_dyna_contact",) if sanitise else CALCULS
+    # its paths run in seconds each (their steps are cut down at the edge): not under the
+    # sanitizers
+    calculs = () if sanitise else CALCULS
     lignes = [(m, "non_dynamique", t, "bord_et_retour", None) for t in (1, 2)]
     lignes += [(m, k, 2, "bord_et_retour", p) for k in calculs for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
