@@ -19,7 +19,9 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     the top face at that depth (some 8e5 N a node for a press of 92 N), they tipped the punch
     off its other nodes, which fell into the base and were taken again as deep: the
     iterations cycled and the runs in non_dynamique and non_dyna_contact ended non abouti.
-    Such a node starts the iterations again from its point on the face;
+    Such a node starts the iterations again from its point on the face (in Newmark, its
+    velocity and acceleration those of that position). With the soft penalty (factor 100)
+    non_dyna_contact and Newmark failed so in steps of 0.05;
   - in plane strain with 3-node triangles ("triangles", on the paths "coin" and
     "bord_et_retour" and in the soft penalty's rows below), each quadrangle of the plane
     model cut along its diagonal: the base's outer corner is then a node of the triangle
@@ -56,7 +58,7 @@ and the plane quadrangles in steps of 1 ended non abouti (in the user's mesh, tr
 every slave node on an edge between faces, at 19.5 N of 222.44).
 In the sanitized build only the steps of 1 run, in plane strain, types 1 and 2, without
 Newmark, the soft penalty in Newmark in plane strain, and the 27-node hexahedra pressed
-directly."""
+directly (their paths are cut down to small steps at the edge: seconds a row)."""
 import concurrent.futures
 import os
 import subprocess
@@ -408,27 +410,30 @@ def main():
         diagonale = 0.25 * (2 ** 0.5 if m == "3D" else 1.)
         verifie(ech, nom + (" (appui direct)" if p is None else ""), rapport, directs[(m, c)], 0. if p is None else 1e-6,
                 diagonale)
-    # the 27-node hexahedra with the penalty, against their own press (and that one against
-    # the conditions within the penalty's compliance)
-    m = "3D_sommets_H27"
-    # its paths run in seconds each (their steps are cut down at the edge): not under the
-    # sanitizers
-    calculs = () if sanitise else CALCULS
-    lignes = [(m, "non_dynamique", t, "bord_et_retour", None) for t in (1, 2)]
-    lignes += [(m, k, 2, "bord_et_retour", p) for k in calculs for p in pas]
+    # the 27-node hexahedra with the penalty, the soft one too, against their own press
+    # (the penalty's against the conditions within its compliance, as above); their paths run in
+    # seconds each (their steps are cut down at the edge): not under the sanitizers
+    m, c = "3D_sommets_H27", "bord_et_retour"
+    lignes = [(m, "non_dynamique", t, c, None, PENALISATION) for t in (1, 2)]
+    lignes += [(m, "non_dynamique", 2, c, None, PENALISATION_SOUPLE)]
+    if not sanitise:
+        lignes += [(m, k, 2, c, p, PENALISATION) for k in CALCULS[:2] for p in PAS]
+        lignes += [(m, k, 2, c, p, PENALISATION_SOUPLE) for k in CALCULS[1:] for p in PAS]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
-    directs = {t: r for (_, _, t, _, p), (nom, r, message) in zip(lignes, resultats) if p is None}
-    for (_, k, t, c, p), (nom, rapport, message) in zip(lignes, resultats):
-        if not ech.verifie(rapport is not None, "%s: %s" % (nom, message)) or directs.get(1) is None:
+        resultats = list(pool.map(lambda l: calcul(exe, *l[:5], penalisation=l[5]), lignes))
+    directs = {(t, f): r for (_, _, t, _, p, f), (nom, r, message) in zip(lignes, resultats) if p is None}
+    diagonale = 0.25 * 2 ** 0.5
+    for (_, k, t, c, p, f), (nom, rapport, message) in zip(lignes, resultats):
+        ref = directs.get((1 if p is None else 2, PENALISATION if p is None else f))
+        if not ech.verifie(rapport is not None, "%s: %s" % (nom, message)) or ref is None:
             continue
-        ref = directs[1 if p is None else 2]
-        tol_noeud = ANGLE_FACES * max(abs(f) for f in ref[1].values()) if ref[1] else None
-        if p is None:
-            if t == 2:
-                verifie(ech, nom + " / CONTACT_TYPE 1", rapport, ref, COMPLIANCE, 0.25 * 2 ** 0.5, tol_noeud)
-        elif ref is not None:
-            verifie(ech, nom, rapport, ref, 1e-6, 0.25 * 2 ** 0.5, tol_noeud)
+        tol_noeud = ANGLE_FACES * max(abs(x) for x in ref[1].values()) if ref[1] else None
+        if p is not None:
+            verifie(ech, nom, rapport, ref, 1e-6, diagonale, tol_noeud)
+        elif t == 2 and f == PENALISATION:
+            verifie(ech, nom + " / CONTACT_TYPE 1", rapport, ref, COMPLIANCE, diagonale, tol_noeud)
+        elif t == 2:
+            verifie(ech, nom + " (appui direct)", rapport, rapport, 0., diagonale)
     ech.fin()
 
 
