@@ -412,6 +412,9 @@ class LesContacts
   // Whether the searches may take the slave node of the candidate c (whose Contact found
   // a point): a node released by the kinematic types only on a face it penetrates.
   bool Reprise_admise(ElContact& c) const;
+  // Whether the slave node of the candidate c came into the face's element through another
+  // of its faces: outside the element at t, and past the face's plane already then.
+  bool Entre_par_un_cote(ElContact& c) const;
   // Ends the release of the nodes that a search took again (those with an active element);
   // called once the search is over, so that only faces a released node penetrates compete
   // for it.

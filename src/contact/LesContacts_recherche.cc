@@ -18,6 +18,7 @@
 #include "contact/LesContacts.h"
 #include "control/ParaAlgoControle.h"
 #include "elements/Element.h"
+#include "enums/Enum_ddl.h"
 #include "enums/Enum_geom.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
@@ -458,6 +459,21 @@ void LesContacts::Note_perte(const Noeud* n)
     perdus_increment.push_back(n);
 }
 
+bool LesContacts::Entre_par_un_cote(ElContact& c) const
+{
+  const Noeud* S = c.Const_Esclave();
+  Element* el = c.Elfront()->PtEI();
+  if (el->Interne_t(S->Coord1(), nullptr) != 0)
+    return false;
+  Coordonnee N, M;
+  Vecteur phi;
+  c.RecupInfo(N, M, phi, false);
+  const Coordonnee dX_t = Ecart_a_t(phi, c.Elfront()->Eleme()->TabNoeud_const(), S, M);
+  const double arrondi =
+      ConstMath::pasmalpetit * std::max(S->Coord2()->Norme(), c.Elfront()->Eleme()->MaxDiagonale_tdt());
+  return N * dX_t < -arrondi;
+}
+
 bool LesContacts::Recherche_noeuds_internes(int niveau, bool arret)
 {
   bool resultat = false;
@@ -766,6 +782,19 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             if (it->Const_Num_zone_contact() == z)
               inactifs.push_back(it);
           for (const Iter& it : inactifs) Efface(it, " LesContacts::Reprise_noeuds_dedans(.. \n");
+        }
+        // a penalty node come in through a side of the element (hanging past an outer edge
+        // of the face, below its plane) starts the iterations again from its point on the
+        // face, its held coordinates kept: taken at its whole depth, its force would tip the
+        // slave side off its other nodes, which fall into the master in turn
+        if (penalisation && Entre_par_un_cote(candidat))
+        {
+          const Coordonnee& M = candidat.Point_intersection();
+          Coordonnee Y = *X->Coord2();
+          for (int i = 1; i <= dim; ++i)
+            if (!X->Ddl_fixe(static_cast<Enum_ddl>(X1 + i - 1)))
+              Y(i) = M(i);
+          X->Change_coord2(Y);
         }
         const Iter it = Insere(candidat);
         nb_repris++;

@@ -12,6 +12,16 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     [0.25, 0.75], on a base of 4 x 4 x 2 cells 1 wide and 0.5 thick, held in y on its top: each slave node stands on a corner of the master faces, and the press's Poisson
     slide (2.4e-4) takes it off the face it met there onto a neighbour or onto the face
     across the corner; only the paths that end on the corners ("appui", "bord_et_retour").
+  - in 3D on corners with 27-node hexahedra ("3D_sommets_H27"), the cells twice as large (a
+    punch of one cell on a base of 2 x 2 x 1), the same lattice of nodes, with the penalty on
+    the path "bord_et_retour": the slave nodes released past the base's outer edge sag there
+    by some 8e-4, most of the press, and come back into the base through its side. Taken on
+    the top face at that depth (some 8e5 N a node for a press of 92 N), they tipped the punch
+    off its other nodes, which fell into the base and were taken again as deep: the
+    iterations cycled and the runs in non_dynamique and non_dyna_contact ended non abouti.
+    Such a node starts the iterations again from its point on the face (in Newmark, its
+    velocity and acceleration those of that position). With the soft penalty (factor 100)
+    non_dyna_contact and Newmark failed so in steps of 0.05;
   - in plane strain with 3-node triangles ("triangles", on the paths "coin" and
     "bord_et_retour" and in the soft penalty's rows below), each quadrangle of the plane
     model cut along its diagonal: the base's outer corner is then a node of the triangle
@@ -47,7 +57,8 @@ step, the node on the edge went in and out of contact, the steps were cut down t
 and the plane quadrangles in steps of 1 ended non abouti (in the user's mesh, triangles with
 every slave node on an edge between faces, at 19.5 N of 222.44).
 In the sanitized build only the steps of 1 run, in plane strain, types 1 and 2, without
-Newmark, and the soft penalty in Newmark in plane strain."""
+Newmark, the soft penalty in Newmark in plane strain, and the 27-node hexahedra pressed
+directly (their paths are cut down to small steps at the edge: seconds a row)."""
 import concurrent.futures
 import os
 import subprocess
@@ -108,6 +119,21 @@ ANGLE_FACES = 2e-3
 ATTENTE = 120
 
 
+# the 27-node hexahedron: corners, mid-edges of the bottom, the sides and the top, centres
+# of the faces bottom, y = y0, x = x1, y = y1, x = x0, top, then of the cell
+ARETES_H27 = [(0, 1), (1, 2), (2, 3), (3, 0), (0, 4), (1, 5), (2, 6), (3, 7), (4, 5), (5, 6), (6, 7), (7, 4)]
+CENTRES_H27 = ((0, 1, 2, 3), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (0, 3, 7, 4), (4, 5, 6, 7), range(8))
+# its faces, corners first (the top is face 4)
+FACES_H27 = [(1, 4, 3, 2, 12, 11, 10, 9, 21), (1, 5, 8, 4, 13, 20, 16, 12, 25), (1, 2, 6, 5, 9, 14, 17, 13, 22),
+             (5, 6, 7, 8, 17, 18, 19, 20, 26), (2, 3, 7, 6, 10, 15, 18, 14, 23), (3, 4, 8, 7, 11, 16, 19, 15, 24)]
+GENRES = dict(ft.GENRES, H27="HEXAEDRE QUADRACOMPL _cm27pti")
+
+
+def cellule_h27(c):
+    moyenne = lambda ks: tuple(sum(c[k][i] for k in ks) / len(ks) for i in range(3))
+    return [list(c) + [ft.milieu(c[a], c[b]) for a, b in ARETES_H27] + [moyenne(ks) for ks in CENTRES_H27]]
+
+
 def cellules(famille, x, y, z):
     """The cells of the grid lines x, y, z as elements of famille (a family of
     contact_faces_triangulaires, its hexahedra split): coordinates, elements and the
@@ -120,12 +146,12 @@ def cellules(famille, x, y, z):
             for i in range(len(x) - 1):
                 c = [(x[i], y[j], z[k]), (x[i + 1], y[j], z[k]), (x[i + 1], y[j + 1], z[k]), (x[i], y[j + 1], z[k])]
                 c += [(a, b, z[k + 1]) for a, b, _ in c]
-                for p in ft.cellule_3d(famille, c):
+                for p in (cellule_h27(c) if famille == "H27" else ft.cellule_3d(famille, c)):
                     m.elements.append([m.noeud(q) for q in p])
     sur = lambda a, v: [n for n, p in enumerate(m.coords, 1) if abs(p[a] - v) < 1e-9]
     haut = []
     for e, noeuds in enumerate(m.elements, 1):
-        for k, locale in enumerate(ft.FACES[famille], 1):
+        for k, locale in enumerate(FACES_H27 if famille == "H27" else ft.FACES[famille], 1):
             if all(abs(m.coords[noeuds[i - 1] - 1][2] - z[-1]) < 1e-9 for i in locale):
                 haut += [e, k]
     refs = {"E_TOUT": list(range(1, len(m.elements) + 1)), "N_X0": sur(0, x[0]), "N_Y0": sur(1, y[0]),
@@ -142,11 +168,14 @@ class Modele:
         self.normale, self.glisse = 2 if modele.startswith("3D") else 1, 0
         if modele.startswith("3D_sommets"):
             famille = modele[len("3D_sommets_"):] or "H8"
-            cp, ep, rp = cellules(famille, cc.grille(0.25 + decalage, 0.75 + decalage, 2), cc.grille(0.25, 0.75, 2),
+            # the 27-node cells twice as large: the same lattice of nodes
+            n = 1 if famille == "H27" else 2
+            cp, ep, rp = cellules(famille, cc.grille(0.25 + decalage, 0.75 + decalage, n), cc.grille(0.25, 0.75, n),
                                   cc.grille(0.5, 0.75, 1))
-            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, 4), cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
-            self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, ft.GENRES[famille], rp)
-                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, ft.GENRES[famille], rb))
+            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, 2 * n), cc.grille(0.0, 1.0, 2 * n),
+                                  cc.grille(0.0, 0.5, n))
+            self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, GENRES[famille], rp)
+                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, GENRES[famille], rb))
             self.faces, self.dessus, self.esclaves, self.tete = "F_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
             self.supports = ("  nom_mail= BASE N_BAS UZ\n  nom_mail= BASE N_X0 UX\n"
                              "  nom_mail= BASE N_Y0 UY\n  nom_mail= POIN N_HAUT UY\n")
@@ -381,6 +410,30 @@ def main():
         diagonale = 0.25 * (2 ** 0.5 if m == "3D" else 1.)
         verifie(ech, nom + (" (appui direct)" if p is None else ""), rapport, directs[(m, c)], 0. if p is None else 1e-6,
                 diagonale)
+    # the 27-node hexahedra with the penalty, the soft one too, against their own press
+    # (the penalty's against the conditions within its compliance, as above); their paths run in
+    # seconds each (their steps are cut down at the edge): not under the sanitizers
+    m, c = "3D_sommets_H27", "bord_et_retour"
+    lignes = [(m, "non_dynamique", t, c, None, PENALISATION) for t in (1, 2)]
+    lignes += [(m, "non_dynamique", 2, c, None, PENALISATION_SOUPLE)]
+    if not sanitise:
+        lignes += [(m, k, 2, c, p, PENALISATION) for k in CALCULS[:2] for p in PAS]
+        lignes += [(m, k, 2, c, p, PENALISATION_SOUPLE) for k in CALCULS[1:] for p in PAS]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        resultats = list(pool.map(lambda l: calcul(exe, *l[:5], penalisation=l[5]), lignes))
+    directs = {(t, f): r for (_, _, t, _, p, f), (nom, r, message) in zip(lignes, resultats) if p is None}
+    diagonale = 0.25 * 2 ** 0.5
+    for (_, k, t, c, p, f), (nom, rapport, message) in zip(lignes, resultats):
+        ref = directs.get((1 if p is None else 2, PENALISATION if p is None else f))
+        if not ech.verifie(rapport is not None, "%s: %s" % (nom, message)) or ref is None:
+            continue
+        tol_noeud = ANGLE_FACES * max(abs(x) for x in ref[1].values()) if ref[1] else None
+        if p is not None:
+            verifie(ech, nom, rapport, ref, 1e-6, diagonale, tol_noeud)
+        elif t == 2 and f == PENALISATION:
+            verifie(ech, nom + " / CONTACT_TYPE 1", rapport, ref, COMPLIANCE, diagonale, tol_noeud)
+        elif t == 2:
+            verifie(ech, nom + " (appui direct)", rapport, rapport, 0., diagonale)
     ech.fin()
 
 

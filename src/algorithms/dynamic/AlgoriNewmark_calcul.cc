@@ -715,6 +715,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         nouveau_contact = true;
         etat_contact = 1;
+        // a penalty node that came in through a side was put onto its face: the step
+        // starts again from there
+        Cinematique_des_positions_deplacees(lesMail);
       }
       // a pass caused by such nodes, or by nodes released and taken back within the step,
       // is one more try: a cycle of them ends on MAX_ESSAI_INCRE
