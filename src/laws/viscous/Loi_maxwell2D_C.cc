@@ -193,7 +193,7 @@ void Loi_maxwell2D_C::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
   if (pas_nul_)
     energ = energ_t;
   else
-    Energies(2, energ, energ_t);
+    Energies(energ, energ_t);
   module_compressibilite = module_K_;
 }
 
@@ -275,7 +275,7 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
   if (pas_nul_)
     energ = energ_t;
   else
-    Energies(2, energ, energ_t);
+    Energies(energ, energ_t);
   module_compressibilite = module_K_;
 }
 
