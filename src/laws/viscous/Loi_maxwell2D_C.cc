@@ -287,3 +287,12 @@ bool Loi_maxwell2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) con
   e33 = r->eps33;
   return true;
 }
+
+bool Loi_maxwell2D_C::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_Loi_maxwell2D_C*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33_t;
+  return true;
+}
