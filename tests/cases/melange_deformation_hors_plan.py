@@ -158,11 +158,13 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     rep = kv.dossier("melange_hors_plan")
-    # the sanitized run: four steps only
-    pas = (0.25,) if kv.sanitise(exe) else (1., 0.25)
+    # the sanitized run: four steps, the cumulated and the trace quantities only
+    sanitise = kv.sanitise(exe)
+    pas = (0.25,) if sanitise else (1., 0.25)
+    grandeurs = [g for g in GRANDEURS if g[0] in ("def_equivalente", "Spherique_eps")] if sanitise else GRANDEURS
     blocs = {}
     for dt in pas:
-        for grandeur, c in GRANDEURS:
+        for grandeur, c in grandeurs:
             for nom_plan, dim, loi_plan, lois_3D in PLANS:
                 cle = (dt, grandeur, lois_3D)
                 quoi = "%s, %s, pas %g" % (nom_plan, grandeur, dt)
