@@ -7,7 +7,8 @@ LOI_DES_MELANGES_EN_SIGMA of two laws of E 20000 and 10000 follows the quantity 
 (def_equivalente, def_duale_mises, def_duale_mises_maxi, Spherique_eps), so that sigma11
 depends on the strain across the plane through x. Rows: the plane-stress law ISOELAS2D_C on a
 membrane in space and on a plane element, LOI_CONTRAINTES_PLANES over the mixture of ISOELAS
-on a membrane, MAXWELL2D_C of a vanishing flow on a membrane; each in one step and in four
+on a membrane, MAXWELL2D_C of a vanishing flow on a membrane, LOI_CONTRAINTES_PLANES_DOUBLE over the
+mixture of ISOELAS on a bar (dimension 1 in the table); each in one step and in four
 (the cumulated def_equivalente adds the increments across the plane). The reference is the
 block of the 3D laws (ISOELAS, MAXWELL3D). The plane point takes the strain across the plane
 of its law's last computation: at the converged state it is that of the state to the
@@ -100,6 +101,36 @@ blocages
   N_COIN UY
 %(uz)s"""
 
+BARRE = """dimension 3
+TYPE_DE_CALCUL
+non_dynamique
+nom_maillage B
+noeuds
+  2 NOEUDS
+  1  0. 0. 0.
+  2 10. 0. 0.
+elements
+  1 ELEMENTS
+  1 POUT BIE1 1 2
+ N_GAUCHE 1
+ N_DROITE 2
+ N_TOUS 1 2
+ E_P 1
+choix_materiaux
+  E_P ACIER
+materiaux
+  ACIER %(loi)s
+masse_volumique
+  E_P 7.8e-9
+sections
+  E_P 1.
+charges
+blocages
+  N_GAUCHE UX
+  N_DROITE 'UX= 0.05'
+  N_TOUS UY UZ
+"""
+
 # the quantity and the slope c of p = c x (p about 0.4 to 0.6 along the path)
 GRANDEURS = (("def_equivalente", 100.), ("def_duale_mises", 100.), ("def_duale_mises_maxi", 100.),
              ("Spherique_eps", 300.))
@@ -131,12 +162,21 @@ def loi_cp(grandeur, c):
             "    " + melange(grandeur, c, *ISO, retrait="  ") + "  fin_loi_contrainte_plane\n")
 
 
+def loi_cp2(grandeur, c):
+    return ("LOI_CONTRAINTES_PLANES_DOUBLE\n"
+            "    NEWTON_LOCAL avec_parametres_de_reglage_\n"
+            "      tolerance_residu_ 1.e-10 tolerance_residu_rel_ 0.\n"
+            "    fin_parametres_reglage_Algo_Newton_\n"
+            "    " + melange(grandeur, c, *ISO, retrait="  ") + "  fin_loi_contrainte_plane_double\n")
+
+
 # (row, dimension, law text of the plane point, the block's 3D laws)
 PLANS = (
     ("membrane ISOELAS2D_C", 3, lambda g, c: melange(g, c, *ISO_C), ISO),
     ("plaque ISOELAS2D_C", 2, lambda g, c: melange(g, c, *ISO_C), ISO),
     ("membrane LOI_CONTRAINTES_PLANES", 3, loi_cp, ISO),
     ("membrane MAXWELL2D_C", 3, lambda g, c: melange(g, c, *MX_C), MX3),
+    ("barre LOI_CONTRAINTES_PLANES_DOUBLE", 1, loi_cp2, ISO),
 )
 
 
@@ -148,7 +188,14 @@ def sigma_1(ech, exe, rep, nom, texte, quoi):
         return None
     with open("%s/%s.res" % (rep, nom)) as f:
         lignes = f.read().splitlines()
-    valeurs = [lignes[i + 1].split()[0] for i, l in enumerate(lignes[:-1]) if l.split()[:1] == ["SigI"]]
+    # "SigI ..." then the values on the next record, or on the same record after the names (a bar)
+    valeurs = []
+    for i, l in enumerate(lignes):
+        mots = l.split()
+        if mots[:1] == ["SigI"]:
+            nombres = [m for m in mots if m[:1].isdigit() or m[:1] in "-."]
+            if nombres or i + 1 < len(lignes):
+                valeurs.append(nombres[0] if nombres else lignes[i + 1].split()[0])
     if not ech.verifie(valeurs, "%s: pas de contraintes principales" % quoi):
         return None
     return float(valeurs[-1])
@@ -172,8 +219,11 @@ def main():
                     texte = BLOC % {"loi": melange(grandeur, c, *lois_3D)} + CONTROLE % dt
                     blocs[cle] = sigma_1(ech, exe, rep, "b%d" % len(blocs), texte, "bloc de " + quoi)
                 ref = blocs[cle]
-                texte = PLAQUE % {"dim": dim, "z": " 0." if dim == 3 else "", "loi": loi_plan(grandeur, c),
-                                  "uz": "  N_TOUS UZ\n" if dim == 3 else ""} + CONTROLE % dt
+                if dim == 1:
+                    texte = BARRE % {"loi": loi_plan(grandeur, c)} + CONTROLE % dt
+                else:
+                    texte = PLAQUE % {"dim": dim, "z": " 0." if dim == 3 else "", "loi": loi_plan(grandeur, c),
+                                      "uz": "  N_TOUS UZ\n" if dim == 3 else ""} + CONTROLE % dt
                 s = sigma_1(ech, exe, rep, "p", texte, quoi)
                 if ref is None or s is None:
                     continue
