@@ -16,6 +16,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
+#include "kinematics/MesureHorsPlan.h"
 #include "laws/composed/Ponderation.h"
 #include "laws/composed/Ponderation_outils.h"
 #include "laws/composed/Ponderation_temps.h"
@@ -456,4 +457,41 @@ void LoiDesMelangesEnSigma::Grandeur_particuliere(bool absolue, List_io<TypeQuel
     lois_internes1->Grandeur_particuliere(absolue, liTQ, s->liste_des_SaveResul.front(), decompte);
   if (lois_internes2)
     lois_internes2->Grandeur_particuliere(absolue, liTQ, s->liste_des_SaveResul.back(), decompte);
+}
+
+bool LoiDesMelangesEnSigma::Hors_plan(const SaveResul* s, bool a_t, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_LoiDesMelangesEnSigma*>(s);
+  if (r == nullptr || r->liste_des_SaveResul.size() != 2 || !lois_internes1 || !lois_internes2)
+    return false;
+  const SaveResul* s1 = r->liste_des_SaveResul.front();
+  const SaveResul* s2 = r->liste_des_SaveResul.back();
+  double e1 = 0., e2 = 0.;
+  const bool ok = a_t ? lois_internes1->Deformation_hors_plan_t(s1, e1) && lois_internes2->Deformation_hors_plan_t(s2, e2)
+                      : lois_internes1->Deformation_hors_plan(s1, e1) && lois_internes2->Deformation_hors_plan(s2, e2);
+  if (!ok)
+    return false;
+  MesureHorsPlan::Mesure m1 = MesureHorsPlan::ALMANSI, m2 = MesureHorsPlan::ALMANSI;
+  if (!MesureHorsPlan::De(lois_internes1->Mesure_hors_plan(), m1) ||
+      !MesureHorsPlan::De(lois_internes2->Mesure_hors_plan(), m2))
+    return false;
+  e2 = MesureHorsPlan::Convertit(e2, m2, m1);
+  const double p = a_t ? r->proportion_t : r->proportion;
+  e33 = p * e1 + (1. - p) * e2;
+  return true;
+}
+
+bool LoiDesMelangesEnSigma::Deformation_hors_plan(const SaveResul* s, double& e33) const
+{
+  return Hors_plan(s, false, e33);
+}
+
+bool LoiDesMelangesEnSigma::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
+{
+  return Hors_plan(s, true, e33);
+}
+
+Enum_type_deformation LoiDesMelangesEnSigma::Mesure_hors_plan() const
+{
+  return lois_internes1 ? lois_internes1->Mesure_hors_plan() : type_de_deformation;
 }

@@ -118,6 +118,11 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   bool Tangente_par_metrique() const override;
   // Not available: stops the run.
   double HsurH0(SaveResul* saveResul) const override;
+  // The strain across the plane of the internal laws that both solve one, weighted by the
+  // record's proportion (their common value when they agree), in the measure of law 1.
+  bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
+  bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
+  Enum_type_deformation Mesure_hors_plan() const override;
   // The mixture's quantities first, then those of law 1 and law 2.
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decompte) const override;
@@ -189,6 +194,8 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   SaveResul_LoiDesMelangesEnSigma& Save(const char* appelant) const;
   // Dimension, category and thermal dependence from the internal laws.
   void Derive_des_lois_internes();
+  // Deformation_hors_plan at t+dt or at t (a_t).
+  bool Hors_plan(const SaveResul* s, bool a_t, double& e33) const;
   // The first-form value of the proportion, before bounding.
   double Valeur_premiere_forme(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
                                const ThermoDonnee& dTP, const SaveResul_LoiDesMelangesEnSigma& save) const;

@@ -620,3 +620,12 @@ bool Hypo_hooke2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) cons
   e33 = r->epsBH33;
   return true;
 }
+
+bool Hypo_hooke2D_C::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_Hypo_hooke2D_C*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->epsBH33_t;
+  return true;
+}

@@ -365,3 +365,12 @@ bool Loi_iso_elas2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) co
   e33 = r->eps33;
   return true;
 }
+
+bool Loi_iso_elas2D_C::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_Loi_iso_elas2D_C*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33_t;
+  return true;
+}

@@ -68,6 +68,7 @@ class Loi_iso_elas2D_C : public Loi_iso_elas_commun
   double Eps33BH(SaveResul* s) const override;
   // The law's own strain across the plane (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
+  bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
   double HsurH0(SaveResul* s) const override;
   // From eps33: 1/sqrt(1 - 2 eps33) for Almansi, exp(eps33) for the logarithmic measures.
   bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;

@@ -137,6 +137,8 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // The strain across the plane at the point of record saveResul, in the law's measure, into
   // e33 (true), for the plane-stress laws that solve it; base: false (the plane is held, 0).
   virtual bool Deformation_hors_plan(const SaveResul*, double&) const { return false; }
+  // The same at t, the start of the step.
+  virtual bool Deformation_hors_plan_t(const SaveResul*, double&) const { return false; }
   // The measure of that strain: the law's own; a law that integrates the rate across the
   // plane gives the logarithmic one.
   virtual Enum_type_deformation Mesure_hors_plan() const { return type_de_deformation; }
@@ -294,6 +296,12 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   void CalculInvariants_contraintes(PtIntegMecaInterne& ptIntegMeca, const TenseurBB& gijBB, const TenseurHH& gijHH);
   // Invariants of the strain and of the strain rate (mixed with gijHH) when the point
   // asks for them.
+  // At a plane point whose law solves the strain across the plane: the equivalent strains and
+  // the strain invariants of the point taken again with that strain (the law's last value in
+  // the element's measure), as the law sees its state; gijHH the metric of the invariants,
+  // gijHH_tdt that of the equivalent strains. Elsewhere nothing.
+  void Equivalents_hors_plan(const Deformation& def, PtIntegMecaInterne& ptIntegMeca, const TenseurHH& gijHH,
+                             const TenseurHH& gijHH_tdt);
   void CalculInvariants_cinematique(PtIntegMecaInterne& ptIntegMeca, const TenseurBB& gijBB,
                                     const TenseurHH& gijHH);
   // For a thermo-dependent law: interpolates the point's temperature of that time, makes

@@ -10,13 +10,16 @@
 #include "points/LesPtIntegMecaInterne.h"
 #include "points/PtIntegMecaInterne.h"
 #include "enums/Enum_ddl.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
+#include "frame/VariablesTemps.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "geometry/Coordonnee.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/Deformation.h"
+#include "kinematics/MesureHorsPlan.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "nodes/Noeud.h"
 #include "quantities/Grandeur_scalaire.h"
@@ -38,7 +41,82 @@ void Invariants(const TenseurHB& a, int d, Vecteur& inv)
   if (d > 2) inv(3) = a.Det();
 }
 
+// The mixed components a^i_j = g^ik e_kj of a plane tensor.
+void Mixte_plan(const TenseurBB& e, const TenseurHH& g, double (&a)[2][2])
+{
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      a[i][j] = g(i + 1, 1) * e(1, j + 1) + g(i + 1, 2) * e(2, j + 1);
+}
+
+// Trace and a : a of the plane mixed tensor a completed by e33 across the plane.
+void Trace_et_carre(const double (&a)[2][2], double e33, double& tr, double& aa)
+{
+  tr = a[0][0] + a[1][1] + e33;
+  aa = a[0][0] * a[0][0] + 2. * a[0][1] * a[1][0] + a[1][1] * a[1][1] + e33 * e33;
+}
+
+// (2/3) dev(a) : dev(a), the square of the equivalent value.
+double Q_equivalent(const double (&a)[2][2], double e33)
+{
+  double tr = 0., aa = 0.;
+  Trace_et_carre(a, e33, tr, aa);
+  return (2. / 3.) * (aa - tr * tr / 3.);
+}
+
+double Racine_positive(double q) { return q > 0. ? std::sqrt(q) : 0.; }
+
 }  // namespace
+
+void Loi_comp_abstraite::Equivalents_hors_plan(const Deformation& def, PtIntegMecaInterne& ptIntegMeca,
+                                               const TenseurHH& gijHH, const TenseurHH& gijHH_tdt)
+{
+  PtIntegMecaInterne& pt = ptIntegMeca;
+  if (std::abs(pt.EpsBB().Dimension()) != 2 || std::abs(gijHH_tdt.Dimension()) != 2) return;
+  double e33 = 0., e33_t = 0.;
+  if (!Deformation_hors_plan(saveResul_en_cours, e33) || !Deformation_hors_plan_t(saveResul_en_cours, e33_t)) return;
+  MesureHorsPlan::Mesure de = MesureHorsPlan::ALMANSI, vers = MesureHorsPlan::ALMANSI;
+  if (!MesureHorsPlan::De(Mesure_hors_plan(), de) || !MesureHorsPlan::De(def.Type_de_deformation(), vers)) return;
+  e33 = MesureHorsPlan::Convertit(e33, de, vers);
+  e33_t = MesureHorsPlan::Convertit(e33_t, de, vers);
+  if (!std::isfinite(e33) || !std::isfinite(e33_t)) return;
+  // the increment as the plane's: the difference of the covariant components, mixed with
+  // the metric at t+dt (Almansi: 1/2 (1 - (h_t/h)^2)); the logarithmic strains add up
+  const double delta33 = (vers == MesureHorsPlan::ALMANSI) ? (e33 - e33_t) / (1. - 2. * e33_t) : e33 - e33_t;
+  double a[2][2], da[2][2];
+  Mixte_plan(pt.EpsBB(), gijHH_tdt, a);
+  Mixte_plan(pt.DeltaEpsBB(), gijHH_tdt, da);
+  Tableau<double>& equi = pt.Deformation_equi();
+  const Tableau<double>& equi_t = pt.Deformation_equi_t();
+  equi(4) = Racine_positive(Q_equivalent(da, delta33));
+  equi(1) = equi_t(1) + equi(4);
+  equi(2) = Racine_positive(Q_equivalent(a, e33));
+  equi(3) = (equi(2) > equi_t(3)) ? equi(2) : equi_t(3);
+  if (pt.Statut_Invariants_deformation())
+  {
+    // the covariant component at t+dt with the metric at t, as a 3D point takes it
+    // (Almansi: 1/2 (l^2 - 1) / l_t^2)
+    const double e33_inv = (vers == MesureHorsPlan::ALMANSI) ? e33 * (1. - 2. * e33_t) / (1. - 2. * e33) : e33;
+    Mixte_plan(pt.EpsBB(), gijHH, a);
+    double tr = 0., aa = 0.;
+    Trace_et_carre(a, e33_inv, tr, aa);
+    Vecteur& inv = pt.EpsInvar();
+    inv(1) = tr;
+    if (inv.Taille() > 1) inv(2) = aa;
+  }
+  if (pt.Statut_Invariants_vitesseDeformation())
+  {
+    const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+    const double dt = (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
+    const double D33 = (std::fabs(dt) >= ConstMath::trespetit) ? delta33 / dt : 0.;
+    Mixte_plan(pt.DepsBB(), gijHH, a);
+    double tr = 0., aa = 0.;
+    Trace_et_carre(a, D33, tr, aa);
+    Vecteur& inv = pt.DepsInvar();
+    inv(1) = tr;
+    if (inv.Taille() > 1) inv(2) = aa;
+  }
+}
 
 void Loi_comp_abstraite::CalculInvariants_contraintes(PtIntegMecaInterne& ptIntegMeca, const TenseurBB& gijBB,
                                                       const TenseurHH&)

@@ -135,6 +135,7 @@ void Loi_comp_abstraite::ComportementUmat(SaveResul* saveDon, Deformation& def, 
                        premier_calcul);
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
   CalculInvariants_cinematique(pt, *ex.gijBB_t, *ex.gijHH_t);
+  Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_tdt);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, nullptr, nullptr, &ex, nullptr, nullptr);
   if (niveau > 4)
   {

@@ -386,3 +386,12 @@ bool Loi_ortho2D_C_entrainee::Deformation_hors_plan(const SaveResul* s, double& 
   e33 = r->eps33_tdt;
   return true;
 }
+
+bool Loi_ortho2D_C_entrainee::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33_t;
+  return true;
+}

@@ -246,3 +246,13 @@ bool LoiContraintesPlanes::Deformation_hors_plan(const SaveResul* s, double& e33
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Deformation_hors_plan \n"), r->hsurh0);
   return true;
 }
+
+bool LoiContraintesPlanes::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_LoiContraintesPlanes*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = DefTransverse::Def_sortie(
+      DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Deformation_hors_plan \n"), r->h_tsurh0);
+  return true;
+}

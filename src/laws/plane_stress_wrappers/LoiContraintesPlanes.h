@@ -155,6 +155,7 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   double Eps33BH(SaveResul* saveResul) const override;
   // The solved strain across the plane, in the law's measure (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
+  bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
   // h/h0 at t+dt of that record.
   double HsurH0(SaveResul* saveResul) const override;
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }

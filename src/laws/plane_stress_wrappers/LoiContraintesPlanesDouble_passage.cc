@@ -507,23 +507,29 @@ void LoiContraintesPlanesDouble::Calcul_d_eps_eg_11()
 void LoiContraintesPlanesDouble::Calcul_invariants_et_def_cumul()
 {
   SaveCP2& save = Save_en_cours();
+  // as at every point: the invariants mixed with the metric at t, the equivalent strains
+  // (of the deviators) with that of t+dt
   double e[3][3], de[3][3];
-  Mixte(eps_BB_3D, gijHH_tdt_3D, e);
-  Mixte(delta_eps_BB_3D, gijHH_tdt_3D, de);
+  Mixte(eps_BB_3D, gijHH_t_3D, e);
+  Mixte(Deps_BB_3D, gijHH_t_3D, de);
   double tr = 0., II = 0., det = 0.;
   Invariants3(e, tr, II, det);
   save.invariants_deformation(1) = tr;
   save.invariants_deformation(2) = II;
   save.invariants_deformation(3) = det;
-  const double unSurDeltat = DefTransverse::Inverse_pas_de_temps("");
+  Invariants3(de, tr, II, det);
+  save.invariants_vitesse_de_deformation(1) = tr;
+  save.invariants_vitesse_de_deformation(2) = II;
+  save.invariants_vitesse_de_deformation(3) = det;
+  Mixte(eps_BB_3D, gijHH_tdt_3D, e);
+  Mixte(delta_eps_BB_3D, gijHH_tdt_3D, de);
+  Invariants3(e, tr, II, det);
+  const double q_eps = 2. / 3. * (II - tr * tr / 3.);
   double dtr = 0., dII = 0., ddet = 0.;
   Invariants3(de, dtr, dII, ddet);
-  save.invariants_vitesse_de_deformation(1) = dtr * unSurDeltat;
-  save.invariants_vitesse_de_deformation(2) = dII * unSurDeltat;
-  save.invariants_vitesse_de_deformation(3) = ddet * unSurDeltat;
   const double delta = std::sqrt(std::max(0., 2. / 3. * (dII - dtr * dtr / 3.)));
   save.def_cumulees(1) = save.def_cumulees_t(1) + delta;
-  save.def_cumulees(2) = std::sqrt(std::max(0., 2. / 3. * II));
+  save.def_cumulees(2) = std::sqrt(std::max(0., q_eps));
   // the maximum of the step is taken afresh at each call: a trial never stays in it
   save.def_cumulees(3) = std::max(save.def_cumulees_t(3), save.def_cumulees(2));
   save.def_cumulees(4) = delta;

@@ -351,20 +351,25 @@ void LoiContraintesPlanes::Calcul_d_eps33_parVarVolume(double J0, double K, doub
 void LoiContraintesPlanes::Calcul_invariants_et_def_cumul()
 {
   SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  // as at every point: the invariants mixed with the metric at t, the equivalent strains
+  // (of the deviators) with that of t+dt
+  const Tenseur3BH eps_t(eps_BB_3D * gijHH_t_3D);
+  const Tenseur3BH D_t(Deps_BB_3D * gijHH_t_3D);
+  save.invariants_deformation(1) = eps_t.Trace();
+  save.invariants_deformation(2) = eps_t.II();
+  save.invariants_deformation(3) = eps_t.Det();
+  save.invariants_vitesse_de_deformation(1) = D_t.Trace();
+  save.invariants_vitesse_de_deformation(2) = D_t.II();
+  save.invariants_vitesse_de_deformation(3) = D_t.Det();
   const Tenseur3BH eps(eps_BB_3D * gijHH_tdt_3D);
   const Tenseur3BH delta(delta_eps_BB_3D * gijHH_tdt_3D);
-  const double unsurdt = DefTransverse::Inverse_pas_de_temps("");
-  save.invariants_deformation(1) = eps.Trace();
-  save.invariants_deformation(2) = eps.II();
-  save.invariants_deformation(3) = eps.Det();
-  save.invariants_vitesse_de_deformation(1) = delta.Trace() * unsurdt;
-  save.invariants_vitesse_de_deformation(2) = delta.II() * unsurdt;
-  save.invariants_vitesse_de_deformation(3) = delta.Det() * unsurdt;
   const double tr_delta = delta.Trace();
   const double q = 2. / 3. * ((delta && delta) - tr_delta * tr_delta / 3.);
   const double delta_equi = std::sqrt(q > 0. ? q : 0.);
   save.def_cumulees(1) = save.def_cumulees_t(1) + delta_equi;
-  save.def_cumulees(2) = std::sqrt(2. / 3. * (eps && eps));
+  const double tr = eps.Trace();
+  const double q_eps = 2. / 3. * ((eps && eps) - tr * tr / 3.);
+  save.def_cumulees(2) = std::sqrt(q_eps > 0. ? q_eps : 0.);
   // the largest value reached, never a trial value left by an earlier call of the step
   save.def_cumulees(3) = (save.def_cumulees(2) > save.def_cumulees_t(3)) ? save.def_cumulees(2) : save.def_cumulees_t(3);
   save.def_cumulees(4) = delta_equi;

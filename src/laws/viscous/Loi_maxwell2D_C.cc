@@ -193,7 +193,7 @@ void Loi_maxwell2D_C::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
   if (pas_nul_)
     energ = energ_t;
   else
-    Energies(2, energ, energ_t);
+    Energies(energ, energ_t);
   module_compressibilite = module_K_;
 }
 
@@ -275,7 +275,7 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
   if (pas_nul_)
     energ = energ_t;
   else
-    Energies(2, energ, energ_t);
+    Energies(energ, energ_t);
   module_compressibilite = module_K_;
 }
 
@@ -285,5 +285,14 @@ bool Loi_maxwell2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) con
   if (r == nullptr)
     return false;
   e33 = r->eps33;
+  return true;
+}
+
+bool Loi_maxwell2D_C::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
+{
+  const auto* r = dynamic_cast<const SaveResul_Loi_maxwell2D_C*>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33_t;
   return true;
 }

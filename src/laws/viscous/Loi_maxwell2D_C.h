@@ -40,6 +40,7 @@ class Loi_maxwell2D_C : public Maxwell_commun
   double Eps33BH(SaveResul* s) const override;
   // The law's own strain across the plane (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
+  bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
   double HsurH0(SaveResul* s) const override;
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // DEF_EPAISSEUR (eps33), D_EPAISSEUR (D33).

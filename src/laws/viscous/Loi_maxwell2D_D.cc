@@ -90,7 +90,7 @@ void Loi_maxwell2D_D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
   Liberation liberation(true);
   SaveResul_Loi_maxwell2D_D& rec = Record<SaveResul_Loi_maxwell2D_D>(DepsBB, 2, "Calcul_SigmaHH");
   Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, false);
-  Energies(2, energ, energ_t);
+  Energies(energ, energ_t);
   module_compressibilite = module_K_;
 }
 
@@ -117,6 +117,6 @@ void Loi_maxwell2D_D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
     Variation(2, deps, dgB, dgH, 0., 0., dsig);
     Affecte(2, *d_sigHH(r), dsig);
   }
-  Energies(2, energ, energ_t);
+  Energies(energ, energ_t);
   module_compressibilite = module_K_;
 }

@@ -142,7 +142,7 @@ void Loi_maxwell3D::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlEle
   Stocke(rec);
   Contrainte();
   Affecte(3, sigHH_tdt, sigHH_);
-  Energies(3, energ, energ_t);
+  Energies(energ, energ_t);
   module_compressibilite = module_K_;
 }
 
@@ -178,7 +178,7 @@ void Loi_maxwell3D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, D
     Variation(3, deps, dgB, dgH, 0., 0., dsig);
     Affecte(3, *d_sigHH(r), dsig);
   }
-  Energies(3, energ, energ_t);
+  Energies(energ, energ_t);
   module_compressibilite = module_K_;
 }
 
@@ -233,7 +233,7 @@ void Loi_maxwell3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigH
           d_sigma_deps.Change(i + 1, j + 1, l + 1, k + 1, v);
         }
     }
-  Energies(3, energ, energ_t);
+  Energies(energ, energ_t);
   module_compressibilite = module_K_;
   if (Permet_affichage() > 5)
   {

@@ -180,8 +180,8 @@ class Maxwell_commun : public Loi_comp_abstraite
   // the out-of-plane rate and strain; n the block of the norms of the factors.
   void Variation(int n, const Mat& deps, const Mat& dgBB, const Mat& dgHH, double dD33, double deps33,
                  Mat& dsig) const;
-  // Elastic energy and viscous dissipation, the deviatoric part on the n x n block.
-  void Energies(int n, EnergieMeca& energ, const EnergieMeca& energ_t) const;
+  // Elastic energy and viscous dissipation of the step.
+  void Energies(EnergieMeca& energ, const EnergieMeca& energ_t) const;
   // The transported stress kept over a vanishing step (no viscous flow).
   void Contrainte_transportee();
   void Variation_transport(const Mat& dgBB, const Mat& dgHH, Mat& dS) const;

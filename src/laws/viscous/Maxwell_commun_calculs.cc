@@ -384,22 +384,24 @@ void Maxwell_commun::Variation(int n, const Mat& deps, const Mat& dgBB, const Ma
       dsig[i][j] = b[i][j] + t1[i][j];
 }
 
-void Maxwell_commun::Energies(int n, EnergieMeca& energ, const EnergieMeca& energ_t) const
+void Maxwell_commun::Energies(EnergieMeca& energ, const EnergieMeca& energ_t) const
 {
+  // the mean stress tsig/3 works on the trace of the strain (elastic part tsig/K3, viscous
+  // rate tsig/mu_p); the deviator on the full 3 x 3 block, the 33 slot of a 2D member too
   double W = 0., V = energ_t.DissipationVisqueuse();
   if (!seule_deviatorique)
   {
     if (!visqueuse_)
-      W = 0.5 * tsig_ * trEps_;
+      W = tsig_ * trEps_ / 6.;
     else
     {
-      W = 0.5 * tsig_ * tsig_ / K3_;
+      W = tsig_ * tsig_ / (6. * K3_);
       if (std::fabs(mupe_) > ConstMath::trespetit)
-        V += tsig_ * tsig_ * dt_ / mupe_;
+        V += tsig_ * tsig_ * dt_ / (3. * mupe_);
     }
   }
   // the mixed components: a contraction with the metric
-  const double q = Contracte(n, S_, S_);
+  const double q = Contracte(3, S_, S_);
   W += 0.5 * q / G2_;
   if (std::fabs(mue_) > ConstMath::trespetit)
     V += q * dt_ / mue_;

@@ -4,10 +4,11 @@
 // stress of the record (plane strain, sigma33 that of the record), over steps committed one
 // after the other; the elastic limits; the equivalent modulus; the implicit variations
 // against central differences; a vanishing step; the restart of the laws and of their
-// point records.
+// point records; the energies of every member against the compliance of Hooke.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "laws/viscous/Loi_maxwell3D.h"
 #include "points/EnergieMeca.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
+#include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/Tenseur2HH.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
@@ -639,4 +641,97 @@ TEST(Maxwell2D, GrandeursParticulieres)
             -0.002);
   EXPECT_EQ(dynamic_cast<const Tab_Grandeur_scalaire_double&>(*lcp.back().Const_Grandeur_pointee()).GrandeurNumOrdre(1),
             -0.01);
+}
+
+namespace {
+
+// One step of the law from zero stress at an orthonormal fixed point of dimension N under
+// the strain eps (rate eps / dt), by the explicit (0) or implicit (1) entry: the stress with
+// its 33 component (that of the plane-strain record, 0 in plane stress) and the energies.
+template <class P, int N>
+EnergieMeca Pas_depuis_zero(Loi_comp_abstraite& loi, Loi_comp_abstraite::SaveResul& rec, const double (&eps)[3][3],
+                            double dt, int entree, double (&sig)[3][3])
+{
+  std::array<std::array<double, N>, N> I{};
+  for (int i = 0; i < N; ++i) I[i][i] = 1.;
+  P p(I, I);
+  p.gijBB_t = p.gijBB;
+  p.gijHH_t = p.gijHH;
+  for (int i = 1; i <= N; ++i)
+    for (int j = 1; j <= i; ++j)
+    {
+      p.epsBB.Coor(i, j) = eps[i - 1][j - 1];
+      p.delta_epsBB.Coor(i, j) = eps[i - 1][j - 1];
+      p.DepsBB.Coor(i, j) = eps[i - 1][j - 1] / dt;
+    }
+  kvtest::ResultatsLoi r;
+  std::unique_ptr<TenseurHH> s(NevezTenseurHH(N));
+  if (entree == 0)
+    r = kvtest::SigmaLoi(loi, p, *s);
+  else
+  {
+    r = kvtest::DSigmaLoi(loi, p);
+    *s = p.sigHH;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      sig[i][j] = (i < N && j < N) ? (*s)(i + 1, j + 1) : 0.;
+  if (auto* d = dynamic_cast<Loi_maxwell2D_D::SaveResul_Loi_maxwell2D_D*>(&rec))
+    sig[2][2] = d->sig33;
+  return r.energ;
+}
+
+}  // namespace
+
+// The energies of one step from zero, every member: the spring holds the elastic strain
+// C^-1 sigma of the 3D Hooke law, so its energy is 1/2 sigma : C^-1 sigma, the 33 terms of
+// the plane members included; the dashpots took the rest of the strain at the stress of the
+// end of the step, so the dissipation is sigma : (eps - C^-1 sigma). With a vanishing
+// viscosity the energy is Hooke's 1/2 sigma : eps.
+TEST(Maxwell, EnergiesContreLaSouplesseDeHooke)
+{
+  const double E = 1000., nu = 0.25, dt = 0.1;
+  const double eps_plan[3][3] = {{0.002, 0.0005, 0.}, {0.0005, -0.001, 0.}, {0., 0., 0.}};
+  const double eps_3D[3][3] = {{0.002, 0.0005, 0.0003}, {0.0005, -0.001, -0.0002}, {0.0003, -0.0002, 0.0007}};
+  const char* const membres[] = {"MAXWELL3D", "MAXWELL2D_C", "MAXWELL2D_D"};
+  const char* const visco[] = {" mu= 1e14", " mu= 1e14 mu_p= 1e14", " mu= 40.", " mu= 40. mu_p= 30."};
+  Pas pas(dt);
+  for (int m = 0; m < 3; ++m)
+    for (const char* v : visco)
+      for (int entree = 0; entree < 2; ++entree)
+      {
+        const std::string bloc = std::string(" E= 1000. nu= 0.25") + v + "\nfin_coeff_" + membres[m] + "\n";
+        std::unique_ptr<Loi_comp_abstraite> loi;
+        if (m == 0)
+          loi = std::move(maxwell_essai::LoiLue<Loi_maxwell3D>(bloc, membres[m]).loi);
+        else if (m == 1)
+          loi = std::move(maxwell_essai::LoiLue<Loi_maxwell2D_C>(bloc, membres[m]).loi);
+        else
+          loi = std::move(maxwell_essai::LoiLue<Loi_maxwell2D_D>(bloc, membres[m]).loi);
+        Point pt(*loi);
+        double sig[3][3];
+        const EnergieMeca en = m == 0 ? Pas_depuis_zero<kvtest::PointMetriqueEssai, 3>(*loi, *pt.rec, eps_3D, dt, entree, sig)
+                                      : Pas_depuis_zero<P2, 2>(*loi, *pt.rec, eps_plan, dt, entree, sig);
+        const double(&eps)[3][3] = m == 0 ? eps_3D : eps_plan;
+        const double tr = sig[0][0] + sig[1][1] + sig[2][2];
+        double sCs = 0., se = 0., s2 = 0.;
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j)
+          {
+            const double c = (1. + nu) / E * sig[i][j] - (i == j ? nu / E * tr : 0.);
+            sCs += sig[i][j] * c;
+            se += sig[i][j] * eps[i][j];
+            s2 += sig[i][j] * sig[i][j];
+          }
+        const std::string quoi = std::string(membres[m]) + v + " entree " + std::to_string(entree);
+        // the scale of the energies: sigma^2 / E
+        const double echelle = s2 / E;
+        ASSERT_GT(echelle, 0.) << quoi;
+        EXPECT_NEAR(en.EnergieElastique(), 0.5 * sCs, 1e-12 * echelle) << quoi;
+        EXPECT_NEAR(en.DissipationVisqueuse(), se - sCs, 1e-12 * echelle) << quoi;
+        if (std::string(v).find("1e14") != std::string::npos)
+        {
+          EXPECT_NEAR(en.EnergieElastique(), 0.5 * se, 1e-9 * echelle) << quoi;
+        }
+      }
 }
