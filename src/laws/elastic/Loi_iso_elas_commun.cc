@@ -173,6 +173,7 @@ Fonction_nD* Loi_iso_elas_commun::Lecture_fonction(UtilLecture* entreePrinc, Les
   else
   {
     // a function kind: the function is defined here and belongs to the law
+    Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
     std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
     nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
     lesFonctionsnD.Lien_fonction(nouvelle.get());
