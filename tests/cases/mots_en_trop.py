@@ -438,6 +438,65 @@ CAS += [
          "==PARA_SPECIFIQUE_SOUS_ALGO== 1", "==PARA_SPECIFIQUE_SOUS_ALGO== 1.5",
          ['apres ==PARA_SPECIFIQUE_SOUS_ALGO== on attendait le numero (entier) d\'un sous algorithme, on a lu "1.5"']),
     ]]
+# a function nD defined in place in a law, of each kind, through each reader of one: a word
+# after its kind on the kind's record (before, passed over with the rest of the record);
+# un_argument= without its name and a list of arguments not closed name their place; the
+# record of the buckling's method and number holds those two values alone
+EN_PLACE = "le type %s de la fonction donnee en place"
+
+
+def expression(valeur, fin=""):
+    return ("      un_argument= temps_courant\n      fct= %s\n    fin_parametres_fonction_expression_litterale_%s"
+            % (valeur, fin))
+
+
+E_EN_PLACE = "ISOELAS\n    E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("210000.", " 0.3")
+KC_COURBE = ("HYPO_ELAS3D\n    Kc= Kc_fonction_nD: FONCTION_COURBE1D\n      courbe= CPL1D DdlP 0. 400000. 1. 400000. FdlP\n"
+             "      un_argument= temps_courant\n    fin_fonction_courbe1D_\n    mu= 160000.\n    fin_loi_HYPO_ELAS3D")
+KC_EN_PLACE = ("HYPO_ELAS3D\n    Kc= Kc_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("400000.")
+               + "\n    mu= 160000.\n    fin_loi_HYPO_ELAS3D")
+AFFICHAGE_EN_PLACE = ("ISOELAS\n    210000. 0.3\n    permet_affichage_ affichage_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                      + expression("0"))
+G12_EN_PLACE = ("ORTHOELA3D\n    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1"
+                " G12= G12_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("20000.")
+                + "\n    G13= 10000 G23= 2000\n    nom_repere_associe_  repere1")
+FLAMBEMENT = cr.STATIQUE.replace("non_dynamique\n", "flambement_lineaire_en_implicite_non_dynamique\nPARA_TYPE_DE_CALCUL\n"
+                                 "  methode_et_nbDeValeurPropre= 1 1\n", 1)
+CAS += [
+    (nom, "cube", "statique", lambda r, b=base, s=sain: remplace_ligne(b, s, r), sain, faux, mots)
+    for nom, base, sain, faux, mots in [
+        *[("%s en place, %s" % (genre, loi), texte, kind, kind + " zzz", ['le mot "zzz" est en trop apres ' + EN_PLACE % genre])
+          for loi, texte, kind, genre in [
+              ("ISOELAS E=", cf.CUBE % (E_EN_PLACE, ""), "    E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD",
+               "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("HYPO_ELAS3D Kc=", cf.CUBE % (KC_COURBE, ""), "    Kc= Kc_fonction_nD: FONCTION_COURBE1D", "FONCTION_COURBE1D"),
+              ("HYPO_ELAS3D Kc=", cf.CUBE % (KC_EN_PLACE, ""),
+               "    Kc= Kc_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD", "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("HYPER_EXTERNE_W", cf.CUBE % (cf.HYPER_EXTERNE_PLACE, ""),
+               "    W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD", "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("affichage_fonction_nD:", cf.CUBE % (AFFICHAGE_EN_PLACE, ""),
+               "    permet_affichage_ affichage_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD",
+               "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("ORTHOELA3D G12=", cf.CUBE % (G12_EN_PLACE, cf.REPERE),
+               "    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1"
+               " G12= G12_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD", "FONCTION_EXPRESSION_LITTERALE_nD"),
+          ]],
+        ("un_argument= sans nom", ca.BASE, "    un_argument= temps_courant", "    un_argument=",
+         ["erreur en lecture des arguments de la fonction f_choix : un_argument= n'est pas suivi du nom d'un argument"]),
+        ("deb_list_var_ sans fin", ca.BASE, "    un_argument= temps_courant", "    deb_list_var_ temps_courant",
+         ["erreur de lecture au niveau d'une liste de variable   deb_list_var_ nom1 nom2 ... fin_list_var_ (fonction f_choix)"]),
+        *[("flambement " + faux, FLAMBEMENT, "  methode_et_nbDeValeurPropre= 1 1", "  " + faux, mots)
+          for faux, mots in [
+              ("methode_et_nbDeValeurPropre= 1 1 zzz",
+               ['le mot "zzz" est en trop apres methode_et_nbDeValeurPropre= et ses deux valeurs']),
+              ("methode_et_nbDeValeurPropre= 1 1 2",
+               ['le mot "2" est en trop apres methode_et_nbDeValeurPropre= et ses deux valeurs']),
+              ("methode_et_nbDeValeurPropre= 1 0",
+               ["le nombre de valeurs propres apres methode_et_nbDeValeurPropre= doit etre un entier"]),
+              ("methode_et_nbDeValeurPropre= 1 un", ["erreur en lecture de la methode et du nombre de valeurs propres"]),
+              ("methode_et_nbDeValeurPropres= 1 1", ["au lieu de methode_et_nbDeValeurPropres="]),
+          ]],
+    ]]
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
          ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),
