@@ -451,6 +451,10 @@ def expression(valeur, fin=""):
 
 
 E_EN_PLACE = "ISOELAS\n    E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("210000.", " 0.3")
+# the law's own words follow the end keyword of the function (before, with FONCTION_COURBE1D,
+# the law read the end keyword in place of nu)
+E_COURBE = ("ISOELAS\n    E= E_fonction_nD: FONCTION_COURBE1D\n      courbe= CPL1D DdlP 0. 210000. 1. 210000. FdlP\n"
+            "      un_argument= temps_courant\n    fin_fonction_courbe1D_ 0.3")
 KC_COURBE = ("HYPO_ELAS3D\n    Kc= Kc_fonction_nD: FONCTION_COURBE1D\n      courbe= CPL1D DdlP 0. 400000. 1. 400000. FdlP\n"
              "      un_argument= temps_courant\n    fin_fonction_courbe1D_\n    mu= 160000.\n    fin_loi_HYPO_ELAS3D")
 KC_EN_PLACE = ("HYPO_ELAS3D\n    Kc= Kc_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("400000.")
@@ -470,6 +474,7 @@ CAS += [
               ("ISOELAS E=", cf.CUBE % (E_EN_PLACE, ""), "    E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD",
                "FONCTION_EXPRESSION_LITTERALE_nD"),
               ("HYPO_ELAS3D Kc=", cf.CUBE % (KC_COURBE, ""), "    Kc= Kc_fonction_nD: FONCTION_COURBE1D", "FONCTION_COURBE1D"),
+              ("ISOELAS E=", cf.CUBE % (E_COURBE, ""), "    E= E_fonction_nD: FONCTION_COURBE1D", "FONCTION_COURBE1D"),
               ("HYPO_ELAS3D Kc=", cf.CUBE % (KC_EN_PLACE, ""),
                "    Kc= Kc_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD", "FONCTION_EXPRESSION_LITTERALE_nD"),
               ("HYPER_EXTERNE_W", cf.CUBE % (cf.HYPER_EXTERNE_PLACE, ""),
