@@ -16,7 +16,13 @@ record without the fault runs to its end with exit code 0.
   - a word after the record of each element datum that holds no value of its own (the
     variation of section of a bar, the hourglass control and the frame of anisotropy of a
     cube, the transverse stabilisation of a membrane, the integrals and the statistics),
-    on the first record of its list or on a later one.
+    on the first record of its list or on a later one;
+  - a word after the kind of a function nD defined in place, through the readers of the laws
+    (ISOELAS, HYPO_ELAS3D, HYPER_EXTERNE_W, MOONEY_RIVLIN_3D, ORTHOELA3D, the display
+    function) and of a combined function, of the kinds FONCTION_EXPRESSION_LITTERALE_nD and
+    FONCTION_COURBE1D; un_argument= without its name, deb_list_var_ not closed;
+  - a word or a number after the method and the number of the buckling's eigenvalues, and
+    that record's other refusals, with their place.
 """
 import concurrent.futures
 import os
@@ -464,6 +470,13 @@ AFFICHAGE_EN_PLACE = ("ISOELAS\n    210000. 0.3\n    permet_affichage_ affichage
 G12_EN_PLACE = ("ORTHOELA3D\n    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1"
                 " G12= G12_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("20000.")
                 + "\n    G13= 10000 G23= 2000\n    nom_repere_associe_  repere1")
+K_EN_PLACE = ("MOONEY_RIVLIN_3D\n    C01= 0.0167  C10= 0.145  K= 100 avec_nD_\n"
+              "    K_nD= FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("1.") + "\n    fin_parametres_avec_nD_")
+# a combined function of les_fonctions_nD with a member defined in place
+MEMBRE = ("  f_int FONC_SCAL_COMBINEES_ND\n    fct_base= FONCTION_EXPRESSION_LITTERALE_nD ident_interne_ F1\n"
+          "      fct= 1\n    fin_parametres_fonction_expression_litterale_\n  fin_fcts_interne_fonction_combinee_\n"
+          "    fct= 2*F1\n  fin_parametres_fonction_combinee_\n")
+AVEC_MEMBRE = ca.BASE.replace("les_fonctions_nD\n", "les_fonctions_nD\n" + MEMBRE, 1)
 FLAMBEMENT = cr.STATIQUE.replace("non_dynamique\n", "flambement_lineaire_en_implicite_non_dynamique\nPARA_TYPE_DE_CALCUL\n"
                                  "  methode_et_nbDeValeurPropre= 1 1\n", 1)
 CAS += [
@@ -481,6 +494,10 @@ CAS += [
                "    W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD", "FONCTION_EXPRESSION_LITTERALE_nD"),
               ("affichage_fonction_nD:", cf.CUBE % (AFFICHAGE_EN_PLACE, ""),
                "    permet_affichage_ affichage_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD",
+               "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("MOONEY_RIVLIN_3D K_nD=", cf.CUBE % (K_EN_PLACE, ""), "    K_nD= FONCTION_EXPRESSION_LITTERALE_nD",
+               "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("fct_base=", AVEC_MEMBRE, "    fct_base= FONCTION_EXPRESSION_LITTERALE_nD ident_interne_ F1",
                "FONCTION_EXPRESSION_LITTERALE_nD"),
               ("ORTHOELA3D G12=", cf.CUBE % (G12_EN_PLACE, cf.REPERE),
                "    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1"
