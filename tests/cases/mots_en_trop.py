@@ -519,6 +519,12 @@ CAS += [
               ("methode_et_nbDeValeurPropres= 1 1", ["au lieu de methode_et_nbDeValeurPropres="]),
           ]],
     ]]
+# under the sanitizers, one function in place a reader path and one word a record: the other
+# rows take the same paths in the optimised run
+OPTIMISE_SEUL = {"FONCTION_EXPRESSION_LITTERALE_nD en place, " + loi
+                 for loi in ("HYPO_ELAS3D Kc=", "HYPER_EXTERNE_W", "MOONEY_RIVLIN_3D K_nD=", "ORTHOELA3D G12=")} | {
+    "flambement methode_et_nbDeValeurPropre= 1 1 2"}
+assert OPTIMISE_SEUL <= {c[0] for c in CAS}
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
          ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),
@@ -671,9 +677,10 @@ def un(exe, base, calcul, faire, record):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    sanitise = kv.sanitise(exe)
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
         taches = [(r, pool.submit(un, exe, r[1], r[2], r[3], r[5]), pool.submit(un, exe, r[1], r[2], r[3], r[4]))
-                  for r in CAS]
+                  for r in CAS if not (sanitise and r[0] in OPTIMISE_SEUL)]
         for (nom, base, calcul, faire, sain, faux, mots), refus, bon in taches:
             rep, racine, texte, code, sortie = refus.result()
             fin = kv.fin_de_sortie(sortie, 20)
