@@ -33,6 +33,7 @@ namespace {
 
 // An inline curve or function (named "_") belongs to the law.
 bool Interne(const Courbe1D* c) { return c != nullptr && c->NomCourbe() == "_"; }
+bool Interne(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
 
 // The next word of the record as a number v: false, with the word in mot, when it is none
 // (the end of the record, a word left after a curve given in place).
@@ -56,7 +57,6 @@ bool Lit_nombre(UtilLecture* entreePrinc, double& v, std::string& mot)
   entreePrinc->MessageBuffer(etiquette);
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
-bool Interne(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
 
 void Libere(Courbe1D*& c)
 {
