@@ -68,14 +68,20 @@ TEST_F(Flambage, LectureRefusee)
   };
   const std::string entier = "\n erreur: le nombre de valeurs propres apres methode_et_nbDeValeurPropre= doit etre "
                              "un entier de 1 a 2147483647 et non ";
-  const std::string fin = "\n AlgoriFlambLineaire::lecture_Parametres( ... ";
+  // every refusal of the record names its place
+  const std::string fin = "\n AlgoriFlambLineaire::lecture_Parametres( ... , fichier calc.info ligne 3";
   const Cas cas[] = {
       {"PARA_TYPE_DE_CALCUL\n nb_valeurs= 1 5",
        "\n erreur en lecture du paramËtre de l'algorithme de flambement lineaire"
        "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de nb_valeurs="
-       "\n AlgoriFlambLineaire::lecture_Parametres( ... "},
-      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 cinq", "apres methode_et_nbDeValeurPropre="},
-      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1", "apres methode_et_nbDeValeurPropre="},
+       + fin},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 cinq", "apres methode_et_nbDeValeurPropre=" + fin},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1", "apres methode_et_nbDeValeurPropre=" + fin},
+      // the record holds the method and the number alone
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 2 zzz",
+       "le mot \"zzz\" est en trop apres methode_et_nbDeValeurPropre= et ses deux valeurs, fichier calc.info ligne 3"},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 2 3",
+       "le mot \"3\" est en trop apres methode_et_nbDeValeurPropre= et ses deux valeurs, fichier calc.info ligne 3"},
       // the number of eigenvalues is a whole number from 1 to the largest int
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 0", (entier + "0" + fin)},
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 0.5", (entier + "0.5" + fin)},

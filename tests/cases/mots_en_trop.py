@@ -16,7 +16,13 @@ record without the fault runs to its end with exit code 0.
   - a word after the record of each element datum that holds no value of its own (the
     variation of section of a bar, the hourglass control and the frame of anisotropy of a
     cube, the transverse stabilisation of a membrane, the integrals and the statistics),
-    on the first record of its list or on a later one.
+    on the first record of its list or on a later one;
+  - a word after the kind of a function nD defined in place, through the readers of the laws
+    (ISOELAS, HYPO_ELAS3D, HYPER_EXTERNE_W, MOONEY_RIVLIN_3D, ORTHOELA3D, the display
+    function) and of a combined function, of the kinds FONCTION_EXPRESSION_LITTERALE_nD and
+    FONCTION_COURBE1D; un_argument= without its name, deb_list_var_ not closed;
+  - a word or a number after the method and the number of the buckling's eigenvalues, and
+    that record's other refusals, with their place.
 """
 import concurrent.futures
 import os
@@ -461,6 +467,87 @@ CAS += [
          "==PARA_SPECIFIQUE_SOUS_ALGO== 1", "==PARA_SPECIFIQUE_SOUS_ALGO== 1.5",
          ['apres ==PARA_SPECIFIQUE_SOUS_ALGO== on attendait le numero (entier) d\'un sous algorithme, on a lu "1.5"']),
     ]]
+# a function nD defined in place in a law, of each kind, through each reader of one: a word
+# after its kind on the kind's record (before, passed over with the rest of the record);
+# un_argument= without its name and a list of arguments not closed name their place; the
+# record of the buckling's method and number holds those two values alone
+EN_PLACE = "le type %s de la fonction donnee en place"
+
+
+def expression(valeur, fin=""):
+    return ("      un_argument= temps_courant\n      fct= %s\n    fin_parametres_fonction_expression_litterale_%s"
+            % (valeur, fin))
+
+
+E_EN_PLACE = "ISOELAS\n    E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("210000.", " 0.3")
+# the law's own words follow the end keyword of the function (before, with FONCTION_COURBE1D,
+# the law read the end keyword in place of nu)
+E_COURBE = ("ISOELAS\n    E= E_fonction_nD: FONCTION_COURBE1D\n      courbe= CPL1D DdlP 0. 210000. 1. 210000. FdlP\n"
+            "      un_argument= temps_courant\n    fin_fonction_courbe1D_ 0.3")
+KC_COURBE = ("HYPO_ELAS3D\n    Kc= Kc_fonction_nD: FONCTION_COURBE1D\n      courbe= CPL1D DdlP 0. 400000. 1. 400000. FdlP\n"
+             "      un_argument= temps_courant\n    fin_fonction_courbe1D_\n    mu= 160000.\n    fin_loi_HYPO_ELAS3D")
+KC_EN_PLACE = ("HYPO_ELAS3D\n    Kc= Kc_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("400000.")
+               + "\n    mu= 160000.\n    fin_loi_HYPO_ELAS3D")
+AFFICHAGE_EN_PLACE = ("ISOELAS\n    210000. 0.3\n    permet_affichage_ affichage_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
+                      + expression("0"))
+G12_EN_PLACE = ("ORTHOELA3D\n    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1"
+                " G12= G12_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("20000.")
+                + "\n    G13= 10000 G23= 2000\n    nom_repere_associe_  repere1")
+K_EN_PLACE = ("MOONEY_RIVLIN_3D\n    C01= 0.0167  C10= 0.145  K= 100 avec_nD_\n"
+              "    K_nD= FONCTION_EXPRESSION_LITTERALE_nD\n" + expression("1.") + "\n    fin_parametres_avec_nD_")
+# a combined function of les_fonctions_nD with a member defined in place
+MEMBRE = ("  f_int FONC_SCAL_COMBINEES_ND\n    fct_base= FONCTION_EXPRESSION_LITTERALE_nD ident_interne_ F1\n"
+          "      fct= 1\n    fin_parametres_fonction_expression_litterale_\n  fin_fcts_interne_fonction_combinee_\n"
+          "    fct= 2*F1\n  fin_parametres_fonction_combinee_\n")
+AVEC_MEMBRE = ca.BASE.replace("les_fonctions_nD\n", "les_fonctions_nD\n" + MEMBRE, 1)
+FLAMBEMENT = cr.STATIQUE.replace("non_dynamique\n", "flambement_lineaire_en_implicite_non_dynamique\nPARA_TYPE_DE_CALCUL\n"
+                                 "  methode_et_nbDeValeurPropre= 1 1\n", 1)
+CAS += [
+    (nom, "cube", "statique", lambda r, b=base, s=sain: remplace_ligne(b, s, r), sain, faux, mots)
+    for nom, base, sain, faux, mots in [
+        *[("%s en place, %s" % (genre, loi), texte, kind, kind + " zzz", ['le mot "zzz" est en trop apres ' + EN_PLACE % genre])
+          for loi, texte, kind, genre in [
+              ("ISOELAS E=", cf.CUBE % (E_EN_PLACE, ""), "    E= E_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD",
+               "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("HYPO_ELAS3D Kc=", cf.CUBE % (KC_COURBE, ""), "    Kc= Kc_fonction_nD: FONCTION_COURBE1D", "FONCTION_COURBE1D"),
+              ("ISOELAS E=", cf.CUBE % (E_COURBE, ""), "    E= E_fonction_nD: FONCTION_COURBE1D", "FONCTION_COURBE1D"),
+              ("HYPO_ELAS3D Kc=", cf.CUBE % (KC_EN_PLACE, ""),
+               "    Kc= Kc_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD", "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("HYPER_EXTERNE_W", cf.CUBE % (cf.HYPER_EXTERNE_PLACE, ""),
+               "    W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD", "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("affichage_fonction_nD:", cf.CUBE % (AFFICHAGE_EN_PLACE, ""),
+               "    permet_affichage_ affichage_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD",
+               "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("MOONEY_RIVLIN_3D K_nD=", cf.CUBE % (K_EN_PLACE, ""), "    K_nD= FONCTION_EXPRESSION_LITTERALE_nD",
+               "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("fct_base=", AVEC_MEMBRE, "    fct_base= FONCTION_EXPRESSION_LITTERALE_nD ident_interne_ F1",
+               "FONCTION_EXPRESSION_LITTERALE_nD"),
+              ("ORTHOELA3D G12=", cf.CUBE % (G12_EN_PLACE, cf.REPERE),
+               "    E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1"
+               " G12= G12_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD", "FONCTION_EXPRESSION_LITTERALE_nD"),
+          ]],
+        ("un_argument= sans nom", ca.BASE, "    un_argument= temps_courant", "    un_argument=",
+         ["erreur en lecture des arguments de la fonction f_choix : un_argument= n'est pas suivi du nom d'un argument"]),
+        ("deb_list_var_ sans fin", ca.BASE, "    un_argument= temps_courant", "    deb_list_var_ temps_courant",
+         ["erreur de lecture au niveau d'une liste de variable   deb_list_var_ nom1 nom2 ... fin_list_var_ (fonction f_choix)"]),
+        *[("flambement " + faux, FLAMBEMENT, "  methode_et_nbDeValeurPropre= 1 1", "  " + faux, mots)
+          for faux, mots in [
+              ("methode_et_nbDeValeurPropre= 1 1 zzz",
+               ['le mot "zzz" est en trop apres methode_et_nbDeValeurPropre= et ses deux valeurs']),
+              ("methode_et_nbDeValeurPropre= 1 1 2",
+               ['le mot "2" est en trop apres methode_et_nbDeValeurPropre= et ses deux valeurs']),
+              ("methode_et_nbDeValeurPropre= 1 0",
+               ["le nombre de valeurs propres apres methode_et_nbDeValeurPropre= doit etre un entier"]),
+              ("methode_et_nbDeValeurPropre= 1 un", ["erreur en lecture de la methode et du nombre de valeurs propres"]),
+              ("methode_et_nbDeValeurPropres= 1 1", ["au lieu de methode_et_nbDeValeurPropres="]),
+          ]],
+    ]]
+# under the sanitizers, one function in place a reader path and one word a record: the other
+# rows take the same paths in the optimised run
+OPTIMISE_SEUL = {"FONCTION_EXPRESSION_LITTERALE_nD en place, " + loi
+                 for loi in ("HYPO_ELAS3D Kc=", "HYPER_EXTERNE_W", "MOONEY_RIVLIN_3D K_nD=", "ORTHOELA3D G12=")} | {
+    "flambement methode_et_nbDeValeurPropre= 1 1 2"}
+assert OPTIMISE_SEUL <= {c[0] for c in CAS}
 # records that run as they are: no distance, or 0, merges nothing
 SAINS = [("fusion_noeuds_proches_ sans distance", cube(apres_maillage="fusion_noeuds_proches_\n")),
          ("fusion_noeuds_proches_ 0.", cube(apres_maillage="fusion_noeuds_proches_ 0.\n")),
@@ -613,9 +700,10 @@ def un(exe, base, calcul, faire, record):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    sanitise = kv.sanitise(exe)
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
         taches = [(r, pool.submit(un, exe, r[1], r[2], r[3], r[5]), pool.submit(un, exe, r[1], r[2], r[3], r[4]))
-                  for r in CAS]
+                  for r in CAS if not (sanitise and r[0] in OPTIMISE_SEUL)]
         for (nom, base, calcul, faire, sain, faux, mots), refus, bon in taches:
             rep, racine, texte, code, sortie = refus.result()
             fin = kv.fin_de_sortie(sortie, 20)

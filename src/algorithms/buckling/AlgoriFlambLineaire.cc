@@ -14,6 +14,7 @@
 #include "Resolin/MatBand.h"
 #include "Resolin/Mat_abstraite.h"
 #include "frame/MotCle.h"
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
@@ -23,18 +24,28 @@ namespace
 {
 const char* const kMotParametres = "methode_et_nbDeValeurPropre=";
 
-// Message of a wrong word in place of the parameters' keyword, then stop.
-[[noreturn]] void MotInattendu(const std::string& mot, const char* fonction)
+// ", fichier <file> ligne <line>" of the current record of the command file.
+std::string Lieu(const UtilLecture& entreePrinc)
+{
+  const bool fr = ParaGlob::Francais();
+  return (fr ? ", fichier " : ", file ") + entreePrinc.Nom_fichier_courant() + (fr ? " ligne " : " line ") +
+         std::to_string(entreePrinc.Numero_ligne_courante());
+}
+
+// Message of a wrong word in place of the parameters' keyword (lieu: the record's place, or
+// empty), then stop.
+[[noreturn]] void MotInattendu(const std::string& mot, const char* fonction, const std::string& lieu = "")
 {
   KV_ARRET("\n erreur en lecture du paramËtre de l'algorithme de flambement lineaire"
-           << "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de " << mot << "\n AlgoriFlambLineaire::"
-           << fonction << "( ... ");
+           << "\n on attendait le mot : methode_et_nbDeValeurPropre= , au lieu de " << mot
+           << "\n AlgoriFlambLineaire::" << fonction << "( ... " << lieu);
 }
 
 // The method then the number of eigenvalues after the keyword: the number is a whole
-// number from 1 to the largest int, the word read is shown otherwise. False when no
-// number can be read.
-bool LitMethodeEtNombre(std::istream& ent, double& methode, double& nb, const char* fonction)
+// number from 1 to the largest int, the word read is shown otherwise (with lieu). False when
+// no number can be read.
+bool LitMethodeEtNombre(std::istream& ent, double& methode, double& nb, const char* fonction,
+                        const std::string& lieu = "")
 {
   std::string mot;
   ent >> methode >> mot;
@@ -47,7 +58,8 @@ bool LitMethodeEtNombre(std::istream& ent, double& methode, double& nb, const ch
   KV_VERIF(std::isfinite(v) && v >= 1. && v <= std::numeric_limits<int>::max() && v == std::floor(v),
            "\n erreur: le nombre de valeurs propres apres " << kMotParametres << " doit etre un entier de 1 a "
                                                            << std::numeric_limits<int>::max() << " et non " << mot
-                                                           << "\n AlgoriFlambLineaire::" << fonction << "( ... ");
+                                                           << "\n AlgoriFlambLineaire::" << fonction << "( ... "
+                                                           << lieu);
   nb = v;
   return true;
 }
@@ -135,11 +147,14 @@ void AlgoriFlambLineaire::lecture_Parametres(UtilLecture& entreePrinc)
     std::string mot;
     *entreePrinc.flot_donnee >> mot;
     if (mot != kMotParametres)
-      MotInattendu(mot, "lecture_Parametres");
+      MotInattendu(mot, "lecture_Parametres", Lieu(entreePrinc));
     double m = 0., nb = 0.;
-    KV_VERIF(LitMethodeEtNombre(*entreePrinc.flot_donnee, m, nb, "lecture_Parametres"),
+    KV_VERIF(LitMethodeEtNombre(*entreePrinc.flot_donnee, m, nb, "lecture_Parametres", Lieu(entreePrinc)),
              "\n erreur en lecture de la methode et du nombre de valeurs propres "
-                 << "apres " << kMotParametres << "\n AlgoriFlambLineaire::lecture_Parametres( ... ");
+                 << "apres " << kMotParametres << "\n AlgoriFlambLineaire::lecture_Parametres( ... "
+                 << Lieu(entreePrinc));
+    // the record holds the method and the number alone
+    entreePrinc.Fin_enregistrement(std::string(kMotParametres) + " et ses deux valeurs");
     paraTypeCalcul(1) = m;
     paraTypeCalcul(2) = nb;
   }

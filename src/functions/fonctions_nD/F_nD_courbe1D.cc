@@ -137,6 +137,7 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
     nom_ref = nom;
   entreePrinc->NouvelleDonnee();
   MotCle motCle(tab_Zero_string());
+  bool fin_lue = false;
   while (entreePrinc->ligne_filtree.find(FIN_COURBE1D) == std::string::npos)
   {
     if (motCle.SimotCle(entreePrinc->ligne_filtree))
@@ -180,8 +181,23 @@ void F_nD_courbe1D::LectDonnParticulieres_Fonction_nD(const std::string& nom, Ut
     }
     else if (mot == "permet_affichage_")
       permet_affichage = Lit_entier(entreePrinc, mot, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
-    else if (mot != FIN_COURBE1D)
+    else if (mot == FIN_COURBE1D)
+      fin_lue = true;
+    else
       Mot_inconnu(entreePrinc, mot, "**erreur1 F_nD_courbe1D::LectureDonneesParticulieres**");
+  }
+  // the declarations may stop at the start of the end keyword's record: the keyword is
+  // stepped over, what follows it is for the reader of a function defined in place (a law)
+  std::istream& flot = *(entreePrinc->flot_donnee);
+  const std::streampos debut = fin_lue ? std::streampos(-1) : flot.tellg();
+  if (debut != std::streampos(-1))
+  {
+    std::string mot;
+    if (!(flot >> mot) || mot != FIN_COURBE1D)
+    {
+      flot.clear();
+      flot.seekg(debut);
+    }
   }
   Definition_depend_M();
   Definition_depend_temps();

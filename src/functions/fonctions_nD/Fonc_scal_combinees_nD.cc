@@ -148,6 +148,7 @@ void Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD(const std::string
       std::string ident;
       entreePrinc->Lecture_mot_cle_et_string("Fonc_scal_combinees_nD::LectDonnParticulieres_Fonction_nD",
                                              "ident_interne_", ident);
+      Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(second));
       std::unique_ptr<Fonction_nD> membre(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(second)));
       membres.push_back(std::move(membre));
       noms.push_back(INTERNE);

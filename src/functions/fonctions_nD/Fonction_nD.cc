@@ -112,6 +112,14 @@ namespace {
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
+// ", fichier <file> ligne <line>" of the current record.
+std::string Lieu(const UtilLecture* entreePrinc)
+{
+  const bool fr = ParaGlob::Francais();
+  return (fr ? ", fichier " : ", file ") + entreePrinc->Nom_fichier_courant() + (fr ? " ligne " : " line ") +
+         std::to_string(entreePrinc->Numero_ligne_courante());
+}
+
 // Global quantity registered under that name in the single ParaGlob, null when none.
 const TypeQuelconque* GlobaleNommee(const std::string& nom)
 {
@@ -178,6 +186,13 @@ void Fonction_nD::Mot_inconnu(UtilLecture* entreePrinc, const std::string& mot, 
   ErreurLectureVariables(entreePrinc, label);
 }
 
+void Fonction_nD::Fin_entete(UtilLecture& entreePrinc, const std::string& nom, EnumFonction_nD type)
+{
+  const std::string genre = Nom_Fonction_nD(type);
+  entreePrinc.Fin_enregistrement(nom == "_" ? "le type " + genre + " de la fonction donnee en place"
+                                            : "le nom " + nom + " et le type " + genre);
+}
+
 void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrinc)
 {
   std::vector<Enum_GrandeurGlobale> li_enu;
@@ -236,7 +251,9 @@ void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrin
       // a declaration without its name would give an empty argument
       if (entreePrinc->flot_donnee->fail())
       {
-        std::cout << "\n erreur de lecture inconnue  ";
+        std::cout << "\n erreur en lecture des arguments de la fonction " << nom_ref
+                  << " : un_argument= n'est pas suivi du nom d'un argument" << Lieu(entreePrinc)
+                  << "\n enregistrement lu : " << entreePrinc->ligne_filtree << std::endl;
         ErreurLectureVariables(entreePrinc, "** erreur3 des parametres d'une fonction nD **");
       }
       classe(nom);
@@ -255,7 +272,8 @@ void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrin
         if (entreePrinc->flot_donnee->fail() || (nom != "fin_list_var_" && ++nb >= 200))
         {
           std::cout << "\n erreur de lecture au niveau d'une liste de variable  "
-                    << " deb_list_var_ nom1 nom2 ... fin_list_var_";
+                    << " deb_list_var_ nom1 nom2 ... fin_list_var_ (fonction " << nom_ref << ")" << Lieu(entreePrinc)
+                    << "\n enregistrement lu : " << entreePrinc->ligne_filtree << std::endl;
           ErreurLectureVariables(entreePrinc, "** erreur lecture parametre d'une d'une fonction nD ** **");
         }
         if (nom == "fin_list_var_")
@@ -270,10 +288,8 @@ void Fonction_nD::Lecture_variables(std::string& nom_lu, UtilLecture* entreePrin
     // other word belongs to a record of declarations
     else if (nom_lu != "fin_list_var_" && !Contient(nom_lu, "fin_parametres_fonction_"))
     {
-      const bool fr = ParaGlob::Francais();
       std::cout << "\n erreur en lecture des arguments de la fonction " << nom_ref << " : le mot \"" << nom_lu
-                << "\" n'est ni un_argument= ni deb_list_var_" << (fr ? ", fichier " : ", file ")
-                << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ") << entreePrinc->Numero_ligne_courante()
+                << "\" n'est ni un_argument= ni deb_list_var_" << Lieu(entreePrinc)
                 << "\n enregistrement lu : " << entreePrinc->ligne_filtree << std::endl;
       ErreurLectureVariables(entreePrinc, "** erreur des parametres d'une fonction nD **");
     }

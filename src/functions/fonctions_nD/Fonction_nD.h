@@ -103,6 +103,10 @@ class Fonction_nD
   static Fonction_nD* New_Fonction_nD(const Fonction_nD& Co);
   // Kinds that exist, in menu order.
   static std::list<EnumFonction_nD> Liste_Fonction_disponible();
+  // The record that gives the function's kind type, read up to it, holds nothing more: a
+  // word left on it stops the run, naming the word, what it follows (the name nom and the
+  // kind, or the kind of a function defined in place when nom is "_"), the file and the line.
+  static void Fin_entete(UtilLecture& entreePrinc, const std::string& nom, EnumFonction_nD type);
 
   // ------------------------------------------------------------ evaluation
   // Every entry returns the function's own result table, valid until its next

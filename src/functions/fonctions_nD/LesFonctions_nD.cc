@@ -73,7 +73,7 @@ struct LesFonctions_nD::Politique
   static void LectureDonnees(Fonction_nD& f, const std::string& nom, UtilLecture& entreePrinc)
   {
     // the record of the name and the kind holds nothing else
-    entreePrinc.Fin_enregistrement("le nom " + nom + " et le type " + Nom_Fonction_nD(f.Type_Fonction()));
+    Fonction_nD::Fin_entete(entreePrinc, nom, f.Type_Fonction());
     f.LectDonnParticulieres_Fonction_nD(nom, &entreePrinc);
     // in this section the end keyword of a function stands alone (defined inside a law,
     // the law's options may follow it)

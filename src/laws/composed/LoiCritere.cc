@@ -508,6 +508,7 @@ void LoiCritere::Lecture_parametres_controle(UtilLecture* entreePrinc, LesFoncti
       }
       else
       {
+        Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
         std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
         f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
         verifie_scalaire(*f);

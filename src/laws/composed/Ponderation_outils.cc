@@ -54,6 +54,7 @@ Fonction_nD* Ponderation_outils::Fonction_reference(const std::string& nom, Util
 {
   if (lesFonctionsnD.Existe(nom))
     return lesFonctionsnD.Trouve(nom);
+  Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
   std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
   f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
   lesFonctionsnD.Lien_fonction(f.get());

@@ -123,6 +123,7 @@ Fonction_nD* Hypo_hooke_commun::Lecture_fonction(UtilLecture* entreePrinc, LesFo
   }
   else
   {
+    Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
     std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
     nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
     lesFonctionsnD.Lien_fonction(nouvelle.get());
@@ -302,12 +303,7 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
         flot() >> mot;
         continue;
       }
-      const bool fr = ParaGlob::Francais();
-      std::cout << "\n erreur en lecture de la loi " << Nom_comport() << " : le mot " << mot
-                << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ") << fichier_donnees
-                << (fr ? " ligne " : " line ") << ligne_donnees << " ";
-      entreePrinc->MessageBuffer(tag(8));
-      throw UtilLecture::ErrNouvelleDonnee(-1);
+      VerifCoefLoi::Mot_de_trop(*entreePrinc, Id_comport(), mot, "les coefficients");
     }
 }
 

@@ -35,6 +35,29 @@ namespace {
 bool Interne(const Courbe1D* c) { return c != nullptr && c->NomCourbe() == "_"; }
 bool Interne(const Fonction_nD* f) { return f != nullptr && f->NomFonction() == "_"; }
 
+// The next word of the record as a number v: false, with the word in mot, when it is none
+// (the end of the record, a word left after a curve given in place).
+bool Lit_nombre(UtilLecture* entreePrinc, double& v, std::string& mot)
+{
+  mot.clear();
+  *entreePrinc->flot_donnee >> mot;
+  std::istringstream nombre(mot);
+  nombre.imbue(std::locale::classic());
+  return (nombre >> v) && nombre.peek() == std::char_traits<char>::eof();
+}
+
+// The word read in place of the number quoi of the law, the file and the line.
+[[noreturn]] void Nombre_illisible(UtilLecture* entreePrinc, const std::string& loi, const char* quoi,
+                                   const std::string& mot, const char* etiquette)
+{
+  const bool fr = ParaGlob::Francais();
+  std::cout << "\n erreur en lecture du " << quoi << " de la loi " << loi << " : on attendait un nombre, mot lu : \""
+            << mot << "\"" << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant()
+            << (fr ? " ligne " : " line ") << entreePrinc->Numero_ligne_courante() << " ";
+  entreePrinc->MessageBuffer(etiquette);
+  throw UtilLecture::ErrNouvelleDonnee(-1);
+}
+
 void Libere(Courbe1D*& c)
 {
   if (Interne(c))
@@ -173,6 +196,7 @@ Fonction_nD* Loi_iso_elas_commun::Lecture_fonction(UtilLecture* entreePrinc, Les
   else
   {
     // a function kind: the function is defined here and belongs to the law
+    Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
     std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
     nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
     lesFonctionsnD.Lien_fonction(nouvelle.get());
@@ -219,13 +243,9 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
   }
   else
   {
-    *entreePrinc->flot_donnee >> E;
-    if (entreePrinc->flot_donnee->fail())
-    {
-      std::cout << "\n erreur en lecture du module d'young ";
-      entreePrinc->MessageBuffer("**erreur en lecture du module d'young**");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
+    std::string mot;
+    if (!Lit_nombre(entreePrinc, E, mot))
+      Nombre_illisible(entreePrinc, Nom_comport(), "module d'young", mot, "**erreur en lecture du module d'young**");
     Verif_E_lu(entreePrinc, Id_comport(), E);
   }
   if (contient("nu_fonction_nD:"))
@@ -237,13 +257,10 @@ void Loi_iso_elas_commun::Lecture_E_nu(UtilLecture* entreePrinc, LesCourbes1D& l
   }
   else
   {
-    *entreePrinc->flot_donnee >> nu;
-    if (entreePrinc->flot_donnee->fail())
-    {
-      std::cout << "\n erreur en lecture du coefficient de poisson ";
-      entreePrinc->MessageBuffer("**erreur en lecture du coefficient de poisson**");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
+    std::string mot;
+    if (!Lit_nombre(entreePrinc, nu, mot))
+      Nombre_illisible(entreePrinc, Nom_comport(), "coefficient de poisson", mot,
+                       "**erreur en lecture du coefficient de poisson**");
     Fin_du_record_E_nu(entreePrinc);
   }
 }

@@ -344,6 +344,7 @@ void Loi_comp_abstraite::Lecture_permet_affichage(UtilLecture* entreePrinc, LesF
     else
     {
       // a function kind: the function is defined here and belongs to the law
+      Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
       std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
       f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
       lesFonctionsnD.Lien_fonction(f.get());

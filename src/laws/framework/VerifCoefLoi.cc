@@ -96,11 +96,17 @@ double VerifCoefLoi::Lit(UtilLecture& entree, Enum_comp loi, const std::string& 
 
 void VerifCoefLoi::Mot_de_trop(UtilLecture& entree, Enum_comp loi, const std::string& mot, const std::string& apres)
 {
+  Mot_de_trop(entree, Nom_comp(loi), mot, apres);
+}
+
+void VerifCoefLoi::Mot_de_trop(UtilLecture& entree, const std::string& nom_loi, const std::string& mot,
+                               const std::string& apres)
+{
   const bool fr = ParaGlob::Francais();
-  std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : le mot " << mot << " est de trop apres "
-            << apres << (fr ? ", fichier " : ", file ") << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+  std::cout << "\n erreur en lecture de la loi " << nom_loi << " : le mot " << mot << " est de trop apres " << apres
+            << (fr ? ", fichier " : ", file ") << entree.Nom_fichier_courant() << (fr ? " ligne " : " line ")
             << entree.Numero_ligne_courante() << " ";
-  entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) + " : un mot de trop apres " + apres + " **");
+  entree.MessageBuffer("** erreur en lecture de la loi " + nom_loi + " : un mot de trop apres " + apres + " **");
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 

@@ -52,6 +52,9 @@ class VerifCoefLoi
   // the word, the file and the line.
   [[noreturn]] static void Mot_de_trop(UtilLecture& entree, Enum_comp loi, const std::string& mot,
                                        const std::string& apres);
+  // The same for a law known by its name nom_loi.
+  [[noreturn]] static void Mot_de_trop(UtilLecture& entree, const std::string& nom_loi, const std::string& mot,
+                                       const std::string& apres);
   // The text of the range, as the messages give it.
   static const char* Texte(Domaine d);
 };

@@ -14,6 +14,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
 #include "laws/framework/FonctionLoi.h"
+#include "laws/framework/VerifCoefLoi.h"
 
 namespace {
 
@@ -77,14 +78,8 @@ void LectureHyperW::Verifie_reste(UtilLecture* entreePrinc, const char* classe, 
     if (Hw_dans(m, mots))
       Mot_non_lu(entreePrinc, classe, m);
   std::istringstream autres(texte);
-  while (!loi.empty() && autres >> m)
-  {
-    const bool fr = ParaGlob::Francais();
-    std::cout << "\n erreur en lecture de la loi " << loi << " : le mot " << m << " est de trop apres les coefficients"
-              << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
-              << entreePrinc->Numero_ligne_courante() << " ";
-    Erreur(entreePrinc, "**erreur en lecture**  un mot de trop apres les coefficients");
-  }
+  if (!loi.empty() && autres >> m)
+    VerifCoefLoi::Mot_de_trop(*entreePrinc, loi, m, "les coefficients");
 }
 
 void LectureHyperW::Avance(UtilLecture* entreePrinc, const char* classe, Mots mots, const std::string& loi)
@@ -136,6 +131,7 @@ Fonction_nD* LectureHyperW::Lecture_fonction(UtilLecture* entreePrinc, LesFoncti
     f = lesFonctionsnD.Trouve(nom);
   else
   {
+    Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
     std::unique_ptr<Fonction_nD> g(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
     g->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
     lesFonctionsnD.Lien_fonction(g.get());

@@ -23,6 +23,7 @@
 #include "functions/courbes/LesCourbes1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "functions/fonctions_nD/LesFonctions_nD.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "laws/hyper_potentials/LectureHyperW.h"
 
 namespace {
@@ -69,14 +70,7 @@ void mah_verifie_reste(UtilLecture* entreePrinc, const char* sauf = nullptr)
       LectureHyperW::Mot_non_lu(entreePrinc, "Maheo_hyper", m);
   // any other word (or number) is one too many after the data
   if (!reste.empty())
-  {
-    const bool fr = ParaGlob::Francais();
-    std::cout << "\n erreur en lecture de la loi MAHEO_HYPER : le mot " << reste.front()
-              << " est de trop apres les coefficients"
-              << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
-              << entreePrinc->Numero_ligne_courante() << " ";
-    LectureHyperW::Erreur(entreePrinc, "**erreur en lecture**  un mot de trop apres les coefficients");
-  }
+    VerifCoefLoi::Mot_de_trop(*entreePrinc, MAHEO_HYPER, reste.front(), "les coefficients");
 }
 
 // The same, then the next record.

@@ -105,15 +105,7 @@ void Hyper3D::Reste_du_record(UtilLecture* entreePrinc, std::initializer_list<co
     if (courbe != nullptr)
       VerifCoefLoi::Mot_de_trop(*entreePrinc, loi, mot, *courbe);
     if (nom_loi != nullptr)
-    {
-      const bool fr = ParaGlob::Francais();
-      std::cout << "\n erreur en lecture de la loi " << *nom_loi << " : le mot " << mot
-                << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ")
-                << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
-                << entreePrinc->Numero_ligne_courante() << " ";
-      entreePrinc->MessageBuffer("**erreur en lecture**  un mot de trop apres les coefficients");
-      throw UtilLecture::ErrNouvelleDonnee(-1);
-    }
+      VerifCoefLoi::Mot_de_trop(*entreePrinc, *nom_loi, mot, "les coefficients");
   }
 }
 

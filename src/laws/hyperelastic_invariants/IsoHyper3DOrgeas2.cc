@@ -426,6 +426,7 @@ void IsoHyper3DOrgeas2::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
         }
         else
         {
+          Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
           std::unique_ptr<Fonction_nD> f(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
           f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
           lesFonctionsnD.Lien_fonction(f.get());

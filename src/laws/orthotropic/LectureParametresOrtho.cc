@@ -70,6 +70,7 @@ Fonction_nD* LectureParametresOrtho::Lecture_fonction(UtilLecture* entreePrinc, 
   lesFonctionsnD.Verif_nom_ou_type(f, *entreePrinc, "** lecture d'une fonction nD d'une loi de comportement **");
   if (lesFonctionsnD.Existe(f))
     return lesFonctionsnD.Trouve(f);
+  Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(f));
   std::unique_ptr<Fonction_nD> nouvelle(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(f)));
   nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
   lesFonctionsnD.Lien_fonction(nouvelle.get());
@@ -114,15 +115,7 @@ void LectureParametresOrtho::Verifie_fin_du_record(UtilLecture* entreePrinc, Enu
   std::istringstream autres(reste);
   std::string mot;
   if (autres >> mot)
-  {
-    const bool fr = ParaGlob::Francais();
-    std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : le mot " << mot
-              << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ")
-              << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
-              << entreePrinc->Numero_ligne_courante() << " ";
-    entreePrinc->MessageBuffer("**erreur en lecture**  un mot de trop apres les coefficients");
-    throw UtilLecture::ErrNouvelleDonnee(-1);
-  }
+    VerifCoefLoi::Mot_de_trop(*entreePrinc, loi, mot, "les coefficients");
 }
 
 void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD,

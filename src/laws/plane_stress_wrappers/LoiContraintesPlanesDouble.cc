@@ -353,6 +353,7 @@ void LoiContraintesPlanesDouble::Lecture_fonction_tolerance(UtilLecture* entreeP
   else
   {
     std::string interne("_");
+    Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
     f = Fonction_nD::New_Fonction_nD(interne, Id_Nom_Fonction_nD(nom));
     fct.Change(f);
     f->LectDonnParticulieres_Fonction_nD("_", entreePrinc);

@@ -184,6 +184,7 @@ void LoiContraintesPlanes::Lecture_fonction_tolerance(UtilLecture* entreePrinc, 
     f = lesFonctionsnD.Trouve(nom);
   else
   {
+    Fonction_nD::Fin_entete(*entreePrinc, "_", Id_Nom_Fonction_nD(nom));
     nouvelle.reset(Fonction_nD::New_Fonction_nD("_", Id_Nom_Fonction_nD(nom)));
     nouvelle->LectDonnParticulieres_Fonction_nD("_", entreePrinc);
     lesFonctionsnD.Lien_fonction(nouvelle.get());

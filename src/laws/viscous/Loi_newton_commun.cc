@@ -173,13 +173,8 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
   if (entreePrinc->Numero_ligne_courante() == ligne_donnees && entreePrinc->Nom_fichier_courant() == fichier_donnees)
     while (flot() >> mot)
     {
-      if (mot == fin)
-        continue;
-      const bool fr = ParaGlob::Francais();
-      std::cout << "\n erreur en lecture de la loi " << Nom_comport() << " : le mot " << mot
-                << " est de trop apres les coefficients" << (fr ? ", fichier " : ", file ") << fichier_donnees
-                << (fr ? " ligne " : " line ") << ligne_donnees << " ";
-      erreur(6);
+      if (mot != fin)
+        VerifCoefLoi::Mot_de_trop(*entreePrinc, Id_comport(), mot, "les coefficients");
     }
   if (!contient(fin))
     entreePrinc->NouvelleDonnee();

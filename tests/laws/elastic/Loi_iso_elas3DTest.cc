@@ -542,10 +542,27 @@ TEST(Loi_iso_elas3D, RefusDuBloc)
     LoiIso3D loi;
     KV_EXPECT_STOP(d.Lit(loi), "\n erreur en lecture du mot cle E=");
   }
+  // the word read in place of E or nu is named with its place, after a curve given in place too
+  const struct
   {
-    DonneesIso3D d(" deux_cent_mille 0.3\n");
+    const char* bloc;
+    const char* message;
+  } illisibles[] = {
+      {" deux_cent_mille 0.3\n", "erreur en lecture du module d'young de la loi ISOELAS : on attendait un nombre, mot lu : "
+                                 "\"deux_cent_mille\", fichier "},
+      {" 200000. zzz\n", "erreur en lecture du coefficient de poisson de la loi ISOELAS : on attendait un nombre, mot lu : "
+                         "\"zzz\", fichier "},
+      {" 200000.\n", "erreur en lecture du coefficient de poisson de la loi ISOELAS : on attendait un nombre, mot lu : "
+                     "\"\", fichier "},
+      {" thermo_dependant_ COURBEPOLYNOMIALE\n debut_coef= 50. 2. fin_coef zzz 0.2\n",
+       "erreur en lecture du coefficient de poisson de la loi ISOELAS : on attendait un nombre, mot lu : \"zzz\", fichier "},
+  };
+  for (const auto& c : illisibles)
+  {
+    SCOPED_TRACE(c.bloc);
+    DonneesIso3D d(c.bloc);
     LoiIso3D loi;
-    KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, "erreur en lecture du module d'young");
+    KV_EXPECT_EXCEPTION(d.Lit(loi), UtilLecture::ErrNouvelleDonnee, c.message);
   }
 }
 

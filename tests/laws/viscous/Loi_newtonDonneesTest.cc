@@ -125,13 +125,17 @@ TEST(Loi_newtonDonnees, ErreursDeLecture)
        "\n erreur en lecture de la loi NEWTON1D : le mot 3 est de trop apres les coefficients, fichier calc.info ligne 8 "},
   };
   int n = 0;
-  const int numeros[] = {1, 2, 3, 3, 4, 5, 6, 6};
+  // 0: the word too many, with the tag every law gives it
+  const int numeros[] = {1, 2, 3, 3, 4, 5, 0, 0};
   for (const Cas& c : cas)
   {
     SCOPED_TRACE(c.bloc);
     DonneesNewton d(c.mot, c.bloc);
     auto loi = CreeNewton(c.mot);
-    const std::string tag = "**erreur" + std::to_string(numeros[n++]) + " Loi_newton";
+    const int numero = numeros[n++];
+    const std::string tag = numero == 0 ? "** erreur en lecture de la loi " + std::string(c.mot) +
+                                              " : un mot de trop apres les coefficients **"
+                                        : "**erreur" + std::to_string(numero) + " Loi_newton";
     KV_EXPECT_EXCEPTION(loi->LectureDonneesParticulieres(d.f.lecteur.get(), d.courbes, d.fonctions),
                         UtilLecture::ErrNouvelleDonnee, c.message);
     KV_EXPECT_EXCEPTION(
