@@ -390,8 +390,10 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   facteur("fac_E_Mises_Eps=", depend_de_Eps, 2, fac_E_Mises_Eps, 10, nullptr);
   // 10, 11. the option and the closing record
   seule_deviatorique = seule_deviatorique || Contient(entreePrinc, "seule_deviatorique");
-  // without a factor, the record after the data is the closing one
-  if (!Contient(entreePrinc, t.fin) && !(donnees_passees && depend_de_D == 0 && depend_de_Eps == 0))
+  // without a factor, the record after the data is the closing one, or one holding
+  // seule_deviatorique before it
+  const bool sans_facteur = donnees_passees && depend_de_D == 0 && depend_de_Eps == 0;
+  if (!Contient(entreePrinc, t.fin) && (!sans_facteur || Contient(entreePrinc, "seule_deviatorique")))
   {
     // the record where the data end holds at most the keywords looked for on it
     VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"});

@@ -580,7 +580,11 @@ TEST(Maxwell3D, RecordDeC1CommeCeluiDeMu)
       {crista + " volumique_visqueux_ type_derivee 0 fac_E_cissionD= lin\nfin_coeff_MAXWELL3D\n", 0, 2, true, false,
        false},
       {crista + " volumique_visqueux_\n fac_E_cissionD= lin\nfin_coeff_MAXWELL3D\n", -1, 2, true, false, false},
-      // the plain record: seule_deviatorique before type_derivee
+      {crista + " volumique_visqueux_\n seule_deviatorique\nfin_coeff_MAXWELL3D\n", -1, 0, true, false, true},
+      // the plain record: seule_deviatorique before type_derivee, or on its own record before
+      // the closing one
+      {" E= 100. nu= 0.3 mu= 4.\n seule_deviatorique\nfin_coeff_MAXWELL3D\n", -1, 0, false, false, true},
+      {" E= 100. nu= 0.3 mu= 4.\n type_derivee 0\n seule_deviatorique\nfin_coeff_MAXWELL3D\n", 0, 0, false, false, true},
       {" E= 100. nu= 0.3 mu= 4. seule_deviatorique type_derivee 0\nfin_coeff_MAXWELL3D\n", 0, 0, false, false, true},
       {" E= 100. nu= 0.3 mu= 4. seule_deviatorique type_derivee 1 fin_coeff_MAXWELL3D\n", 1, 0, false, false, true},
   };
