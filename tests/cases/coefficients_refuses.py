@@ -345,6 +345,15 @@ def avec_mot(bloc, ligne, mot):
     k = lignes.index(ligne)
     return "\n".join(lignes[:k] + [ligne + " " + mot] + lignes[k + 1:])
 
+# law blocks whose refusal takes the path of another row: the optimised run's only
+OPTIMISE_SEUL = set()
+
+
+def optimise_seul(cas):
+    OPTIMISE_SEUL.add(cas[1])
+    return cas
+
+
 # (fixture, law block with the fault, section after the densities, texts of the message,
 # the same block mended[, the record whose line is named when it is not the law's first])
 CAS = [
@@ -565,18 +574,20 @@ CAS = [
                    ("maxi_bsurb0_ 1.", "maxi_bsurb0_ 1 n'est pas acceptable")]],
     # the record of C1= holds, after its options, what the record of mu= may hold; a word after
     # them is named (before, type_derivee and the closing keyword were refused there)
-    *[(gabarit, MAXWELL_CRISTA % (loi, suite % loi), "",
-       ["erreur en lecture de la loi %s : le mot zzz est de trop apres C1= et sa valeur, %%(lieu)s" % loi], None,
-       "    D3= 1. A1= 1. At2= 1. C1= 1." + (suite % loi).split("\n")[0])
+    *[(optimise_seul if loi != "MAXWELL3D" else lambda c: c)(
+        (gabarit, MAXWELL_CRISTA % (loi, suite % loi), "",
+         ["erreur en lecture de la loi %s : le mot zzz est de trop apres C1= et sa valeur, %%(lieu)s" % loi], None,
+         "    D3= 1. A1= 1. At2= 1. C1= 1." + (suite % loi).split("\n")[0]))
       for gabarit, loi in [(CUBE, "MAXWELL3D"), (MEMBRANE, "MAXWELL2D_C")]
       for suite in (" type_derivee 0 zzz\n    fin_coeff_%s",
                     " volumique_visqueux_ type_derivee 1 crista_aux_noeuds_ zzz\n    fin_coeff_%s",
                     " volumique_visqueux_ fin_coeff_%s zzz")],
     # the viscosity of NEWTON* as a curve is written mu= mu_thermo_dependant_: the curve alone
     # is refused naming what was read, the law and the place (before, no place)
-    *[(gabarit, "%s\n    mu_thermo_dependant_ CPL1D DdlP 0. 1000. 1000. 1000. FdlP\n    fin_coeff_%s" % (loi, loi), apres,
-       ["erreur en lecture de la viscosite, on aurait du lire le mot mu= (suivi d'un nombre, ou de mu_thermo_dependant_"
-        " et d'une courbe) et on a lu mu_thermo_dependant_ (loi %s), %%(lieu)s" % loi], saine)
+    *[(optimise_seul if loi != "NEWTON3D" else lambda c: c)(
+        (gabarit, "%s\n    mu_thermo_dependant_ CPL1D DdlP 0. 1000. 1000. 1000. FdlP\n    fin_coeff_%s" % (loi, loi), apres,
+         ["erreur en lecture de la viscosite, on aurait du lire le mot mu= (suivi d'un nombre, ou de mu_thermo_dependant_"
+          " et d'une courbe) et on a lu mu_thermo_dependant_ (loi %s), %%(lieu)s" % loi], saine))
       for gabarit, loi, apres, saine in [
           (CUBE, "NEWTON3D", "", NEWTON3D % ("1000.", "0.01")),
           (PLAN, "NEWTON2D_D", "", "NEWTON2D_D\n    mu= 1000.\n    fin_coeff_NEWTON2D_D"),
@@ -813,7 +824,7 @@ def main():
     for gabarit, loi, apres, textes, saine, *enregistrement in CAS:
         # under the sanitizers a number left on a record is the optimised run's: the word
         # left on the same record takes the same path
-        if sanitise and any("7. est de trop" in t or "nombre 7." in t for t in textes):
+        if sanitise and (any("7. est de trop" in t or "nombre 7." in t for t in textes) or loi in OPTIMISE_SEUL):
             continue
         nom = loi.split()[0]
         texte = gabarit % (loi, apres)
