@@ -42,7 +42,15 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     PRANDTL_REUSS1D, ISOHYPERBULK_GENE: after a curve, named or in place; MAXWELL3D: after
     type_derivee on its own record, its factors read on the records after the data record;
     every mechanical law: after type_de_deformation or permet_affichage_ and their values
-    (before, passed over).
+    (before, passed over);
+  - MAXWELL3D, MAXWELL2D_C with the crystallinity: a word after what the record of C1= may
+    hold, its options, type_derivee and the closing keyword (before, type_derivee and the
+    closing keyword were refused there); NEWTON3D, NEWTON2D_D, NEWTON1D: mu_thermo_dependant_
+    without mu= (before, refused without the place); LOI_ISO_THERMO, LOI_DE_TAIT: a Hoffman
+    crystallinity without all its coefficients (before, taken as pi); the wrappers' local
+    Newton: an unknown settings word, a bad value, a word after the settings' keywords, with
+    the law and the place (before, neither); a composed law holding PRANDTL_REUSS inside a
+    wrapper: PRANDTL_REUSS named (before, the composed law).
 """
 import os
 import re
