@@ -42,7 +42,15 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     PRANDTL_REUSS1D, ISOHYPERBULK_GENE: after a curve, named or in place; MAXWELL3D: after
     type_derivee on its own record, its factors read on the records after the data record;
     every mechanical law: after type_de_deformation or permet_affichage_ and their values
-    (before, passed over).
+    (before, passed over);
+  - MAXWELL3D, MAXWELL2D_C with the crystallinity: a word after what the record of C1= may
+    hold, its options, type_derivee and the closing keyword (before, type_derivee and the
+    closing keyword were refused there); NEWTON3D, NEWTON2D_D, NEWTON1D: mu_thermo_dependant_
+    without mu= (before, refused without the place); LOI_ISO_THERMO, LOI_DE_TAIT: a Hoffman
+    crystallinity without all its coefficients (before, taken as pi); the wrappers' local
+    Newton: an unknown settings word, a bad value, a word after the settings' keywords, with
+    the law and the place (before, neither); a composed law holding PRANDTL_REUSS inside a
+    wrapper: PRANDTL_REUSS named (before, the composed law).
 """
 import os
 import re
@@ -276,6 +284,14 @@ MAXWELL_PLACE = "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. fac_mu_cissionD=
 MAXWELL_NOMS = "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000. fac_mu_cissionD= f_un\n    fac_E_cissionD= f_un\n    fin_coeff_MAXWELL3D"
 MAXWELL2D_PLACE = ("MAXWELL2D_C\n    E= 210000. nu= 0.3 mu= 100000. fac_E_Mises_Eps= %s\n    fin_coeff_MAXWELL2D_C"
                    % POINTS_EN_PLACE)
+# the crystallinity of MAXWELL3D and MAXWELL2D_C: the record of C1= ends the data (a run needs
+# the temperature: the rows are refusals)
+MAXWELL_CRISTA = ("%s\n    E= 200000. nu= 0.25 depend_cristalinite_\n    nc= 1. tauStar= 1. D1= 1. D2= 1.\n"
+                  "    D3= 1. A1= 1. At2= 1. C1= 1.%s")
+# a law in a composed law that gives no tangent
+PRANDTL_EN_PLACE = ("      PRANDTL_REUSS\n        E= 210000. nu= 0.3\n      loi_ecrouissage COURBEPOLYLINEAIRE_1_D\n"
+                    "        Debut_des_coordonnees_des_points\n        Coordonnee dim= 2 0. 200.\n"
+                    "        Coordonnee dim= 2 1. 2200.\n        Fin_des_coordonnees_des_points\n")
 HYPER_EXTERNE_PLACE = ("HYPER_EXTERNE_W\n    W_potentiel_fonction_nD: FONCTION_EXPRESSION_LITTERALE_nD\n"
                        + "".join("  " + l + "\n" for l in F_MR.split("\n")[1:-2])
                        + "    fin_parametres_fonction_expression_litterale_ sortie_post_ 1")
@@ -336,6 +352,15 @@ def avec_mot(bloc, ligne, mot):
     lignes = bloc.split("\n")
     k = lignes.index(ligne)
     return "\n".join(lignes[:k] + [ligne + " " + mot] + lignes[k + 1:])
+
+# law blocks whose refusal takes the path of another row: the optimised run's only
+OPTIMISE_SEUL = set()
+
+
+def optimise_seul(cas):
+    OPTIMISE_SEUL.add(cas[1])
+    return cas
+
 
 # (fixture, law block with the fault, section after the densities, texts of the message,
 # the same block mended[, the record whose line is named when it is not the law's first])
@@ -528,7 +553,9 @@ CAS = [
       " pas etre negatif"], None, "      tolerance_residu_ 1.e-6  tolerance_residu_rel_ -1.5"),
     # a setting of the local Newton that no run can meet, a count not whole, a word after
     # the opening or the closing keyword of the settings, on both wrappers
-    *[(gabarit, base.replace(avant, apres) % "ISOELAS", "", [message], None,
+    # (each with the law and the place, but the unreadable value: before, none had them)
+    *[(gabarit, base.replace(avant, apres) % "ISOELAS", "",
+       [message if "illisible" in message else message + " (loi %s), %%(lieu)s" % base.split()[0]], None,
        ligne_de(base.replace(avant, apres), apres))
       for gabarit, base, tol in [(MEMBRANE, CP, "      tolerance_residu_ 1.e-8"), (BARRE, CPD, "      tolerance_residu_ 1.e-6")]
       for avant, apres, message in [
@@ -546,12 +573,53 @@ CAS = [
            "le mot \"toto\" est de trop apres avec_parametres_de_reglage_"),
           ("fin_parametres_reglage_Algo_Newton_\n", "fin_parametres_reglage_Algo_Newton_ toto\n",
            "le mot \"toto\" est de trop apres fin_parametres_reglage_Algo_Newton_"),
+          (tol, tol + " zzz", "erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : zzz"),
       ]],
     *[(BARRE, CPD.replace(tol, tol.replace("tolerance_residu_ ", "%s tolerance_residu_ " % r)) % "ISOELAS", "",
        [m], None, ligne_de(CPD.replace(tol, tol.replace("tolerance_residu_ ", "%s tolerance_residu_ " % r)), r))
       for tol in ["      tolerance_residu_ 1.e-6"]
       for r, m in [("mini_bsurb0_ 1.5", "mini_bsurb0_ 1.5 n'est pas acceptable"),
                    ("maxi_bsurb0_ 1.", "maxi_bsurb0_ 1 n'est pas acceptable")]],
+    # the record of C1= holds, after its options, what the record of mu= may hold; a word after
+    # them is named (before, type_derivee and the closing keyword were refused there)
+    *[(optimise_seul if loi != "MAXWELL3D" else lambda c: c)(
+        (gabarit, MAXWELL_CRISTA % (loi, suite % loi), "",
+         ["erreur en lecture de la loi %s : le mot zzz est de trop apres C1= et sa valeur, %%(lieu)s" % loi], None,
+         "    D3= 1. A1= 1. At2= 1. C1= 1." + (suite % loi).split("\n")[0]))
+      for gabarit, loi in [(CUBE, "MAXWELL3D"), (MEMBRANE, "MAXWELL2D_C")]
+      for suite in (" type_derivee 0 zzz\n    fin_coeff_%s",
+                    " volumique_visqueux_ type_derivee 1 crista_aux_noeuds_ zzz\n    fin_coeff_%s",
+                    " volumique_visqueux_ fin_coeff_%s zzz")],
+    # the viscosity of NEWTON* as a curve is written mu= mu_thermo_dependant_: the curve alone
+    # is refused naming what was read, the law and the place (before, no place)
+    *[(optimise_seul if loi != "NEWTON3D" else lambda c: c)(
+        (gabarit, "%s\n    mu_thermo_dependant_ CPL1D DdlP 0. 1000. 1000. 1000. FdlP\n    fin_coeff_%s" % (loi, loi), apres,
+         ["erreur en lecture de la viscosite, on aurait du lire le mot mu= (suivi d'un nombre, ou de mu_thermo_dependant_"
+          " et d'une courbe) et on a lu mu_thermo_dependant_ (loi %s), %%(lieu)s" % loi], saine))
+      for gabarit, loi, apres, saine in [
+          (CUBE, "NEWTON3D", "", NEWTON3D % ("1000.", "0.01")),
+          (PLAN, "NEWTON2D_D", "", "NEWTON2D_D\n    mu= 1000.\n    fin_coeff_NEWTON2D_D"),
+          (BARRE, "NEWTON1D", "variation_section\n  E_BARRE 0\n", "NEWTON1D\n    mu= 1000.\n    fin_coeff_NEWTON1D")]],
+    # a Hoffman crystallinity without all its coefficients: the missing ones are named with the
+    # closing record (before, they were taken as pi)
+    *[(BARRE, loi % bloc.replace(manque, ""), "",
+       ["erreur en lecture de la loi %s : il manque le(s) coefficient(s) %s de la cristallinite %s avant"
+        " fin_coefficientsLoiHoffman_, %%(lieu)s" % (nom, noms, forme)], loi % bloc, "    fin_coefficientsLoiHoffman_")
+      for loi, nom, bloc, manque, noms, forme in [
+          (THERMO, "LOI_ISO_THERMO", HOFFMAN, "G0= 283 N01= 0.156 N02= 15.1 ", "G0= N01= N02=", "Hoffman1"),
+          (THERMO, "LOI_ISO_THERMO", HOFFMAN, " X_inf= 0.684", "X_inf=", "Hoffman1"),
+          (TAIT, "LOI_DE_TAIT", HOFFMAN.replace("HOFFMAN\n", "HOFFMAN2\n").replace(
+              "n= 3 G0= 283 N01= 0.156 N02= 15.1 ", "n= 3 invt012= 1.528e8 "), "invt012= 1.528e8 ", "invt012=",
+           "Hoffman2")]],
+    # a law made of a law that gives no tangent, inside a wrapper that needs it: the law at fault
+    # is named with the one that holds it (before, only the latter)
+    (MEMBRANE, CP_ADDITIVE.replace("      ISOELAS\n        110000. 0.3\n", PRANDTL_EN_PLACE), "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES : la loi interne PRANDTL_REUSS (dans LOI_ADDITIVE_EN_SIGMA)"
+      " ne calcule pas sa tangente d sigma / d eps"], CP_ADDITIVE, "  fin_loi_contrainte_plane"),
+    (BARRE, CPD_SEUL.replace("    ISOELAS\n      210000. 0.3\n", "    LOI_ADDITIVE_EN_SIGMA\n      ISOELAS\n        100000. 0.3\n"
+                             + PRANDTL_EN_PLACE + "      fin_liste_lois_elementaires\n"), "",
+     ["erreur en lecture de la loi LOI_CONTRAINTES_PLANES_DOUBLE : la loi interne PRANDTL_REUSS (dans"
+      " LOI_ADDITIVE_EN_SIGMA) ne calcule pas sa tangente d sigma / d eps"], None, "  fin_loi_contrainte_plane_double"),
     # a wrapper of a 3D law given a 1D or 2D law: refused once the inner law is read, at the
     # wrapper's closing record (before, the local Newton failed at the first point)
     (MEMBRANE, CP % "ISOELAS1D", "",
@@ -764,7 +832,7 @@ def main():
     for gabarit, loi, apres, textes, saine, *enregistrement in CAS:
         # under the sanitizers a number left on a record is the optimised run's: the word
         # left on the same record takes the same path
-        if sanitise and any("7. est de trop" in t or "nombre 7." in t for t in textes):
+        if sanitise and (any("7. est de trop" in t or "nombre 7." in t for t in textes) or loi in OPTIMISE_SEUL):
             continue
         nom = loi.split()[0]
         texte = gabarit % (loi, apres)

@@ -141,7 +141,8 @@ def main():
             code, sortie, u = calcule(exe, ech, nom, genre, loi, force, methode)
             cas = "%s sur %s (%s)" % (genre, nom, methode)
             if refus:
-                interne = "LOI_ADDITIVE_EN_SIGMA" if nom.startswith("LOI_ADDITIVE") else "PRANDTL_REUSS"
+                # the law at fault, with the one that holds it
+                interne = "PRANDTL_REUSS" + (" (dans LOI_ADDITIVE_EN_SIGMA)" if nom.startswith("LOI_ADDITIVE") else "")
                 message = ("erreur en lecture de la loi %s : la loi interne %s ne calcule pas sa tangente "
                            "d sigma / d eps (Calcul_dsigma_deps), dont la loi %s a besoin"
                            % (genre, interne, genre))

@@ -7,6 +7,7 @@
 
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
+#include "laws/framework/Loi_comp_abstraite.h"
 
 namespace {
 
@@ -64,16 +65,34 @@ void VerifCoefLoi::Verifie_loi_interne_3D(UtilLecture& entree, Enum_comp loi, En
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
-void VerifCoefLoi::Verifie_loi_interne_tangente(UtilLecture& entree, Enum_comp loi, Enum_comp interne, bool fourni,
+void VerifCoefLoi::Verifie_loi_interne_tangente(UtilLecture& entree, Enum_comp loi, const Loi_comp_abstraite& interne,
                                                 const std::string& besoin)
 {
-  if (fourni)
+  if (interne.Calcul_dsigma_deps_fourni())
     return;
-  std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : la loi interne " << Nom_comp(interne)
-            << " ne calcule pas sa tangente d sigma / d eps (Calcul_dsigma_deps), dont " << besoin
-            << " a besoin ";
-  entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) + " : loi interne " + Nom_comp(interne) +
-                       " **");
+  // down the laws held, to the one that lacks the tangent itself
+  const Loi_comp_abstraite* fautive = &interne;
+  std::string chemin;
+  for (bool descend = true; descend;)
+  {
+    descend = false;
+    for (int i = 1; i <= fautive->Nb_lois_tenues() && !descend; ++i)
+    {
+      const Loi_comp_abstraite* l = fautive->Loi_tenue(i);
+      if (l != nullptr && !l->Calcul_dsigma_deps_fourni())
+      {
+        chemin = " dans " + Nom_comp(fautive->Id_comport()) + chemin;
+        fautive = l;
+        descend = true;
+      }
+    }
+  }
+  const std::string nom = Nom_comp(fautive->Id_comport());
+  if (!chemin.empty())
+    chemin = " (" + chemin.substr(1) + ")";
+  std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : la loi interne " << nom << chemin
+            << " ne calcule pas sa tangente d sigma / d eps (Calcul_dsigma_deps), dont " << besoin << " a besoin ";
+  entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(loi) + " : loi interne " + nom + " **");
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 

@@ -11,6 +11,7 @@
 
 #include "enums/Enum_comp.h"
 
+class Loi_comp_abstraite;
 class UtilLecture;
 
 class VerifCoefLoi
@@ -33,8 +34,8 @@ class VerifCoefLoi
   static void Verifie_loi_interne_3D(UtilLecture& entree, Enum_comp loi, Enum_comp interne, int dim);
   // A law loi whose computation (besoin: "la methode NEWTON_LOCAL" for instance) drives its inner
   // law interne through the stress and its tangent with respect to the strain: the inner law
-  // must give them (fourni).
-  static void Verifie_loi_interne_tangente(UtilLecture& entree, Enum_comp loi, Enum_comp interne, bool fourni,
+  // must give them; the message names the law held by interne, at any depth, that does not.
+  static void Verifie_loi_interne_tangente(UtilLecture& entree, Enum_comp loi, const Loi_comp_abstraite& interne,
                                            const std::string& besoin);
   // The rest of the current record once the data of loi are read from it: each word of seuls
   // may stand there, each of avec_valeur followed by its value; any other word, or a number,

@@ -169,8 +169,7 @@ void LoiContraintesPlanesDouble::LectureDonneesParticulieres(UtilLecture* entree
   VerifCoefLoi::Verifie_loi_interne_3D(*entreePrinc, Id_comport(), lue->Id_comport(), lue->Dimension_loi());
   // the local Newton solves sig22 = sig33 = 0 on the inner law's tangent with respect to the
   // strain; without it the other methods do not reach uniaxial stress once the law yields
-  VerifCoefLoi::Verifie_loi_interne_tangente(*entreePrinc, Id_comport(), lue->Id_comport(),
-                                             dynamic_cast<const Loi_comp_abstraite&>(*lue).Calcul_dsigma_deps_fourni(),
+  VerifCoefLoi::Verifie_loi_interne_tangente(*entreePrinc, Id_comport(), dynamic_cast<const Loi_comp_abstraite&>(*lue),
                                              "la loi " + Nom_comp(Id_comport()));
   loi_associee_CP2.reset(static_cast<Loi_comp_abstraite*>(dynamic_cast<Loi_comp_abstraite*>(lue.release())));
   if (loi_associee_CP2->ThermoDependante())
@@ -227,7 +226,7 @@ void LoiContraintesPlanesDouble::Lecture_methode(UtilLecture* entreePrinc, LesFo
     case NEWTON_LOCAL:
       if (contient("avec_parametres_de_reglage_"))
       {
-        ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, "avec_parametres_de_reglage_", false);
+        ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, Id_comport(), "avec_parametres_de_reglage_", false);
         Lecture_bloc_newton(entreePrinc, lesFonctionsnD, lecteur);
         return;
       }
@@ -260,23 +259,23 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
   entreePrinc->NouvelleDonnee();
   while (entreePrinc->ligne_filtree.find(fin) == std::string::npos)
   {
-    ReglagesNewtonEnveloppe::Verifie_mot_cle_global(entreePrinc, motCle);
+    ReglagesNewtonEnveloppe::Verifie_mot_cle_global(entreePrinc, Id_comport(), motCle);
     std::string mot;
     *entreePrinc->flot_donnee >> mot;
     if (entreePrinc->flot_donnee->fail())
     {
       if (!entreePrinc->flot_donnee->eof())
-        ReglagesNewtonEnveloppe::Erreur_lecture(entreePrinc);
+        ReglagesNewtonEnveloppe::Erreur_lecture(entreePrinc, Id_comport());
       entreePrinc->NouvelleDonnee();
       *entreePrinc->flot_donnee >> mot;
     }
-    auto lit = [entreePrinc](auto& v) { ReglagesNewtonEnveloppe::Lit(entreePrinc, v); };
+    auto lit = [this, entreePrinc](auto& v) { ReglagesNewtonEnveloppe::Lit(entreePrinc, Id_comport(), v); };
     const bool par_fonction = entreePrinc->ligne_filtree.find("=fonction_nD:") != std::string::npos;
     if (mot == "nb_iteration_maxi_")
     {
       int n = 0;
       lit(n);
-      ReglagesNewtonEnveloppe::Verifie(entreePrinc, n >= 0, mot, n, "un entier positif ou nul");
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, Id_comport(), n >= 0, mot, n, "un entier positif ou nul");
       algo_newton_equadiff.Modif_iter_max(n);
     }
     else if (mot == "nb_dichotomie_maxi_")
@@ -309,13 +308,13 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
     {
       double& v = mot == "mini_hsurh0_" ? mini_hsurh0 : mini_bsurb0;
       lit(v);
-      ReglagesNewtonEnveloppe::Verifie(entreePrinc, v > 0. && v < 1., mot, v, "0 < valeur < 1");
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, Id_comport(), v > 0. && v < 1., mot, v, "0 < valeur < 1");
     }
     else if (mot == "maxi_hsurh0_" || mot == "maxi_bsurb0_")
     {
       double& v = mot == "maxi_hsurh0_" ? maxi_hsurh0 : maxi_bsurb0;
       lit(v);
-      ReglagesNewtonEnveloppe::Verifie(entreePrinc, v > 1., mot, v, "valeur > 1");
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, Id_comport(), v > 1., mot, v, "valeur > 1");
     }
     else if (mot == "sortie_post_")
       lit(sortie_post);
@@ -329,15 +328,11 @@ void LoiContraintesPlanesDouble::Lecture_bloc_newton(UtilLecture* entreePrinc, L
     }
     else if (mot != fin)
     {
-      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu "
-                << " on a lu : " << mot << "\n";
-      if (ParaGlob::NiveauImpression() > 3)
-        std::cout << "\n LoiContraintesPlanesDouble::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-      throw UtilLecture::ErrNouvelleDonnee(-1);
+      ReglagesNewtonEnveloppe::Mot_inconnu(entreePrinc, Id_comport(), mot);
     }
   }
   // the closing keyword ends its record
-  ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, fin, false);
+  ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, Id_comport(), fin, false);
 }
 
 void LoiContraintesPlanesDouble::Lecture_fonction_tolerance(UtilLecture* entreePrinc,

@@ -89,7 +89,7 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
     case NEWTON_LOCAL:
       if (Contient_cp(entreePrinc, "avec_parametres_de_reglage_"))
       {
-        ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, "avec_parametres_de_reglage_", false);
+        ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, Id_comport(), "avec_parametres_de_reglage_", false);
         Lecture_reglages_newton(entreePrinc, lesFonctionsnD);
         reglages_lus = true;
       }
@@ -154,8 +154,7 @@ void LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture* entreePrinc,
                                        loi_associee_CP->Dimension_loi());
   // the local Newton solves sig33 = 0 on the inner law's tangent with respect to the strain;
   // without it the other methods do not reach plane stress once the law yields
-  VerifCoefLoi::Verifie_loi_interne_tangente(*entreePrinc, Id_comport(), loi_associee_CP->Id_comport(),
-                                             loi_associee_CP->Calcul_dsigma_deps_fourni(),
+  VerifCoefLoi::Verifie_loi_interne_tangente(*entreePrinc, Id_comport(), *loi_associee_CP,
                                              "la loi " + Nom_comp(Id_comport()));
   Derive_de_loi_interne();
   // the closing record; one holding a section keyword means it is missing, and that
@@ -210,8 +209,8 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
   const char* const fin = "fin_parametres_reglage_Algo_Newton_";
   // the stream of the current record (a new one at each record)
   auto flot = [entreePrinc]() -> std::istream& { return *entreePrinc->flot_donnee; };
-  auto lit = [entreePrinc](auto& v) { ReglagesNewtonEnveloppe::Lit(entreePrinc, v); };
-  auto verifie_mot_cle_global = [&] { ReglagesNewtonEnveloppe::Verifie_mot_cle_global(entreePrinc, motCle); };
+  auto lit = [this, entreePrinc](auto& v) { ReglagesNewtonEnveloppe::Lit(entreePrinc, Id_comport(), v); };
+  auto verifie_mot_cle_global = [&] { ReglagesNewtonEnveloppe::Verifie_mot_cle_global(entreePrinc, Id_comport(), motCle); };
   entreePrinc->NouvelleDonnee();
   while (!Contient_cp(entreePrinc, fin))
   {
@@ -222,7 +221,7 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
     while (flot().fail())
     {
       if (!flot().eof())
-        ReglagesNewtonEnveloppe::Erreur_lecture(entreePrinc);
+        ReglagesNewtonEnveloppe::Erreur_lecture(entreePrinc, Id_comport());
       entreePrinc->NouvelleDonnee();
       verifie_mot_cle_global();
       flot() >> mot;
@@ -232,7 +231,7 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
     {
       int n = 0;
       lit(n);
-      ReglagesNewtonEnveloppe::Verifie(entreePrinc, n >= 0, mot, n, "un entier positif ou nul");
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, Id_comport(), n >= 0, mot, n, "un entier positif ou nul");
       algo_newton_equadiff.Modif_iter_max(n);
     }
     else if (mot == "nb_dichotomie_maxi_")
@@ -292,13 +291,13 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
     {
       // the ratio starts at 1: its bounds are on either side
       lit(mini_hsurh0);
-      ReglagesNewtonEnveloppe::Verifie(entreePrinc, mini_hsurh0 > 0. && mini_hsurh0 < 1., mot, mini_hsurh0,
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, Id_comport(), mini_hsurh0 > 0. && mini_hsurh0 < 1., mot, mini_hsurh0,
                                        "0 < valeur < 1");
     }
     else if (mot == "maxi_hsurh0_")
     {
       lit(maxi_hsurh0);
-      ReglagesNewtonEnveloppe::Verifie(entreePrinc, maxi_hsurh0 > 1., mot, maxi_hsurh0, "valeur > 1");
+      ReglagesNewtonEnveloppe::Verifie(entreePrinc, Id_comport(), maxi_hsurh0 > 1., mot, maxi_hsurh0, "valeur > 1");
     }
     else if (mot == "sortie_post_")
       lit(sortie_post);
@@ -315,14 +314,11 @@ void LoiContraintesPlanes::Lecture_reglages_newton(UtilLecture* entreePrinc, Les
     }
     else
     {
-      std::cout << "\n erreur en lecture d'un parametre, le mot cle est inconnu " << " on a lu : " << mot;
-      if (ParaGlob::NiveauImpression() > 3)
-        std::cout << "\n LoiContraintesPlanes::LectureDonneesParticulieres(UtilLecture * entreePrinc) ";
-      throw UtilLecture::ErrNouvelleDonnee(-1);
+      ReglagesNewtonEnveloppe::Mot_inconnu(entreePrinc, Id_comport(), mot);
     }
   }
   // the closing keyword ends its record
-  ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, fin, false);
+  ReglagesNewtonEnveloppe::Verifie_fin(entreePrinc, Id_comport(), fin, false);
 }
 
 // ------------------------------------------------------------------ template

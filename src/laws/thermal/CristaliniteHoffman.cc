@@ -1,10 +1,12 @@
 #include "laws/thermal/CristaliniteHoffman.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <sstream>
 
 #include "containers/Tableau.h"
+#include "enums/Enum_comp.h"
 #include "frame/ConstMath.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
@@ -83,6 +85,11 @@ double* CristaliniteHoffman::Coefficient(const std::string& mot)
   return nullptr;
 }
 
+std::vector<std::string> CristaliniteHoffman::Noms_coefficients() const
+{
+  return {"n=", "Ustar=", "Tinf=", "Kg=", "Tm=", "alphaP=", "betaP=", "X_inf="};
+}
+
 double CristaliniteHoffman::fct_KT_(const double& xi)
 {
   const double P = 0.5 * ((1. + xi) * P_tdt + (1. - xi) * P_t);
@@ -151,6 +158,7 @@ void CristaliniteHoffman::LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesC
   entreePrinc->NouvelleDonnee();
   MotCle motCle(tab_Zero_string());
   bool nouvel_enreg = true;
+  std::vector<std::string> lus;
   // keyword-value pairs on any number of records, up to the end word wherever it stands
   // on its record; each pass reads a word or moves to the next record
   for (;;)
@@ -180,6 +188,20 @@ void CristaliniteHoffman::LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesC
     if (mot == fin)
     {
       VerifCoefLoi::Fin_du_record(*entreePrinc, loi, {}, {}, fin);
+      // no coefficient has a default
+      std::string manquants;
+      for (const std::string& c : Noms_coefficients())
+        if (std::find(lus.begin(), lus.end(), c) == lus.end())
+          manquants += " " + c;
+      if (!manquants.empty())
+      {
+        const bool fr = ParaGlob::Francais();
+        std::cout << "\n erreur en lecture de la loi " << Nom_comp(loi) << " : il manque le(s) coefficient(s)"
+                  << manquants << " de la cristallinite " << nom << " avant " << fin
+                  << (fr ? ", fichier " : ", file ") << entreePrinc->Nom_fichier_courant()
+                  << (fr ? " ligne " : " line ") << entreePrinc->Numero_ligne_courante() << " ";
+        erreur(5);
+      }
       break;
     }
     double* coef = Coefficient(mot);
@@ -197,6 +219,7 @@ void CristaliniteHoffman::LectureDonneesLoiCrista(UtilLecture* entreePrinc, LesC
       erreur(3);
     }
     *coef = val;
+    lus.push_back(mot);
   }
   entreePrinc->NouvelleDonnee();
 }

@@ -9,6 +9,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "laws/thermal/CristaliniteAbstraite.h"
 #include "numerics/Algo_Integ1D.h"
@@ -53,6 +54,8 @@ class CristaliniteHoffman : public CristaliniteAbstraite
   virtual const char* NomLoi() const = 0;
   // The coefficient of a command-file keyword ("n=", ...), null for an unknown keyword.
   virtual double* Coefficient(const std::string& mot);
+  // The keywords of every coefficient of the form, each required at reading.
+  virtual std::vector<std::string> Noms_coefficients() const;
   // Corrected temperature, in Kelvin.
   double Tcorr(double P, double T) const { return T - P * (alphaP + betaP * P) + 273.; }
   // K at the point xi of [-1, 1] of the step, T and P interpolated linearly.

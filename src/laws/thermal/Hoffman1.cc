@@ -23,6 +23,13 @@ double* Hoffman1::Coefficient(const std::string& mot)
   return CristaliniteHoffman::Coefficient(mot);
 }
 
+std::vector<std::string> Hoffman1::Noms_coefficients() const
+{
+  std::vector<std::string> noms = CristaliniteHoffman::Noms_coefficients();
+  noms.insert(noms.begin() + 1, {"G0=", "N01=", "N02="});
+  return noms;
+}
+
 double Hoffman1::fct_KT(const double& P, const double& T) const
 {
   const double tcorr = Tcorr(P, T);

@@ -42,6 +42,7 @@ class Hoffman1 : public CristaliniteHoffman
  protected:
   const char* NomLoi() const override { return "Hoffman1"; }
   double* Coefficient(const std::string& mot) override;
+  std::vector<std::string> Noms_coefficients() const override;
 
  private:
   // Coefficients of the form of K, in the layout of the restart block.

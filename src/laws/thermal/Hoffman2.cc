@@ -21,6 +21,13 @@ double* Hoffman2::Coefficient(const std::string& mot)
   return CristaliniteHoffman::Coefficient(mot);
 }
 
+std::vector<std::string> Hoffman2::Noms_coefficients() const
+{
+  std::vector<std::string> noms = CristaliniteHoffman::Noms_coefficients();
+  noms.insert(noms.begin() + 1, {"invt012="});
+  return noms;
+}
+
 double Hoffman2::fct_KT(const double& P, const double& T) const
 {
   const double tcorr = Tcorr(P, T);

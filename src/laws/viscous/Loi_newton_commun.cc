@@ -85,7 +85,14 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
                                                     LesFonctions_nD& lesFonctionsnD)
 {
   auto contient = [&](const std::string& mot) { return entreePrinc->ligne_filtree.find(mot) != std::string::npos; };
+  // the message printed ends with the law, the file and the line of the record (that of a
+  // word too many, 6, names them itself)
   auto erreur = [&](int n) {
+    const bool fr = ParaGlob::Francais();
+    if (n != 6)
+      std::cout << (fr ? " (loi " : " (law ") << Nom_comport() << (fr ? "), fichier " : "), file ")
+                << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
+                << entreePrinc->Numero_ligne_courante() << " ";
     entreePrinc->MessageBuffer("**erreur" + std::to_string(n) + " " + Nom_classe() +
                                "::LectureDonneesParticulieres (...**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
@@ -100,7 +107,9 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
   flot() >> mot;
   if (mot != "mu=")
   {
-    std::cout << "\n erreur en lecture de la viscosite, on aurait du lire le mot mu=";
+    std::cout << "\n erreur en lecture de la viscosite, on aurait du lire le mot mu= (suivi d'un nombre, ou de "
+                 "mu_thermo_dependant_ et d'une courbe) et on a lu "
+              << mot;
     erreur(1);
   }
   if (contient("mu_thermo_dependant_"))

@@ -133,6 +133,36 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   type_derivee = -1;
 
   std::string mot;
+  // the record of C1=, where the data of the crystallinity end
+  int ligne_crista = -1;
+  std::string fichier_crista;
+  auto sur_record_crista = [&]() {
+    return depend_cristalinite && entreePrinc->Numero_ligne_courante() == ligne_crista &&
+           entreePrinc->Nom_fichier_courant() == fichier_crista;
+  };
+  auto apres_donnees = [&]() { return std::string(sur_record_crista() ? "C1= et sa valeur" : "les coefficients"); };
+  // the options that may stand before or after type_derivee on the record where the data end
+  auto passe_options = [&]() {
+    std::istream& f = flot();
+    while (f.good())
+    {
+      const std::streampos pos = f.tellg();
+      std::string lu;
+      if (f >> lu)
+      {
+        if (lu == "seule_deviatorique")
+        {
+          seule_deviatorique = true;
+          continue;
+        }
+        if (sur_record_crista() && (lu == "volumique_visqueux_" || lu == "crista_aux_noeuds_"))
+          continue;
+      }
+      f.clear();
+      f.seekg(pos);
+      return;
+    }
+  };
   // 1. E
   flot() >> mot;
   if (mot != "E=")
@@ -266,9 +296,11 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     }
     volumique_visqueux = Contient(entreePrinc, "volumique_visqueux_");
     crista_aux_noeuds = Contient(entreePrinc, "crista_aux_noeuds_");
-    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"volumique_visqueux_", "crista_aux_noeuds_"}, {},
-                                lus[7] + " et sa valeur");
-    entreePrinc->NouvelleDonnee();
+    // the record of C1= is where the data end, as that of mu=: type_derivee, a factor or the
+    // closing keyword may follow its options
+    ligne_crista = entreePrinc->Numero_ligne_courante();
+    fichier_crista = entreePrinc->Nom_fichier_courant();
+    passe_options();
   }
   else
     ErreurMaxwell(entreePrinc,
@@ -279,8 +311,20 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   auto derivee = [&]() {
     if (!Contient(entreePrinc, "type_derivee"))
       return;
+    passe_options();
+    if (!flot().good())
+      return;
+    // a word out of place before it is left to the check of the record
+    const std::streampos pos = flot().tellg();
+    flot() >> mot;
+    if (mot != "type_derivee")
+    {
+      flot().clear();
+      flot().seekg(pos);
+      return;
+    }
     int v = -1;
-    flot() >> mot >> v;
+    flot() >> v;
     if (flot().fail() || v < -1 || v > 1)
     {
       std::cout << "\n le type de derivee indique pour la loi de " << t.mot << ":  " << v
@@ -289,6 +333,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
       v = -1;
     }
     type_derivee = v;
+    passe_options();
   };
   derivee();
   // 7 to 9. the multiplier curves of the strain rate and of the strain; quoi 1 for mu, 2 for
@@ -320,7 +365,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   {
     donnees_passees = true;
     seule_deviatorique = Contient(entreePrinc, "seule_deviatorique");
-    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"});
+    VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"}, apres_donnees());
     entreePrinc->NouvelleDonnee();
     if (Contient(entreePrinc, "type_derivee"))
     {
@@ -345,8 +390,10 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   facteur("fac_E_Mises_Eps=", depend_de_Eps, 2, fac_E_Mises_Eps, 10, nullptr);
   // 10, 11. the option and the closing record
   seule_deviatorique = seule_deviatorique || Contient(entreePrinc, "seule_deviatorique");
-  // without a factor, the record after the data is the closing one
-  if (!Contient(entreePrinc, t.fin) && !(donnees_passees && depend_de_D == 0 && depend_de_Eps == 0))
+  // without a factor, the record after the data is the closing one, or one holding
+  // seule_deviatorique before it
+  const bool sans_facteur = donnees_passees && depend_de_D == 0 && depend_de_Eps == 0;
+  if (!Contient(entreePrinc, t.fin) && (!sans_facteur || Contient(entreePrinc, "seule_deviatorique")))
   {
     // the record where the data end holds at most the keywords looked for on it
     VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"});
@@ -371,7 +418,8 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     }
     Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
   }
-  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {t.fin, "seule_deviatorique"}, {"type_derivee"});
+  VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {t.fin, "seule_deviatorique"}, {"type_derivee"},
+                              apres_donnees());
   // 13. the common tail
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }

@@ -100,17 +100,17 @@ TEST(LoiContraintesPlanesDoubleReprise, ErreursDeLecture)
        "\n erreur en lecture du type de perturbation : pour l'instant seule  le type: deformation_transversale , est "
        "pris en compte "},
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n mot_inconnu_ 3\nfin_parametres_reglage_Algo_Newton_\n",
-       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mot_inconnu_\n"},
+       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mot_inconnu_ (loi LOI_CONTRAINTES_PLANES_DOUBLE), fichier "},
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ vingt\nfin_parametres_reglage_Algo_Newton_\n",
        "\n erreur de lecture inconnue  "},
       {"NEWTON_LOCAL avec_parametres_de_reglage_\nmasse_volumique\n",
        " fin_parametres_reglage_Algo_Newton_ et par contre la ligne courante contient un mot cle global  "},
       // keywords of the plane-stress wrapper's block that this one does not have
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n mini_delta_x_ 1.e-10\nfin_parametres_reglage_Algo_Newton_\n",
-       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mini_delta_x_\n"},
+       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : mini_delta_x_ (loi LOI_CONTRAINTES_PLANES_DOUBLE), fichier "},
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n permet_affichage_specifique_newton_ 3\n"
        "fin_parametres_reglage_Algo_Newton_\n",
-       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : permet_affichage_specifique_newton_\n"},
+       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : permet_affichage_specifique_newton_ (loi LOI_CONTRAINTES_PLANES_DOUBLE), fichier "},
       {"NEWTON_LOCAL avec_parametres_de_reglage_\n tolerance_residu_ =fonction_nD: f_deux\n"
        "fin_parametres_reglage_Algo_Newton_\nISOELAS\n 200000. 0.3\nfin\n",
        "\n erreur en lecture, la fonction f_deux est une fonction vectorielle a   2 composantes alors qu'elle "

@@ -118,7 +118,7 @@ TEST(LectureCP, ErreursDeLecture)
       {"rien", " RIEN_CONTRAINTE_MATHEMATIQUE\n" + interne_isoelas, "",
        "\nErreur : valeur incorrecte du type de contrainte lue !: RIEN_CONTRAINTE_MATHEMATIQUE \n"},
       {"mot_inconnu", BlocNewton(interne_isoelas, " nb_iteration_maxi_ 3 autre_ 5\n"), "",
-       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : autre_"},
+       "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : autre_ (loi LOI_CONTRAINTES_PLANES), fichier "},
       {"valeur_illisible", BlocNewton(interne_isoelas, " nb_iteration_maxi_ vingt\n"), "",
        "\n erreur de lecture inconnue  "},
       {"mot_cle_global", " NEWTON_LOCAL avec_parametres_de_reglage_\n nb_iteration_maxi_ 3\nmasse_volumique\n", "",

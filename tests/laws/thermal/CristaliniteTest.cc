@@ -156,10 +156,13 @@ TEST(Cristalinite, LectureEtReprise)
 TEST(Cristalinite, MotDeFinSurUneLigneDeCoefficients)
 {
   // the pairs before the end word on its record are read too, also on the first record
-  Crista loi(Lit(HOFFMAN2, "coefficientsLoiHoffman_\n n= 2 Tm= 400 fin_coefficientsLoiHoffman_\nsuite\n"));
-  EXPECT_NE(Reprise(*loi).find("n= 2 invt012= 3.1415926535897931 "), std::string::npos) << Reprise(*loi);
+  Crista loi(Lit(HOFFMAN2, "coefficientsLoiHoffman_\n n= 2 invt012= 1.5e8 Ustar= 6284 Tinf= 215 Kg= 381000 alphaP= 0"
+                           " betaP= 0 X_inf= 0.443 Tm= 400 fin_coefficientsLoiHoffman_\nsuite\n"));
+  EXPECT_NE(Reprise(*loi).find("n= 2 invt012= 150000000 "), std::string::npos) << Reprise(*loi);
   EXPECT_NE(Reprise(*loi).find(" Tm= 400 "), std::string::npos);
-  Crista loi2(Lit(HOFFMAN, "coefficientsLoiHoffman_\n n= 2\n Tm= 400 X_inf= 0.5 fin_coefficientsLoiHoffman_\nsuite\n"));
+  Crista loi2(Lit(HOFFMAN, "coefficientsLoiHoffman_\n n= 2 G0= 283 N01= 0.156\n N02= 15.1 Ustar= 6250 Tinf= 243"
+                           " Kg= 550000\n alphaP= 2.83e-7 betaP= -2.08e-16\n Tm= 400 X_inf= 0.5 fin_coefficientsLoiHoffman_\n"
+                           "suite\n"));
   EXPECT_NE(Reprise(*loi2).find(" Tm= 400 "), std::string::npos);
   EXPECT_NE(Reprise(*loi2).find(" X_inf= 0.5 "), std::string::npos);
 }
@@ -193,6 +196,21 @@ TEST(Cristalinite, ErreursDeLecture)
       {HOFFMAN2, "coefficientsLoiHoffman_\n n= 2 Tm= 400 fin_coefficientsLoiHoffman_ 7.\n",
        "\n erreur en lecture de la loi LOI_ISO_THERMO : le mot 7. est de trop apres fin_coefficientsLoiHoffman_, fichier ",
        "** erreur en lecture de la loi LOI_ISO_THERMO : un mot de trop apres fin_coefficientsLoiHoffman_ **"},
+      // every coefficient is required: the missing ones are named, with the closing record
+      {HOFFMAN, "coefficientsLoiHoffman_\n n= 3. Ustar= 6270.\n fin_coefficientsLoiHoffman_\n",
+       "\n erreur en lecture de la loi LOI_ISO_THERMO : il manque le(s) coefficient(s) G0= N01= N02= Tinf= Kg= Tm= alphaP="
+       " betaP= X_inf= de la cristallinite Hoffman1 avant fin_coefficientsLoiHoffman_, fichier ",
+       "** erreur5  de lecture des parametres de la loi Hoffman1 **"},
+      {HOFFMAN2, "coefficientsLoiHoffman_\n n= 3 Ustar= 6284 Tinf= 215 Kg= 381000 Tm= 445 alphaP= 0 betaP= 0 X_inf= 0.443\n"
+                 " fin_coefficientsLoiHoffman_\n",
+       "\n erreur en lecture de la loi LOI_ISO_THERMO : il manque le(s) coefficient(s) invt012= de la cristallinite"
+       " Hoffman2 avant fin_coefficientsLoiHoffman_, fichier ",
+       "** erreur5  de lecture des parametres de la loi Hoffman2 **"},
+      {HOFFMAN, "coefficientsLoiHoffman_\n n= 3 G0= 283 N01= 0.156\n N02= 15.1 Ustar= 6250 Tinf= 243 Kg= 550000\n"
+                " Tm= 483 alphaP= 2.83e-7 betaP= -2.08e-16 fin_coefficientsLoiHoffman_\n",
+       "\n erreur en lecture de la loi LOI_ISO_THERMO : il manque le(s) coefficient(s) X_inf= de la cristallinite"
+       " Hoffman1 avant fin_coefficientsLoiHoffman_, fichier ",
+       "** erreur5  de lecture des parametres de la loi Hoffman1 **"},
   };
   for (const auto& c : cas)
   {

@@ -558,6 +558,49 @@ TEST(Maxwell3D, FacteursApresLeRecordDesDonnees)
   }
 }
 
+// The record of C1= ends the data of the crystallinity as that of mu= ends the plain ones: its
+// options, type_derivee, a factor and the closing keyword stand on it in the same way, and
+// seule_deviatorique may come before type_derivee on either.
+TEST(Maxwell3D, RecordDeC1CommeCeluiDeMu)
+{
+  const std::string crista = " E= 100. nu= 0.3 depend_cristalinite_\n nc= 1 tauStar= 1 D1= 1 D2= 1\n D3= 1 A1= 1 At2= 1 C1= 1";
+  const struct
+  {
+    std::string bloc;
+    int derivee, depend_D;
+    bool volumique, aux_noeuds, seule_dev;
+  } cas[] = {
+      {crista + " type_derivee 0\nfin_coeff_MAXWELL3D\n", 0, 0, false, false, false},
+      {crista + " fin_coeff_MAXWELL3D\n", -1, 0, false, false, false},
+      {crista + " volumique_visqueux_ fin_coeff_MAXWELL3D\n", -1, 0, true, false, false},
+      {crista + " volumique_visqueux_ type_derivee 1 crista_aux_noeuds_ fin_coeff_MAXWELL3D\n", 1, 0, true, true, false},
+      {crista + " crista_aux_noeuds_ type_derivee 0 seule_deviatorique\nfin_coeff_MAXWELL3D\n", 0, 0, false, true, true},
+      {crista + "\n type_derivee 1\nfin_coeff_MAXWELL3D\n", 1, 0, false, false, false},
+      {crista + "\n type_derivee 1 fin_coeff_MAXWELL3D\n", 1, 0, false, false, false},
+      {crista + " volumique_visqueux_ type_derivee 0 fac_E_cissionD= lin\nfin_coeff_MAXWELL3D\n", 0, 2, true, false,
+       false},
+      {crista + " volumique_visqueux_\n fac_E_cissionD= lin\nfin_coeff_MAXWELL3D\n", -1, 2, true, false, false},
+      {crista + " volumique_visqueux_\n seule_deviatorique\nfin_coeff_MAXWELL3D\n", -1, 0, true, false, true},
+      // the plain record: seule_deviatorique before type_derivee, or on its own record before
+      // the closing one
+      {" E= 100. nu= 0.3 mu= 4.\n seule_deviatorique\nfin_coeff_MAXWELL3D\n", -1, 0, false, false, true},
+      {" E= 100. nu= 0.3 mu= 4.\n type_derivee 0\n seule_deviatorique\nfin_coeff_MAXWELL3D\n", 0, 0, false, false, true},
+      {" E= 100. nu= 0.3 mu= 4. seule_deviatorique type_derivee 0\nfin_coeff_MAXWELL3D\n", 0, 0, false, false, true},
+      {" E= 100. nu= 0.3 mu= 4. seule_deviatorique type_derivee 1 fin_coeff_MAXWELL3D\n", 1, 0, false, false, true},
+  };
+  for (const auto& c : cas)
+  {
+    Lue3D l(c.bloc, CLE_3D);
+    EXPECT_EQ(l.loi->Type_derivee(), c.derivee) << c.bloc;
+    EXPECT_EQ(l.loi->Depend_de_D(), c.depend_D) << c.bloc;
+    EXPECT_EQ(l.loi->Volumique_visqueux(), c.volumique) << c.bloc;
+    EXPECT_EQ(l.loi->Crista_aux_noeuds(), c.aux_noeuds) << c.bloc;
+    EXPECT_EQ(l.loi->Seule_deviatorique(), c.seule_dev) << c.bloc;
+    EXPECT_EQ(l.loi->Depend_cristalinite(), c.bloc.find("depend_cristalinite_") != std::string::npos) << c.bloc;
+    EXPECT_EQ(l.d.Suivant().find("suite"), 0u) << c.bloc;
+  }
+}
+
 TEST(Maxwell3D, ErreursDeLecture)
 {
   const struct
@@ -605,6 +648,19 @@ TEST(Maxwell3D, ErreursDeLecture)
       {" E= 100. nu= 0.3 depend_cristalinite_\n nc= 1 tauStar= 1 D1= 1 D2= 1\n D3= 1 A1= 1 At2= 1 C1= 1"
        " volumique_visqueux_ zzz\nfin_coeff_MAXWELL3D\n",
        "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres C1= et sa valeur, fichier "},
+      // what the record of C1= holds after its options, as the plain record
+      {" E= 100. nu= 0.3 depend_cristalinite_\n nc= 1 tauStar= 1 D1= 1 D2= 1\n D3= 1 A1= 1 At2= 1 C1= 1"
+       " type_derivee 0 zzz\nfin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres C1= et sa valeur, fichier "},
+      {" E= 100. nu= 0.3 depend_cristalinite_\n nc= 1 tauStar= 1 D1= 1 D2= 1\n D3= 1 A1= 1 At2= 1 C1= 1"
+       " fin_coeff_MAXWELL3D zzz\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres C1= et sa valeur, fichier "},
+      {" E= 100. nu= 0.3 depend_cristalinite_\n nc= 1 tauStar= 1 D1= 1 D2= 1\n D3= 1 A1= 1 At2= 1 C1= 1\n"
+       " volumique_visqueux_\nfin_coeff_MAXWELL3D\n",
+       "on attendait le mot cle fin_coeff_MAXWELL3D qui termine les donnees de la loi et on a lu volumique_visqueux_"},
+      // a word before type_derivee is named, not read as its value
+      {" E= 100. nu= 0.3 mu= 4. zzz type_derivee 0\nfin_coeff_MAXWELL3D\n",
+       "erreur en lecture de la loi MAXWELL3D : le mot zzz est de trop apres les coefficients, fichier "},
   };
   for (const auto& c : cas)
   {
