@@ -222,16 +222,6 @@ void Principales(const TenseurHB& A, Coordonnee& valeurs, Tab_Grandeur_Coordonne
   if (d == 2 && dir->Taille() >= 3) Normale(&giB, dir->Element(3).ConteneurCoordonnee());
 }
 
-// The invariants of the 3D state of A, a33 its component across the plane when it is plane.
-void Invariants(const TenseurHB& A, double a33, double* sph, double* q, double* cos3)
-{
-  if (sph == nullptr && q == nullptr && cos3 == nullptr) return;
-  const InvariantsDeviateur inv = Invariants_deviateur(A, a33);
-  if (sph != nullptr) *sph = inv.spherique;
-  if (q != nullptr) *q = inv.q;
-  if (cos3 != nullptr) *cos3 = inv.cos3phi;
-}
-
 // Work matrices of Valeurs_Tensorielles, kept from one call to the next: the volume
 // integrals call it at every point of every evaluation (one evaluation at a time).
 struct Travail
@@ -721,11 +711,11 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
     Principales(*DHB, c.vit_pr ? *c.vit_pr : lD, c.dir_D, *giB_tdt, *giH_tdt, n_s, "vitesse de deformation", 6, cas);
   // a plane point's invariants are those of its 3D state, the components across its plane
   // included (the strain rate's is not known: 0)
-  if (sigHB && (c.sph_sig || c.q_sig || c.cos_sig)) Invariants(*sigHB, Sig33_pti(iteg), c.sph_sig, c.q_sig, c.cos_sig);
+  if (sigHB && (c.sph_sig || c.q_sig || c.cos_sig)) Invariants_deviateur(*sigHB, Sig33_pti(iteg), c.sph_sig, c.q_sig, c.cos_sig);
   double e33_inv = 0.;
   if (epsHB && (c.sph_eps || c.q_eps || c.cos_eps)) Eps33_pti(iteg, e33_inv);
-  if (epsHB) Invariants(*epsHB, e33_inv, c.sph_eps, c.q_eps, c.cos_eps);
-  if (DHB) Invariants(*DHB, 0., c.sph_D, c.q_D, c.cos_D);
+  if (epsHB) Invariants_deviateur(*epsHB, e33_inv, c.sph_eps, c.q_eps, c.cos_eps);
+  if (DHB) Invariants_deviateur(*DHB, 0., c.sph_D, c.q_D, c.cos_D);
 
   // 10. positions and kinematics
   if (c.pos != nullptr) *c.pos = def.Position_tdt();

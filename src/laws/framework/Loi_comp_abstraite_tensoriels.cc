@@ -182,16 +182,6 @@ void Principales(const TenseurHB& A, Coordonnee* valeurs, Tab_Grandeur_Coordonne
   if (d == 2 && dir->Taille() >= 3) Normale(m.giB, dir->Element(3).ConteneurCoordonnee());
 }
 
-// The invariants of the 3D state of A, a33 its component across the plane when it is plane.
-void Invariants(const TenseurHB& A, double a33, double* sph, double* q, double* cos3)
-{
-  if (sph == nullptr && q == nullptr && cos3 == nullptr) return;
-  const InvariantsDeviateur inv = Invariants_deviateur(A, a33);
-  if (sph != nullptr) *sph = inv.spherique;
-  if (q != nullptr) *q = inv.q;
-  if (cos3 != nullptr) *cos3 = inv.cos3phi;
-}
-
 // The output frame of the tensors: absolute components, or local ones through the
 // passage matrices; in transfer mode through a working tensor of the point's dimension.
 struct Repere
@@ -539,9 +529,9 @@ void Loi_comp_abstraite::Valeurs_Tensorielles_interpoler_ou_calculer(
   if (equi) *equi = pt.Deformation_equi_const()(1);
   if (mises) *mises = pt.Sig_equi_const()(1);
   if (tresca) *tresca = pt.Sig_equi_const()(2);
-  if (eps_m) Invariants(*eps_m, e33, sph_eps, q_eps, cos_eps);
-  if (sig_m) Invariants(*sig_m, s33, sph_sig, q_sig, cos_sig);
-  if (D_m) Invariants(*D_m, 0., sph_D, q_D, cos_D);
+  if (eps_m) Invariants_deviateur(*eps_m, e33, sph_eps, q_eps, cos_eps);
+  if (sig_m) Invariants_deviateur(*sig_m, s33, sph_sig, q_sig, cos_sig);
+  if (D_m) Invariants_deviateur(*D_m, 0., sph_D, q_D, cos_D);
   // 12. the guard puts the measure back and releases the temporaries
 }
 

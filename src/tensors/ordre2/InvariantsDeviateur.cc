@@ -33,3 +33,12 @@ InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33)
   r.cos3phi = Cos3phi_deviateur(r.q, III);
   return r;
 }
+
+void Invariants_deviateur(const TenseurHB& A, double a33, double* spherique, double* q, double* cos3phi)
+{
+  if (spherique == nullptr && q == nullptr && cos3phi == nullptr) return;
+  const InvariantsDeviateur inv = Invariants_deviateur(A, a33);
+  if (spherique != nullptr) *spherique = inv.spherique;
+  if (q != nullptr) *q = inv.q;
+  if (cos3phi != nullptr) *cos3phi = inv.cos3phi;
+}

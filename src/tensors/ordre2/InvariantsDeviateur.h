@@ -19,6 +19,9 @@ struct InvariantsDeviateur
 // The invariants of the mixed tensor A (dimension 1, 2 or 3), a33 read in dimension 2.
 InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33 = 0.);
 
+// The same into the places given (any of them null: not asked).
+void Invariants_deviateur(const TenseurHB& A, double a33, double* spherique, double* q, double* cos3phi);
+
 // cos 3phi of a deviator of q = sqrt(dev : dev) and of third invariant III = tr(dev^3).
 double Cos3phi_deviateur(double q, double III);
 
