@@ -18,6 +18,11 @@ t they had stored, so that the next pass formed it from the nodes at t (Chung-Le
 its forces at the positions of the step before: its parts in turn ended 7e-7 off the path
 alone, and after another calculation's passes 1e-8 to 3e-8 off).
 
+HHT handing over to HHT of another alpha (-0.1 and -0.3, both ways) and to Newmark: the chain
+ends where the combination ends. The fault these rows caught: the record keeps alpha R(t) of
+the run that wrote it, and the restart with another alpha took it as its own (the
+oscillator ended 4 times off after 10 steps).
+
 The combination in turn, restarted from its own record at increment 12, ends where it ends
 unbroken (1e-8): after the restart a pass given up formed the metric at t from the nodes.
 
@@ -195,7 +200,15 @@ def xi_iter_0(rep):
 
 
 def nom_de(calcul):
-    return calcul[0] + (" hht" if calcul[1] else "")
+    return calcul[0] + ((" hht" + calcul[1].split("hht=")[1].split()[0]) if "hht=" in calcul[1] else
+                        (" " + " ".join(calcul[1].split()[1:])) if calcul[1] else "")
+
+
+# HHT handing over to HHT of another alpha, and to Newmark of its own beta and gamma: the
+# chain restarts the second from a record whose R(t) the first weighted with its alpha
+HHT_03 = ("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.3\n")
+PAIRES_AUTRE_ALPHA = [(CALCULS[2], HHT_03), (HHT_03, CALCULS[2]),
+                      (HHT_03, ("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  beta_et_gamma= 0.3025 0.6\n"))]
 
 
 def lignes_paire(exe, premier, second):
@@ -386,7 +399,7 @@ def main():
         refus_lignes = [(r, CALCULS[0]) for r in REFUSES]
         allers = allers[2::3]
     with ThreadPoolExecutor(4) as travail:
-        taches = [travail.submit(lignes_paire, exe, a, b) for a, b in paires]
+        taches = [travail.submit(lignes_paire, exe, a, b) for a, b in paires + PAIRES_AUTRE_ALPHA[:2 if sanitise else 3]]
         taches += [travail.submit(lignes_refus, exe, r, a) for r, a in refus_lignes]
         taches += [travail.submit(lignes_aller_retour, exe, a) for a in allers]
         for t in taches:
