@@ -26,9 +26,9 @@ from the state at t, without the forces of the contacts the step before had rele
 step alone weighs them in its R(t)): 2e-4 of the displacement off the run alone.
 
 Bodies touching at the start (below, LIGNES_PRESSE and LIGNES_DEPART): a static press of
-two cubes by one, two or three static parts, and the fall from a gap of 0 by two or three
-dynamic parts in turn, end where the last part alone ends, with one contact element per
-slave node. The fault these rows caught: each part's initialisation made the contact
+two cubes by two or three static parts (penalty, and the kinematic types 1 and 3), and the
+fall from a gap of 0 by two or three dynamic parts in turn, end where the last part alone
+ends, with one contact element per slave node. The fault these rows caught: each part's initialisation made the contact
 elements of the starting geometry again, two per slave node for two parts (the press went
 in half as deep), and the first release stopped the run.
 
@@ -43,7 +43,9 @@ later explicit part searched its contacts again from nothing where the chain fol
 of the step before: Zhai and Tchamwa taking over at the first penetration ended 2.3e-6 off
 it (0.6 % of the displacement); the central differences taking over from another part of
 their scheme computed the accelerations at t again without the contact forces, at a pass at
-zero step the chain does not make (2.3e-6 and 9.1e-6 off).
+zero step the chain does not make (2.3e-6 and 9.1e-6 off). HHT (alpha -0.1) takes over from HHT
+of alpha -0.3 too: the chain restarted from a record whose R(t), weighted by -0.3, it took as
+weighted by its own alpha.
 
 On the bounce of a soft cube: Newmark searched its contacts again from nothing at each call rather than following
 them, and missed the re-analysis of the release (1.2e-5 off); central differences restarted
@@ -140,6 +142,8 @@ REPRENANTS = (("Zhai", "dynamique_explicite_zhai\n"), ("Tchamwa", "dynamique_exp
 # before then that of increment 2, twice the present one)
 SEQUENCES = (("au premier contact", "PS", (5,)), ("en contact", "PS", (20,)),
              ("aller-retour, au premier contact", "SDS", (2, 5)), ("aller-retour, en contact", "SDS", (2, 20)))
+# HHT of another alpha before HHT: the chain restarts from a record weighted by it
+HHT_AUTRE_ALPHA = ("HHT -0.3", "dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= -0.3\n")
 F_CHOIX = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
            "    fct= %s\n  fin_parametres_fonction_expression_litterale_\n"
            "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n  fin_parametres_fonction_expression_litterale_\n")
@@ -151,7 +155,10 @@ def lignes_reprises(exe, ech):
     of a choice function: the run ends where the chain of the parts alone ends, each up to
     its hand-over, the next restarted from its record (1e-10 of the largest displacement)."""
     for nom_s, calcul in REPRENANTS:
-        for nom_p, precedent in ((DC if nom_s != DC[0] else REPRENANTS[0]), (nom_s, calcul)):
+        precedents = [(DC if nom_s != DC[0] else REPRENANTS[0]), (nom_s, calcul)]
+        if nom_s == "HHT":
+            precedents.append(HHT_AUTRE_ALPHA)
+        for nom_p, precedent in precedents:
             for nom_seq, sequence, bascules in SEQUENCES:
                 parties = [{"P": precedent, "S": calcul, "D": DC[1]}[c] for c in sequence]
                 if sequence == "SDS" and (nom_p != nom_s or nom_s == DC[0]):
@@ -345,10 +352,12 @@ LIGNES_DEPART = (
 )
 # the static press of the two cubes touching (10 MPa on the top, ramp to 1 at t = 1): the
 # parts of the combination, then the calculation alone
-LIGNES_PRESSE = (("non_dynamique", "non_dynamique"), ("non_dynamique", "non_dynamique", "non_dynamique"))
+# parts of the combination, then the calculation alone; contact type
+LIGNES_PRESSE = ((("non_dynamique", "non_dynamique"), 2), (("non_dynamique", "non_dynamique", "non_dynamique"), 2),
+                 (("non_dynamique", "non_dynamique"), 1), (("non_dynamique", "non_dynamique"), 3))
 
 
-def texte_presse(type_calcul):
+def texte_presse(type_calcul, contact_type):
     deux = lambda ligne: "".join("  nom_mail= %s %s\n" % (m, ligne) for m in ("HAUT", "BAS"))
     return ("TYPE_DE_CALCUL\n" + type_calcul + "< haut.kor\n< haut.lis\n< bas.kor\n< bas.lis\n"
             "domaine_esclave\n  1\n"
@@ -361,11 +370,11 @@ def texte_presse(type_calcul):
             + "typecharge\n  TYPE4 COURBEPOLYLINEAIRE_1_D\n  Debut_des_coordonnees_des_points\n"
               "  Coordonnee dim= 2 0. 0.\n  Coordonnee dim= 2 1. 1.\n  Fin_des_coordonnees_des_points\n"
             + "controle\n  DELTAt 0.5\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-8\n"
-            + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 1.\n"
+            + "para_contact\n  CONTACT_TYPE %d\n  PENALISATION_PENETRATION 1.\n" % contact_type
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
-def lance_presse(exe, ech, nom, type_calcul):
+def lance_presse(exe, ech, nom, type_calcul, contact_type):
     """The displacements of the upper cube's nodes and the number of contact elements in
     the .cont file at the end, or None."""
     rep = kv.dossier("combiner_contact_presse")
@@ -373,7 +382,7 @@ def lance_presse(exe, ech, nom, type_calcul):
         kor, lis = cube_rebond(z0, nom_m)
         kv.ecrit(os.path.join(rep, nom_m.lower() + ".kor"), kor)
         kv.ecrit(os.path.join(rep, nom_m.lower() + ".lis"), lis)
-    kv.ecrit(os.path.join(rep, "c.info"), texte_presse(type_calcul))
+    kv.ecrit(os.path.join(rep, "c.info"), texte_presse(type_calcul, contact_type))
     code, sortie = kv.lance(exe, rep, "c")
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
     if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
@@ -387,10 +396,10 @@ def main_depart(exe, ech):
     """Bodies touching at the start: one contact element per slave node whatever the number
     of parts, and the run ends where the last part alone ends (1e-10 of the largest
     displacement)."""
-    for parties in LIGNES_PRESSE:
-        nom = "presse statique, " + " puis ".join(parties)
-        ref = lance_presse(exe, ech, nom + ", seul", MEMES_CALCULS[parties[-1]])
-        val = lance_presse(exe, ech, nom, combine(*[MEMES_CALCULS[p] for p in parties]))
+    for parties, contact_type in LIGNES_PRESSE:
+        nom = "presse statique, contact %d, %s" % (contact_type, " puis ".join(parties))
+        ref = lance_presse(exe, ech, nom + ", seul", MEMES_CALCULS[parties[-1]], contact_type)
+        val = lance_presse(exe, ech, nom, combine(*[MEMES_CALCULS[p] for p in parties]), contact_type)
         if ref is None or val is None:
             continue
         ech.verifie(ref[1] == 4 and val[1] == 4, "%s: %d et %d elements de contact, 4 attendus" % (nom, ref[1], val[1]))
