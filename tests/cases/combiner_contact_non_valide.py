@@ -28,9 +28,9 @@ step alone weighs them in its R(t)): 2e-4 of the displacement off the run alone.
 Bodies touching at the start (below, LIGNES_PRESSE and LIGNES_DEPART): a static press of
 two cubes by two or three static parts (penalty, and the kinematic types 1 and 3), and the
 fall from a gap of 0 by two or three dynamic parts in turn, end where the last part alone
-ends, with one contact element per slave node. The fault these rows caught: each part's initialisation made the contact
-elements of the starting geometry again, two per slave node for two parts (the press went
-in half as deep), and the first release stopped the run.
+ends, with one contact element per slave node. The fault these rows caught: each part's
+initialisation made the contact elements of the starting geometry again, two per slave node
+for two parts (the press went in half as deep), and the first release stopped the run.
 
 Then Zhai, Tchamwa, Chung-Lee, Newmark, HHT and the central differences as a part taking the
 increments over later, at a hand-over of a choice function (a gap of 5.5e-5): after the
