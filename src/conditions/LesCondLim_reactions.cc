@@ -265,6 +265,18 @@ void LesCondLim::Publie_torseurs(int debut, const Tableau<std::string>& noms) co
 
 // ------------------------------------------------------------------ reactions
 
+// 0 for a reaction to a position (or to a kind without family), 1 to a velocity, 2 to an
+// acceleration.
+static int Famille_de_reaction(Enum_ddl e)
+{
+  const Enum_ddl r = Vers_enum_reac(e);
+  if (Meme_famille(r, R_V1))
+    return 1;
+  if (Meme_famille(r, R_GAMMA1))
+    return 2;
+  return 0;
+}
+
 void LesCondLim::Reaction_au_noeud(Noeud& noe, const ReactStoc& reac)
 {
   const Enum_ddl e = Vers_enum_reac(reac.ddl.Id_nom());
@@ -351,6 +363,23 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
   for (int t = 1; t <= tab_torseurReac.Taille(); ++t)
     if (tab_torseurReac(t).existe) tab_torseurReac(t).Zero_init_torseur();
 
+  // a calculation holding another kind of unknowns (the positions after the accelerations
+  // of an explicit scheme, or the reverse) takes over: the reactions of the kinds it no
+  // longer computes are not those of its state
+  bool familles[3] = {false, false, false};
+  for (const ReactStoc& r : releves) familles[Famille_de_reaction(r.ddl.Id_nom())] = true;
+  if (!releves.empty())
+    for (int k = 1; k <= reaction.Taille(); ++k)
+    {
+      const ReactStoc& r = reaction(k);
+      if (familles[Famille_de_reaction(r.ddl.Id_nom())] || r.numMail < 1 || r.numMail > lesMail->NbMaillage() ||
+          r.numNoeud < 1 || r.numNoeud > lesMail->Nombre_noeud(r.numMail))
+        continue;
+      Noeud& noe = lesMail->Noeud_LesMaille(r.numMail, r.numNoeud);
+      const Enum_ddl e = Vers_enum_reac(r.ddl.Id_nom());
+      if (noe.Existe_ici(e))
+        noe.Change_val_tdt(e, 0.);
+    }
   reaction.Change_taille(static_cast<int>(releves.size()));
   for (std::size_t k = 0; k < releves.size(); ++k)
   {

@@ -105,7 +105,8 @@ class LesContacts
 
   // ---- contact search, state and conditions, as the algorithms call them
   // Builds the slave nodes, master boundaries (dead angles included) and carrying elements
-  // of the zones, once.
+  // of the zones, once: a later call (another calculation on the same meshes) keeps them and
+  // the contact elements made on them, and only takes the parameters in force.
   virtual void Init_contact(LesMaillages& lesMail, const LesReferences& lesRef, LesFonctions_nD* lesFonctionsnD);
   // True while Init_contact has not run.
   bool Init_contact_pas_effectue() const { return !init_contact_fait; }

@@ -91,6 +91,15 @@ void LesContacts::Init_contact(LesMaillages& lesMail, const LesReferences& lesRe
     ElContact::Init_fct_pilotage_contact4(f);
   }
 
+  // the boundaries, the slave nodes and the contact elements found on them belong to the
+  // meshes: a further calculation on the same meshes (a part of a combined calculation)
+  // keeps them, or the search that follows would make a second element per contact
+  if (init_contact_fait)
+  {
+    tempsContact.Arret_du_comptage();
+    return;
+  }
+
   // mesh roles
   Tableau<std::list<Front>*>& listFrontiere = lesMail.ListFrontiere();
   const int nb_mail = listFrontiere.Taille();

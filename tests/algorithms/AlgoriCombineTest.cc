@@ -202,6 +202,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "on attendait le mot cle ==FIN_PARA_SPECIFIQUE_SOUS_ALGO_=="}),
     [](const ::testing::TestParamInfo<CasRefus>& i) { return std::string(i.param.nom); });
 
+// A record that is no sub-calculation is said to leave the list open only when it opens a
+// section; a misspelt type name holding a keyword is an unknown name only.
+TEST_F(Combine, ListeNonFermeeDiteDevantUneSectionSeulement)
+{
+  struct Ligne
+  {
+    const char* texte;
+    bool liste_ouverte;
+  };
+  const Ligne lignes[] = {
+      {"liste_algorithmes_a_combiner_\nnon_dynamique", true},
+      {"liste_algorithmes_a_combiner_\ndynamique_explicite_zhaii\nnon_dynamique\nfin_liste_algorithmes_a_combiner_",
+       false},
+      {"liste_algorithmes_a_combiner_\nnon_dynamique\ncombinerr\nfin_liste_algorithmes_a_combiner_", false},
+      {"liste_algorithmes_a_combiner_\nnon_dynamique\nmateriaux\nfin_liste_algorithmes_a_combiner_", true},
+  };
+  for (const Ligne& l : lignes)
+  {
+    const kvtest::ResultatArret r = Combine::Refus(l.texte, "");
+    EXPECT_TRUE(r.arrete) << l.texte;
+    EXPECT_NE(r.sortie.find(",  inconnu"), std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find("fin_liste_algorithmes_a_combiner_ manque") != std::string::npos, l.liste_ouverte)
+        << l.texte << "\n" << r.sortie;
+  }
+}
+
 // Any exception while reading the list (here the end of the file) ends in the guarded
 // message and the stop.
 TEST_F(Combine, FinDeFichierDansLaListe)

@@ -26,6 +26,13 @@ round that increment up to MAX_ESSAI_INCRE. HHT called once per increment took R
 from the state at t, without the forces of the contacts the step before had released (the
 step alone weighs them in its R(t)): 2e-4 of the displacement off the run alone.
 
+Bodies touching at the start (below, LIGNES_PRESSE and LIGNES_DEPART): a static press of
+two cubes by two or three static parts (penalty, and the kinematic types 1 and 3), and the
+fall from a gap of 0 by two or three dynamic parts in turn, end where the last part alone
+ends, with one contact element per slave node. The fault these rows caught: each part's
+initialisation made the contact elements of the starting geometry again, two per slave node
+for two parts (the press went in half as deep), and the first release stopped the run.
+
 Then Zhai, Tchamwa, Chung-Lee, Newmark, HHT and the central differences as a part taking the
 increments over later, at a hand-over of a choice function (a gap of 5.5e-5): after the
 central differences (Zhai for those) or after a part of their own kind, at the step of the
@@ -37,7 +44,9 @@ later explicit part searched its contacts again from nothing where the chain fol
 of the step before: Zhai and Tchamwa taking over at the first penetration ended 2.3e-6 off
 it (0.6 % of the displacement); the central differences taking over from another part of
 their scheme computed the accelerations at t again without the contact forces, at a pass at
-zero step the chain does not make (2.3e-6 and 9.1e-6 off).
+zero step the chain does not make (2.3e-6 and 9.1e-6 off). HHT (alpha -0.1) takes over from HHT
+of alpha -0.3 too: the chain restarted from a record whose R(t), weighted by -0.3, it took as
+weighted by its own alpha.
 
 On the bounce of a soft cube: Newmark searched its contacts again from nothing at each call rather than following
 them, and missed the re-analysis of the release (1.2e-5 off); central differences restarted
@@ -137,6 +146,8 @@ REPRENANTS = (("Zhai", "dynamique_explicite_zhai\n"), ("Tchamwa", "dynamique_exp
 # before then that of increment 2, twice the present one)
 SEQUENCES = (("au premier contact", "PS", (5,)), ("en contact", "PS", (20,)),
              ("aller-retour, au premier contact", "SDS", (2, 5)), ("aller-retour, en contact", "SDS", (2, 20)))
+# HHT of another alpha before HHT: the chain restarts from a record weighted by it
+HHT_AUTRE_ALPHA = ("HHT -0.3", "dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= -0.3\n")
 F_CHOIX = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
            "    fct= %s\n  fin_parametres_fonction_expression_litterale_\n"
            "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n  fin_parametres_fonction_expression_litterale_\n")
@@ -148,7 +159,10 @@ def lignes_reprises(exe, ech):
     of a choice function: the run ends where the chain of the parts alone ends, each up to
     its hand-over, the next restarted from its record (1e-10 of the largest displacement)."""
     for nom_s, calcul in REPRENANTS:
-        for nom_p, precedent in ((DC if nom_s != DC[0] else REPRENANTS[0]), (nom_s, calcul)):
+        precedents = [(DC if nom_s != DC[0] else REPRENANTS[0]), (nom_s, calcul)]
+        if nom_s == "HHT":
+            precedents.append(HHT_AUTRE_ALPHA)
+        for nom_p, precedent in precedents:
             for nom_seq, sequence, bascules in SEQUENCES:
                 parties = [{"P": precedent, "S": calcul, "D": DC[1]}[c] for c in sequence]
                 if sequence == "SDS" and (nom_p != nom_s or nom_s == DC[0]):
@@ -399,9 +413,90 @@ def main_relais(exe, ech):
                         % (nom, e, e0, marge_e0))
 
 
+# Bodies touching at the start: each part's initialisation meets the contacts of the
+# starting geometry. (row, parts of the combination, each increment by all of them, the
+# last validating; the reference, that last part alone)
+MEMES_CALCULS = {"non_dynamique": "non_dynamique\n", "Newmark": "dynamique_implicite\n",
+                 "HHT": AUTRES[1][1], "differences centrees": DC[1], "Zhai": "dynamique_explicite_zhai\n",
+                 "Tchamwa": "dynamique_explicite_tchamwa\n", "Chung-Lee": "dynamique_explicite_chung_lee\n"}
+LIGNES_DEPART = (
+    ("Newmark", "Newmark"), ("Zhai", "Newmark"), ("differences centrees", "Chung-Lee"), ("Chung-Lee", "HHT"),
+    ("Tchamwa", "differences centrees"), ("HHT", "Zhai", "Newmark"),
+)
+# the static press of the two cubes touching (10 MPa on the top, ramp to 1 at t = 1): the
+# parts of the combination, then the calculation alone
+# parts of the combination, then the calculation alone; contact type
+LIGNES_PRESSE = ((("non_dynamique", "non_dynamique"), 2), (("non_dynamique", "non_dynamique", "non_dynamique"), 2),
+                 (("non_dynamique", "non_dynamique"), 1), (("non_dynamique", "non_dynamique"), 3))
+
+
+def texte_presse(type_calcul, contact_type):
+    deux = lambda ligne: "".join("  nom_mail= %s %s\n" % (m, ligne) for m in ("HAUT", "BAS"))
+    return ("TYPE_DE_CALCUL\n" + type_calcul + "< haut.kor\n< haut.lis\n< bas.kor\n< bas.lis\n"
+            "domaine_esclave\n  1\n"
+            + "choix_materiaux\n" + deux("E_TOUT ACIER") + "materiaux\n  ACIER ISOELAS\n    %r %r\n" % (E, NU)
+            + "masse_volumique\n" + deux("E_TOUT %r" % RHO)
+            + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
+            + "charges\n  nom_mail= HAUT F_HAUT PRESSION 10.\n"
+            + "blocages\n  nom_mail= BAS N_BAS UZ\n  nom_mail= HAUT N_X0 UX\n  nom_mail= BAS N_X0 UX\n"
+              "  nom_mail= HAUT N_Y0 UY\n  nom_mail= BAS N_Y0 UY\n"
+            + "typecharge\n  TYPE4 COURBEPOLYLINEAIRE_1_D\n  Debut_des_coordonnees_des_points\n"
+              "  Coordonnee dim= 2 0. 0.\n  Coordonnee dim= 2 1. 1.\n  Fin_des_coordonnees_des_points\n"
+            + "controle\n  DELTAt 0.5\n  TEMPSFIN 1.\n  ITERATIONS 20\n  PRECISION 1.e-8\n"
+            + "para_contact\n  CONTACT_TYPE %d\n  PENALISATION_PENETRATION 1.\n" % contact_type
+            + "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def lance_presse(exe, ech, nom, type_calcul, contact_type):
+    """The displacements of the upper cube's nodes and the number of contact elements in
+    the .cont file at the end, or None."""
+    rep = kv.dossier("combiner_contact_presse")
+    for nom_m, z0 in (("HAUT", 1.0), ("BAS", 0.0)):
+        kor, lis = cube_rebond(z0, nom_m)
+        kv.ecrit(os.path.join(rep, nom_m.lower() + ".kor"), kor)
+        kv.ecrit(os.path.join(rep, nom_m.lower() + ".lis"), lis)
+    kv.ecrit(os.path.join(rep, "c.info"), texte_presse(type_calcul, contact_type))
+    code, sortie = kv.lance(exe, rep, "c")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
+    if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        return None
+    with open(os.path.join(rep, "c.cont")) as f:
+        nb = f.read().count("noeud esclave")
+    return kv.lit_dpl(os.path.join(rep, "c1_dpl.points")), nb
+
+
+def main_depart(exe, ech):
+    """Bodies touching at the start: one contact element per slave node whatever the number
+    of parts, and the run ends where the last part alone ends (1e-10 of the largest
+    displacement)."""
+    for parties, contact_type in LIGNES_PRESSE:
+        nom = "presse statique, contact %d, %s" % (contact_type, " puis ".join(parties))
+        ref = lance_presse(exe, ech, nom + ", seul", MEMES_CALCULS[parties[-1]], contact_type)
+        val = lance_presse(exe, ech, nom, combine(*[MEMES_CALCULS[p] for p in parties]), contact_type)
+        if ref is None or val is None:
+            continue
+        ech.verifie(ref[1] == 4 and val[1] == 4, "%s: %d et %d elements de contact, 4 attendus" % (nom, ref[1], val[1]))
+        echelle = max(abs(x) for u in ref[0] for x in u)
+        e = ecart_max(ref[0], val[0])
+        print("%-100s ecart %.3g (echelle %.3g)" % (nom, e, echelle))
+        ech.verifie(e <= 1e-10 * echelle, "%s: deplacements a %g du calcul seul (echelle %g)" % (nom, e, echelle))
+    lignes = LIGNES_DEPART[:2] if kv.sanitise(exe) else LIGNES_DEPART
+    for parties in lignes:
+        nom = "contact au depart, " + " puis ".join(parties)
+        seul = lance(exe, ech, nom + ", seul", 0.0, MEMES_CALCULS[parties[-1]])
+        u = lance(exe, ech, nom, 0.0, combine(*[MEMES_CALCULS[p] for p in parties]))
+        if seul is None or u is None:
+            continue
+        echelle = max(abs(x) for p in seul for x in p)
+        e = ecart_max(seul, u)
+        print("%-100s ecart %.3g (echelle %.3g)" % (nom, e, echelle))
+        ech.verifie(e <= 1e-10 * echelle, "%s: deplacements a %g du calcul seul (echelle %g)" % (nom, e, echelle))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    main_depart(exe, ech)
     lignes_reprises(exe, ech)
     main_rebond(exe, ech)
     main_relais(exe, ech)

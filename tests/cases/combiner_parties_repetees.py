@@ -18,6 +18,16 @@ t they had stored, so that the next pass formed it from the nodes at t (Chung-Le
 its forces at the positions of the step before: its parts in turn ended 7e-7 off the path
 alone, and after another calculation's passes 1e-8 to 3e-8 off).
 
+HHT handing over to HHT of another alpha (-0.1 and -0.3, both ways) and to Newmark: the chain
+ends where the combination ends. The fault these rows caught: the record keeps alpha R(t) of
+the run that wrote it, and the restart with another alpha took it as its own (the
+oscillator ended 4 times off after 10 steps).
+
+The reactions the .ddl holds at the end are those of the kind of unknowns the last part
+holds (positions, or accelerations for the explicit schemes), in the combination and in the
+chain alike. The fault these rows caught: after a part holding another kind, its reactions
+stayed in the file beside the new ones, as they were at the hand-over.
+
 The combination in turn, restarted from its own record at increment 12, ends where it ends
 unbroken (1e-8): after the restart a pass given up formed the metric at t from the nodes.
 
@@ -172,9 +182,10 @@ def dernier_de(sortie, k):
     return r
 
 
-def chaine(exe, ligne, premier, second, depuis, verifie, tempsfin_premier=TEMPSFIN, xi=None):
+def chaine(exe, ligne, premier, second, depuis, verifie, tempsfin_premier=TEMPSFIN, xi=None, familles=None):
     """The displacement at the end of the first alone (up to tempsfin_premier) restarted by
-    the second at increment depuis, or None; its XI_ITER_0 put in the list xi."""
+    the second at increment depuis, or None; its XI_ITER_0 put in the list xi, the kinds of
+    unknowns of its reactions in the set familles."""
     rep = kv.dossier("combiner_paires_seul")
     for (nom, parametres), reprise, tempsfin in ((premier, 0, tempsfin_premier), (second, depuis, TEMPSFIN)):
         code, sortie = lance(exe, rep, seul(nom, parametres, reprise, tempsfin))
@@ -183,6 +194,8 @@ def chaine(exe, ligne, premier, second, depuis, verifie, tempsfin_premier=TEMPSF
             return None
     if xi is not None:
         xi.extend(xi_iter_0(rep))
+    if familles is not None:
+        familles.update(familles_de_reactions(rep))
     return kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
 
 
@@ -194,8 +207,29 @@ def xi_iter_0(rep):
         return []
 
 
+def familles_de_reactions(rep):
+    """The kinds of unknowns (X, V, GAMMA) whose reactions in the .ddl of rep are not all 0 at t."""
+    familles = set()
+    try:
+        for l in open(os.path.join(rep, "c.ddl")):
+            mo = re.match(r"R_(X|V|GAMMA)\d = +\S+, +(\S+) ", l)
+            if mo and float(mo.group(2)) != 0.:
+                familles.add(mo.group(1))
+    except (OSError, ValueError):
+        pass
+    return familles
+
+
 def nom_de(calcul):
-    return calcul[0] + (" hht" if calcul[1] else "")
+    return calcul[0] + ((" hht" + calcul[1].split("hht=")[1].split()[0]) if "hht=" in calcul[1] else
+                        (" " + " ".join(calcul[1].split()[1:])) if calcul[1] else "")
+
+
+# HHT handing over to HHT of another alpha, and to Newmark of its own beta and gamma: the
+# chain restarts the second from a record whose R(t) the first weighted with its alpha
+HHT_03 = ("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  hht= -0.3\n")
+PAIRES_AUTRE_ALPHA = [(CALCULS[2], HHT_03), (HHT_03, CALCULS[2]),
+                      (HHT_03, ("dynamique_implicite", "PARA_TYPE_DE_CALCUL\n  beta_et_gamma= 0.3025 0.6\n"))]
 
 
 def lignes_paire(exe, premier, second):
@@ -221,9 +255,14 @@ def lignes_paire(exe, premier, second):
                % (ligne, code, faites, kv.fin_de_sortie(sortie, 15))):
         u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
         xi, xi_seul = xi_iter_0(rep), []
-        u_seul = chaine(exe, ligne, premier, second, faites[0], verifie, xi=xi_seul)
+        familles, familles_seul = familles_de_reactions(rep), set()
+        u_seul = chaine(exe, ligne, premier, second, faites[0], verifie, xi=xi_seul, familles=familles_seul)
         if u_seul is not None:
             vues.append("%-75s u %.17g, seul avec reprise %.17g" % (ligne, u, u_seul))
+            # the reactions written are those of the kind of unknowns the last part holds,
+            # none left over from the first part's kind, after the hand-over as after the restart
+            verifie(len(familles) == 1 and familles == familles_seul, "%s: reactions aux inconnues %s dans le .ddl, "
+                    "%s dans celui du meme chemin seul" % (ligne, sorted(familles), sorted(familles_seul)))
             verifie(abs(u - u_seul) <= 1e-8 * abs(u_seul), "%s: u = %.17g, le meme chemin seul: %.17g"
                     % (ligne, u, u_seul))
             # the positions at the start of the last iterations of the calculation that wrote
@@ -267,6 +306,8 @@ def lignes_paire(exe, premier, second):
                "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie, 15))):
         u = kv.lit_dpl(os.path.join(rep, "c1_dpl.points"))[1][0]
         xi, xi_seul = xi_iter_0(rep), []
+        familles = familles_de_reactions(rep)
+        verifie(len(familles) == 1, "%s: reactions aux inconnues %s dans le .ddl" % (ligne, sorted(familles)))
         # the first alone has the same TEMPSFIN, which bounds its last step
         u_seul = chaine(exe, ligne, premier, second, depuis, verifie, BASCULE, xi_seul)
         # (a static or relaxation part that computed passes of its own before starts its
@@ -386,7 +427,7 @@ def main():
         refus_lignes = [(r, CALCULS[0]) for r in REFUSES]
         allers = allers[2::3]
     with ThreadPoolExecutor(4) as travail:
-        taches = [travail.submit(lignes_paire, exe, a, b) for a, b in paires]
+        taches = [travail.submit(lignes_paire, exe, a, b) for a, b in paires + PAIRES_AUTRE_ALPHA[:2 if sanitise else 3]]
         taches += [travail.submit(lignes_refus, exe, r, a) for r, a in refus_lignes]
         taches += [travail.submit(lignes_aller_retour, exe, a) for a in allers]
         for t in taches:

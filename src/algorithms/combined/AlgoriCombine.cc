@@ -45,6 +45,21 @@ bool Fin_de_liste(UtilLecture& e)
   return true;
 }
 
+// Whether the record opens a section of the command file (its first word is a keyword of
+// the program), and so a list of sub-calculations left open before it; a misspelt type name
+// that only contains a keyword does not.
+bool Record_de_section(const std::string& ligne)
+{
+  std::istringstream flot(ligne);
+  std::string premier;
+  if (!(flot >> premier))
+    return false;
+  for (const std::string& mot : MotCle::Mots_du_programme())
+    if (premier == mot)
+      return true;
+  return false;
+}
+
 const char* const kDebutSousAlgo = "----->>parametres_sous_algo_specifiques_";
 const char* const kFinSousAlgo = "----->>fin_parametres_sous_algo_specifiques_";
 
@@ -231,7 +246,7 @@ void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTyp
                    << "\n un sous-calcul de combiner est nomme exactement par un nom de son type"
                    << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
                    << entreePrinc.Numero_ligne_courante()
-                   << (lecture_parametres::ContientMotCleGlobal(entreePrinc)
+                   << (Record_de_section(entreePrinc.ligne_filtree)
                            ? "\n le mot cle fin_liste_algorithmes_a_combiner_ manque : la liste des sous-algorithmes"
                              " de combiner n'est pas fermee avant ce record "
                            : ""));

@@ -359,6 +359,13 @@ void AlgoriNewmark::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
     // the steps start from the positions of t: written once so only
     if (depart_depuis_t)
       sort << " depart_depuis_t= 1 ";
+    // the R(t) kept is weighted by this alpha: a restart with another one weighs it again
+    if (hht() != 0. && hht_t_valide)
+    {
+      const std::streamsize precision = sort.precision(17);
+      sort << " hht_du_residu_t= " << hht() << " ";
+      sort.precision(precision);
+    }
     return;
   }
   if (cas != 1)
@@ -374,15 +381,28 @@ void AlgoriNewmark::Lecture_Base_info_Parametre(std::istream& ent, const int& ca
   {
     delta_X_max_repris = -1.;
     depart_depuis_t = false;
+    hht_du_residu_lu = 0.;
     if (!disponible)
       return;
     delta_X_max_repris = Lit_delta_X_max(ent);
     // absent (older records, or steps from the prediction): the closing label is left
-    const std::streampos debut = ent.tellg();
+    std::streampos debut = ent.tellg();
     std::string mot;
     int depuis_t = 0;
     if (ent >> mot && mot == "depart_depuis_t=" && ent >> depuis_t && (depuis_t == 0 || depuis_t == 1))
+    {
       depart_depuis_t = depuis_t == 1;
+      debut = ent.tellg();
+    }
+    else
+    {
+      ent.clear();
+      ent.seekg(debut);
+    }
+    // absent (older records, Newmark without weighting): the alpha is this calculation's
+    double alpha = 0.;
+    if (ent >> mot && mot == "hht_du_residu_t=" && ent >> alpha && std::isfinite(alpha) && alpha != 0.)
+      hht_du_residu_lu = alpha;
     else
     {
       ent.clear();

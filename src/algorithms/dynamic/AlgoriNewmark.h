@@ -120,6 +120,9 @@ class AlgoriNewmark : public Algori
   bool hht_t_valide = false;                // residu_hht_t holds the last step's (HHT weighs it)
   bool hht_t_garde = false;                 // ... of the last step this one validated, at temps_hht_t
   double temps_hht_t = 0.;
+  // the alpha that weighs the residu_hht_t of the record read (0: the record does not say,
+  // it is taken as weighted by this calculation's alpha)
+  double hht_du_residu_lu = 0.;
   bool deja_appele_par_combiner = false;    // combiner has called it before
   // With contact, the iterations of a step start from the positions of t (the scheme's
   // kinematics for no change) rather than from the scheme's prediction: set once a step

@@ -340,6 +340,9 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     for (const std::string& nom : Reprise_etats_pas_precedent())
       if (nom == "residu_hht_t")
       {
+        // weighted by the alpha of the run that wrote it: by this one's now
+        if (hht_du_residu_lu != 0. && hht_du_residu_lu != hht())
+          residu_hht_t *= hht() / hht_du_residu_lu;
         hht_t_valide = true;
         hht_t_garde = true;
         temps_hht_t = charge->Temps_courant();
