@@ -85,14 +85,12 @@ void Loi_newton_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, Le
                                                     LesFonctions_nD& lesFonctionsnD)
 {
   auto contient = [&](const std::string& mot) { return entreePrinc->ligne_filtree.find(mot) != std::string::npos; };
-  // the message printed ends with the law, the file and the line of the record (that of a
-  // word too many, 6, names them itself)
+  // the message printed ends with the law, the file and the line of the record
   auto erreur = [&](int n) {
     const bool fr = ParaGlob::Francais();
-    if (n != 6)
-      std::cout << (fr ? " (loi " : " (law ") << Nom_comport() << (fr ? "), fichier " : "), file ")
-                << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
-                << entreePrinc->Numero_ligne_courante() << " ";
+    std::cout << (fr ? " (loi " : " (law ") << Nom_comport() << (fr ? "), fichier " : "), file ")
+              << entreePrinc->Nom_fichier_courant() << (fr ? " ligne " : " line ")
+              << entreePrinc->Numero_ligne_courante() << " ";
     entreePrinc->MessageBuffer("**erreur" + std::to_string(n) + " " + Nom_classe() +
                                "::LectureDonneesParticulieres (...**");
     throw UtilLecture::ErrNouvelleDonnee(-1);
