@@ -18,7 +18,10 @@ exit code 1 and a message that names what is wrong and where:
   - under linear conditions (CONTACT_TYPE 1 and 3, in each implicit calculation), a slave
     node whose every position the supports hold at every time: its condition would have no
     unknown of the node to eliminate (it stopped at its first contact naming neither file
-    nor zone). The nodes, their mesh, the keywords and the zone's file and line. Held in
+    nor zone). So too when a direction is held by TEMPS_MINI / TEMPS_MAXI windows that
+    cover the run, one or several joined (they started the first increment and stopped in
+    it with that message); a window that ends before the run does, or windows leaving a
+    gap at its one increment, hold nothing there and the node computes. The nodes, their mesh, the keywords and the zone's file and line. Held in
     two directions only, or under the penalty, the node computes. In the plane and in
     axisymmetry (a punch of quadrangles on a base of triangles) the positions are UX and UY.
 The variants are made on two blocks in penalty contact under a small pressure, which run
@@ -43,6 +46,13 @@ ZONE = "zone de contact lue dans le fichier blocs.info ligne 19 : %s"
 # the slave nodes 1, 4 and 7 of HAUT (on x = 0) held in every direction, or in two
 TENUS = ("blocs.info", "  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY UZ\n")
 TENUS_XY = ("blocs.info", "  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY\n")
+# UZ held by time windows: one covering the run (0, 1], two joined at 0.5, or one ending
+# before the run's end (the node is then free at t = 1, the one increment)
+def tenus_fenetres(*fenetres):
+    return ("blocs.info", "  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY\n" + "".join(
+        "  nom_mail= HAUT N_X0 UZ TEMPS_MINI= %r TEMPS_MAXI= %r\n" % f for f in fenetres))
+FENETRES = {"une fenetre": ((-1., 10.),), "deux fenetres": ((-1., 0.5), (0.5, 10.)),
+            "trois fenetres en desordre": ((0.7, 10.), (-1., 0.2), (0.1, 0.7))}
 TENUS_MOTIFS = ["erreur: zone de contact 1 : les noeuds esclaves 1 4 7 du maillage HAUT ont toutes leurs positions "
                 "imposees par les blocages (UX UY UZ a tout instant) : avec CONTACT_TYPE %d (conditions lineaires)",
                 ZONE % ZONE_BLOCS]
@@ -97,6 +107,15 @@ CAS = [
        [m.replace("%d", str(t)) for m in TENUS_MOTIFS])
       for t, calcul in ((1, "non_dynamique"), (3, "non_dynamique"), (1, "non_dyna_contact"),
                         (1, "dynamique_implicite"), (3, "dynamique_relaxation_dynam"))],
+    *[("noeuds esclaves tenus par %s, type %d, %s" % (f, t, calcul),
+       [tenus_fenetres(*FENETRES[f]), ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE %d" % t),
+        ("blocs.info", "TYPE_DE_CALCUL\nnon_dynamique\n", "TYPE_DE_CALCUL\n%s\n" % calcul)],
+       [m.replace("%d", str(t)) for m in TENUS_MOTIFS])
+      for f in FENETRES for t, calcul in ((1, "non_dynamique"), (3, "non_dynamique"), (1, "dynamique_implicite"))],
+    ("noeuds esclaves tenus jusqu'a 0.5, type 1", [tenus_fenetres((-1., 0.5)),
+                                                  ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
+    ("noeuds esclaves tenus par deux fenetres disjointes, type 1",
+     [tenus_fenetres((-1., 0.3), (0.6, 0.9)), ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
     ("noeuds esclaves tenus, type 2", [TENUS], None),
     ("noeuds esclaves tenus en x et y, type 1", [TENUS_XY, ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
 ]
