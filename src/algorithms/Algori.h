@@ -870,6 +870,10 @@ class Algori
   // Marks the calculation as ended before its end of loading, without a message (a
   // sub-algorithm that stopped so printed it already).
   void Marque_calcul_non_abouti() { calcul_non_abouti = true; }
+  // After a stop within an increment whose data cannot go on (its message printed): time,
+  // load and the count of increments go back to the last converged increment, whose state
+  // the results then give.
+  void Arret_dans_l_increment(Charge& charge);
   // After a stop: the points of the elements, whose last evaluation was that of the try that
   // failed, are evaluated at the state of the last converged increment, for the output.
   void Points_pour_sortie_apres_arret(LesMaillages* lesMail);

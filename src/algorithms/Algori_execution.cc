@@ -8,6 +8,8 @@
 
 #include "conditions/Charge.h"
 #include "conditions/LesCondLim.h"
+#include "contact/LesContacts.h"
+#include "frame/Sortie.h"
 #include "frame/ParaGlob.h"
 #include "mesh/LesMaillages.h"
 
@@ -43,8 +45,19 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
     nb_deltat_lus_vus = pa.Nb_deltat_lus();
     if (charge->Fin(icharge, true) == 0)
     {
-      CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                   charge, lesCondLim, lesContacts, resultats, nullptr);
+      try
+      {
+        CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                     charge, lesCondLim, lesContacts, resultats, nullptr);
+      }
+      catch (ErrSortie&)
+      {
+        // a slave node in contact that the supports came to hold in every direction: the
+        // results give the last converged increment
+        if (lesContacts == nullptr || !lesContacts->Arret_esclave_tenu())
+          throw;
+        Arret_dans_l_increment(*charge);
+      }
       FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,
                 lesCondLim, lesContacts, resultats);
     }
@@ -113,4 +126,15 @@ void Algori::Passe_sous_types(Enum_dure temps, LesMaillages* lesMail, LesReferen
       lesMail->Affiche_maillage_dans_kor_lis(temps, *lesRef, -1);
     }
   }
+}
+
+void Algori::Arret_dans_l_increment(Charge& charge)
+{
+  charge.Precedant(true);
+  icharge--;
+  Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
+  calcul_non_abouti = true;
+  std::cout << "\n *** calcul non abouti : le calcul s'arrete dans l'increment " << icharge + 1
+            << ", les resultats donnent l'etat au temps " << charge.Temps_courant() << " (increment " << icharge
+            << ") *** " << std::endl;
 }

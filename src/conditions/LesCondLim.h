@@ -15,6 +15,7 @@
 #include <array>
 #include <iosfwd>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -173,8 +174,10 @@ class LesCondLim
   const Tableau<I_O_Condilineaire>& Tab_iocondiline() const { return tab_iocondiline; }
   const Tableau<ReactStoc>& Reactions() const { return reaction; }
   const Tableau<ReactStoc>& Reactions_CLin() const { return reaction_CLin; }
-  // Whether supports hold the unknown x of node n at every time of the run (known from Initial).
-  bool Tenu_partout(const Noeud& n, Enum_ddl x) const;
+  // Whether supports hold the unknown x of node n at every time of a run ending at temps_fin
+  // (known from Initial): one record without a window, or windows that together cover
+  // (0, temps_fin].
+  bool Tenu_partout(const Noeud& n, Enum_ddl x, double temps_fin) const;
 
   // ---- reactions and reaction torsors
   // Builds the torsors (blocked ones first, then those of the linear conditions) from the
@@ -344,7 +347,8 @@ class LesCondLim
 
  private:
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
-  std::set<std::tuple<int, int, int> > tenus_partout;  // (mesh, node, unknown) held at every time
+  // (mesh, node, unknown) held by records of fixed windows: their windows (tmin, tmax]
+  std::map<std::tuple<int, int, int>, std::vector<std::pair<double, double> > > fenetres_tenues;
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors
   // the reactions, those of the linear conditions and the torsors of the last validated state
   Tableau<ReactStoc> reaction_t;

@@ -2,9 +2,11 @@
 // freeing of blocked degrees of freedom with their groups, over-blocking check, list of the
 // blocked unknowns with their global positions.
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "conditions/LesCondLim.h"
 #include "elements/Element.h"
@@ -255,6 +257,7 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
   }
   // blocked degrees of freedom, and the unknowns they hold at every time of the run
   std::set<std::tuple<int, int, int> > tenus;
+  std::vector<std::pair<std::tuple<int, int, int>, std::pair<double, double> > > fenetres;
   for (int i = 1; i <= tabBloq.Taille(); ++i)
   {
     DdlLim& cond = tabBloq(i);
@@ -282,8 +285,11 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
         Verif_dim(e, cond.NomRef(), false);
         if (cond.Temps_depend_nD()) LesCondLim::Mise_a_jour_t_minmax_ddlLim(noe, cond, lesFonctionsnD);
         const bool sur_position = !noe.Existe_ici(e) && Deplacement_sur_positions(e, noe);
+        const auto cle = std::make_tuple(noe.Num_Mail(), noe.Num_noeud(), static_cast<int>(sur_position ? UxyzXi(e) : e));
         if (partout)
-          tenus.insert(std::make_tuple(noe.Num_Mail(), noe.Num_noeud(), static_cast<int>(sur_position ? UxyzXi(e) : e)));
+          tenus.insert(cle);
+        if (!cond.Temps_depend_nD())
+          fenetres.emplace_back(cle, std::make_pair(cond.Tmin(), cond.Tmax()));
         if (cond.Temps_actif(0.))
         {
           cond.ElemLim(j).Met_en_service();
@@ -323,12 +329,27 @@ void LesCondLim::Initial(LesMaillages* lesMail, LesReferences* lesRef, LesCourbe
   LesCondLim::Validation_blocage(lesRef, 0.);
   Verif_surcharge_blocage(lesMail, lesRef, 0., cas);
   Verif_strictes_tenues(lesMail, lesRef, tenus);
-  tenus_partout.swap(tenus);
+  fenetres_tenues.clear();
+  for (const auto& f : fenetres)
+    fenetres_tenues[f.first].push_back(f.second);
+  for (auto& f : fenetres_tenues)
+    std::sort(f.second.begin(), f.second.end());
 }
 
-bool LesCondLim::Tenu_partout(const Noeud& n, Enum_ddl x) const
+bool LesCondLim::Tenu_partout(const Noeud& n, Enum_ddl x, double temps_fin) const
 {
-  return tenus_partout.count(std::make_tuple(n.Num_Mail(), n.Num_noeud(), static_cast<int>(x))) > 0;
+  const auto it = fenetres_tenues.find(std::make_tuple(n.Num_Mail(), n.Num_noeud(), static_cast<int>(x)));
+  if (it == fenetres_tenues.end())
+    return false;
+  // the windows, by their start, joined as long as each starts within the ones before
+  double couvert = 0.;
+  for (const auto& w : it->second)
+  {
+    if (w.first > couvert)
+      break;
+    couvert = std::max(couvert, w.second);
+  }
+  return couvert >= temps_fin;
 }
 
 void LesCondLim::Init_appart_groupe(bool une_variable, Enum_ddl e, bool fixe, Noeud& noeud, int cas, bool choix)

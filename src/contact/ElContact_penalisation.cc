@@ -54,11 +54,13 @@ double SurfaceMeridienne(const Element& E)
 }
 
 // Radius weighting the area a slave node carries on a line of length D in axisymmetry: the
-// node's radius at t; near the axis, not less than D / 6, the weight of the axis node of a
-// linear edge starting on the axis (the integral of its shape function times r over the edge).
+// node's radius where it stands now, as the master's area and length are, so that the state
+// reached depends on the positions only, not on the path; near the axis, not less than D / 6,
+// the weight of the axis node of a linear edge starting on the axis (the integral of its shape
+// function times r over the edge).
 double RayonPorte(const Noeud& noe, double D)
 {
-  const double r = std::abs(noe.ExisteCoord1() ? noe.Coord1()(1) : noe.Coord0()(1));
+  const double r = std::abs(PositionRecente(noe)(1));
   return std::max(r, D / 6.);
 }
 

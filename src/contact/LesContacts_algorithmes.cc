@@ -12,6 +12,7 @@
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
+#include "frame/VariablesTemps.h"
 #include "geometry/ErrInverseSinguliere.h"
 #include "geometry/Vecteur.h"
 #include "nodes/Condilineaire.h"
@@ -363,6 +364,7 @@ std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
     {
       if (!e.Collant())
       {
+        Refuse_esclave_tenu_en_contact(e, axi, type);
         conditions_lineaires.push_front(e.ConditionLi(cas.n));
         continue;
       }
@@ -375,6 +377,32 @@ std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
     }
   tempsContact.Arret_du_comptage();
   return conditions_lineaires;
+}
+
+void LesContacts::Refuse_esclave_tenu_en_contact(const ElContact& e, bool axi, int type)
+{
+  const Noeud* S = const_cast<ElContact&>(e).Esclave();
+  const int d = axi ? S->Coord2()->Dimension() - 1 : S->Coord2()->Dimension();
+  for (int k = 1; k <= d; ++k)
+    if (!S->Ddl_fixe(static_cast<Enum_ddl>(X1 + k - 1)))
+      return;
+  // the supports hold the node in every direction now (a window of TEMPS_MINI / TEMPS_MAXI
+  // started during the run: held at every time, the data were refused before the start)
+  const int z = e.Const_Num_zone_contact();
+  const int m = S->Num_Mail();
+  std::cout << "\n *** erreur: zone de contact " << z << " : le noeud esclave " << S->Num_noeud() << " du maillage "
+            << (m >= 1 && m <= noms_maillages.Taille() ? noms_maillages(m) : std::to_string(m))
+            << " est en contact au temps " << ParaGlob::Variables_de_temps()->TempsCourant()
+            << " alors que les blocages y tiennent toutes ses positions (";
+  for (int k = 1; k <= d; ++k) std::cout << (k > 1 ? " " : "") << "U" << static_cast<char>('X' + k - 1);
+  std::cout << ") : avec CONTACT_TYPE " << type << " (conditions lineaires) la condition de contact d'un noeud "
+            << "esclave elimine une de ses positions, il n'en reste aucune ; liberez une direction de ce noeud "
+            << "pendant le contact (TEMPS_MINI / TEMPS_MAXI des blocages), ou prenez CONTACT_TYPE 2 (penalisation)";
+  Affiche_origine_zone(z);
+  std::cout << std::endl;
+  arret_esclave_tenu = true;
+  tempsContact.Arret_du_comptage();
+  Sortie(1);
 }
 
 void LesContacts::EffMarque()

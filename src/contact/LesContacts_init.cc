@@ -645,6 +645,7 @@ void LesContacts::Refuse_esclaves_tenus(const LesCondLim& lesCondLim)
     return;
   const int dim = ParaGlob::Dimension();
   const int d = ParaGlob::AxiSymetrie() ? dim - 1 : dim;
+  const double temps_fin = ParaAlgoControle::EnVigueur().Tempsfin();
   bool refus = false;
   for (int z = 1; z <= Nb_zones(); ++z)
   {
@@ -662,7 +663,7 @@ void LesContacts::Refuse_esclaves_tenus(const LesCondLim& lesCondLim)
           continue;
         bool tenu = true;
         for (int k = 1; k <= d && tenu; ++k)
-          tenu = lesCondLim.Tenu_partout(*tn(m), static_cast<Enum_ddl>(X1 + k - 1));
+          tenu = lesCondLim.Tenu_partout(*tn(m), static_cast<Enum_ddl>(X1 + k - 1), temps_fin);
         if (tenu)
           tenus[tn(m)->Num_Mail()].insert(tn(m)->Num_noeud());
       }

@@ -104,6 +104,24 @@ void MetAxisymetrique2D::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pl
   Base([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, dphi, n, phi, *giB_tdt, rayon_tdt);
 }
 
+const BaseB& MetAxisymetrique2D::BaseNat_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi)
+{
+  if (giB_t == nullptr)
+    Manque("\nErreur : la base a t n'est pas dimensionne !\n", "void MetAxisymetrique2D::BaseNat_t \n");
+  double r = 0.;
+  Base([&](int k) { return tab(k)->Coord1(); }, dphi, nomb_noeud, phi, *giB_t, r);
+  return *giB_t;
+}
+
+const BaseB& MetAxisymetrique2D::BaseNat_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi)
+{
+  if (giB_tdt == nullptr)
+    Manque("\nErreur : la base a tdt n'est pas dimensionne !\n", "void MetAxisymetrique2D::BaseNat_tdt \n");
+  double r = 0.;
+  Base([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, dphi, nomb_noeud, phi, *giB_tdt, r);
+  return *giB_tdt;
+}
+
 void MetAxisymetrique2D::Variation_base(Tableau<BaseB>& d, const Mat_pleine& dphi, int n, const Vecteur& phi) const
 {
   const int dim = dim_base;

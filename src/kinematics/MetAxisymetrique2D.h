@@ -44,6 +44,10 @@ class MetAxisymetrique2D : public Met_abstraite
                     const Vecteur& phi) override;
   void Calcul_giB_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud,
                       const Vecteur& phi) override;
+  // The natural base alone (a normal at a node): it measures no strain, so a point that
+  // started on the axis may have left it (a free node of the axis), without a word.
+  const BaseB& BaseNat_t(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, const Vecteur& phi) override;
+  const BaseB& BaseNat_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, const Vecteur& phi) override;
   // Velocity gradients: only (1,1), along the line; no circumferential term.
   void Calcul_gradVBB_t(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud) override;
   void Calcul_gradVBB_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud) override;

@@ -116,6 +116,22 @@ void MetAxisymetrique3D::Calcul_giB_tdt(const Tableau<Noeud*>& tab, const Mat_pl
   Base([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, dphi, n, phi, *giB_tdt);
 }
 
+const BaseB& MetAxisymetrique3D::BaseNat_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi)
+{
+  if (giB_t == nullptr)
+    Manque("\nErreur : la base a t n'est pas dimensionne !\n", "void MetAxisymetrique3D::BaseNat_t \n");
+  Base([&](int k) { return tab(k)->Coord1(); }, dphi, nomb_noeud, phi, *giB_t);
+  return *giB_t;
+}
+
+const BaseB& MetAxisymetrique3D::BaseNat_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi)
+{
+  if (giB_tdt == nullptr)
+    Manque("\nErreur : la base a tdt n'est pas dimensionne !\n", "void MetAxisymetrique3D::BaseNat_tdt \n");
+  Base([&](int k) -> const Coordonnee& { return *tab(k)->Coord2(); }, dphi, nomb_noeud, phi, *giB_tdt);
+  return *giB_tdt;
+}
+
 void MetAxisymetrique3D::BaseND_0(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi, BaseB& gB,
                                   BaseH& gH)
 {
@@ -129,7 +145,7 @@ void MetAxisymetrique3D::BaseND_0(const Tableau<Noeud*>& tab, const Mat_pleine& 
 void MetAxisymetrique3D::BaseND_t(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi, BaseB& gB,
                                   BaseH& gH)
 {
-  Calcul_giB_t(tab, dphi, nomb_noeud, phi);
+  BaseNat_t(tab, dphi, phi);
   Calcul_gijBB_t();
   if (!Inverse_par_blocs(*gijBB_t, *gijHH_t)) Calcul_gijHH_t();
   Calcul_giH_t();
@@ -139,7 +155,7 @@ void MetAxisymetrique3D::BaseND_t(const Tableau<Noeud*>& tab, const Mat_pleine& 
 void MetAxisymetrique3D::BaseND_tdt(const Tableau<Noeud*>& tab, const Mat_pleine& dphi, const Vecteur& phi,
                                     BaseB& gB, BaseH& gH)
 {
-  Calcul_giB_tdt(tab, dphi, nomb_noeud, phi);
+  BaseNat_tdt(tab, dphi, phi);
   Calcul_gijBB_tdt();
   if (!Inverse_par_blocs(*gijBB_tdt, *gijHH_tdt)) Calcul_gijHH_tdt();
   Calcul_giH_tdt();

@@ -40,7 +40,12 @@ class MetAxisymetrique3D : public Met_abstraite
                     const Vecteur& phi) override;
   void Calcul_giB_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, int nomb_noeud,
                       const Vecteur& phi) override;
-  // Natural and dual bases (the search of a point in the element); at a point a rounding
+  // The natural base alone (a normal at a node): it measures no strain, so a point that
+  // started on the axis may have left it (a free node of the axis).
+  const BaseB& BaseNat_t(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, const Vecteur& phi) override;
+  const BaseB& BaseNat_tdt(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, const Vecteur& phi) override;
+  // Natural and dual bases (the search of a point in the element, which measures no strain
+  // either: a point that started on the axis may have left it); at a point a rounding
   // off the axis the dual base comes from the meridian metric and g33 apart.
   void BaseND_0(const Tableau<Noeud*>& tabnoeud, const Mat_pleine& dphi, const Vecteur& phi, BaseB& giB,
                 BaseH& giH) override;

@@ -49,16 +49,20 @@ diagonal). The penalty rows (factor 1e4) are compared with the penalty pressed d
 that one with the conditions within its compliance.
 A soft penalty (factor 100, PENALISATION_SOUPLE), on the path "leve_au_bord" (+0.48: the
 middle node onto the base's outer edge, the last one past it; lifted by 2e-3 there and pressed
-again; back to 0), in the plane models and in 3D, in non_dyna_contact and Newmark, ends as the
-same penalty pressed directly, to the same 1e-6. Newmark started its steps from the scheme's
+again; back to 0), in the plane models, in 3D and in axisymmetry (a ring on a disc, slid along
+the radius), in non_dyna_contact and Newmark, ends as the same penalty pressed directly, to the
+same 1e-6. In axisymmetry the penalty's factor grows with the radius of the slave node: taken
+at its radius of the start of the increment, the end state kept the radius of the step before
+(1.2e-4 above the direct press in steps of 0.05 with a factor of 100). Newmark started its steps from the scheme's
 prediction with the penalty, where it starts them from the positions of t with the conditions
 once the steps span many periods: those steps leave the velocities alternating from step to
 step, the node on the edge went in and out of contact, the steps were cut down to their floor
 and the plane quadrangles in steps of 1 ended non abouti (in the user's mesh, triangles with
 every slave node on an edge between faces, at 19.5 N of 222.44).
 In the sanitized build only the steps of 1 run, in plane strain, types 1 and 2, without
-Newmark, the soft penalty in Newmark in plane strain, and the 27-node hexahedra pressed
-directly (their paths are cut down to small steps at the edge: seconds a row)."""
+Newmark, the soft penalty in Newmark in plane strain and in axisymmetry, and the 27-node
+hexahedra pressed directly (their paths are cut down to small steps at the edge: seconds a
+row)."""
 import concurrent.futures
 import os
 import subprocess
@@ -94,7 +98,7 @@ CHEMINS_TRIANGLES = ("coin", "bord_et_retour")
 CHEMINS_SOUPLES = {
     "leve_au_bord": ((1., 2., 2.5, 3., 4.), (0., 0.48, 0.48, 0.48, 0.), (APPUI, APPUI, 2e-3, APPUI, APPUI)),
 }
-MODELES_SOUPLES = ("deformations_planes", "triangles", "3D")
+MODELES_SOUPLES = ("deformations_planes", "triangles", "3D", "axisymetrique_radial")
 # the plane models (the triangles: each quadrangle of the plane model cut along its diagonal
 # from its lower left corner)
 PLANS = ("deformations_planes", "triangles")
@@ -201,13 +205,20 @@ class Modele:
             self.faces, self.dessus, self.esclaves, self.tete = "A_RMAX", "N_RMAX", "N_AXE", "N_RMAX"
             self.supports = "  nom_mail= BASE N_BAS UY\n  nom_mail= BASE N_AXE UX\n"
         else:
+            # in the plane, or ("axisymetrique_radial") a ring on a disc pressed along the
+            # axis and slid along the radius: its area, and so its penalty, grows with it
             cp, ep, rp = cc.rectangle_axi(cc.grille(X0 + decalage, X0 + 0.4 + decalage, 2), cc.grille(0.5, 0.75, 1))
             cb, eb, rb = cc.rectangle_axi(cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
             genre = cg.GENRES["deformations_planes"][0]
             if modele == "triangles":
                 (ep, rp), (eb, rb), genre = triangles(ep, rp), triangles(eb, rb), "TRIANGLE LINEAIRE"
-            self.texte = (cg.ecrit_plan(rep, "poin", "POIN", cp, ep, genre, rp)
-                          + cg.ecrit_plan(rep, "base", "BASE", cb, eb, genre, rb))
+            if modele == "axisymetrique_radial":
+                genre = cg.GENRES["axisymetrique"][0]
+                self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, genre, rp)
+                              + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, genre, rb))
+            else:
+                self.texte = (cg.ecrit_plan(rep, "poin", "POIN", cp, ep, genre, rp)
+                              + cg.ecrit_plan(rep, "base", "BASE", cb, eb, genre, rb))
             self.faces, self.dessus, self.esclaves, self.tete = "A_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
             self.supports = "  nom_mail= BASE N_BAS UY\n  nom_mail= BASE N_AXE UX\n"
         self.cp, self.rp, self.cb, self.rb = cp, rp, cb, rb
@@ -396,7 +407,7 @@ def main():
         elif (m, t, c) in directs:
             verifie(ech, nom, rapport, directs[(m, t, c)], 1e-6, diagonale, tol_noeud)
     # the soft penalty, against its own press
-    modeles = MODELES_SOUPLES[:1] if sanitise else MODELES_SOUPLES
+    modeles = (MODELES_SOUPLES[0], MODELES_SOUPLES[-1]) if sanitise else MODELES_SOUPLES
     calculs = CALCULS[2:] if sanitise else CALCULS[1:]
     lignes = [(m, "non_dynamique", c, None) for m in modeles for c in CHEMINS_SOUPLES]
     lignes += [(m, k, c, p) for m in modeles for k in calculs for c in CHEMINS_SOUPLES for p in pas]

@@ -18,13 +18,23 @@ exit code 1 and a message that names what is wrong and where:
   - under linear conditions (CONTACT_TYPE 1 and 3, in each implicit calculation), a slave
     node whose every position the supports hold at every time: its condition would have no
     unknown of the node to eliminate (it stopped at its first contact naming neither file
-    nor zone). The nodes, their mesh, the keywords and the zone's file and line. Held in
+    nor zone). So too when a direction is held by TEMPS_MINI / TEMPS_MAXI windows that
+    cover the run, one or several joined (they started the first increment and stopped in
+    it with that message); a window that ends before the run does, or windows leaving a
+    gap at its one increment, hold nothing there and the node computes. A window that
+    starts during the run (UZ held from 0.5, steps of 0.25) holds the nodes in contact in
+    every direction from the third increment: the run stops there with exit 1, naming the
+    node, its mesh, the time and the zone's file and line, and its .reac and .cont are those
+    of a run ending at 0.5, headed as the state of increment 2 (they were not written, and
+    the message named nothing), under types 1 and 3, in non_dynamique, non_dyna_contact and
+    Newmark. The nodes, their mesh, the keywords and the zone's file and line. Held in
     two directions only, or under the penalty, the node computes. In the plane and in
     axisymmetry (a punch of quadrangles on a base of triangles) the positions are UX and UY.
 The variants are made on two blocks in penalty contact under a small pressure, which run
 to their end as they are.
 """
 import os
+import re
 import shutil
 
 import contact_faces_triangulaires as ft
@@ -43,6 +53,13 @@ ZONE = "zone de contact lue dans le fichier blocs.info ligne 19 : %s"
 # the slave nodes 1, 4 and 7 of HAUT (on x = 0) held in every direction, or in two
 TENUS = ("blocs.info", "  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY UZ\n")
 TENUS_XY = ("blocs.info", "  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY\n")
+# UZ held by time windows: one covering the run (0, 1], two joined at 0.5, or one ending
+# before the run's end (the node is then free at t = 1, the one increment)
+def tenus_fenetres(*fenetres):
+    return ("blocs.info", "  nom_mail= HAUT N_X0 UX\n", "  nom_mail= HAUT N_X0 UX UY\n" + "".join(
+        "  nom_mail= HAUT N_X0 UZ TEMPS_MINI= %r TEMPS_MAXI= %r\n" % f for f in fenetres))
+FENETRES = {"une fenetre": ((-1., 10.),), "deux fenetres": ((-1., 0.5), (0.5, 10.)),
+            "trois fenetres en desordre": ((0.7, 10.), (-1., 0.2), (0.1, 0.7))}
 TENUS_MOTIFS = ["erreur: zone de contact 1 : les noeuds esclaves 1 4 7 du maillage HAUT ont toutes leurs positions "
                 "imposees par les blocages (UX UY UZ a tout instant) : avec CONTACT_TYPE %d (conditions lineaires)",
                 ZONE % ZONE_BLOCS]
@@ -97,9 +114,26 @@ CAS = [
        [m.replace("%d", str(t)) for m in TENUS_MOTIFS])
       for t, calcul in ((1, "non_dynamique"), (3, "non_dynamique"), (1, "non_dyna_contact"),
                         (1, "dynamique_implicite"), (3, "dynamique_relaxation_dynam"))],
+    *[("noeuds esclaves tenus par %s, type %d, %s" % (f, t, calcul),
+       [tenus_fenetres(*FENETRES[f]), ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE %d" % t),
+        ("blocs.info", "TYPE_DE_CALCUL\nnon_dynamique\n", "TYPE_DE_CALCUL\n%s\n" % calcul)],
+       [m.replace("%d", str(t)) for m in TENUS_MOTIFS])
+      for f in FENETRES for t, calcul in ((1, "non_dynamique"), (3, "non_dynamique"), (1, "dynamique_implicite"))],
+    ("noeuds esclaves tenus jusqu'a 0.5, type 1", [tenus_fenetres((-1., 0.5)),
+                                                  ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
+    ("noeuds esclaves tenus par deux fenetres disjointes, type 1",
+     [tenus_fenetres((-1., 0.3), (0.6, 0.9)), ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
     ("noeuds esclaves tenus, type 2", [TENUS], None),
     ("noeuds esclaves tenus en x et y, type 1", [TENUS_XY, ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
 ]
+# UZ held from t = 0.5 (steps of 0.25): the slave nodes in contact at 0.25 and 0.5 are held
+# in every direction from the third increment; the run stops there, naming them, and its
+# .reac and .cont give the state of increment 2, as a run that ends at 0.5
+MILIEU = [(t, calcul) for t in (1, 3) for calcul in ("non_dynamique", "non_dyna_contact", "dynamique_implicite")]
+# (the first of the nodes 1, 4, 7 that the conditions meet is named)
+MILIEU_MOTIFS = [r"erreur: zone de contact 1 : le noeud esclave [147] du maillage HAUT est en contact au temps 0\.75 "
+                 r"alors que les blocages y tiennent toutes ses positions \(UX UY UZ\) : avec CONTACT_TYPE %d",
+                 re.escape(ZONE % ZONE_BLOCS)]
 # the punch's node 1, at x = 0 of its bottom, held in UX and UY in the plane and in
 # axisymmetry: (space, contact type, the output's patterns, None when it computes)
 PLANS = [(espace, t, None if t == 2 else
@@ -161,6 +195,47 @@ def main():
             print("%-34s code %d" % (nom, code))
         else:
             verifie_refus(nom, code, sortie, motifs, ech)
+
+    for t, calcul in MILIEU:
+        nom = "noeuds esclaves tenus a partir de 0.5, type %d, %s" % (t, calcul)
+        fichiers = {}
+        for fin in ("1.", "0.5"):
+            rep = copie(BLOCS)
+            for fichier, a, b in [PETITE_PRESSION, tenus_fenetres((0.5, 10.)),
+                                  ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE %d" % t),
+                                  ("blocs.info", "TYPE_DE_CALCUL\nnon_dynamique\n", "TYPE_DE_CALCUL\n%s\n" % calcul),
+                                  ("blocs.info", "DELTAt 1.", "DELTAt 0.25"), ("blocs.info", "TEMPSFIN 1.", "TEMPSFIN " + fin)]:
+                chemin = os.path.join(rep, fichier)
+                with open(chemin) as f:
+                    texte = f.read()
+                assert a in texte, a
+                kv.ecrit(chemin, texte.replace(a, b))
+            code, sortie = kv.lance(exe, rep, "blocs")
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+            fichiers[fin] = {}
+            for suffixe in (".reac", ".cont"):
+                chemin = os.path.join(rep, "blocs" + suffixe)
+                if ech.verifie(os.path.exists(chemin), "%s, TEMPSFIN %s: pas de blocs%s" % (nom, fin, suffixe)):
+                    with open(chemin) as f:
+                        fichiers[fin][suffixe] = f.read()
+            if fin == "0.5":
+                ech.verifie(code == 0, "%s, TEMPSFIN 0.5: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+                continue
+            ech.verifie(code == 1, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+            for motif in MILIEU_MOTIFS:
+                motif = motif.replace("%d", str(t))
+                ech.verifie(re.search(motif, sortie) is not None,
+                            "%s: pas de '%s'\n%s" % (nom, motif, kv.fin_de_sortie(sortie, 60)))
+        for suffixe in (".reac", ".cont"):
+            arrete, reference = fichiers["1."].get(suffixe), fichiers["0.5"].get(suffixe)
+            if arrete is None or reference is None:
+                continue
+            ech.verifie(arrete.startswith("# calcul non abouti : etat au temps 0.5 (increment 2), TEMPSFIN 1\n"),
+                        "%s: entete de blocs%s: %s" % (nom, suffixe, arrete.splitlines()[:1]))
+            sans_entete = lambda texte: [l for l in texte.splitlines() if not l.startswith("# calcul non abouti")]
+            ech.verifie(sans_entete(arrete) == sans_entete(reference),
+                        "%s: blocs%s n'est pas celui du calcul arrete a 0.5" % (nom, suffixe))
+        print("%-34s code 1, .reac et .cont de l'increment 2" % nom)
 
     # the zone names F_DESSUS, which mesh BAS does not have (record at line 19)
     rep = copie(ABSENTE)

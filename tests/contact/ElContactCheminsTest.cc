@@ -760,8 +760,10 @@ TEST(ElContactChemins, FacteursGeometriquesDUneCoque)
 // In axisymmetry (raised for this test only) a line boundary
 // of an owner of dimension 2 gets K 2 pi R D^2 / S, the squared area 2 pi R D of the swept
 // edge over the swept volume (a length, as S^2 / V in space), S = 4 the membrane's surface
-// and D = 2 the edge's length; R is the slave node's radius at t, not less than D / 6 (the
-// weight of a node on the axis), whatever the radii of the master element.
+// and D = 2 the edge's length; R is the slave node's radius where it stands (at t+dt: a
+// factor taken at t kept the radius of the step before in the end state of a radial slide),
+// not less than D / 6 (the weight of a node on the axis), whatever the radii of the master
+// element.
 TEST(ElContactAxisymetrie, FacteurGeometriqueDUneLigne)
 {
   const EtatParaGlob etat;  // the axisymmetric flag raised below is lowered at the end
@@ -775,7 +777,7 @@ TEST(ElContactAxisymetrie, FacteurGeometriqueDUneLigne)
     double R;
   };
   const Cas cas[] = {
-      {"bord exterieur", 1., false, Coordonnee(3.05, 0.1, 0.), Coordonnee(2.99, 0.1, 0.), 3.05},
+      {"bord exterieur", 1., false, Coordonnee(3.05, 0.1, 0.), Coordonnee(2.99, 0.1, 0.), 2.99},
       {"noeud sur l'axe", 0., true, Coordonnee(0., 1.05, 0.), Coordonnee(0., 0.99, 0.), 2. / 6.},
       {"pres de l'axe", 0., true, Coordonnee(0.2, 1.05, 0.), Coordonnee(0.2, 0.99, 0.), 2. / 6.},
       {"milieu", 0., true, Coordonnee(1., 1.05, 0.), Coordonnee(1., 0.99, 0.), 1.},

@@ -154,7 +154,8 @@ TEST(MetAxi2D, JacobianVariationMatchesCentralDifferences)
 }
 
 // On the axis the circumferential vector is e_dim; a point that leaves the axis stops the
-// run at t and only warns at t+dt.
+// metric that measures strain at t and only warns at t+dt; the base alone (a normal at a
+// node) takes it without a word.
 TEST(MetAxi2D, PointOnTheAxis)
 {
   ParaGlob para(3);
@@ -168,12 +169,21 @@ TEST(MetAxi2D, PointOnTheAxis)
   EXPECT_EQ(met.GiB_t()(2)(3), 1.);
   EXPECT_EQ(met.GiB_0()(2)(3), 1.);
   EXPECT_NEAR(met.D_giB_t_tab()(1)(2)(3), Pi, 1e-15);  // 2 Pi phi_1 on the radial dof
-  const std::string sortie = kvtest::CaptureCout([&] { met.BaseNat_tdt(sur.tab, dphi, phi); });
+  const std::string sortie = kvtest::CaptureCout([&] { met.Calcul_giB_tdt(sur.tab, dphi, 2, phi); });
   EXPECT_NE(sortie.find("\n *** attention: dans le calcul de la metrique axisymetrique"), std::string::npos);
   EXPECT_NEAR(met.GiB_tdt()(2)(3), 2. * Pi, 1e-15);
   Noeuds quitte(axe, hors, hors);
-  KV_EXPECT_STOP(met.BaseNat_t(quitte.tab, dphi, phi),
+  KV_EXPECT_STOP(met.Calcul_giB_t(quitte.tab, dphi, 2, phi),
                  ") tandis qu'il est non nul a l'instant t (=1) ce cas n'est pas pris en compte dans korvel actuellement !!");
+  // the base alone, at both times
+  const std::string base = kvtest::CaptureCout([&] {
+    met.BaseNat_tdt(sur.tab, dphi, phi);
+    met.BaseNat_t(quitte.tab, dphi, phi);
+  });
+  EXPECT_EQ(base, "");
+  EXPECT_NEAR(met.GiB_tdt()(2)(3), 2. * Pi, 1e-15);
+  EXPECT_NEAR(met.GiB_t()(2)(3), 2. * Pi, 1e-15);
+  EXPECT_NEAR(met.GiB_t()(1)(2), 1., 1e-15);
 }
 
 // Only (1,1) of the velocity gradient, from the in-plane velocities along g1.
@@ -246,6 +256,8 @@ TEST(MetAxi3D, JacobianVariationMatchesCentralDifferences)
   VerifieVariationJacobien(met, nd, dphi, phi, 3, 2);
 }
 
+// The metric that measures strain stops at a point that has left the axis; the natural and
+// dual bases alone (a normal at a node, the search of a point) take it.
 TEST(MetAxi3D, PointLeavingTheAxisStopsAtTdt)
 {
   ParaGlob para(3);
@@ -255,9 +267,14 @@ TEST(MetAxi3D, PointLeavingTheAxisStopsAtTdt)
   MetAxisymetrique3D met(Positions_seules(3, 2), ListeComplete(), 3);
   const Mat_pleine dphi = Derivees({{-1., 1., 0.}, {-1., 0., 1.}});
   const Vecteur phi(3, 1. / 3.);
-  met.BaseNat_t(nd.tab, dphi, phi);
+  met.Calcul_giB_t(nd.tab, dphi, 3, phi);
   EXPECT_EQ(met.GiB_t()(3)(3), 1.);
-  KV_EXPECT_STOP(met.BaseNat_tdt(nd.tab, dphi, phi), " le rayon initiale du point est nul (=0)");
+  KV_EXPECT_STOP(met.Calcul_giB_tdt(nd.tab, dphi, 3, phi), " le rayon initiale du point est nul (=0)");
+  const std::string base = kvtest::CaptureCout([&] { met.BaseNat_tdt(nd.tab, dphi, phi); });
+  EXPECT_EQ(base, "");
+  // r = (0.5 + 1 + 0.5) / 3 at the point
+  EXPECT_NEAR(met.GiB_tdt()(3)(3), 2. * Pi * 2. / 3., 1e-14);
+  EXPECT_NEAR(met.GiB_tdt()(1)(1), 0.5, 1e-15);
 }
 
 // The dual base of a point of a meridian triangle whose edge lies on the axis (nodes 1

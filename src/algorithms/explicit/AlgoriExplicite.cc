@@ -198,12 +198,12 @@ void AlgoriExplicite::Viscosite_numerique(int n, const Mat_abstraite& masse, Mat
 }
 
 void AlgoriExplicite::Retire_forces_visqueuses(const Mat_abstraite& masse, Mat_abstraite*& viscosite,
-                                               Vecteur& forces, Vecteur& residu)
+                                               Vecteur& forces, Vecteur& residu, const Vecteur* vitesse)
 {
   if (Arret_A_Equilibre_Statique() != 0 && vglob_stat != nullptr)
     *vglob_stat = residu;
   viscosite = Cal_mat_visqueux_num_expli(masse, viscosite, delta_X, false, vitesse_tdt);
-  viscosite->Prod_mat_vec(vitesse_t, forces);
+  viscosite->Prod_mat_vec(vitesse != nullptr ? *vitesse : vitesse_t, forces);
   residu -= forces;
 }
 

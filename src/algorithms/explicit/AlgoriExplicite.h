@@ -87,10 +87,11 @@ class AlgoriExplicite : public Algori
   // sized n, the static residual sized n when the static stop is asked.
   void Viscosite_numerique(int n, const Mat_abstraite& masse, Mat_abstraite*& viscosite, Vecteur* forces);
 
-  // The artificial viscous forces C V(t) into forces and taken from residu (the static
-  // residual, when asked, keeps residu before them).
+  // The artificial viscous forces C V into forces and taken from residu (the static
+  // residual, when asked, keeps residu before them). V is V(t) unless given: a scheme
+  // whose velocity at t+dt is known before the forces gives that one.
   void Retire_forces_visqueuses(const Mat_abstraite& masse, Mat_abstraite*& viscosite, Vecteur& forces,
-                                Vecteur& residu);
+                                Vecteur& residu, const Vecteur* vitesse = nullptr);
 
   // After a restart, for a scheme whose last force evaluation of a step is not at the
   // positions the step ends with: the elements' state at t was evaluated at X (numbered by

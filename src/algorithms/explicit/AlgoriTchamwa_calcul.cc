@@ -342,10 +342,12 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       conditions_contact = &lesContacts->ConditionLin(casX);
     }
 
-    // 20: numerical viscosity
+    // 20: numerical viscosity, at the velocity of t+dt the step has already given: taken at
+    // V(t), it lags the stiffness by a step and the scheme loses its stability well below
+    // its critical step (the penalty of a contact is enough to reach it)
     if (avec_visco)
     {
-      Retire_forces_visqueuses(*mat_masse_sauve, mat_visqueuse, forces_visqueuses, vglob_total);
+      Retire_forces_visqueuses(*mat_masse_sauve, mat_visqueuse, forces_visqueuses, vglob_total, &vitesse_tdt);
     }
 
     // 21: conditions on the acceleration system

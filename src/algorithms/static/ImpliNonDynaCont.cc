@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "contact/LesContacts.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -60,8 +61,25 @@ void ImpliNonDynaCont::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   // the load is set up by the calculation itself: the end of the loading is tested there,
   // before each pass
   if (soustypeDeCalcul->empty() || avec_typeDeCalcul)
-    Calcul_Equilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
-                     charge, lesCondLim, lesContacts, resultats);
+  {
+    try
+    {
+      Calcul_Equilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
+                       charge, lesCondLim, lesContacts, resultats);
+    }
+    catch (ErrSortie&)
+    {
+      // a slave node in contact that the supports came to hold in every direction: the
+      // results give the last converged increment
+      if (lesContacts == nullptr || !lesContacts->Arret_esclave_tenu())
+        throw;
+      Arret_dans_l_increment(*charge);
+      tempsCalEquilibre.Arret_du_comptage();
+      OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::INCRE_COURANT;
+      Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                               charge, lesCondLim, lesContacts, resultats, type_incre);
+    }
+  }
   if (soustypeDeCalcul->empty())
     return;
   if (avec_typeDeCalcul)
