@@ -320,6 +320,10 @@ RELAIS = (
     ("Newmark jusqu'a 0.1 puis Tchamwa", NEWMARK, TCHAMWA, 20, 0),
     ("Newmark jusqu'a 0.1 puis Zhai", NEWMARK, ZHAI, 20, 0),
     ("Newmark jusqu'a 0.1 puis Chung-Lee", NEWMARK, CHUNG_LEE, 20, 0),
+    ("Chung-Lee jusqu'a 0.1 puis Newmark", CHUNG_LEE, NEWMARK, 21, 0),
+    ("Chung-Lee jusqu'a 0.1 puis HHT", CHUNG_LEE, HHT_02, 21, 0),
+    ("Chung-Lee jusqu'a 0.1 puis Zhai", CHUNG_LEE, ZHAI, 21, 0),
+    ("Chung-Lee jusqu'a 0.1 puis Tchamwa", CHUNG_LEE, TCHAMWA, 21, 0),
 )
 
 
