@@ -48,7 +48,12 @@ validated gave back the contacts of the step before the commit's following and r
 t, and the bounce ended with 4 % more energy than the fall. Taking over from Chung-Lee, whose
 balance is that of its step's start, they left out the work of its last change of positions:
 the internal energy stayed 1.7e-4 above that of the state at t, 3.4 % of the fall's (and the
-same restarted from the record of the hand-over).
+same restarted from the record of the hand-over). Newmark, HHT, Zhai and Tchamwa taking over
+from Chung-Lee started from its accelerations of t, those of the positions of its step's
+start, and ended 7 % to 14 % above the energy handed over. The central differences after
+Newmark or HHT followed Newmark's release rule on the elements its steps left, and kept the
+elements of the lift-off one step longer than the chain. Zhai going on from another scheme
+weighed no accelerations of a step before (below, BANDE_ZHAI).
 """
 import os
 import re
@@ -302,6 +307,45 @@ def main_rebond(exe, ech):
                     % (nom, ecart_max, echelle))
 
 
+# (row, the calculation up to t = 0.1, mid-contact, the explicit one after it): the
+# combination ends where the chain ends, the first alone up to 0.1, the second restarted from
+# its record of increment 20 (1e-10 of the largest displacement). The contact elements a
+# Newmark step leaves carry its rule for a node leaving its face (the force of the release
+# and the element kept up to the step's end), which the explicit schemes do not follow: the
+# central differences after it kept the elements of the lift-off one step longer, pulling
+# the cube back (4e-3 and 8e-3 of the displacement off the chain).
+LIGNES_CHAINE_REBOND = (
+    ("Newmark jusqu'a 0.1 puis differences centrees, contre la chaine", NEWMARK, DC_SEUL),
+    ("HHT jusqu'a 0.1 puis differences centrees, contre la chaine", HHT_02, DC_SEUL),
+    ("Newmark jusqu'a 0.1 puis Zhai, contre la chaine", NEWMARK, "dynamique_explicite_zhai\n"),
+    ("HHT jusqu'a 0.1 puis Tchamwa, contre la chaine", HHT_02, "dynamique_explicite_tchamwa\n"),
+)
+
+
+def main_chaine_rebond(exe, ech):
+    lignes = LIGNES_CHAINE_REBOND
+    if kv.sanitise(exe):
+        lignes = lignes[:1]
+    for nom, avant, apres in lignes:
+        rep = kv.dossier("combiner_contact_rebond_chaine")
+        ecrit_rebond(rep, texte_rebond(avant, tempsfin=0.1))
+        if lance_rebond(exe, ech, nom + ", premiere partie seule", rep, tempsfin=0.1) is None:
+            continue
+        ecrit_rebond(rep, texte_rebond(apres).replace("  SAUVEGARDE 1\n", "  SAUVEGARDE 1\n  RESTART 20\n"))
+        chaine = lance_rebond(exe, ech, nom + ", seconde partie reprise", rep)
+        if chaine is None:
+            continue
+        rep2 = kv.dossier("combiner_contact_rebond_chaine")
+        ecrit_rebond(rep2, texte_rebond(combine(avant, apres) + PILOTAGE_01, CHOIX_01))
+        u = lance_rebond(exe, ech, nom, rep2)
+        if u is None:
+            continue
+        echelle = max(abs(x) for v in chaine for x in v)
+        ecart = max(abs(a - b) for p, q in zip(chaine, u) for a, b in zip(p, q))
+        print("%-100s ecart %.3g (echelle %.3g)" % (nom, ecart, echelle))
+        ech.verifie(ecart <= 1e-10 * echelle, "%s: deplacements a %g de la chaine (echelle %g)" % (nom, ecart, echelle))
+
+
 # A scheme taking over from another mid-contact (t = 0.1): the state at t is in balance with
 # the contact forces, which the central differences' accelerations at t hold, and the
 # balance of t is that of this state. The balance of a Chung-Lee step is that of its start,
@@ -500,6 +544,7 @@ def main():
     ech = kv.Echecs()
     lignes_reprises(exe, ech)
     main_rebond(exe, ech)
+    main_chaine_rebond(exe, ech)
     main_relais(exe, ech)
     main_bande_zhai(exe, ech)
     for nom_autre, autre in AUTRES:
