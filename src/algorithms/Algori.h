@@ -227,18 +227,6 @@ class Algori
   // forces are those of its start): the change of positions from that state to the state
   // at t, in the numbering of its forces; false when its energies of t are those of t.
   virtual bool Ecart_energies_etat_t(Vecteur& /*ecart*/) const { return false; }
-  // For a scheme whose accelerations of t are not in balance with the forces of the state at
-  // t (its step's accelerations are solved at its start, at the positions of the step
-  // before): puts the accelerations of that balance, contact forces included, at t and t+dt
-  // for a scheme of another kind that takes over, its own kept; false when they could not
-  // be computed. Rend_accelerations_de_t ends that: remettre gives its own back (the pass
-  // of the other was not validated), otherwise they are dropped.
-  virtual bool Equilibre_accelerations_de_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
-                                            LesLoisDeComp*, Charge*, LesCondLim*, LesContacts*)
-  {
-    return true;
-  }
-  virtual void Rend_accelerations_de_t(LesMaillages*, bool /*remettre*/) {}
   // A sub-algorithm of a combined calculation that computes a pass after one of another
   // type validated the last increment, having made passes of its own before: the state at t
   // is that of the other scheme.

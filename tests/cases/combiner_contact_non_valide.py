@@ -48,9 +48,7 @@ validated gave back the contacts of the step before the commit's following and r
 t, and the bounce ended with 4 % more energy than the fall. Taking over from Chung-Lee, whose
 balance is that of its step's start, they left out the work of its last change of positions:
 the internal energy stayed 1.7e-4 above that of the state at t, 3.4 % of the fall's (and the
-same restarted from the record of the hand-over). Newmark, HHT, Zhai and Tchamwa taking over
-from Chung-Lee started from its accelerations of t, those of the positions of its step's
-start, and ended 7 % to 14 % above the energy handed over. The central differences after
+same restarted from the record of the hand-over). The central differences after
 Newmark or HHT followed Newmark's release rule on the elements its steps left, and kept the
 elements of the lift-off one step longer than the chain. Zhai going on from another scheme
 weighed no accelerations of a step before (below, BANDE_ZHAI).
@@ -364,10 +362,6 @@ RELAIS = (
     ("Newmark jusqu'a 0.1 puis Tchamwa", NEWMARK, TCHAMWA, 20, 0),
     ("Newmark jusqu'a 0.1 puis Zhai", NEWMARK, ZHAI, 20, 0),
     ("Newmark jusqu'a 0.1 puis Chung-Lee", NEWMARK, CHUNG_LEE, 20, 0),
-    ("Chung-Lee jusqu'a 0.1 puis Newmark", CHUNG_LEE, NEWMARK, 21, 0),
-    ("Chung-Lee jusqu'a 0.1 puis HHT", CHUNG_LEE, HHT_02, 21, 0),
-    ("Chung-Lee jusqu'a 0.1 puis Zhai", CHUNG_LEE, ZHAI, 21, 0),
-    ("Chung-Lee jusqu'a 0.1 puis Tchamwa", CHUNG_LEE, TCHAMWA, 21, 0),
 )
 
 

@@ -168,29 +168,14 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   // when the calculation must stop there: the sub-algorithm was asked to leave the global
   // equilibrium (the request becomes the master's) or stopped on an increment that failed.
   auto passe = [&](int k, int validant) {
-    // taking over from another sub-algorithm of its kind: the step before is the other's;
-    // of another kind: the state at t is that of the other scheme, whichever validates
-    const bool autre = num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k;
-    Algori* source = autre ? tab_algo(num_algo_validant) : nullptr;
-    // of another kind, the accelerations at t it starts from are those of the balance of t
-    const bool accelerations_prises = source != nullptr && source->TypeDeCalcul() != tab_algo(k)->TypeDeCalcul();
-    if (accelerations_prises)
-    {
-      Active_para_sous_algo(num_algo_validant, paraGlob, charge);
-      if (!source->Equilibre_accelerations_de_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge,
-                                                lesCondLim, lesContacts))
-      {
-        std::cout << "\n *** calcul non abouti : les accelerations de l'etat au temps " << charge->Temps_courant()
-                  << " n'ont pu etre calculees pour le passage a l'algorithme " << k << std::endl;
-        Marque_calcul_non_abouti();
-        return false;
-      }
-    }
     Active_para_sous_algo(k, paraGlob, charge);
     Banniere_sous_algo(k);
     Algori& algo = *tab_algo(k);
     algo.MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                        charge, lesCondLim, lesContacts, resultats);
+    // taking over from another sub-algorithm of its kind: the step before is the other's;
+    // of another kind: the state at t is that of the other scheme, whichever validates
+    const bool autre = num_algo_validant >= 1 && num_algo_validant <= n && num_algo_validant != k;
     // the energies printed are those of the whole run, whichever sub-algorithm computes
     if (autre)
     {
@@ -210,15 +195,12 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                       charge, lesCondLim, lesContacts, resultats, &table);
     // a pass not validated leaves the state of t to the next one: its trial state at t+dt
     // (positions, velocities, the points' variables, the contact elements) is dropped
-    const bool non_validee = Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") == 0;
-    if (non_validee)
+    if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") == 0)
     {
       lesMail->TversTdt();
       if (lesContacts != nullptr)
         lesContacts->TversTdt();
     }
-    if (accelerations_prises)
-      source->Rend_accelerations_de_t(lesMail, non_validee);
     bool continuer = true;
     if (algo.ParaAlgoControle_de_lalgo().EtatSortieEquilibreGlobal())
     {

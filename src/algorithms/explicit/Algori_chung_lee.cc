@@ -348,48 +348,6 @@ bool Algori_chung_lee::Ecart_energies_etat_t(Vecteur& ecart) const
   return true;
 }
 
-bool Algori_chung_lee::Equilibre_accelerations_de_t(LesMaillages* lesMail, LesReferences* lesRef,
-                                                    LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
-                                                    LesLoisDeComp* lesLoisDeComp, Charge* charge,
-                                                    LesCondLim* lesCondLim, LesContacts* lesContacts)
-{
-  const Nb_assemb casG = cas_assemblage(3);
-  if (!acceleration_t_remplacee)
-  {
-    acceleration_t_propre.Change_taille(acceleration_tdt.Taille());
-    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t_propre, GAMMA1, casG);
-  }
-  Zero_forces(lesMail);
-  const int contact_type = pa.ContactType();
-  const bool contact_actif = contact_type != 0;
-  if (contact_actif)
-  {
-    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
-    if (contact_type == 4)
-      lesContacts->Actualisation(0);
-  }
-  bool premier_calcul = false, arret_residu = false;
-  const Etat_passe etat = Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge,
-                                       lesCondLim, lesContacts, contact_actif, false, premier_calcul, false,
-                                       arret_residu, delta_X.Max_val_abs(), false);
-  if (etat != PASSE_RESOLUE)
-    return false;
-  lesMail->Vect_glob_vers_local(TEMPS_t, X1, acceleration_tdt, GAMMA1, casG);
-  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
-  acceleration_t_remplacee = true;
-  return true;
-}
-
-void Algori_chung_lee::Rend_accelerations_de_t(LesMaillages* lesMail, bool remettre)
-{
-  if (acceleration_t_remplacee && remettre)
-  {
-    lesMail->Vect_glob_vers_local(TEMPS_t, X1, acceleration_t_propre, GAMMA1, cas_assemblage(3));
-    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_t_propre, GAMMA1, cas_assemblage(3));
-  }
-  acceleration_t_remplacee = false;
-}
-
 void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                                     LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                                     VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,

@@ -58,11 +58,6 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // The balance of a step is that of its start, where its forces were evaluated: the
   // change of positions from there to the state at t.
   bool Ecart_energies_etat_t(Vecteur& ecart) const override;
-  // Its accelerations of t are those of the positions of the step before: those of the
-  // state at t are solved as its next step would solve them.
-  bool Equilibre_accelerations_de_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
-                                    Charge*, LesCondLim*, LesContacts*) override;
-  void Rend_accelerations_de_t(LesMaillages*, bool remettre) override;
   // The state reached evaluated for the last output, then the base's ending.
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
@@ -94,8 +89,6 @@ class Algori_chung_lee : public AlgoriDynaExpli
   Vecteur ecart_energies_ecrit;             // Ecart_energies_etat_t when a record is written
   LesMaillages* maillages = nullptr;        // not owned: the meshes of InitAlgorithme
   Vecteur forces_visqueuses_ecrites;       // C V(t+dt) of the state written
-  Vecteur acceleration_t_propre;            // its accelerations of t, while another's stand there
-  bool acceleration_t_remplacee = false;
   int increment_evalue = -1;                // the last step evaluated at its positions reached
   bool evaluation_reussie = false;          // its forces could be evaluated there
   bool fin_evaluee = false;                 // the ending's state is that evaluation
