@@ -405,6 +405,10 @@ bool Algori::SecondMembreEnergContact(LesContacts* lesContacts, Assemblage& Ass,
     {
       for (ElContact* c : lesContacts->LesElementsDeContact())
       {
+        // the release rule of a penalty element leaving its face is Newmark's, which sets it
+        // at each of its steps: these forces follow none (nor the elements a Newmark part
+        // of a combined calculation left with it)
+        c->Liberation_bornee(false);
         if (!c->Actif())
           continue;
         const Vecteur* res = c->SM_charge_contact();

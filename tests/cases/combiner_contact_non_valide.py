@@ -57,7 +57,10 @@ validated gave back the contacts of the step before the commit's following and r
 t, and the bounce ended with 4 % more energy than the fall. Taking over from Chung-Lee, whose
 balance is that of its step's start, they left out the work of its last change of positions:
 the internal energy stayed 1.7e-4 above that of the state at t, 3.4 % of the fall's (and the
-same restarted from the record of the hand-over).
+same restarted from the record of the hand-over). The central differences after
+Newmark or HHT followed Newmark's release rule on the elements its steps left, and kept the
+elements of the lift-off one step longer than the chain. Zhai going on from another scheme
+weighed no accelerations of a step before (below, BANDE_ZHAI).
 """
 import os
 import re
@@ -316,6 +319,45 @@ def main_rebond(exe, ech):
                     % (nom, ecart_max, echelle))
 
 
+# (row, the calculation up to t = 0.1, mid-contact, the explicit one after it): the
+# combination ends where the chain ends, the first alone up to 0.1, the second restarted from
+# its record of increment 20 (1e-10 of the largest displacement). The contact elements a
+# Newmark step leaves carry its rule for a node leaving its face (the force of the release
+# and the element kept up to the step's end), which the explicit schemes do not follow: the
+# central differences after it kept the elements of the lift-off one step longer, pulling
+# the cube back (4e-3 and 8e-3 of the displacement off the chain).
+LIGNES_CHAINE_REBOND = (
+    ("Newmark jusqu'a 0.1 puis differences centrees, contre la chaine", NEWMARK, DC_SEUL),
+    ("HHT jusqu'a 0.1 puis differences centrees, contre la chaine", HHT_02, DC_SEUL),
+    ("Newmark jusqu'a 0.1 puis Zhai, contre la chaine", NEWMARK, "dynamique_explicite_zhai\n"),
+    ("HHT jusqu'a 0.1 puis Tchamwa, contre la chaine", HHT_02, "dynamique_explicite_tchamwa\n"),
+)
+
+
+def main_chaine_rebond(exe, ech):
+    lignes = LIGNES_CHAINE_REBOND
+    if kv.sanitise(exe):
+        lignes = lignes[:1]
+    for nom, avant, apres in lignes:
+        rep = kv.dossier("combiner_contact_rebond_chaine")
+        ecrit_rebond(rep, texte_rebond(avant, tempsfin=0.1))
+        if lance_rebond(exe, ech, nom + ", premiere partie seule", rep, tempsfin=0.1) is None:
+            continue
+        ecrit_rebond(rep, texte_rebond(apres).replace("  SAUVEGARDE 1\n", "  SAUVEGARDE 1\n  RESTART 20\n"))
+        chaine = lance_rebond(exe, ech, nom + ", seconde partie reprise", rep)
+        if chaine is None:
+            continue
+        rep2 = kv.dossier("combiner_contact_rebond_chaine")
+        ecrit_rebond(rep2, texte_rebond(combine(avant, apres) + PILOTAGE_01, CHOIX_01))
+        u = lance_rebond(exe, ech, nom, rep2)
+        if u is None:
+            continue
+        echelle = max(abs(x) for v in chaine for x in v)
+        ecart = max(abs(a - b) for p, q in zip(chaine, u) for a, b in zip(p, q))
+        print("%-100s ecart %.3g (echelle %.3g)" % (nom, ecart, echelle))
+        ech.verifie(ecart <= 1e-10 * echelle, "%s: deplacements a %g de la chaine (echelle %g)" % (nom, ecart, echelle))
+
+
 # A scheme taking over from another mid-contact (t = 0.1): the state at t is in balance with
 # the contact forces, which the central differences' accelerations at t hold, and the
 # balance of t is that of this state. The balance of a Chung-Lee step is that of its start,
@@ -493,13 +535,107 @@ def main_depart(exe, ech):
         ech.verifie(e <= 1e-10 * echelle, "%s: deplacements a %g du calcul seul (echelle %g)" % (nom, e, echelle))
 
 
+# A strip [0,100] x [0,10] of 40 membrane quadrangles, held at x = 0, pulled by a constant
+# end force of 100 from the first step (no contact): Zhai taking the increments over at step
+# 301 of 320, under way, from another scheme or from its record.
+BANDE_DT, BANDE_TFIN, BANDE_RELAIS = 5.0e-8, 1.6e-5, 1.5e-5
+HHT_01 = "dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    hht= -0.1\n"
+CHOIX_BANDE = CHOIX_01.replace("(temps_courant > 0.1)", "(temps_courant > %r)" % BANDE_RELAIS)
+
+
+def texte_bande(type_calcul, fonctions="", tempsfin=BANDE_TFIN, reprise=0):
+    noeuds = "".join("  %d %r %r 0.\n" % (21 * j + i + 1, 5.0 * i, 5.0 * j) for j in range(3) for i in range(21))
+    elements = "".join("  %d QUADRANGLE LINEAIRE %d %d %d %d\n" % (20 * j + i, 21 * j + i, 21 * j + i + 1,
+                                                                    21 * j + i + 22, 21 * j + i + 21)
+                       for j in range(2) for i in range(1, 21))
+    return ("TYPE_DE_CALCUL\n" + type_calcul + "nom_maillage BANDE\nnoeuds\n  63 NOEUDS\n" + noeuds
+            + "elements\n  40 ELEMENTS\n" + elements
+            + " N_L0 21\n N_L1 42\n N_L2 63\n N_X0 1 22 43\n N_TOUT " + " ".join(str(n) for n in range(1, 64))
+            + "\n E_TOUT " + " ".join(str(e) for e in range(1, 41)) + "\n" + fonctions
+            + "choix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT ISOELAS2D_C\n    210000. 0.3\n"
+            "masse_volumique\n  E_TOUT 7.8e-9\nepaisseurs\n  E_TOUT 1.\n"
+            "charges\n  N_L0 PONCTUELLE 25 0. 0.\n  N_L1 PONCTUELLE 50 0. 0.\n  N_L2 PONCTUELLE 25 0. 0.\n"
+            "blocages\n  N_X0 UX\n  N_TOUT UY UZ\ntypecharge\n  TYPE3\n"
+            "controle\n  DELTAt %r\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION 1.e-8\n  SAUVEGARDE %d\n"
+            % (BANDE_DT, tempsfin, 1 if reprise or tempsfin != BANDE_TFIN else 0)
+            + ("  RESTART %d\n" % reprise if reprise else "")
+            + "para_energie\n  AFFICHE_INCR_ENERGIE 1\nresultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+# (row, the scheme up to step 300, whether Zhai restarts from its record rather than taking
+# over under combiner)
+BANDE_ZHAI = (
+    ("Newmark puis Zhai", NEWMARK, False),
+    ("HHT puis Zhai", HHT_01, False),
+    ("differences centrees puis Zhai", DC_SEUL, False),
+    ("Tchamwa puis Zhai", TCHAMWA, False),
+    ("Zhai repris de l'enregistrement de HHT", HHT_01, True),
+)
+
+
+def main_bande_zhai(exe, ech):
+    """Zhai going on from another scheme's state makes no energy: the balance printed at the
+    end (kinetic plus internal energy minus the work of the force, exact for a constant force)
+    stays within that of the first scheme alone at the hand-over by the largest departure of
+    Zhai's own balance over the run alone (its two-step formulas have no step before of
+    their own there: weighing none took (1 + phi) dt a(t) for the change of velocity of the
+    first step, and the energy grew by 1e-3 of the whole in that one step)."""
+    lignes = BANDE_ZHAI
+    if kv.sanitise(exe):
+        lignes = [l for l in lignes if l[0].startswith(("Newmark", "Zhai"))]
+    rep = kv.dossier("combiner_bande_zhai")
+    seuls = {}
+
+    def seul(calcul):
+        if calcul not in seuls:
+            kv.ecrit(os.path.join(rep, "c.info"), texte_bande(calcul))
+            code, sortie = kv.lance(exe, rep, "c")
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s seul: rapport du sanitizer" % calcul.split()[0])
+            ok = ech.verifie(code == 0 and ">>>> temps fin (%g) atteint" % BANDE_TFIN in sortie,
+                             "%s seul: code %d\n%s" % (calcul.split()[0], code, kv.fin_de_sortie(sortie)))
+            seuls[calcul] = bilans(sortie) if ok else None
+        return seuls[calcul]
+
+    zhai = seul(ZHAI)
+    if zhai is None:
+        return
+    marge = max(abs(b[1]) for b in zhai.values())
+    n_relais = int(round(BANDE_RELAIS / BANDE_DT))
+    for nom, avant, reprise in lignes:
+        b_avant = seul(avant)
+        if b_avant is None:
+            continue
+        e_relais = b_avant[n_relais][1]
+        if reprise:
+            kv.ecrit(os.path.join(rep, "c.info"), texte_bande(avant, tempsfin=BANDE_RELAIS))
+            code, sortie = kv.lance(exe, rep, "c")
+            if not ech.verifie(code == 0, "%s, premiere partie: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+                continue
+            texte_info = texte_bande(ZHAI, reprise=n_relais)
+        else:
+            texte_info = texte_bande(combine(avant, ZHAI) + PILOTAGE_01, CHOIX_BANDE)
+        kv.ecrit(os.path.join(rep, "c.info"), texte_info)
+        code, sortie = kv.lance(exe, rep, "c")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
+        if not ech.verifie(code == 0 and ">>>> temps fin (%g) atteint" % BANDE_TFIN in sortie,
+                           "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        b = bilans(sortie)
+        e = b[max(b)][1]
+        print("%-100s bilan %.4g (au relais %.4g, marge %.3g)" % (nom, e, e_relais, marge))
+        ech.verifie(abs(e - e_relais) <= marge, "%s: bilan final %.4g a %.3g de celui du relais %.4g (marge %.3g)"
+                    % (nom, e, e - e_relais, e_relais, marge))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     main_depart(exe, ech)
     lignes_reprises(exe, ech)
     main_rebond(exe, ech)
+    main_chaine_rebond(exe, ech)
     main_relais(exe, ech)
+    main_bande_zhai(exe, ech)
     for nom_autre, autre in AUTRES:
         for nom_ecart, ecart in ECARTS:
             ligne = "%s, %s" % (nom_autre, nom_ecart)

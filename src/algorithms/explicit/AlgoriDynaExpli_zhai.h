@@ -79,6 +79,9 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   double newmark_V_gamma_t = 0., newmark_V_gamma_tdt = 0.;  // (1 - gamma) dt, gamma dt
   double newmark_X_gamma_t = 0., newmark_X_gamma_tdt = 0.;  // (1/2 - beta) dt^2, beta dt^2
   Vecteur gamma_tmoinsdt;                                   // accelerations of the previous step
+  // going on from another scheme's state (taking over, or its record): no accelerations of
+  // a step before of its own, the first step weighs those of t in their place
+  bool sans_pas_precedent_propre = false;
   double delta_X_max_repris = -1.;  // that distance read from a record (negative: none)
   double delta_X_max_autre = -1.;   // that distance taken from another part (negative: none)
 

@@ -46,6 +46,8 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   int fin_chargement = 0;
   echec_assemblage = false;
   etat_non_fini = false;
+  if (apres_reprise && !record_de_ce_type)
+    sans_pas_precedent_propre = true;
 
   while (true)
   {
@@ -71,6 +73,14 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
     if (icharge == 1 && !apres_reprise)
       E_cin_0 = Energie_cinetique(vitesse_t);  // reference of the balances: the initial state
+    // from another scheme's state, whose motion is under way: the accelerations of t in place
+    // of those of a step before, the first step being then the second-order one of Taylor
+    // (zero, the formulas would take (1 + phi) dt a(t) for the change of velocity)
+    if (sans_pas_precedent_propre)
+    {
+      gamma_tmoinsdt = acceleration_t;
+      sans_pas_precedent_propre = false;
+    }
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
@@ -181,6 +191,7 @@ void AlgoriDynaExpli_zhai::Prend_la_suite_d_un_autre_calcul()
 {
   AlgoriDynaExpli::Prend_la_suite_d_un_autre_calcul();
   delta_X_max_autre = 0.;
+  sans_pas_precedent_propre = true;
 }
 
 void AlgoriDynaExpli_zhai::Reprend_pas_precedent(const Algori& source)

@@ -684,6 +684,11 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     Change_PhaseDeConvergence(-10);
     return false;
   }
+  // the release rule of a penalty element leaving its face is Newmark's (a Newmark part of a
+  // combined calculation may have left it on the elements)
+  if (contact_type != 0)
+    for (ElContact* c : lesContacts->LesElementsDeContact())
+      c->Liberation_bornee(false);
   if (contact_type != 0 && !RaidSmEnerContact(lesContacts, *assembleur, vcontact, *mato))
     return false;
   if (contact_type != 0)
