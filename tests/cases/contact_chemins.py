@@ -12,6 +12,13 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     [0.25, 0.75], on a base of 4 x 4 x 2 cells 1 wide and 0.5 thick, held in y on its top: each slave node stands on a corner of the master faces, and the press's Poisson
     slide (2.4e-4) takes it off the face it met there onto a neighbour or onto the face
     across the corner; only the paths that end on the corners ("appui", "bord_et_retour").
+    The 15-node wedges ("_P15") stand on a base of 2 x 2 x 1 cells clamped on its bottom, the
+    punch's centre on the base's centre vertex, a corner of six quadratic triangles that the
+    press draws in below the mid-side nodes: the normal projection on those faces stopped
+    after its first step, some 1e-4 off on a curved face, and a node standing on the face at
+    a shared edge was found 7e-5 inside the next element, taken, released as it pulled, and
+    taken again without end (stopped at t = 0.3 in steps of 0.05). Pressed ("appui"), with
+    the conditions (types 1 and 3).
   - in plane strain with 3-node triangles ("triangles", on the paths "coin" and
     "bord_et_retour" and in the soft penalty's rows below), each quadrangle of the plane
     model cut along its diagonal: the base's outer corner is then a node of the triangle
@@ -70,9 +77,11 @@ CHEMINS = {
     "coin": ((1., 2., 3.), (0., 0.45, 0.28), (APPUI, APPUI, APPUI)),
     "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
 }
-MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6")
+MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6", "3D_sommets_P15")
 # the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
 CHEMINS_SOMMETS = ("appui", "bord_et_retour")
+# the quadratic wedges' path: pressed where they stand, the conditions only
+CHEMINS_P15 = ("appui",)
 # the triangles' paths: the last slave node comes back onto the base's outer corner, or into
 # the base through its side past that corner, a node of the triangle under the last master
 # face, where it meets the point of that corner
@@ -144,12 +153,18 @@ class Modele:
             famille = modele[len("3D_sommets_"):] or "H8"
             cp, ep, rp = cellules(famille, cc.grille(0.25 + decalage, 0.75 + decalage, 2), cc.grille(0.25, 0.75, 2),
                                   cc.grille(0.5, 0.75, 1))
-            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, 4), cc.grille(0.0, 1.0, 4), cc.grille(0.0, 0.5, 2))
+            # the quadratic wedges on a base of 2 x 2 x 1 cells: the punch's corner nodes on
+            # the base's mid-side nodes, its centre on the base's centre vertex
+            n = 2 if famille == "P15" else 4
+            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, n), cc.grille(0.0, 1.0, n), cc.grille(0.0, 0.5, n // 2))
             self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, ft.GENRES[famille], rp)
                           + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, ft.GENRES[famille], rb))
             self.faces, self.dessus, self.esclaves, self.tete = "F_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
             self.supports = ("  nom_mail= BASE N_BAS UZ\n  nom_mail= BASE N_X0 UX\n"
                              "  nom_mail= BASE N_Y0 UY\n  nom_mail= POIN N_HAUT UY\n")
+            if famille == "P15":
+                # the base clamped on its bottom: the press draws its centre vertex in
+                self.supports = "  nom_mail= BASE N_BAS UX UY UZ\n  nom_mail= POIN N_HAUT UY\n"
         elif modele == "3D":
             cp, ep, rp = cc.bloc(cc.grille(X0 + decalage, X0 + 0.4 + decalage, 2), cc.grille(0.0, 0.4, 2),
                                  cc.grille(0.5, 0.75, 1))
@@ -339,10 +354,11 @@ def main():
     pas = PAS[1:] if sanitise else PAS
     # the runs pressed directly (pas None), then the paths, four at a time
     modeles = MODELES[:1] if sanitise else MODELES + ("triangles",)
-    chemins = lambda m: (CHEMINS_SOMMETS if m.startswith("3D_sommets") else CHEMINS_TRIANGLES if m == "triangles"
-                         else CHEMINS)
-    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types for c in chemins(m)]
-    lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in chemins(m) for p in pas]
+    chemins = lambda m: (CHEMINS_P15 if m == "3D_sommets_P15" else CHEMINS_SOMMETS if m.startswith("3D_sommets")
+                         else CHEMINS_TRIANGLES if m == "triangles" else CHEMINS)
+    types_de = lambda m: tuple(t for t in types if t != 2) if m == "3D_sommets_P15" else types
+    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types_de(m) for c in chemins(m)]
+    lignes += [(m, k, t, c, p) for m in modeles for t in types_de(m) for k in calculs for c in chemins(m) for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
     directs = {}
