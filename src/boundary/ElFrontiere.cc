@@ -365,7 +365,9 @@ bool ElFrontiere::Projection_normale(const Coordonnee& M, Coordonnee& P, double 
   Coordonnee M2;
   const ParaAlgoControle& para = ParaAlgoControle::EnVigueur();
   const int nbmax = para.Nb_boucle_newton_position_sur_frontiere();
-  const double prec = para.Precision_pt_sur_front();
+  // the foot is compared with the accuracy of a point on the boundary: its own error, which
+  // the last step bounds, is kept far below it (the first step on a curved face is not)
+  const double prec = 1.e-6 * para.Precision_pt_sur_front(MaxDiagonale_tdt());
   int compteur = 0;
   double diff = 0.;
   do

@@ -652,10 +652,14 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             t.sur_le_plan = penalisation || (*X->Coord2() - t.M) * t.n <= tol;
             // past an outer edge of its face (held within the margin), the elements behind
             // the face's plane beyond that edge may hold the node past another face
+            // within the face to the accuracy of a point on it, on the face's coordinates: a
+            // node held on an edge between faces lies on either side of it by its rounding
             const std::unique_ptr<ElFrontiere> copie(t.front->Eleme()->NevezElemFront());
             Coordonnee M(dim);
-            t.dans_la_face = copie->Projection_normale(*X->Coord2(), M, marge) &&
-                             copie->InSurf(pa.PointInternePrecThetaiInterne());
+            const double diagonale = t.front->Eleme()->MaxDiagonale_tdt();
+            const double sur_le_bord = std::max(pa.PointInternePrecThetaiInterne(),
+                                                diagonale > 0. ? tol / diagonale : 0.);
+            t.dans_la_face = copie->Projection_normale(*X->Coord2(), M, marge) && copie->InSurf(sur_le_bord);
             tenues.push_back(t);
           }
         if (tenu_sans_normale)
@@ -748,6 +752,10 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           // Outside its own element, past the face within its margin, the node is inside the
           // master when an element around the face holds it (at a concave corner, one that
           // touches the face by a vertex or an edge)
+          // a dead angle stands for its edge (vertex) only, which has no outer side to pass:
+          // past its end, on the line that extends it, a node is not inside its element
+          if (interne < 1 && F.Angle_mort() != 0)
+            continue;
           if (interne < 1 && d <= marge * B.MaxDiagonale_tdt() && Dans_un_voisin(F, P, X))
             interne = 1;
           if (interne < 1 && (B.InSurf(pa.PointInternePrecThetaiInterne()) || d > marge * B.MaxDiagonale_tdt() ||
@@ -803,9 +811,15 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
         {
           std::cout << "\n *** attention, le noeud esclave " << X->Num_noeud() << " du maillage " << X->Num_Mail()
                     << " est a l'interieur de l'element maitre " << retenu->PtEI()->Num_elt_const()
-                    << " du maillage " << Maillage_elem(retenu->PtEI()) << " (a " << d_retenu
-                    << " de sa frontiere " << retenu->Num_frontiere()
-                    << ") sans element de contact : il est repris, l'increment est refait ";
+                    << " du maillage " << Maillage_elem(retenu->PtEI()) << " (a " << d_retenu;
+          // a dead angle is an edge (a vertex in 2D) of an element that touches the zone's
+          // faces only there, numbered among the element's edges (vertices)
+          if (retenu->Angle_mort() != 0)
+            std::cout << " de son " << (retenu->Eleme()->Type_geom_front() == LIGNE ? "arete " : "sommet ")
+                      << retenu->Num_frontiere() << ", angle mort de la zone " << z;
+          else
+            std::cout << " de sa frontiere " << retenu->Num_frontiere();
+          std::cout << ") sans element de contact : il est repris, l'increment est refait ";
           if (niveau > 3)
           {
             std::cout << "\n ";

@@ -21,7 +21,18 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     iterations cycled and the runs in non_dynamique and non_dyna_contact ended non abouti.
     Such a node starts the iterations again from its point on the face (in Newmark, its
     velocity and acceleration those of that position). With the soft penalty (factor 100)
-    non_dyna_contact and Newmark failed so in steps of 0.05;
+    non_dyna_contact and Newmark failed so in steps of 0.05.
+  - The 15-node wedges ("_P15") stand on a base of 2 x 2 x 1 cells clamped on its bottom, the
+    punch's centre on the base's centre vertex, a corner of six quadratic triangles that the
+    press draws in below the mid-side nodes: the normal projection on those faces stopped
+    after its first step, some 1e-4 off on a curved face, and a node standing on the face at
+    a shared edge was found 7e-5 inside the next element, taken, released as it pulled, and
+    taken again without end (stopped at t = 0.3 in steps of 0.05). Pressed ("appui"), with
+    the conditions (types 1 and 3). The 10-node tetrahedra ("_T10") on the same base, slid
+    off its edge and back: past the end of a dead angle (an edge of a base element that
+    touches the zone's faces only there), on the line extending it, a node 0.017 from that
+    line was found inside and taken, released and taken again without end (at t = 1.5); they
+    are compared with the press in steps of 0.05 (the direct press releases two nodes).
   - in plane strain with 3-node triangles ("triangles", on the paths "coin" and
     "bord_et_retour" and in the soft penalty's rows below), each quadrangle of the plane
     model cut along its diagonal: the base's outer corner is then a node of the triangle
@@ -85,9 +96,21 @@ CHEMINS = {
     "coin": ((1., 2., 3.), (0., 0.45, 0.28), (APPUI, APPUI, APPUI)),
     "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
 }
-MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6")
+MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6", "3D_sommets_P15",
+           "3D_sommets_T10")
+# the quadratic families of "3D_sommets", on a base of 2 x 2 x 1 cells clamped on its bottom
+QUADRATIQUES = ("P15", "T10")
+# the models of the conditions only (types 1 and 3): with the penalty of 1e4 the 10-node
+# tetrahedra slid off the edge and the 15-node wedges pressed in steps of 0.05 do not converge
+MODELES_CONDITIONS = ("3D_sommets_P15", "3D_sommets_T10")
+# the models compared with the press in steps (calculation, path, step) in place of the direct
+# one: pressed in one step, the 10-node tetrahedra release two slave nodes that pull on the
+# face holding them, at an edge between faces, and those end 1.4e-5 inside the base
+REFERENCE_EN_PAS = {"3D_sommets_T10": ("non_dynamique", "appui", 0.05)}
 # the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
 CHEMINS_SOMMETS = ("appui", "bord_et_retour")
+# the quadratic wedges' path: pressed where they stand, the conditions only
+CHEMINS_P15 = ("appui",)
 # the triangles' paths: the last slave node comes back onto the base's outer corner, or into
 # the base through its side past that corner, a node of the triangle under the last master
 # face, where it meets the point of that corner
@@ -176,13 +199,19 @@ class Modele:
             n = 1 if famille == "H27" else 2
             cp, ep, rp = cellules(famille, cc.grille(0.25 + decalage, 0.75 + decalage, n), cc.grille(0.25, 0.75, n),
                                   cc.grille(0.5, 0.75, 1))
-            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, 2 * n), cc.grille(0.0, 1.0, 2 * n),
-                                  cc.grille(0.0, 0.5, n))
+            # the quadratic wedges and tetrahedra on a base of 2 x 2 x 1 cells: the punch's
+            # corner nodes on the base's mid-side nodes, its centre on the base's centre vertex
+            nb = 2 if famille in QUADRATIQUES else 2 * n
+            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, nb), cc.grille(0.0, 1.0, nb),
+                                  cc.grille(0.0, 0.5, nb // 2))
             self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, GENRES[famille], rp)
                           + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, GENRES[famille], rb))
             self.faces, self.dessus, self.esclaves, self.tete = "F_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
             self.supports = ("  nom_mail= BASE N_BAS UZ\n  nom_mail= BASE N_X0 UX\n"
                              "  nom_mail= BASE N_Y0 UY\n  nom_mail= POIN N_HAUT UY\n")
+            if famille in QUADRATIQUES:
+                # the base clamped on its bottom: the press draws its centre vertex in
+                self.supports = "  nom_mail= BASE N_BAS UX UY UZ\n  nom_mail= POIN N_HAUT UY\n"
         elif modele == "3D":
             cp, ep, rp = cc.bloc(cc.grille(X0 + decalage, X0 + 0.4 + decalage, 2), cc.grille(0.0, 0.4, 2),
                                  cc.grille(0.5, 0.75, 1))
@@ -379,10 +408,12 @@ def main():
     pas = PAS[1:] if sanitise else PAS
     # the runs pressed directly (pas None), then the paths, four at a time
     modeles = MODELES[:1] if sanitise else MODELES + ("triangles",)
-    chemins = lambda m: (CHEMINS_SOMMETS if m.startswith("3D_sommets") else CHEMINS_TRIANGLES if m == "triangles"
-                         else CHEMINS)
-    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for t in types for c in chemins(m)]
-    lignes += [(m, k, t, c, p) for m in modeles for t in types for k in calculs for c in chemins(m) for p in pas]
+    chemins = lambda m: (CHEMINS_P15 if m == "3D_sommets_P15" else CHEMINS_SOMMETS if m.startswith("3D_sommets")
+                         else CHEMINS_TRIANGLES if m == "triangles" else CHEMINS)
+    types_de = lambda m: tuple(t for t in types if t != 2) if m in MODELES_CONDITIONS else types
+    lignes = [(m, "non_dynamique", t, c, None) for m in modeles if m not in REFERENCE_EN_PAS for t in types_de(m)
+              for c in chemins(m)]
+    lignes += [(m, k, t, c, p) for m in modeles for t in types_de(m) for k in calculs for c in chemins(m) for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
     directs = {}
@@ -391,10 +422,13 @@ def main():
             continue
         if p is None:
             directs[(m, t, c)] = rapport
+        elif m in REFERENCE_EN_PAS and (k, c, p) == REFERENCE_EN_PAS[m]:
+            directs.update({(m, t, autre): rapport for autre in chemins(m)})
     for (m, k, t, c, p), (nom, rapport, message) in zip(lignes, resultats):
         if rapport is None:
             continue
-        diagonale = 0.25 * (2 ** 0.5 if m.startswith("3D") else 1.)
+        # the base's faces: 0.5 wide under the quadratic families, 0.25 elsewhere
+        diagonale = (0.5 if m[len("3D_sommets_"):] in QUADRATIQUES else 0.25) * (2 ** 0.5 if m.startswith("3D") else 1.)
         ref = directs.get((m, 1 if p is None else t, c))
         tol_noeud = (ANGLE_FACES * max(abs(f) for f in ref[1].values())
                      if m.startswith("3D_sommets") and ref is not None and ref[1] else None)
