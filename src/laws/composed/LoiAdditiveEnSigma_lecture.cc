@@ -307,15 +307,15 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
   VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_liste_lois_elementaires");
   // each internal law that solves the strain across the plane solves its own: the point has no
   // strain across the plane, and a weight read from it sees the plane's alone
-  std::string hors_plan;
-  for (Loi_comp_abstraite* l : lois_internes)
-    if (Resout_hors_plan(*l)) hors_plan += " " + Nom_comp(l->Id_comport());
-  std::string grandeurs;
+  std::string grandeurs, hors_plan;
   for (const Ponderation& p : list_ponderation)
     for (int k = 1; k <= p.Const_Type_grandeur().Taille(); ++k)
       if (p.Const_Valeur_aux_noeuds().Taille() >= k && !p.Const_Valeur_aux_noeuds()(k) &&
           Prend_hors_plan(p.Const_Type_grandeur()(k)))
         grandeurs += " " + p.Const_Type_grandeur()(k).Nom_plein();
+  if (!grandeurs.empty())
+    for (Loi_comp_abstraite* l : lois_internes)
+      if (Resout_hors_plan(*l)) hors_plan += " " + Nom_comp(l->Id_comport());
   if (!hors_plan.empty() && !grandeurs.empty())
     std::cout << "\n *** attention, loi " << Nom_comp(Id_comport()) << ", fichier " << entreePrinc->Nom_fichier_courant()
               << " ligne " << entreePrinc->Numero_ligne_courante() << " : les lois internes" << hors_plan
