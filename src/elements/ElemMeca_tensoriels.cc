@@ -710,12 +710,12 @@ void ElemMeca::Valeurs_Tensorielles(bool absolue, Enum_dure temps, List_io<TypeQ
   if (vp_D && DHB)
     Principales(*DHB, c.vit_pr ? *c.vit_pr : lD, c.dir_D, *giB_tdt, *giH_tdt, n_s, "vitesse de deformation", 6, cas);
   // a plane point's invariants are those of its 3D state, the components across its plane
-  // included (the strain rate's is not known: 0)
+  // included
   if (sigHB && (c.sph_sig || c.q_sig || c.cos_sig)) Invariants_deviateur(*sigHB, Sig33_pti(iteg), c.sph_sig, c.q_sig, c.cos_sig);
   double e33_inv = 0.;
   if (epsHB && (c.sph_eps || c.q_eps || c.cos_eps)) Eps33_pti(iteg, e33_inv);
   if (epsHB) Invariants_deviateur(*epsHB, e33_inv, c.sph_eps, c.q_eps, c.cos_eps);
-  if (DHB) Invariants_deviateur(*DHB, 0., c.sph_D, c.q_D, c.cos_D);
+  if (DHB) Invariants_deviateur(*DHB, pt.Deps33_const(), c.sph_D, c.q_D, c.cos_D);
 
   // 10. positions and kinematics
   if (c.pos != nullptr) *c.pos = def.Position_tdt();

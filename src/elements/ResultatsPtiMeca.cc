@@ -641,7 +641,7 @@ void ResultatsPtiMeca::Valeur_multi(const Etat& e, bool absolue, Enum_dure temps
   InvariantsDeviateur inv_sig, inv_eps, inv_D;
   if (besoin_dsig && sigHB) inv_sig = Invariants_deviateur(*sigHB, Sig33(e, iteg));
   if (besoin_deps && epsHB) inv_eps = Invariants_deviateur(*epsHB, Eps33(e, iteg));
-  if (besoin_dD && DHB) inv_D = Invariants_deviateur(*DHB);
+  if (besoin_dD && DHB) inv_D = Invariants_deviateur(*DHB, pt.Deps33_const());
 
   // 11. normals (the base at t is known only to the metric as held)
   Coordonnee& N = tr.N;

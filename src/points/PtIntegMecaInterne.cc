@@ -245,6 +245,7 @@ PtIntegMecaInterne& PtIntegMecaInterne::operator=(const PtIntegMecaInterne& pt)
   module_compressibilite = pt.module_compressibilite;
   module_cisaillement = pt.module_cisaillement;
   volume_pti = pt.volume_pti;
+  deps33 = pt.deps33;
   epsInvar = pt.epsInvar;
   depsInvar = pt.depsInvar;
   sigInvar = pt.sigInvar;
@@ -416,6 +417,7 @@ void PtIntegMecaInterne::TransfertCommun(const PtIntegMecaInterne& pt, bool plus
   module_compressibilite = pt.module_compressibilite;
   module_cisaillement = pt.module_cisaillement;
   volume_pti = pt.volume_pti;
+  deps33 = pt.deps33;
   m_0 = pt.m_0;
   m_t = pt.m_t;
   m_tdt = pt.m_tdt;

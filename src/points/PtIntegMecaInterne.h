@@ -88,6 +88,11 @@ class PtIntegMecaInterne
   // Volume attached to the point: weight times Jacobian at t+dt (-1: not computed).
   double& Volume_pti() { return volume_pti; }
   const double& Volume_pti_const() const { return volume_pti; }
+  // The strain rate across the plane of a plane-stress point whose law solves the strain
+  // there (the rate of that strain over the step, in the element's measure); 0 elsewhere.
+  // Not kept by a restart.
+  double& Deps33() { return deps33; }
+  double Deps33_const() const { return deps33; }
   // Equivalent strains at t and t+dt: (1) equivalent strain, (2) dual Mises strain,
   // (3) largest dual Mises strain reached, (4) increment of the equivalent strain.
   Tableau<double>& Deformation_equi_t() { return def_equi_t; }
@@ -215,6 +220,7 @@ class PtIntegMecaInterne
   double module_compressibilite;                   // equivalent bulk modulus
   double module_cisaillement;                      // equivalent shear modulus
   double volume_pti;                               // volume attached to the point
+  double deps33 = 0.;                              // strain rate across the plane
   PtrCopie<Vecteur> epsInvar;                      // strain invariants; owned, optional
   PtrCopie<Vecteur> depsInvar;                     // strain-rate invariants; owned, optional
   PtrCopie<Vecteur> sigInvar;                      // stress invariants; owned, optional

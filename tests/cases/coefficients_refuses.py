@@ -50,7 +50,10 @@ The faults, on a cube of one hexahedron stretched along x or on a bar pulled at 
     crystallinity without all its coefficients (before, taken as pi); the wrappers' local
     Newton: an unknown settings word, a bad value, a word after the settings' keywords, with
     the law and the place (before, neither); a composed law holding PRANDTL_REUSS inside a
-    wrapper: PRANDTL_REUSS named (before, the composed law).
+    wrapper: PRANDTL_REUSS named (before, the composed law);
+  - MAXWELL3D: a word before permet_affichage_ on the closing record other than the closing
+    keyword, seule_deviatorique or type_derivee and its value (before, skipped); MAXWELL1D: a
+    word before type_derivee (before, the word taken for the keyword: a false warning).
 """
 import os
 import re
@@ -821,6 +824,28 @@ CAS = [
       ]
       for ligne, loi, suite in lignes
       for mot in ("zzz", "7.")],
+    # before permet_affichage_ on the closing record of MAXWELL3D, only what that record may hold
+    # (before, any word skipped); before type_derivee on MAXWELL1D's record, nothing (before, the
+    # word taken for the keyword and the keyword for its value: a false warning, the rest passed)
+    *[(gabarit, saine.replace(ligne, ligne.replace(avant, avant + mot + " ", 1)), apres,
+       ["erreur en lecture de la loi %s : le mot %s est de trop apres les coefficients, %%(lieu)s"
+        % (saine.split()[0], mot.split()[0])], saine,
+       ligne.replace(avant, avant + mot + " ", 1))
+      for gabarit, saine, apres, ligne, avant in [
+          (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    fin_coeff_MAXWELL3D permet_affichage_ 1", "",
+           "    fin_coeff_MAXWELL3D permet_affichage_ 1", "    "),
+          (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    seule_deviatorique fin_coeff_MAXWELL3D"
+                 " permet_affichage_ 1", "",
+           "    seule_deviatorique fin_coeff_MAXWELL3D permet_affichage_ 1", "fin_coeff_MAXWELL3D "),
+          (BARRE, "MAXWELL1D\n    E= 210000. mu= 210000. type_derivee 0\n    fin_coeff_MAXWELL1D",
+           "variation_section\n  E_BARRE 0\n", "    E= 210000. mu= 210000. type_derivee 0", "210000. mu= 210000. "),
+      ]
+      for mot in ("zzz", "7.", "seule_deviatorique")
+      if not (mot == "seule_deviatorique" and "MAXWELL3D" in saine)],
+    # type_derivee before permet_affichage_ without its value
+    (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    fin_coeff_MAXWELL3D type_derivee permet_affichage_ 1",
+     "", ["erreur en lecture de la loi MAXWELL3D : le mot type_derivee est de trop apres les coefficients, %(lieu)s"],
+     None, "    fin_coeff_MAXWELL3D type_derivee permet_affichage_ 1"),
 ]
 
 

@@ -12,6 +12,12 @@ Cos3phi_sig) and the typed ones (SPHERIQUE_EPS, ..., COS3PHI_SIG), with the von 
   - against the closed forms of the 3 x 3 typed tensors DEFORMATION_COURANTE and
     CONTRAINTE_COURANTE of the same file (whose 33 slot holds the component across the
     plane): tr/3, |dev|, sqrt(6) tr(dev^3) / |dev|^3.
+The strain rate's invariants and equivalent value (Spherique_Deps, Q_Deps, Cos3phi_Deps,
+vitesse_def_equivalente, SPHERIQUE_DEPS, Q_DEPS, COS3PHI_DEPS) take the rate across the plane:
+the increment over the step of the strain that a plane-stress law solves, divided by the step
+(the hexahedron's from its nodes); the state is reached in one step, the rate is the strain's
+increment. The wrapper LOI_CONTRAINTES_PLANES over ISOELAS (in space only) gives membrane rows
+of its own.
 The 33 of the local frame of a plane point, Almansi_local33 and Cauchy_local33, is its
 component across the plane: n.A.n of the typed global tensor, n its unit normal.
 In space the principal directions of a membrane (DIRECTIONS_PRINC_DEF, DIRECTIONS_PRINC_SIGMA)
@@ -45,6 +51,12 @@ LOCAUX = ["Almansi_local33", "Cauchy_local33"]
 TYPEES = ["SPHERIQUE_EPS", "Q_EPS", "COS3PHI_EPS", "SPHERIQUE_SIG", "Q_SIG", "COS3PHI_SIG"]
 # the scale of each quantity's tolerance
 TOLS = [TOL_EPS, TOL_EPS, TOL_COS, TOL_SIG, TOL_SIG, TOL_COS]
+# the strain rate's, over one step of 1: the scale of the strain's
+SCALAIRES_D = ["Spherique_Deps", "Q_Deps", "Cos3phi_Deps", "vitesse_def_equivalente"]
+TYPEES_D = ["SPHERIQUE_DEPS", "Q_DEPS", "COS3PHI_DEPS"]
+TOLS_D = [TOL_EPS, TOL_EPS, TOL_COS, TOL_EPS]
+# the wrapper over the 3D law, its local Newton well below the hexahedron's residual
+ENVELOPPE = "LOI_CONTRAINTES_PLANES"
 
 COS30, SIN30 = math.cos(math.pi / 6), 0.5
 
@@ -78,23 +90,33 @@ EP = "epaisseurs\n  E_TOUT 1.\n"
 SECTION = "sections\n  E_TOUT 1.\nvariation_section\n  E_TOUT 0\n"
 
 
+def materiau(loi):
+    if loi == ENVELOPPE:
+        return ("  MAT %s\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
+                "      nb_iteration_maxi_ 40  nb_dichotomie_maxi_ 8\n"
+                "      tolerance_residu_ 1.e-12  tolerance_residu_rel_ 0.\n"
+                "    fin_parametres_reglage_Algo_Newton_\n    ISOELAS\n      %r %r\n  fin_loi_contrainte_plane\n"
+                % (ENVELOPPE, E, NU))
+    return "  MAT %s\n    %r %r\n" % (loi, E, NU)
+
+
 def info(dim, texte_maillage, loi, donnees, texte_blocages):
     return ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n%schoix_materiaux\n  E_TOUT MAT\nmateriaux\n"
-            "  MAT %s\n    %r %r\nmasse_volumique\n  E_TOUT 1.e-9\n%sblocages\n%scontrole\n  DELTAt 1.\n"
+            "%smasse_volumique\n  E_TOUT 1.e-9\n%sblocages\n%scontrole\n  DELTAt 1.\n"
             "  TEMPSFIN 1.\n  PRECISION 1.e-10\n  SAUVEGARDE 0\npara_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
             "resultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n    Sigma_principale\n_fin_point_info_\n"
-            % (dim, texte_maillage, loi, E, NU, donnees, texte_blocages))
+            % (dim, texte_maillage, materiau(loi), donnees, texte_blocages))
 
 
 def cvisu(directions, locaux):
-    evoluees = TYPEES + ["DEFORMATION_COURANTE", "CONTRAINTE_COURANTE", "CONTRAINTE_MISES"]
+    evoluees = TYPEES + TYPEES_D + ["DEFORMATION_COURANTE", "CONTRAINTE_COURANTE", "CONTRAINTE_MISES"]
     if directions:
         evoluees += ["DEF_PRINCIPALES", "SIGMA_PRINCIPALES", "DIRECTIONS_PRINC_DEF", "DIRECTIONS_PRINC_SIGMA"]
     return ("debut_fichier_commande_visu\ndebut_visualisation_Gid\n debut_isovaleur_Gid\n  actif 1\n  1\n"
             "  debut_tableau_ddl_aux_elements %s fin_tableau_ddl_aux_elements\n"
             "  deb_list_GrandEvoluee_element %s fin_list_GrandEvoluee_element\n"
             " fin_isovaleur_Gid\nfin_visualisation_Gid\nfin_fichier_commande_visu\n"
-            % (" ".join(SCALAIRES + (LOCAUX if locaux else [])), " ".join(evoluees)))
+            % (" ".join(SCALAIRES + SCALAIRES_D + (LOCAUX if locaux else [])), " ".join(evoluees)))
 
 
 CARRE = [(0., 0.), (1., 0.), (1., 1.), (0., 1.)]
@@ -146,8 +168,13 @@ LIGNES = [
      blocages(CARRE_Z, lambda p: plan(p[0], p[1]), lambda p: True), "deformations planes", (0., 0., 1.)),
     ("membrane contraintes planes", 3, "QUADRANGLE LINEAIRE", CARRE_Z, "ISOELAS2D_C", EP,
      blocages(CARRE_Z, lambda p: plan(p[0], p[1]), lambda p: True), "contraintes planes", (0., 0., 1.)),
+    ("enveloppe membrane", 3, "QUADRANGLE LINEAIRE", CARRE_Z, ENVELOPPE, EP,
+     blocages(CARRE_Z, lambda p: plan(p[0], p[1]), lambda p: True), "contraintes planes", (0., 0., 1.)),
     ("membrane inclinee contraintes planes", 3, "TRIANGLE LINEAIRE", CARRE_INCLINE[:2] + CARRE_INCLINE[3:],
      "ISOELAS2D_C", EP, blocages(CARRE_INCLINE[:2] + CARRE_INCLINE[3:], incline, None), "contraintes planes",
+     (0., -SIN30, COS30)),
+    ("enveloppe membrane inclinee", 3, "TRIANGLE LINEAIRE", CARRE_INCLINE[:2] + CARRE_INCLINE[3:],
+     ENVELOPPE, EP, blocages(CARRE_INCLINE[:2] + CARRE_INCLINE[3:], incline, None), "contraintes planes",
      (0., -SIN30, COS30)),
     # a bar's stress is (s, 0, 0), that of the hexahedron in uniaxial stress; its strain
     # (eps, 0, 0) has no lateral strain, unlike the hexahedron's: only the closed forms
@@ -191,7 +218,7 @@ def lance(exe, ech, nom, texte_info, directions, locaux):
                        "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
     gid = os.path.join(rep, "c_Gid.res")
-    noms = ([s + "_1" for s in SCALAIRES + (LOCAUX if locaux else [])] + TYPEES
+    noms = ([s + "_1" for s in SCALAIRES + SCALAIRES_D + (LOCAUX if locaux else [])] + TYPEES + TYPEES_D
             + ["DEFORMATION_COURANTE", "CONTRAINTE_COURANTE", "CONTRAINTE_MISES"])
     if directions:
         noms += ["DEF_PRINCIPALES", "SIGMA_PRINCIPALES"]
@@ -232,7 +259,8 @@ def verifie_propres(ech, nom, k, pt):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    lignes = LIGNES if not kv.sanitise(exe) else [LIGNES[0], LIGNES[3], LIGNES[7]]
+    sanitises = ("deformations planes quadrangle", "contraintes planes triangle", "membrane inclinee contraintes planes")
+    lignes = LIGNES if not kv.sanitise(exe) else [l for l in LIGNES if l[0] in sanitises]
     references = {}
     for etat in sorted({l[7] for l in lignes}):
         pts = lance(exe, ech, "hexaedre " + etat, info(3, maillage("HEXAEDRE LINEAIRE", CUBE), "ISOELAS", "",
@@ -251,9 +279,10 @@ def main():
         for k, pt in enumerate(pts):
             verifie_propres(ech, nom, k, pt)
             # the 3D element in the same state
-            for q, tol in zip(SCALAIRES + TYPEES + ["CONTRAINTE_MISES"], TOLS + TOLS + [TOL_SIG]):
-                cle = q + "_1" if q in SCALAIRES else q
-                if etat == "traction" and "eps" in q.lower():
+            for q, tol in zip(SCALAIRES + TYPEES + ["CONTRAINTE_MISES"] + SCALAIRES_D + TYPEES_D,
+                              TOLS + TOLS + [TOL_SIG] + TOLS_D + TOLS_D[:3]):
+                cle = q + "_1" if q in SCALAIRES + SCALAIRES_D else q
+                if etat == "traction" and ("eps" in q.lower() or "def" in q.lower()):
                     continue
                 if cle not in pt or cle not in ref:
                     continue

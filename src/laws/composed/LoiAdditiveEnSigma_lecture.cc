@@ -32,6 +32,23 @@ bool Contient_add(const UtilLecture* entreePrinc, const char* mot)
   return entreePrinc->ligne_filtree.find(mot) != std::string::npos;
 }
 
+// A law that solves the strain across the plane keeps it in its record.
+bool Resout_hors_plan(Loi_comp_abstraite& loi)
+{
+  std::unique_ptr<Loi_comp_abstraite::SaveResul> s(loi.New_et_Initialise());
+  double e33 = 0.;
+  return s != nullptr && loi.Deformation_hors_plan(s.get(), e33);
+}
+
+// The point quantities of the weights that take the strain across the plane.
+bool Prend_hors_plan(const Ddl_enum_etendu& g)
+{
+  for (const char* nom : {"def_equivalente", "def_duale_mises", "def_duale_mises_maxi", "vitesse_def_equivalente",
+                          "Spherique_eps"})
+    if (g.Nom_plein() == nom) return true;
+  return false;
+}
+
 }  // namespace
 
 void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,
@@ -288,6 +305,22 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
       thermo_dependant = true;
   }
   VerifCoefLoi::Record_du_mot_cle(*entreePrinc, Id_comport(), "fin_liste_lois_elementaires");
+  // each internal law that solves the strain across the plane solves its own: the point has no
+  // strain across the plane, and a weight read from it sees the plane's alone
+  std::string grandeurs, hors_plan;
+  for (const Ponderation& p : list_ponderation)
+    for (int k = 1; k <= p.Const_Type_grandeur().Taille(); ++k)
+      if (p.Const_Valeur_aux_noeuds().Taille() >= k && !p.Const_Valeur_aux_noeuds()(k) &&
+          Prend_hors_plan(p.Const_Type_grandeur()(k)))
+        grandeurs += " " + p.Const_Type_grandeur()(k).Nom_plein();
+  if (!grandeurs.empty())
+    for (Loi_comp_abstraite* l : lois_internes)
+      if (Resout_hors_plan(*l)) hors_plan += " " + Nom_comp(l->Id_comport());
+  if (!hors_plan.empty() && !grandeurs.empty())
+    std::cout << "\n *** attention, loi " << Nom_comp(Id_comport()) << ", fichier " << entreePrinc->Nom_fichier_courant()
+              << " ligne " << entreePrinc->Numero_ligne_courante() << " : les lois internes" << hors_plan
+              << " resolvent chacune leur propre deformation hors plan, le point n'en a pas: les ponderations"
+              << " par" << grandeurs << " ne prennent que la deformation dans le plan ";
   if (!avec_locale)
   {
     for (Ponderation_TypeQuelconque* p : list_ponder_locale)

@@ -299,7 +299,8 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // At a plane point whose law solves the strain across the plane: the equivalent strains and
   // the strain invariants of the point taken again with that strain (the law's last value in
   // the element's measure), as the law sees its state; gijHH the metric of the invariants,
-  // gijHH_tdt that of the equivalent strains. Elsewhere nothing.
+  // gijHH_tdt that of the equivalent strains, and the point's rate across the plane (Deps33).
+  // Elsewhere nothing but Deps33 = 0.
   void Equivalents_hors_plan(const Deformation& def, PtIntegMecaInterne& ptIntegMeca, const TenseurHH& gijHH,
                              const TenseurHH& gijHH_tdt);
   void CalculInvariants_cinematique(PtIntegMecaInterne& ptIntegMeca, const TenseurBB& gijBB,

@@ -431,6 +431,8 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
   jacobien = *ex.jacobien_tdt;
   if (six == nullptr) d_jacobien_tdt = *ex.d_jacobien_tdt;
   Invariants_contraintes(*this, pt, *ex.gijBB_tdt, *ex.gijHH_tdt);
+  // again with the strain across the plane that the law has just solved: what is read of the point
+  Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_tdt);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
 
   // reports
@@ -526,6 +528,8 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
   });
   jacobien = *ex.jacobien_tdt;
   Invariants_contraintes(*this, pt, epsBB, sigHH, *ex.gijBB_tdt, *ex.gijHH_tdt);
+  // again with the strain across the plane that the law has just solved: what is read of the point
+  Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_tdt);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_tdt);
   Verifie_contrainte_finie(pt.SigHH(), *ex.gijBB_tdt);
   return ex;
@@ -597,6 +601,8 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
   });
   jacobien = *ex.jacobien_t;
   Invariants_contraintes(*this, pt, *ex.gijBB_t, *ex.gijHH_t);
+  // again with the strain across the plane that the law has just solved: what is read of the point
+  Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_t);
   if (type_de_deformation != DEFORMATION_STANDART) Variations_Almansi(d_epsBB, ex.d_gijBB_t);
   Verifie_contrainte_finie(pt.SigHH(), *ex.gijBB_t);
   return ex;

@@ -66,12 +66,29 @@ double Q_equivalent(const double (&a)[2][2], double e33)
 
 double Racine_positive(double q) { return q > 0. ? std::sqrt(q) : 0.; }
 
+// The increment across the plane from e33_t to e33 (both in the measure vers) as the plane's:
+// the difference of the covariant components, mixed with the metric at t+dt (Almansi:
+// 1/2 (1 - (h_t/h)^2)); the logarithmic strains add up.
+double Increment_hors_plan(double e33, double e33_t, MesureHorsPlan::Mesure vers)
+{
+  return (vers == MesureHorsPlan::ALMANSI) ? (e33 - e33_t) / (1. - 2. * e33_t) : e33 - e33_t;
+}
+
+// The rate of the increment delta over the current step, 0 for a null step.
+double Par_dt(double delta)
+{
+  const VariablesTemps* temps = ParaGlob::Variables_de_temps();
+  const double dt = (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
+  return (std::fabs(dt) >= ConstMath::trespetit) ? delta / dt : 0.;
+}
+
 }  // namespace
 
 void Loi_comp_abstraite::Equivalents_hors_plan(const Deformation& def, PtIntegMecaInterne& ptIntegMeca,
                                                const TenseurHH& gijHH, const TenseurHH& gijHH_tdt)
 {
   PtIntegMecaInterne& pt = ptIntegMeca;
+  pt.Deps33() = 0.;
   if (std::abs(pt.EpsBB().Dimension()) != 2 || std::abs(gijHH_tdt.Dimension()) != 2) return;
   double e33 = 0., e33_t = 0.;
   if (!Deformation_hors_plan(saveResul_en_cours, e33) || !Deformation_hors_plan_t(saveResul_en_cours, e33_t)) return;
@@ -80,12 +97,11 @@ void Loi_comp_abstraite::Equivalents_hors_plan(const Deformation& def, PtIntegMe
   e33 = MesureHorsPlan::Convertit(e33, de, vers);
   e33_t = MesureHorsPlan::Convertit(e33_t, de, vers);
   if (!std::isfinite(e33) || !std::isfinite(e33_t)) return;
-  // the increment as the plane's: the difference of the covariant components, mixed with
-  // the metric at t+dt (Almansi: 1/2 (1 - (h_t/h)^2)); the logarithmic strains add up
-  const double delta33 = (vers == MesureHorsPlan::ALMANSI) ? (e33 - e33_t) / (1. - 2. * e33_t) : e33 - e33_t;
+  const double delta33 = Increment_hors_plan(e33, e33_t, vers);
   double a[2][2], da[2][2];
   Mixte_plan(pt.EpsBB(), gijHH_tdt, a);
   Mixte_plan(pt.DeltaEpsBB(), gijHH_tdt, da);
+  pt.Deps33() = Par_dt(delta33);
   Tableau<double>& equi = pt.Deformation_equi();
   const Tableau<double>& equi_t = pt.Deformation_equi_t();
   equi(4) = Racine_positive(Q_equivalent(da, delta33));
@@ -106,9 +122,7 @@ void Loi_comp_abstraite::Equivalents_hors_plan(const Deformation& def, PtIntegMe
   }
   if (pt.Statut_Invariants_vitesseDeformation())
   {
-    const VariablesTemps* temps = ParaGlob::Variables_de_temps();
-    const double dt = (temps != nullptr) ? temps->IncreTempsCourant() : 0.;
-    const double D33 = (std::fabs(dt) >= ConstMath::trespetit) ? delta33 / dt : 0.;
+    const double D33 = pt.Deps33();
     Mixte_plan(pt.DepsBB(), gijHH, a);
     double tr = 0., aa = 0.;
     Trace_et_carre(a, D33, tr, aa);

@@ -469,8 +469,8 @@ void Loi_comp_abstraite::Valeurs_Tensorielles_interpoler_ou_calculer(
   if (vit) r.BB(pt.DepsBB_const(), *vit);
 
   // the components across the plane of a plane point: the stress that the law holds, the
-  // strain that it solves (in the element's measure); the strain rate's is not known (0)
-  double s33 = 0., e33 = 0.;
+  // strain that it solves (in the element's measure) and the rate of that strain
+  double s33 = 0., e33 = 0., d33 = 0.;
   if (sig_m && d == 2 && saveResul_en_cours != nullptr && !Contrainte_hors_plan(saveResul_en_cours, s33)) s33 = 0.;
   if (eps_m && d == 2 && saveResul_en_cours != nullptr && Deformation_hors_plan(saveResul_en_cours, e33))
   {
@@ -480,6 +480,7 @@ void Loi_comp_abstraite::Valeurs_Tensorielles_interpoler_ou_calculer(
   }
   else
     e33 = 0.;
+  if (D_m && d == 2) d33 = pt.Deps33_const();
 
   // 9. principal values and directions; the third of a plane point is the one across its plane
   if (sig_pr || dir_sig) Principales(*sig_m, sig_pr, dir_sig, m, dw, "contrainte ", 5);
@@ -531,7 +532,7 @@ void Loi_comp_abstraite::Valeurs_Tensorielles_interpoler_ou_calculer(
   if (tresca) *tresca = pt.Sig_equi_const()(2);
   if (eps_m) Invariants_deviateur(*eps_m, e33, sph_eps, q_eps, cos_eps);
   if (sig_m) Invariants_deviateur(*sig_m, s33, sph_sig, q_sig, cos_sig);
-  if (D_m) Invariants_deviateur(*D_m, 0., sph_D, q_D, cos_D);
+  if (D_m) Invariants_deviateur(*D_m, d33, sph_D, q_D, cos_D);
   // 12. the guard puts the measure back and releases the temporaries
 }
 

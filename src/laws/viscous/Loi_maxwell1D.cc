@@ -150,7 +150,11 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
   if (Contient(entreePrinc, "type_derivee"))
   {
     int v = -1;
-    flot() >> mot >> v;
+    // nothing stands before the keyword on its record
+    flot() >> mot;
+    if (mot != "type_derivee")
+      VerifCoefLoi::Mot_de_trop(*entreePrinc, Id_comport(), mot, "les coefficients");
+    flot() >> v;
     if (flot().fail() || v < -1 || v > 1)
     {
       std::cout << "\n le type de derivee indique pour la loi de maxwell1D:  " << v

@@ -413,8 +413,19 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   // 12. the display level on the closing record
   if (t.affichage_propre && Contient(entreePrinc, "permet_affichage_"))
   {
+    // before the keyword, only what the closing record may hold
     while (flot() >> mot && mot != "permet_affichage_")
     {
+      if (mot == t.fin || mot == "seule_deviatorique")
+        continue;
+      if (mot == "type_derivee")
+      {
+        double v;
+        if (flot() >> v)
+          continue;
+        VerifCoefLoi::Mot_de_trop(*entreePrinc, Id_comport(), "type_derivee", apres_donnees());
+      }
+      VerifCoefLoi::Mot_de_trop(*entreePrinc, Id_comport(), mot, apres_donnees());
     }
     Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
   }
