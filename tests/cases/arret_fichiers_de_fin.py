@@ -28,12 +28,13 @@ differences, Tchamwa, Zhai, Chung-Lee, Bonelli, Runge-Kutta x (alone, combined) 
 MAX_ESSAI_INCRE).
 
 A linear condition whose main node a support comes to hold mid-run (UX of node 5 held from
-half the end time, four steps): the condition has no unknown left to eliminate at the third
-increment, and the run stops there naming the reference, the node and the record's file and
-line. Its .reac and .ddl equal those of the same run asked to end at half the time, and its
+half the end time, four steps), and a stricte_egalite_ whose component a support holds on its
+associated node and comes to hold on its main one: the condition has no unknown left to
+eliminate at the third increment, and the run stops there naming the reference, the node(s)
+and the record's file and line. Its .reac and .ddl equal those of the same run asked to end at half the time, and its
 .res the stresses (the rates of the points are those of no step); they were not written.
 Rows: non_dynamique, non_dyna_contact, Newmark, central differences, Tchamwa, Zhai, dynamic
-relaxation."""
+relaxation x (coefficients, stricte_egalite_)."""
 import os
 import re
 
@@ -236,34 +237,47 @@ CONDITION_TENUE = [
 HEADING_CUBE = re.compile(r"# calcul non abouti : etat au temps (\S+) \(increment 2\), TEMPSFIN (\S+)\n")
 
 
-def condition_tenue(rep, racine, texte, calcul, T, tempsfin):
+# the relation UX(5) = UX(6), by its coefficients or as a strict equality with UX(6) held;
+# UX(5) held from half the end time (%r); the message of the stop
+RELATIONS = [
+    ("coefficients", "  N_5 UX TEMPS_MINI= %r\ncondition_limite_lineaire_\n  N_5 enu= UX\n"
+     "    refs_associe= N_6 fin_list_refs_associe_\n"
+     "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n",
+     ["on ne peut pas imposer de condition lineaire", "reference N_5, noeud principal 5 (maillage 1), fichier cube.info "
+      "ligne %d "]),
+    ("stricte_egalite_", "  N_5 UX TEMPS_MINI= %r\n  N_6 UX\ncondition_limite_lineaire_\n  N_5 enu= UX\n"
+     "    refs_associe= N_6 fin_list_refs_associe_\n    stricte_egalite_\n",
+     ["erreur dans la condition lineaire stricte_egalite_ de la reference N_5 : la composante UX est tenue",
+      "par le noeud 5 du maillage CUBE et par le noeud associe 6 du maillage CUBE", "fichier cube.info ligne %d"]),
+]
+
+
+def condition_tenue(rep, racine, texte, relation, calcul, T, tempsfin):
     texte = re.sub(r"  DELTAt \S+\n  TEMPSFIN \S+\n", "  DELTAt %r\n  TEMPSFIN %r\n" % (T / 4, tempsfin), texte)
     if calcul is not None:
         texte = re.sub(r"TYPE_DE_CALCUL\n\S+\n", "TYPE_DE_CALCUL\n%s\n" % calcul, texte)
     avant = "  N_BAS UX UY UZ\n"
     assert avant in texte
-    texte = texte.replace(avant, avant + "  N_5 UX TEMPS_MINI= %r\ncondition_limite_lineaire_\n  N_5 enu= UX\n"
-                          "    refs_associe= N_6 fin_list_refs_associe_\n"
-                          "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n" % (T / 2))
+    texte = texte.replace(avant, avant + relation % (T / 2))
     kv.ecrit(os.path.join(rep, racine + ".info"), texte)
     # the line of the condition's record
     return texte.splitlines().index("  N_5 enu= UX") + 1
 
 
 def arrets_condition_tenue(exe, ech):
-    for nom, genre, calcul, T in CONDITION_TENUE:
-        nom = "condition lineaire tenue a mi-parcours, " + nom
+    for (nom, genre, calcul, T), (genre_relation, relation, motifs) in (
+            (c, r) for r in RELATIONS for c in CONDITION_TENUE):
+        nom = "%s tenue a mi-parcours, %s" % (genre_relation, nom)
         lus = {}
         for fin in (T, T / 2):
             rep, racine, texte = cr.prepare(genre)
-            ligne = condition_tenue(rep, racine, texte, calcul, T, fin)
+            ligne = condition_tenue(rep, racine, texte, relation, calcul, T, fin)
             code, sortie = cr.lance(exe, rep, racine)
             ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
             if fin == T:
                 ech.verifie(code == 1 and "non abouti" in sortie, "%s: code %s, attendu 1 et 'non abouti'\n%s" % (
                     nom, code, kv.fin_de_sortie(sortie)))
-                for motif in ("on ne peut pas imposer de condition lineaire",
-                              "reference N_5, noeud principal 5 (maillage 1), fichier cube.info ligne %d " % ligne):
+                for motif in [m.replace("%d", str(ligne)) for m in motifs]:
                     ech.verifie(motif in sortie, "%s: pas de '%s'\n%s" % (nom, motif, kv.fin_de_sortie(sortie, 60)))
             else:
                 ech.verifie(code == 0, "%s, a mi-parcours: code %s\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
