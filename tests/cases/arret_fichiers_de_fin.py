@@ -34,7 +34,7 @@ eliminate at the third increment, and the run stops there naming the reference, 
 and the record's file and line. Its .reac and .ddl equal those of the same run asked to end at half the time, and its
 .res the stresses (the rates of the points are those of no step); they were not written.
 Rows: non_dynamique, non_dyna_contact, Newmark, central differences, Tchamwa, Zhai, dynamic
-relaxation x (coefficients, stricte_egalite_)."""
+relaxation, a combination of two static calculations x (coefficients, stricte_egalite_)."""
 import os
 import re
 
@@ -233,8 +233,10 @@ CONDITION_TENUE = [
     ("Tchamwa", "explicite", "dynamique_explicite_tchamwa", 2e-7),
     ("Zhai", "explicite", "dynamique_explicite_zhai", 2e-7),
     ("relaxation", "relaxation", None, 1.),
+    ("combiner", "statique", "combiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  non_dynamique\n"
+     "  fin_liste_algorithmes_a_combiner_", 1.),
 ]
-HEADING_CUBE = re.compile(r"# calcul non abouti : etat au temps (\S+) \(increment 2\), TEMPSFIN (\S+)\n")
+HEADING_CUBE = re.compile(r"# calcul non abouti : etat au temps (\S+) \(increment (\d+)\), TEMPSFIN (\S+)\n")
 
 
 # the relation UX(5) = UX(6), by its coefficients or as a strict equality with UX(6) held;
@@ -291,7 +293,9 @@ def arrets_condition_tenue(exe, ech):
             continue
         with open(arrete[".reac"]) as f:
             entete = HEADING_CUBE.match(f.read())
-        ech.verifie(entete is not None and float(entete.group(2)) == T,
+        # (a combination numbers the increments of its parts its own way)
+        ech.verifie(entete is not None and float(entete.group(1)) == T / 2 and float(entete.group(3)) == T
+                    and ((calcul or "").startswith("combiner") or entete.group(2) == "2"),
                     "%s: entete de .reac %s" % (nom, entete and entete.group(0)))
         # the state of the last converged increment as it stands: the same digits
         for s in (".reac", ".ddl"):
