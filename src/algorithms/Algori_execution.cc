@@ -52,9 +52,10 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
       }
       catch (ErrSortie&)
       {
-        // a slave node in contact that the supports came to hold in every direction: the
-        // results give the last converged increment
-        if (lesContacts == nullptr || !lesContacts->Arret_esclave_tenu())
+        // a stop within an increment whose data cannot go on (a slave node in contact that the
+        // supports came to hold in every direction, a linear condition left without an unknown
+        // to eliminate): the results give the last converged increment
+        if (!Arret_dans_l_increment_marque())
           throw;
         Arret_dans_l_increment(*charge);
       }

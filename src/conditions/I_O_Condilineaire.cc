@@ -908,6 +908,8 @@ Condilineaire& I_O_Condilineaire::Construction(Tableau<Noeud*>& noeuds, const Ve
       std::cout << "\n les coeff : ";
       V.Affiche();
       std::cout << "Condilineaire& I_O_Condilineaire::ConstructionCondition(.." << std::endl;
+      // supports that a time window started hold them now
+      Marque_arret_dans_l_increment();
       Sortie(1);
     }
     N.Change_fixe(Position(j), true);
@@ -974,6 +976,7 @@ Condilineaire& I_O_Condilineaire::Construction(Tableau<Noeud*>& noeuds, const Ve
     std::cout << "\n les coeff : ";
     condition.Val().Affiche();
     std::cout << "Condilineaire& I_O_Condilineaire::ConstructionCondition(.." << std::endl;
+    Marque_arret_dans_l_increment();
     Sortie(1);
   }
   N.Change_fixe(K(j), true);

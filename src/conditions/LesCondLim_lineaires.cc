@@ -11,6 +11,7 @@
 #include "frame/ComptageCPU.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
+#include "frame/Sortie.h"
 #include "frame/VariablesTemps.h"
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
@@ -207,8 +208,12 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
             const Enum_ddl x = C.Ddl_egalite(m);
             auto tenu = [x](const Noeud& nd) { return nd.Existe_ici(x) && nd.Ddl_fixe(x); };
             if (tenu(*paire(1)) && tenu(*paire(2)))
+            {
+              // held so at this increment only (a window): a stop within the increment
+              Marque_arret_dans_l_increment();
               Refus_stricte(C, x, *paire(1), *paire(2), *lesMail,
                             i <= static_cast<int>(lieux_lineaires.size()) ? lieux_lineaires[i - 1] : std::string());
+            }
             C.ConstructionEgalite(paire, m, relations(((n - 1) * nb_assoc + a - 1) * q + m));
           }
         }

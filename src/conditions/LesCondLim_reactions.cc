@@ -416,8 +416,9 @@ void LesCondLim::ReacAvantCHrepere(Vecteur& residu, LesMaillages* lesMail, LesRe
     for (int l = 1; l <= relations.Taille(); ++l)
     {
       Condilineaire& rel = relations(l);
+      // a relation left unbuilt (a node out of service, or a stop while they were built)
+      if (rel.Iddl() < 0 || rel.TabNoeud().Taille() == 0) continue;
       rel.ConditionPourPointeursAssemblage(nbAss);
-      if (rel.Iddl() < 0) continue;
       const Tableau<int>& pt = rel.Pt_t();
       const Vecteur& val = rel.Val();
       const Tableau<Noeud*>& noeuds = rel.TabNoeud();

@@ -118,11 +118,9 @@ class LesContacts
   // named.
   void Refuse_esclaves_tenus(const LesCondLim& lesCondLim);
   // Stops, naming the node, its mesh, the zone and its record, when the supports hold every
-  // position of the slave node of e in contact under linear conditions (type).
+  // position of the slave node of e in contact under linear conditions (type), a stop marked
+  // within the increment.
   void Refuse_esclave_tenu_en_contact(const ElContact& e, bool axi, int type);
-  // Whether the stop of the run came so, within an increment: the state to give is that of
-  // the last converged increment.
-  bool Arret_esclave_tenu() const { return arret_esclave_tenu; }
   // Creates the contact elements of the slave nodes in reach (boxes enlarged by twice
   // dep_max), and of those that lie inside an element carrying master boundaries (a node
   // there that no boundary accepts stops the run); true when it created any.
@@ -292,7 +290,6 @@ class LesContacts
   bool init_contact_fait = false;                 // Init_contact has run
   std::list<Condilineaire> conditions_lineaires;  // returned by ConditionLin
   bool conditions_marquees = false;  // ConditionLin fixed their eliminated unknowns (types 1 and 3)
-  bool arret_esclave_tenu = false;  // the run stopped on a slave held in every direction
   // The unknowns the conditions fixed freed again, once.
   void Retire_marques();
   // Positions and former values that Ajoute_forces_aux_positions_tenues changed, kept

@@ -400,7 +400,7 @@ void LesContacts::Refuse_esclave_tenu_en_contact(const ElContact& e, bool axi, i
             << "pendant le contact (TEMPS_MINI / TEMPS_MAXI des blocages), ou prenez CONTACT_TYPE 2 (penalisation)";
   Affiche_origine_zone(z);
   std::cout << std::endl;
-  arret_esclave_tenu = true;
+  Marque_arret_dans_l_increment();
   tempsContact.Arret_du_comptage();
   Sortie(1);
 }

@@ -9,16 +9,23 @@ namespace {
 int nombre_de_fois_ou_on_appel_sortie = 0;
 // Raised by the first call with n > 0; lowered only by Sortie_remise_a_zero.
 bool sortie_sur_erreur = false;
+// Raised by Marque_arret_dans_l_increment; lowered only by Sortie_remise_a_zero.
+bool arret_dans_l_increment = false;
 }
 
 int Nombre_appels_Sortie() { return nombre_de_fois_ou_on_appel_sortie; }
 
 bool Sortie_sur_erreur() { return sortie_sur_erreur; }
 
+void Marque_arret_dans_l_increment() { arret_dans_l_increment = true; }
+
+bool Arret_dans_l_increment_marque() { return arret_dans_l_increment; }
+
 void Sortie_remise_a_zero()
 {
   nombre_de_fois_ou_on_appel_sortie = 0;
   sortie_sur_erreur = false;
+  arret_dans_l_increment = false;
 }
 
 void Sortie(int n)

@@ -48,9 +48,16 @@ class EtatSortie
   bool sur_erreur_;
 };
 
+// ---- a stop inside an increment whose data cannot go on
+// Called just before the Sortie(1) of such a stop (its message printed): the calculation
+// that catches the exit then gives the results of its last converged increment.
+void Marque_arret_dans_l_increment();
+// True once such a stop was marked, until Sortie_remise_a_zero.
+bool Arret_dans_l_increment_marque();
+
 // ---- restore hook, for tests and for a new run in the same process
 // Forgets the earlier calls: the count goes back to 0, the error flag is lowered and the
-// next error exit is again the first one.
+// next error exit is again the first one; a stop marked within an increment is forgotten.
 void Sortie_remise_a_zero();
 
 #endif

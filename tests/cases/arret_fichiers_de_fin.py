@@ -25,10 +25,20 @@ run asked to end at the time reached. The fault this caught: Chung-Lee evaluates
 of the increment it writes at the positions reached; stopped, it wrote those of the start of
 the last step (the reaction 0.199 where the run ending there writes k u = 0.346). Rows: central
 differences, Tchamwa, Zhai, Chung-Lee, Bonelli, Runge-Kutta x (alone, combined) x (MAXINCRE,
-MAX_ESSAI_INCRE)."""
+MAX_ESSAI_INCRE).
+
+A linear condition whose main node a support comes to hold mid-run (UX of node 5 held from
+half the end time, four steps), and a stricte_egalite_ whose component a support holds on its
+associated node and comes to hold on its main one: the condition has no unknown left to
+eliminate at the third increment, and the run stops there naming the reference, the node(s)
+and the record's file and line. Its .reac and .ddl equal those of the same run asked to end at half the time, and its
+.res the stresses (the rates of the points are those of no step); they were not written.
+Rows: non_dynamique, non_dyna_contact, Newmark, central differences, Tchamwa, Zhai, dynamic
+relaxation, a combination of two static calculations x (coefficients, stricte_egalite_)."""
 import os
 import re
 
+import conditions_refusees as cr
 import contact_commun as cc
 import kvcases as kv
 
@@ -213,9 +223,95 @@ def arrets_explicites(exe, ech):
                         contraintes(os.path.join(ref, "p.res")), 1e-12)
 
 
+# (name, input of the cube's fixture, calculation put in its place or None, end time T)
+CONDITION_TENUE = [
+    ("non_dynamique", "statique", None, 1.),
+    ("non_dyna_contact", "statique", "non_dyna_contact", 1.),
+    ("Newmark", "implicite", None, 4.),
+    # steps below the critical one of the cube
+    ("differences centrees", "explicite", None, 2e-7),
+    ("Tchamwa", "explicite", "dynamique_explicite_tchamwa", 2e-7),
+    ("Zhai", "explicite", "dynamique_explicite_zhai", 2e-7),
+    ("relaxation", "relaxation", None, 1.),
+    ("combiner", "statique", "combiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  non_dynamique\n"
+     "  fin_liste_algorithmes_a_combiner_", 1.),
+]
+HEADING_CUBE = re.compile(r"# calcul non abouti : etat au temps (\S+) \(increment (\d+)\), TEMPSFIN (\S+)\n")
+
+
+# the relation UX(5) = UX(6), by its coefficients or as a strict equality with UX(6) held;
+# UX(5) held from half the end time (%r); the message of the stop
+RELATIONS = [
+    ("coefficients", "  N_5 UX TEMPS_MINI= %r\ncondition_limite_lineaire_\n  N_5 enu= UX\n"
+     "    refs_associe= N_6 fin_list_refs_associe_\n"
+     "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n",
+     ["on ne peut pas imposer de condition lineaire", "reference N_5, noeud principal 5 (maillage 1), fichier cube.info "
+      "ligne %d "]),
+    ("stricte_egalite_", "  N_5 UX TEMPS_MINI= %r\n  N_6 UX\ncondition_limite_lineaire_\n  N_5 enu= UX\n"
+     "    refs_associe= N_6 fin_list_refs_associe_\n    stricte_egalite_\n",
+     ["erreur dans la condition lineaire stricte_egalite_ de la reference N_5 : la composante UX est tenue",
+      "par le noeud 5 du maillage CUBE et par le noeud associe 6 du maillage CUBE", "fichier cube.info ligne %d"]),
+]
+
+
+def condition_tenue(rep, racine, texte, relation, calcul, T, tempsfin):
+    texte = re.sub(r"  DELTAt \S+\n  TEMPSFIN \S+\n", "  DELTAt %r\n  TEMPSFIN %r\n" % (T / 4, tempsfin), texte)
+    if calcul is not None:
+        texte = re.sub(r"TYPE_DE_CALCUL\n\S+\n", "TYPE_DE_CALCUL\n%s\n" % calcul, texte)
+    avant = "  N_BAS UX UY UZ\n"
+    assert avant in texte
+    texte = texte.replace(avant, avant + relation % (T / 2))
+    kv.ecrit(os.path.join(rep, racine + ".info"), texte)
+    # the line of the condition's record
+    return texte.splitlines().index("  N_5 enu= UX") + 1
+
+
+def arrets_condition_tenue(exe, ech):
+    for (nom, genre, calcul, T), (genre_relation, relation, motifs) in (
+            (c, r) for r in RELATIONS for c in CONDITION_TENUE):
+        nom = "%s tenue a mi-parcours, %s" % (genre_relation, nom)
+        lus = {}
+        for fin in (T, T / 2):
+            rep, racine, texte = cr.prepare(genre)
+            ligne = condition_tenue(rep, racine, texte, relation, calcul, T, fin)
+            code, sortie = cr.lance(exe, rep, racine)
+            ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+            if fin == T:
+                ech.verifie(code == 1 and "non abouti" in sortie, "%s: code %s, attendu 1 et 'non abouti'\n%s" % (
+                    nom, code, kv.fin_de_sortie(sortie)))
+                for motif in [m.replace("%d", str(ligne)) for m in motifs]:
+                    ech.verifie(motif in sortie, "%s: pas de '%s'\n%s" % (nom, motif, kv.fin_de_sortie(sortie, 60)))
+            else:
+                ech.verifie(code == 0, "%s, a mi-parcours: code %s\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+            lus[fin] = {}
+            for s in (".reac", ".ddl", ".res"):
+                chemin = os.path.join(rep, racine + s)
+                if ech.verifie(os.path.exists(chemin), "%s, TEMPSFIN %r: pas de %s%s" % (nom, fin, racine, s)):
+                    lus[fin][s] = chemin
+        arrete, ref = lus[T], lus[T / 2]
+        if len(arrete) < 3 or len(ref) < 3:
+            continue
+        with open(arrete[".reac"]) as f:
+            entete = HEADING_CUBE.match(f.read())
+        # (a combination numbers the increments of its parts its own way)
+        ech.verifie(entete is not None and float(entete.group(1)) == T / 2 and float(entete.group(3)) == T
+                    and ((calcul or "").startswith("combiner") or entete.group(2) == "2"),
+                    "%s: entete de .reac %s" % (nom, entete and entete.group(0)))
+        # the state of the last converged increment as it stands: the same digits
+        for s in (".reac", ".ddl"):
+            with open(arrete[s]) as f, open(ref[s]) as g:
+                a = [l for l in f.read().splitlines() if not l.startswith("# calcul non abouti")]
+                ech.verifie(a == g.read().splitlines(), "%s: %s n'est pas celui du calcul arrete a %r" % (nom, s, T / 2))
+        # the stresses evaluated again at the same positions: the rounding of that evaluation
+        compare(ech, nom, "contraintes de .res", [l for t in kv.lit_res_cauchy(arrete[".res"]) for l in t],
+                [l for t in kv.lit_res_cauchy(ref[".res"]) for l in t], 1e-9)
+        print("%-60s code 1, fichiers de l'increment 2" % nom)
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    arrets_condition_tenue(exe, ech)
     arrets_explicites(exe, ech)
     for contact in (False, True):
         for nom_calcul, calcul, pas, mini, iterations in CALCULS:

@@ -54,6 +54,24 @@ TEST(Sortie, ErrorFlagIsRaisedByAnErrorExitOnly)
   EXPECT_TRUE(Sortie_sur_erreur());
 }
 
+TEST(Sortie, StopMarkedWithinAnIncrementIsKeptUntilTheReset)
+{
+  EXPECT_FALSE(Arret_dans_l_increment_marque());
+  // an error exit alone marks nothing
+  kvtest::ExecuteJusquArret([] { Sortie(1); });
+  EXPECT_FALSE(Arret_dans_l_increment_marque());
+  Sortie_remise_a_zero();
+  const auto r = kvtest::ExecuteJusquArret([] {
+    Marque_arret_dans_l_increment();
+    Sortie(1);
+  });
+  EXPECT_TRUE(r.arrete);
+  EXPECT_FALSE(r.finale);
+  EXPECT_TRUE(Arret_dans_l_increment_marque());
+  Sortie_remise_a_zero();
+  EXPECT_FALSE(Arret_dans_l_increment_marque());
+}
+
 TEST(Sortie, CatchAllRoutingLetsTheErrorExitPass)
 {
   // any other exception is swallowed

@@ -69,9 +69,9 @@ void ImpliNonDynaCont::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     }
     catch (ErrSortie&)
     {
-      // a slave node in contact that the supports came to hold in every direction: the
-      // results give the last converged increment
-      if (lesContacts == nullptr || !lesContacts->Arret_esclave_tenu())
+      // a stop within an increment whose data cannot go on: the results give the last
+      // converged increment
+      if (!Arret_dans_l_increment_marque())
         throw;
       Arret_dans_l_increment(*charge);
       tempsCalEquilibre.Arret_du_comptage();
