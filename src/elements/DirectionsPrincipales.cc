@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geometry/Coordonnee.h"
+#include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_geometrie.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 
@@ -63,19 +64,33 @@ bool DirectionsPrincipales::Est_direction(EnumTypeQuelconque e)
   return e == DIRECTIONS_PRINC_SIGMA || e == DIRECTIONS_PRINC_DEF || e == DIRECTIONS_PRINC_D;
 }
 
-EnumTypeQuelconque DirectionsPrincipales::Valeurs_de(EnumTypeQuelconque e)
+EnumTypeQuelconque DirectionsPrincipales::Tenseur_de(EnumTypeQuelconque e)
 {
   switch (e)
   {
-    case DIRECTIONS_PRINC_SIGMA: return SIGMA_PRINCIPALES;
-    case DIRECTIONS_PRINC_DEF: return DEF_PRINCIPALES;
-    case DIRECTIONS_PRINC_D: return VIT_PRINCIPALES;
+    case DIRECTIONS_PRINC_SIGMA: return CONTRAINTE_COURANTE;
+    case DIRECTIONS_PRINC_DEF: return DEFORMATION_COURANTE;
+    case DIRECTIONS_PRINC_D: return VITESSE_DEFORMATION_COURANTE;
     default: return e;
   }
 }
 
-void DirectionsPrincipales::Ajoute_tenseur(Tab_Grandeur_Coordonnee& lignes, double c,
-                                           const Tab_Grandeur_Coordonnee& dir, const Coordonnee& valeurs)
+namespace {
+
+template <class T>
+void Ajoute_composantes(Tab_Grandeur_Coordonnee& lignes, double c, const T& t)
+{
+  const int n = std::min(lignes.Taille(), std::abs(t.Dimension()));
+  for (int i = 1; i <= n; ++i)
+  {
+    Coordonnee& l = lignes.Element(i).ConteneurCoordonnee();
+    for (int j = 1; j <= n && j <= l.Dimension(); ++j) l(j) += c * t(i, j);
+  }
+}
+
+// Adds c * sum_k valeurs(k) dir(k) dir(k)^T to the tensor whose rows are those of lignes.
+void Ajoute_projections(Tab_Grandeur_Coordonnee& lignes, double c, const Tab_Grandeur_Coordonnee& dir,
+                        const Coordonnee& valeurs)
 {
   const int n = std::min(lignes.Taille(), dir.Taille());
   for (int i = 1; i <= n; ++i)
@@ -92,13 +107,23 @@ void DirectionsPrincipales::Ajoute_tenseur(Tab_Grandeur_Coordonnee& lignes, doub
   }
 }
 
+}  // namespace
+
+void DirectionsPrincipales::Ajoute_tenseur(Tab_Grandeur_Coordonnee& lignes, double c, const TypeQuelconque_Grandeur& g)
+{
+  if (auto* bb = dynamic_cast<const Grandeur_TenseurBB*>(&g))
+    Ajoute_composantes(lignes, c, bb->RefConteneurTenseur());
+  else if (auto* hh = dynamic_cast<const Grandeur_TenseurHH*>(&g))
+    Ajoute_composantes(lignes, c, hh->RefConteneurTenseur());
+}
+
 void DirectionsPrincipales::Ajoute_par_rang(Tab_Grandeur_Coordonnee& lignes, double c,
                                             const Tab_Grandeur_Coordonnee& dir)
 {
   const int n = dir.Taille();
   Coordonnee rang(n);
   for (int k = 1; k <= n; ++k) rang(k) = n + 1 - k;
-  Ajoute_tenseur(lignes, c, dir, rang);
+  Ajoute_projections(lignes, c, dir, rang);
 }
 
 void DirectionsPrincipales::Vers_directions(Tab_Grandeur_Coordonnee& t)

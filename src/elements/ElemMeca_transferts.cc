@@ -36,35 +36,32 @@ void ElemMeca::TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& t
   const int nb_pti = (pipoco == PLAQUE || pipoco == COQUE)
                          ? NbPtIntegSurface(SIG11)
                          : (lesPtIntegMeca != nullptr ? lesPtIntegMeca->NbPti() : 0);
-  // the principal values that go with the directions, at every point, so that each point
-  // gives the nodes its tensor; the lists are kept from one element to the next
-  static std::vector<EnumTypeQuelconque> genres, genres_prec;
-  static Tableau<List_io<TypeQuelconque> > valeurs;
-  genres.clear();
+  // the tensors of the principal directions at every point, so that each point gives the
+  // nodes its tensor; their containers are those the element offers (3 x 3 in dimension 2
+  // when its law holds a component across the plane)
+  std::vector<EnumTypeQuelconque> genres;
   if (tab_liQ.Taille() > 0)
     for (const TypeQuelconque& q : tab_liQ(1))
       if (DirectionsPrincipales::Est_direction(q.EnuTypeQuelconque().EnumTQ()))
-        genres.push_back(DirectionsPrincipales::Valeurs_de(q.EnuTypeQuelconque().EnumTQ()));
+        genres.push_back(DirectionsPrincipales::Tenseur_de(q.EnuTypeQuelconque().EnumTQ()));
   if (genres.empty() || nb_pti != tab_liQ.Taille())
   {
     TransfertAuxNoeuds::Grandeurs(*this, nb_pti, tab_liQ, liQ_travail, cas, "\n ElemMeca::TransfertAjoutAuNoeuds(... ");
     return;
   }
-  if (genres != genres_prec || valeurs.Taille() < nb_pti)
-  {
-    valeurs.Change_taille(std::max(nb_pti, valeurs.Taille()));
-    for (int p = 1; p <= valeurs.Taille(); ++p)
-    {
-      valeurs(p).clear();
-      for (EnumTypeQuelconque e : genres)
-        valeurs(p).push_back(TypeQuelconque(e, e == SIGMA_PRINCIPALES ? SIG11 : (e == DEF_PRINCIPALES ? EPS11 : DEPS11),
-                                            Grandeur_coordonnee(Coordonnee(3))));
-    }
-    genres_prec = genres;
-  }
-  for (int p = 1; p <= nb_pti; ++p) ValTensorielle_a_diff_temps(true, TEMPS_tdt, valeurs(p), p);
+  const List_io<TypeQuelconque> offre = Les_type_evolues_internes(true);
+  List_io<TypeQuelconque> liste;
+  for (EnumTypeQuelconque e : genres)
+    for (const TypeQuelconque& q : offre)
+      if (q.EnuTypeQuelconque().EnumTQ() == e)
+      {
+        liste.push_back(q);
+        break;
+      }
+  Tableau<List_io<TypeQuelconque> > tenseurs(nb_pti, liste);
+  for (int p = 1; p <= nb_pti; ++p) ValTensorielle_a_diff_temps(true, TEMPS_tdt, tenseurs(p), p);
   TransfertAuxNoeuds::Grandeurs(*this, nb_pti, tab_liQ, liQ_travail, cas, "\n ElemMeca::TransfertAjoutAuNoeuds(... ",
-                                &valeurs);
+                                &tenseurs);
 }
 
 namespace {

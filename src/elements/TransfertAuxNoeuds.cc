@@ -12,22 +12,19 @@
 #include "enums/EnuTypeQuelParticulier.h"
 #include "frame/Verif.h"
 #include "nodes/Noeud.h"
-#include "geometry/Coordonnee.h"
-#include "quantities/Grandeur_geometrie.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/TypeQuelconque.h"
 #include "reference_elements/ElemGeomC0.h"
 
 namespace {
 
-// The principal values e of point p among valeurs, null when they are not there.
-const Coordonnee* Valeurs(const Tableau<List_io<TypeQuelconque> >* valeurs, int p, EnumTypeQuelconque e)
+// The quantity e of point p among tenseurs, null when it is not there.
+const TypeQuelconque::Grandeur* Tenseur(const Tableau<List_io<TypeQuelconque> >* tenseurs, int p,
+                                        EnumTypeQuelconque e)
 {
-  if (valeurs == nullptr || p > valeurs->Taille()) return nullptr;
-  for (const TypeQuelconque& q : (*valeurs)(p))
-    if (q.EnuTypeQuelconque().EnumTQ() == e)
-      if (auto* c = dynamic_cast<const Grandeur_coordonnee*>(q.Const_Grandeur_pointee()))
-        return &c->ConteneurCoordonnee_const();
+  if (tenseurs == nullptr || p > tenseurs->Taille()) return nullptr;
+  for (const TypeQuelconque& q : (*tenseurs)(p))
+    if (q.EnuTypeQuelconque().EnumTQ() == e) return q.Const_Grandeur_pointee();
   return nullptr;
 }
 
@@ -62,7 +59,7 @@ void TransfertAuxNoeuds::Ddl_etendus(Element& el, const List_io<Ddl_enum_etendu>
 
 void TransfertAuxNoeuds::Grandeurs(Element& el, int nb_pti, const Tableau<List_io<TypeQuelconque> >& tab_liQ,
                                    List_io<TypeQuelconque>& liQ_travail, int cas, const char* lieu,
-                                   const Tableau<List_io<TypeQuelconque> >* valeurs)
+                                   const Tableau<List_io<TypeQuelconque> >* tenseurs)
 {
   const int taille = tab_liQ.Taille();
   if (taille == 0)
@@ -105,9 +102,9 @@ void TransfertAuxNoeuds::Grandeurs(Element& el, int nb_pti, const Tableau<List_i
         {
           const int p = indir(m);
           const auto& dir = static_cast<const Tab_Grandeur_Coordonnee&>(*iters[p - 1]->Const_Grandeur_pointee());
-          const Coordonnee* vp = Valeurs(valeurs, p, DirectionsPrincipales::Valeurs_de(enu));
-          if (vp != nullptr)
-            DirectionsPrincipales::Ajoute_tenseur(*lignes, coef(p), dir, *vp);
+          const TypeQuelconque::Grandeur* t = Tenseur(tenseurs, p, DirectionsPrincipales::Tenseur_de(enu));
+          if (t != nullptr)
+            DirectionsPrincipales::Ajoute_tenseur(*lignes, coef(p), *t);
           else
             DirectionsPrincipales::Ajoute_par_rang(*lignes, coef(p), dir);
         }

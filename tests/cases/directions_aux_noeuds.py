@@ -7,6 +7,9 @@ the directions of a node orthogonal to one another. The states: uniaxial stress 
 lateral values equal), equibiaxial (the two first equal), three distinct values with shear,
 and uniaxial stress turned off the axes. At the points the directions of a repeated value
 are any unit vectors of its space, each of either sign: the nodes must not mix them.
+In a state that varies (a hexahedron bent, two sheared differently) the directions of a node
+are those of its nodal tensor, the view DEFORMATION_COURANTE or CONTRAINTE_COURANTE of the
+same node in Gmsh.
 """
 import math
 import os
@@ -87,7 +90,15 @@ FAMILLES = [
      ip.EP, ETATS_PLAN, True),
 ]
 
-EVOLUEES = "DIRECTIONS_PRINC_DEF DIRECTIONS_PRINC_SIGMA"
+EVOLUEES = "DIRECTIONS_PRINC_DEF DIRECTIONS_PRINC_SIGMA DEFORMATION_COURANTE CONTRAINTE_COURANTE"
+TENSEURS = {"DIRECTIONS_PRINC_DEF": "DEFORMATION_COURANTE", "DIRECTIONS_PRINC_SIGMA": "CONTRAINTE_COURANTE"}
+
+# states that vary: (row, family, displacement of a point)
+VARIABLES = [
+    ("hexaedre flechi", FAMILLES[0], lambda p: (D * p[0] * (1. + p[1]), -0.2 * D * p[1] * p[0], 0.1 * D * p[2])),
+    ("deux hexaedres cisailles", FAMILLES[1],
+     lambda p: (D * p[0], D * (0.5 * p[0] * p[0] - 0.3 * p[1]), -0.3 * D * p[2] * (1. + p[0]))),
+]
 
 
 def cvisu():
@@ -96,9 +107,12 @@ def cvisu():
     return vues.cvisu(gmsh, gid)
 
 
-def lance(exe, ech, nom, famille, h):
+def homogene(h, dim):
+    return lambda p: tuple(sum(h[i][j] * (list(p) + [0.])[j] for j in range(3)) for i in range(dim))
+
+
+def lance(exe, ech, nom, famille, dep):
     _, dim, genre, pts, connexions, loi, epaisseur, _, z_tenu = famille
-    dep = lambda p: tuple(sum(h[i][j] * (list(p) + [0.])[j] for j in range(3)) for i in range(dim))
     texte_blocages = ip.blocages(pts, dep, None)
     if z_tenu:
         texte_blocages += "".join("  N_%d UZ\n" % (k + 1) for k in range(len(pts)))
@@ -127,7 +141,18 @@ def directions(ech, nom, rep, nb_noeuds, racine, nb_dir):
     return res
 
 
-def verifie(ech, nom, h, vecteurs):
+def nodal(ech, nom, rep, racine):
+    """Per node the 3 x 3 nodal tensor of the directions racine, from Gmsh."""
+    try:
+        t = vues.vue_gmsh_vecteur(os.path.join(rep, "c_Gmsh", "c_%s_evolue_pti_Gmsh.pos" % TENSEURS[racine]),
+                                  TENSEURS[racine])
+        return [[v[3 * i:3 * i + 3] for i in range(3)] for _, v in sorted(t.items())]
+    except (ValueError, OSError, IndexError) as e:
+        ech.verifie(False, "%s: %s: %s" % (nom, TENSEURS[racine], e))
+        return None
+
+
+def verifie(ech, nom, h, vecteurs, tol=TOL_PROPRE):
     for k, v in enumerate(vecteurs):
         v = list(v) + [0.] * (3 - len(v))
         ech.verifie(abs(math.sqrt(sum(x * x for x in v)) - 1.) <= TOL_UNITE, "%s: direction %d %r n'est pas unitaire"
@@ -135,7 +160,7 @@ def verifie(ech, nom, h, vecteurs):
         hv = [sum(h[i][j] * v[j] for j in range(3)) for i in range(3)]
         l = sum(hv[i] * v[i] for i in range(3))
         r = math.sqrt(sum((hv[i] - l * v[i]) ** 2 for i in range(3)))
-        ech.verifie(r <= TOL_PROPRE, "%s: direction %d %r n'est pas propre (residu %.3g)" % (nom, k + 1, v, r))
+        ech.verifie(r <= tol, "%s: direction %d %r n'est pas propre (residu %.3g)" % (nom, k + 1, v, r))
         for m in range(k):
             w = list(vecteurs[m]) + [0.] * (3 - len(vecteurs[m]))
             ech.verifie(abs(sum(a * b for a, b in zip(v, w))) <= TOL_UNITE, "%s: directions %d et %d non orthogonales"
@@ -150,7 +175,7 @@ def main():
         etats = famille[7] if not kv.sanitise(exe) else {e: famille[7][e] for e in ("uniaxial", "tourne")}
         for etat, h in sorted(etats.items()):
             nom = "%s %s" % (famille[0], etat)
-            r = lance(exe, ech, nom, famille, h)
+            r = lance(exe, ech, nom, famille, homogene(h, famille[1]))
             if r is None:
                 continue
             rep, nb = r
@@ -160,6 +185,21 @@ def main():
                 for fmt, noeuds in sorted(directions(ech, nom, rep, nb, racine, nb_dir).items()):
                     for n, vecteurs in enumerate(noeuds):
                         verifie(ech, "%s %s %s noeud %d" % (nom, fmt, racine, n + 1), h, vecteurs)
+    for nom, famille, dep in (VARIABLES if not kv.sanitise(exe) else VARIABLES[1:]):
+        r = lance(exe, ech, nom, famille, dep)
+        if r is None:
+            continue
+        rep, nb = r
+        for racine in ("DIRECTIONS_PRINC_DEF", "DIRECTIONS_PRINC_SIGMA"):
+            tenseurs = nodal(ech, nom, rep, racine)
+            if tenseurs is None or not ech.verifie(len(tenseurs) == nb, "%s: %d noeuds" % (nom, len(tenseurs))):
+                continue
+            for fmt, noeuds in sorted(directions(ech, nom, rep, nb, racine, 3).items()):
+                for n, vecteurs in enumerate(noeuds):
+                    # the 12 digits written of a tensor of scale |A|
+                    a = tenseurs[n]
+                    echelle = max(abs(x) for l in a for x in l)
+                    verifie(ech, "%s %s %s noeud %d" % (nom, fmt, racine, n + 1), a, vecteurs, 1e-9 * echelle)
     ech.fin()
 
 
