@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "elements/DirectionsPrincipales.h"
 #include "elements/ElemMeca.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "enums/Ddl_enum_etendu.h"
@@ -35,7 +36,32 @@ void ElemMeca::TransfertAjoutAuNoeuds(const Tableau<List_io<TypeQuelconque> >& t
   const int nb_pti = (pipoco == PLAQUE || pipoco == COQUE)
                          ? NbPtIntegSurface(SIG11)
                          : (lesPtIntegMeca != nullptr ? lesPtIntegMeca->NbPti() : 0);
-  TransfertAuxNoeuds::Grandeurs(*this, nb_pti, tab_liQ, liQ_travail, cas, "\n ElemMeca::TransfertAjoutAuNoeuds(... ");
+  // the tensors of the principal directions at every point, so that each point gives the
+  // nodes its tensor; their containers are those the element offers (3 x 3 in dimension 2
+  // when its law holds a component across the plane)
+  std::vector<EnumTypeQuelconque> genres;
+  if (tab_liQ.Taille() > 0)
+    for (const TypeQuelconque& q : tab_liQ(1))
+      if (DirectionsPrincipales::Est_direction(q.EnuTypeQuelconque().EnumTQ()))
+        genres.push_back(DirectionsPrincipales::Tenseur_de(q.EnuTypeQuelconque().EnumTQ()));
+  if (genres.empty() || nb_pti != tab_liQ.Taille())
+  {
+    TransfertAuxNoeuds::Grandeurs(*this, nb_pti, tab_liQ, liQ_travail, cas, "\n ElemMeca::TransfertAjoutAuNoeuds(... ");
+    return;
+  }
+  const List_io<TypeQuelconque> offre = Les_type_evolues_internes(true);
+  List_io<TypeQuelconque> liste;
+  for (EnumTypeQuelconque e : genres)
+    for (const TypeQuelconque& q : offre)
+      if (q.EnuTypeQuelconque().EnumTQ() == e)
+      {
+        liste.push_back(q);
+        break;
+      }
+  Tableau<List_io<TypeQuelconque> > tenseurs(nb_pti, liste);
+  for (int p = 1; p <= nb_pti; ++p) ValTensorielle_a_diff_temps(true, TEMPS_tdt, tenseurs(p), p);
+  TransfertAuxNoeuds::Grandeurs(*this, nb_pti, tab_liQ, liQ_travail, cas, "\n ElemMeca::TransfertAjoutAuNoeuds(... ",
+                                &tenseurs);
 }
 
 namespace {

@@ -24,9 +24,12 @@ class TransfertAuxNoeuds
   // Adds to the typed quantities of the nodes of el the extrapolation of the quantities of
   // each of the nb_pti points (tab_liQ(p), all lists of the same kinds in the same order),
   // through the work list liQ_travail of the same kinds. An empty tab_liQ does nothing; a
-  // size other than nb_pti stops the run, lieu ending the message.
+  // size other than nb_pti stops the run, lieu ending the message. Principal directions
+  // are carried as the tensor of their point (see DirectionsPrincipales), found in
+  // tenseurs(p) when given.
   static void Grandeurs(Element& el, int nb_pti, const Tableau<List_io<TypeQuelconque> >& tab_liQ,
-                        List_io<TypeQuelconque>& liQ_travail, int cas, const char* lieu);
+                        List_io<TypeQuelconque>& liQ_travail, int cas, const char* lieu,
+                        const Tableau<List_io<TypeQuelconque> >* tenseurs = nullptr);
 };
 
 #endif

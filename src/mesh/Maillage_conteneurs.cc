@@ -8,6 +8,7 @@
 #include <string>
 
 #include "containers/Basiques.h"
+#include "elements/DirectionsPrincipales.h"
 #include "enums/Ddl_enum_etendu.h"
 #include "enums/Ddl_etendu.h"
 #include "frame/ParaGlob.h"
@@ -17,6 +18,7 @@
 #include "geometry/MvtSolide.h"
 #include "mesh/Maillage.h"
 #include "nodes/Noeud.h"
+#include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/TypeQuelconque.h"
 
 namespace {
@@ -50,6 +52,10 @@ void Moyenne_quelconques(Noeud& noe, const Tableau<List_io<TypeQuelconque>*>& ta
       const TypeQuelconque_enum_etendu& id = q.EnuTypeQuelconque();
       TypeQuelconque& tq = noe.ModifGrandeur_quelconque(id);
       *tq.Grandeur_pointee() /= Diviseur(noe.Grandeur_quelconque_update(id));
+      // principal directions arrive as the nodal tensor: its own directions are kept
+      if (DirectionsPrincipales::Est_direction(id.EnumTQ()))
+        if (auto* t = dynamic_cast<Tab_Grandeur_Coordonnee*>(tq.Grandeur_pointee()))
+          DirectionsPrincipales::Vers_directions(*t);
     }
   }
 }
