@@ -16,9 +16,10 @@ refuse the contact), on 2 x 2 x 1 hexahedra in 3D and on the meridian rectangles
 cells) in axisymmetry. Tchamwa took the viscous forces at the velocity of t where its step
 has that of t + dt: lagging the stiffness by a step, the scheme lost its stability at some
 0.7 of its critical step (well within it without damping), the penalty's spring was past that
-and the contact forces never settled (3 of 9 nodes released at any time, exit 0).
-Left out: Zhai in axisymmetry, which ends at 725 N for 460 with one of the three slave nodes
-released (exit 0): open.
+and the contact forces never settled (3 of 9 nodes released at any time, exit 0). Zhai took
+them at the velocity of t too where its step has that of t + dt before the solve: the same
+lag (at nu dt = 0.5 its stable step fell to some 0.4 of the undamped one) left the axisymmetric
+row at 725 N for 460, one of the three slave nodes released, exit 0.
 In the sanitized build: the Tchamwa rows only."""
 import os
 
@@ -119,8 +120,6 @@ def main():
         nb_esclaves = len(cc.lit_cont(os.path.join(rep, "p.cont"))[0])
         tol = PRESSE * (1. - F_ref / F_un)
         for nom_schema, schema in schemas:
-            if modele == "axisymetrique" and nom_schema == "Zhai":
-                continue
             nom = "%s %s" % (modele, nom_schema)
             F, rep = calcule(exe, ech, modele, schema, nom)
             if F is None:

@@ -96,7 +96,7 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
     LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
     LesLoisDeComp* lesLoisDeComp, Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
     bool contact_actif, bool affichage_increment, bool& premier_calcul, bool test_statique, bool& arret_residu,
-    double max_delta_X, bool zero)
+    double max_delta_X, bool zero, const Vecteur* vitesse)
 {
   const Nb_assemb casX = cas_assemblage(1);
   const Nb_assemb casG = cas_assemblage(3);
@@ -156,7 +156,7 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
   // numerical viscosity
   if (pa.Amort_visco_artificielle() != 0)
   {
-    Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu);
+    Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu, vitesse);
   }
   // boundary and linear conditions
   double max_reaction = 0.;
