@@ -442,12 +442,20 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    // the viscosity at the velocity of mid-step: at V(t) it lags the step, whose stable step
+    // then shrinks (by a fifth under a light damping already)
+    const bool amorti = pa.Amort_visco_artificielle() != 0;
+    if (amorti && vitesse_viscosite.Taille() != n)
+      vitesse_viscosite.Change_taille(n);
+    if (amorti)
+      for (int i = 1; i <= n; ++i)
+        vitesse_viscosite(i) = 0.5 * (vitesse_t(i) + vitesse_tdt(i));
     // forces and accelerations at the predicted state
     bool arret_residu = false;
     const Etat_passe etat =
         Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
                      contact_actif, affichage_increment, premier_calcul, compteur_passes >= 2, arret_residu,
-                     max_delta_X, compteur_passes == 0);
+                     max_delta_X, compteur_passes == 0, amorti ? &vitesse_viscosite : nullptr);
     if (etat == PASSE_ECHEC)
       echec_assemblage = true;
     if (etat != PASSE_RESOLUE)
