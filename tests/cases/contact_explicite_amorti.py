@@ -1,6 +1,7 @@
 """The explicit schemes with a penalty contact (CONTACT_TYPE 2, factor 1) and the mass
 damping C = nu M (AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1, nu = 1e7 /s, twice the lowest
-frequency of the parts: the transient is gone well within the run) at half the critical step:
+frequency of the parts: the transient is gone well within the run) at 0.5 and 0.7 of the
+critical step:
 two steel blocks pressed together, the upper one (slave) by 1e-3 on its top, ramped over 2e-5 s
 then held to 5e-5 s. Each row ends with exit 0, every slave node of the interface pressing in
 the .cont, and the top's force at the static press with the same penalty (non_dynamique).
@@ -16,9 +17,14 @@ refuse the contact), on 2 x 2 x 1 hexahedra in 3D and on the meridian rectangles
 cells) in axisymmetry. Tchamwa took the viscous forces at the velocity of t where its step
 has that of t + dt: lagging the stiffness by a step, the scheme lost its stability at some
 0.7 of its critical step (well within it without damping), the penalty's spring was past that
-and the contact forces never settled (3 of 9 nodes released at any time, exit 0).
-Left out: Zhai in axisymmetry, which ends at 725 N for 460 with one of the three slave nodes
-released (exit 0): open.
+and the contact forces never settled (3 of 9 nodes released at any time, exit 0). Zhai took
+them at the velocity of t too where its step has that of t + dt before the solve: the same
+lag (at nu dt = 0.5 its stable step fell to some 0.4 of the undamped one) left the axisymmetric
+row at 725 N for 460, one of the three slave nodes released, exit 0. The central differences
+took them at V(t) where the step's mid-step velocity V(t) + dt/2 a(t) is at hand: their stable
+step fell to some 0.57 of the undamped one at nu dt = 0.7, and at 0.7 of the critical step the
+press ended at 127 N for 159 (3D) and 648 for 460 (axisymmetry), a node released, exit 0.
+Left out: Chung-Lee at 0.7 of its step (3D: 114 N for 159, a node released; open).
 In the sanitized build: the Tchamwa rows only."""
 import os
 
@@ -35,6 +41,7 @@ SCHEMAS = [
     ("Tchamwa phi 1.05", "dynamique_explicite_tchamwa\nPARA_TYPE_DE_CALCUL\n  phi= 1.05\n"),
 ]
 MODELES = ("3D", "axisymetrique")
+PAS = (0.5, 0.7)  # of the critical step
 
 
 def maillages(rep, modele, un_corps):
@@ -59,7 +66,7 @@ def maillages(rep, modele, un_corps):
             + cc.ecrit_maillage(rep, "bas", "BAS", cb, eb, "QUAD_AXI LINEAIRE", rb)), "A_HAUT"
 
 
-def commande(rep, modele, schema, un_corps=False):
+def commande(rep, modele, schema, un_corps=False, coef=0.5):
     texte_m, face = maillages(rep, modele, un_corps)
     corps = ["HAUT"] if un_corps else ["HAUT", "BAS"]
     if modele == "3D":
@@ -76,7 +83,7 @@ def commande(rep, modele, schema, un_corps=False):
         autres, type_calcul, courbes = "", "non_dynamique\n", ""
     else:
         blocages += "  nom_mail= HAUT N_HAUT '%s= COURBE_CHARGE: cz ECHELLE: %r'\n" % (v, -PRESSE)
-        controle = "  DELTAt COEF_PASCRITIQUE 0.5\n  TEMPSFIN 5.e-5\n  SAUVEGARDE 0\n  MAXINCRE 200000\n"
+        controle = "  DELTAt COEF_PASCRITIQUE %r\n  TEMPSFIN 5.e-5\n  SAUVEGARDE 0\n  MAXINCRE 200000\n" % coef
         autres = ("para_dedies_dynamique\n  AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1\n"
                   "  VISCOSITE_ARTIFICIELLE 1.e7\n")
         type_calcul = schema
@@ -100,9 +107,9 @@ def force(ech, rep, nom, modele):
     return abs(F[2 if modele == "3D" else 1])
 
 
-def calcule(exe, ech, modele, schema, nom, un_corps=False):
+def calcule(exe, ech, modele, schema, nom, un_corps=False, coef=0.5):
     rep = kv.dossier("contact_explicite_amorti")
-    commande(rep, modele, schema, un_corps)
+    commande(rep, modele, schema, un_corps, coef)
     ok, _ = cc.lance(exe, ech, rep, "p", nom)
     return (force(ech, rep, nom, modele), rep) if ok else (None, rep)
 
@@ -118,11 +125,11 @@ def main():
             continue
         nb_esclaves = len(cc.lit_cont(os.path.join(rep, "p.cont"))[0])
         tol = PRESSE * (1. - F_ref / F_un)
-        for nom_schema, schema in schemas:
-            if modele == "axisymetrique" and nom_schema == "Zhai":
+        for (nom_schema, schema), coef in [(s, c) for c in PAS for s in schemas]:
+            if coef != 0.5 and nom_schema == "Chung-Lee":
                 continue
-            nom = "%s %s" % (modele, nom_schema)
-            F, rep = calcule(exe, ech, modele, schema, nom)
+            nom = "%s %s pas %g" % (modele, nom_schema, coef)
+            F, rep = calcule(exe, ech, modele, schema, nom, coef=coef)
             if F is None:
                 continue
             ecart = abs(F - F_ref) / F_ref
@@ -130,7 +137,7 @@ def main():
                         % (nom, F, F_ref, ecart, tol))
             n = len(cc.lit_cont(os.path.join(rep, "p.cont"))[0])
             ech.verifie(n == nb_esclaves, "%s: %d noeuds esclaves au .cont pour %d" % (nom, n, nb_esclaves))
-            print("%-34s F= %.9g (statique %.9g, ecart %.2g, tolerance %.2g), %d noeuds" % (nom, F, F_ref, ecart, tol, n))
+            print("%-42s F= %.9g (statique %.9g, ecart %.2g, tolerance %.2g), %d noeuds" % (nom, F, F_ref, ecart, tol, n))
     ech.fin()
 
 

@@ -95,12 +95,13 @@ class AlgoriDynaExpli : public AlgoriExplicite
   };
   // With the nodes at t+dt holding the state of the pass: the linear conditions at t+dt,
   // the contact search and forces (contact_actif), the internal and external forces, the
-  // numerical viscosity C V_t, the conditions, the static test (test_statique) and the
-  // solve M acceleration_tdt = residu. arret_residu: the residual criterion of option 2.
+  // numerical viscosity C V (V: vitesse, or V_t when null), the conditions, the static test
+  // (test_statique) and the solve M acceleration_tdt = residu. arret_residu: the residual
+  // criterion of option 2.
   Etat_passe Resout_passe(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*, Charge*,
                            LesCondLim*, LesContacts*, bool contact_actif, bool affichage_increment,
                            bool& premier_calcul, bool test_statique, bool& arret_residu, double max_delta_X,
-                           bool zero);
+                           bool zero, const Vecteur* vitesse = nullptr);
   // Commits the step: t+dt into t at the nodes, in contact and in the base (when compte),
   // then, when compte, the blocked set, the recoveries, the restart record, the output and
   // the increment counter.
@@ -149,6 +150,7 @@ class AlgoriDynaExpli : public AlgoriExplicite
   Vecteur forces_internes, forces_externes, residu, forces_contact;
   Vecteur X_bloques, V_bloques, gamma_bloques, V_demi_bloques;  // per record of ddl_bloques
   Vecteur forces_viscosite_num;             // C V
+  Vecteur vitesse_viscosite;                // V of C V for the central differences: V(t) + dt/2 a(t)
   std::list<LesCondLim::Gene_asso> ddl_bloques;  // imposed dofs with their three positions
   Tableau<Nb_assemb> cas_assemblage;        // X, V, GAMMA
   Tableau<Enum_ddl> ddl_principaux;         // X1, V1, GAMMA1

@@ -96,7 +96,7 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
     LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
     LesLoisDeComp* lesLoisDeComp, Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,
     bool contact_actif, bool affichage_increment, bool& premier_calcul, bool test_statique, bool& arret_residu,
-    double max_delta_X, bool zero)
+    double max_delta_X, bool zero, const Vecteur* vitesse)
 {
   const Nb_assemb casX = cas_assemblage(1);
   const Nb_assemb casG = cas_assemblage(3);
@@ -156,7 +156,7 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
   // numerical viscosity
   if (pa.Amort_visco_artificielle() != 0)
   {
-    Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu);
+    Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu, vitesse);
   }
   // boundary and linear conditions
   double max_reaction = 0.;
@@ -442,12 +442,20 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    // the viscosity at the velocity of mid-step: at V(t) it lags the step, whose stable step
+    // then shrinks (by a fifth under a light damping already)
+    const bool amorti = pa.Amort_visco_artificielle() != 0;
+    if (amorti && vitesse_viscosite.Taille() != n)
+      vitesse_viscosite.Change_taille(n);
+    if (amorti)
+      for (int i = 1; i <= n; ++i)
+        vitesse_viscosite(i) = 0.5 * (vitesse_t(i) + vitesse_tdt(i));
     // forces and accelerations at the predicted state
     bool arret_residu = false;
     const Etat_passe etat =
         Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
                      contact_actif, affichage_increment, premier_calcul, compteur_passes >= 2, arret_residu,
-                     max_delta_X, compteur_passes == 0);
+                     max_delta_X, compteur_passes == 0, amorti ? &vitesse_viscosite : nullptr);
     if (etat == PASSE_ECHEC)
       echec_assemblage = true;
     if (etat != PASSE_RESOLUE)

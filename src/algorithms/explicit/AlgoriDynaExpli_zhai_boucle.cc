@@ -134,7 +134,8 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     const double delta = Distance_de_recherche();
     const Etat_passe etat =
         Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
-                     contact_actif, affichage_increment, premier_calcul, icharge >= 2, arret_residu, delta, false);
+                     contact_actif, affichage_increment, premier_calcul, icharge >= 2, arret_residu, delta, false,
+                     &vitesse_tdt);
     if (etat != PASSE_RESOLUE)
     {
       // a failure as a static equilibrium ends the loop
