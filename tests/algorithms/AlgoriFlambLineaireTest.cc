@@ -45,7 +45,7 @@ TEST_F(Flambage, LectureDesParametres)
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 4.", 1., 4., 4},
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 2147483647", 1., 2147483647., 2147483647},
       // the general parameters follow on the next records
-      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 2 1\n mode_debug_= 0", 2., 1., 1},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1. 1\n mode_debug_= 0", 1., 1., 1},
   };
   for (const Cas& k : cas)
   {
@@ -82,6 +82,14 @@ TEST_F(Flambage, LectureRefusee)
        "le mot \"zzz\" est en trop apres methode_et_nbDeValeurPropre= et ses deux valeurs, fichier calc.info ligne 3"},
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 2 3",
        "le mot \"3\" est en trop apres methode_et_nbDeValeurPropre= et ses deux valeurs, fichier calc.info ligne 3"},
+      // one method exists
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 2 1",
+       "\n erreur: seule la methode 1 existe pour le flambement lineaire, et non 2 apres "
+       "methode_et_nbDeValeurPropre=" + fin},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 0 1",
+       "seule la methode 1 existe pour le flambement lineaire, et non 0 apres methode_et_nbDeValeurPropre=" + fin},
+      {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1.5 1",
+       "seule la methode 1 existe pour le flambement lineaire, et non 1.5 apres methode_et_nbDeValeurPropre=" + fin},
       // the number of eigenvalues is a whole number from 1 to the largest int
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 0", (entier + "0" + fin)},
       {"PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 0.5", (entier + "0.5" + fin)},
@@ -115,7 +123,7 @@ TEST_F(Flambage, BlocDeReprise)
   algo->Ecrit_Base_info_Parametre(rien, 2);
   EXPECT_TRUE(rien.str().empty());
 
-  Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 2 7");
+  Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 7");
   std::istringstream ent(sort.str());
   algo->Lecture_Base_info_Parametre(ent, 1, true);
   EXPECT_EQ(algo->Methode(), 1.);
@@ -158,7 +166,7 @@ TEST_F(Flambage, BlocDeRepriseDansLeCadreDeLaBase)
                             "flambement_lineaire_en_implicite_non_dynamique\n methode_et_nbDeValeurPropre= 1 3 "),
             std::string::npos)
       << sort.str();
-  Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 2 7");
+  Construit("PARA_TYPE_DE_CALCUL\n methode_et_nbDeValeurPropre= 1 7");
   std::istringstream ent(sort.str());
   kvtest::CaptureCout([&] { algo->Algori::Lecture_base_info(ent, 1); });
   EXPECT_EQ(algo->Methode(), 1.);

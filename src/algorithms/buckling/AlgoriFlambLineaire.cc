@@ -153,6 +153,10 @@ void AlgoriFlambLineaire::lecture_Parametres(UtilLecture& entreePrinc)
              "\n erreur en lecture de la methode et du nombre de valeurs propres "
                  << "apres " << kMotParametres << "\n AlgoriFlambLineaire::lecture_Parametres( ... "
                  << Lieu(entreePrinc));
+    // one method only: another would be computed as this one without a word
+    KV_VERIF(m == 1., "\n erreur: seule la methode 1 existe pour le flambement lineaire, et non " << m << " apres "
+                          << kMotParametres << "\n AlgoriFlambLineaire::lecture_Parametres( ... "
+                          << Lieu(entreePrinc));
     // the record holds the method and the number alone
     entreePrinc.Fin_enregistrement(std::string(kMotParametres) + " et ses deux valeurs");
     paraTypeCalcul(1) = m;
