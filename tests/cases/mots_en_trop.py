@@ -539,6 +539,7 @@ CAS += [
               ("methode_et_nbDeValeurPropre= 1 0",
                ["le nombre de valeurs propres apres methode_et_nbDeValeurPropre= doit etre un entier"]),
               ("methode_et_nbDeValeurPropre= 1 un", ["erreur en lecture de la methode et du nombre de valeurs propres"]),
+              ("methode_et_nbDeValeurPropre= 2 1", ["seule la methode 1 existe pour le flambement lineaire, et non 2"]),
               ("methode_et_nbDeValeurPropres= 1 1", ["au lieu de methode_et_nbDeValeurPropres="]),
           ]],
     ]]
