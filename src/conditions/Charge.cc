@@ -20,7 +20,8 @@ namespace
 {
 const char* const titre_type = "** lecture du type d'application du chargement **";
 
-// Next word of the stream as a real; false when it is missing or not wholly a number.
+// Next word of the stream as a real; false when it is missing, not wholly a number or not
+// finite (nan, inf, 1e400).
 bool Lit_reel_flot(std::istream& flot, double& x)
 {
   std::string mot;
@@ -29,7 +30,7 @@ bool Lit_reel_flot(std::istream& flot, double& x)
   const char* debut = mot.c_str();
   char* fin = nullptr;
   x = std::strtod(debut, &fin);
-  return fin != debut && *fin == '\0';
+  return fin != debut && *fin == '\0' && std::isfinite(x);
 }
 }  // namespace
 
@@ -47,9 +48,12 @@ Charge::~Charge()
     delete courbeCharge;
 }
 
-void Charge::Lecture_type_illisible(const std::string& quoi)
+void Charge::Lecture_type_illisible(const std::string& quoi, const UtilLecture& entreePrinc)
 {
-  std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", " << quoi << " illisible ";
+  const bool fr = ParaGlob::Francais();
+  std::cout << "\n erreur : type de chargement " << nomtypeCharge << ", " << quoi << " illisible (un nombre fini)"
+            << (fr ? ", fichier " : ", file ") << entreePrinc.Nom_fichier_courant() << (fr ? " ligne " : " line ")
+            << entreePrinc.Numero_ligne_courante() << " ";
   throw UtilLecture::ErrNouvelleDonnee(-1);
 }
 
@@ -85,7 +89,7 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
       if (!Lit_reel_flot(flot, t))
       {
         entreePrinc.MessageBuffer(titre_type);
-        Lecture_type_illisible("le temps");
+        Lecture_type_illisible("le temps", entreePrinc);
       }
       tabType(i) = t;
       if (std::fabs(t) <= ConstMath::trespetit)
@@ -208,7 +212,7 @@ void Charge::Lecture2(UtilLecture& entreePrinc, LesCourbes1D& lesCourbes1D, LesF
         if (!Lit_reel_flot(*entreePrinc.flot_donnee, t) || !Lit_reel_flot(*entreePrinc.flot_donnee, v))
         {
           entreePrinc.MessageBuffer(titre_type);
-          Lecture_type_illisible("le couple temps valeur");
+          Lecture_type_illisible("le couple temps valeur", entreePrinc);
         }
         valeurs.push_back(t);
         valeurs.push_back(v);

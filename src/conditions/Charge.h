@@ -243,7 +243,7 @@ class Charge
   int Fin_commun(const int& icharge, bool affichage);
   void Verif_calendrier() const;                 // stops when the schedule is not started
   void Pas_type5(double x, double d, bool debut);  // checks and sets a TYPE5 step to time x
-  void Lecture_type_illisible(const std::string& quoi);  // reading error of a number
+  void Lecture_type_illisible(const std::string& quoi, const UtilLecture& entreePrinc);  // reading error of a number
 
   // ---- load blocks
   Tableau<BlocCharge<BlocDdlLim<BlocForces> > > tabFvol;           // volume forces (VOLUMIQUE)

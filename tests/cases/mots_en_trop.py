@@ -433,6 +433,11 @@ CAS += [
         *[("typecharge " + sain.split()[0], avec_typecharge, sain, sain + " zzz",
            ['type de chargement %s, "zzz" est de trop' % sain.split()[0]])
           for sain in ["  TYPE1 1.", "  TYPE2 0.5 1.", "  TYPE3"]],
+        # a time or a value that is not a finite number
+        *[("typecharge " + faux.strip(), avec_typecharge, sain, faux, ["type de chargement %s, %s illisible" % (faux.split()[0], quoi)])
+          for sain, faux, quoi in [("  TYPE1 1.", "  TYPE1 nan", "le temps"), ("  TYPE1 1.", "  TYPE1 inf", "le temps"),
+                                   ("  TYPE1 1.", "  TYPE1 1e400", "le temps"),
+                                   ("  TYPE2 0.5 1.", "  TYPE2 0.5 -inf", "le temps")]],
         # one type only: a second type or any record before the next section
         *[("typecharge %s puis %s" % (sain.split()[0], autre.split()[0]), avec_typecharge, sain, sain + "\n" + autre,
            ['apres le type de chargement %s, "%s" est de trop' % (sain.split()[0], autre.split()[0])])
