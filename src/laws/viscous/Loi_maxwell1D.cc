@@ -115,10 +115,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
   }
   else
   {
-    flot() >> E;
-    if (flot().fail())
-      ErreurMaxwell1D(entreePrinc, "\n erreur en lecture du module d'young, on aurait du lire le mot E=", 1);
-    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "E=", E, VerifCoefLoi::STRICTEMENT_POSITIF);
+    E = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "E=", VerifCoefLoi::STRICTEMENT_POSITIF);
   }
   flot() >> mot;
   if (mot != "mu=")
@@ -141,10 +138,7 @@ void Loi_maxwell1D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCou
   }
   else
   {
-    flot() >> mu;
-    if (flot().fail())
-      ErreurMaxwell1D(entreePrinc, "\n erreur en lecture de la viscosite, on aurait du lire le mot mu=", 3);
-    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", mu, VerifCoefLoi::POSITIF_OU_NUL);
+    mu = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "mu=", VerifCoefLoi::POSITIF_OU_NUL);
   }
   type_derivee = -1;
   if (Contient(entreePrinc, "type_derivee"))

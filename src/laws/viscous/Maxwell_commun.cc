@@ -184,10 +184,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   }
   else
   {
-    flot() >> E;
-    if (flot().fail())
-      ErreurMaxwell(entreePrinc, "\n erreur en lecture du module d'young, on aurait du lire le mot E=", tag(1));
-    VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "E=", E, VerifCoefLoi::STRICTEMENT_POSITIF);
+    E = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "E=", VerifCoefLoi::STRICTEMENT_POSITIF);
   }
   // 2. nu
   flot() >> mot;
@@ -196,10 +193,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                   std::string("\n erreur en lecture du coefficient de poisson, on aurait du lire le mot nu=") +
                       (t.mot_lu_E_nu ? "  et on a lue: " + mot : std::string()),
                   tag(3));
-  flot() >> nu;
-  if (flot().fail())
-    ErreurMaxwell(entreePrinc, "\n erreur en lecture du coefficient de poisson, on aurait du lire le mot nu=", tag(3));
-  VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "nu=", nu, VerifCoefLoi::POISSON);
+  nu = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "nu=", VerifCoefLoi::POISSON);
   // 3. mu or the crystallinity
   flot() >> mot;
   if (mot == "mu=")
@@ -222,13 +216,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     }
     else
     {
-      flot() >> mu;
-      if (flot().fail())
-        ErreurMaxwell(entreePrinc,
-                      "\n erreur en lecture de la viscosite, on aurait du lire le mot mu= ou depend_cristalinite_ "
-                      " et on a lue: " + mot,
-                      tag(4));
-      VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu=", mu, VerifCoefLoi::POSITIF_OU_NUL);
+      mu = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "mu=", VerifCoefLoi::POSITIF_OU_NUL);
     }
     if (Contient(entreePrinc, "mu_p="))
     {
@@ -257,15 +245,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
       }
       else
       {
-        flot() >> mu_p;
-        if (flot().fail())
-          ErreurMaxwell(entreePrinc,
-                        "\n erreur en lecture de la viscosite pour la trace, on aurait du lire le mot mu_p="
-                        "  et on a lue: " + mot +
-                            "\n la viscosite pour la trace de sigma doit se trouver apres celle pour la partie"
-                            " deviatoire ",
-                        tag(6));
-        VerifCoefLoi::Verifie(*entreePrinc, Id_comport(), "mu_p=", mu_p, VerifCoefLoi::POSITIF_OU_NUL);
+        mu_p = VerifCoefLoi::Lit(*entreePrinc, Id_comport(), "mu_p=", VerifCoefLoi::POSITIF_OU_NUL);
       }
     }
   }

@@ -174,6 +174,8 @@ TEST(Maxwell1D, Lecture)
   } cas[] = {
       {" F= 100.\n", "on aurait du lire le mot E="},
       {" E= 100. muu= 4.\n", "erreur en lecture de la viscosite, on aurait du lire le mot mu="},
+      {" E= nan mu= 4.\n", "on attendait un nombre pour le coefficient E=, mot lu : \"nan\""},
+      {" E= 100. mu= abc\n", "on attendait un nombre pour le coefficient mu=, mot lu : \"abc\""},
       {" E= 100. mu= 4. 3 xn= 1\n", "on attendait xn= et un nombre "},
       {" E= 100. mu= 4.\n autre\n", "fin_coeff_MAXWELL1D"},
       // a word after a curve, named or in place, where its record ends

@@ -613,6 +613,11 @@ TEST(Maxwell3D, ErreursDeLecture)
       {" E= 100. nuu= 0.3\n", "on aurait du lire le mot nu=  et on a lue: nuu="},
       {" E= 100. nu= 0.3 muu= 4.\n", "on aurait du lire le mot mu= ou depend_cristalinite_  et on a lue: muu="},
       {" E= 100. nu= 0.3 mu= 4. 5. mu_p= 3.\n", "on aurait du lire le mot mu_p=  et on a lue: 5."},
+      // a value that is not a number is named
+      {" E= abc nu= 0.3 mu= 4.\n", "on attendait un nombre pour le coefficient E=, mot lu : \"abc\""},
+      {" E= 100. nu= nan mu= 4.\n", "on attendait un nombre pour le coefficient nu=, mot lu : \"nan\""},
+      {" E= 100. nu= 0.3 mu= abc\n", "on attendait un nombre pour le coefficient mu=, mot lu : \"abc\""},
+      {" E= 100. nu= 0.3 mu= 4. mu_p= nan\n", "on attendait un nombre pour le coefficient mu_p=, mot lu : \"nan\""},
       {" E= 100. nu= 0.3 mu= 4. fac_mu_cissionD= lin\n fac_E_cissionD= lin\n fac_mu_Mises_Eps= lin\n"
        " x fac_E_Mises_Eps= lin\n",
        "on attendait fac_E_Mises_Eps="},
