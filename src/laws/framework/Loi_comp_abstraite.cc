@@ -321,6 +321,14 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
     lire_type = !type_lu && contient("type_de_deformation");
     lire_affichage = !affichage_lu && contient("permet_affichage_");
   }
+  // a keyword given again on the next record would be taken for the next material's name
+  std::istringstream suivant(entreePrinc.ligne_filtree);
+  std::string premier;
+  suivant >> premier;
+  if (premier == "type_de_deformation" && type_lu)
+    VerifCoefLoi::Mot_de_trop(entreePrinc, Id_comport(), premier, "type_de_deformation " + type_lu_nom + " (une seule fois)");
+  if (premier == "permet_affichage_" && affichage_lu)
+    VerifCoefLoi::Mot_de_trop(entreePrinc, Id_comport(), premier, "permet_affichage_ et sa valeur (une seule fois)");
 }
 
 void Loi_comp_abstraite::Lecture_permet_affichage(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)

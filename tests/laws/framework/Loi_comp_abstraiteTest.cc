@@ -243,15 +243,6 @@ TEST(Loi_comp_abstraite, FinDeBloc)
        DEFORMATION_LOGARITHMIQUE, 4, "suite"},
       {"E= 2\n permet_affichage_ 6 type_de_deformation DEFORMATION_LOGARITHMIQUE\nsuite\n",
        DEFORMATION_LOGARITHMIQUE, 6, "suite"},
-      {"E= 2\n permet_affichage_ 2 type_de_deformation DEFORMATION_STANDART\n permet_affichage_ 5\n",
-       DEFORMATION_STANDART, 2, "permet_affichage_ 5"},
-      {"E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n"
-       " type_de_deformation DEF_CUMUL_CORROTATIONNEL\n",
-       DEFORMATION_LOGARITHMIQUE, 0, "DEF_CUMUL_CORROTATIONNEL"},
-      // each keyword once: a third record repeating the first is the caller's
-      {"E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n permet_affichage_ 5\n"
-       " type_de_deformation DEF_CUMUL_CORROTATIONNEL\n",
-       DEFORMATION_LOGARITHMIQUE, 5, "DEF_CUMUL_CORROTATIONNEL"},
   };
   for (const auto& c : cas)
   {
@@ -262,6 +253,31 @@ TEST(Loi_comp_abstraite, FinDeBloc)
     EXPECT_EQ(loi.Type_de_deformation(), c.type) << c.bloc;
     EXPECT_EQ(loi.Niveau_propre(), c.niveau) << c.bloc;
     EXPECT_NE(d.Courant().find(c.courant), std::string::npos) << c.bloc << " -> " << d.Courant();
+  }
+  // each keyword once: given again on a later record it is refused with its place (it would
+  // be taken for the next material's name)
+  const struct
+  {
+    const char* bloc;
+    const char* message;
+  } repetes[] = {
+      {"E= 2\n permet_affichage_ 2 type_de_deformation DEFORMATION_STANDART\n permet_affichage_ 5\n",
+       "le mot permet_affichage_ est de trop apres permet_affichage_ et sa valeur (une seule fois), fichier "},
+      {"E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n type_de_deformation DEFORMATION_STANDART\n",
+       "le mot type_de_deformation est de trop apres type_de_deformation DEFORMATION_LOGARITHMIQUE (une seule fois), "
+       "fichier "},
+      {"E= 2\n type_de_deformation DEFORMATION_LOGARITHMIQUE\n permet_affichage_ 5\n"
+       " type_de_deformation DEFORMATION_STANDART\n",
+       "le mot type_de_deformation est de trop apres type_de_deformation DEFORMATION_LOGARITHMIQUE (une seule fois), "
+       "fichier "},
+  };
+  for (const auto& c : repetes)
+  {
+    DonneesComp d(c.bloc);
+    LoiEssaiComp loi;
+    std::string sortie;
+    EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>([&] { d.Lit(loi); }, &sortie)) << c.bloc;
+    EXPECT_NE(sortie.find(c.message), std::string::npos) << c.bloc << "\nprinted: " << sortie;
   }
   DonneesComp mauvais("E= 2\n autre type_de_deformation DEFORMATION_LOGARITHMIQUE\n");
   LoiEssaiComp loi;
