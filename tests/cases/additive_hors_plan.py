@@ -120,7 +120,7 @@ def additive(loi, grandeur1, grandeur2):
 
 # (row, file template, internal law, the two weights' quantities, those the warning names)
 LIGNES = [
-    ("def_equivalente", MEMBRANE, "ISOELAS2D_C", "def_equivalente", "def_equivalente", " def_equivalente def_equivalente"),
+    ("def_equivalente", MEMBRANE, "ISOELAS2D_C", "def_equivalente", "def_equivalente", " def_equivalente"),
     ("Spherique_eps et EPS11", MEMBRANE, "ISOELAS2D_C", "EPS11", "Spherique_eps", " Spherique_eps"),
     ("def_duale_mises_maxi", MEMBRANE, "ISOELAS2D_C", "def_duale_mises_maxi", "EPS11", " def_duale_mises_maxi"),
     ("vitesse_def_equivalente", MEMBRANE, "ISOELAS2D_C", "vitesse_def_equivalente", "EPS11",

@@ -203,6 +203,22 @@ HHT = NEWMARK.replace("  beta_et_gamma= 0.25 0.5\n", "  hht= -0.05\n")
 NEWMARK_GROUPES = NEWMARK.replace("  beta_et_gamma= 0.25 0.5\n", "  beta_et_gamma= 0.25 0.5\n  avec_pilote_masse_scaling_\n"
                                   "  ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_ 0.1\n"
                                   "  fin_pilote_masse_scaling_\n  cL_a_chaque_iteration_ 0\n")
+# the mass-scaling group's target ratios: strictly positive, each record once
+RATIO_DIAG = "  ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_ 0.1"
+CAS += [
+    ("newmark, masse scaling " + nom, "cube", "newmark", lambda r, b=NEWMARK_GROUPES: remplace_ligne(b, RATIO_DIAG, r),
+     RATIO_DIAG, faux, mots)
+    for nom, faux, mots in [
+        ("ratio -1", RATIO_DIAG.replace("0.1", "-1."), ["le ratio cible apres ou_pilotage_masse_scaling_par_maxRatioDiag_"
+                                                       "masseSurRaideur_ doit etre strictement positif, on a lu: -1"]),
+        ("ratio 0", RATIO_DIAG.replace("0.1", "0."), ["doit etre strictement positif, on a lu: 0"]),
+        ("deux fois", RATIO_DIAG + "\n" + RATIO_DIAG.replace("0.1", "0.2"),
+         ["ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_ est donne deux fois"]),
+        ("et_ deux fois", "  et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_ 2.\n"
+         "  et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_ 3.",
+         ["et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_ est donne deux fois"]),
+    ]
+]
 CAS += [
     ("%s, %s" % (calcul, sain.strip()), "cube", calcul, lambda r, b=base, s=sain: remplace_ligne(b, s, r),
      sain, sain + " " + mot, ['le mot "%s" est en trop apres %s' % (mot, apres)])

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <cmath>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -217,6 +218,7 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
     entreePrinc.Fin_enregistrement("avec_pilote_masse_scaling_");
     entreePrinc.NouvelleDonnee();
     bool fin_lue = false;
+    std::set<std::string> vus;
     while (!fin_lue)
     {
       if (lecture_parametres::ContientMotCleGlobal(entreePrinc))
@@ -243,6 +245,18 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
                   << std::endl;
         throw UtilLecture::ErrNouvelleDonnee(-1);
       };
+      // a target ratio of powers or of diagonals, given once: a strictly positive number
+      auto lit_ratio = [&]() {
+        KV_VERIF(vus.insert(cle).second, "\n erreur en lecture des parametres de masse scaling: " << cle
+                                             << " est donne deux fois, fichier " << entreePrinc.Nom_fichier_courant()
+                                             << " ligne " << entreePrinc.Numero_ligne_courante() << kNomLecture);
+        const double r = LireReel(entreePrinc, cle);
+        KV_VERIF(std::isfinite(r) && r > 0., "\n erreur en lecture des parametres de masse scaling: le ratio cible apres "
+                                                 << cle << " doit etre strictement positif, on a lu: " << r
+                                                 << ", fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
+                                                 << entreePrinc.Numero_ligne_courante() << kNomLecture);
+        return r;
+      };
       if (cle == "fin_pilote_masse_scaling_")
       {
         entreePrinc.Fin_enregistrement(cle);
@@ -253,28 +267,28 @@ void AlgoriNewmark::lecture_Parametres(UtilLecture& entreePrinc)
         if (ou_pilotage_force)
           incoherent("ou_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_");
         et_pilotage_force = true;
-        ratio_cible = LireReel(entreePrinc, cle);
+        ratio_cible = lit_ratio();
       }
       else if (cle == "ou_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_")
       {
         if (et_pilotage_force)
           incoherent("et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_");
         ou_pilotage_force = true;
-        ratio_cible = LireReel(entreePrinc, cle);
+        ratio_cible = lit_ratio();
       }
       else if (cle == "ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_")
       {
         if (et_pilotage_diag)
           incoherent("et_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_");
         ou_pilotage_diag = true;
-        ratio_cible_diag = LireReel(entreePrinc, cle);
+        ratio_cible_diag = lit_ratio();
       }
       else if (cle == "et_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_")
       {
         if (ou_pilotage_diag)
           incoherent("ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_");
         et_pilotage_diag = true;
-        ratio_cible_diag = LireReel(entreePrinc, cle);
+        ratio_cible_diag = lit_ratio();
       }
       else
       {

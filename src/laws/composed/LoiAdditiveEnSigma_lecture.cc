@@ -311,7 +311,8 @@ void LoiAdditiveEnSigma::LectureDonneesParticulieres(UtilLecture* entreePrinc, L
   for (const Ponderation& p : list_ponderation)
     for (int k = 1; k <= p.Const_Type_grandeur().Taille(); ++k)
       if (p.Const_Valeur_aux_noeuds().Taille() >= k && !p.Const_Valeur_aux_noeuds()(k) &&
-          Prend_hors_plan(p.Const_Type_grandeur()(k)))
+          Prend_hors_plan(p.Const_Type_grandeur()(k)) &&
+          (grandeurs + " ").find(" " + p.Const_Type_grandeur()(k).Nom_plein() + " ") == std::string::npos)
         grandeurs += " " + p.Const_Type_grandeur()(k).Nom_plein();
   if (!grandeurs.empty())
     for (Loi_comp_abstraite* l : lois_internes)
