@@ -356,6 +356,10 @@ class Algori
   class Point_maillages;
 
  protected:
+  // The change of positions from the balance of t to the state at t that a record of
+  // another calculation carries (its block "ecart_energies"), in the numbering cas, put into
+  // ecart; false when the record carries none.
+  bool Ecart_energies_du_record(int cas, Vecteur& ecart) const;
   // The largest position change of the step (" delta_X_max= " d) written at this place of a
   // step record, or -1 where an older record has none (the stream is then left as it was).
   static double Lit_delta_X_max(std::istream& ent);

@@ -1219,6 +1219,15 @@ bool Algori::Reprise_variation_precedente()
   return true;
 }
 
+bool Algori::Ecart_energies_du_record(int cas, Vecteur& ecart) const
+{
+  if (ecart_energies_lu.empty())
+    return false;
+  ecart.Zero();
+  Aux_positions_des_noeuds(ecart_energies_lu, cas, ecart);
+  return true;
+}
+
 void Algori::Ecriture_etats_pas_precedent(std::ostream& sort, const LesMaillages& lesMail)
 {
   if (assemblage_principal == nullptr)

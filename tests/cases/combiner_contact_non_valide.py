@@ -331,6 +331,9 @@ LIGNES_CHAINE_REBOND = (
     ("HHT jusqu'a 0.1 puis differences centrees, contre la chaine", HHT_02, DC_SEUL),
     ("Newmark jusqu'a 0.1 puis Zhai, contre la chaine", NEWMARK, "dynamique_explicite_zhai\n"),
     ("HHT jusqu'a 0.1 puis Tchamwa, contre la chaine", HHT_02, "dynamique_explicite_tchamwa\n"),
+    ("Chung-Lee jusqu'a 0.1 puis Tchamwa, contre la chaine", "dynamique_explicite_chung_lee\n",
+     "dynamique_explicite_tchamwa\n"),
+    ("Chung-Lee jusqu'a 0.1 puis Newmark, contre la chaine", "dynamique_explicite_chung_lee\n", NEWMARK),
 )
 
 
