@@ -160,19 +160,6 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     // the mean acceleration of variant 2 of the increment read
     Reprise_etats_pas_precedent();
-    // the record of a scheme whose last evaluation is behind the positions of t (its
-    // "ecart_energies"): the elements' volumes it holds are of those positions, and the
-    // first step's contact, computed before its internal forces, takes its penalty from
-    // them; evaluated at t, as the scheme leaves them when it hands over in a combination
-    {
-      Vecteur ecart(nbddl);
-      if (Ecart_energies_du_record(tab_nb_assemb(3).n, ecart))
-      {
-        Vecteur X(nbddl);
-        lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X, X1, tab_nb_assemb(3));
-        Metrique_t_aux_positions(lesMail, tab_nb_assemb(3), X);
-      }
-    }
     if (pa.ContactType() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
