@@ -108,6 +108,9 @@ bool AlgoriDynaExpli::Equilibre_accelerations_de_t(LesMaillages* lesMail, LesRef
     if (contact_type == 4)
       lesContacts->Actualisation(0);
   }
+  // with linear conditions the mass starts from its reference, as at every pass
+  if (lesCondLim->ExisteCondiLimite() || contact_type == 1)
+    Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
   // the contacts of the state, no search beyond it
   bool arret_residu = false;
   if (Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,

@@ -168,6 +168,10 @@ bool AlgoriTchamwa::Equilibre_accelerations_de_t(LesMaillages* lesMail, LesRefer
       return false;
     vglob_ext += vglob_contact;
   }
+  // with linear conditions the mass starts from its reference, as at every pass
+  if (lesCondLim->ExisteCondiLimite())
+    Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
+                          false);
   vglob_total = vglob_ext;
   vglob_total += vglob_int;
   if (pa.Amort_visco_artificielle() != 0)
