@@ -227,6 +227,14 @@ class Algori
   // forces are those of its start): the change of positions from that state to the state
   // at t, in the numbering of its forces; false when its energies of t are those of t.
   virtual bool Ecart_energies_etat_t(Vecteur& /*ecart*/) const { return false; }
+  // Whether the state at t taken over has accelerations that the next pass solves again
+  // first (see accelerations_a_equilibrer).
+  bool Accelerations_a_equilibrer() const { return accelerations_a_equilibrer; }
+  // For such a scheme, whose accelerations at t another one solves again: its own kept
+  // before that pass, then given back at the nodes (remettre: the pass was not validated,
+  // this scheme goes on from its state) or dropped. Nothing here.
+  virtual void Garde_accelerations_de_t(LesMaillages*) {}
+  virtual void Rend_accelerations_de_t(LesMaillages*, bool /*remettre*/) {}
   // A sub-algorithm of a combined calculation that computes a pass after one of another
   // type validated the last increment, having made passes of its own before: the state at t
   // is that of the other scheme.
@@ -356,6 +364,12 @@ class Algori
   class Point_maillages;
 
  protected:
+  // The state at t was taken over from a scheme whose accelerations of t are not in balance
+  // with it (its step's forces are those of its start: Chung-Lee), in a combined calculation
+  // or from its record (the one that carries "ecart_energies"): a scheme of another kind that
+  // goes on from its accelerations of t solves them again first, from the forces of the
+  // state at t, contact forces included. Reset by the taker that solves them.
+  bool accelerations_a_equilibrer = false;
   // The largest position change of the step (" delta_X_max= " d) written at this place of a
   // step record, or -1 where an older record has none (the stream is then left as it was).
   static double Lit_delta_X_max(std::istream& ent);

@@ -1265,6 +1265,7 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
     for (auto& [nom, valeurs] : etats_pas_de_reprise)
       if (nom == "ecart_energies")
         ecart_energies_lu = valeurs;
+  accelerations_a_equilibrer = !ecart_energies_lu.empty();
   // the state of another sub-algorithm of a combined calculation is not this one's
   if (Etat_propre_garde())
     etats_pas_de_reprise.clear();
@@ -1337,6 +1338,7 @@ void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)
   P_ext_t = source.P_ext_t;
   bilan_P_t = source.bilan_P_t;
   ecart_energies_de_reprise.Change_taille(0);
+  accelerations_a_equilibrer = false;
   // the forces at t, whose work the first step counts (in place of those of a record read
   // before, not yet put in)
   forces_t_de_reprise.clear();
@@ -1358,6 +1360,7 @@ void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)
   {
     ecart_energies_de_reprise.Change_taille(F_int_t.Taille());
     Reprend_aux_noeuds(lesMail, m, cas_source, ecart, cas, ecart_energies_de_reprise);
+    accelerations_a_equilibrer = true;
   }
 }
 

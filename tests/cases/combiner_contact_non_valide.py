@@ -60,7 +60,14 @@ the internal energy stayed 1.7e-4 above that of the state at t, 3.4 % of the fal
 same restarted from the record of the hand-over). The central differences after
 Newmark or HHT followed Newmark's release rule on the elements its steps left, and kept the
 elements of the lift-off one step longer than the chain. Zhai going on from another scheme
-weighed no accelerations of a step before (below, BANDE_ZHAI).
+weighed no accelerations of a step before (below, BANDE_ZHAI). Newmark, HHT, Zhai and Tchamwa
+taking over mid-contact from Chung-Lee went on from its accelerations of t, those of its
+step's start, not in balance with the state at t: the bounce ended 7 to 35 % above the
+energy handed over; they now solve them first, from the forces of that state, under combiner
+and restarted from its record alike. Tchamwa restarted so took its first contact penalty
+from the elements' volumes of the record, those of Chung-Lee's step start (1.4e-5 of the
+displacement off the combination). Zhai and Tchamwa in turn before Chung-Lee, not validated,
+left it the accelerations they had solved (below, LIGNES_REBOND).
 """
 import os
 import re
@@ -290,6 +297,12 @@ LIGNES_REBOND = (
     ("differences centrees deux fois, reprise a 30", texte_rebond(combine(DC_SEUL, DC_SEUL)), None, 30),
     ("HHT jusqu'a 0.1 puis differences centrees, reprise a 29",
      texte_rebond(combine(HHT_02, DC_SEUL) + PILOTAGE_01, CHOIX_01), None, 29),
+    ("Zhai puis Chung-Lee tour a tour",
+     texte_rebond(combine("dynamique_explicite_zhai\n", "dynamique_explicite_chung_lee\n")),
+     texte_rebond("dynamique_explicite_chung_lee\n"), 0),
+    ("Tchamwa puis Chung-Lee tour a tour",
+     texte_rebond(combine("dynamique_explicite_tchamwa\n", "dynamique_explicite_chung_lee\n")),
+     texte_rebond("dynamique_explicite_chung_lee\n"), 0),
 )
 
 
@@ -331,6 +344,9 @@ LIGNES_CHAINE_REBOND = (
     ("HHT jusqu'a 0.1 puis differences centrees, contre la chaine", HHT_02, DC_SEUL),
     ("Newmark jusqu'a 0.1 puis Zhai, contre la chaine", NEWMARK, "dynamique_explicite_zhai\n"),
     ("HHT jusqu'a 0.1 puis Tchamwa, contre la chaine", HHT_02, "dynamique_explicite_tchamwa\n"),
+    ("Chung-Lee jusqu'a 0.1 puis Tchamwa, contre la chaine", "dynamique_explicite_chung_lee\n",
+     "dynamique_explicite_tchamwa\n"),
+    ("Chung-Lee jusqu'a 0.1 puis Newmark, contre la chaine", "dynamique_explicite_chung_lee\n", NEWMARK),
 )
 
 
@@ -376,6 +392,10 @@ RELAIS = (
     ("Newmark jusqu'a 0.1 puis Tchamwa", NEWMARK, TCHAMWA, 20, 0),
     ("Newmark jusqu'a 0.1 puis Zhai", NEWMARK, ZHAI, 20, 0),
     ("Newmark jusqu'a 0.1 puis Chung-Lee", NEWMARK, CHUNG_LEE, 20, 0),
+    ("Chung-Lee jusqu'a 0.1 puis Newmark", CHUNG_LEE, NEWMARK, 21, 20),
+    ("Chung-Lee jusqu'a 0.1 puis HHT", CHUNG_LEE, HHT_02, 21, 20),
+    ("Chung-Lee jusqu'a 0.1 puis Zhai", CHUNG_LEE, ZHAI, 21, 20),
+    ("Chung-Lee jusqu'a 0.1 puis Tchamwa", CHUNG_LEE, TCHAMWA, 21, 20),
 )
 
 
@@ -406,7 +426,9 @@ def main_relais(exe, ech):
     operations)."""
     lignes = RELAIS
     if kv.sanitise(exe):
-        lignes = [l for l in lignes if l[0].startswith(("HHT", "Chung-Lee"))]
+        lignes = [l for l in lignes if l[0].startswith("HHT") or l[0] in (
+            "Chung-Lee jusqu'a 0.1 puis differences centrees", "Chung-Lee jusqu'a 0.1 puis Newmark",
+            "Chung-Lee jusqu'a 0.1 puis Tchamwa")]
     e0 = 0.5 * 0.1 ** 2  # HAUT's unit mass at 0.1
     rep = kv.dossier("combiner_contact_relais")
     seuls = {}

@@ -186,6 +186,11 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
     else if (autre)
       algo.Prend_la_suite_d_un_autre_calcul();
+    // accelerations at t that this pass solves again: the other's own are given back if the
+    // pass is not validated
+    Algori* accelerations_de = autre && algo.Accelerations_a_equilibrer() ? tab_algo(num_algo_validant) : nullptr;
+    if (accelerations_de != nullptr)
+      accelerations_de->Garde_accelerations_de_t(lesMail);
     // the positions at the start of the iterations of a pass of another calculation are not
     // this one's
     if (!algo.Tient_positions_debut_iterations())
@@ -195,12 +200,15 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                       charge, lesCondLim, lesContacts, resultats, &table);
     // a pass not validated leaves the state of t to the next one: its trial state at t+dt
     // (positions, velocities, the points' variables, the contact elements) is dropped
-    if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") == 0)
+    const bool non_validee = Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") == 0;
+    if (non_validee)
     {
       lesMail->TversTdt();
       if (lesContacts != nullptr)
         lesContacts->TversTdt();
     }
+    if (accelerations_de != nullptr)
+      accelerations_de->Rend_accelerations_de_t(lesMail, non_validee);
     bool continuer = true;
     if (algo.ParaAlgoControle_de_lalgo().EtatSortieEquilibreGlobal())
     {

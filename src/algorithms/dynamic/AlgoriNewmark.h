@@ -176,6 +176,9 @@ class AlgoriNewmark : public Algori
   bool Residu_hht_initial(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
   // R(t), unweighted, into residu_hht_t: the part of Residu_hht_initial before alpha.
   bool Residu_etat_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
+  // The contact forces of the state at t, from its contact elements, into forces_contact_t
+  // (the positions at t+dt put back to those of t); false when they could not be computed.
+  bool Forces_contact_etat_t(LesMaillages*, LesContacts*);
   // The accelerations of the initial state from its residual R (Residu_etat_t at that
   // state): M a = R at the unknowns free in the first step (the held ones keep theirs, the
   // linear conditions hold), written to the nodes at t and t+dt; R is used up.

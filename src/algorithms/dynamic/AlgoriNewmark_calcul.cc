@@ -453,6 +453,11 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   int fin_chargement = 0;       // answer of Charge::Fin that ended the loop
   bool depart_a_l_etat_initial = icharge == 0 && !brestart && charge->Temps_courant() == 0.;
   Vecteur residu_depart;  // R of the initial state, for its accelerations
+  // a state taken over whose accelerations of t are not in balance with it: those of its
+  // balance, solved before the first step as for the initial state (the forces at t whose
+  // work the step counts stay those taken over)
+  bool equilibre_de_t = accelerations_a_equilibrer && !depart_a_l_etat_initial;
+  accelerations_a_equilibrer = false;
   icharge++;
 
   do
@@ -492,6 +497,24 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       F_int_t = vglobin;
       F_ext_t = vglobex;
       Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+      if (hht() != 0.)
+      {
+        residu_hht_t *= hht();
+        hht_t_valide = true;
+      }
+    }
+    if (equilibre_de_t && etat_contact == 0)
+    {
+      // the internal forces first: the contact's penalty takes the elements' volumes of
+      // that evaluation, at t (a record holds those of the positions its forces were at)
+      forces_contact_t.Change_taille(0);
+      KV_VERIF(Residu_etat_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge) &&
+                   Forces_contact_etat_t(lesMail, lesContacts),
+               "\n *** le residu de l'etat repris au temps " << charge->Temps_courant()
+                   << " n'a pu etre calcule ");
+      if (forces_contact_t.Taille() == residu_hht_t.Taille())
+        residu_hht_t += forces_contact_t;
+      residu_depart = residu_hht_t;
       if (hht() != 0.)
       {
         residu_hht_t *= hht();
@@ -546,9 +569,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                 cl_change, 0, NU_DDL);
       if (cl_change)
         Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
-      if (depart_a_l_etat_initial)
+      if (depart_a_l_etat_initial || equilibre_de_t)
       {
-        depart_a_l_etat_initial = false;
+        depart_a_l_etat_initial = equilibre_de_t = false;
         // the linear conditions of that step (their change of status is counted again by the
         // iterations, from the last validation)
         bool lineaires_changees = false;
@@ -827,6 +850,18 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
     a(g.pointe(3)) = acceleration_t(g.pointe(3));
   lesMail->Vect_glob_vers_local(TEMPS_t, X1, a, GAMMA1, casX);
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, a, GAMMA1, casX);
+}
+
+bool AlgoriNewmark::Forces_contact_etat_t(LesMaillages* lesMail, LesContacts* lesContacts)
+{
+  if (pa.ContactType() == 0 || lesContacts == nullptr)
+    return true;
+  const Nb_assemb casX = t_assemb(1);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_t, X1, casX);
+  forces_contact_t.Change_taille(X_t.Taille());
+  forces_contact_t.Zero();
+  return SecondMembreEnergContact(lesContacts, *assemblage_X, forces_contact_t, false);
 }
 
 bool AlgoriNewmark::Residu_etat_t(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,

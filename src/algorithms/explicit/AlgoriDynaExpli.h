@@ -115,6 +115,13 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // M acceleration_tdt = residu, through a full solve when modif; the marks of the
   // conditions and of the contact cleared.
   void Resout_accelerations(LesCondLim*, LesContacts*, const Nb_assemb& casG, bool modif);
+  // The accelerations of the state at t solved from its forces (a pass at the positions of
+  // t, contact forces included, at the time of t), written to the nodes at t and t+dt; the
+  // held unknowns keep theirs. For a scheme taking over a state whose accelerations are
+  // not in balance with it (accelerations_a_equilibrer); false when a force could not be
+  // computed.
+  bool Equilibre_accelerations_de_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
+                                    Charge*, LesCondLim*, LesContacts*, bool& premier_calcul);
   // Start of a pass: normals, forces at t and user variables to the nodes, statistics.
   void Debut_passe(LesMaillages*, LesReferences*, VariablesExporter*, LesLoisDeComp*);
   // Zeroes the force vectors of the pass and the reactions at the nodes.

@@ -92,6 +92,38 @@ void AlgoriDynaExpli::Zero_forces(LesMaillages* lesMail)
   lesMail->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
 }
 
+bool AlgoriDynaExpli::Equilibre_accelerations_de_t(LesMaillages* lesMail, LesReferences* lesRef,
+                                                   LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                                   LesLoisDeComp* lesLoisDeComp, Charge* charge,
+                                                   LesCondLim* lesCondLim, LesContacts* lesContacts,
+                                                   bool& premier_calcul)
+{
+  const Nb_assemb casG = cas_assemblage(3);
+  const int contact_type = pa.ContactType();
+  const bool contact_actif = contact_type != 0;
+  Zero_forces(lesMail);
+  if (contact_actif)
+  {
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+    if (contact_type == 4)
+      lesContacts->Actualisation(0);
+  }
+  // with linear conditions the mass starts from its reference, as at every pass
+  if (lesCondLim->ExisteCondiLimite() || contact_type == 1)
+    Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
+  // the contacts of the state, no search beyond it
+  bool arret_residu = false;
+  if (Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
+                   contact_actif, false, premier_calcul, false, arret_residu, 0., false) != PASSE_RESOLUE)
+    return false;
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+  for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    acceleration_tdt(g.pointe(3)) = acceleration_t(g.pointe(3));
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, acceleration_tdt, GAMMA1, casG);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+  return true;
+}
+
 AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
     LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
     LesLoisDeComp* lesLoisDeComp, Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts,

@@ -54,6 +54,18 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     if (Fin_de_boucle(*charge, icharge == 1, arret, fin_chargement))
       break;
     Debut_passe(lesMail, lesRef, varExpor, lesLoisDeComp);
+    // a state taken over whose accelerations of t are not in balance with it: those of its
+    // balance, at the time of t, before the step
+    if (accelerations_a_equilibrer)
+    {
+      accelerations_a_equilibrer = false;
+      if (!Equilibre_accelerations_de_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge,
+                                        lesCondLim, lesContacts, premier_calcul))
+      {
+        echec_assemblage = true;
+        break;
+      }
+    }
     Gestion_pas_de_temps(false, lesMail, 2);
     if (charge->Avance())
       Gestion_pas_de_temps(true, lesMail, 2);

@@ -130,6 +130,13 @@ class AlgoriTchamwa : public AlgoriExplicite
   Mat_abstraite* mat_masse_sauve = nullptr;  // owned: as assembled
   Mat_abstraite* mat_visqueuse = nullptr;    // owned: numerical viscosity
 
+  // The accelerations of the state at t solved from its forces (the internal ones first,
+  // whose evaluation gives the elements' volumes the contact penalty takes, then the loads
+  // and the contact forces of its elements, at the time of t), written to the nodes at t and
+  // t+dt; the held unknowns keep theirs. For a state taken over whose accelerations are not
+  // in balance with it (accelerations_a_equilibrer); false when a force could not be computed.
+  bool Equilibre_accelerations_de_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
+                                    LesCondLim*, LesContacts*);
   // Pade correction of X_tdt and vitesse_tdt from X_t, vitesse_t, acceleration_t (variant
   // 3); an unknown of velocity, denominator or Pade coefficient too small keeps its values.
   void Correction_pade();

@@ -148,6 +148,62 @@ void AlgoriTchamwa::Correction_pade()
 
 // ------------------------------------------------------------------ time loop
 
+bool AlgoriTchamwa::Equilibre_accelerations_de_t(LesMaillages* lesMail, LesReferences* lesRef,
+                                                 LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                                 Charge* charge, LesCondLim* lesCondLim, LesContacts* lesContacts)
+{
+  const Nb_assemb casG = tab_nb_assemb(3);
+  const bool avec_contact = pa.ContactType() != 0 && lesContacts != nullptr;
+  vglob_int.Zero();
+  vglob_ext.Zero();
+  if (!Forces_internes_pas(lesMail, *Ass_X, vglob_int) ||
+      !charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, vglob_ext, pa, lesCourbes1D,
+                                                lesFonctionsnD))
+    return false;
+  if (avec_contact)
+  {
+    vglob_contact.Zero();
+    lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+    if (!SecondMembreEnergContact(lesContacts, *Ass_X, vglob_contact, false))
+      return false;
+    vglob_ext += vglob_contact;
+  }
+  // with linear conditions the mass starts from its reference, as at every pass
+  if (lesCondLim->ExisteCondiLimite())
+    Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
+                          false);
+  vglob_total = vglob_ext;
+  vglob_total += vglob_int;
+  if (pa.Amort_visco_artificielle() != 0)
+    Retire_forces_visqueuses(*mat_masse_sauve, mat_visqueuse, forces_visqueuses, vglob_total);
+  lesCondLim->InitSauve(casG);
+  const bool chgt_reperes = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, vglob_total, casG, cas_combi_ddl, vglob_stat);
+  lesCondLim->CoLinBlocage(*mat_masse, vglob_total, casG, vglob_stat);
+  if (chgt_reperes)
+  {
+    mat_masse->Resol_systID(vglob_total, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+    acceleration_tdt = vglob_total;
+  }
+  else
+  {
+    if (lesCondLim->ExisteCondiLimite())
+      mat_masse->Preparation_resol();
+    mat_masse->Simple_Resol_systID_2(vglob_total, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
+                                     pa.Nb_vect_restart());
+  }
+  lesCondLim->RepInitiaux(acceleration_tdt, casG);
+  lesCondLim->EffMarque();
+  if (avec_contact)
+    lesContacts->EffMarque();
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+  for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+    acceleration_tdt(g.pointe(3)) = acceleration_t(g.pointe(3));
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, acceleration_tdt, GAMMA1, casG);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+  return true;
+}
+
 void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                                  LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                                  VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,
@@ -204,6 +260,18 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (varExpor != nullptr)
       varExpor->RenseigneVarUtilisateur(*lesMail, *lesRef);
     lesMail->CalStatistique();
+    // a state taken over whose accelerations of t are not in balance with it: those of its
+    // balance, before the step
+    if (accelerations_a_equilibrer)
+    {
+      accelerations_a_equilibrer = false;
+      if (!Equilibre_accelerations_de_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim,
+                                        lesContacts))
+      {
+        echec = true;
+        break;
+      }
+    }
     Gestion_pas_de_temps(false, lesMail, 2, 0.);
     if (charge->Avance())
       Gestion_pas_de_temps(true, lesMail, 2, 0.);

@@ -348,6 +348,22 @@ bool Algori_chung_lee::Ecart_energies_etat_t(Vecteur& ecart) const
   return true;
 }
 
+void Algori_chung_lee::Garde_accelerations_de_t(LesMaillages* lesMail)
+{
+  accelerations_gardees.Change_taille(X_t.Taille());
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, accelerations_gardees, GAMMA1, cas_assemblage(3));
+}
+
+void Algori_chung_lee::Rend_accelerations_de_t(LesMaillages* lesMail, bool remettre)
+{
+  if (remettre && accelerations_gardees.Taille() == X_t.Taille() && X_t.Taille() > 0)
+  {
+    lesMail->Vect_glob_vers_local(TEMPS_t, X1, accelerations_gardees, GAMMA1, cas_assemblage(3));
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, accelerations_gardees, GAMMA1, cas_assemblage(3));
+  }
+  accelerations_gardees.Change_taille(0);
+}
+
 void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                                     LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                                     VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp,

@@ -58,6 +58,9 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // The balance of a step is that of its start, where its forces were evaluated: the
   // change of positions from there to the state at t.
   bool Ecart_energies_etat_t(Vecteur& ecart) const override;
+  // Its accelerations of t, which a scheme of another kind taking over solves again.
+  void Garde_accelerations_de_t(LesMaillages* lesMail) override;
+  void Rend_accelerations_de_t(LesMaillages* lesMail, bool remettre) override;
   // The state reached evaluated for the last output, then the base's ending.
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
@@ -89,6 +92,7 @@ class Algori_chung_lee : public AlgoriDynaExpli
   Vecteur ecart_energies_ecrit;             // Ecart_energies_etat_t when a record is written
   LesMaillages* maillages = nullptr;        // not owned: the meshes of InitAlgorithme
   Vecteur forces_visqueuses_ecrites;       // C V(t+dt) of the state written
+  Vecteur accelerations_gardees;            // its accelerations of t while another's pass runs
   int increment_evalue = -1;                // the last step evaluated at its positions reached
   bool evaluation_reussie = false;          // its forces could be evaluated there
   bool fin_evaluee = false;                 // the ending's state is that evaluation
