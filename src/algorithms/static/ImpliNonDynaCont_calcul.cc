@@ -372,6 +372,10 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesContacts->EffMarque();
         continue;
       }
+      // balanced with penalty elements whose gap has opened and that exert nothing: they
+      // are released, the balance standing without them
+      if (converge && avec_contact && penalisation)
+        lesContacts->Relachement_sans_force();
       if (converge)
       {
         // (the test is vacuously true without any law: nothing to switch off then)
