@@ -177,7 +177,7 @@ class LesContacts
   // At a balance: releases the (not glued) slave nodes whose point lies past the margin of
   // their face, no face of the zone having taken them; true when any was released.
   bool Relachement_hors_marge();
-  // At a balance: releases the penalty elements that the last CalculReaction found
+  // At a balance: releases the penalty elements (type 2) that the last CalculReaction found
   // separated while exerting nothing (their gap open), and drops their reactions, which are
   // zero: the balance does not change without them. True when any was released.
   bool Relachement_sans_force();

@@ -548,7 +548,7 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
     {
       if (E.Force_appliquee())
         decol = true;
-      else if (!cinematique)
+      else if (type == 2)
         separes_sans_force.emplace_back(&E, k);
     }
     const Tableau<Noeud*>& M = E.Elfront()->Eleme()->TabNoeud();
