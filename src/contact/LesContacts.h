@@ -177,6 +177,10 @@ class LesContacts
   // At a balance: releases the (not glued) slave nodes whose point lies past the margin of
   // their face, no face of the zone having taken them; true when any was released.
   bool Relachement_hors_marge();
+  // At a balance: releases the penalty elements (type 2) that the last CalculReaction found
+  // separated while exerting nothing (their gap open), and drops their reactions, which are
+  // zero: the balance does not change without them. True when any was released.
+  bool Relachement_sans_force();
   // Commits (TdtversT) or restores (TversTdt) the state of the contact elements; the
   // contact reactions are kept at the commit.
   virtual void TdtversT();
@@ -319,6 +323,9 @@ class LesContacts
   int nb_contact_actif = 0;
   Tableau<ReactCont> reactions_contact;
   Tableau<ReactCont> reactions_contact_t;  // those of the last committed state
+  // the elements that the last CalculReaction found separated with no force, and the
+  // ranks of their reactions
+  std::vector<std::pair<ElContact*, int> > separes_sans_force;
   std::list<Condilineaire> relations_connexion;
   std::list<Element*> elements_porteurs;               // sorted by address, no repeats
   Tableau<const Tableau<List_io<Element*> >*> elements_des_noeuds;  // not owned

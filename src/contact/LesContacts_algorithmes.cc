@@ -280,6 +280,39 @@ bool LesContacts::Relachement_hors_marge()
   return relache;
 }
 
+bool LesContacts::Relachement_sans_force()
+{
+  if (separes_sans_force.empty())
+    return false;
+  const int niveau = Permet_affichage();
+  std::vector<bool> retire(static_cast<std::size_t>(reactions_contact.Taille()) + 1, false);
+  for (const auto& p : separes_sans_force)
+  {
+    ElContact& E = *p.first;
+    if (E.Actif() == 0)
+      continue;
+    if (niveau > 2)
+    {
+      std::cout << "\n inactivation (relachement) d'un element sans force, le gap ouvert (" << E.Gaptdt() << ") ";
+      E.Affiche(1);
+      std::cout << std::endl;
+    }
+    // free until it penetrates a face again: on the face, or off it, the search leaves it
+    noeuds_relaches[E.Const_Esclave()] = {E.Elfront()->PtEI(), E.Elfront()->Num_frontiere()};
+    E.Met_Inactif();
+    Note_perte(E.Const_Esclave());
+    if (p.second >= 1 && p.second <= reactions_contact.Taille())
+      retire[static_cast<std::size_t>(p.second)] = true;
+  }
+  separes_sans_force.clear();
+  int n = 0;
+  for (int i = 1; i <= reactions_contact.Taille(); ++i)
+    if (!retire[static_cast<std::size_t>(i)])
+      reactions_contact(++n) = reactions_contact(i);
+  reactions_contact.Change_taille(n);
+  return true;
+}
+
 void LesContacts::TdtversT()
 {
   for (ElContact& e : liste_contacts) e.TdtversT();
@@ -434,6 +467,7 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
   const int n = cas.n;
   const int type = ElContact::Recup_et_mise_a_jour_type_contact();
   reactions_contact.Change_taille(Calcul_Nb_contact_actif());
+  separes_sans_force.clear();
   decol = false;
   const bool axi = ParaGlob::AxiSymetrie();
   int k = 0;
@@ -510,8 +544,13 @@ void LesContacts::CalculReaction(Vecteur& residu, bool& decol, const Nb_assemb& 
     }
     // an element that exerts nothing leaves the equilibrium as it is when released; a glued
     // one is never released
-    if (!E.Collant() && E.Decol() && E.Force_appliquee())
-      decol = true;
+    if (!E.Collant() && E.Decol())
+    {
+      if (E.Force_appliquee())
+        decol = true;
+      else if (type == 2)
+        separes_sans_force.emplace_back(&E, k);
+    }
     const Tableau<Noeud*>& M = E.Elfront()->Eleme()->TabNoeud();
     const int m = M.Taille();
     if (cinematique)

@@ -33,6 +33,12 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     touches the zone's faces only there), on the line extending it, a node 0.017 from that
     line was found inside and taken, released and taken again without end (at t = 1.5); they
     are compared with the press in steps of 0.05 (the direct press releases two nodes).
+    Both pressed ("appui") with the penalty too, against the penalty pressed directly: the
+    punch's centre node, which the press lifts 1e-4 off the base's centre vertex, stayed in
+    the .cont of non_dyna_contact at zero force (its element, its gap open, was never
+    released there), and in steps of 0.05 the penalty's residual stops at the rounding of
+    its factor on those larger faces, above the precision of the other models at the first
+    step's small force.
   - in plane strain with 3-node triangles ("triangles", on the paths "coin" and
     "bord_et_retour" and in the soft penalty's rows below), each quadrangle of the plane
     model cut along its diagonal: the base's outer corner is then a node of the triangle
@@ -100,12 +106,17 @@ MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_somme
            "3D_sommets_T10")
 # the quadratic families of "3D_sommets", on a base of 2 x 2 x 1 cells clamped on its bottom
 QUADRATIQUES = ("P15", "T10")
-# the models of the conditions only (types 1 and 3): with the penalty of 1e4 the 10-node
-# tetrahedra slid off the edge and the 15-node wedges pressed in steps of 0.05 do not converge
+# the models whose penalty (factor 1e4) runs on the paths of CHEMINS_PENALISATION only: slid
+# off the edge, the 10-node tetrahedra do not converge with it (the first correction of a
+# step of the slide leaves the pressed nodes some 3e-5 inside the dimpled base, and carries
+# the released centre node inside the element under the edge next to it: forces of 4e4 N a
+# node, where the press gives 10, which the iterations do not bring back)
 MODELES_CONDITIONS = ("3D_sommets_P15", "3D_sommets_T10")
+CHEMINS_PENALISATION = ("appui",)
 # the models compared with the press in steps (calculation, path, step) in place of the direct
-# one: pressed in one step, the 10-node tetrahedra release two slave nodes that pull on the
-# face holding them, at an edge between faces, and those end 1.4e-5 inside the base
+# one, for the conditions (types 1 and 3): pressed in one step, the 10-node tetrahedra
+# release two slave nodes that pull on the face holding them, at an edge between faces, and
+# those end 1.4e-5 inside the base; the penalty is pressed directly
 REFERENCE_EN_PAS = {"3D_sommets_T10": ("non_dynamique", "appui", 0.05)}
 # the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
 CHEMINS_SOMMETS = ("appui", "bord_et_retour")
@@ -131,6 +142,11 @@ PENALISATION = "  PENALISATION_PENETRATION 1.e4\n"
 PENALISATION_SOUPLE = "  PENALISATION_PENETRATION 100.\n"
 # the penalty's residual stops some 1e-8 above the rounding of its large factor
 PRECISION = {1: "1.e-8", 2: "1.e-7", 3: "1.e-8"}
+# on the quadratic families' base, of faces 0.5 wide, the factor (1e4 K S^2 / V, some 1.3e9 N
+# per unit length of penetration) times the rounding of the positions (0.5 eps) leaves a
+# residual of some 3.5e-7 N, 6.5e-7 of the press's force at its first step of 0.05 (0.54 N):
+# five times that
+PRECISION_PENALISATION_QUADRATIQUES = "3.e-6"
 # the penalty's compliance: at this factor (1e4 K S^2 / V, some 2e9 N per unit length of
 # penetration on these faces) the penetrations are some 3e-8 under 60 N a node, 3e-5 of
 # the press, and lower its force by that order; an order above it
@@ -324,6 +340,9 @@ def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=N
         temps, ug, un, pas = (1.,), (0.,), (APPUI,), 1.0
     rep = kv.dossier("contact_chemins")
     m = Modele(rep, modele, decalage)
+    precision = PRECISION[type_contact]
+    if type_contact == 2 and modele[len("3D_sommets_"):] in QUADRATIQUES:
+        precision = PRECISION_PENALISATION_QUADRATIQUES
     plan = modele in PLANS
     loi = cg.GENRES.get("deformations_planes" if plan else modele, (None, "ISOELAS"))[1]
     deux = lambda l: "".join("  nom_mail= %s %s\n" % (x, l) for x in ("POIN", "BASE"))
@@ -339,7 +358,7 @@ def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=N
              + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cg'\n" % (m.tete, axes[m.glisse])
              + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cn'\n" % (m.tete, axes[m.normale])
              + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n" % (pas, pas, tempsfin or temps[-1])
-             + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE %d\n" % (PRECISION[type_contact], sauvegarde) + controle
+             + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE %d\n" % (precision, sauvegarde) + controle
              + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + (penalisation if type_contact == 2 else "")
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     return rep, m, texte
@@ -410,10 +429,13 @@ def main():
     modeles = MODELES[:1] if sanitise else MODELES + ("triangles",)
     chemins = lambda m: (CHEMINS_P15 if m == "3D_sommets_P15" else CHEMINS_SOMMETS if m.startswith("3D_sommets")
                          else CHEMINS_TRIANGLES if m == "triangles" else CHEMINS)
-    types_de = lambda m: tuple(t for t in types if t != 2) if m in MODELES_CONDITIONS else types
-    lignes = [(m, "non_dynamique", t, c, None) for m in modeles if m not in REFERENCE_EN_PAS for t in types_de(m)
-              for c in chemins(m)]
-    lignes += [(m, k, t, c, p) for m in modeles for t in types_de(m) for k in calculs for c in chemins(m) for p in pas]
+    types_de = lambda m, c: (tuple(t for t in types if t != 2)
+                             if m in MODELES_CONDITIONS and c not in CHEMINS_PENALISATION else types)
+    en_pas = lambda m, t: m in REFERENCE_EN_PAS and t != 2
+    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for c in chemins(m) for t in types_de(m, c)
+              if not en_pas(m, t)]
+    lignes += [(m, k, t, c, p) for m in modeles for c in chemins(m) for t in types_de(m, c) for k in calculs
+               for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
     directs = {}
@@ -422,7 +444,7 @@ def main():
             continue
         if p is None:
             directs[(m, t, c)] = rapport
-        elif m in REFERENCE_EN_PAS and (k, c, p) == REFERENCE_EN_PAS[m]:
+        elif en_pas(m, t) and (k, c, p) == REFERENCE_EN_PAS[m]:
             directs.update({(m, t, autre): rapport for autre in chemins(m)})
     for (m, k, t, c, p), (nom, rapport, message) in zip(lignes, resultats):
         if rapport is None:

@@ -10,13 +10,20 @@ them (1 x 1 x 0.5), steel, penalty contact (CONTACT_TYPE 2, factor 100): its top
 With MAX_ESSAI_INCRE 100 (some 40 increments and their cuts), each row of non_dynamique,
 non_dyna_contact and Newmark ends within seconds: exit 0, or exit 1 as non abouti naming the
 nodes taken back (`l'increment est refait sans fin`); never a run that goes on. The
-non_dyna_contact rows are those that repeated the pass: they must end so. Under the
-sanitizers, the non_dyna_contact rows only."""
+non_dyna_contact rows repeated the pass: the press lifts the punch's corner nodes off the
+base (a quadratic face's corners carry a share of a uniform press of the other sign), and
+their elements, their gaps open and exerting nothing, were never released there; listed at
+zero force in the .cont, they kept the pass going until MAX_ESSAI_INCRE. Released at the
+balance, the corners leave them: those rows end with exit 0, as non_dynamique (the force on
+the punch's top within 1e-6, the same slave nodes in the .cont). Under the sanitizers, the
+non_dyna_contact rows only."""
 import os
 import subprocess
 
+import contact_commun as cc
 import contact_frottement_familles as ff
 import contact_faces_triangulaires as ft
+import contact_grand_pas as cg
 import kvcases as kv
 
 SANS_FIN = "l'increment est refait sans fin"
@@ -77,6 +84,7 @@ def main():
     ech = kv.Echecs()
     calculs = BOUCLE if kv.sanitise(exe) else CALCULS
     for chemin in CHEMINS:
+        etats = {}
         for calcul in calculs:
             nom = "%s, %s" % (chemin, calcul)
             rep = kv.dossier("contact_reanalyse_sans_fin")
@@ -91,11 +99,21 @@ def main():
             ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
             arret = code == 1 and "non abouti" in sortie and SANS_FIN in sortie
             ech.verifie(code == 0 or arret, "%s: code %r\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
+            if code == 0:
+                esclaves, _ = cc.lit_cont(os.path.join(rep, "p.cont"))
+                etats[calcul] = (cg.resultante(os.path.join(rep, "p.reac"), "HAUT", "N_HAUT", 2),
+                                 sorted(n for m, n, _ in esclaves if m == 1))
+                print("%s: F %r, noeuds en contact %s" % (nom, etats[calcul][0], etats[calcul][1]))
             if calcul in BOUCLE:
-                ech.verifie(arret, "%s: code %r, pas d'arret sur MAX_ESSAI_INCRE\n%s"
-                            % (nom, code, kv.fin_de_sortie(sortie)))
+                ech.verifie(code == 0, "%s: code %r\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
             # each pass is a try: no more of them than the bound
             ech.verifie(passes <= ESSAIS, "%s: %d re-analyses pour MAX_ESSAI_INCRE %d" % (nom, passes, ESSAIS))
+        ref, boucle = etats.get("non_dynamique"), etats.get(BOUCLE[0])
+        if ref is not None and boucle is not None:
+            nom = "%s, %s" % (chemin, BOUCLE[0])
+            ech.verifie(abs(boucle[0] - ref[0]) <= 1e-6 * abs(ref[0]),
+                        "%s: F %r, non_dynamique %r" % (nom, boucle[0], ref[0]))
+            ech.verifie(boucle[1] == ref[1], "%s: noeuds en contact %s, non_dynamique %s" % (nom, boucle[1], ref[1]))
     ech.fin()
 
 

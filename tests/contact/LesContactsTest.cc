@@ -318,6 +318,56 @@ TEST(LesContactsCalcul, UnNoeudDecolleNeRetientPasLEquilibre)
   EXPECT_EQ(lc.Calcul_Nb_contact_actif(), 3);
 }
 
+// At a balance (non_dyna_contact), the element that the last reactions found separated and
+// exerting nothing is released and its zero reaction dropped; the pressed ones keep theirs in
+// their order; a second call has nothing left to release.
+TEST(LesContactsCalcul, UnElementSepareSansForceEstRelacheALEquilibre)
+{
+  DeuxCubes d;
+  d.Prepare(0.99999, -0.5, "DELTAt 1.\nTEMPSFIN 1.\npara_contact\nCONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
+  d.Execute();
+  LesContacts& lc = d.contacts;
+  ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
+  ControleManager ctl("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
+  const Nb_assemb cas(1);
+  int nmax = 0;
+  for (int m = 1; m <= 2; ++m)
+    for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, d.N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
+  Vecteur residu(nmax);
+  bool decolle = true;
+  // all pressed: nothing to release
+  for (ElContact* e : lc.LesElementsDeContact()) e->SM_charge_contact();
+  kvtest::CaptureCout([&] { lc.CalculReaction(residu, decolle, cas, false); });
+  EXPECT_FALSE(lc.Relachement_sans_force());
+  EXPECT_EQ(lc.Reactions().Taille(), 4);
+  // the second element's node lifted off the face
+  ElContact* leve = *std::next(lc.LesElementsDeContact().begin());
+  Noeud* S = leve->Esclave();
+  Coordonnee X = *S->Coord2();
+  X(3) += 0.01;
+  S->Change_coord2(X);
+  for (ElContact* e : lc.LesElementsDeContact()) e->SM_charge_contact();
+  kvtest::CaptureCout([&] { lc.CalculReaction(residu, decolle, cas, false); });
+  EXPECT_FALSE(decolle);
+  std::vector<const Noeud*> presses;
+  for (int k = 1; k <= lc.Reactions().Taille(); ++k)
+    if (lc.Reactions()(k).noeud_esclave != S)
+      presses.push_back(lc.Reactions()(k).noeud_esclave);
+  ASSERT_EQ(presses.size(), 3u);
+  kvtest::CaptureCout([&] { EXPECT_TRUE(lc.Relachement_sans_force()); });
+  EXPECT_EQ(leve->Actif(), 0);
+  EXPECT_EQ(lc.Calcul_Nb_contact_actif(), 3);
+  const Tableau<LesContacts::ReactCont>& r = lc.Reactions();
+  ASSERT_EQ(r.Taille(), 3);
+  for (int k = 1; k <= 3; ++k)
+  {
+    EXPECT_EQ(r(k).noeud_esclave, presses[static_cast<std::size_t>(k - 1)]) << k;
+    EXPECT_GT(r(k).force_esclave(3), 0.) << k;
+  }
+  EXPECT_FALSE(lc.Relachement_sans_force());
+  EXPECT_EQ(lc.Reactions().Taille(), 3);
+}
+
 // The end of an explicit step whose nodes moved by at most d: a penalty node lifted off its
 // face by no more than the 2 d the next step may close keeps its element when it stands
 // beside the master, past the outer edge of its face (released there, it would come back past

@@ -372,6 +372,11 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesContacts->EffMarque();
         continue;
       }
+      // balanced with penalty elements whose gap has opened and that exert nothing: they
+      // are released, the balance standing without them (the penalty that follows the
+      // internal force, type 4, switches its elements' states otherwise)
+      if (converge && avec_contact && contact_type == 2)
+        lesContacts->Relachement_sans_force();
       if (converge)
       {
         // (the test is vacuously true without any law: nothing to switch off then)
