@@ -42,7 +42,7 @@ void Invariants(const TenseurHB& a, int d, Vecteur& inv)
 }
 
 // The mixed components a^i_j = g^ik e_kj of a plane tensor.
-void Mixte_plan(const TenseurBB& e, const TenseurHH& g, double (&a)[2][2])
+__attribute__((always_inline)) inline void Mixte_plan(const TenseurBB& e, const TenseurHH& g, double (&a)[2][2])
 {
   if (e.Dimension() == 2 && g.Dimension() == 2)
   {
@@ -61,14 +61,14 @@ void Mixte_plan(const TenseurBB& e, const TenseurHH& g, double (&a)[2][2])
 }
 
 // Trace and a : a of the plane mixed tensor a completed by e33 across the plane.
-void Trace_et_carre(const double (&a)[2][2], double e33, double& tr, double& aa)
+__attribute__((always_inline)) inline void Trace_et_carre(const double (&a)[2][2], double e33, double& tr, double& aa)
 {
   tr = a[0][0] + a[1][1] + e33;
   aa = a[0][0] * a[0][0] + 2. * a[0][1] * a[1][0] + a[1][1] * a[1][1] + e33 * e33;
 }
 
 // (2/3) dev(a) : dev(a), the square of the equivalent value.
-double Q_equivalent(const double (&a)[2][2], double e33)
+__attribute__((always_inline)) inline double Q_equivalent(const double (&a)[2][2], double e33)
 {
   double tr = 0., aa = 0.;
   Trace_et_carre(a, e33, tr, aa);
