@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MembEssai.h"
+#include "frame/ParaGlob.h"
 #include "laws/elastic/Loi_iso_elas2D_C.h"
 #include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -94,6 +95,7 @@ void Invariants_demandes(ElemMemb2D& e)
 void Compare(int dim)
 {
   Dimension(dim);
+  ASSERT_EQ(ParaGlob::Dimension(), dim);
   Prototypes();
   for (const char* nom : {"Quad", "QuadQCom", "TriaMembQ3"})
     for (Pilote pilote : {Pilote::implicite, Pilote::explicite_t, Pilote::explicite_tdt})
@@ -133,7 +135,8 @@ void Compare(int dim)
     }
 }
 
-TEST(EquivalentsHorsPlan, SameAfterTheLawWhetherTakenBeforeItOrNot_Plan2D) { Compare(2); }
+// plane elements in a 2D space: a process of their own
+TEST(EquivalentsHorsPlan2D, SameAfterTheLawWhetherTakenBeforeItOrNot) { Compare(2); }
 TEST(EquivalentsHorsPlan, SameAfterTheLawWhetherTakenBeforeItOrNot_Membrane3D) { Compare(3); }
 
 }  // namespace equivalents_hors_plan
