@@ -614,7 +614,7 @@ void Hypo_hooke2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, 
 
 bool Hypo_hooke2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResul_Hypo_hooke2D_C*>(s);
+  const auto* r = Record_de<SaveResul_Hypo_hooke2D_C>(s);
   if (r == nullptr)
     return false;
   e33 = r->epsBH33;
@@ -623,9 +623,19 @@ bool Hypo_hooke2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) cons
 
 bool Hypo_hooke2D_C::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResul_Hypo_hooke2D_C*>(s);
+  const auto* r = Record_de<SaveResul_Hypo_hooke2D_C>(s);
   if (r == nullptr)
     return false;
   e33 = r->epsBH33_t;
+  return true;
+}
+
+bool Hypo_hooke2D_C::Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const
+{
+  const auto* r = Record_de<SaveResul_Hypo_hooke2D_C>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->epsBH33;
+  e33_t = r->epsBH33_t;
   return true;
 }

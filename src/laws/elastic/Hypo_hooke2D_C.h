@@ -76,6 +76,7 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
   // The law's own strain across the plane (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
+  bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const override;
   // The integral of the rate across the plane: logarithmic, whatever the law's measure.
   Enum_type_deformation Mesure_hors_plan() const override { return DEFORMATION_LOGARITHMIQUE; }
   // exp(epsBH33).

@@ -359,7 +359,7 @@ void Loi_iso_elas2D_C::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& t
 
 bool Loi_iso_elas2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResul_Loi_iso_elas2D_C*>(s);
+  const auto* r = Record_de<SaveResul_Loi_iso_elas2D_C>(s);
   if (r == nullptr)
     return false;
   e33 = r->eps33;
@@ -368,9 +368,19 @@ bool Loi_iso_elas2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) co
 
 bool Loi_iso_elas2D_C::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResul_Loi_iso_elas2D_C*>(s);
+  const auto* r = Record_de<SaveResul_Loi_iso_elas2D_C>(s);
   if (r == nullptr)
     return false;
   e33 = r->eps33_t;
+  return true;
+}
+
+bool Loi_iso_elas2D_C::Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const
+{
+  const auto* r = Record_de<SaveResul_Loi_iso_elas2D_C>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33;
+  e33_t = r->eps33_t;
   return true;
 }

@@ -69,6 +69,12 @@ class Loi_iso_elas2D_C : public Loi_iso_elas_commun
   // The law's own strain across the plane (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
+  bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const override;
+  // Only a function nD of E or nu reads the point.
+  bool Lit_deformations_du_point() const override
+  {
+    return E_nD != nullptr || nu_nD != nullptr || Fonction_nD_affichage() != nullptr;
+  }
   double HsurH0(SaveResul* s) const override;
   // From eps33: 1/sqrt(1 - 2 eps33) for Almansi, exp(eps33) for the logarithmic measures.
   bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;

@@ -34,6 +34,11 @@ class Loi_iso_elas3D : public Loi_iso_elas_commun
   // the explicit stress is computed from the strain alone
   bool Explicite_sans_variations() const override { return true; }
   bool Tangente_par_metrique() const override { return true; }
+  // Only a function nD of E or nu reads the point.
+  bool Lit_deformations_du_point() const override
+  {
+    return E_nD != nullptr || nu_nD != nullptr || Fonction_nD_affichage() != nullptr;
+  }
   // and, E and nu constant, from the metric at t+dt alone
   bool Explicite_metrique_tdt_seule() const override
   {

@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <typeinfo>
 
 #include "containers/List_io.h"
 #include "containers/Tableau.h"
@@ -139,6 +140,16 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   virtual bool Deformation_hors_plan(const SaveResul*, double&) const { return false; }
   // The same at t, the start of the step.
   virtual bool Deformation_hors_plan_t(const SaveResul*, double&) const { return false; }
+  // Both at once, at t+dt into e33 and at t into e33_t (true when the law gives both); base:
+  // the two above.
+  virtual bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const
+  {
+    return Deformation_hors_plan(s, e33) && Deformation_hors_plan_t(s, e33_t);
+  }
+  // True when the law, as it computes the stress (its working quantities included), may read
+  // the point's equivalent strains, strain invariants or rate across the plane; the drivers
+  // then take them with the strain across the plane before the law too. Base: true.
+  virtual bool Lit_deformations_du_point() const { return true; }
   // The measure of that strain: the law's own; a law that integrates the rate across the
   // plane gives the logarithmic one.
   virtual Enum_type_deformation Mesure_hors_plan() const { return type_de_deformation; }
@@ -419,6 +430,16 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
                                                std::list<SaveResul*>* saveResuls);
 
  protected:
+  // The record s as the record class R of a law: of exactly that class it is converted
+  // without a search of the hierarchy, of a derived class by dynamic_cast; nullptr when it
+  // is neither.
+  template <class R>
+  static const R* Record_de(const SaveResul* s)
+  {
+    if (s != nullptr && typeid(*s) == typeid(R)) return static_cast<const R*>(s);
+    return dynamic_cast<const R*>(s);
+  }
+
   // ---- laws that may keep only the deviatoric or the spherical part of their stress:
   // 0 complete, 1 deviatoric only, 2 spherical only
   // The case of a data record ("seule_deviatorique", "seule_spherique"; both together

@@ -417,7 +417,8 @@ const Met_abstraite::Impli& Loi_comp_abstraite::Cal_implicit_ou_flambage(
     Dilatation_hors_plan(0., 0., 0., true);
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
   Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
-  Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_tdt);
+  // with the strain across the plane before the law only for a law that reads them
+  if (Lit_deformations_du_point()) Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_tdt);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, &ex, nullptr, nullptr, nullptr, nullptr);
 
   // the law
@@ -517,7 +518,8 @@ const Met_abstraite::Expli_t_tdt& Loi_comp_abstraite::Cal_explicit_tdt(
     Dilatation_hors_plan(0., 0., 0., true);
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_tdt);
   Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
-  Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_tdt);
+  // with the strain across the plane before the law only for a law that reads them
+  if (Lit_deformations_du_point()) Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_tdt);
   CalculGrandeurTravail(pt, def, TEMPS_tdt, dTP, nullptr, &ex, nullptr, nullptr, nullptr);
 
   Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_tdt != nullptr ? *ex.d_gijBB_tdt : Tableau_vide();
@@ -590,7 +592,8 @@ const Met_abstraite::Expli& Loi_comp_abstraite::Cal_explicit_t(
     Dilatation_hors_plan(0., 0., 0., false);
   if (thermo_dependant || dilatation) RepercuteChangeTemperature(TEMPS_t);
   Invariants_cinematique(*this, def, pt, *ex.gijBB_t, *ex.gijHH_t);
-  Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_t);
+  // with the strain across the plane before the law only for a law that reads them
+  if (Lit_deformations_du_point()) Equivalents_hors_plan(def, pt, *ex.gijHH_t, *ex.gijHH_t);
   CalculGrandeurTravail(pt, def, TEMPS_t, dTP, nullptr, &ex_tdt, nullptr, nullptr, nullptr);
 
   Tableau<TenseurBB*>& d_gijBB = ex.d_gijBB_t != nullptr ? *ex.d_gijBB_t : Tableau_vide();

@@ -42,22 +42,33 @@ void Invariants(const TenseurHB& a, int d, Vecteur& inv)
 }
 
 // The mixed components a^i_j = g^ik e_kj of a plane tensor.
-void Mixte_plan(const TenseurBB& e, const TenseurHH& g, double (&a)[2][2])
+__attribute__((always_inline)) inline void Mixte_plan(const TenseurBB& e, const TenseurHH& g, double (&a)[2][2])
 {
+  if (e.Dimension() == 2 && g.Dimension() == 2)
+  {
+    // both symmetric: the stored components 11, 22, 12, in the sums of the general form
+    const double e11 = e.t[0], e22 = e.t[1], e12 = e.t[2];
+    const double g11 = g.t[0], g22 = g.t[1], g12 = g.t[2];
+    a[0][0] = g11 * e11 + g12 * e12;
+    a[0][1] = g11 * e12 + g12 * e22;
+    a[1][0] = g12 * e11 + g22 * e12;
+    a[1][1] = g12 * e12 + g22 * e22;
+    return;
+  }
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 2; ++j)
       a[i][j] = g(i + 1, 1) * e(1, j + 1) + g(i + 1, 2) * e(2, j + 1);
 }
 
 // Trace and a : a of the plane mixed tensor a completed by e33 across the plane.
-void Trace_et_carre(const double (&a)[2][2], double e33, double& tr, double& aa)
+__attribute__((always_inline)) inline void Trace_et_carre(const double (&a)[2][2], double e33, double& tr, double& aa)
 {
   tr = a[0][0] + a[1][1] + e33;
   aa = a[0][0] * a[0][0] + 2. * a[0][1] * a[1][0] + a[1][1] * a[1][1] + e33 * e33;
 }
 
 // (2/3) dev(a) : dev(a), the square of the equivalent value.
-double Q_equivalent(const double (&a)[2][2], double e33)
+__attribute__((always_inline)) inline double Q_equivalent(const double (&a)[2][2], double e33)
 {
   double tr = 0., aa = 0.;
   Trace_et_carre(a, e33, tr, aa);
@@ -91,11 +102,14 @@ void Loi_comp_abstraite::Equivalents_hors_plan(const Deformation& def, PtIntegMe
   pt.Deps33() = 0.;
   if (std::abs(pt.EpsBB().Dimension()) != 2 || std::abs(gijHH_tdt.Dimension()) != 2) return;
   double e33 = 0., e33_t = 0.;
-  if (!Deformation_hors_plan(saveResul_en_cours, e33) || !Deformation_hors_plan_t(saveResul_en_cours, e33_t)) return;
+  if (!Deformations_hors_plan(saveResul_en_cours, e33, e33_t)) return;
   MesureHorsPlan::Mesure de = MesureHorsPlan::ALMANSI, vers = MesureHorsPlan::ALMANSI;
   if (!MesureHorsPlan::De(Mesure_hors_plan(), de) || !MesureHorsPlan::De(def.Type_de_deformation(), vers)) return;
-  e33 = MesureHorsPlan::Convertit(e33, de, vers);
-  e33_t = MesureHorsPlan::Convertit(e33_t, de, vers);
+  if (de != vers)
+  {
+    e33 = MesureHorsPlan::Convertit(e33, de, vers);
+    e33_t = MesureHorsPlan::Convertit(e33_t, de, vers);
+  }
   if (!std::isfinite(e33) || !std::isfinite(e33_t)) return;
   const double delta33 = Increment_hors_plan(e33, e33_t, vers);
   double a[2][2], da[2][2];

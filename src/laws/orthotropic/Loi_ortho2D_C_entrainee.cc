@@ -380,7 +380,7 @@ void Loi_ortho2D_C_entrainee::Grandeur_particuliere(bool, List_io<TypeQuelconque
 
 bool Loi_ortho2D_C_entrainee::Deformation_hors_plan(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(s);
+  const auto* r = Record_de<SaveResulLoi_ortho2D_C_entrainee>(s);
   if (r == nullptr)
     return false;
   e33 = r->eps33_tdt;
@@ -389,9 +389,19 @@ bool Loi_ortho2D_C_entrainee::Deformation_hors_plan(const SaveResul* s, double& 
 
 bool Loi_ortho2D_C_entrainee::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(s);
+  const auto* r = Record_de<SaveResulLoi_ortho2D_C_entrainee>(s);
   if (r == nullptr)
     return false;
   e33 = r->eps33_t;
+  return true;
+}
+
+bool Loi_ortho2D_C_entrainee::Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const
+{
+  const auto* r = Record_de<SaveResulLoi_ortho2D_C_entrainee>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33_tdt;
+  e33_t = r->eps33_t;
   return true;
 }

@@ -70,6 +70,7 @@ class Loi_ortho2D_C_entrainee : public Loi_comp_abstraite
   // The law's own strain across the plane (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
+  bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const override;
   // The thickness ratio h/h0 that the point's eps33 gives in the law's strain measure
   // (ConstMath::tresgrand without a record of this law).
   double HsurH0(SaveResul* saveResul) const override;

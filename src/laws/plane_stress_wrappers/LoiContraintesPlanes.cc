@@ -239,7 +239,7 @@ void LoiContraintesPlanes::Derive_de_loi_interne()
 
 bool LoiContraintesPlanes::Deformation_hors_plan(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResul_LoiContraintesPlanes*>(s);
+  const auto* r = Record_de<SaveResul_LoiContraintesPlanes>(s);
   if (r == nullptr)
     return false;
   e33 = DefTransverse::Def_sortie(
@@ -249,10 +249,29 @@ bool LoiContraintesPlanes::Deformation_hors_plan(const SaveResul* s, double& e33
 
 bool LoiContraintesPlanes::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResul_LoiContraintesPlanes*>(s);
+  const auto* r = Record_de<SaveResul_LoiContraintesPlanes>(s);
   if (r == nullptr)
     return false;
   e33 = DefTransverse::Def_sortie(
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Deformation_hors_plan \n"), r->h_tsurh0);
   return true;
+}
+
+bool LoiContraintesPlanes::Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const
+{
+  const auto* r = Record_de<SaveResul_LoiContraintesPlanes>(s);
+  if (r == nullptr)
+    return false;
+  const DefTransverse::Famille f =
+      DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Deformation_hors_plan \n");
+  e33 = DefTransverse::Def_sortie(f, r->hsurh0);
+  e33_t = DefTransverse::Def_sortie(f, r->h_tsurh0);
+  return true;
+}
+
+bool LoiContraintesPlanes::Lit_deformations_du_point() const
+{
+  return loi_associee_CP == nullptr || loi_associee_CP->Lit_deformations_du_point() ||
+         fct_tolerance_residu.get() != nullptr || fct_tolerance_residu_rel.get() != nullptr ||
+         Fonction_nD_affichage() != nullptr;
 }

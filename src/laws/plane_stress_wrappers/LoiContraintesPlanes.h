@@ -156,6 +156,9 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // The solved strain across the plane, in the law's measure (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
+  bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const override;
+  // As its inner law, unless a function of the point drives the local Newton's tolerance.
+  bool Lit_deformations_du_point() const override;
   // h/h0 at t+dt of that record.
   double HsurH0(SaveResul* saveResul) const override;
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }

@@ -66,11 +66,15 @@ Vecteur& LoiContraintesPlanes::Residu_constitutif(const double&, const Vecteur& 
   gijBB_tdt_3D.Coor(3, 3) = h * h;
   gijHH_tdt_3D.Coor(3, 3) = 1. / (h * h);
   Mise_a_jour_deformations_et_Jacobien_en_3D();
-  Calcul_invariants_et_def_cumul();
   // the inner law's working quantities (a proportion by an equivalent strain...) follow
-  // the trial's 3D strain, as they follow the iterate of an element of the 3D law
+  // the trial's 3D strain, as they follow the iterate of an element of the 3D law; without
+  // them the trial's invariants and equivalent strains are read by nothing (they are taken
+  // again from the solution)
   if (const ContexteGrandeursTravail::Appel* a = contexte_travail.Actif())
+  {
+    Calcul_invariants_et_def_cumul();
     Transmet_grandeurs_travail(*a);
+  }
   d_sigma_deps_3D.Inita(0.);
   loi_associee_CP->Calcul_dsigma_deps(false, sig_HH_t_3D, Deps_BB_3D, eps_BB_3D, delta_eps_BB_3D, jacobien_0_3D,
                                       jacobien_tdt_3D, sig_HH_3D, d_sigma_deps_3D, save.l_energ, save.l_energ_t,

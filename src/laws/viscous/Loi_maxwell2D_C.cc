@@ -281,7 +281,7 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
 
 bool Loi_maxwell2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResul_Loi_maxwell2D_C*>(s);
+  const auto* r = Record_de<SaveResul_Loi_maxwell2D_C>(s);
   if (r == nullptr)
     return false;
   e33 = r->eps33;
@@ -290,9 +290,19 @@ bool Loi_maxwell2D_C::Deformation_hors_plan(const SaveResul* s, double& e33) con
 
 bool Loi_maxwell2D_C::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
 {
-  const auto* r = dynamic_cast<const SaveResul_Loi_maxwell2D_C*>(s);
+  const auto* r = Record_de<SaveResul_Loi_maxwell2D_C>(s);
   if (r == nullptr)
     return false;
   e33 = r->eps33_t;
+  return true;
+}
+
+bool Loi_maxwell2D_C::Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const
+{
+  const auto* r = Record_de<SaveResul_Loi_maxwell2D_C>(s);
+  if (r == nullptr)
+    return false;
+  e33 = r->eps33;
+  e33_t = r->eps33_t;
   return true;
 }

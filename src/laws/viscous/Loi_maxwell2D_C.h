@@ -41,6 +41,7 @@ class Loi_maxwell2D_C : public Maxwell_commun
   // The law's own strain across the plane (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
+  bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const override;
   double HsurH0(SaveResul* s) const override;
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // DEF_EPAISSEUR (eps33), D_EPAISSEUR (D33).
