@@ -223,6 +223,9 @@ class ElContact
   // back more. Its residual then holds the release force (a pull at t+dt, no tangential
   // force, whose trapezoidal work with the force of t is that energy).
   void Liberation_bornee(bool oui) { liberation.bornee = oui; }
+  // Keeps the contact point and the projection state the element is made with, which a
+  // roll back gives back until a commit gives it its state at t.
+  void Garde_etat_de_creation();
   // True when the last residual held that release force.
   bool Force_de_liberation() const { return liberation.force; }
   // Energy the element has absorbed beyond what it stores (trapezoidal work of its forces
@@ -283,6 +286,9 @@ class ElContact
   int indice_position_esclave_t = 1, indice_position_esclave_tdt = 1;
   Coordonnee Mtdt;
   Coordonnee Mt;  // dimension 0: no contact point at t yet
+  // the contact point the element was made with: the roll back gives it back while no
+  // commit has given the element a point at t (the elements of the starting geometry)
+  Coordonnee M_creation;
   // Mtdt is the point of t, on the master nodes' positions of t: it has not been followed
   // since the last commit or roll back
   bool point_de_t = false;
