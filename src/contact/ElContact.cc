@@ -570,8 +570,6 @@ void ElContact::TversTdt()
   glisse_tdt = false;
   if (Mt.Dimension() != 0)
     Mtdt = Mt;
-  else if (M_creation.Dimension() != 0)
-    Mtdt = M_creation;
   point_de_t = Mt.Dimension() != 0;
   gap_tdt = gap_t;
   tangente_prec = Tangente_precedente{gap_t, false};
@@ -606,8 +604,6 @@ void ElContact::TversTdt()
     tabNoeud_pour_assemblage = tabNoeud;
     Mise_a_jour_ddlelement_cas_solide_assemblage();
   }
-  // the tangent and shares of the point of t, not those of the computation given up
-  elfront->Eleme()->Reprend_projection();
   nb_change_frontiere = 0;
 }
 
@@ -615,6 +611,13 @@ void ElContact::Garde_etat_de_creation()
 {
   M_creation = Mtdt;
   elfront->Eleme()->Garde_projection();
+}
+
+void ElContact::Retour_etat_garde()
+{
+  if (Mt.Dimension() == 0 && M_creation.Dimension() != 0)
+    Mtdt = M_creation;
+  elfront->Eleme()->Reprend_projection();
 }
 
 double ElContact::Pas_de_temps_ideal() const

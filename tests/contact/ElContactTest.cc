@@ -262,10 +262,10 @@ TEST(ElContact, CopieEtRetourApresChangementDeFrontiere)
   EXPECT_EQ(el.TabNoeud_t()(2), el.Const_TabNoeud()(2));
 }
 
-// A roll back gives back the contact point and the master face's projection of the state
-// kept: the point the element was made with while no commit gave it one at t (an element of
-// the starting geometry), then those of the commit; a computation given up in between (a
-// pass not validated under combiner) leaves neither.
+// A pass of another calculation given up (under combiner): after the roll back, the element
+// takes back the contact point and the master face's projection of the state kept, the point
+// it was made with while no commit gave it one at t (an element of the starting geometry),
+// then those of the commit. The roll back alone leaves the projection where the try left it.
 TEST(ElContact, RetourAuPointEtALaProjectionGardes)
 {
   Controle c("CONTACT_TYPE 2");
@@ -286,8 +286,11 @@ TEST(ElContact, RetourAuPointEtALaProjectionGardes)
     ASSERT_NE(B.Phi(), phi);
   };
   essai(M_creation, phi_creation);
+  const Vecteur phi_essai = B.Phi();
   s->Change_coord2(Coordonnee(0.2, 0.1, 1.));
   el.TversTdt();
+  EXPECT_EQ(el.Elfront()->Eleme()->Phi(), phi_essai);
+  el.Retour_etat_garde();
   EXPECT_EQ(el.Point_intersection(), M_creation);
   EXPECT_EQ(el.Elfront()->Eleme()->Phi(), phi_creation);
   // committed elsewhere, then a try given up: back to the commit's
@@ -298,11 +301,14 @@ TEST(ElContact, RetourAuPointEtALaProjectionGardes)
   const Vecteur phi_t = el.Elfront()->Eleme()->Phi();
   essai(M_t, phi_t);
   el.TversTdt();
+  el.Retour_etat_garde();
   EXPECT_EQ(el.Point_intersection(), M_t);
   EXPECT_EQ(el.Elfront()->Eleme()->Phi(), phi_t);
   // a copy carries both
+  essai(M_t, phi_t);
   ElContact copie(el);
   copie.TversTdt();
+  copie.Retour_etat_garde();
   EXPECT_EQ(copie.Point_intersection(), M_t);
   EXPECT_EQ(copie.Elfront()->Eleme()->Phi(), phi_t);
 }

@@ -199,7 +199,7 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       lesMail->TversTdt();
       if (lesContacts != nullptr)
-        lesContacts->TversTdt();
+        lesContacts->TversTdt_passe_non_validee();
     }
     bool continuer = true;
     if (algo.ParaAlgoControle_de_lalgo().EtatSortieEquilibreGlobal())
