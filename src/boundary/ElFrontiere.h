@@ -93,6 +93,12 @@ class ElFrontiere
   virtual Met_abstraite* Metrique() = 0;
   // Approximate length: 0 but for the line kinds.
   virtual double LongueurApprox() { return 0.; }
+  // Keeps the projection state (the local coordinates of the last projected point, where
+  // the bases were evaluated, the tangent there) as that of the state committed; takes it
+  // back, so that a computation given up leaves the tangents and shares the next one reads
+  // as the commit left them. The point kind has none.
+  virtual void Garde_projection() {}
+  virtual void Reprend_projection() {}
   // Reads / writes the projection state of the kind (restart record).
   virtual void Lecture_base_info_ElFrontiere_pour_projection(std::istream& ent) = 0;
   virtual void Ecriture_base_info_ElFrontiere_pour_projection(std::ostream& sort) = 0;

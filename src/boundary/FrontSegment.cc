@@ -66,6 +66,10 @@ ElFrontiere& FrontSegment<G>::operator=(const ElFrontiere& a)
   theta = b.theta;
   theta_base = b.theta_base;
   d_T = b.d_T;
+  dr_garde = b.dr_garde;
+  Mp_garde = b.Mp_garde;
+  theta_garde = b.theta_garde;
+  theta_base_garde = b.theta_base_garde;
   return *this;
 }
 
@@ -363,6 +367,26 @@ double FrontSegment<G>::LongueurApprox()
   for (int i = 1; i < G::N; i++)
     l += (X_recent(i + 1) - X_recent(i)).Norme();
   return l;
+}
+
+template <class G>
+void FrontSegment<G>::Garde_projection()
+{
+  dr_garde = dr;
+  Mp_garde = Mp;
+  theta_garde = theta;
+  theta_base_garde = theta_base;
+}
+
+template <class G>
+void FrontSegment<G>::Reprend_projection()
+{
+  if (theta_garde.Dimension() == 0)
+    return;
+  dr = dr_garde;
+  Mp = Mp_garde;
+  theta = theta_garde;
+  theta_base = theta_base_garde;
 }
 
 template <class G>

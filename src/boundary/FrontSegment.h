@@ -99,6 +99,8 @@ class FrontSegment : public ElFrontiere
   Met_abstraite* Metrique() override { return met; }
   // Length of the polyline of the nodes.
   double LongueurApprox() override;
+  void Garde_projection() override;
+  void Reprend_projection() override;
   void Lecture_base_info_ElFrontiere_pour_projection(std::istream& ent) override;
   void Ecriture_base_info_ElFrontiere_pour_projection(std::ostream& sort) override;
 
@@ -117,6 +119,9 @@ class FrontSegment : public ElFrontiere
   Coordonnee Mp;                 // linear kind: last point given to Tangent
   Coordonnee theta;              // local coordinate of the projected point (dim 1)
   Coordonnee theta_base;         // where the shape values and bases were last evaluated
+  // the projection state kept by Garde_projection (theta of dimension 0: none kept)
+  Droite dr_garde;
+  Coordonnee Mp_garde, theta_garde, theta_base_garde;
 
   static inline Met_abstraite* met = nullptr;  // the kind's metric; never released
 

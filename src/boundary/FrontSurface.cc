@@ -92,7 +92,8 @@ FrontSurface<G>::FrontSurface(const Tableau<Noeud*>& tab, const DdlElement& ddl)
 
 template <class G>
 FrontSurface<G>::FrontSurface(const FrontSurface& a)
-  : ElFrontiere(a), ref(a.ref), pl(a.pl), d_N(a.d_N), d_NN(), theta(a.theta), theta_base(a.theta_base)
+  : ElFrontiere(a), ref(a.ref), pl(a.pl), d_N(a.d_N), d_NN(), theta(a.theta), theta_base(a.theta_base),
+    pl_garde(a.pl_garde), theta_garde(a.theta_garde), theta_base_garde(a.theta_base_garde)
 {
 }
 
@@ -111,6 +112,9 @@ ElFrontiere& FrontSurface<G>::operator=(const ElFrontiere& a)
   theta = b.theta;
   theta_base = b.theta_base;
   d_N = b.d_N;
+  pl_garde = b.pl_garde;
+  theta_garde = b.theta_garde;
+  theta_base_garde = b.theta_base_garde;
   return *this;
 }
 
@@ -376,6 +380,24 @@ Tableau<ElFrontiere*>& FrontSurface<G>::Frontiere()
     tabfront(a) = new typename G::Arete(tab, ddl);
   }
   return tabfront;
+}
+
+template <class G>
+void FrontSurface<G>::Garde_projection()
+{
+  pl_garde = pl;
+  theta_garde = theta;
+  theta_base_garde = theta_base;
+}
+
+template <class G>
+void FrontSurface<G>::Reprend_projection()
+{
+  if (theta_garde.Dimension() == 0)
+    return;
+  pl = pl_garde;
+  theta = theta_garde;
+  theta_base = theta_base_garde;
 }
 
 template <class G>

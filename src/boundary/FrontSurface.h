@@ -142,6 +142,8 @@ class FrontSurface : public ElFrontiere
   // The edges, as line boundary elements.
   Tableau<ElFrontiere*>& Frontiere() override;
   Met_abstraite* Metrique() override { return met; }
+  void Garde_projection() override;
+  void Reprend_projection() override;
   void Lecture_base_info_ElFrontiere_pour_projection(std::istream& ent) override;
   void Ecriture_base_info_ElFrontiere_pour_projection(std::ostream& sort) override;
 
@@ -158,6 +160,9 @@ class FrontSurface : public ElFrontiere
   Tableau<Coordonnee> d_NN;      // variations of g1 x g2
   Coordonnee theta;              // local coordinates of the projected point (dim 2)
   Coordonnee theta_base;         // where the shape values and bases were last evaluated
+  // the same three kept by Garde_projection (theta of dimension 0: none kept)
+  Plan pl_garde;
+  Coordonnee theta_garde, theta_base_garde;
 
   static inline Met_abstraite* met = nullptr;  // the kind's metric; never released
 

@@ -80,6 +80,7 @@ ElContact::ElContact(const ElContact& a)
     indice_position_esclave_tdt(a.indice_position_esclave_tdt),
     Mtdt(a.Mtdt),
     Mt(a.Mt),
+    M_creation(a.M_creation),
     point_de_t(a.point_de_t),
     M_noeud_tdt_avant_projection(a.M_noeud_tdt_avant_projection),
     esclave_place_apres_validation(a.esclave_place_apres_validation),
@@ -167,6 +168,7 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(indice_position_esclave_tdt, a.indice_position_esclave_tdt);
   std::swap(Mtdt, a.Mtdt);
   std::swap(Mt, a.Mt);
+  std::swap(M_creation, a.M_creation);
   std::swap(point_de_t, a.point_de_t);
   std::swap(M_noeud_tdt_avant_projection, a.M_noeud_tdt_avant_projection);
   std::swap(esclave_place_apres_validation, a.esclave_place_apres_validation);
@@ -557,6 +559,7 @@ void ElContact::TdtversT()
     delete elfront_t;
     elfront_t = elfront;
   }
+  elfront->Eleme()->Garde_projection();
   nb_change_frontiere = 0;
 }
 
@@ -602,6 +605,19 @@ void ElContact::TversTdt()
     Mise_a_jour_ddlelement_cas_solide_assemblage();
   }
   nb_change_frontiere = 0;
+}
+
+void ElContact::Garde_etat_de_creation()
+{
+  M_creation = Mtdt;
+  elfront->Eleme()->Garde_projection();
+}
+
+void ElContact::Retour_etat_garde()
+{
+  if (Mt.Dimension() == 0 && M_creation.Dimension() != 0)
+    Mtdt = M_creation;
+  elfront->Eleme()->Reprend_projection();
 }
 
 double ElContact::Pas_de_temps_ideal() const

@@ -223,6 +223,16 @@ class ElContact
   // back more. Its residual then holds the release force (a pull at t+dt, no tangential
   // force, whose trapezoidal work with the force of t is that energy).
   void Liberation_bornee(bool oui) { liberation.bornee = oui; }
+  // Keeps the contact point and the projection state the element is made with, which
+  // Retour_etat_garde gives back until a commit gives it its state at t.
+  void Garde_etat_de_creation();
+  // After TversTdt, for a computation of another calculation given up (whose points and
+  // projections are none of this state's): the master face's projection of the last commit
+  // (its tangent and shares of the contact forces), and the contact point the element was
+  // made with when no commit has given it one at t (the starting geometry). TversTdt alone
+  // leaves the projection where the try left it, from which a try of the same calculation
+  // starts again.
+  void Retour_etat_garde();
   // True when the last residual held that release force.
   bool Force_de_liberation() const { return liberation.force; }
   // Energy the element has absorbed beyond what it stores (trapezoidal work of its forces
@@ -283,6 +293,9 @@ class ElContact
   int indice_position_esclave_t = 1, indice_position_esclave_tdt = 1;
   Coordonnee Mtdt;
   Coordonnee Mt;  // dimension 0: no contact point at t yet
+  // the contact point the element was made with: Retour_etat_garde gives it back while no
+  // commit has given the element a point at t (the elements of the starting geometry)
+  Coordonnee M_creation;
   // Mtdt is the point of t, on the master nodes' positions of t: it has not been followed
   // since the last commit or roll back
   bool point_de_t = false;

@@ -186,6 +186,8 @@ void ElContact::Lec_base_info_ElContact(std::istream& ent)
   mult_tang_tdt = mult_tang_t;
   type_trajectoire_tdt = type_trajectoire_t;
   elfront->Lecture_base_info_front(ent);
+  // the projection read is that of t, which a roll back gives back
+  elfront->Eleme()->Garde_projection();
   if (elfront_t != elfront)
     delete elfront_t;
   elfront_t = elfront;

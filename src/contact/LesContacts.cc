@@ -121,6 +121,7 @@ LesContacts::Iter LesContacts::Insere(const ElContact& e)
     tesN_encontact.Change_taille(m);
   tesN_encontact(m)[const_cast<Noeud*>(n)].push_front(it);
   contacts_nouveaux.push_front(it);
+  it->Garde_etat_de_creation();
   return it;
 }
 

@@ -185,6 +185,9 @@ class LesContacts
   // contact reactions are kept at the commit.
   virtual void TdtversT();
   virtual void TversTdt();
+  // TversTdt after a pass of a combined calculation that is not validated: the elements
+  // also take back the projections and points of the state kept (ElContact::Retour_etat_garde).
+  void TversTdt_passe_non_validee();
   // Takes back the contact reactions of the last committed state.
   void Retour_reactions_validees() { reactions_contact = reactions_contact_t; }
   // Clears the marks of the contact conditions.

@@ -381,6 +381,12 @@ void LesContacts::TversTdt()
               << "\n >> LesContacts::TversTdt : nb contact actif = " << nb_contact_actif << std::endl;
 }
 
+void LesContacts::TversTdt_passe_non_validee()
+{
+  TversTdt();
+  for (ElContact& e : liste_contacts) e.Retour_etat_garde();
+}
+
 std::list<Condilineaire>& LesContacts::ConditionLin(const Nb_assemb& cas)
 {
   tempsContact.Mise_en_route_du_comptage();

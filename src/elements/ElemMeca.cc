@@ -377,6 +377,7 @@ void ElemMeca::TdtversT_()
   for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ_t(i) = tab_energ(i);
   E_el_bulk_t = E_el_bulk;
   energie_totale_t = energie_totale;
+  volume_t = volume;
   if (integ_vol_typeQuel && integ_vol_typeQuel_t)
     for (int i = 1; i <= integ_vol_typeQuel->Taille(); i++) (*integ_vol_typeQuel_t)(i) = (*integ_vol_typeQuel)(i);
   if (integ_vol_t_typeQuel && integ_vol_t_typeQuel_t)
@@ -398,6 +399,9 @@ void ElemMeca::TversTdt_()
   for (int i = 1; i <= tab_energ_t.Taille() && i <= tab_energ.Taille(); i++) tab_energ(i) = tab_energ_t(i);
   E_el_bulk = E_el_bulk_t;
   energie_totale = energie_totale_t;
+  // the volume of the last evaluation of the state kept (a contact made after the roll back
+  // takes its penalty from it)
+  volume = volume_t;
   // the volume integrals are not restored, only the volume-and-time ones
   if (integ_vol_t_typeQuel && integ_vol_t_typeQuel_t)
     for (int i = 1; i <= integ_vol_t_typeQuel->Taille(); i++)

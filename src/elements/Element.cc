@@ -209,6 +209,7 @@ void Element::Init_commun()
   raid_extN = nullptr;
   mat_masse = nullptr;
   volume = 0.;
+  volume_t = 0.;
   volumePlan.Change_dim(ParaGlob::Dimension());
   ind_front_lin = ind_front_surf = ind_front_point = 0;
   posi_tab_front_lin = posi_tab_front_point = 0;
@@ -226,6 +227,7 @@ Element::Element(const Element& a)
 {
   Init_commun();
   volume = a.volume;
+  volume_t = a.volume_t;
   volumePlan = a.volumePlan;
   drapeau_calcul_precis = a.drapeau_calcul_precis;
 }
@@ -244,6 +246,7 @@ Element& Element::operator=(const Element& a)
   id_problem = a.id_problem;
   infos_annexes = a.infos_annexes;
   volume = a.volume;
+  volume_t = a.volume_t;
   volumePlan = a.volumePlan;
   // An owned table is overwritten, created or deleted to follow the source.
   integ_vol_typeQuel = a.integ_vol_typeQuel;

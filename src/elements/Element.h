@@ -546,6 +546,7 @@ class Element : public ProprietaireFront
   Mat_pleine* mat_masse;               // element mass matrix
 
   double volume;           // the element's volume, 0 at construction
+  double volume_t = 0.;    // its value at the last commit (or read), which a roll back gives back
   Coordonnee volumePlan;   // volumes to the reference planes; dimension 0 when not computed
 
   // Volume integrals and volume-and-time integrals: the four tables of a family exist

@@ -183,6 +183,7 @@ void Element::Lect_bas_inf_element(std::istream& ent, const Tableau<Noeud*>* tab
         KV_ARRET(s.str());
       }
       ent >> mot >> volume;
+      volume_t = volume;
       Lit_mot_cle(ent, "int_vol");
       Lit_integrales(ent, integ_vol_typeQuel, integ_vol_typeQuel_t, index_Integ_vol_typeQuel, enu_integ_vol_TQ,
                      num_elt, num_maillage);

@@ -245,6 +245,9 @@ PtIntegMecaInterne& PtIntegMecaInterne::operator=(const PtIntegMecaInterne& pt)
   module_compressibilite = pt.module_compressibilite;
   module_cisaillement = pt.module_cisaillement;
   volume_pti = pt.volume_pti;
+  module_compressibilite_t = pt.module_compressibilite_t;
+  module_cisaillement_t = pt.module_cisaillement_t;
+  volume_pti_t = pt.volume_pti_t;
   deps33 = pt.deps33;
   epsInvar = pt.epsInvar;
   depsInvar = pt.depsInvar;
@@ -361,6 +364,9 @@ void PtIntegMecaInterne::TdtversT()
   def_equi_t = def_equi;
   sig_equi_t = sig_equi;
   mixte_t = mixte;
+  module_compressibilite_t = module_compressibilite;
+  module_cisaillement_t = module_cisaillement;
+  volume_pti_t = volume_pti;
   // the position in place when the dimensions agree (the usual case)
   const int dim = m_tdt.Dimension();
   if (m_t.Dimension() == dim)
@@ -379,6 +385,9 @@ void PtIntegMecaInterne::TversTdt()
   def_equi = def_equi_t;
   sig_equi = sig_equi_t;
   mixte = mixte_t;
+  module_compressibilite = module_compressibilite_t;
+  module_cisaillement = module_cisaillement_t;
+  volume_pti = volume_pti_t;
   m_tdt = m_t;
 }
 
@@ -417,6 +426,9 @@ void PtIntegMecaInterne::TransfertCommun(const PtIntegMecaInterne& pt, bool plus
   module_compressibilite = pt.module_compressibilite;
   module_cisaillement = pt.module_cisaillement;
   volume_pti = pt.volume_pti;
+  module_compressibilite_t = pt.module_compressibilite_t;
+  module_cisaillement_t = pt.module_cisaillement_t;
+  volume_pti_t = pt.volume_pti_t;
   deps33 = pt.deps33;
   m_0 = pt.m_0;
   m_t = pt.m_t;
@@ -550,6 +562,9 @@ void PtIntegMecaInterne::Lecture_base_info(std::istream& ent, int)
   LitApresMot(ent, module_compressibilite);
   LitApresMot(ent, module_cisaillement);
   LitApresMot(ent, volume_pti);
+  module_compressibilite_t = module_compressibilite;
+  module_cisaillement_t = module_cisaillement;
+  volume_pti_t = volume_pti;
   const int taille = TailleInvariants("Lecture_base_info");
   std::string mot;
   ent >> mot;
@@ -635,6 +650,9 @@ std::istream& operator>>(std::istream& ent, PtIntegMecaInterne& pt)
   LitApresMot(ent, pt.module_compressibilite);
   LitApresMot(ent, pt.module_cisaillement);
   LitApresMot(ent, pt.volume_pti);
+  pt.module_compressibilite_t = pt.module_compressibilite;
+  pt.module_cisaillement_t = pt.module_cisaillement;
+  pt.volume_pti_t = pt.volume_pti;
   const int taille = pt.TailleInvariants("operator >>");
   ent >> mot;
   LitInvariant(ent, pt.epsInvar, taille, "de deformation");

@@ -244,6 +244,9 @@ class PtIntegMecaInterne
   mutable Tableau<double> sig_equi_t;              // equivalent stresses at t (2)
   mutable MixteDiffere mixte_t;                    // the one of sig_equi_t
   Coordonnee m_0, m_t;                             // positions at 0 and t
+  // the two moduli and the volume of the last evaluation at the commit, which a roll back
+  // gives back (read after it by the penalty of a contact made then)
+  double module_compressibilite_t = -1., module_cisaillement_t = -1., volume_pti_t = -1.;
   int nb_mail, nb_ele, nb_pti;                     // identity of the point
 
   // Cold paths: a missing tensor or invariant vector stops the run.

@@ -173,4 +173,36 @@ TYPED_TEST(SegmentEssai, PointsExtremitesEtCopies)
                      TypeParam::Nom() + " ()\n");
 }
 
+TYPED_TEST(SegmentEssai, ProjectionGardeeRendue)
+{
+  auto& a = *this->arete;
+  Coordonnee P;
+  // nothing kept yet: the state stays
+  ASSERT_TRUE(a.Projection_normale(Coordonnee(1.2, 0., 1.), P));
+  a.Reprend_projection();
+  EXPECT_NEAR(a.Theta()(1), 0.2, 1e-12);
+  // kept, then another projection given up: the tangent, shares and point of the kept one
+  ASSERT_TRUE(a.Projection_normale(Coordonnee(1.5, 1., -0.5), P));
+  const Coordonnee theta_garde = a.Theta();
+  const Coordonnee mp_garde = a.MP();
+  const Vecteur phi_garde = a.Phi();
+  a.Garde_projection();
+  std::unique_ptr<ElFrontiere> copie(a.NevezElemFront());
+  ASSERT_TRUE(a.Projection_normale(Coordonnee(1.2, 0., 1.), P));
+  ASSERT_NE(a.Theta(), theta_garde);
+  a.Reprend_projection();
+  EXPECT_EQ(a.Theta(), theta_garde);
+  EXPECT_EQ(a.MP(), mp_garde);
+  EXPECT_EQ(a.Phi(), phi_garde);
+  Droite dr(3);
+  Plan pl(3);
+  int indic = 0;
+  a.DernierTangent(dr, pl, indic, false);
+  EXPECT_NEAR((dr.PointDroite() - Coordonnee(1.5, 0., 0.)).Norme(), 0., 1e-12);
+  auto& c = static_cast<FrontSegment<TypeParam>&>(*copie);
+  ASSERT_TRUE(c.Projection_normale(Coordonnee(1.2, 0., 1.), P));
+  c.Reprend_projection();
+  EXPECT_EQ(c.Theta(), theta_garde);
+}
+
 }  // namespace

@@ -281,4 +281,39 @@ TYPED_TEST(SurfaceEssai, CopiesEtReprise)
                      "& ElFrontiere::operator = (ElFrontiere& a) \n");
 }
 
+TYPED_TEST(SurfaceEssai, ProjectionGardeeRendue)
+{
+  auto& f = *this->face;
+  Coordonnee P;
+  // nothing kept yet: the state stays
+  ASSERT_TRUE(f.Projection_normale(Coordonnee(0.1, 0.2, 1.), P));
+  const Coordonnee theta_avant = f.Theta();
+  f.Reprend_projection();
+  EXPECT_EQ(f.Theta(), theta_avant);
+  // kept, then another projection given up: the tangent, shares and point of the kept one
+  ASSERT_TRUE(f.Projection_normale(Coordonnee(0.25, 0.125, -2.), P));
+  const Coordonnee theta_garde = f.Theta();
+  Droite dr(3);
+  Plan pl(3);
+  int indic = 0;
+  f.DernierTangent(dr, pl, indic, false);
+  const Coordonnee point_garde = pl.PointPlan();
+  const Vecteur phi_garde = f.Phi();
+  f.Garde_projection();
+  std::unique_ptr<ElFrontiere> copie(f.NevezElemFront());
+  ASSERT_TRUE(f.Projection_normale(Coordonnee(0.1, 0.2, 1.), P));
+  ASSERT_NE(f.Theta(), theta_garde);
+  f.Reprend_projection();
+  EXPECT_EQ(f.Theta(), theta_garde);
+  EXPECT_EQ(f.PL().PointPlan(), point_garde);
+  EXPECT_EQ(f.Phi(), phi_garde);
+  f.DernierTangent(dr, pl, indic, false);
+  EXPECT_EQ(pl.PointPlan(), point_garde);
+  // a copy carries what was kept
+  auto& c = static_cast<typename TypeParam::Face&>(*copie);
+  ASSERT_TRUE(c.Projection_normale(Coordonnee(0.1, 0.2, 1.), P));
+  c.Reprend_projection();
+  EXPECT_EQ(c.Theta(), theta_garde);
+}
+
 }  // namespace

@@ -248,8 +248,9 @@ def texte_rebond(type_calcul, fonctions="", controle="", tempsfin=REBOND_TFIN):
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
-def ecrit_rebond(rep, texte_info, racine="c"):
-    for nom_m, z0 in (("HAUT", 1.005), ("BAS", 0.0)):
+def ecrit_rebond(rep, texte_info, racine="c", z_haut=1.005):
+    """HAUT's bottom at z_haut (1.0: touching BAS)."""
+    for nom_m, z0 in (("HAUT", z_haut), ("BAS", 0.0)):
         kor, lis = cube_rebond(z0, nom_m)
         kv.ecrit(os.path.join(rep, nom_m.lower() + ".kor"), kor)
         kv.ecrit(os.path.join(rep, nom_m.lower() + ".lis"), lis)
@@ -477,6 +478,48 @@ def main_relais(exe, ech):
                         % (nom, e, e0, marge_e0))
 
 
+# Each increment computed by an implicit and an explicit scheme in turn, no choice function,
+# the last validating: the other's pass leaves nothing behind, so the run ends where the last
+# alone ends (1e-10 of the largest displacement), the soft cube bouncing from a gap or from
+# touching BAS. What the implicit passes left caught these rows: the master face's projection
+# (the shares of the contact forces on its nodes at the next explicit step), the moduli and
+# the volume of the master element's last evaluation (the penalty of an element Tchamwa makes
+# before its internal forces), the contact point a pass moved on an element of the starting
+# geometry, which no commit had given a point at t, and Tchamwa's commit of the contacts it
+# follows and releases after its step (from 1.3e-5 of the displacement for the central
+# differences to 15 % for Tchamwa from touching). (row's parts, the last validating)
+IMPLICITES = (("Newmark", NEWMARK), ("HHT", HHT_02))
+EXPLICITES = (("differences centrees", DC_SEUL), ("Zhai", ZHAI), ("Tchamwa", TCHAMWA), ("Chung-Lee", CHUNG_LEE))
+LIGNES_TOUR_A_TOUR = tuple(paire for i in IMPLICITES for e in EXPLICITES for paire in ((i, e), (e, i)))
+# HAUT's bottom: the gap of the bounce, and touching BAS (the elements of the starting geometry)
+DEPARTS_TOUR_A_TOUR = (("ecart 0.005", 1.005), ("au contact", 1.0))
+
+
+def main_tour_a_tour(exe, ech):
+    lignes = LIGNES_TOUR_A_TOUR
+    if kv.sanitise(exe):
+        lignes = [l for l in lignes if (l[0][0], l[1][0]) in (("Newmark", "Tchamwa"), ("HHT", "differences centrees"))]
+    rep = kv.dossier("combiner_contact_tour_a_tour")
+    seuls = {}
+    for nom_depart, z_haut in DEPARTS_TOUR_A_TOUR:
+        for (nom_1, calcul_1), (nom_2, calcul_2) in lignes:
+            nom = "%s non valide puis %s, %s" % (nom_1, nom_2, nom_depart)
+            if (calcul_2, z_haut) not in seuls:
+                ecrit_rebond(rep, texte_rebond(calcul_2), z_haut=z_haut)
+                seuls[(calcul_2, z_haut)] = lance_rebond(exe, ech, "%s seul, %s" % (nom_2, nom_depart), rep)
+            seul = seuls[(calcul_2, z_haut)]
+            if seul is None:
+                continue
+            ecrit_rebond(rep, texte_rebond(combine(calcul_1, calcul_2)), z_haut=z_haut)
+            u = lance_rebond(exe, ech, nom, rep)
+            if u is None:
+                continue
+            echelle = max(abs(x) for v in seul for x in v)
+            e = ecart_max(seul, u)
+            print("%-100s ecart %.3g (echelle %.3g)" % (nom, e, echelle))
+            ech.verifie(e <= 1e-10 * echelle, "%s: deplacements a %g du calcul seul (echelle %g)" % (nom, e, echelle))
+
+
 # Bodies touching at the start: each part's initialisation meets the contacts of the
 # starting geometry. (row, parts of the combination, each increment by all of them, the
 # last validating; the reference, that last part alone)
@@ -657,6 +700,7 @@ def main():
     main_rebond(exe, ech)
     main_chaine_rebond(exe, ech)
     main_relais(exe, ech)
+    main_tour_a_tour(exe, ech)
     main_bande_zhai(exe, ech)
     for nom_autre, autre in AUTRES:
         for nom_ecart, ecart in ECARTS:

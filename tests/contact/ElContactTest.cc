@@ -262,6 +262,57 @@ TEST(ElContact, CopieEtRetourApresChangementDeFrontiere)
   EXPECT_EQ(el.TabNoeud_t()(2), el.Const_TabNoeud()(2));
 }
 
+// A pass of another calculation given up (under combiner): after the roll back, the element
+// takes back the contact point and the master face's projection of the state kept, the point
+// it was made with while no commit gave it one at t (an element of the starting geometry),
+// then those of the commit. The roll back alone leaves the projection where the try left it.
+TEST(ElContact, RetourAuPointEtALaProjectionGardes)
+{
+  Controle c("CONTACT_TYPE 2");
+  Maitre m(Ref_cube);
+  auto s = Esclave(Coordonnee(0.2, 0.1, 1.));
+  ElContact::Fct_nD_contact fct;
+  ElContact el(m.face.get(), s.get(), fct);
+  ASSERT_TRUE(el.Contact(true));
+  el.Garde_etat_de_creation();
+  const Coordonnee M_creation = el.Point_intersection();
+  ElFrontiere& B = *el.Elfront()->Eleme();
+  const Vecteur phi_creation = B.Phi();
+  // the slave moved by a try, the point and the face's shares follow it
+  auto essai = [&](const Coordonnee& M, const Vecteur& phi) {
+    s->Change_coord2(Coordonnee(-0.4, 0.3, 0.98));
+    Projette(el);
+    ASSERT_NE(el.Point_intersection(), M);
+    ASSERT_NE(B.Phi(), phi);
+  };
+  essai(M_creation, phi_creation);
+  const Vecteur phi_essai = B.Phi();
+  s->Change_coord2(Coordonnee(0.2, 0.1, 1.));
+  el.TversTdt();
+  EXPECT_EQ(el.Elfront()->Eleme()->Phi(), phi_essai);
+  el.Retour_etat_garde();
+  EXPECT_EQ(el.Point_intersection(), M_creation);
+  EXPECT_EQ(el.Elfront()->Eleme()->Phi(), phi_creation);
+  // committed elsewhere, then a try given up: back to the commit's
+  s->Change_coord2(Coordonnee(0.5, -0.3, 0.99));
+  Projette(el);
+  el.TdtversT();
+  const Coordonnee M_t = el.Point_intersection();
+  const Vecteur phi_t = el.Elfront()->Eleme()->Phi();
+  essai(M_t, phi_t);
+  el.TversTdt();
+  el.Retour_etat_garde();
+  EXPECT_EQ(el.Point_intersection(), M_t);
+  EXPECT_EQ(el.Elfront()->Eleme()->Phi(), phi_t);
+  // a copy carries both
+  essai(M_t, phi_t);
+  ElContact copie(el);
+  copie.TversTdt();
+  copie.Retour_etat_garde();
+  EXPECT_EQ(copie.Point_intersection(), M_t);
+  EXPECT_EQ(copie.Elfront()->Eleme()->Phi(), phi_t);
+}
+
 TEST(ElContact, TypeDeContact4SelonLeCompteurDIterations)
 {
   Controle c("CONTACT_TYPE 4");

@@ -238,7 +238,14 @@ TEST_F(PtIntegMecaInterneTest, ValidationEtRetourArriere)
   p.Deformation_equi()(3) = 55.;
   p.Sig_equi()(1) = 66.;
   p.M_tdt()(1) = 77.;
+  // the moduli and volume of its evaluation (a contact's penalty reads them after)
+  p.ModuleCompressibilite() = 88.;
+  p.ModuleCisaillement() = 99.;
+  p.Volume_pti() = 11.;
   p.TversTdt();
+  EXPECT_EQ(p.ModuleCompressibilite_const(), 101.);
+  EXPECT_EQ(static_cast<const PtIntegMecaInterne&>(p).ModuleCisaillement(), 51.);
+  EXPECT_EQ(p.Volume_pti_const(), 1.125);
   ExpectTenseursEgaux(p.SigHH_const(), p.SigHH_t_const());
   EXPECT_EQ(p.SigHH_const()(2, 3), 1. + 40 * 3 + 2);
   EXPECT_TRUE(p.Deformation_equi_const() == def_tdt);

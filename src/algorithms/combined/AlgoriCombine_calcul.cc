@@ -205,7 +205,7 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       lesMail->TversTdt();
       if (lesContacts != nullptr)
-        lesContacts->TversTdt();
+        lesContacts->TversTdt_passe_non_validee();
     }
     if (accelerations_de != nullptr)
       accelerations_de->Rend_accelerations_de_t(lesMail, non_validee);

@@ -507,6 +507,9 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         lesContacts->Actualisation(0);
         lesContacts->Relachement_fin_de_pas(delta_X.Max_val_abs());
+        // the contacts so followed and released are of the state committed: a pass not
+        // validated (under combiner) gives back this state, not the one before them
+        lesContacts->TdtversT();
       }
       lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
       Remontees_increment(avec_remontee, lesMail, type_incre, tab_ddl_XVG);

@@ -78,6 +78,9 @@ TEST(AllocationsIntegrales, BouclesAvecIntegralesSansAllocationUneFoisChaudes)
   for (int i = 0; i < 3; i++) passe();
   EXPECT_EQ(nb_allocations - avant, 0);
 
+  // the integrals and the volume of one evaluation (a roll back gives back the volume of the
+  // commit, the volume integrals staying those of the last evaluation)
+  e.el->Calcul_implicit(e.pa);
   const Tableau<TypeQuelconque>& vol = *e.el->Integ_vol_typeQuel();
   EXPECT_NEAR(vol(4).GrandeurNumOrdre(1), e.el->Volume(), 1e-14);
   EXPECT_GT(vol(2).GrandeurNumOrdre(1), 0.);
