@@ -689,10 +689,11 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
         }
         GrilleFrontieres& g = grille_controle;
         const Coordonnee& P = *X->Coord2();
-        // a node released as it pulled lifts off its face: one that ends past a face by more
-        // than the rounding of the positions presses there (the others' releases turned its
-        // pull), and is taken again, once in the increment
-        const bool tire_puis_dedans = Relache(X) && tenues.empty() &&
+        // in a balanced state a node released as it pulled lifts off its face: one that ends
+        // past a face by more than the rounding of the positions presses there (the others'
+        // releases turned its pull), and is taken again, once in the increment (in dynamics
+        // a freed node may bounce back in, the search taking it along its path)
+        const bool tire_puis_dedans = relaches_repris && Relache(X) && tenues.empty() &&
                                       std::find(repris_increment.begin(), repris_increment.end(), X) ==
                                           repris_increment.end();
         Front* retenu = nullptr;
