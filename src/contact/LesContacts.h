@@ -150,10 +150,11 @@ class LesContacts
   // that lies inside a master element, deeper than the accuracy of the point on its face
   // (PRECISION_PT_SUR_FRONTIERE), gets an element on the nearest such face, its point the
   // node's projection. Returns the number of nodes so taken (the increment is then
-  // computed again with them). Without relaches_repris, a node whose tie was released
-  // within the increment because it pulled, or that the check took already in the
-  // increment, is left free (an impact in dynamics: tied it pulls, free it penetrates
-  // within the step).
+  // computed again with them). With relaches_repris (a balanced state), a tied node
+  // released as it pulled and not yet taken in the increment is taken past a face by more
+  // than the rounding. Without it, a node whose tie was released within the increment
+  // because it pulled, or that the check took already in the increment, is left free (an
+  // impact in dynamics: tied it pulls, free it penetrates within the step).
   int Reprise_noeuds_dedans(bool relaches_repris = true);
   // Nodes taken by the last check, or taken again by the last search after their release
   // within the same increment: a re-analysis they cause counts as a try of the increment.

@@ -88,6 +88,10 @@ bool LesContacts::Actualisation(int choix)
           std::cout << " test= " << r;
         E.Affiche(1);
       }
+      // a tied node that pulls as it leaves its face is released as it pulled
+      const int type = ElContact::Recup_et_mise_a_jour_type_contact();
+      if ((type == 1 || type == 3) && !E.Appuie() && relaches_hors_marge.count(E.Const_Esclave()) == 0)
+        noeuds_relaches[E.Const_Esclave()] = {E.Elfront()->PtEI(), E.Elfront()->Num_frontiere()};
       E.Met_Inactif();
       change = true;
     }

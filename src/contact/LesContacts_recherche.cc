@@ -689,6 +689,13 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
         }
         GrilleFrontieres& g = grille_controle;
         const Coordonnee& P = *X->Coord2();
+        // in a balanced state a node released as it pulled lifts off its face: one that ends
+        // past a face by more than the rounding of the positions presses there (the others'
+        // releases turned its pull), and is taken again, once in the increment (in dynamics
+        // a freed node may bounce back in, the search taking it along its path)
+        const bool tire_puis_dedans = relaches_repris && Relache(X) && tenues.empty() &&
+                                      std::find(repris_increment.begin(), repris_increment.end(), X) ==
+                                          repris_increment.end();
         Front* retenu = nullptr;
         double d_retenu = 0.;
         for (int r : g.Candidats(P, elargi))
@@ -741,7 +748,9 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
                                       std::abs((P - M) * t.n) >= std::sqrt(0.5) * d);
           if (meme_sens)
             continue;
-          if (d <= pa.Precision_pt_sur_front(B.MaxDiagonale_tdt()) || (P - M) * (G - M) <= 0.)
+          const double arrondi = ConstMath::pasmalpetit * std::max(P.Norme(), B.MaxDiagonale_tdt());
+          if (d <= (tire_puis_dedans ? arrondi : pa.Precision_pt_sur_front(B.MaxDiagonale_tdt())) ||
+              (P - M) * (G - M) <= 0.)
             continue;
           // outside the element, the node is inside the master only past an outer edge of
           // the face, within its margin, no deeper than that margin on the face's size; a

@@ -27,18 +27,25 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     press draws in below the mid-side nodes: the normal projection on those faces stopped
     after its first step, some 1e-4 off on a curved face, and a node standing on the face at
     a shared edge was found 7e-5 inside the next element, taken, released as it pulled, and
-    taken again without end (stopped at t = 0.3 in steps of 0.05). Pressed ("appui"), with
-    the conditions (types 1 and 3). The 10-node tetrahedra ("_T10") on the same base, slid
+    taken again without end (stopped at t = 0.3 in steps of 0.05). With the conditions
+    (types 1 and 3). The 10-node tetrahedra ("_T10") on the same base, slid
     off its edge and back: past the end of a dead angle (an edge of a base element that
     touches the zone's faces only there), on the line extending it, a node 0.017 from that
-    line was found inside and taken, released and taken again without end (at t = 1.5); they
-    are compared with the press in steps of 0.05 (the direct press releases two nodes).
+    line was found inside and taken, released and taken again without end (at t = 1.5).
     Both pressed ("appui") with the penalty too, against the penalty pressed directly: the
     punch's centre node, which the press lifts 1e-4 off the base's centre vertex, stayed in
     the .cont of non_dyna_contact at zero force (its element, its gap open, was never
     released there), and in steps of 0.05 the penalty's residual stops at the rounding of
     its factor on those larger faces, above the precision of the other models at the first
     step's small force.
+    A slave node on an edge between two base faces may pull on either while others are
+    still held, and sink into the base once those are released: pressed in one step, two
+    of the tetrahedra's nodes ended 1.35e-5 inside with no contact element (119.70533 N for
+    119.712287 N); slid to the edge and back, a wedges' node (0.75, 0.5, 0.5) released past
+    x = 0.95, or lost off its face as it pulled there, came back 1.5e-5 inside (114.287433 N
+    for 114.290373 N). Both below the accuracy of a point on a face, which a node resting
+    on a face may lie within: a node released as it pulled lifts off, one found past a face
+    beyond the rounding is taken again.
   - in plane strain with 3-node triangles ("triangles", on the paths "coin" and
     "bord_et_retour" and in the soft penalty's rows below), each quadrangle of the plane
     model cut along its diagonal: the base's outer corner is then a node of the triangle
@@ -113,15 +120,8 @@ QUADRATIQUES = ("P15", "T10")
 # node, where the press gives 10, which the iterations do not bring back)
 MODELES_CONDITIONS = ("3D_sommets_P15", "3D_sommets_T10")
 CHEMINS_PENALISATION = ("appui",)
-# the models compared with the press in steps (calculation, path, step) in place of the direct
-# one, for the conditions (types 1 and 3): pressed in one step, the 10-node tetrahedra
-# release two slave nodes that pull on the face holding them, at an edge between faces, and
-# those end 1.4e-5 inside the base; the penalty is pressed directly
-REFERENCE_EN_PAS = {"3D_sommets_T10": ("non_dynamique", "appui", 0.05)}
 # the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
 CHEMINS_SOMMETS = ("appui", "bord_et_retour")
-# the quadratic wedges' path: pressed where they stand, the conditions only
-CHEMINS_P15 = ("appui",)
 # the triangles' paths: the last slave node comes back onto the base's outer corner, or into
 # the base through its side past that corner, a node of the triangle under the last master
 # face, where it meets the point of that corner
@@ -427,13 +427,11 @@ def main():
     pas = PAS[1:] if sanitise else PAS
     # the runs pressed directly (pas None), then the paths, four at a time
     modeles = MODELES[:1] if sanitise else MODELES + ("triangles",)
-    chemins = lambda m: (CHEMINS_P15 if m == "3D_sommets_P15" else CHEMINS_SOMMETS if m.startswith("3D_sommets")
-                         else CHEMINS_TRIANGLES if m == "triangles" else CHEMINS)
+    chemins = lambda m: (CHEMINS_SOMMETS if m.startswith("3D_sommets") else CHEMINS_TRIANGLES if m == "triangles"
+                         else CHEMINS)
     types_de = lambda m, c: (tuple(t for t in types if t != 2)
                              if m in MODELES_CONDITIONS and c not in CHEMINS_PENALISATION else types)
-    en_pas = lambda m, t: m in REFERENCE_EN_PAS and t != 2
-    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for c in chemins(m) for t in types_de(m, c)
-              if not en_pas(m, t)]
+    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for c in chemins(m) for t in types_de(m, c)]
     lignes += [(m, k, t, c, p) for m in modeles for c in chemins(m) for t in types_de(m, c) for k in calculs
                for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
@@ -444,8 +442,6 @@ def main():
             continue
         if p is None:
             directs[(m, t, c)] = rapport
-        elif en_pas(m, t) and (k, c, p) == REFERENCE_EN_PAS[m]:
-            directs.update({(m, t, autre): rapport for autre in chemins(m)})
     for (m, k, t, c, p), (nom, rapport, message) in zip(lignes, resultats):
         if rapport is None:
             continue
