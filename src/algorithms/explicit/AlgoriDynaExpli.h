@@ -150,7 +150,7 @@ class AlgoriDynaExpli : public AlgoriExplicite
   Vecteur forces_internes, forces_externes, residu, forces_contact;
   Vecteur X_bloques, V_bloques, gamma_bloques, V_demi_bloques;  // per record of ddl_bloques
   Vecteur forces_viscosite_num;             // C V
-  Vecteur vitesse_viscosite;                // V of C V for the central differences: V(t) + dt/2 a(t)
+  Vecteur vitesse_viscosite;                // V of C V: V(t) + dt/2 a(t) (central differences), V(t) (Chung-Lee)
   std::list<LesCondLim::Gene_asso> ddl_bloques;  // imposed dofs with their three positions
   Tableau<Nb_assemb> cas_assemblage;        // X, V, GAMMA
   Tableau<Enum_ddl> ddl_principaux;         // X1, V1, GAMMA1
