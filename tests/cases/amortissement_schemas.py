@@ -24,6 +24,10 @@ damped limit of each scheme (1.84 for the central differences, 1.56 for Chung-Le
 at rest at the static answer. The variants 1 and 2 took the viscous force at V(t) (a damped
 limit of 0.95) and Chung-Lee at the velocity of the step before its state (1.01): both grew
 without bound (u = -5e4 and -5e6 at the end).
+
+A step past the damped limit of the scheme (below its printed critical step) is said, once, with
+that limit: rows of every explicit scheme at half its critical step and nu dt 1.6, 0.9 (past the
+limit of Zhai and Chung-Lee only) and 0.3 (no message).
 """
 import math
 import os
@@ -125,6 +129,25 @@ def main():
             continue
         print("%-52s u %.12g, statique %.12g" % (nom, u, F / K))
         ech.verifie(abs(u - F / K) <= 1e-5 * F / K, "%s: u = %.12g au lieu de %.12g" % (nom, u, F / K))
+
+    # the warning of a step past the damped limit: half the bar's own critical step
+    # (1.97e-4 s), nu dt 1.6 past the limit of every scheme (the stable step sqrt(1 - k nu dt)
+    # times the undamped one, k = 1 for Zhai and Chung-Lee, 1/2 for the others), 0.9 past
+    # that of Zhai and Chung-Lee only, 0.3 within every one
+    dt_barre = 1000. / math.sqrt(200000. / 7.8e-9)
+    for (nom, calcul, _, _), nu_dt in [(s, v) for v in (1.6, 0.9, 0.3) for s in STABILITE]:
+        k = 1. if nom in ("Zhai", "Chung-Lee") else 0.5
+        attendu = k * nu_dt >= 1. or math.sqrt(1. - k * nu_dt) < 0.5
+        dt = 0.5 * dt_barre
+        texte = commande(calcul, "  AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1\n  VISCOSITE_ARTIFICIELLE %r\n"
+                         % (nu_dt / dt), dt=dt, tfin=20 * dt)
+        code, sortie, _ = lance(exe, texte)
+        nom = "%s, nu dt %g" % (nom, nu_dt)
+        dit = "le pas stable de ce schema" in sortie
+        print("%-52s code %d, %s" % (nom, code, "averti" if dit else "sans avertissement"))
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
+        ech.verifie(dit == attendu, "%s: %s\n%s" % (nom, "avertissement de trop" if dit else "pas d'avertissement",
+                                                        kv.fin_de_sortie(sortie)))
 
     # Bonelli: refused at reading with the place of the record that asks for the damping
     critique = BONELLI + "PARA_TYPE_DE_CALCUL\n  k_max_ 2\n  parametre_calcul_de_la_viscosite_ type_calcul_visqu_critique= 1\n"

@@ -45,6 +45,7 @@ bool AlgoriDynaExpli::Regle_pas_critique(double dt_crit, int cas, double l_dfc)
     if (pas_modifie && bavard)
       std::cout << "\n --->>>> modif increment de temps de " << ancien << "  a " << pas_de_temps;
   }
+  Signale_pas_amorti(pas_de_temps, dt_crit, Part_amortie());
   // every change of the step changes its coefficients
   Coefficients_du_pas();
   return pas_modifie;

@@ -291,6 +291,24 @@ bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_
   return modif;
 }
 
+void AlgoriExplicite::Signale_pas_amorti(double dt, double dt_crit, double k, double reserve)
+{
+  if (pas_amorti_signale || pa.Amort_visco_artificielle() != 1 || !(dt > 0.) || !(dt_crit > 0.))
+    return;
+  // the largest dt with dt = d sqrt(1 - k nu dt), d the undamped limit
+  const double d = reserve * dt_crit;
+  const double a = k * pa.Visco_artificielle() * d;
+  const double limite = a > 0. ? d * 2. / (a + std::sqrt(a * a + 4.)) : d;
+  if (dt <= limite * (1. + 1e-12))
+    return;
+  pas_amorti_signale = true;
+  std::cout << "\n *** attention : avec la viscosite numerique C = nu M (nu = " << pa.Visco_artificielle()
+            << ", nu dt = " << pa.Visco_artificielle() * dt << ") le pas stable de ce schema est " << limite
+            << " (pas critique sans amortissement " << dt_crit << ") : le pas de temps " << dt
+            << " le depasse, le calcul peut diverger ; le reduire (DELTAt COEF_PASCRITIQUE c, c <= "
+            << limite / dt_crit << ") ou reduire VISCOSITE_ARTIFICIELLE" << std::endl;
+}
+
 bool AlgoriExplicite::Pas_critique_en_cours(double& dt, double dt_crit, double l_dfc, bool arret_courant,
                                             bool borne_compte)
 {

@@ -116,6 +116,11 @@ class AlgoriExplicite : public Algori
   // limits (a step brought within them counting as a change when borne_compte). True when
   // changed.
   bool Pas_critique_en_cours(double& dt, double dt_crit, double l_dfc, bool arret_courant, bool borne_compte);
+  // Under the numerical viscosity C = nu M the stable step of the damped oscillator is
+  // sqrt(1 - k nu dt) times its undamped one (k = 1/2 for the central differences and
+  // Tchamwa, 1 for Zhai and Chung-Lee), the undamped one being reserve times dt_crit: a step dt
+  // past it is said once per calculation, with the damped limit.
+  void Signale_pas_amorti(double dt, double dt_crit, double k, double reserve = 1.);
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
   [[noreturn]] void Arret_pas_mini(bool parle = true) const;
 
@@ -176,6 +181,7 @@ class AlgoriExplicite : public Algori
  private:
   bool deja_appele_par_combiner = false;
   bool contacts_d_une_autre_partie = false;
+  bool pas_amorti_signale = false;
 };
 
 #endif

@@ -1,5 +1,6 @@
 // Tchamwa calculation: set-up, time step within the stability limit, end.
 
+#include <cmath>
 #include <iostream>
 
 #include "Resolin/Mat_abstraite.h"
@@ -91,6 +92,9 @@ bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail
       std::cout << "AlgoriTchamwa::Gestion_pas_de_temps(... \n";
       Sortie(1);
   }
+  // the critical step l / phi lies below the undamped limit l / sqrt(2 phi - 1); under C = nu M
+  // the stable step is sqrt(1 - nu dt / 2) of that one
+  Signale_pas_amorti(deltat, dt_crit, 0.5, *phi / std::sqrt(2. * *phi - 1.));
   if (cas == 1 || modif)
     Coefficients_du_pas();
   return modif;
