@@ -11,6 +11,7 @@
 #include "algorithms/LectureParametres.h"
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
+#include "contact/ElContact.h"
 #include "contact/LesContacts.h"
 #include "elements/Element.h"
 #include "enums/Enum_ddl.h"
@@ -23,6 +24,7 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 
 bool AlgoriExplicite::Parametres_selon_mode(UtilLecture& entreePrinc)
 {
@@ -289,6 +291,46 @@ bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_
     default: break;
   }
   return modif;
+}
+
+double AlgoriExplicite::Facteur_pas_contact(double l, const Mat_abstraite* masse, const Nb_assemb& cas)
+{
+  if (contacts_du_pas == nullptr || masse == nullptr || !(l > 0.) || pa.ContactType() == 0)
+    return 1.;
+  auto masse_noeud = [&](const Noeud* noe) {
+    const int p = noe->Pointeur_assemblage(X1, cas.n);
+    return (p >= 1 && p <= masse->Nb_ligne()) ? (*masse)(p, p) : 0.;
+  };
+  double w2 = 0.;
+  for (ElContact* e : contacts_du_pas->LesElementsDeContact())
+  {
+    const double k = e->Penalisation();
+    if (e->Actif() == 0 || !(k > 0.))
+      continue;
+    const double m_s = masse_noeud(e->Const_Esclave());
+    double m_f = 0.;
+    const Tableau<Noeud*>& noeuds = e->Const_TabNoeud();
+    for (int i = 1; i <= noeuds.Taille(); ++i)
+      if (const Noeud* noe = noeuds(i); noe != e->Const_Esclave())
+      {
+        const double m = masse_noeud(noe);
+        if (m > 0. && (m_f == 0. || m < m_f))
+          m_f = m;
+      }
+    const double w = k * ((m_s > 0. ? 1. / m_s : 0.) + (m_f > 0. ? 1. / m_f : 0.));
+    if (w > w2)
+      w2 = w;
+  }
+  return 1. / std::sqrt(1. + 0.25 * w2 * l * l);
+}
+
+void AlgoriExplicite::Signale_pas_contact(double facteur)
+{
+  if (facteur >= 1. || pas_contact_signale)
+    return;
+  pas_contact_signale = true;
+  std::cout << "\n le pas critique tient compte de la raideur de penalisation du contact : " << facteur
+            << " fois celui du maillage seul" << std::endl;
 }
 
 void AlgoriExplicite::Signale_pas_amorti(double dt, double dt_crit, double k, double reserve)

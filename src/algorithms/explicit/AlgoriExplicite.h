@@ -121,6 +121,16 @@ class AlgoriExplicite : public Algori
   // Tchamwa, 1 for Zhai and Chung-Lee), the undamped one being reserve times dt_crit: a step dt
   // past it is said once per calculation, with the damped limit.
   void Signale_pas_amorti(double dt, double dt_crit, double k, double reserve = 1.);
+  // The factor, at most 1, of a critical step whose central-difference one is l, for the
+  // penalty springs of the contact elements in force (those of the calculation's contacts
+  // given to Contacts_du_pas): each, of stiffness k between its slave node of mass m_s and its
+  // face, whose lightest node weighs m_f, adds at most w2 = k (1/m_s + 1/m_f) to the highest
+  // frequency squared 4/l^2 of the mesh; the factor is 1/sqrt(1 + w2 l^2 / 4) of the
+  // largest w2. The masses are the diagonal of masse for the unknowns of case cas.
+  double Facteur_pas_contact(double l, const Mat_abstraite* masse, const Nb_assemb& cas);
+  void Contacts_du_pas(LesContacts* contacts) { contacts_du_pas = contacts; }
+  // Says once that a step was lowered for the contact's springs (facteur below 1).
+  void Signale_pas_contact(double facteur);
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
   [[noreturn]] void Arret_pas_mini(bool parle = true) const;
 
@@ -182,6 +192,8 @@ class AlgoriExplicite : public Algori
   bool deja_appele_par_combiner = false;
   bool contacts_d_une_autre_partie = false;
   bool pas_amorti_signale = false;
+  LesContacts* contacts_du_pas = nullptr;
+  bool pas_contact_signale = false;
 };
 
 #endif
