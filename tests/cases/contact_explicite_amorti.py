@@ -73,7 +73,7 @@ def maillages(rep, modele, un_corps):
             + cc.ecrit_maillage(rep, "bas", "BAS", cb, eb, "QUAD_AXI LINEAIRE", rb)), "A_HAUT"
 
 
-def commande(rep, modele, schema, un_corps=False, coef=0.5):
+def commande(rep, modele, schema, un_corps=False, coef=0.5, penalisation=1.):
     texte_m, face = maillages(rep, modele, un_corps)
     corps = ["HAUT"] if un_corps else ["HAUT", "BAS"]
     if modele == "3D":
@@ -102,7 +102,7 @@ def commande(rep, modele, schema, un_corps=False, coef=0.5):
              + "masse_volumique\n" + "".join("  nom_mail= %s E_TOUT %r\n" % (m, RHO) for m in corps)
              + ("" if un_corps else "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS %s\n" % face)
              + "charges\nblocages\n" + blocages + "controle\n" + controle + autres
-             + ("" if un_corps else "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 1.\n")
+             + ("" if un_corps else "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % penalisation)
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
 
@@ -114,9 +114,9 @@ def force(ech, rep, nom, modele):
     return abs(F[2 if modele == "3D" else 1])
 
 
-def calcule(exe, ech, modele, schema, nom, un_corps=False, coef=0.5):
-    rep = kv.dossier("contact_explicite_amorti")
-    commande(rep, modele, schema, un_corps, coef)
+def calcule(exe, ech, modele, schema, nom, un_corps=False, coef=0.5, penalisation=1., dossier="contact_explicite_amorti"):
+    rep = kv.dossier(dossier)
+    commande(rep, modele, schema, un_corps, coef, penalisation)
     ok, _ = cc.lance(exe, ech, rep, "p", nom)
     return (force(ech, rep, nom, modele), rep) if ok else (None, rep)
 

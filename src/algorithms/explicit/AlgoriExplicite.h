@@ -126,7 +126,8 @@ class AlgoriExplicite : public Algori
   // given to Contacts_du_pas): each, of stiffness k between its slave node of mass m_s and its
   // face, whose lightest node weighs m_f, adds at most w2 = k (1/m_s + 1/m_f) to the highest
   // frequency squared 4/l^2 of the mesh; the factor is 1/sqrt(1 + w2 l^2 / 4) of the
-  // largest w2. The masses are the diagonal of masse for the unknowns of case cas.
+  // largest w2 met since the calculation started. The masses are the diagonal of masse for
+  // the unknowns of case cas.
   double Facteur_pas_contact(double l, const Mat_abstraite* masse, const Nb_assemb& cas);
   void Contacts_du_pas(LesContacts* contacts) { contacts_du_pas = contacts; }
   // Says once that a step was lowered for the contact's springs (facteur below 1).
@@ -193,6 +194,7 @@ class AlgoriExplicite : public Algori
   bool contacts_d_une_autre_partie = false;
   bool pas_amorti_signale = false;
   LesContacts* contacts_du_pas = nullptr;
+  double w2_contact = 0.;  // the largest w2 of the contact's springs met
   bool pas_contact_signale = false;
 };
 

@@ -48,10 +48,13 @@ bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail
   if (lire_deltat)
     deltat = pa.Deltat();
   const bool parle = ParaGlob::NiveauImpression() > 0 || permet_affichage > 0;
-  // the springs of a penalty contact add to the stiffness of the mesh
-  const double facteur = Facteur_pas_contact(lesMail->Longueur_arrete_mini_sur_c(cas == 1 ? TEMPS_0 : TEMPS_t),
-                                             mat_masse_sauve, tab_nb_assemb(1));
-  const double l = facteur * lesMail->Longueur_arrete_mini_sur_c(cas == 1 ? TEMPS_0 : TEMPS_t);
+  // the springs of a penalty contact add to the stiffness of the mesh: those in force at the
+  // step's start (within the step, its positions are made)
+  const double l_maillage = lesMail->Longueur_arrete_mini_sur_c(cas == 1 ? TEMPS_0 : TEMPS_t);
+  if (cas != 3)
+    facteur_contact = Facteur_pas_contact(l_maillage, mat_masse_sauve, tab_nb_assemb(1));
+  const double facteur = facteur_contact;
+  const double l = facteur * l_maillage;
   const double dt_crit = l / *phi;
   if (permet_affichage > 2)
     std::cout << "\n pas de temps critique DFC: " << l << " pas de temps critique tchamwa: " << dt_crit;
