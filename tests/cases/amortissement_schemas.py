@@ -17,6 +17,17 @@ control or the part's own block). Bonelli with the value 0, and a combination wh
 given to its Newmark part only, run to their end (undamped Bonelli: F/k (1 - cos omega t)).
 
 The fault these rows caught: Bonelli ran without the damping and without a word.
+
+Stability under a heavy damping: the same oscillator, 200 steps at omega dt = 1.5 (central
+differences, each variant) or 1.3 (Chung-Lee, Zhai, Tchamwa) and nu dt = 0.3, within the
+damped limit of each scheme (1.84 for the central differences, 1.56 for Chung-Lee): each ends
+at rest at the static answer. The variants 1 and 2 took the viscous force at V(t) (a damped
+limit of 0.95) and Chung-Lee at the velocity of the step before its state (1.01): both grew
+without bound (u = -5e4 and -5e6 at the end).
+
+A step past the damped limit of the scheme (below its printed critical step) is said, once, with
+that limit: rows of every explicit scheme at half its critical step and nu dt 1.6, 0.9 (past the
+limit of Zhai and Chung-Lee only) and 0.3 (no message).
 """
 import math
 import os
@@ -39,12 +50,23 @@ SCHEMAS = [
     ("Tchamwa", "dynamique_explicite_tchamwa\n"),
     ("Runge-Kutta", "dynamique_Runge_Kutta\n"),
 ]
+# omega dt past the limit of the viscosity at a velocity a step behind (1.30 for the
+# central differences' default variant at nu dt = 0.3, 0.95 for variants 1 and 2, 1.01 for
+# Chung-Lee) and within that of the velocity each takes (1.84 and 1.56)
+STABILITE = [
+    ("differences centrees", "dynamique_explicite\n", 1.5, 0.3),
+    ("differences centrees, variante 1", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 1\n", 1.5, 0.3),
+    ("differences centrees, variante 2", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 2\n", 1.5, 0.3),
+    ("Chung-Lee", "dynamique_explicite_chung_lee\n", 1.3, 0.3),
+    ("Zhai", "dynamique_explicite_zhai\n", 1.3, 0.3),
+    ("Tchamwa", "dynamique_explicite_tchamwa\n", 1.3, 0.3),
+]
 BONELLI = "dynamique_explicite_bonelli\n"
 COMBINAISON = ("combiner\n  liste_algorithmes_a_combiner_\n  dynamique_implicite\n  dynamique_explicite_bonelli\n"
                "  fin_liste_algorithmes_a_combiner_\n")
 
 
-def commande(type_calcul, amortissement, specifique=""):
+def commande(type_calcul, amortissement, specifique="", dt=DT, tfin=TFIN):
     return ("dimension 1\nTYPE_DE_CALCUL\n" + type_calcul +
             "nom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 1000.\nelements\n  1 ELEMENTS\n"
             "  1 POUT BIE1 1 2\n N_ENC 1\n N_BOUT 2\n E_BARRE 1\n"
@@ -54,7 +76,7 @@ def commande(type_calcul, amortissement, specifique=""):
             "typecharge\n  TYPE3\ncontrole\n  DELTAt %r\n  TEMPSFIN %r\n  ITERATIONS 10\n"
             "  NORME Residu/PVExterne\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n"
             "para_dedies_dynamique\n  LIMITATION_TEMPS_MAXI_STABLE 0\n%s%s"
-            "resultats\n  COPIE 0\n_fin_point_info_\n" % (DT, TFIN, amortissement, specifique))
+            "resultats\n  COPIE 0\n_fin_point_info_\n" % (dt, tfin, amortissement, specifique))
 
 
 def amorti(t):
@@ -91,6 +113,41 @@ def main():
         print("%-36s u(T/2) %.8g, forme close %.8g" % (nom, u, amorti(TFIN)))
         ech.verifie(abs(u - amorti(TFIN)) <= tol, "%s: u(T/2) = %.8g au lieu de %.8g (tolerance %.1e)"
                     % (nom, u, amorti(TFIN), tol))
+
+    # stability under a heavy damping: 200 steps at omega dt and nu dt, within the damped limit
+    # of the scheme (a spectral radius below 0.8 there: the start is gone to 1e-19 of F/k and
+    # u ends at the static answer, F/k up to the bar's geometric stiffening, of the order of
+    # its strain, 1e-6)
+    for nom, calcul, omega_dt, nu_dt in STABILITE:
+        dt = omega_dt / OMEGA
+        texte = commande(calcul, "  AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1\n  VISCOSITE_ARTIFICIELLE %r\n"
+                         % (nu_dt / dt), dt=dt, tfin=200 * dt)
+        code, sortie, u = lance(exe, texte)
+        nom = "%s, omega dt %g, nu dt %g" % (nom, omega_dt, nu_dt)
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
+        if not ech.verifie(u is not None, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+            continue
+        print("%-52s u %.12g, statique %.12g" % (nom, u, F / K))
+        ech.verifie(abs(u - F / K) <= 1e-5 * F / K, "%s: u = %.12g au lieu de %.12g" % (nom, u, F / K))
+
+    # the warning of a step past the damped limit: half the bar's own critical step
+    # (1.97e-4 s), nu dt 1.6 past the limit of every scheme (the stable step sqrt(1 - k nu dt)
+    # times the undamped one, k = 1 for Zhai and Chung-Lee, 1/2 for the others), 0.9 past
+    # that of Zhai and Chung-Lee only, 0.3 within every one
+    dt_barre = 1000. / math.sqrt(200000. / 7.8e-9)
+    for (nom, calcul, _, _), nu_dt in [(s, v) for v in (1.6, 0.9, 0.3) for s in STABILITE]:
+        k = 1. if nom in ("Zhai", "Chung-Lee") else 0.5
+        attendu = k * nu_dt >= 1. or math.sqrt(1. - k * nu_dt) < 0.5
+        dt = 0.5 * dt_barre
+        texte = commande(calcul, "  AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 1\n  VISCOSITE_ARTIFICIELLE %r\n"
+                         % (nu_dt / dt), dt=dt, tfin=20 * dt)
+        code, sortie, _ = lance(exe, texte)
+        nom = "%s, nu dt %g" % (nom, nu_dt)
+        dit = "le pas stable de ce schema" in sortie
+        print("%-52s code %d, %s" % (nom, code, "averti" if dit else "sans avertissement"))
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
+        ech.verifie(dit == attendu, "%s: %s\n%s" % (nom, "avertissement de trop" if dit else "pas d'avertissement",
+                                                        kv.fin_de_sortie(sortie)))
 
     # Bonelli: refused at reading with the place of the record that asks for the damping
     critique = BONELLI + "PARA_TYPE_DE_CALCUL\n  k_max_ 2\n  parametre_calcul_de_la_viscosite_ type_calcul_visqu_critique= 1\n"

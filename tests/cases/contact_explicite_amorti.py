@@ -12,7 +12,7 @@ the order of the strain (the press, 1e-3 of the height) over the share of the pe
 column's compliance, 1 - F / F_one_piece (0.24 here); the fault these rows caught left the
 force swinging by 20 % to 30 %.
 
-Rows: central differences, Zhai, Chung-Lee, Tchamwa (phi 1.01 and 1.05; its variants 2 and 4
+Rows: central differences (default variant, variants 1 and 2), Zhai, Chung-Lee, Tchamwa (phi 1.01 and 1.05; its variants 2 and 4
 refuse the contact), on 2 x 2 x 1 hexahedra in 3D and on the meridian rectangles of QUAD_AXI (2 x 1
 cells) in axisymmetry. Tchamwa took the viscous forces at the velocity of t where its step
 has that of t + dt: lagging the stiffness by a step, the scheme lost its stability at some
@@ -24,7 +24,12 @@ row at 725 N for 460, one of the three slave nodes released, exit 0. The central
 took them at V(t) where the step's mid-step velocity V(t) + dt/2 a(t) is at hand: their stable
 step fell to some 0.57 of the undamped one at nu dt = 0.7, and at 0.7 of the critical step the
 press ended at 127 N for 159 (3D) and 648 for 460 (axisymmetry), a node released, exit 0.
-Left out: Chung-Lee at 0.7 of its step (3D: 114 N for 159, a node released; open).
+The historical variants 1 and 2 took them at V(t) where their positions come with the
+velocity of mid-step: at 0.7 (3D) 184 N for 159 with 3 of 9 nodes pressing, at 0.5 in
+axisymmetry 700 N for 460 with a node released. Chung-Lee took them at the velocity of the step
+before the state whose forces it computes (the vector of V(t) not yet brought up to the step):
+two steps behind the stiffness, its stable step fell to 0.54 of the undamped one at nu dt = 0.3,
+and at 0.7 of its step the 3D press ended at 114 N for 159, a node released, exit 0.
 In the sanitized build: the Tchamwa rows only."""
 import os
 
@@ -35,6 +40,8 @@ E, NU, RHO = 210000.0, 0.3, 7.8e-9
 PRESSE = 1e-3
 SCHEMAS = [
     ("differences centrees", "dynamique_explicite\n"),
+    ("differences centrees variante 1", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 1\n"),
+    ("differences centrees variante 2", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 2\n"),
     ("Zhai", "dynamique_explicite_zhai\n"),
     ("Chung-Lee", "dynamique_explicite_chung_lee\n"),
     ("Tchamwa", "dynamique_explicite_tchamwa\n"),
@@ -66,7 +73,7 @@ def maillages(rep, modele, un_corps):
             + cc.ecrit_maillage(rep, "bas", "BAS", cb, eb, "QUAD_AXI LINEAIRE", rb)), "A_HAUT"
 
 
-def commande(rep, modele, schema, un_corps=False, coef=0.5):
+def commande(rep, modele, schema, un_corps=False, coef=0.5, penalisation=1.):
     texte_m, face = maillages(rep, modele, un_corps)
     corps = ["HAUT"] if un_corps else ["HAUT", "BAS"]
     if modele == "3D":
@@ -95,7 +102,7 @@ def commande(rep, modele, schema, un_corps=False, coef=0.5):
              + "masse_volumique\n" + "".join("  nom_mail= %s E_TOUT %r\n" % (m, RHO) for m in corps)
              + ("" if un_corps else "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS %s\n" % face)
              + "charges\nblocages\n" + blocages + "controle\n" + controle + autres
-             + ("" if un_corps else "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 1.\n")
+             + ("" if un_corps else "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION %r\n" % penalisation)
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
 
@@ -107,9 +114,9 @@ def force(ech, rep, nom, modele):
     return abs(F[2 if modele == "3D" else 1])
 
 
-def calcule(exe, ech, modele, schema, nom, un_corps=False, coef=0.5):
-    rep = kv.dossier("contact_explicite_amorti")
-    commande(rep, modele, schema, un_corps, coef)
+def calcule(exe, ech, modele, schema, nom, un_corps=False, coef=0.5, penalisation=1., dossier="contact_explicite_amorti"):
+    rep = kv.dossier(dossier)
+    commande(rep, modele, schema, un_corps, coef, penalisation)
     ok, _ = cc.lance(exe, ech, rep, "p", nom)
     return (force(ech, rep, nom, modele), rep) if ok else (None, rep)
 
@@ -126,8 +133,6 @@ def main():
         nb_esclaves = len(cc.lit_cont(os.path.join(rep, "p.cont"))[0])
         tol = PRESSE * (1. - F_ref / F_un)
         for (nom_schema, schema), coef in [(s, c) for c in PAS for s in schemas]:
-            if coef != 0.5 and nom_schema == "Chung-Lee":
-                continue
             nom = "%s %s pas %g" % (modele, nom_schema, coef)
             F, rep = calcule(exe, ech, modele, schema, nom, coef=coef)
             if F is None:

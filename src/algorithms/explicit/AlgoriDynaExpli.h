@@ -71,6 +71,9 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // The rules of cas 1 or 2 given the critical step dt_crit (l_dfc: that of the central
   // difference, the base of the steps given as its multiples); true when the step changed.
   bool Regle_pas_critique(double dt_crit, int cas, double l_dfc = -1.);
+  // k of the stable step sqrt(1 - k nu dt) times the undamped one under C = nu M: 1/2 with
+  // the viscosity at mid-step (central differences)
+  virtual double Part_amortie() const { return 0.5; }
   // The historical variants, each with its own initialisation and ending.
   void Calcul_Equilibre(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                         VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,
@@ -157,7 +160,7 @@ class AlgoriDynaExpli : public AlgoriExplicite
   Vecteur forces_internes, forces_externes, residu, forces_contact;
   Vecteur X_bloques, V_bloques, gamma_bloques, V_demi_bloques;  // per record of ddl_bloques
   Vecteur forces_viscosite_num;             // C V
-  Vecteur vitesse_viscosite;                // V of C V for the central differences: V(t) + dt/2 a(t)
+  Vecteur vitesse_viscosite;                // V of C V: V(t) + dt/2 a(t) (central differences), V(t) (Chung-Lee)
   std::list<LesCondLim::Gene_asso> ddl_bloques;  // imposed dofs with their three positions
   Tableau<Nb_assemb> cas_assemblage;        // X, V, GAMMA
   Tableau<Enum_ddl> ddl_principaux;         // X1, V1, GAMMA1

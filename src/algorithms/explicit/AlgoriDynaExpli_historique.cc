@@ -236,7 +236,10 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     }
     if (pa.Amort_visco_artificielle() != 0)
     {
-      Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu);
+      // at the velocity of mid-step the positions came with: V(t) lags the step and shrinks
+      // its stable step under damping (to 0.48 of the undamped one at nu dt = 0.3)
+      Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu,
+                               &vitesse_intermediaire);
     }
     double max_reaction = 0.;
     const bool modif = Conditions_du_residu(lesMail, lesRef, lesCondLim, lesContacts, casG, conditions_contact,

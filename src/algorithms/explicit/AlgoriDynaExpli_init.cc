@@ -33,6 +33,10 @@ bool AlgoriDynaExpli::Regle_pas_critique(double dt_crit, int cas, double l_dfc)
 {
   if (l_dfc < 0.)
     l_dfc = dt_crit;
+  // the springs of a penalty contact add to the stiffness of the mesh
+  const double facteur = Facteur_pas_contact(l_dfc, matrice_masse_reference, cas_assemblage(1));
+  dt_crit *= facteur;
+  l_dfc *= facteur;
   bool pas_modifie = false;
   const bool bavard = ParaGlob::NiveauImpression() > 0;
   if (cas == 1)
@@ -44,7 +48,10 @@ bool AlgoriDynaExpli::Regle_pas_critique(double dt_crit, int cas, double l_dfc)
     pas_modifie = Pas_critique_en_cours(pas_de_temps, dt_crit, l_dfc, true, true);
     if (pas_modifie && bavard)
       std::cout << "\n --->>>> modif increment de temps de " << ancien << "  a " << pas_de_temps;
+    if (pas_modifie)
+      Signale_pas_contact(facteur);
   }
+  Signale_pas_amorti(pas_de_temps, dt_crit, Part_amortie());
   // every change of the step changes its coefficients
   Coefficients_du_pas();
   return pas_modifie;
@@ -119,6 +126,7 @@ void AlgoriDynaExpli::Initialisation(ParaGlob* paraGlob, LesMaillages* lesMail, 
 {
   tempsInitialisation.Mise_en_route_du_comptage();
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(TypeDeCalcul());
+  Contacts_du_pas(lesContacts);
   if (lesMail->NbEsclave() != 0 && lesContacts == nullptr)
   {
     std::cout << "\n *** erreur: maillages esclaves sans gestionnaire de contact \n AlgoriDynaExpli::InitAlgorithme(..";

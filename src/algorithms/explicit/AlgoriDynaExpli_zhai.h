@@ -67,6 +67,9 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   }
 
  protected:
+  // its velocity update from the accelerations of two steps: the stable step under C = nu M
+  // is sqrt(1 - nu dt) of the undamped one (default parameters)
+  double Part_amortie() const override { return 1.; }
   void Coefficients_du_pas() override;
   // The distance over which a step looks for new contacts: the change of positions of the
   // step before, or the one a restart read, for the first step after it, or, for the first

@@ -11,6 +11,7 @@
 #include "algorithms/LectureParametres.h"
 #include "assembly/Assemblage.h"
 #include "conditions/Charge.h"
+#include "contact/ElContact.h"
 #include "contact/LesContacts.h"
 #include "elements/Element.h"
 #include "enums/Enum_ddl.h"
@@ -23,6 +24,7 @@
 #include "laws/framework/LesLoisDeComp.h"
 #include "mesh/LesMaillages.h"
 #include "nodes/Ddl.h"
+#include "nodes/Noeud.h"
 
 bool AlgoriExplicite::Parametres_selon_mode(UtilLecture& entreePrinc)
 {
@@ -289,6 +291,68 @@ bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_
     default: break;
   }
   return modif;
+}
+
+double AlgoriExplicite::Facteur_pas_contact(double l, const Mat_abstraite* masse, const Nb_assemb& cas)
+{
+  if (contacts_du_pas == nullptr || masse == nullptr || !(l > 0.) || pa.ContactType() == 0)
+    return 1. / std::sqrt(1. + 0.25 * w2_contact * l * l);
+  auto masse_noeud = [&](const Noeud* noe) {
+    const int p = noe->Pointeur_assemblage(X1, cas.n);
+    return (p >= 1 && p <= masse->Nb_ligne()) ? (*masse)(p, p) : 0.;
+  };
+  double w2 = 0.;
+  for (ElContact* e : contacts_du_pas->LesElementsDeContact())
+  {
+    const double k = e->Penalisation();
+    if (e->Actif() == 0 || !(k > 0.))
+      continue;
+    const double m_s = masse_noeud(e->Const_Esclave());
+    double m_f = 0.;
+    const Tableau<Noeud*>& noeuds = e->Const_TabNoeud();
+    for (int i = 1; i <= noeuds.Taille(); ++i)
+      if (const Noeud* noe = noeuds(i); noe != e->Const_Esclave())
+      {
+        const double m = masse_noeud(noe);
+        if (m > 0. && (m_f == 0. || m < m_f))
+          m_f = m;
+      }
+    const double w = k * ((m_s > 0. ? 1. / m_s : 0.) + (m_f > 0. ? 1. / m_f : 0.));
+    if (w > w2)
+      w2 = w;
+  }
+  // kept from then on: an element released and made again within one step would come back
+  // under a step raised in between
+  if (w2 > w2_contact)
+    w2_contact = w2;
+  return 1. / std::sqrt(1. + 0.25 * w2_contact * l * l);
+}
+
+void AlgoriExplicite::Signale_pas_contact(double facteur)
+{
+  if (facteur >= 1. || pas_contact_signale)
+    return;
+  pas_contact_signale = true;
+  std::cout << "\n le pas critique tient compte de la raideur de penalisation du contact : " << facteur
+            << " fois celui du maillage seul" << std::endl;
+}
+
+void AlgoriExplicite::Signale_pas_amorti(double dt, double dt_crit, double k, double reserve)
+{
+  if (pas_amorti_signale || pa.Amort_visco_artificielle() != 1 || !(dt > 0.) || !(dt_crit > 0.))
+    return;
+  // the largest dt with dt = d sqrt(1 - k nu dt), d the undamped limit
+  const double d = reserve * dt_crit;
+  const double a = k * pa.Visco_artificielle() * d;
+  const double limite = a > 0. ? d * 2. / (a + std::sqrt(a * a + 4.)) : d;
+  if (dt <= limite * (1. + 1e-12))
+    return;
+  pas_amorti_signale = true;
+  std::cout << "\n *** attention : avec la viscosite numerique C = nu M (nu = " << pa.Visco_artificielle()
+            << ", nu dt = " << pa.Visco_artificielle() * dt << ") le pas stable de ce schema est " << limite
+            << " (pas critique sans amortissement " << dt_crit << ") : le pas de temps " << dt
+            << " le depasse, le calcul peut diverger ; le reduire (DELTAt COEF_PASCRITIQUE c, c <= "
+            << limite / dt_crit << ") ou reduire VISCOSITE_ARTIFICIELLE" << std::endl;
 }
 
 bool AlgoriExplicite::Pas_critique_en_cours(double& dt, double dt_crit, double l_dfc, bool arret_courant,

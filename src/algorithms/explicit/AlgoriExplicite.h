@@ -116,6 +116,22 @@ class AlgoriExplicite : public Algori
   // limits (a step brought within them counting as a change when borne_compte). True when
   // changed.
   bool Pas_critique_en_cours(double& dt, double dt_crit, double l_dfc, bool arret_courant, bool borne_compte);
+  // Under the numerical viscosity C = nu M the stable step of the damped oscillator is
+  // sqrt(1 - k nu dt) times its undamped one (k = 1/2 for the central differences and
+  // Tchamwa, 1 for Zhai and Chung-Lee), the undamped one being reserve times dt_crit: a step dt
+  // past it is said once per calculation, with the damped limit.
+  void Signale_pas_amorti(double dt, double dt_crit, double k, double reserve = 1.);
+  // The factor, at most 1, of a critical step whose central-difference one is l, for the
+  // penalty springs of the contact elements in force (those of the calculation's contacts
+  // given to Contacts_du_pas): each, of stiffness k between its slave node of mass m_s and its
+  // face, whose lightest node weighs m_f, adds at most w2 = k (1/m_s + 1/m_f) to the highest
+  // frequency squared 4/l^2 of the mesh; the factor is 1/sqrt(1 + w2 l^2 / 4) of the
+  // largest w2 met since the calculation started. The masses are the diagonal of masse for
+  // the unknowns of case cas.
+  double Facteur_pas_contact(double l, const Mat_abstraite* masse, const Nb_assemb& cas);
+  void Contacts_du_pas(LesContacts* contacts) { contacts_du_pas = contacts; }
+  // Says once that a step was lowered for the contact's springs (facteur below 1).
+  void Signale_pas_contact(double facteur);
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
   [[noreturn]] void Arret_pas_mini(bool parle = true) const;
 
@@ -176,6 +192,10 @@ class AlgoriExplicite : public Algori
  private:
   bool deja_appele_par_combiner = false;
   bool contacts_d_une_autre_partie = false;
+  bool pas_amorti_signale = false;
+  LesContacts* contacts_du_pas = nullptr;
+  double w2_contact = 0.;  // the largest w2 of the contact's springs met
+  bool pas_contact_signale = false;
 };
 
 #endif

@@ -1,5 +1,6 @@
 // Tchamwa calculation: set-up, time step within the stability limit, end.
 
+#include <cmath>
 #include <iostream>
 
 #include "Resolin/Mat_abstraite.h"
@@ -47,7 +48,13 @@ bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail
   if (lire_deltat)
     deltat = pa.Deltat();
   const bool parle = ParaGlob::NiveauImpression() > 0 || permet_affichage > 0;
-  const double l = lesMail->Longueur_arrete_mini_sur_c(cas == 1 ? TEMPS_0 : TEMPS_t);
+  // the springs of a penalty contact add to the stiffness of the mesh: those in force at the
+  // step's start (within the step, its positions are made)
+  const double l_maillage = lesMail->Longueur_arrete_mini_sur_c(cas == 1 ? TEMPS_0 : TEMPS_t);
+  if (cas != 3)
+    facteur_contact = Facteur_pas_contact(l_maillage, mat_masse_sauve, tab_nb_assemb(1));
+  const double facteur = facteur_contact;
+  const double l = facteur * l_maillage;
   const double dt_crit = l / *phi;
   if (permet_affichage > 2)
     std::cout << "\n pas de temps critique DFC: " << l << " pas de temps critique tchamwa: " << dt_crit;
@@ -91,6 +98,11 @@ bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail
       std::cout << "AlgoriTchamwa::Gestion_pas_de_temps(... \n";
       Sortie(1);
   }
+  // the critical step l / phi lies below the undamped limit l / sqrt(2 phi - 1); under C = nu M
+  // the stable step is sqrt(1 - nu dt / 2) of that one
+  Signale_pas_amorti(deltat, dt_crit, 0.5, *phi / std::sqrt(2. * *phi - 1.));
+  if (cas != 1 && deltat < ancien)
+    Signale_pas_contact(facteur);
   if (cas == 1 || modif)
     Coefficients_du_pas();
   return modif;
@@ -106,6 +118,7 @@ void AlgoriTchamwa::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
 {
   tempsInitialisation.Mise_en_route_du_comptage();
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite_tchamwa);
+  Contacts_du_pas(lesContacts);
   Active_positions(lesMail);
   Debut_chargement(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, tab_ddl_XVG);
   avec_remontee = Prepare_remontees(lesMail, lesRef, divStock, charge, lesCondLim, lesContacts, resultats);

@@ -421,12 +421,22 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
       E_cin_0 = Energie_cinetique(vitesse_t);
     }
+    // the viscosity at the velocity of the state whose forces are taken: the vector V(t)
+    // still holds that of the step before, which lags the stiffness by a step and shrinks
+    // the stable step under damping (to 0.54 of the undamped one at nu dt = 0.3)
+    const bool amorti = pa.Amort_visco_artificielle() != 0;
+    if (amorti)
+    {
+      if (vitesse_viscosite.Taille() != n)
+        vitesse_viscosite.Change_taille(n);
+      lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_viscosite, V1, casG);
+    }
     // accelerations of the present state
     bool arret_residu = false;
     const Etat_passe etat =
         Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
                      contact_actif, affichage_increment, premier_calcul, icharge > 1, arret_residu,
-                     delta_X.Max_val_abs(), false);
+                     delta_X.Max_val_abs(), false, amorti ? &vitesse_viscosite : nullptr);
     if (etat == PASSE_ECHEC)
       echec_assemblage = true;
     if (etat != PASSE_RESOLUE)

@@ -72,6 +72,9 @@ class Algori_chung_lee : public AlgoriDynaExpli
   double Beta() const { return paraTypeCalcul(1); }
 
  protected:
+  // its velocity update from the accelerations of two steps: the stable step under C = nu M
+  // is sqrt(1 - nu dt) of the undamped one
+  double Part_amortie() const override { return 1.; }
   void Coefficients_du_pas() override;
   // A step's forces are those of its start: at a step whose results are written (or at the
   // end, dernier), the internal and external forces, the points' quantities and the
