@@ -140,7 +140,7 @@ double Poids_courbes_add(const Ponderation& p, const PtIntegMecaInterne& pt, con
       x = pt.Deformation_equi_const()(4) * inv_dt;
     }
     else if (q == g.spherique_eps)
-      x = gijHH_tdt != nullptr ? SpheriqueDeformation::Valeur(pt.EpsBB_const(), *gijHH_tdt, e33)
+      x = gijHH_tdt != nullptr ? SpheriqueDeformation::Valeur(pt.EpsBB_const(), *gijHH_tdt, e33, def.Type_de_deformation())
                                : pt.EpsInvar_const()(1) / 3.;
     else if (q == g.spherique_sig)
       x = pt.SigInvar_const()(1) / 3.;

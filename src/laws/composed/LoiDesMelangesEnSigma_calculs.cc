@@ -75,7 +75,8 @@ double LoiDesMelangesEnSigma::Valeur_premiere_forme(const PtIntegMecaInterne& pt
     {
       const TenseurHH* g = SpheriqueDeformation::Metrique_tdt(ex_impli_prop, ex_expli_prop, ex_umat_prop);
       v = g != nullptr ? SpheriqueDeformation::Valeur(ptintmeca.EpsBB_const(), *g,
-                                                      SpheriqueDeformation::E33(*this, &save, def.Type_de_deformation()))
+                                                      SpheriqueDeformation::E33(*this, &save, def.Type_de_deformation()),
+                                                      def.Type_de_deformation())
                        : ptintmeca.EpsInvar_const()(1) / 3.;
     }
     else if (nom == "Spherique_sig")

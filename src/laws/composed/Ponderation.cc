@@ -240,7 +240,7 @@ double Ponderation::CalculPonderMultiplicatif(const PtIntegMecaInterne& ptintmec
       x = std::abs(dt) < ConstMath::trespetit ? d * ConstMath::tresgrand : d / dt;
     }
     else if (q == g.spherique_eps)
-      x = gijHH_tdt != nullptr ? SpheriqueDeformation::Valeur(ptintmeca.EpsBB_const(), *gijHH_tdt, e33)
+      x = gijHH_tdt != nullptr ? SpheriqueDeformation::Valeur(ptintmeca.EpsBB_const(), *gijHH_tdt, e33, def.Type_de_deformation())
                                : ptintmeca.EpsInvar_const()(1) / 3.;
     else if (q == g.spherique_sig)
       x = ptintmeca.SigInvar_const()(1) / 3.;

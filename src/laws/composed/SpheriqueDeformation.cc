@@ -7,14 +7,42 @@
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
 
-double SpheriqueDeformation::Valeur(const TenseurBB& epsBB, const TenseurHH& gijHH_tdt, double e33)
+namespace {
+
+// The mixed component across the plane of the covariant one c of a stretch l (unit at 0):
+// Almansi c = 1/2 (l^2 - 1) gives c / l^2; logarithmic c = l^2 ln l gives ln l.
+double Mixte_hors_plan(double c, Enum_type_deformation type)
+{
+  MesureHorsPlan::Mesure m = MesureHorsPlan::ALMANSI;
+  if (!MesureHorsPlan::De(type, m) || m != MesureHorsPlan::LOGARITHMIQUE) return c / (1. + 2. * c);
+  // l^2 ln l = c by Newton from l = 1 (an increasing function for l > exp(-1/2))
+  double l = 1.;
+  for (int k = 0; k < 60; ++k)
+  {
+    const double f = l * l * std::log(l) - c;
+    const double df = l * (1. + 2. * std::log(l));
+    if (df <= 0.) break;
+    const double dl = f / df;
+    l -= dl;
+    if (std::fabs(dl) <= 1e-16 * l) break;
+  }
+  return std::log(l);
+}
+
+}  // namespace
+
+double SpheriqueDeformation::Valeur(const TenseurBB& epsBB, const TenseurHH& gijHH_tdt, double e33,
+                                    Enum_type_deformation type)
 {
   const int d = std::abs(epsBB.Dimension());
-  if (std::abs(gijHH_tdt.Dimension()) != d) return 0.;
+  const int dg = std::abs(gijHH_tdt.Dimension());
+  if (dg > d || (dg != d && d != 3)) return 0.;
   double tr = 0.;
-  for (int i = 1; i <= d; ++i)
-    for (int j = 1; j <= d; ++j) tr += gijHH_tdt(i, j) * epsBB(j, i);
-  if (d == 2) tr += e33;
+  for (int i = 1; i <= dg; ++i)
+    for (int j = 1; j <= dg; ++j) tr += gijHH_tdt(i, j) * epsBB(j, i);
+  if (d == 2)
+    tr += e33;
+  for (int k = dg + 1; k <= d; ++k) tr += Mixte_hors_plan(epsBB(k, k), type);
   return tr / 3.;
 }
 

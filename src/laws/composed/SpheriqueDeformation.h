@@ -16,8 +16,11 @@ class TenseurHH;
 class SpheriqueDeformation
 {
  public:
-  // tr(g^ij eps_ij + e33) / 3; e33 is added to a plane tensor only.
-  static double Valeur(const TenseurBB& epsBB, const TenseurHH& gijHH_tdt, double e33);
+  // tr(g^ij eps_ij + e33) / 3; e33 is added to a plane tensor only. A 3D strain with a metric
+  // of fewer directions (the point a plane-stress wrapper hands its 3D law) has its other
+  // diagonal components mixed by the metric of their own stretches, in the measure of type.
+  static double Valeur(const TenseurBB& epsBB, const TenseurHH& gijHH_tdt, double e33,
+                       Enum_type_deformation type);
   // The strain across the plane of the law's record s in the measure of type; 0 when the
   // law solves none.
   static double E33(const Loi_comp_abstraite& loi, const Loi_comp_abstraite::SaveResul* s,
