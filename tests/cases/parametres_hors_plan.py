@@ -25,11 +25,12 @@ import kvcases as kv
 TOL = 1e-8
 
 G = ((0.01, 0.003), (0.002, -0.004))
+TRACTION = ((0.1, 0.), (0., 0.))  # a 10 % stretch along x
 COINS = ((0., 0.), (1., 0.), (1., 1.), (0., 1.))
 
 
-def impose(x, y):
-    return "'UX= %r' 'UY= %r'" % (G[0][0] * x + G[0][1] * y, G[1][0] * x + G[1][1] * y)
+def impose(x, y, g=G):
+    return "'UX= %r' 'UY= %r'" % (g[0][0] * x + g[0][1] * y, g[1][0] * x + g[1][1] * y)
 
 
 def entete(dim, noeuds, element, refs):
@@ -37,19 +38,20 @@ def entete(dim, noeuds, element, refs):
             "elements\n  1 ELEMENTS\n  1 %s\n%s E_TOUT 1\n" % (dim, len(noeuds), "\n".join(noeuds), element, refs))
 
 
-def plan(dim):
+def plan(dim, g=G):
     z = " 0." if dim == 3 else ""
     noeuds = ["  %d %g %g%s" % (i + 1, x, y, z) for i, (x, y) in enumerate(COINS)]
     refs = "".join(" N_%d %d\n" % (i, i) for i in range(1, 5))
-    bl = "".join(" N_%d %s%s\n" % (i + 1, impose(x, y), " 'UZ= 0.'" if dim == 3 else "")
+    bl = "".join(" N_%d %s%s\n" % (i + 1, impose(x, y, g), " 'UZ= 0.'" if dim == 3 else "")
                  for i, (x, y) in enumerate(COINS))
     return entete(dim, noeuds, "QUADRANGLE LINEAIRE 1 2 3 4", refs), "epaisseurs\n  E_TOUT 1.\n", bl
 
 
-def hexa():
+def hexa(g=G, libre=True):
+    """The cube, its top face free in z (plane stress) or held (libre False)."""
     noeuds = ["  %d %g %g %g" % (i + 1 + 4 * k, x, y, k) for k in (0, 1) for i, (x, y) in enumerate(COINS)]
     refs = "".join(" N_%d %d\n" % (i, i) for i in range(1, 9))
-    bl = "".join(" N_%d %s%s\n" % (i + 1 + 4 * k, impose(x, y), " UZ" if k == 0 else "")
+    bl = "".join(" N_%d %s%s\n" % (i + 1 + 4 * k, impose(x, y, g), " UZ" if k == 0 or not libre else "")
                  for k in (0, 1) for i, (x, y) in enumerate(COINS))
     return entete(3, noeuds, "HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8", refs), "", bl
 
@@ -97,15 +99,16 @@ def hypo(nom):
 COURBES = ("  PON COURBEPOLYNOMIALE\n    debut_coef= 0. 50. fin_coef\n"
            "  CIIE COURBEPOLYNOMIALE\n    debut_coef= 1. 3000. fin_coef\n"
            "  CII COURBEPOLYNOMIALE\n    debut_coef= 1. 30. fin_coef\n"
-           "  CUN COURBEPOLYNOMIALE\n    debut_coef= 1. fin_coef\n")
+           "  CUN COURBEPOLYNOMIALE\n    debut_coef= 1. fin_coef\n"
+           "  P20 COURBEPOLYNOMIALE\n    debut_coef= 0. 20. fin_coef\n")
 K_HYPO = 3000.
 
 # the quantities of the mixture and the slope c of p = c q (p about 0.3 to 0.5)
 QUANTITES = (("def_equivalente", 50.), ("def_duale_mises", 50.), ("def_duale_mises_maxi", 50.),
              ("Spherique_eps", 300.), ("seconde forme", 0.))
 
-FAC_EPS = " fac_mu_Mises_Eps= CII fac_E_Mises_Eps= CII"
-FAC_D = " fac_mu_cissionD= CII fac_E_cissionD= CII"
+FAC_EPS = "\n      fac_mu_Mises_Eps= CII\n      fac_E_Mises_Eps= CII"
+FAC_D = " fac_mu_cissionD= CII\n      fac_E_cissionD= CII"
 
 
 def familles(rapide):
@@ -137,6 +140,39 @@ def familles(rapide):
     return f
 
 
+def additive(c, loi1, loi2):
+    pond = ("  les_grandeur_ponderation= Spherique_eps AuPti_ fin_grandeur_ponderation_\n"
+            "  deb_fonct_ponder= P%g fin_fonct_ponder_\n" % c)
+    return ("LOI_ADDITIVE_EN_SIGMA\n  avec_fonction_de_ponderation_\n" + pond + loi1 + pond + loi2 +
+            "    fin_liste_lois_elementaires\n")
+
+
+# Spherique_eps as a proportion p = c S of a mixture of laws of E1 and E2, or the weight
+# w = c S of both laws of a sum, at a 10 % stretch: sigma = (p E1 + (1 - p) E2) / E1 sigma(E1),
+# or w (E1 + E2) / E1 sigma(E1), gives p or w from the stress of the law of E1 alone, to be
+# c tr(A)/3 of the point's Almansi strain (its strain across the plane included).
+# (name, element, law builder of (E1, E2), the law of E1 alone, c, additive)
+E1, E2 = 1000., 300.
+SPHERIQUE = (
+    ("melange", "cube", lambda c: melange("Spherique_eps", c, iso("ISOELAS", E1), iso("ISOELAS", E2)),
+     iso("ISOELAS", E1), 5., False),
+    ("melange", "plaque", lambda c: melange("Spherique_eps", c, iso("ISOELAS2D_C", E1), iso("ISOELAS2D_C", E2)),
+     iso("ISOELAS2D_C", E1), 5., False),
+    ("melange", "membrane", lambda c: melange("Spherique_eps", c, iso("ISOELAS2D_C", E1),
+                                              iso("ISOELAS2D_C", E2)), iso("ISOELAS2D_C", E1), 5., False),
+    ("LOI_ADDITIVE_EN_SIGMA", "cube", lambda c: additive(c, iso("ISOELAS", E1), iso("ISOELAS", E2)),
+     iso("ISOELAS", E1), 20., True),
+    ("LOI_ADDITIVE_EN_SIGMA", "membrane", lambda c: additive(c, iso("ISOELAS2D_C", E1), iso("ISOELAS2D_C", E2)),
+     iso("ISOELAS2D_C", E1), 20., True),
+)
+
+
+def geometrie_traction(element):
+    if element == "cube":
+        return hexa(TRACTION, libre=False)
+    return plan(2 if element == "plaque" else 3, TRACTION)
+
+
 # ------------------------------------------------------------------ results
 
 def dernier_point(chemin):
@@ -164,8 +200,13 @@ def calcule(ech, exe, rep, nom, texte, quoi):
     if not ech.verifie(code == 0, "%s: code %d\n%s" % (quoi, code, kv.fin_de_sortie(sortie))):
         return None
     v = dernier_point("%s/%s.res" % (rep, nom))
-    if not ech.verifie("VonMises" in v and "eps33" in v, "%s: pas de von Mises ou d'eps33 dans le .res" % quoi):
+    if not ech.verifie("SigI" in v and "SigII" in v and "eps11" in v,
+                       "%s: pas de contraintes principales ou de deformations dans le .res" % quoi):
         return None
+    # a plane point without a strain across the plane (a sum of plane-stress laws) has none
+    v.setdefault("eps33", 0.)
+    s = (v["SigI"], v["SigII"], v.get("SigIII", 0.))
+    v["mises"] = (0.5 * ((s[0] - s[1]) ** 2 + (s[1] - s[2]) ** 2 + (s[2] - s[0]) ** 2)) ** 0.5
     return v
 
 
@@ -189,7 +230,7 @@ def main():
                 n += 1
                 if v is None or ref is None:
                     continue
-                s, s_ref = v["VonMises"], ref["VonMises"]
+                s, s_ref = v["mises"], ref["mises"]
                 tol = TOL
                 if est_hypo:
                     ii = sum(ref[k] ** 2 for k in ("eps11", "eps22", "eps33")) + 2. * ref["eps12"] ** 2
@@ -198,6 +239,26 @@ def main():
                 ech.verifie(abs(ecart) <= tol, "%s: von Mises %.12g, le bloc %.12g (ecart relatif %.2g, tolerance %.2g)"
                             % (quoi, s, s_ref, ecart, tol))
                 print("%-40s %-34s %d pas  mises %.10g bloc %.10g  ecart %.2g" % (nom, element, nb, s, s_ref, ecart))
+    # Spherique_eps: the proportion and the weight against tr(A)/3 of the point
+    for nom, element, loi, loi_seule, c, est_additive in SPHERIQUE:
+        for nb in ((1,) if rapide else (1, 4)):
+            quoi = "Spherique_eps %s, %s, %d pas" % (nom, element, nb)
+            seule = calcule(ech, exe, rep, "c%d" % n, fichier(geometrie_traction(element), COURBES, loi_seule, 1. / nb, 1.),
+                            quoi + " (loi seule)")
+            v = calcule(ech, exe, rep, "c%d" % (n + 1), fichier(geometrie_traction(element), COURBES, loi(c), 1. / nb, 1.),
+                        quoi)
+            n += 2
+            if v is None or seule is None:
+                continue
+            rapport = v["SigI"] / seule["SigI"]
+            lu = rapport * E1 / (E1 + E2) if est_additive else (rapport * E1 - E2) / (E1 - E2)
+            attendu = c * (v["eps11"] + v["eps22"] + v["eps33"]) / 3.
+            # both stresses are those of an imposed state (no equilibrium to reach): their
+            # ratio holds to the rounding of the law, amplified by E1 / (E1 - E2)
+            ech.verifie(abs(lu - attendu) <= 1e-12 * abs(attendu),
+                        "%s: %s %.12g, c tr(A)/3 du point %.12g" % (quoi, "poids" if est_additive else "proportion",
+                                                                 lu, attendu))
+            print("%-44s %s %.10g attendu %.10g" % (quoi, "poids" if est_additive else "proportion", lu, attendu))
     ech.fin()
 
 

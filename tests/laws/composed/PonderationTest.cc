@@ -159,8 +159,11 @@ TEST(Ponderation, SpheriqueEpsDeLaMetrique)
     if (c.dim == 3) eps.Coor(3, 3) = 0.03;
     std::unique_ptr<TenseurHH> g(NevezTenseurHH(c.dim_g, 0.));
     g->Coor(1, 1) = 0.8;
-    g->Coor(2, 2) = 1.25;
-    g->Coor(1, 2) = 0.1;
+    if (c.dim_g > 1)
+    {
+      g->Coor(2, 2) = 1.25;
+      g->Coor(1, 2) = 0.1;
+    }
     if (c.dim_g == 3) g->Coor(3, 3) = 0.5;
     thermotest::PointThermique pt(20., 25.);
     ThermoDonnee dTP;
