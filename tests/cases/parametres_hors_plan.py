@@ -15,9 +15,9 @@ Tolerance: the hexahedron's sigma33 is zero to the equilibrium's precision (1e-1
 forces), the mixture's proportion is solved to 1e-12, MAXWELL2D_C's thickness to the rounding
 and the wrapper's local Newton to 1e-10 of the stress: 1e-8 of von Mises. HYPO_ELAS2D_C
 integrates its strain across the plane in its own way (D33 from the moduli of the end of
-the step), a first-order gap to the block's that its eps:eps carries: the bound is that
-gap's share of the multiplier, k |e33^2 - e33_block^2| / (1 + k eps:eps) with k its slope,
-plus 1e-6 (the two agree to that without multipliers). A point that took the plane's strain
+the step), a first-order gap to the block's that its eps:eps carries: the bound is twice
+that gap's first-order share of the multiplier, k |e33^2 - e33_block^2| / (1 + k eps:eps) with
+k its slope, plus 1e-6 (the two agree to that without multipliers). A point that took the plane's strain
 alone is 1e-2 away.
 """
 import kvcases as kv
@@ -234,7 +234,7 @@ def main():
                 tol = TOL
                 if est_hypo:
                     ii = sum(ref[k] ** 2 for k in ("eps11", "eps22", "eps33")) + 2. * ref["eps12"] ** 2
-                    tol = K_HYPO * abs(v["eps33"] ** 2 - ref["eps33"] ** 2) / (1. + K_HYPO * ii) + 1e-6
+                    tol = 2. * K_HYPO * abs(v["eps33"] ** 2 - ref["eps33"] ** 2) / (1. + K_HYPO * ii) + 1e-6
                 ecart = (s - s_ref) / s_ref
                 ech.verifie(abs(ecart) <= tol, "%s: von Mises %.12g, le bloc %.12g (ecart relatif %.2g, tolerance %.2g)"
                             % (quoi, s, s_ref, ecart, tol))

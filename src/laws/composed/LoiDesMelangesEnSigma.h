@@ -203,8 +203,11 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   // from the quantities of the last CalculGrandeurTravail.
   double Proportion(const PtIntegMecaInterne& ptintmeca, const Deformation& def,
                     SaveResul_LoiDesMelangesEnSigma& save);
-  // Whether the proportion reads a strain quantity of the point (def_equivalente, ...).
+  // Whether the proportion reads a strain quantity of the point (def_equivalente, ...), and
+  // the point quantity of the first form (1 to 5: def_equivalente, def_duale_mises,
+  // def_duale_mises_maxi, Spherique_eps, Spherique_sig; 0 another); both found once.
   bool Proportion_de_deformation() const;
+  int Quantite_du_point() const;
   // The stress frame once, with the proportion of the record.
   template <class Appel>
   void Melange_une_fois(Operation op, TenseurHH& sigHH_t, TenseurHH& sigHH_tdt, EnergieMeca& energ,
@@ -225,6 +228,9 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   double proportion_courante = 1.;         // work: p of the current call
   // work: what the last CalculGrandeurTravail was given (valid through the stress operation
   // that follows it at the same point), and the proportion before it
+  mutable int proportion_de_deformation = -1;  // -1 not found yet, else 0 or 1
+  mutable int quantite_du_point = -1;          // -1 not found yet
+  const PtIntegMecaInterne* pt_prop = nullptr;
   Enum_dure temps_prop = TEMPS_tdt;
   const ThermoDonnee* dTP_prop = nullptr;
   const Met_abstraite::Impli* ex_impli_prop = nullptr;

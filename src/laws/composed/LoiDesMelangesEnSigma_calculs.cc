@@ -64,27 +64,26 @@ double LoiDesMelangesEnSigma::Valeur_premiere_forme(const PtIntegMecaInterne& pt
   }
   else
   {
-    const std::string nom = grandeur_proportion.Nom();
-    if (nom == "def_equivalente")
-      v = ptintmeca.Deformation_equi_const()(1);
-    else if (nom == "def_duale_mises")
-      v = ptintmeca.Deformation_equi_const()(2);
-    else if (nom == "def_duale_mises_maxi")
-      v = ptintmeca.Deformation_equi_const()(3);
-    else if (nom == "Spherique_eps")
+    switch (Quantite_du_point())
     {
-      const TenseurHH* g = SpheriqueDeformation::Metrique_tdt(ex_impli_prop, ex_expli_prop, ex_umat_prop);
-      v = g != nullptr ? SpheriqueDeformation::Valeur(ptintmeca.EpsBB_const(), *g,
-                                                      SpheriqueDeformation::E33(*this, &save, def.Type_de_deformation()),
-                                                      def.Type_de_deformation())
-                       : ptintmeca.EpsInvar_const()(1) / 3.;
+      case 1: v = ptintmeca.Deformation_equi_const()(1); break;
+      case 2: v = ptintmeca.Deformation_equi_const()(2); break;
+      case 3: v = ptintmeca.Deformation_equi_const()(3); break;
+      case 4:
+      {
+        const TenseurHH* g = SpheriqueDeformation::Metrique_tdt(ex_impli_prop, ex_expli_prop, ex_umat_prop);
+        v = g != nullptr ? SpheriqueDeformation::Valeur(ptintmeca.EpsBB_const(), *g,
+                                                        SpheriqueDeformation::E33(*this, &save, def.Type_de_deformation()),
+                                                        def.Type_de_deformation())
+                         : ptintmeca.EpsInvar_const()(1) / 3.;
+        break;
+      }
+      case 5: v = ptintmeca.SigInvar_const()(1) / 3.; break;
+      default:
+        KV_ARRET("\n erreur, le type de proportion " << grandeur_proportion.Nom_plein() << " n'est pas disponible "
+                                                     << " pour l'instant au point d'integration ! "
+                                                     << "\n LoiDesMelangesEnSigma::CalculGrandeurTravail(.... ");
     }
-    else if (nom == "Spherique_sig")
-      v = ptintmeca.SigInvar_const()(1) / 3.;
-    else
-      KV_ARRET("\n erreur, le type de proportion " << grandeur_proportion.Nom_plein() << " n'est pas disponible "
-                                                   << " pour l'instant au point d'integration ! "
-                                                   << "\n LoiDesMelangesEnSigma::CalculGrandeurTravail(.... ");
   }
   if (c_proport != nullptr)
     v = c_proport->Valeur(v);
@@ -124,21 +123,41 @@ double LoiDesMelangesEnSigma::Proportion(const PtIntegMecaInterne& ptintmeca, co
   return v;
 }
 
+int LoiDesMelangesEnSigma::Quantite_du_point() const
+{
+  if (quantite_du_point < 0)
+  {
+    const std::string nom = grandeur_proportion.Nom();
+    const char* const noms[] = {"def_equivalente", "def_duale_mises", "def_duale_mises_maxi", "Spherique_eps",
+                                "Spherique_sig"};
+    quantite_du_point = 0;
+    for (int k = 0; k < 5; ++k)
+      if (nom == noms[k])
+        quantite_du_point = k + 1;
+  }
+  return quantite_du_point;
+}
+
 bool LoiDesMelangesEnSigma::Proportion_de_deformation() const
 {
+  if (proportion_de_deformation >= 0)
+    return proportion_de_deformation == 1;
   auto de_deformation = [](const std::string& nom) {
     return nom == "def_equivalente" || nom == "def_duale_mises" || nom == "def_duale_mises_maxi" ||
            nom == "Spherique_eps";
   };
+  bool oui = false;
   if (type_melange <= 2)
-    return !valeur_aux_noeuds && !grandeur_proportion.Nom_vide() && de_deformation(grandeur_proportion.Nom());
-  if (!niveauF_ddl_etendu)
-    return false;
-  const Tableau<Ddl_enum_etendu>& q = niveauF_ddl_etendu->Const_Type_grandeur();
-  for (int k = 1; k <= q.Taille(); ++k)
-    if (!niveauF_ddl_etendu->Const_Valeur_aux_noeuds()(k) && !q(k).Nom_vide() && de_deformation(q(k).Nom()))
-      return true;
-  return false;
+    oui = !valeur_aux_noeuds && !grandeur_proportion.Nom_vide() && de_deformation(grandeur_proportion.Nom());
+  else if (niveauF_ddl_etendu)
+  {
+    const Tableau<Ddl_enum_etendu>& q = niveauF_ddl_etendu->Const_Type_grandeur();
+    for (int k = 1; k <= q.Taille(); ++k)
+      if (!niveauF_ddl_etendu->Const_Valeur_aux_noeuds()(k) && !q(k).Nom_vide() && de_deformation(q(k).Nom()))
+        oui = true;
+  }
+  proportion_de_deformation = oui ? 1 : 0;
+  return oui;
 }
 
 void LoiDesMelangesEnSigma::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def,
@@ -150,6 +169,7 @@ void LoiDesMelangesEnSigma::CalculGrandeurTravail(const PtIntegMecaInterne& ptin
                                                   const List_io<const TypeQuelconque*>* exclure_Q)
 {
   SaveResul_LoiDesMelangesEnSigma& save = Save("\n LoiDesMelangesEnSigma::CalculGrandeurTravail(.... ");
+  pt_prop = &ptintmeca;
   temps_prop = temps;
   dTP_prop = &dTP;
   ex_impli_prop = ex_impli;
@@ -212,9 +232,11 @@ void LoiDesMelangesEnSigma::Melange(Operation op, TenseurHH& sigHH_t, TenseurHH&
   // plane that the internal laws have just solved: the proportion is taken again from them,
   // and the laws computed again with it, until it no longer moves (once more when the
   // strain across the plane does not depend on it).
-  if (!Proportion_de_deformation() || ptintmeca_en_cours == nullptr || def_en_cours == nullptr || dTP_prop == nullptr)
+  // (only for the point the last CalculGrandeurTravail was given: the one being computed)
+  if (!Proportion_de_deformation() || pt_prop == nullptr || ptintmeca_en_cours != pt_prop || def_en_cours == nullptr ||
+      dTP_prop == nullptr)
     return;
-  PtIntegMecaInterne& pt = const_cast<PtIntegMecaInterne&>(*ptintmeca_en_cours);
+  PtIntegMecaInterne& pt = const_cast<PtIntegMecaInterne&>(*pt_prop);
   double e33 = 0.;
   if (std::abs(pt.EpsBB().Dimension()) != 2 || !Deformation_hors_plan(saveResul_en_cours, e33))
     return;
