@@ -16,6 +16,7 @@
 #include "laws/thermal/ThermoDonnee.h"
 #include "points/PtIntegMecaInterne.h"
 #include "laws/composed/LoiAdditiveEnSigma.h"
+#include "laws/composed/SpheriqueDeformation.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
 #include "tensors/ordre2/TenseurHH.h"
@@ -86,7 +87,7 @@ const GrandeursPoidsAdd& Grandeurs_poids_add()
 // The product of the curves of p at the current values of their quantities; a quantity
 // the point cannot give leaves its factor out, after a message.
 double Poids_courbes_add(const Ponderation& p, const PtIntegMecaInterne& pt, const Deformation& def, Enum_dure temps,
-                         const ThermoDonnee& dTP)
+                         const ThermoDonnee& dTP, const TenseurHH* gijHH_tdt, double e33)
 {
   const GrandeursPoidsAdd& g = Grandeurs_poids_add();
   double f = 1.;
@@ -139,9 +140,10 @@ double Poids_courbes_add(const Ponderation& p, const PtIntegMecaInterne& pt, con
       x = pt.Deformation_equi_const()(4) * inv_dt;
     }
     else if (q == g.spherique_eps)
-      x = pt.EpsInvar_const()(1);
+      x = gijHH_tdt != nullptr ? SpheriqueDeformation::Valeur(pt.EpsBB_const(), *gijHH_tdt, e33, def.Type_de_deformation())
+                               : pt.EpsInvar_const()(1) / 3.;
     else if (q == g.spherique_sig)
-      x = pt.SigInvar_const()(1);
+      x = pt.SigInvar_const()(1) / 3.;
     else
     {
       std::cout << "\n erreur, le type de proportion " << q.Nom_plein() << " n'est pas disponible "
@@ -167,8 +169,10 @@ void LoiAdditiveEnSigma::CalculGrandeurTravail(const PtIntegMecaInterne& ptintme
   SaveResul_LoiAdditiveEnSigma& save = Save("\n LoiAdditiveEnSigma::CalculGrandeurTravail(.... ");
   if (avec_ponderation)
   {
+    const TenseurHH* g = SpheriqueDeformation::Metrique_tdt(ex_impli, ex_expli_tdt, ex_umat);
+    const double e33 = SpheriqueDeformation::E33(*this, &save, def.Type_de_deformation());
     for (size_t i = 0; i < list_ponderation.size() && i < save.f_ponder.size(); ++i)
-      save.f_ponder[i] = Poids_courbes_add(list_ponderation[i], ptintmeca, def, temps, dTP);
+      save.f_ponder[i] = Poids_courbes_add(list_ponderation[i], ptintmeca, def, temps, dTP, g, e33);
     for (size_t i = 0; i < list_ponder_locale.size() && i < save.f_ponder.size(); ++i)
       if (list_ponder_locale[i] != nullptr)
       {

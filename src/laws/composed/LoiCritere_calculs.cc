@@ -11,6 +11,7 @@
 #include "laws/composed/LoiCritere.h"
 #include "laws/composed/Ponderation.h"
 #include "laws/composed/Ponderation_TypeQuelconque.h"
+#include "laws/composed/SpheriqueDeformation.h"
 #include "laws/plane_stress_wrappers/LoiContraintesPlanesDouble.h"
 #include "points/PtIntegMecaInterne.h"
 #include <memory>
@@ -193,10 +194,14 @@ void LoiCritere::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, cons
                                        const List_io<const TypeQuelconque*>* exclure_Q)
 {
   SaveResul_LoiCritere& save = Save_en_cours();
+  // Spherique_eps of the weights: that of the point's strain with the metric at t+dt
+  const TenseurHH* g_tdt = SpheriqueDeformation::Metrique_tdt(ex_impli, ex_expli_tdt, ex_umat);
+  const double e33 = SpheriqueDeformation::E33(*this, &save, def.Type_de_deformation());
   if (avec_ponderation)
   {
     for (std::size_t i = 0; i < coef_ponderation_par_loi.size() && i < ponderations_par_loi.size(); ++i)
-      coef_ponderation_par_loi[i] = ponderations_par_loi[i].CalculPonderMultiplicatif(ptintmeca, def, temps, dTP);
+      coef_ponderation_par_loi[i] =
+          ponderations_par_loi[i].CalculPonderMultiplicatif(ptintmeca, def, temps, dTP, g_tdt, e33);
     for (std::size_t i = 0; i < save.f_ponder.size() && i < coef_ponderation_par_loi.size(); ++i)
       save.f_ponder[i] = coef_ponderation_par_loi[i];
   }
@@ -217,7 +222,8 @@ void LoiCritere::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, cons
       const VariablesTemps* vt = ParaGlob::Variables_de_temps();
       niveau *= ponder_temps->Valeur(vt != nullptr ? vt->TempsCourant() : 0.);
     }
-    if (ponder_grandeurs != nullptr) niveau *= ponder_grandeurs->CalculPonderMultiplicatif(ptintmeca, def, temps, dTP);
+    if (ponder_grandeurs != nullptr)
+      niveau *= ponder_grandeurs->CalculPonderMultiplicatif(ptintmeca, def, temps, dTP, g_tdt, e33);
     save.niveau_declenchement_critere = niveau;
   }
   for (std::size_t i = 0; i < lois_internes.size() && i < save.liste_des_SaveResul.size(); ++i)

@@ -199,6 +199,20 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   // The first-form value of the proportion, before bounding.
   double Valeur_premiere_forme(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
                                const ThermoDonnee& dTP, const SaveResul_LoiDesMelangesEnSigma& save) const;
+  // The proportion at the point, bounded to [0, 1] and capped as its kind of evolution asks,
+  // from the quantities of the last CalculGrandeurTravail.
+  double Proportion(const PtIntegMecaInterne& ptintmeca, const Deformation& def,
+                    SaveResul_LoiDesMelangesEnSigma& save);
+  // Whether the proportion reads a strain quantity of the point (def_equivalente, ...), and
+  // the point quantity of the first form (1 to 5: def_equivalente, def_duale_mises,
+  // def_duale_mises_maxi, Spherique_eps, Spherique_sig; 0 another); both found once.
+  bool Proportion_de_deformation() const;
+  int Quantite_du_point() const;
+  // The stress frame once, with the proportion of the record.
+  template <class Appel>
+  void Melange_une_fois(Operation op, TenseurHH& sigHH_t, TenseurHH& sigHH_tdt, EnergieMeca& energ,
+                        double& module_compressibilite, double& module_cisaillement, Tableau<TenseurHH*>* d_sigHH,
+                        TenseurHHHH* d_sigma_deps, Appel& appel);
   // Reading of the second form's list and functions.
   void Lecture_seconde_forme(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD);
   // Reading of "type_melange= n" on the current record.
@@ -212,6 +226,19 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   Ddl_enum_etendu grandeur_proportion;     // first form: the quantity that gives p
   bool valeur_aux_noeuds = true;           // first form: nodal (true) or of the point
   double proportion_courante = 1.;         // work: p of the current call
+  // work: what the last CalculGrandeurTravail was given (valid through the stress operation
+  // that follows it at the same point), and the proportion before it
+  mutable int proportion_de_deformation = -1;  // -1 not found yet, else 0 or 1
+  mutable int quantite_du_point = -1;          // -1 not found yet
+  const PtIntegMecaInterne* pt_prop = nullptr;
+  Enum_dure temps_prop = TEMPS_tdt;
+  const ThermoDonnee* dTP_prop = nullptr;
+  const Met_abstraite::Impli* ex_impli_prop = nullptr;
+  const Met_abstraite::Expli_t_tdt* ex_expli_prop = nullptr;
+  const Met_abstraite::Umat_cont* ex_umat_prop = nullptr;
+  const List_io<Ddl_etendu>* exclure_dd_prop = nullptr;
+  const List_io<const TypeQuelconque*>* exclure_Q_prop = nullptr;
+  double proportion_avant = 1.;
   double A = 1.;                           // multiplier of the weighted sum
   Courbe1D* c_proport = nullptr;           // first form: p = c(quantity); owned when named "_"
   Fonction_nD* niveauF_grandeurND = nullptr;  // second form: function nD; owned when named "_"

@@ -2,8 +2,11 @@
 // incremental), its variations, its tangent, energies and moduli, and the temperatures
 // handed to the internal laws.
 
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
+#include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
@@ -12,6 +15,7 @@
 #include "laws/composed/LoiDesMelangesEnSigma.h"
 #include "laws/composed/Ponderation.h"
 #include "laws/composed/Ponderation_temps.h"
+#include "laws/composed/SpheriqueDeformation.h"
 #include "laws/thermal/ThermoDonnee.h"
 #include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/NevezTenseur.h"
@@ -60,25 +64,100 @@ double LoiDesMelangesEnSigma::Valeur_premiere_forme(const PtIntegMecaInterne& pt
   }
   else
   {
-    const std::string nom = grandeur_proportion.Nom();
-    if (nom == "def_equivalente")
-      v = ptintmeca.Deformation_equi_const()(1);
-    else if (nom == "def_duale_mises")
-      v = ptintmeca.Deformation_equi_const()(2);
-    else if (nom == "def_duale_mises_maxi")
-      v = ptintmeca.Deformation_equi_const()(3);
-    else if (nom == "Spherique_eps")
-      v = ptintmeca.EpsInvar_const()(1);
-    else if (nom == "Spherique_sig")
-      v = ptintmeca.SigInvar_const()(1);
-    else
-      KV_ARRET("\n erreur, le type de proportion " << grandeur_proportion.Nom_plein() << " n'est pas disponible "
-                                                   << " pour l'instant au point d'integration ! "
-                                                   << "\n LoiDesMelangesEnSigma::CalculGrandeurTravail(.... ");
+    switch (Quantite_du_point())
+    {
+      case 1: v = ptintmeca.Deformation_equi_const()(1); break;
+      case 2: v = ptintmeca.Deformation_equi_const()(2); break;
+      case 3: v = ptintmeca.Deformation_equi_const()(3); break;
+      case 4:
+      {
+        const TenseurHH* g = SpheriqueDeformation::Metrique_tdt(ex_impli_prop, ex_expli_prop, ex_umat_prop);
+        v = g != nullptr ? SpheriqueDeformation::Valeur(ptintmeca.EpsBB_const(), *g,
+                                                        SpheriqueDeformation::E33(*this, &save, def.Type_de_deformation()),
+                                                        def.Type_de_deformation())
+                         : ptintmeca.EpsInvar_const()(1) / 3.;
+        break;
+      }
+      case 5: v = ptintmeca.SigInvar_const()(1) / 3.; break;
+      default:
+        KV_ARRET("\n erreur, le type de proportion " << grandeur_proportion.Nom_plein() << " n'est pas disponible "
+                                                     << " pour l'instant au point d'integration ! "
+                                                     << "\n LoiDesMelangesEnSigma::CalculGrandeurTravail(.... ");
+    }
   }
   if (c_proport != nullptr)
     v = c_proport->Valeur(v);
   return v;
+}
+
+double LoiDesMelangesEnSigma::Proportion(const PtIntegMecaInterne& ptintmeca, const Deformation& def,
+                                         SaveResul_LoiDesMelangesEnSigma& save)
+{
+  double v = 1.;
+  if (type_melange <= 2)
+    v = Valeur_premiere_forme(ptintmeca, def, temps_prop, *dTP_prop, save);
+  else
+  {
+    if (niveauF_grandeurND != nullptr)
+      v *= (*Loi_comp_Valeur_FnD_Evoluee(niveauF_grandeurND, 1, ex_impli_prop, ex_expli_prop, ex_umat_prop,
+                                         exclure_dd_prop, exclure_Q_prop, &save.liste_des_SaveResul))(1);
+    if (niveauF_temps)
+      v *= niveauF_temps->CalculPonder();
+    if (niveauF_ddl_etendu)
+    {
+      const TenseurHH* g = SpheriqueDeformation::Metrique_tdt(ex_impli_prop, ex_expli_prop, ex_umat_prop);
+      v *= niveauF_ddl_etendu->CalculPonderMultiplicatif(ptintmeca, def, temps_prop, *dTP_prop, g,
+                                                         SpheriqueDeformation::E33(*this, &save, def.Type_de_deformation()));
+    }
+  }
+  if (Permet_affichage() > 5)
+    std::cout << "\n loi melange: proportion avant limitation " << v;
+  if (v < 0.)
+    v = 0.;
+  else if (v > 1.)
+    v = 1.;
+  if (Permet_affichage() > 4)
+    std::cout << "\n proportion apres limitation " << v;
+  if ((save.type_evol_prop == 1 || save.type_evol_prop == 2) && proportion_avant < v)
+    v = proportion_avant;
+  return v;
+}
+
+int LoiDesMelangesEnSigma::Quantite_du_point() const
+{
+  if (quantite_du_point < 0)
+  {
+    const std::string nom = grandeur_proportion.Nom();
+    const char* const noms[] = {"def_equivalente", "def_duale_mises", "def_duale_mises_maxi", "Spherique_eps",
+                                "Spherique_sig"};
+    quantite_du_point = 0;
+    for (int k = 0; k < 5; ++k)
+      if (nom == noms[k])
+        quantite_du_point = k + 1;
+  }
+  return quantite_du_point;
+}
+
+bool LoiDesMelangesEnSigma::Proportion_de_deformation() const
+{
+  if (proportion_de_deformation >= 0)
+    return proportion_de_deformation == 1;
+  auto de_deformation = [](const std::string& nom) {
+    return nom == "def_equivalente" || nom == "def_duale_mises" || nom == "def_duale_mises_maxi" ||
+           nom == "Spherique_eps";
+  };
+  bool oui = false;
+  if (type_melange <= 2)
+    oui = !valeur_aux_noeuds && !grandeur_proportion.Nom_vide() && de_deformation(grandeur_proportion.Nom());
+  else if (niveauF_ddl_etendu)
+  {
+    const Tableau<Ddl_enum_etendu>& q = niveauF_ddl_etendu->Const_Type_grandeur();
+    for (int k = 1; k <= q.Taille(); ++k)
+      if (!niveauF_ddl_etendu->Const_Valeur_aux_noeuds()(k) && !q(k).Nom_vide() && de_deformation(q(k).Nom()))
+        oui = true;
+  }
+  proportion_de_deformation = oui ? 1 : 0;
+  return oui;
 }
 
 void LoiDesMelangesEnSigma::CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def,
@@ -90,30 +169,16 @@ void LoiDesMelangesEnSigma::CalculGrandeurTravail(const PtIntegMecaInterne& ptin
                                                   const List_io<const TypeQuelconque*>* exclure_Q)
 {
   SaveResul_LoiDesMelangesEnSigma& save = Save("\n LoiDesMelangesEnSigma::CalculGrandeurTravail(.... ");
-  double v = 1.;
-  if (type_melange <= 2)
-    v = Valeur_premiere_forme(ptintmeca, def, temps, dTP, save);
-  else
-  {
-    if (niveauF_grandeurND != nullptr)
-      v *= (*Loi_comp_Valeur_FnD_Evoluee(niveauF_grandeurND, 1, ex_impli, ex_expli_tdt, ex_umat, exclure_dd_etend,
-                                         exclure_Q, &save.liste_des_SaveResul))(1);
-    if (niveauF_temps)
-      v *= niveauF_temps->CalculPonder();
-    if (niveauF_ddl_etendu)
-      v *= niveauF_ddl_etendu->CalculPonderMultiplicatif(ptintmeca, def, temps, dTP);
-  }
-  if (Permet_affichage() > 5)
-    std::cout << "\n loi melange: proportion avant limitation " << v;
-  if (v < 0.)
-    v = 0.;
-  else if (v > 1.)
-    v = 1.;
-  if (Permet_affichage() > 4)
-    std::cout << "\n proportion apres limitation " << v;
-  if ((save.type_evol_prop == 1 || save.type_evol_prop == 2) && save.proportion < v)
-    v = save.proportion;
-  save.proportion = v;
+  pt_prop = &ptintmeca;
+  temps_prop = temps;
+  dTP_prop = &dTP;
+  ex_impli_prop = ex_impli;
+  ex_expli_prop = ex_expli_tdt;
+  ex_umat_prop = ex_umat;
+  exclure_dd_prop = exclure_dd_etend;
+  exclure_Q_prop = exclure_Q;
+  proportion_avant = save.proportion;
+  save.proportion = Proportion(ptintmeca, def, save);
   auto is = save.liste_des_SaveResul.begin();
   for (Loi_comp_abstraite* loi : {lois_internes1.get(), lois_internes2.get()})
   {
@@ -160,6 +225,56 @@ template <class Appel>
 void LoiDesMelangesEnSigma::Melange(Operation op, TenseurHH& sigHH_t, TenseurHH& sigHH_tdt, EnergieMeca& energ,
                                     double& module_compressibilite, double& module_cisaillement,
                                     Tableau<TenseurHH*>* d_sigHH, TenseurHHHH* d_sigma_deps, Appel appel)
+{
+  Melange_une_fois(op, sigHH_t, sigHH_tdt, energ, module_compressibilite, module_cisaillement, d_sigHH, d_sigma_deps,
+                   appel);
+  // At a plane point the strain quantities of the proportion hold the strain across the
+  // plane that the internal laws have just solved: the proportion is taken again from them,
+  // and the laws computed again with it, until it no longer moves (once more when the
+  // strain across the plane does not depend on it).
+  // (only for the point the last CalculGrandeurTravail was given: the one being computed)
+  if (!Proportion_de_deformation() || pt_prop == nullptr || ptintmeca_en_cours != pt_prop || def_en_cours == nullptr ||
+      dTP_prop == nullptr)
+    return;
+  PtIntegMecaInterne& pt = const_cast<PtIntegMecaInterne&>(*pt_prop);
+  double e33 = 0.;
+  if (std::abs(pt.EpsBB().Dimension()) != 2 || !Deformation_hors_plan(saveResul_en_cours, e33))
+    return;
+  const TenseurHH* g_tdt = SpheriqueDeformation::Metrique_tdt(ex_impli_prop, ex_expli_prop, ex_umat_prop);
+  const TenseurHH* g_t = ex_impli_prop != nullptr   ? ex_impli_prop->gijHH_t
+                         : ex_expli_prop != nullptr ? ex_expli_prop->gijHH_t
+                         : ex_umat_prop != nullptr  ? ex_umat_prop->gijHH_t
+                                                    : nullptr;
+  if (g_t == nullptr || g_tdt == nullptr)
+    return;
+  SaveResul_LoiDesMelangesEnSigma& save = Save("\n LoiDesMelangesEnSigma::Melange ");
+  const int passes_maxi = 50;
+  for (int passe = 1;; ++passe)
+  {
+    Equivalents_hors_plan(*def_en_cours, pt, *g_t, *g_tdt);
+    const double p = Proportion(pt, *def_en_cours, save);
+    if (Permet_affichage() > 4)
+      std::cout << "\n loi melange: passe " << passe << " proportion " << save.proportion << " -> " << p;
+    if (std::fabs(p - save.proportion) <= 1.e-12)
+      return;
+    if (passe == passes_maxi)
+    {
+      if (Permet_affichage() > 0 || ParaGlob::NiveauImpression() > 0)
+        std::cout << "\n *** loi melange: la proportion ne se stabilise pas avec la deformation hors plan des lois"
+                  << " internes apres " << passes_maxi << " passes (" << save.proportion << " -> " << p << ")";
+      throw ErrNonConvergence_loiDeComportement();
+    }
+    save.proportion = p;
+    Melange_une_fois(op, sigHH_t, sigHH_tdt, energ, module_compressibilite, module_cisaillement, d_sigHH,
+                     d_sigma_deps, appel);
+  }
+}
+
+template <class Appel>
+void LoiDesMelangesEnSigma::Melange_une_fois(Operation op, TenseurHH& sigHH_t, TenseurHH& sigHH_tdt,
+                                             EnergieMeca& energ, double& module_compressibilite,
+                                             double& module_cisaillement, Tableau<TenseurHH*>* d_sigHH,
+                                             TenseurHHHH* d_sigma_deps, Appel& appel)
 {
   static const char* const noms[] = {"\n LoiDesMelangesEnSigma::Calcul_SigmaHH ",
                                      "\n LoiDesMelangesEnSigma::Calcul_DsigmaHH_tdt ",

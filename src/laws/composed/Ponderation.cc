@@ -1,4 +1,5 @@
 #include "laws/composed/Ponderation.h"
+#include "laws/composed/SpheriqueDeformation.h"
 
 #include <cmath>
 #include <iostream>
@@ -194,7 +195,8 @@ void Ponderation::Activation_donnees(Tableau<Noeud*>& tab_noeud, bool, LesPtInte
 }
 
 double Ponderation::CalculPonderMultiplicatif(const PtIntegMecaInterne& ptintmeca, const Deformation& def,
-                                              Enum_dure temps, const ThermoDonnee& dTP) const
+                                              Enum_dure temps, const ThermoDonnee& dTP, const TenseurHH* gijHH_tdt,
+                                              double e33) const
 {
   const GrandeursAuPti& g = Pti();
   double ponder = 1.;
@@ -238,9 +240,10 @@ double Ponderation::CalculPonderMultiplicatif(const PtIntegMecaInterne& ptintmec
       x = std::abs(dt) < ConstMath::trespetit ? d * ConstMath::tresgrand : d / dt;
     }
     else if (q == g.spherique_eps)
-      x = ptintmeca.EpsInvar_const()(1);
+      x = gijHH_tdt != nullptr ? SpheriqueDeformation::Valeur(ptintmeca.EpsBB_const(), *gijHH_tdt, e33, def.Type_de_deformation())
+                               : ptintmeca.EpsInvar_const()(1) / 3.;
     else if (q == g.spherique_sig)
-      x = ptintmeca.SigInvar_const()(1);
+      x = ptintmeca.SigInvar_const()(1) / 3.;
     else
     {
       std::cout << "\n erreur, le type  " << q << " n'est pas disponible "

@@ -24,6 +24,7 @@ class LesCourbes1D;
 class LesPtIntegMecaInterne;
 class Noeud;
 class PtIntegMecaInterne;
+class TenseurHH;
 class ThermoDonnee;
 class UtilLecture;
 
@@ -58,8 +59,11 @@ class Ponderation
   void Activation_donnees(Tableau<Noeud*>& tab_noeud, bool dilatation, LesPtIntegMecaInterne& lesPtMecaInt);
   // The product of the curves at the current values of their quantities; a quantity the
   // point cannot give leaves its factor out after a message. Allocates nothing.
+  // Spherique_eps is that of the point's strain with the metric gijHH_tdt and the strain e33
+  // across the plane the law solves (without the metric, the point's invariant).
   double CalculPonderMultiplicatif(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
-                                   const ThermoDonnee& dTP) const;
+                                   const ThermoDonnee& dTP, const TenseurHH* gijHH_tdt = nullptr,
+                                   double e33 = 0.) const;
 
   // Binds the curves by their names in the registry; a missing one stops the run.
   void Affectation_fonctions(LesCourbes1D& lesCourbes1D);

@@ -17,6 +17,7 @@
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
+#include "kinematics/MesureHorsPlan.h"
 #include "nodes/DdlElement.h"
 #include "quantities/Grandeur_Tenseur.h"
 #include "quantities/Grandeur_scalaire.h"
@@ -419,7 +420,9 @@ double Hypo_hooke2D_C::Deps33BH(const TenseurBB& epsBB_tdt, const TenseurBB& Dep
   double K = Kc, M = mu;
   if (Kc_IIeps != nullptr || mu_IIeps != nullptr)
   {
-    const double II = std::max(0., Contracte(2, eBH, eBH));
+    const auto* rec = dynamic_cast<const SaveResul_Hypo_hooke2D_C*>(saveResul_en_cours);
+    const double e33 = rec != nullptr ? E33_mesure_loi(rec->epsBH33) : 0.;
+    const double II = std::max(0., Contracte(2, eBH, eBH) + e33 * e33);
     if (Kc_IIeps != nullptr)
       K *= Kc_IIeps->Valeur(II);
     if (mu_IIeps != nullptr)
@@ -427,6 +430,21 @@ double Hypo_hooke2D_C::Deps33BH(const TenseurBB& epsBB_tdt, const TenseurBB& Dep
   }
   const double a = (K - M) / (2. * K + M);
   return -a / (1. - a) * Trace(2, dBH);
+}
+
+double Hypo_hooke2D_C::E33_mesure_loi(double e33_log) const
+{
+  MesureHorsPlan::Mesure m = MesureHorsPlan::ALMANSI;
+  if (!MesureHorsPlan::De(type_de_deformation, m)) return e33_log;
+  return MesureHorsPlan::Convertit(e33_log, MesureHorsPlan::LOGARITHMIQUE, m);
+}
+
+double Hypo_hooke2D_C::E33_pente_loi(double e33) const
+{
+  // Almansi 1/2 (1 - exp(-2 l)): its slope exp(-2 l) = 1 - 2 e
+  MesureHorsPlan::Mesure m = MesureHorsPlan::ALMANSI;
+  if (MesureHorsPlan::De(type_de_deformation, m) && m == MesureHorsPlan::ALMANSI) return 1. - 2. * e33;
+  return 1.;
 }
 
 // ------------------------------------------------------------------ computations
@@ -457,14 +475,45 @@ void Hypo_hooke2D_C::Contrainte(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& 
   Copie(2, gH_, gijHH_tdt);
   Copie(2, epsBB_, epsBB_tdt);
   Produit(2, epsBH_, epsBB_, gH_);
-  Modules_locaux(rec, derivees);
   dt_ = Deltat();
   Copie(2, DBB_, DepsBB);
   Produit(2, DBH_, DBB_, gH_);
-  // D33 = -a/(1-a) tr(D) keeps the normal stress zero
-  a_ = (K_ - M_) / (2. * K_ + M_);
-  r_ = (1. - 2. * a_) / (1. - a_);
   const double trD = Trace(2, DBH_);
+  // D33 = -a/(1-a) tr(D) keeps the normal stress zero. With multipliers of eps:eps, eps
+  // holds the strain across the plane that this D33 gives: the moduli and that strain are
+  // solved together, from the last strain solved.
+  const bool avec_II = Kc_IIeps != nullptr || mu_IIeps != nullptr;
+  double e33 = rec.epsBH33;
+  const int passes_maxi = 100;
+  for (int passe = 1;; ++passe)
+  {
+    e33_II_ = avec_II ? E33_mesure_loi(e33) : 0.;
+    epsBH_[2][2] = e33_II_;
+    Modules_locaux(rec, derivees);
+    a_ = (K_ - M_) / (2. * K_ + M_);
+    if (!avec_II || std::fabs(K_) < ConstMath::pasmalpetit)
+      break;
+    const double e33_suivant = rec.epsBH33_t + dt_ * (-a_ / (1. - a_)) * trD;
+    const double ecart = std::fabs(e33_suivant - e33);
+    e33 = e33_suivant;
+    if (ecart <= 1.e-15 * (1. + std::fabs(e33)))
+    {
+      e33_II_ = E33_mesure_loi(e33);
+      epsBH_[2][2] = e33_II_;
+      Modules_locaux(rec, derivees);
+      a_ = (K_ - M_) / (2. * K_ + M_);
+      break;
+    }
+    if (passe == passes_maxi)
+    {
+      if (Permet_affichage() > 0 || ParaGlob::NiveauImpression() > 0)
+        std::cout << "\n *** Hypo_hooke2D_C: la deformation d'epaisseur et les modules fonction de eps:eps ne se"
+                  << " stabilisent pas apres " << passes_maxi << " passes" << ou;
+      throw ErrNonConvergence_loiDeComportement();
+    }
+  }
+  de33_II_ = avec_II ? E33_pente_loi(e33_II_) : 0.;
+  r_ = (1. - 2. * a_) / (1. - a_);
   ID_ = r_ * trD;
   const double S = Trace(2, sigBH_);
   m_ = S + dt_ * K_ * ID_;
@@ -573,11 +622,18 @@ void Hypo_hooke2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, 
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
           depsBH[i][j] += t1[i][j];
-      const double dII = 2. * Contracte(2, depsBH, epsBH_);
-      if (Kc_IIeps != nullptr)
-        dK = dfK_ * Kc * dII;
-      if (mu_IIeps != nullptr)
-        dM = dfM_ * mu * dII;
+      const double dII_plan = 2. * Contracte(2, depsBH, epsBH_);
+      // eps33 moves with the plane through D33 = c tr D, c = -a/(1-a), and a with eps:eps:
+      // dII = dII_plan + 2 e33 de33, de33 = dt (c dtrD - alpha dII trD / (1-a)^2) J
+      const double dKdII = Kc_IIeps != nullptr ? dfK_ * Kc : 0.;
+      const double dMdII = mu_IIeps != nullptr ? dfM_ * mu : 0.;
+      const double alpha = ((dKdII - dMdII) * deno - (K_ - M_) * (2. * dKdII + dMdII)) / (deno * deno);
+      const double c = -a_ / (1. - a_);
+      const double beta = alpha * trD / ((1. - a_) * (1. - a_));
+      const double f = 2. * e33_II_ * de33_II_ * dt_;
+      const double dII = (dII_plan + f * c * Trace(2, dD)) / (1. + f * beta);
+      dK = dKdII * dII;
+      dM = dMdII * dII;
     }
     const double da = ((dK - dM) * deno - (K_ - M_) * (2. * dK + dM)) / (deno * deno);
     const double dr = -da / ((1. - a_) * (1. - a_));

@@ -106,7 +106,8 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
                            const Met_abstraite::Impli& ex) override;
 
   // The out-of-plane strain rate that keeps the normal stress zero (Kc and mu from their
-  // curves of temperature and multipliers, not from functions nD).
+  // curves of temperature and multipliers, not from functions nD; eps:eps with the strain
+  // across the plane of the record being computed, if any).
   double Deps33BH(const TenseurBB& epsBB_tdt, const TenseurBB& DepsBB, const TenseurHH& gijHH_tdt);
   // Collects the local quantities the functions nD of Kc and mu ask for and puts them in
   // access.
@@ -124,6 +125,10 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
                   const TenseurHH& gijHH_t, const TenseurBB& DepsBB, const TenseurBB& epsBB_tdt,
                   const TenseurBB& delta_epsBB, const TenseurBB& gijBB_tdt, const TenseurHH& gijHH_tdt,
                   bool derivees, const char* ou);
+  // The logarithmic strain across the plane in the law's measure, and the slope of that
+  // measure at its value e33 with respect to the logarithmic one.
+  double E33_mesure_loi(double e33_log) const;
+  double E33_pente_loi(double e33) const;
   void Fin(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& sigHH_t, EnergieMeca& energ, const EnergieMeca& energ_t,
            double& module_compressibilite, double& module_cisaillement);
 
@@ -131,6 +136,9 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
   // Work values of the last computation.
   Mat gH_{}, DBB_{}, DBH_{}, epsBB_{}, Dp_{}, dev_{}, sigHH_{};
   double a_ = 0., r_ = 0., ID_ = 0., m_ = 0., dt_ = 0.;
+  // eps:eps of the multipliers takes the strain across the plane the law solves: its value
+  // in the law's measure and its slope with respect to the logarithmic one
+  double e33_II_ = 0., de33_II_ = 0.;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "laws/viscous/Loi_maxwell2D_C.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -128,25 +130,37 @@ void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, Te
   Cinematique(2, DepsBB, epsBB_tdt, 0., 0.);
   Pas_de_temps();
   const double trD = trD_, trE = trEps_, trS = Trace(sigBH_);
-  // first estimates of the deviators with the thickness values at t, for the factors
-  Mat D0, E0;
-  Deviateur(D0, D_, trD + rec.Deps33_t);
-  Deviateur(E0, eps_, trE + rec.eps33_t);
-  Facteurs(2, D0, E0, derivees);
   Mat s;
   Copie(2, s, sigHH_tdt);
-  Parametres(Contracte(2, gB_, s) / 3.);
+  const double P = Contracte(2, gB_, s) / 3.;
   pas_nul_ = std::fabs(dt_) < ConstMath::trespetit;
-  if (pas_nul_)
+  // The factors take the deviators of the 3D state, the thickness strain and its rate
+  // included, which they change in turn: both are solved together, from the values at t.
+  const bool facteurs = depend_de_D != 0 || depend_de_Eps != 0 || depend_cristalinite;
+  Mat Dp, Ep, D0, E0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      Dp[i][j] = D_[i][j];
+      Ep[i][j] = eps_[i][j];
+    }
+  double D33 = rec.Deps33_t, e33 = rec.eps33_t;
+  const int passes_maxi = 100;
+  for (int passe = 1;; ++passe)
   {
-    // no time for any flow: the thickness and the transported stress stay
-    rec.Deps33 = rec.Deps33_t;
-    rec.eps33 = rec.eps33_t;
-    Cinematique(2, DepsBB, epsBB_tdt, rec.Deps33, rec.eps33);
-    Contrainte_transportee();
-  }
-  else
-  {
+    Dp[2][2] = D33;
+    Ep[2][2] = e33;
+    Deviateur(D0, Dp, trD + D33);
+    Deviateur(E0, Ep, trE + e33);
+    Facteurs(3, D0, E0, derivees);
+    Parametres(P);
+    if (pas_nul_)
+    {
+      // no time for any flow: the thickness and the transported stress stay
+      rec.Deps33 = rec.Deps33_t;
+      rec.eps33 = rec.eps33_t;
+      break;
+    }
     beta_ = ad_;
     beta_p_ = dt_ * K3_ * mupe_ / (dt_ * K3_ + mupe_);
     if (Almansi())
@@ -167,17 +181,36 @@ void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, Te
     }
     else
     {
-      double D33;
+      double d33;
       if (existe_mu_p)
-        D33 = ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
+        d33 = ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
       else
-        D33 = (beta_ * trD - K3_ * (rec.eps33_t + trE) + beta_ * trS / (G2_ * dt_)) / (2. * beta_ + K3_ * dt_);
-      rec.Deps33 = D33;
-      rec.eps33 = rec.eps33_t + D33 * dt_;
+        d33 = (beta_ * trD - K3_ * (rec.eps33_t + trE) + beta_ * trS / (G2_ * dt_)) / (2. * beta_ + K3_ * dt_);
+      rec.Deps33 = d33;
+      rec.eps33 = rec.eps33_t + d33 * dt_;
     }
-    Cinematique(2, DepsBB, epsBB_tdt, rec.Deps33, rec.eps33);
-    Contrainte();
+    if (!facteurs)
+      break;
+    const double ecart = std::fabs(rec.eps33 - e33);
+    const double echelle = std::max(std::fabs(rec.eps33), std::fabs(trE));
+    D33 = rec.Deps33;
+    e33 = rec.eps33;
+    // the Almansi form 1/2 (1 - u) holds eps33 to the rounding of 1
+    if (ecart <= 8. * DBL_EPSILON * (1. + echelle))
+      break;
+    if (passe == passes_maxi)
+    {
+      if (Permet_affichage() > 0 || ParaGlob::NiveauImpression() > 0)
+        std::cout << "\n *** Loi_maxwell2D_C: la deformation d'epaisseur et les facteurs ne se stabilisent pas apres "
+                  << passes_maxi << " passes";
+      throw ErrNonConvergence_loiDeComportement();
+    }
   }
+  Cinematique(2, DepsBB, epsBB_tdt, rec.Deps33, rec.eps33);
+  if (pas_nul_)
+    Contrainte_transportee();
+  else
+    Contrainte();
   Affecte(2, sigHH_tdt, sigHH_);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +23,9 @@
 #include "laws/thermal/ThermoDonnee.h"
 #include "points/LesPtIntegMecaInterne.h"
 #include "points/PtIntegMecaInterne.h"
+#include "tensors/ordre2/NevezTenseur.h"
+#include "tensors/ordre2/TenseurBB.h"
+#include "tensors/ordre2/TenseurHH.h"
 
 using pondertest::Donnees;
 using pondertest::Noms;
@@ -62,14 +67,14 @@ TEST(Ponderation, ProduitDesCourbesAuxNoeudsEtAuPoint)
   kvtest::CaptureCout([&] { p.Activation_donnees(pt.tab, false, points); });
   PtIntegMecaInterne& pti = points(1);
   pti.Deformation_equi()(1) = 0.3;
-  pti.SigInvar()(1) = -2.;
+  pti.SigInvar()(1) = -2.;  // tr sigma: Spherique_sig is its third
   ThermoDonnee dTP;
   dTP.ChangeTauxCrista(0.4);
-  const double attendu = Val(d, "lin", 25.) * (2. + 0.3 * 0.3) * Val(d, "carre", -2.) * Val(d, "demi", 0.4);
+  const double attendu = Val(d, "lin", 25.) * (2. + 0.3 * 0.3) * Val(d, "carre", -2. / 3.) * Val(d, "demi", 0.4);
   // the nodal value is interpolated: round-off
   EXPECT_NEAR(p.CalculPonderMultiplicatif(pti, *pt.def, TEMPS_tdt, dTP), attendu, 1e-12 * attendu);
   // the nodal value at t
-  const double a_t = Val(d, "lin", 20.) * (2. + 0.3 * 0.3) * Val(d, "carre", -2.) * Val(d, "demi", 0.4);
+  const double a_t = Val(d, "lin", 20.) * (2. + 0.3 * 0.3) * Val(d, "carre", -2. / 3.) * Val(d, "demi", 0.4);
   EXPECT_NEAR(p.CalculPonderMultiplicatif(pti, *pt.def, TEMPS_t, dTP), a_t, 1e-12 * a_t);
   // without crystallinity its factor is left out, with a message
   ThermoDonnee sans;
@@ -89,6 +94,7 @@ TEST(Ponderation, GrandeursDuPoint)
   PtIntegMecaInterne& pti = points(1);
   for (int k = 1; k <= 4; ++k) pti.Deformation_equi()(k) = 0.1 * k;
   pti.EpsInvar()(1) = 0.7;
+  pti.SigInvar()(1) = 0.9;
   thermotest::PointThermique pt(20., 25.);
   ThermoDonnee dTP;
   struct Cas
@@ -97,7 +103,8 @@ TEST(Ponderation, GrandeursDuPoint)
     double x;
   };
   const Cas cas[] = {{"def_equivalente", 0.1},     {"def_duale_mises", 0.2}, {"def_duale_mises_maxi", 0.3},
-                     {"vitesse_def_equivalente", 0.4 / 0.1}, {"Spherique_eps", 0.7}};
+                     {"vitesse_def_equivalente", 0.4 / 0.1}, {"Spherique_eps", 0.7 / 3.},
+                     {"Spherique_sig", 0.9 / 3.}};
   for (const Cas& c : cas)
   {
     Donnees d("lin AuPti_\n");
@@ -118,6 +125,56 @@ TEST(Ponderation, GrandeursDuPoint)
   std::string sortie = kvtest::CaptureCout([&] { EXPECT_EQ(q.CalculPonderMultiplicatif(pti, *pt.def, TEMPS_tdt, dTP), 1.); });
   EXPECT_NE(sortie.find(" pour l'instant au point d'integration ! "), std::string::npos) << sortie;
   EXPECT_EQ(Ponderation().CalculPonderMultiplicatif(pti, *pt.def, TEMPS_tdt, dTP), 1.);
+}
+
+// Spherique_eps with the metric at t+dt: tr(g^ij eps_ij)/3, the strain across the plane
+// added at a plane point only; the 3D point of a plane-stress wrapper (a plane or line
+// metric) has each covariant component beyond it, 1/2 (l^2 - 1), mixed by its stretch: / l^2.
+TEST(Ponderation, SpheriqueEpsDeLaMetrique)
+{
+  thermotest::Probleme pb(0.1);
+  struct Cas
+  {
+    int dim, dim_g;
+    double e33;
+    double attendu;
+  };
+  // eps = [[0.02, 0.01, 0], [0.01, -0.01, 0], [0, 0, 0.03]] (plane: its 2 x 2 block),
+  // g^ij = diag(0.8, 1.25, 0.5) plus g^12 = 0.1: tr = 0.016 - 0.0125 + 2 * 0.001 (+ 0.015 in 3D)
+  const double plan = 0.016 - 0.0125 + 0.002;
+  const Cas cas[] = {{3, 3, 0., (plan + 0.015) / 3.},          {3, 3, -0.004, (plan + 0.015) / 3.},
+                     {2, 2, -0.004, (plan - 0.004) / 3.},       {2, 2, 0., plan / 3.},
+                     {3, 2, -0.004, (plan + 0.03 / 1.06) / 3.},
+                     {3, 1, -0.004, (0.016 - 0.01 / 0.98 + 0.03 / 1.06) / 3.}};
+  for (const Cas& c : cas)
+  {
+    LesPtIntegMecaInterne points(1, c.dim);
+    points(1).Change_statut_Invariants_deformation(true);
+    PtIntegMecaInterne& pti = points(1);
+    pti.EpsInvar()(1) = 5.;  // not read when the metric is given
+    TenseurBB& eps = pti.EpsBB();
+    eps.Coor(1, 1) = 0.02;
+    eps.Coor(1, 2) = 0.01;
+    eps.Coor(2, 2) = -0.01;
+    if (c.dim == 3) eps.Coor(3, 3) = 0.03;
+    std::unique_ptr<TenseurHH> g(NevezTenseurHH(c.dim_g, 0.));
+    g->Coor(1, 1) = 0.8;
+    if (c.dim_g > 1)
+    {
+      g->Coor(2, 2) = 1.25;
+      g->Coor(1, 2) = 0.1;
+    }
+    if (c.dim_g == 3) g->Coor(3, 3) = 0.5;
+    thermotest::PointThermique pt(20., 25.);
+    ThermoDonnee dTP;
+    Donnees d("lin AuPti_\n");
+    Ponderation p;
+    p.LectureDonneesPonderation(Noms({"Spherique_eps"}), d.lecteur(), d.courbes);
+    const double v = Val(d, "lin", c.attendu);
+    EXPECT_NEAR(p.CalculPonderMultiplicatif(pti, *pt.def, TEMPS_tdt, dTP, g.get(), c.e33), v,
+                1e-14 * std::max(1., std::fabs(v)))
+        << c.dim << " " << c.dim_g << " " << c.e33;
+  }
 }
 
 TEST(Ponderation, OrdreIndifferentEtPositionRefusee)
