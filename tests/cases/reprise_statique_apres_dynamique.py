@@ -7,7 +7,7 @@ over [0,1]^2 x [0,0.5]), a pressure of 10 on the top of HAUT rising to its full 
 2e-3, HAUT held in x and y, BAS clamped at its base. With contact, HAUT stands on BAS through
 a penalty contact zone; without, HAUT is held at its base too, no zone is given, and the
 slave domain is declared all the same. The dynamic part runs to 4e-4, saving every
-increment; non_dynamique restarts from its last record and runs to 2e-3 in 4 increments.
+increment; non_dynamique restarts from its last record (the step control may have cut steps) and runs to 2e-3 in 4 increments.
 The same two parts under combiner (a choice function handing over at 4e-4) end with the
 same positions and reactions, within 1e-10 of their scale. The fault these rows caught: a
 static calculation with a slave domain creates its reactions before it reads the record,
@@ -77,6 +77,30 @@ def controle(pas, tfin, restart=None):
             % (pas, tfin) + ("  RESTART %d\n" % restart if restart is not None else ""))
 
 
+def dernier_increment(sortie):
+    """The number of the last increment a run printed (its last record: SAUVEGARDE 1)."""
+    return kv.increments(sortie)[-1]
+
+
+def combinaison(maillages, contact, calcul1, pas1, calcul2, pas2, t_passage, t_fin, apres=""):
+    """The command file of the two calculations under combiner, the second from t_passage."""
+    combiner = ("combiner\n  liste_algorithmes_a_combiner_\n  %s\n  %s\n  fin_liste_algorithmes_a_combiner_\n"
+                "  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n    gestion_sauvegarde_ f_valide\n"
+                % (calcul1, calcul2))
+    fonctions = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n"
+                 "    un_argument= temps_courant\n    fct= 1 + (temps_courant > %.17g)\n"
+                 "  fin_parametres_fonction_expression_litterale_\n"
+                 "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
+                 "  fin_parametres_fonction_expression_litterale_\n" % (t_passage * (1 - 1e-6)))
+    # the first lands on t_passage, as the first run of the chain does (a step cut on the way
+    # would put it on another grid of time)
+    specifiques = ("==PARA_SPECIFIQUE_SOUS_ALGO== 1\ncontrole\n  DELTAt %.17g\n  TEMPSFIN %.17g\n"
+                   "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n==PARA_SPECIFIQUE_SOUS_ALGO== 2\ncontrole\n"
+                   "  DELTAt %.17g\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n" % (pas1, t_passage, pas2))
+    texte = commande(maillages, contact, combiner, controle(pas1, t_fin), apres=apres + specifiques)
+    return texte.replace("choix_materiaux\n", fonctions + "choix_materiaux\n", 1)
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -92,33 +116,19 @@ def main():
             c, e, r = cc.bloc(cc.grille(0., 1., 3), cc.grille(0., 1., 3), [0.0, 0.5])
             maillages += cc.ecrit_maillage(rep, "bas", "BAS", c, e, "HEXAEDRE LINEAIRE", r)
             # the chain: the dynamic part, then the static one restarted from its last record
-            n_dyn = int(round(T_PASSAGE / pas))
             kv.ecrit(os.path.join(rep, "p.info"), commande(maillages, contact, calcul, controle(pas, T_PASSAGE)))
-            ok, _ = cc.lance(exe, ech, rep, "p", ligne + ", partie dynamique")
+            ok, sortie = cc.lance(exe, ech, rep, "p", ligne + ", partie dynamique")
             if not ok:
                 continue
             kv.ecrit(os.path.join(rep, "p.info"), commande(
-                maillages, contact, "non_dynamique", controle(PAS_STATIQUE, T_FIN, restart=n_dyn)))
+                maillages, contact, "non_dynamique", controle(PAS_STATIQUE, T_FIN, restart=dernier_increment(sortie))))
             ok, _ = cc.lance(exe, ech, rep, "p", ligne + ", reprise statique")
             if not ok:
                 continue
             chaine = positions_reactions(os.path.join(rep, "p.ddl"))
             # the combination of the same two parts
-            combiner = ("combiner\n  liste_algorithmes_a_combiner_\n  %s\n  non_dynamique\n"
-                        "  fin_liste_algorithmes_a_combiner_\n  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n"
-                        "    gestion_sauvegarde_ f_valide\n" % calcul)
-            fonctions = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n"
-                         "    un_argument= temps_courant\n    fct= 1 + (temps_courant > %.17g)\n"
-                         "  fin_parametres_fonction_expression_litterale_\n"
-                         "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
-                         "  fin_parametres_fonction_expression_litterale_\n" % (T_PASSAGE * (1 - 1e-6)))
-            specifiques = ("==PARA_SPECIFIQUE_SOUS_ALGO== 1\ncontrole\n  DELTAt %.17g\n"
-                           "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n==PARA_SPECIFIQUE_SOUS_ALGO== 2\ncontrole\n"
-                           "  DELTAt %.17g\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n"
-                           % (pas, PAS_STATIQUE))
-            texte = commande(maillages, contact, combiner, controle(pas, T_FIN), apres=specifiques)
-            texte = texte.replace("choix_materiaux\n", fonctions + "choix_materiaux\n", 1)
-            kv.ecrit(os.path.join(rep, "c.info"), texte)
+            kv.ecrit(os.path.join(rep, "c.info"), combinaison(maillages, contact, calcul, pas, "non_dynamique",
+                                                              PAS_STATIQUE, T_PASSAGE, T_FIN))
             ok, _ = cc.lance(exe, ech, rep, "c", ligne + ", combinaison")
             if not ok:
                 continue
