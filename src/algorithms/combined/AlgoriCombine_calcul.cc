@@ -231,13 +231,15 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   };
   // the end of the loading is the master's TEMPSFIN: a sub-algorithm's own, reached, hands
   // the increments over to the others
+  // (icharge is the last increment made: the bounds are those of the next, as in each
+  // calculation's own loop; else reaching MAXINCRE read as reaching MAX_ESSAI_INCRE)
   int fin = 0;
   auto fin_du_chargement = [&]() {
-    fin = charge->Fin(icharge, false);
+    fin = charge->Fin(icharge + 1, false);
     if (fin == 1 && !temps_fin_atteint(pa))
       fin = 0;
     if (fin != 0)
-      charge->Fin(icharge, true);  // its message
+      charge->Fin(icharge + 1, true);  // its message
     return fin;
   };
 
@@ -275,7 +277,7 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           num_algo_validant = k;
           break;
         }
-        if (!continuer || charge->Fin(icharge, false) != 0)
+        if (!continuer || charge->Fin(icharge + 1, false) != 0)
           break;
         if (++nb_non_validees >= nb_max_passes_non_validees)
         {
