@@ -270,13 +270,19 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           continuer = false;
           break;
         }
+        const Algori::Etat_pilotage pilotage_avant = tab_algo(k)->Pilotage_courant();
         continuer = passe(k, n);
-        icharge = tab_algo(k)->Num_increment();
         if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") != 0)
         {
+          icharge = tab_algo(k)->Num_increment();
           num_algo_validant = k;
           break;
         }
+        // a pass not validated leaves nothing behind: the next starts from the step and the
+        // increment number of the last validated one (the step grew on passes that converged,
+        // and the number ran on)
+        tab_algo(k)->Restaure_pilotage(pilotage_avant);
+        tab_algo(k)->Affectation_icharge(icharge);
         if (!continuer || charge->Fin(icharge + 1, false) != 0)
           break;
         if (++nb_non_validees >= nb_max_passes_non_validees)
