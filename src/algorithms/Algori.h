@@ -192,6 +192,25 @@ class Algori
   // Current load increment.
   int Num_increment() const { return icharge; }
   void Affectation_icharge(int icharg) { icharge = icharg; }
+  // The step control's state: the step in force, the counts of good and bad convergences
+  // and the phase of the last one; kept before a pass of combiner that may not be
+  // validated, and put back when it is not (such a pass leaves nothing behind).
+  struct Etat_pilotage
+  {
+    double pas = 0.;
+    int bonnes = 0, mauvaises = 0, phase = 0;
+  };
+  Etat_pilotage Pilotage_courant() const
+  {
+    return {pa.Deltat(), nombre_de_bonnes_convergences, nombre_de_mauvaises_convergences, phase_de_convergence};
+  }
+  void Restaure_pilotage(const Etat_pilotage& e)
+  {
+    pa.Modif_Deltat_interne(e.pas);
+    nombre_de_bonnes_convergences = e.bonnes;
+    nombre_de_mauvaises_convergences = e.mauvaises;
+    phase_de_convergence = e.phase;
+  }
   // Whether records are written to the restart file.
   bool Active_sauvegarde() const { return pa.Sauvegarde(); }
   // The control parameters, modifiable.

@@ -1325,13 +1325,20 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
 
 void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)
 {
-  E_cin_0 = source.E_cin_0;
   E_cin_t = source.E_cin_t;
   E_int_t = source.E_int_t;
   E_ext_t = source.E_ext_t;
   E_contact_t = source.E_contact_t;
   E_frottement_t = source.E_frottement_t;
   E_visco_numerique_t = source.E_visco_numerique_t;
+  // the reference that keeps the balance the source reached, with the terms this balance
+  // holds, as a restart from the source's record does (a static balance holds no penalty
+  // energy: its external work already counts the contact's)
+  E_cin_0 = E_cin_t - source.E_bilan + E_int_t - E_ext_t;
+  if (pa.Amort_visco_artificielle() != 0)
+    E_cin_0 += E_visco_numerique_t;
+  if (Bilan_avec_penalisation())
+    E_cin_0 += source.energPenalisation;
   q_mov_t = source.q_mov_t;
   P_acc_t = source.P_acc_t;
   P_int_t = source.P_int_t;

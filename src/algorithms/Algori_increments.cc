@@ -292,10 +292,13 @@ void Algori::Validation_increment(LesMaillages* lesMail, LesReferences* lesRef, 
 {
   sans_increment_depuis_reprise = false;
   grandeurs_de_reprise.clear();
+  // the forces of the state validated go to the nodes before the nodes keep their copy: the
+  // files written at the end are those of this state, not of the increment before
+  TdtversT();
+  Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
   lesMail->TdtversT();
   if (lesContacts != nullptr)
     lesContacts->TdtversT();
-  TdtversT();
   lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
 }
 

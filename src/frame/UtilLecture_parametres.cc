@@ -110,16 +110,20 @@ bool UtilLecture::Lecture_et_verif_mot_cle(const std::string& nom_appelant, cons
 {
   if (ligne_filtree.find(mot_cle) == std::string::npos)
   {
-    std::cout << "\n erreur en lecture du mot cle " << mot_cle << "\n il n'existe pas sur la ligne  "
-              << ligne_filtree << nom_appelant << "( ... " << Lieu_du_mot_cle(*this) << "\n";
+    // the record's text between quotes, apart from the place and the caller
+    const std::size_t debut = ligne_filtree.find_first_not_of(" \t");
+    const std::size_t fin = ligne_filtree.find_last_not_of(" \t\r\n");
+    const std::string texte = debut == std::string::npos ? std::string() : ligne_filtree.substr(debut, fin - debut + 1);
+    std::cout << "\n erreur en lecture du mot cle " << mot_cle << "\n il n'existe pas sur la ligne \"" << texte
+              << "\"" << Lieu_du_mot_cle(*this) << "\n (" << nom_appelant << ")\n";
     Sortie(1);
   }
   std::string mot;
   *flot_donnee >> mot;
   if (mot != mot_cle)
   {
-    std::cout << "\n erreur en lecture du mot cle " << mot_cle << "\n on a lue  " << mot << nom_appelant
-              << "( ... " << Lieu_du_mot_cle(*this) << "\n";
+    std::cout << "\n erreur en lecture du mot cle " << mot_cle << "\n on a lu \"" << mot << "\""
+              << Lieu_du_mot_cle(*this) << "\n (" << nom_appelant << ")\n";
     Sortie(1);
   }
   return true;

@@ -361,6 +361,9 @@ class Noeud
   [[noreturn]] void ErreurAcces(const char* quoi, const std::string& nom) const;
   // Detaches the coordinate views from the node's storage before a reallocation.
   void Detache();
+  // Puts the families of DOFs in the order of t (a record read), those t lacks after:
+  // the node is then written again as read. The coordinate families keep their place.
+  void Ordonne_familles_comme(const Tableau<Ddl>& t);
   // Brings tab_0, tab_tdt and the coordinate links in line with tab_ddl.
   void MiseAjour();
   void Liaison_t(int p);

@@ -409,6 +409,7 @@ void Noeud::Lecture_base_info(std::istream& ent, int cas)
       // value at 0 (the record holds only values at t); coordinates keep their initial ones.
       for (int i = avant + 1; i <= tab_ddl.Taille(); ++i)
         if (!Meme_famille(tab_ddl(i).Id_nom(), X1)) tab_0(i) = 0.;
+      Ordonne_familles_comme(t);
       if (tab_tdt.Taille() != 0)
         for (int i = 1; i <= tab_ddl.Taille(); ++i) tab_tdt(i) = tab_ddl(i).Valeur();
       int existe = 0;
@@ -426,6 +427,47 @@ void Noeud::Lecture_base_info(std::istream& ent, int cas)
                 << " cas= " << cas << std::endl;
       Sortie(1);
   }
+}
+
+void Noeud::Ordonne_familles_comme(const Tableau<Ddl>& t)
+{
+  // wanted order: the record's families first, in its order, then the node's others
+  const int n = tab_ddl.Taille();
+  std::vector<int> ordre;
+  ordre.reserve(n);
+  std::vector<bool> pris(n + 1, false);
+  for (int i = 1; i <= t.Taille(); ++i)
+  {
+    if (i > 1 && Meme_famille(t(i).Id_nom(), t(i - 1).Id_nom())) continue;
+    for (int k = 1; k <= n; ++k)
+      if (!pris[k] && Meme_famille(tab_ddl(k).Id_nom(), t(i).Id_nom()))
+      {
+        ordre.push_back(k);
+        pris[k] = true;
+      }
+  }
+  for (int k = 1; k <= n; ++k)
+    if (!pris[k]) ordre.push_back(k);
+  bool identite = true;
+  for (int k = 1; k <= n; ++k)
+    if (ordre[k - 1] != k)
+    {
+      identite = false;
+      // the coordinates are views on the X entries: they keep their place
+      if (Meme_famille(tab_ddl(k).Id_nom(), X1) || Meme_famille(tab_ddl(ordre[k - 1]).Id_nom(), X1)) return;
+    }
+  if (identite) return;
+  const Tableau<Ddl> ddl(tab_ddl);
+  const Tableau<double> v0(tab_0), vtdt(tab_tdt);
+  for (int k = 1; k <= n; ++k)
+  {
+    const int a = ordre[k - 1];
+    tab_ddl(k) = ddl(a);
+    tab_0(k) = v0(a);
+    if (vtdt.Taille() == n) tab_tdt(k) = vtdt(a);
+  }
+  MiseAjourEnum();
+  MiseAjourActif();
 }
 
 // ------------------------------------------------------------------ command files

@@ -227,6 +227,11 @@ bool Projet::Lecture_secondaire()
     try
     {
       entreePrinc->NouvelleDonnee();
+      // a section of the first part that a further part does not take is passed over with
+      // its records; a record of no section at all (a misspelt section, a parameter out of
+      // its section) is refused as in the first part
+      MotCle mots_cles(tab_Zero_string());
+      bool dans_section_passee = false;
       while (true)
       {
         const std::string& ligne = entreePrinc->ligne_filtree;
@@ -246,9 +251,25 @@ bool Projet::Lecture_secondaire()
           resultats->Lecture(lesRef);
         else
         {
+          if (mots_cles.SimotCle(ligne))
+            dans_section_passee = true;
+          else if (!dans_section_passee)
+          {
+            if (fr)
+              std::cout << "\n *** erreur en lecture : l'enregistrement \"" << ligne << "\" n'est lu par aucune"
+                        << " section d'une partie suivante (_suite_point_info_) : elle lit charges, blocages,"
+                        << " les sections de controle, resultats et Mise_A_jour_Constantes_utilisateurs_ ";
+            else
+              std::cout << "\n *** error in reading: the record \"" << ligne << "\" is read by no section of a"
+                        << " further part (_suite_point_info_): it reads charges, blocages, the control sections,"
+                        << " resultats and Mise_A_jour_Constantes_utilisateurs_ ";
+            entreePrinc->MessageBuffer("** lecture des donnees **");
+            throw UtilLecture::ErrNouvelleDonnee(-1);
+          }
           entreePrinc->NouvelleDonnee();
           continue;
         }
+        dans_section_passee = false;
         lu = true;
       }
       if (fr)

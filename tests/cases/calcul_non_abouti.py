@@ -29,7 +29,9 @@ The runs, on a bar of two 8-node hexahedra (held at x = 0, pulled at x = 2) unle
     the try of ITERATIONS 10 factorises and solves 10 times, the last check solving nothing
     that no later check would judge;
   - a Newmark calculation stopped by MAXINCRE and by MAX_ESSAI_INCRE (which bounds the
-    tries made);
+    tries made); the same bounds in a combination of two static calculations and of a static
+    and a Newmark one, each message naming the bound given (MAXINCRE alone was reported as
+    the MAX_ESSAI_INCRE it sets by default);
 and, beside them, PRECISION -1 refused at reading, a sound run that ends normally, and a
 plate whose increments start from wild extrapolations (INIT_INCRE_AVEC_PAS_PREC 1e6): each
 failed start is dropped for the converged state and the run ends normally.
@@ -233,6 +235,20 @@ CAS = [
     ("calcul qui aboutit", commande_barre("  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 20\n"), "barre",
      None, 0., []),
 ]
+# a combination stopped by its bounds names the one reached: MAXINCRE alone read as
+# MAX_ESSAI_INCRE, the bound of tries that it gives by default
+for _nom, _parties in (("deux statiques", "  non_dynamique\n  non_dynamique\n"),
+                       ("statique puis Newmark", "  non_dynamique\n  dynamique_implicite\n")):
+    _tete = ("TYPE_DE_CALCUL\ncombiner\n  liste_algorithmes_a_combiner_\n" + _parties
+             + "  fin_liste_algorithmes_a_combiner_\n")
+    CAS += [
+        ("combiner %s, MAXINCRE" % _nom,
+         commande_barre("  DELTAt 0.01\n  DELTAtMAXI 0.01\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAXINCRE 20\n", tete=_tete),
+         "barre", 0.2, 1e-9, [r"cause : nombre maximal d'increments atteint \(MAXINCRE 20\)"]),
+        ("combiner %s, essais epuises" % _nom,
+         commande_barre("  DELTAt 0.01\n  DELTAtMAXI 0.01\n  TEMPSFIN 1.\n  ITERATIONS 20\n  MAXINCRE 1000\n"
+                        "  MAX_ESSAI_INCRE 15\n", tete=_tete),
+         "barre", 0.15, 1e-9, [r"cause : nombre maximal d'essais d'increment atteint \(MAX_ESSAI_INCRE 15, dont 0 "])]
 
 
 def lit_ddl(chemin):

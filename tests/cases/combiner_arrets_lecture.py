@@ -20,7 +20,9 @@ part's TEMPSFIN ends (the Newmark part validates every increment in both).
 
 Reading: a misspelt sub-calculation (first, between two, after the parameters of the one
 before) is refused as the misspelt type of a plain calculation is, and so are a missing
-fin_liste_algorithmes_a_combiner_, a ==PARA_SPECIFIQUE_SOUS_ALGO== block of a part that does
+fin_liste_algorithmes_a_combiner_, a misspelt liste_algorithmes_a_combiner_ (the message
+quotes the record whole, apart from the place: it ran into the name of the reading
+function), a ==PARA_SPECIFIQUE_SOUS_ALGO== block of a part that does
 not exist or without its end, and a choice function that does not exist: exit 1 before any
 increment, the message naming the file and the line of the record at fault.
 """
@@ -104,6 +106,8 @@ for nom, ancien, nouveau, record in (
         ("sous-algorithme mal ecrit apres des parametres", "    beta_et_gamma= 0.25 0.5\n",
          "    beta_et_gamma= 0.25 0.5\n  dynamique_implicte\n", "  dynamique_implicte"),
         ("fin_liste_algorithmes_a_combiner_ absent", "  fin_liste_algorithmes_a_combiner_\n", "", None),
+        ("liste_algorithmes_a_combiner_ mal ecrit", "  liste_algorithmes_a_combiner_\n",
+         "  liste_algorithme_a_combiner_\n", "  liste_algorithme_a_combiner_"),
         ("bloc specifique d'un sous-algorithme absent", "==PARA_SPECIFIQUE_SOUS_ALGO== 1",
          "==PARA_SPECIFIQUE_SOUS_ALGO== 3", "==PARA_SPECIFIQUE_SOUS_ALGO== 3"),
         ("bloc specifique sans sa fin", "==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n", "", "resultats"),
@@ -121,6 +125,9 @@ for nom, ancien, nouveau, record in (
     ligne = (ligne_de(texte, record) if record else
              [i for i, l in enumerate(texte.splitlines()) if l == "  PARA_TYPE_DE_CALCUL"][1] + 1)
     REFUS.append((nom, texte, ligne))
+
+# the message that names the record's text
+EXTRAITS = {"liste_algorithmes_a_combiner_ mal ecrit": "il n'existe pas sur la ligne \"liste_algorithme_a_combiner_\", %s\n"}
 
 
 def lance(exe, texte):
@@ -185,6 +192,9 @@ def main():
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, fin))
         ech.verifie(code == 1 and "INCREMENT DE CHARGE" not in sortie, "%s: code %d\n%s" % (nom, code, fin))
         ech.verifie(lieu in sortie, "%s: le message ne nomme pas %s\n%s" % (nom, lieu, fin))
+        if nom in EXTRAITS:
+            # the record's text whole, apart from what follows it
+            ech.verifie(EXTRAITS[nom] % lieu in sortie, "%s: pas de [%s]\n%s" % (nom, EXTRAITS[nom] % lieu, fin))
     ech.fin()
 
 

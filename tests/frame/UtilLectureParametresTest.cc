@@ -104,12 +104,12 @@ TEST(Parametres, CompulsoryKeywordAndWord)
   {
     auto l = SurRecord("nom_= acier");
     KV_EXPECT_STOP(l->Lecture_et_verif_mot_cle(" Loi::Lecture(", "centre_="),
-                   "\n erreur en lecture du mot cle centre_=\n il n'existe pas sur la ligne  nom_= acier Loi::Lecture(( ... ");
+                   "\n erreur en lecture du mot cle centre_=\n il n'existe pas sur la ligne \"nom_= acier\", fichier ");
   }
   {
     auto l = SurRecord("x nom_= acier");
     KV_EXPECT_STOP(l->Lecture_et_verif_mot_cle(" Loi::Lecture(", "nom_="),
-                   "\n erreur en lecture du mot cle nom_=\n on a lue  x Loi::Lecture(( ... ");
+                   "\n erreur en lecture du mot cle nom_=\n on a lu \"x\", fichier ");
   }
 }
 

@@ -239,13 +239,15 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   };
   // the end of the loading is the master's TEMPSFIN: a sub-algorithm's own, reached, hands
   // the increments over to the others
+  // (icharge is the last increment made: the bounds are those of the next, as in each
+  // calculation's own loop; else reaching MAXINCRE read as reaching MAX_ESSAI_INCRE)
   int fin = 0;
   auto fin_du_chargement = [&]() {
-    fin = charge->Fin(icharge, false);
+    fin = charge->Fin(icharge + 1, false);
     if (fin == 1 && !temps_fin_atteint(pa))
       fin = 0;
     if (fin != 0)
-      charge->Fin(icharge, true);  // its message
+      charge->Fin(icharge + 1, true);  // its message
     return fin;
   };
 
@@ -276,14 +278,20 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           continuer = false;
           break;
         }
+        const Algori::Etat_pilotage pilotage_avant = tab_algo(k)->Pilotage_courant();
         continuer = passe(k, n);
-        icharge = tab_algo(k)->Num_increment();
         if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") != 0)
         {
+          icharge = tab_algo(k)->Num_increment();
           num_algo_validant = k;
           break;
         }
-        if (!continuer || charge->Fin(icharge, false) != 0)
+        // a pass not validated leaves nothing behind: the next starts from the step and the
+        // increment number of the last validated one (the step grew on passes that converged,
+        // and the number ran on)
+        tab_algo(k)->Restaure_pilotage(pilotage_avant);
+        tab_algo(k)->Affectation_icharge(icharge);
+        if (!continuer || charge->Fin(icharge + 1, false) != 0)
           break;
         if (++nb_non_validees >= nb_max_passes_non_validees)
         {

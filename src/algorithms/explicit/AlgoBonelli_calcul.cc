@@ -675,11 +675,13 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     F_fin_de_pas_valide = validation != 0;
     if (validation != 0)
     {
+      // the forces of the state committed go to the nodes before the nodes keep their copy
+      TdtversT();
+      Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail_);
       lesMail_->TdtversT();
       X_t = X_tdt;
       vitesse_t = vitesse_tdt;
       acceleration_t = acceleration_tdt;
-      TdtversT();
       lesCondLim_->Validation_blocage(lesRef_, charge_->Temps_courant());
       Sortie_increment_converge(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,
                                 charge_, lesCondLim_, lesContacts_, resultats, k_incre);

@@ -269,11 +269,15 @@ void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                  LesCondLim* lesCondLim, LesContacts* lesContacts, Resultats* resultats,
                                  bool contact_actif, bool compte)
 {
+  // the forces of the state committed go to the nodes before the nodes keep their copy
+  if (compte)
+  {
+    TdtversT();
+    Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+  }
   lesMail->TdtversT();
   if (lesContacts != nullptr)
     lesContacts->TdtversT();
-  if (compte)
-    TdtversT();
   if (contact_actif)
   {
     lesContacts->Actualisation(0);

@@ -282,12 +282,16 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
       break;
     // commit
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+    // the forces of the state committed go to the nodes before the nodes keep their copy
+    if (!passe_zero)
+    {
+      TdtversT();
+      Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
+    }
     lesMail->TdtversT();
     if (lesContacts != nullptr)
       lesContacts->TdtversT();
     avance_non_validee = false;
-    if (!passe_zero)
-      TdtversT();
     vitesse_a_tMoinsUnDemi = vitesse_intermediaire;
     if (contact_type != 0)
     {

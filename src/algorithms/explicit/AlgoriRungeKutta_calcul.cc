@@ -615,8 +615,10 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     Lecture_drapeaux_combiner(tb_combiner, validation, sortie_boucle);
     if (validation != 0)
     {
-      lesMail_->TdtversT();
+      // the forces of the state committed go to the nodes before the nodes keep their copy
       TdtversT();
+      Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail_);
+      lesMail_->TdtversT();
       lesCondLim_->Validation_blocage(lesRef_, charge_->Temps_courant());
       Remontees_increment(avec_remontee, lesMail_, k_incre, tab_ddl_XVG);
       Sortie_increment_converge(paraGlob, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_, lesLoisDeComp, divStock,

@@ -498,10 +498,12 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (validation != 0)
     {
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+      // the forces of the state committed go to the nodes before the nodes keep their copy
+      TdtversT();
+      Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
       lesMail->TdtversT();
       if (avec_contact)
         lesContacts->TdtversT();
-      TdtversT();
       essai_en_cours = false;
       if (avec_contact)
       {
