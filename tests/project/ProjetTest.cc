@@ -231,7 +231,7 @@ TEST(Projet, FurtherPartIsReadAfterTheCalculation)
 {
   RepertoireTemporaire rep;
   EcritCube(1);
-  ProjetEssai p(FichierCube("_suite_point_info_\nrecord_inconnu\ncontrole\n  TEMPSFIN 2.\n_fin_point_info_\n"));
+  ProjetEssai p(FichierCube("_suite_point_info_\ncontrole\n  TEMPSFIN 2.\n_fin_point_info_\n"));
   kvtest::CaptureCout([&] { p->Lecture(); });
   bool lu = false;
   const std::string out = kvtest::CaptureCout([&] { lu = p->Lecture_secondaire(); });
