@@ -20,6 +20,7 @@ G0 = 1.0e-5          # initial gap (mm)
 BORNE = 1.0e-5       # |b|
 PENAL = 2.0e5        # penalty stiffness of a node (TYPE_PENALISATION_PENETRATION 1)
 TFIN = 1.0e-6
+FACTEUR = [None]     # of the critical step for the contact's springs, as the last run prints it
 
 
 def cube(z0, nom):
@@ -70,6 +71,8 @@ def lance(exe, ech, nom, borne):
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
     pas = pas_imprimes(sortie)
+    m = re.search(r"raideur de penalisation du contact : (\S+) fois", sortie)
+    FACTEUR[0] = float(m.group(1)) if m else None
     if not ech.verifie(len(pas) > 2, "%s: %d increments imprimes\n%s" % (nom, len(pas), kv.fin_de_sortie(sortie))):
         return None
     # the last step lands on the final time
@@ -82,13 +85,17 @@ def lance(exe, ech, nom, borne):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    # a positive bound: no proposal, the step moves only with the critical step of the mesh
+    # a positive bound: no proposal, the step is the critical step of the mesh, lowered once the
+    # contact's springs are in force by the factor the run prints
     pas = lance(exe, ech, "sans_proposition", BORNE)
     if pas is not None:
-        dt0 = pas[0][2]
-        print("borne positive: %d increments, pas %r a %r" % (len(pas), min(p[2] for p in pas), max(p[2] for p in pas)))
-        ech.verifie(all(abs(p[2] - dt0) <= 1e-3 * dt0 for p in pas[:-1]),
-                    "borne positive: le pas change: %s" % sorted({p[2] for p in pas}))
+        dt0 = pas[0][1]
+        facteur = FACTEUR[0]
+        print("borne positive: %d increments, pas %r a %r, facteur du contact %r"
+              % (len(pas), min(p[2] for p in pas), max(p[2] for p in pas), facteur))
+        if ech.verifie(facteur is not None, "borne positive: le pas critique ne compte pas les ressorts du contact"):
+            ech.verifie(all(abs(p[2] - facteur * dt0) <= 1e-3 * facteur * dt0 for p in pas[1:-1]),
+                        "borne positive: le pas change: %s (attendu %r)" % (sorted({p[2] for p in pas}), facteur * dt0))
     # a negative bound: after the first step (a rigid fall of V dt0, no force at the start)
     # the gap is G0 - V dt0, below -|b|: the step proposed is |b| dt0 / (V dt0 - G0), the
     # banner of increment 1 shows it and increment 2 is computed with it
@@ -102,6 +109,13 @@ def main():
                     "borne negative: pas %r apres le premier increment, attendu %r" % (pas[0][2], attendu))
         ech.verifie(abs((pas[1][1] - pas[0][1]) - attendu) <= 1e-4 * attendu,
                     "borne negative: increment 2 de %r au lieu de %r" % (pas[1][1] - pas[0][1], attendu))
+        # a proposal scales the scheme's own step for one increment: once the penetration is
+        # back below the bound the step is the critical one again (a step shrunk from the step
+        # a proposal had lowered shrank without end, and the run stopped on t = 1.92e-7)
+        if FACTEUR[0] is not None:
+            critique = FACTEUR[0] * dt0
+            ech.verifie(abs(pas[-2][2] - critique) <= 1e-3 * critique,
+                        "borne negative: le pas ne revient pas au pas critique: %r au lieu de %r" % (pas[-2][2], critique))
     ech.fin()
 
 

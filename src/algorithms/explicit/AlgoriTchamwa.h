@@ -109,6 +109,7 @@ class AlgoriTchamwa : public AlgoriExplicite
   // ---- coefficients of the current step
   double deltat = 0., deltat_critique = 0., deltat2 = 0., unSurDeltat = 0.;
   double facteur_contact = 1.;  // of the critical step for the contact's springs, at the step's start
+  double deltat_avant_proposition = 0.;  // the step a contact's proposal lowered (0: none)
   double dt_V_Gt = 0., dt_X_Vt = 0., dt2_X_Gt = 0., dt_X_Vtdt = 0.;
   double deltat_repris = 0., deltat_critique_repris = 0.;  // read from an increment record (0: none)
 

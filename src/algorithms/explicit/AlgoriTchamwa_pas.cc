@@ -64,18 +64,41 @@ bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail
   {
     case 1:
       deltat_critique = dt_crit;
+      deltat_avant_proposition = 0.;
       if (Pas_critique_initial(deltat, dt_crit, l, parle, true, parle))
         modif = true;
       break;
     case 2:
     case 3:
     {
+      // the step of this increment, from which the contact's elements made their proposal
+      const double dt_incr = ParaAlgoControle::Variables_de_temps().IncreTempsCourant();
+      // a step a proposal lowered comes back for the next increment, within the critical step
+      if (cas == 3 && deltat_avant_proposition > 0.)
+      {
+        if (deltat_avant_proposition > deltat)
+        {
+          deltat = deltat_avant_proposition;
+          if (pa.Modif_Deltat(deltat) == 1)
+            pa.Modif_Detat_dans_borne(deltat);
+          deltat = pa.Deltat();
+          modif = true;
+        }
+        deltat_avant_proposition = 0.;
+      }
       // steps 1.1 to 1.3 of the check during the calculation
       if ((deltat > dt_crit || dt_crit > deltat_critique) && Pas_critique_en_cours(deltat, dt_crit, l, parle, false))
         modif = true;
-      if (cas == 3 && deltat_propose != 0. && deltat > deltat_propose)
+      // a proposal scales the scheme's own step, for the next increment only: taken from a step
+      // it lowered already, it would shrink the step again at each increment while the
+      // penetration stays past the bound, and time would stop short of its end
+      double propose = 0.;
+      if (cas == 3 && deltat_propose != 0. && dt_incr > 0.)
+        propose = deltat_propose / dt_incr * deltat;
+      if (cas == 3 && propose != 0. && deltat > propose)
       {
-        switch (pa.Modif_Deltat(deltat_propose))
+        deltat_avant_proposition = deltat;
+        switch (pa.Modif_Deltat(propose))
         {
           case 0: modif = true; break;
           case 1:
