@@ -274,7 +274,7 @@ void Front::Lecture_base_info_front(std::istream& ent)
   std::string nom;
   ent >> nom;
   if (nom != "Front")
-    Sortie(1);
+    SortieMotInattendu(nom, "Front");
   int avec = 0;
   ent >> avec;
   if (avec != 0)
@@ -283,5 +283,8 @@ void Front::Lecture_base_info_front(std::istream& ent)
                                   << "\n Front::Lecture_base_info_front(... " << std::endl);
     elem->Lecture_base_info_ElFrontiere_pour_projection(ent);
   }
-  ent >> nom >> angle_mort;
+  ent >> nom;
+  if (nom != "am=")
+    SortieMotInattendu(nom, "am=");
+  ent >> angle_mort;
 }
