@@ -130,6 +130,9 @@ class AlgoriExplicite : public Algori
   // the unknowns of case cas.
   double Facteur_pas_contact(double l, const Mat_abstraite* masse, const Nb_assemb& cas);
   void Contacts_du_pas(LesContacts* contacts) { contacts_du_pas = contacts; }
+  // The largest w2 met so far, which a restart record carries on.
+  double W2_contact() const { return w2_contact; }
+  void Change_W2_contact(double w2) { w2_contact = w2; }
   // Says once that a step was lowered for the contact's springs (facteur below 1).
   void Signale_pas_contact(double facteur);
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
