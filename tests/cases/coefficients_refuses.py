@@ -842,6 +842,12 @@ CAS = [
       ]
       for mot in ("zzz", "7.", "seule_deviatorique")
       if not (mot == "seule_deviatorique" and "MAXWELL3D" in saine)],
+    # a display level given in the law's own records, then again in the common tail
+    *[(CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    fin_coeff_MAXWELL3D permet_affichage_ 1\n" + queue, "",
+       ["erreur en lecture de la loi MAXWELL3D : le mot permet_affichage_ est de trop apres permet_affichage_ et sa "
+        "valeur (une seule fois), %(lieu)s"],
+       "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    fin_coeff_MAXWELL3D permet_affichage_ 1", queue)
+      for queue in ("    permet_affichage_ 2", "    type_de_deformation DEFORMATION_STANDART permet_affichage_ 2")],
     # type_derivee before permet_affichage_ without its value
     (CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    fin_coeff_MAXWELL3D type_derivee permet_affichage_ 1",
      "", ["erreur en lecture de la loi MAXWELL3D : le mot type_derivee est de trop apres les coefficients, %(lieu)s"],

@@ -214,6 +214,9 @@ CAS += [
         ("ratio 0", RATIO_DIAG.replace("0.1", "0."), ["doit etre strictement positif, on a lu: 0"]),
         ("deux fois", RATIO_DIAG + "\n" + RATIO_DIAG.replace("0.1", "0.2"),
          ["ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_ est donne deux fois"]),
+        *[("ratio " + (mot or "absent"), RATIO_DIAG.replace(" 0.1", (" " + mot) if mot else ""),
+           ["la valeur du parametre ou_pilotage_masse_scaling_par_maxRatioDiag_masseSurRaideur_ : %s n'est pas un reel fini"
+            % (mot or "rien")]) for mot in ("nan", "inf", "abc", "")],
         ("et_ deux fois", "  et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_ 2.\n"
          "  et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_ 3.",
          ["et_pilotage_masse_scaling_par_maxRatioForce_inertieSurStatique_ est donne deux fois"]),
@@ -366,6 +369,10 @@ CAS += [
          ['le mot "Fin_des_coordonnees_des_points" est en trop apres le point']),
         ("COURBE_LN_COSH", COURBES[13][1], "    fin_coefficients_courbe_ln_cosh_",
          "    fin_coefficients_courbe_ln_cosh_ al= 3.", ['le mot "al=" est en trop apres la courbe']),
+        # a point's component that is not a finite real
+        *[("COURBEPOLYLINEAIRE_1_D", COURBES[0][1], "      Coordonnee dim= 2 1. 1.", "      Coordonnee dim= 2 " + faux,
+           ["la composante %d sur 2 n'est pas un reel fini: %s" % (k, mot)])
+          for faux, k, mot in [("1. nan", 2, "nan"), ("-inf 1.", 1, "-inf"), ("1. abc", 2, "abc")]],
     ]]
 # a curve given in place in a law: a word after the kind, after
 # Fin_des_coordonnees_des_points (the law's own words may follow it, not a word it does not read)

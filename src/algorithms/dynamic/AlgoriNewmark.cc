@@ -18,6 +18,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Util_chaines.h"
 #include "frame/Verif.h"
+#include "geometry/CoordonneeLecture.h"
 #include "mesh/LesMaillages.h"
 
 namespace
@@ -33,11 +34,17 @@ void Avance(UtilLecture& e)
     e.NouvelleDonnee();
 }
 
+// The value after a keyword: one word, a finite real; else refused naming the word read
+// (or its absence) and its place.
 double LireReel(UtilLecture& e, const std::string& mot)
 {
+  std::string lu;
+  *e.flot_donnee >> lu;
   double v = 0.;
-  *e.flot_donnee >> v;
-  KV_VERIF(!e.flot_donnee->fail(), "\n erreur en lecture de la valeur du parametre " << mot << kNomLecture);
+  KV_VERIF(CoordonneeLecture::Reel(lu, v), "\n erreur en lecture de la valeur du parametre "
+                                               << mot << " : " << (lu.empty() ? std::string("rien") : lu)
+                                               << " n'est pas un reel fini, fichier " << e.Nom_fichier_courant()
+                                               << " ligne " << e.Numero_ligne_courante() << kNomLecture);
   return v;
 }
 

@@ -351,6 +351,17 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                                             charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                             charge->MultCharge(), changement_statut, cas_combi_ddl, NU_DDL);
 
+    // the internal forces first: the contact's penalty takes the moduli and the volumes of
+    // the elements at the positions it acts on (at the first step there were none yet, and
+    // it fell back on a modulus of 1)
+    if (lesLoisDeComp != nullptr)
+      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    if (!Forces_internes_pas(lesMail, *Ass_X, vglob_int))
+    {
+      echec = true;
+      break;
+    }
+
     // 12-14: contact
     if (avec_contact)
     {
@@ -380,8 +391,6 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 
     // 15-18: forces
     const bool aff = Banniere_increment(*charge);
-    if (lesLoisDeComp != nullptr)
-      lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
     if (!charge->ChargeSecondMembre_Ex_mecaSolid(*Ass_X, lesMail, lesRef, vglob_ext, pa, lesCourbes1D,
                                                  lesFonctionsnD))
     {
@@ -393,11 +402,6 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       vglob_ext += vglob_contact;
     const double max_ext = vglob_ext.Max_val_abs();
     F_ext_tdt = vglob_ext;
-    if (!Forces_internes_pas(lesMail, *Ass_X, vglob_int))
-    {
-      echec = true;
-      break;
-    }
     const double max_int = vglob_int.Max_val_abs();
     F_int_tdt = vglob_int;
     vglob_total += vglob_ext;

@@ -16,6 +16,7 @@
 #include "frame/UtilLecture.h"
 #include "frame/Verif.h"
 #include "geometry/Coordonnee.h"
+#include "geometry/CoordonneeLecture.h"
 #include "functions/courbes/Courbe1D.h"
 
 template <class Point>
@@ -48,6 +49,9 @@ class CourbeTablePoints1D : public Courbe1D
   // named in the messages.
   void LecturePoints(const std::string& nom, UtilLecture* entreePrinc, const std::string& tag,
                      const char* sans_debut, const char* classe, const char* entete_espacement, int nb_mini);
+  // Refuses, with its file and line, a point record whose components are not all finite
+  // reals.
+  void VerifComposantesLues(UtilLecture* entreePrinc, const std::string& tag);
   // The kind, the name and the points between the block keywords; titre follows the
   // opening keyword.
   void AffichePoints(const char* titre) const;
@@ -79,6 +83,32 @@ void CourbeTablePoints1D<Point>::VerifEspacement(const char* entete, const char*
                 << tabPoints(i) << lieu << std::endl;
       throw UtilLecture::ErrNouvelleDonnee(-1);
     }
+}
+
+template <class Point>
+void CourbeTablePoints1D<Point>::VerifComposantesLues(UtilLecture* entreePrinc, const std::string& tag)
+{
+  // "Coordonnee dim= n" and n finite reals, checked here so that a bad one is refused with
+  // its place
+  std::istringstream l(entreePrinc->ligne_filtree);
+  std::string mot;
+  int n = 0;
+  l >> mot >> mot >> n;
+  if (!l || n < 1 || n > 3)
+    return;  // the point's own reading names it
+  for (int k = 1; k <= n; ++k)
+  {
+    mot.clear();
+    l >> mot;
+    double x = 0.;
+    if (!CoordonneeLecture::Reel(mot, x))
+    {
+      std::cout << "\n erreur en lecture des points de " << this->Designation() << " : la composante " << k << " sur "
+                << n << (mot.empty() ? std::string(" manque") : " n'est pas un reel fini: " + mot) << ", fichier "
+                << entreePrinc->Nom_fichier_courant() << " ligne " << entreePrinc->Numero_ligne_courante();
+      ErreurLecture(entreePrinc, tag);
+    }
+  }
 }
 
 template <class Point>
@@ -130,6 +160,7 @@ void CourbeTablePoints1D<Point>::LecturePoints(const std::string& nom, UtilLectu
                 << entreePrinc->Numero_ligne_courante();
       ErreurLecture(entreePrinc, tag);
     }
+    VerifComposantesLues(entreePrinc, tag);
     entreePrinc->FlotDebutDonnee();
     Point p;
     *(entreePrinc->flot_donnee) >> p;

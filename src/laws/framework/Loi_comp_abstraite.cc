@@ -261,8 +261,18 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
   auto contient = [&](const char* mot) { return entreePrinc.ligne_filtree.find(mot) != std::string::npos; };
   bool lire_type = contient("type_de_deformation");
   bool lire_affichage = contient("permet_affichage_");
-  // each keyword is taken once: a repeated one is left to the caller with its record
-  bool type_lu = false, affichage_lu = false;
+  // each keyword is taken once: a repeated one is left to the caller with its record; a
+  // level given in the law's own records already counts
+  bool type_lu = false, affichage_lu = permet_affichage_lu;
+  if (affichage_lu && contient("permet_affichage_"))
+  {
+    std::istringstream l(entreePrinc.ligne_filtree);
+    std::string m;
+    while (l >> m && m != "permet_affichage_") {}
+    if (m == "permet_affichage_")
+      VerifCoefLoi::Mot_de_trop(entreePrinc, Id_comport(), m, "permet_affichage_ et sa valeur (une seule fois)");
+  }
+  lire_affichage = lire_affichage && !affichage_lu;
   std::string mot;
   bool mot_deja_lu = false;  // the other keyword, met after the first on the same record
   std::string type_lu_nom;    // the measure as written
@@ -383,6 +393,7 @@ void Loi_comp_abstraite::Lecture_permet_affichage(UtilLecture* entreePrinc, LesF
     permet_affichage = niveau;
     Libere_fonction_affichage();
   }
+  permet_affichage_lu = true;
 }
 
 // ------------------------------------------------------------------ printing

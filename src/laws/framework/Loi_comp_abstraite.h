@@ -502,6 +502,7 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   std::list<EnumTypeQuelconque> listdeTouslesQuelc_dispo_localement;  // quantities the law can provide
   const PtIntegMecaInterne* ptintmeca_en_cours = nullptr;  // point being computed (not owned)
   int permet_affichage = 0;                    // own display level; 0: the global level applies
+  bool permet_affichage_lu = false;            // a level was read from the command file
   Fonction_nD* fonction_nD_affichage = nullptr;  // display function: owned when named "_"
   List_io<TypeQuelconque> list_quelc_affichage;  // typed arguments of the display function
   Tableau<TypeQuelconque*> tab_quelc_affichage;  // pointers into list_quelc_affichage, in order
