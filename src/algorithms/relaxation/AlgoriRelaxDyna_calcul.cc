@@ -690,10 +690,12 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       Reactions_avant_changement_repere(vglob_total, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combi_ddl);
       bool change_repere = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
       // the kinematic contacts 1 and 3 differ by their tangent only, which the relaxation
-      // does not use: both tie the slave nodes by their linear conditions
-      if (avec_contact && (contact_type == 1 || contact_type == 3) && compteur_demarrage > 0 && !change_repere &&
-          conditions_contact != nullptr)
-        change_repere = lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat);
+      // does not use: both tie the slave nodes by their linear conditions, whether the
+      // relations of the data changed the frames already or not
+      if (avec_contact && (contact_type == 1 || contact_type == 3) && compteur_demarrage > 0 &&
+          conditions_contact != nullptr &&
+          lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat))
+        change_repere = true;
       lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
       const bool solve_simple = !change_repere && !lesCondLim->ExisteCondiLimite();
       if (solve_simple)

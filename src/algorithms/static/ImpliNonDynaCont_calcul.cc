@@ -324,8 +324,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       }
       lesCondLim->ReacApresCHrepere(vglobin, lesMail, lesRef, cas, 0);
       lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, cas, 0, vglob_stat);
-      if (contact_type != 3)
-        lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
+      // a relation imposed in one operation (type 3) is held already: the blocking passes it by
+      lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
       int position_reaction = 0;
       const double max_reaction = lesCondLim->MaxEffort(position_reaction, cas);
       if (compteur != 0 && affiche)
