@@ -20,7 +20,12 @@ the upper one the same less its starting gap in z; the contact forces of the sla
     off for the kinematic types, never the glued ones);
   - types 1, 3 and 2 with a linear condition of the data as well, UX7 - UX8 = 0 on the top
     (node 8 held in UX), UX3 - UX7 = 0 from a slave node, or UX7 = UX8 by stricte_egalite_:
-    the relations of the data and those of the contact are imposed together.
+    the relations of the data and those of the contact are imposed together. With UX7 - UX8
+    = 0, in both runs, the relation's reactions in .reac (part 3) are -lambda and +lambda (to
+    the rounding of a product by 1 and -1), node 8 held in UX (its support took the
+    relation's share there), and the x reactions of the upper cube, supports and relation,
+    balance: the contact pushes along the normal of the master face, tilted by no more than
+    the displacements u, so its x part is below P u.
 
 Tolerance: the residual left by the stop moves the nodes by about its ratio to the reactions
 times the displacements; 1e-6 of the largest displacement, far below the gap of 1e-5 (4 % of
@@ -79,6 +84,35 @@ RELAXATION = ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxat
               "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
 
 
+def reactions(chemin):
+    """The reactions of the upper cube in a .reac: {(node, unknown): value} of the supports
+    (part 1) and of the linear conditions (part 3)."""
+    with open(chemin) as f:
+        texte = f.read()
+    parties = (texte[texte.find("1)    les reactions"):texte.find("2)    les torseurs")],
+               texte[texte.find("3)    les reactions dues"):texte.find("4)   sortie")])
+    motif = r"maillage 1, noeud (\d+), ddl = (\w+), valeur = (\S+)"
+    return [{(int(m.group(1)), m.group(2)): float(m.group(3)) for m in re.finditer(motif, p)} for p in parties]
+
+
+def verifie_reactions(ech, nom, rep, cll, u_max):
+    """The relation's reactions are opposite on its nodes, and the x reactions of the upper
+    cube balance."""
+    appuis, relation = reactions(os.path.join(rep, "c.reac"))
+    principal, associe, _ = RELATIONS[cll]
+    a, b = int(principal[2:]), int(associe[2:])
+    cles = [k for k in relation if k[0] == a and k[1].endswith("1")]
+    if not ech.verifie(len(cles) == 1, "%s: reactions de la relation %s" % (nom, relation)):
+        return
+    lam = relation[cles[0]]
+    oppose = relation.get((b, cles[0][1]))
+    ech.verifie(oppose is not None and abs(lam) > 1e-3 * P * u_max and abs(oppose + lam) <= 1e-11 * abs(lam),
+                "%s: reactions de la relation %r et %r, opposees attendues" % (nom, lam, oppose))
+    somme = sum(v for k, v in list(appuis.items()) + list(relation.items()) if k[1].endswith("1"))
+    ech.verifie(abs(somme) <= P * u_max, "%s: somme des reactions en x du haut %.6g" % (nom, somme))
+    print("%s: reactions de la relation %.10g %r, somme en x %.3g" % (nom, lam, oppose, somme))
+
+
 def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, colle=False, cll=None):
     """Displacements {(mesh, node): u} and the z sum of the slave contact forces, or None."""
     rep = kv.dossier("relaxation_contact_" + nom)
@@ -96,6 +130,8 @@ def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, c
         for n, v in enumerate(kv.lit_dpl(os.path.join(rep, "c%d_dpl.points" % m)), 1):
             u[(m, n)] = v
     esclaves, _ = cc.lit_cont(os.path.join(rep, "c.cont"))
+    if cll == "haut":
+        verifie_reactions(ech, nom, rep, cll, max(abs(c) for v in u.values() for c in v))
     return u, sum(f[2][2] for f in esclaves), sortie
 
 
