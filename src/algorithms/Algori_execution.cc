@@ -11,6 +11,7 @@
 #include "contact/LesContacts.h"
 #include "frame/Sortie.h"
 #include "frame/ParaGlob.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "mesh/LesMaillages.h"
 
 void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -57,6 +58,14 @@ void Algori::Execution_increments(ParaGlob* paraGlob, LesMaillages* lesMail, Les
         // to eliminate): the results give the last converged increment
         if (!Arret_dans_l_increment_marque())
           throw;
+        Arret_dans_l_increment(*charge);
+      }
+      catch (ErrInverseSinguliere&)
+      {
+        // a tensor without inverse (an element or a master face crushed flat) met where the
+        // calculation cannot cut its step: the results give the last converged increment
+        std::cout << "\n *** erreur : un tenseur sans inverse (element ou face maitre ecrase) arrete le calcul "
+                  << "au temps " << ParaGlob::Variables_de_temps()->TempsCourant() << std::endl;
         Arret_dans_l_increment(*charge);
       }
       FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock, charge,

@@ -6,6 +6,7 @@
 
 #include "boundary/FrontPointF.h"
 #include "boundary/Plan.h"
+#include "boundary/FrontEcrasee.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "geometry/BaseB.h"
@@ -183,6 +184,7 @@ void FrontSegment<G>::Point_et_droite(Droite& d, int& indic)
   if (!G::lineaire)
     P += (theta(1) - theta_base(1)) * g1;
   dr.Change_ptref(P);
+  Direction_ou_frontiere_ecrasee(g1);
   dr.Change_vect(g1);
   d = dr;
   indic = 1;
@@ -199,6 +201,7 @@ void FrontSegment<G>::TangentRef(Droite& d, Plan&, int& indic)
     const Coordonnee& X1 = *tabNoeud(1)->Coord2();
     const Coordonnee& X2 = *tabNoeud(2)->Coord2();
     dr.Change_ptref(0.5 * (X1 + X2));
+    Direction_ou_frontiere_ecrasee(X2 - X1);
     dr.Change_vect(X2 - X1);
   }
   else
@@ -206,6 +209,7 @@ void FrontSegment<G>::TangentRef(Droite& d, Plan&, int& indic)
     Evaluation();
     const Coordonnee g1 = W().giB.Coordo(1);
     dr.Change_ptref(Ref());
+    Direction_ou_frontiere_ecrasee(g1);
     dr.Change_vect(g1);
   }
   d = dr;

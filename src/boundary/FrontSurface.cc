@@ -4,6 +4,7 @@
 #include <iostream>
 #include <type_traits>
 
+#include "boundary/FrontEcrasee.h"
 #include "frame/ParaGlob.h"
 #include "frame/Verif.h"
 #include "geometry/BaseB.h"
@@ -202,6 +203,7 @@ void FrontSurface<G>::Point_et_plan(Plan& p, int& indic)
   ProduitVectoriel3(g1, g2, v);
   for (int i = 0; i < 3; i++)
     V(i + 1) = v[i];
+  Direction_ou_frontiere_ecrasee(V);
   pl.Change_normal(V);
   p = pl;
   indic = 2;
@@ -217,6 +219,7 @@ void FrontSurface<G>::TangentRef(Droite&, Plan& p, int& indic)
   Travail& w = W();
   const Coordonnee N = Util::ProdVec_coorBN(w.giB(1), w.giB(2));
   pl.Change_ptref(Ref());
+  Direction_ou_frontiere_ecrasee(N);
   pl.Change_normal(N);
   p = pl;
 }

@@ -178,6 +178,9 @@ class LesCondLim
   // (known from Initial): one record without a window, or windows that together cover
   // (0, temps_fin].
   bool Tenu_partout(const Noeud& n, Enum_ddl x, double temps_fin) const;
+  // The strict equality without a window that eliminates the unknown x (a position) of node n
+  // at every time, with the place of its first record in the data: its rank, 0 if none.
+  int Egalite_eliminant(const Noeud& n, Enum_ddl x, std::string& lieu) const;
 
   // ---- reactions and reaction torsors
   // Builds the torsors (blocked ones first, then those of the linear conditions) from the
@@ -302,7 +305,7 @@ class LesCondLim
   // Refuses a strict equality whose component both nodes of a pair hold at every time by
   // supports (tenus: mesh, node and unknown held so), as the first increment would.
   void Verif_strictes_tenues(LesMaillages* lesMail, LesReferences* lesRef,
-                             const std::set<std::tuple<int, int, int> >& tenus) const;
+                             const std::set<std::tuple<int, int, int> >& tenus);
   // Extends e to its group of case cas at noeud: members present are fixed when fixe,
   // missing ones added out of service with zero values.
   static void Init_appart_groupe(bool une_variable, Enum_ddl e, bool fixe, Noeud& noeud, int cas, bool choix);
@@ -349,6 +352,8 @@ class LesCondLim
   Tableau<DdlLim> tabBloq;                   // conditions of the blocages section, in order
   // (mesh, node, unknown) held by records of fixed windows: their windows (tmin, tmax]
   std::map<std::tuple<int, int, int>, std::vector<std::pair<double, double> > > fenetres_tenues;
+  // (mesh, node, position) -> rank of the windowless strict equality that eliminates it
+  std::map<std::tuple<int, int, int>, int> eliminees_egalites;
   Tableau<TorseurReac> tab_torseurReac;      // reaction torsors
   // the reactions, those of the linear conditions and the torsors of the last validated state
   Tableau<ReactStoc> reaction_t;

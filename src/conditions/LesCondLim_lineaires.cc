@@ -263,8 +263,9 @@ void LesCondLim::MiseAJour_condilineaire_tdt(const double&, LesMaillages* lesMai
 }
 
 void LesCondLim::Verif_strictes_tenues(LesMaillages* lesMail, LesReferences* lesRef,
-                                       const std::set<std::tuple<int, int, int> >& tenus) const
+                                       const std::set<std::tuple<int, int, int> >& tenus)
 {
+  eliminees_egalites.clear();
   for (int i = 1; i <= tab_iocondiline.Taille(); ++i)
   {
     const I_O_Condilineaire& C = tab_iocondiline(i);
@@ -287,10 +288,25 @@ void LesCondLim::Verif_strictes_tenues(LesMaillages* lesMail, LesReferences* les
           if (tenu(a, x) && tenu(b, x))
             Refus_stricte(C, x, a, b, *lesMail,
                           i <= static_cast<int>(lieux_lineaires.size()) ? lieux_lineaires[i - 1] : std::string());
+          // the main node's component is eliminated, or the associated node's where the main holds it
+          const Noeud& e = tenu(a, x) ? b : a;
+          const Enum_ddl px = Meme_famille(x, UX) ? UxyzXi(x) : x;
+          if (PremierDdlFamille(px) == X1)
+            eliminees_egalites.emplace(std::make_tuple(e.Num_Mail(), e.Num_noeud(), static_cast<int>(px)), i);
         }
       }
     }
   }
+}
+
+int LesCondLim::Egalite_eliminant(const Noeud& n, Enum_ddl x, std::string& lieu) const
+{
+  const auto it = eliminees_egalites.find(std::make_tuple(n.Num_Mail(), n.Num_noeud(), static_cast<int>(x)));
+  if (it == eliminees_egalites.end())
+    return 0;
+  const int i = it->second;
+  lieu = i <= static_cast<int>(lieux_lineaires.size()) ? lieux_lineaires[i - 1] : std::string();
+  return i;
 }
 
 void LesCondLim::Positions_eliminees(const Nb_assemb& cas, std::vector<std::pair<int, double> >& l) const

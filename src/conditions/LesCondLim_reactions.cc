@@ -2,8 +2,10 @@
 // reference, their global quantities and the report of the reactions.
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -401,15 +403,54 @@ void LesCondLim::Reactions_blocages(const Vecteur* residu, LesMaillages* lesMail
 void LesCondLim::ReacAvantCHrepere(Vecteur& residu, LesMaillages* lesMail, LesReferences* lesRef,
                                    const Nb_assemb& nbAss, int cas)
 {
+  // A relation's reactions are its multiplier times its coefficients, the multiplier read at
+  // the unknown it eliminates, where nothing else acts. At its other unknowns the residual
+  // also carries the supports and the other relations there: the supports' part is the
+  // residual less the relations'. (Where an eliminated unknown is another relation's unknown
+  // too, the multipliers cannot be read apart: each position reports its whole residual once.)
+  const int n = nbAss.n;
+  std::map<int, double> parts;  // position -> reaction of the relations there
+  std::set<int> eliminees;
+  std::vector<double> multiplicateurs;  // per relation built, in order
+  bool separables = true;
+  for (int m = 1; m <= tab_CLinApplique.Taille() && separables; ++m)
+  {
+    Tableau<Condilineaire>& relations = tab_CLinApplique(m);
+    for (int l = 1; l <= relations.Taille() && separables; ++l)
+    {
+      Condilineaire& rel = relations(l);
+      if (rel.Iddl() < 0 || rel.TabNoeud().Taille() == 0) continue;
+      rel.ConditionPourPointeursAssemblage(nbAss);
+      const Tableau<int>& pt = rel.Pt_t();
+      const Vecteur& val = rel.Val();
+      separables = val(1) != 0. && std::isfinite(val(1)) && eliminees.insert(pt(1)).second;
+      if (!separables) break;
+      const double lambda = residu(pt(1)) / val(1);
+      multiplicateurs.push_back(lambda);
+      for (int r = 2; r <= pt.Taille(); ++r)
+        if (val(r) != 0.) parts[pt(r)] += lambda * val(r);
+    }
+  }
+  for (const auto& q : parts)
+    if (eliminees.count(q.first) != 0) separables = false;
+  std::vector<std::pair<int, double> > gardes;
+  if (separables)
+    for (const auto& q : parts)
+    {
+      gardes.emplace_back(q.first, residu(q.first));
+      residu(q.first) -= q.second;
+    }
   tempsCL.Mise_en_route_du_comptage();
   Reactions_blocages(&residu, lesMail, lesRef, nbAss, cas);
   tempsCL.Arret_du_comptage();
+  for (const auto& g : gardes) residu(g.first) = g.second;
 
   tempsCLL.Mise_en_route_du_comptage();
-  const int n = nbAss.n;
   std::set<int> rapportees;
   std::vector<ReactStoc> releves;
   std::vector<DeuxEntiers> paires;  // (linear condition, node of the relation)
+  std::vector<int> positions;       // assembly position of each reaction
+  std::size_t k_rel = 0;
   for (int m = 1; m <= tab_CLinApplique.Taille(); ++m)
   {
     Tableau<Condilineaire>& relations = tab_CLinApplique(m);
@@ -423,17 +464,20 @@ void LesCondLim::ReacAvantCHrepere(Vecteur& residu, LesMaillages* lesMail, LesRe
       const Vecteur& val = rel.Val();
       const Tableau<Noeud*>& noeuds = rel.TabNoeud();
       const int par_noeud = pt.Taille() / noeuds.Taille();
+      const double lambda = separables ? multiplicateurs[k_rel++] : 0.;
       for (int r = 1; r <= pt.Taille(); ++r)
       {
-        if (val(r) == 0. || rapportees.count(pt(r)) != 0) continue;  // a NaN is not 0
+        if (val(r) == 0.) continue;  // a NaN is not 0
+        if (!separables && rapportees.count(pt(r)) != 0) continue;
         const int p = (r - 1) / par_noeud + 1;
         ReactStoc rs;
         rs.numMail = noeuds(p)->Num_Mail();
         rs.numNoeud = noeuds(p)->Num_noeud();
-        rs.ddl = Ddl(rel.Tab_Enum()(r), residu(pt(r)), HS_LISIBLE_LIBRE);
+        rs.ddl = Ddl(rel.Tab_Enum()(r), separables && r > 1 ? lambda * val(r) : residu(pt(r)), HS_LISIBLE_LIBRE);
         rs.casAss = n;
         releves.push_back(rs);
         paires.emplace_back(m, lesRef != nullptr ? RefDeRelation(*lesRef, m, l, rel, p) : p);
+        positions.push_back(pt(r));
         rapportees.insert(pt(r));
       }
     }
@@ -444,7 +488,10 @@ void LesCondLim::ReacAvantCHrepere(Vecteur& residu, LesMaillages* lesMail, LesRe
     const ReactStoc& rs = releves[k];
     reaction_CLin(static_cast<int>(k) + 1) = rs;
     Noeud& noe = lesMail->Noeud_LesMaille(rs.numMail, rs.numNoeud);
-    Reaction_au_noeud(noe, rs);
+    // the node's reaction is the whole of what holds it there
+    ReactStoc total(rs);
+    total.ddl.Valeur() = residu(positions[k]);
+    Reaction_au_noeud(noe, total);
     const Tableau<int>& tors = ttorCLL(paires[k].un);
     const int p = paires[k].deux;
     if (p <= tors.Taille() && tors(p) != 0) CalculTorseurReaction(tab_torseurReac(tors(p)), noe, rs);

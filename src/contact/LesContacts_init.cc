@@ -662,10 +662,40 @@ void LesContacts::Refuse_esclaves_tenus(const LesCondLim& lesCondLim)
         if (code_collage(l)(z).Taille() >= m && code_collage(l)(z)(m) != 0)
           continue;
         bool tenu = true;
+        int egalite = 0;
+        bool par_blocage = false;
+        std::string lieu;
         for (int k = 1; k <= d && tenu; ++k)
-          tenu = lesCondLim.Tenu_partout(*tn(m), static_cast<Enum_ddl>(X1 + k - 1), temps_fin);
-        if (tenu)
+        {
+          const Enum_ddl x = static_cast<Enum_ddl>(X1 + k - 1);
+          if (lesCondLim.Tenu_partout(*tn(m), x, temps_fin))
+          {
+            par_blocage = true;
+            continue;
+          }
+          const int e = lesCondLim.Egalite_eliminant(*tn(m), x, lieu);
+          tenu = e != 0;
+          if (e != 0)
+            egalite = e;
+        }
+        if (tenu && egalite == 0)
           tenus[tn(m)->Num_Mail()].insert(tn(m)->Num_noeud());
+        else if (tenu)
+        {
+          // a strict equality eliminates what the supports leave
+          refus = true;
+          const I_O_Condilineaire& C = lesCondLim.Tab_iocondiline()(egalite);
+          std::cout << "\n *** erreur: zone de contact " << z << " : le noeud esclave " << tn(m)->Num_noeud()
+                    << " du maillage " << Nom_maillage(noms_maillages, tn(m)->Num_Mail())
+                    << " a toutes ses positions eliminees a tout instant par la condition lineaire stricte_egalite_ "
+                    << "de la reference " << C.NomRef() << (par_blocage ? " et les blocages" : "")
+                    << " : avec CONTACT_TYPE " << type << " (conditions lineaires) la condition de contact d'un "
+                    << "noeud esclave elimine une de ses positions, il n'en reste aucune ; liez ce noeud par "
+                    << "une condition explicite sur une seule composante, prenez-le comme noeud associe d'un "
+                    << "noeud principal libre, ou prenez CONTACT_TYPE 2 (penalisation)" << lieu;
+          Affiche_origine_zone(z);
+          std::cout << std::endl;
+        }
       }
     }
     for (const auto& mt : tenus)

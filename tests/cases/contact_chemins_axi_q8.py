@@ -11,14 +11,32 @@ an element under hourglass control. Rows:
   - the lone punch: the warning, naming the punch's mesh and not the base's;
   - the lone punch under hourglass control (coefficient 0.01), a punch of 2 x 1 and one of
     1 x 2 elements: no warning, exit 0, and the force of the same punch pressed directly in one
-    step, to the iterations' precision (PRECISION 1e-8 of forces near 1e3, on a few nodes)."""
+    step, to the iterations' precision (PRECISION 1e-8 of forces near 1e3, on a few nodes).
+The punch of 2 x 1 along the same path with CONTACT_TYPE 1, 2 (penalty factor 1e4) and 3, in
+non_dynamique and non_dyna_contact, in steps of 0.05 and 1, in axisymmetry and in its
+plane-strain twin (QUADRANGLE QUADRATIQUE, the same nodes): each ends as the same punch and
+type pressed directly. The penalty's rows ask PRECISION 1e-7: its force moves by k times a
+position's last digit, some 5e9 x 1.1e-16 = 6e-7 N on these faces in axisymmetry (the factor
+takes 2 pi r), a floor of 2e-8 to 5e-8 of the largest reaction, 12.6 N, of a first step of
+0.05, which a smaller step only raises; asked 1e-8 there, the run ends non abouti on that
+floor, which its message names."""
+import concurrent.futures
 import os
 
 import contact_commun as cc
+import contact_grand_pas as cg
 import kvcases as kv
 
 E, NU = 210000.0, 0.3
 TOL = 1e-6
+GENRES = {"axisymetrique": ("QUAD_AXI QUADRATIQUE", "ISOELAS"),
+          "deformations_planes": ("QUADRANGLE QUADRATIQUE", "ISOELAS2D_D")}
+# the penalty's residual stops some 1e-8 above the rounding of its large factor
+PRECISION = {1: "1.e-8", 2: "1.e-7", 3: "1.e-8"}
+TYPES = (1, 2, 3)
+CALCULS = ("non_dynamique", "non_dyna_contact")
+PAS = (0.05, 1.)
+PENALISATION = "  PENALISATION_PENETRATION 1.e4\n"
 MOT = "quadrangle(s) a 8 noeuds integre(s) en 4 points sans voisin"
 
 CHEMIN = """les_courbes_1D
@@ -70,29 +88,33 @@ def refs(coords, elements, z0, z1):
     return r
 
 
-def ligne(exe, ech, nom, nr, nz, hourglass, chemin):
+def ligne(exe, ech, nom, nr, nz, hourglass, chemin, type_contact=1, calcul="non_dynamique", pas=0.05,
+          modele="axisymetrique"):
     rep = kv.dossier("contact_chemins_axi_q8_" + nom + ("_chemin" if chemin else "_direct"))
     ch, eh = rectangle_q8(0.25, 0.75, 0.5, 0.75, nr, nz)
     cb, eb = rectangle_q8(0.0, 1.0, 0.0, 0.5, 2, 1)
     rh, rb = refs(ch, eh, 0.5, 0.75), refs(cb, eb, 0.0, 0.5)
     del rh["A_HAUT"]
-    texte = (cc.ecrit_maillage(rep, "haut", "HAUT", ch, eh, "QUAD_AXI QUADRATIQUE", rh)
-             + cc.ecrit_maillage(rep, "bas", "BAS", cb, eb, "QUAD_AXI QUADRATIQUE", rb))
+    genre, loi = GENRES[modele]
+    ecrit = cc.ecrit_maillage if modele == "axisymetrique" else cg.ecrit_plan
+    texte = (ecrit(rep, "haut", "HAUT", ch, eh, genre, rh) + ecrit(rep, "bas", "BAS", cb, eb, genre, rb))
     deux = lambda l: "".join("  nom_mail= %s %s\n" % (n, l) for n in ("HAUT", "BAS"))
     zones = "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS A_HAUT\n"
     if hourglass:
         zones = "hourglass_gestion_\n  nom_mail= HAUT E_TOUT STABHOURGLASS_PAR_COMPORTEMENT ACIER 0.01\n" + zones
     if chemin:
         appui = "  nom_mail= HAUT N_HAUT 'UY= COURBE_CHARGE: cz ECHELLE: -0.001' 'UX= COURBE_CHARGE: cx ECHELLE: 1.'\n"
-        controle = "  DELTAt 0.05\n  TEMPSFIN 4.\n"
+        controle = "  DELTAt %r\n  TEMPSFIN 4.\n" % pas
     else:
         appui = "  nom_mail= HAUT N_HAUT 'UY= -0.001' UX\n"
         controle = "  DELTAt 1.\n  TEMPSFIN 1.\n"
-    info = cc.commande("non_dynamique", texte, 1, deux("E_TOUT ACIER"), "  ACIER ISOELAS\n    %r %r\n" % (E, NU),
-                       deux("E_TOUT 7.8e-9"), zones, "",
+    info = cc.commande(calcul, texte, 1, deux("E_TOUT ACIER"), "  ACIER %s\n    %r %r\n" % (loi, E, NU),
+                       deux("E_TOUT 7.8e-9") + ("epaisseurs\n" + deux("E_TOUT 1.") if modele != "axisymetrique" else ""),
+                       zones, "",
                        "  nom_mail= BAS N_BAS UX UY\n  nom_mail= BAS N_X0 UX\n" + appui,
-                       controle + "  ITERATIONS 40\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n",
-                       "  CONTACT_TYPE 1\n")
+                       controle + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE 0\n" % PRECISION[type_contact],
+                       "  CONTACT_TYPE %d\n" % type_contact + (PENALISATION if type_contact == 2 else ""),
+                       tete="dimension 2\n" if modele != "axisymetrique" else "")
     # the curves after the meshes
     if chemin:
         info = info.replace("domaine_esclave\n  1\n", "domaine_esclave\n  1\n" + CHEMIN, 1)
@@ -119,6 +141,22 @@ def main():
             ech.verifie(abs(fin - direct) <= TOL * abs(direct), "%s: %.9f N contre %.9f appuye directement" % (nom, fin, direct))
         else:
             ech.verifie(False, "%s: pas de resultante" % nom)
+    # the punch of 2 x 1 along the path, each contact type, both static calculations, in small
+    # and large steps, in axisymmetry and in its plane-strain twin
+    sanitise = kv.sanitise(exe)
+    lignes = [(m, t, k, p) for m in GENRES for t in TYPES for k in CALCULS for p in PAS if not sanitise or p == 1.]
+    directs = [(m, t) for m in GENRES for t in TYPES]
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        ref = dict(zip(directs, pool.map(lambda l: ligne(exe, ech, "2x1_%s_type%d" % l, 2, 1, False, False, l[1],
+                                                         modele=l[0])[0], directs)))
+        fins = list(pool.map(lambda l: ligne(exe, ech, "2x1_%s_type%d_%s_pas%g" % l, 2, 1, False, True, l[1], l[2],
+                                             l[3], l[0])[0], lignes))
+    for (m, t, k, p), fin in zip(lignes, fins):
+        nom, direct = "2x1 %s type %d %s pas %g" % (m, t, k, p), ref[(m, t)]
+        if not ech.verifie(direct is not None and fin is not None, "%s: pas de resultante" % nom):
+            continue
+        print("%s: %.9f N au bout du chemin, %.9f N appuye directement" % (nom, fin, direct))
+        ech.verifie(abs(fin - direct) <= TOL * abs(direct), "%s: %.9f N contre %.9f appuye directement" % (nom, fin, direct))
     ech.fin()
 
 

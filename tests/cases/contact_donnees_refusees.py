@@ -30,6 +30,10 @@ exit code 1 and a message that names what is wrong and where:
     Newmark. The nodes, their mesh, the keywords and the zone's file and line. Held in
     two directions only, or under the penalty, the node computes. In the plane and in
     axisymmetry (a punch of quadrangles on a base of triangles) the positions are UX and UY.
+    So too a slave node that is the main node of a stricte_egalite_ without a window, whose
+    components it eliminates (it stopped at its first contact blaming supports that do not
+    exist): the node, its mesh, the condition's reference and file line and the zone's. The
+    same equality with the slave node as the associated node, or under the penalty, computes.
 The variants are made on two blocks in penalty contact under a small pressure, which run
 to their end as they are.
 """
@@ -63,6 +67,15 @@ FENETRES = {"une fenetre": ((-1., 10.),), "deux fenetres": ((-1., 0.5), (0.5, 10
 TENUS_MOTIFS = ["erreur: zone de contact 1 : les noeuds esclaves 1 4 7 du maillage HAUT ont toutes leurs positions "
                 "imposees par les blocages (UX UY UZ a tout instant) : avec CONTACT_TYPE %d (conditions lineaires)",
                 ZONE % ZONE_BLOCS]
+# slave node 5 of HAUT (centre of its bottom, held by no support) tied to node 14 above it
+# by a strict equality, main node first
+def egalite(principal, associe):
+    return [("haut.lis", " N_BAS 1 2 3 4 5 6 7 8 9\n", " N_BAS 1 2 3 4 5 6 7 8 9\n N_5 5\n N_14 14\n"),
+            ("blocs.info", "controle\n", "condition_limite_lineaire_\n  nom_mail= HAUT %s enu= UX\n"
+             "    refs_associe= %s fin_list_refs_associe_\n    stricte_egalite_\ncontrole\n" % (principal, associe))]
+EGALITE_MOTIFS = ["erreur: zone de contact 1 : le noeud esclave 5 du maillage HAUT a toutes ses positions eliminees "
+                  "a tout instant par la condition lineaire stricte_egalite_ de la reference N_5 : avec CONTACT_TYPE %d",
+                  "ou prenez CONTACT_TYPE 2 (penalisation), fichier blocs.info ligne 29", ZONE % ZONE_BLOCS]
 
 # name, (file, text, replacement) list, patterns of the output (None: the run ends normally)
 CAS = [
@@ -125,6 +138,15 @@ CAS = [
      [tenus_fenetres((-1., 0.3), (0.6, 0.9)), ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
     ("noeuds esclaves tenus, type 2", [TENUS], None),
     ("noeuds esclaves tenus en x et y, type 1", [TENUS_XY, ("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
+    *[("noeud esclave principal d'une stricte_egalite_, type %d, %s" % (t, calcul),
+       egalite("N_5", "N_14") + [("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE %d" % t),
+                                 ("blocs.info", "TYPE_DE_CALCUL\nnon_dynamique\n", "TYPE_DE_CALCUL\n%s\n" % calcul)],
+       [m.replace("%d", str(t)) for m in EGALITE_MOTIFS])
+      for t, calcul in ((1, "non_dynamique"), (3, "non_dynamique"), (1, "dynamique_implicite"),
+                        (1, "dynamique_relaxation_dynam"))],
+    ("noeud esclave associe d'une stricte_egalite_, type 1",
+     egalite("N_14", "N_5") + [("blocs.info", "CONTACT_TYPE 2", "CONTACT_TYPE 1")], None),
+    ("noeud esclave principal d'une stricte_egalite_, type 2", egalite("N_5", "N_14"), None),
 ]
 # UZ held from t = 0.5 (steps of 0.25): the slave nodes in contact at 0.25 and 0.5 are held
 # in every direction from the third increment; the run stops there, naming them, and its

@@ -10,7 +10,17 @@ relaxation (both kinds). Each try that meets it fails as a negative Jacobian, af
 message of the singular metric: never named a failure of the law, never an error exit.
 The implicit calculations cut the step: the face then keeps an area and the slave nodes
 leave it, the run ends at the final time (exit code 0). The relaxation, which does not
-cut its step, ends "non abouti" (exit code 1)."""
+cut its step, ends "non abouti" (exit code 1).
+Crushed in a second increment (the press over t in [0, 1], the crush over [1, 2]), after a
+converged press: the dynamic relaxation with contact by linear conditions whose new contacts
+are searched at the end of the increments (type_activation_contact= 0 and 2) met the face
+there, out of its iterations, and stopped on an error with no result files; non_dyna_contact
+met it in its search after a converged iteration and stopped so too. Each row ends as the
+calculation can: the static calculations and Newmark reach t = 2 (exit 0), cutting the step
+where a try meets the face (non_dyna_contact with the penalty);
+the relaxation ends "non abouti" (exit code 1) with .res, .ddl, .reac and .cont of t = 1,
+their heading saying so, the press's torsor on the top of the block that of the same run
+stopped at t = 1 (the same operations: to the rounding of the last digit)."""
 import os
 import re
 
@@ -52,9 +62,82 @@ def ecrit(rep, calcul, contact_type):
     kv.ecrit(os.path.join(rep, "p.info"), texte)
 
 
+# the second table: calculation, CONTACT_TYPE, type_activation_contact of the relaxation
+DEUX_INCREMENTS = [("non_dynamique", 1, None), ("non_dynamique", 2, None), ("non_dyna_contact", 1, None),
+                   ("non_dyna_contact", 2, None), ("dynamique_implicite", 1, None), ("dynamique_implicite", 2, None),
+                   ("relaxation", 1, 0), ("relaxation", 1, 2), ("relaxation", 2, 0)]
+COURBES = """les_courbes_1D
+  c_appui COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 0.
+      Coordonnee dim= 2 1. 1.
+      Coordonnee dim= 2 2. 1.
+    Fin_des_coordonnees_des_points
+  c_ecrase COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+      Coordonnee dim= 2 0. 0.
+      Coordonnee dim= 2 1. 0.
+      Coordonnee dim= 2 2. 1.
+    Fin_des_coordonnees_des_points
+"""
+
+
+def deux_increments(exe, ech, calcul, contact_type, activation, tempsfin):
+    """The press then the crush, in steps of 1 up to tempsfin: (code, output, .reac or None)."""
+    rep = kv.dossier("contact_face_maitre_ecrasee_2")
+    if calcul == "relaxation":
+        calcul = ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1\n"
+                  "  parametre_activation_du_contact_ type_activation_contact= %d\n  ARRET_A_EQUILIBRE_STATIQUE_ 1"
+                  % activation)
+    ecrit(rep, calcul, contact_type)
+    chemin = os.path.join(rep, "p.info")
+    with open(chemin) as f:
+        texte = f.read()
+    texte = texte.replace("domaine_esclave\n  1\n", "domaine_esclave\n  1\n" + COURBES, 1)
+    for a, b in (("'UX= -0.5' 'UY= 0.5'", "'UX= COURBE_CHARGE: c_ecrase ECHELLE: -0.5' 'UY= COURBE_CHARGE: c_ecrase ECHELLE: 0.5'"),
+                 ("'UX= 0.5' 'UY= -0.5'", "'UX= COURBE_CHARGE: c_ecrase ECHELLE: 0.5' 'UY= COURBE_CHARGE: c_ecrase ECHELLE: -0.5'"),
+                 ("'UZ= -0.001'", "'UZ= COURBE_CHARGE: c_appui ECHELLE: -0.001'"),
+                 ("TEMPSFIN 1.", "TEMPSFIN %r" % tempsfin), ("ITERATIONS 30", "ITERATIONS 20000")):
+        assert a in texte
+        texte = texte.replace(a, b)
+    kv.ecrit(chemin, texte)
+    code, sortie = kv.lance(exe, rep, "p", attente=300)
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (calcul, sortie))
+    fichiers = {x: os.path.exists(os.path.join(rep, "p." + x)) for x in ("res", "ddl", "reac", "cont")}
+    reac = open(os.path.join(rep, "p.reac")).read() if fichiers["reac"] else None
+    return code, sortie, fichiers, reac
+
+
+def torseur_haut(reac):
+    m = re.search(r"nom_ref N_HAUT\s*\n\s*F=\s*(\S+)\s+(\S+)\s+(\S+)", reac or "")
+    return [float(x) for x in m.groups()] if m else None
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    for calcul, contact_type, activation in DEUX_INCREMENTS:
+        nom = "%s CONTACT_TYPE %d%s, ecrasee au second increment" % (
+            calcul, contact_type, "" if activation is None else " activation %d" % activation)
+        code, sortie, fichiers, reac = deux_increments(exe, ech, calcul, contact_type, activation, 2.)
+        fin = kv.fin_de_sortie(sortie)
+        pas = [float(t) for t in re.findall(r"INCREMENT DE CHARGE : \d+ .*? t= \S+ dt= (\S+)", sortie)]
+        print("%s: code %d, pas %s, fichiers %s" % (nom, code, pas, fichiers))
+        ech.verifie("erreur  detectee" not in sortie and "erreur (Sortie)" not in sortie,
+                    "%s: arret sur une erreur\n%s" % (nom, fin))
+        if calcul != "relaxation":
+            ech.verifie(code == 0 and "non abouti" not in sortie and "temps fin (2) atteint" in sortie,
+                        "%s: code %d, pas %s, le temps final n'est pas atteint\n%s" % (nom, code, pas, fin))
+            continue
+        ech.verifie(code == 1 and "calcul non abouti" in sortie, "%s: code %d, pas non abouti\n%s" % (nom, code, fin))
+        ech.verifie(all(fichiers.values()), "%s: fichiers de resultats manquants %s" % (nom, fichiers))
+        ech.verifie(reac is not None and reac.startswith("# calcul non abouti : etat au temps 1 (increment 1)"),
+                    "%s: entete du .reac %r" % (nom, (reac or "")[:80]))
+        code1, sortie1, _, reac1 = deux_increments(exe, ech, calcul, contact_type, activation, 1.)
+        f, f1 = torseur_haut(reac), torseur_haut(reac1)
+        ech.verifie(code1 == 0 and f is not None and f1 is not None and
+                    all(abs(a - b) <= 1e-13 * abs(f1[2]) for a, b in zip(f, f1)),
+                    "%s: torseur du haut %s, %s arrete a t = 1 (code %d)" % (nom, f, f1, code1))
     for calcul, contact_type, coupe in CALCULS:
         nom = "%s CONTACT_TYPE %d" % (calcul, contact_type)
         rep = kv.dossier("contact_face_maitre_ecrasee")

@@ -17,7 +17,15 @@ the upper one the same less its starting gap in z; the contact forces of the sla
     increment enters the fictitious mass at once, or the pseudo dynamics is unstable;
   - types 1 and 3 glued (glue_contact) and pulled apart by a pressure of -10: the slave nodes
     in tension stay held, as in the static run (the relaxation releases the nodes that come
-    off for the kinematic types, never the glued ones).
+    off for the kinematic types, never the glued ones);
+  - types 1, 3 and 2 with a linear condition of the data as well, UX7 - UX8 = 0 on the top
+    (node 8 held in UX), UX3 - UX7 = 0 from a slave node, or UX7 = UX8 by stricte_egalite_:
+    the relations of the data and those of the contact are imposed together. With UX7 - UX8
+    = 0, in both runs, the relation's reactions in .reac (part 3) are -lambda and +lambda (to
+    the rounding of a product by 1 and -1), node 8 held in UX (its support took the
+    relation's share there), and the x reactions of the upper cube, supports and relation,
+    balance: the contact pushes along the normal of the master face, tilted by no more than
+    the displacements u, so its x part is below P u.
 
 Tolerance: the residual left by the stop moves the nodes by about its ratio to the reactions
 times the displacements; 1e-6 of the largest displacement, far below the gap of 1e-5 (4 % of
@@ -40,10 +48,23 @@ def kor(nom, z0):
     return "\n".join(lignes)
 
 
-LIS = " N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_BAS 1 2 3 4\n F_HAUT 1 4\n E_TOUT 1\n"
+LIS = " N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_BAS 1 2 3 4\n F_HAUT 1 4\n E_TOUT 1\n N_3 3\n N_7 7\n N_8 8\n"
+
+# linear conditions of the data on the upper cube: (principal node, associated node, strict equality)
+RELATIONS = {"haut": ("N_7", "N_8", False), "esclave": ("N_3", "N_7", False), "egalite": ("N_7", "N_8", True)}
 
 
-def commande(type_calcul, type_contact, penalisation=None, colle=False):
+def relation(nom):
+    if nom is None:
+        return ""
+    principal, associe, egalite = RELATIONS[nom]
+    return ("condition_limite_lineaire_\n  nom_mail= HAUT %s enu= UX\n    refs_associe= %s fin_list_refs_associe_\n"
+            % (principal, associe)
+            + ("    stricte_egalite_\n" if egalite else
+               "    val_condi_lineaire= 0. coefficients= 1 0 0 -1 0 0 fin_list_coefficients_\n"))
+
+
+def commande(type_calcul, type_contact, penalisation=None, colle=False, cll=None):
     return ("TYPE_DE_CALCUL\n" + type_calcul + "< haut.kor\n< haut.lis\n< bas.kor\n< bas.lis\n"
             "domaine_esclave\n  1\n"
             "choix_materiaux\n  nom_mail= HAUT E_TOUT ACIER\n  nom_mail= BAS E_TOUT ACIER\n"
@@ -53,7 +74,7 @@ def commande(type_calcul, type_contact, penalisation=None, colle=False):
             "charges\n  nom_mail= HAUT F_HAUT PRESSION %r\n" % (-P if colle else P)
             + "blocages\n  nom_mail= BAS N_BAS UZ\n  nom_mail= HAUT N_X0 UX\n  nom_mail= BAS N_X0 UX\n"
             "  nom_mail= HAUT N_Y0 UY\n  nom_mail= BAS N_Y0 UY\n"
-            + "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20000\n  PRECISION %r\n  SAUVEGARDE 0\n"
+            + relation(cll) + "controle\n  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 20000\n  PRECISION %r\n  SAUVEGARDE 0\n"
             "para_contact\n  CONTACT_TYPE %d\n" % (PRECISION, type_contact)
             + ("  PENALISATION_PENETRATION %r\n" % penalisation if penalisation is not None else "")
             + "resultats\n  COPIE 0\n_fin_point_info_\n")
@@ -63,14 +84,43 @@ RELAXATION = ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxat
               "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
 
 
-def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, colle=False):
+def reactions(chemin):
+    """The reactions of the upper cube in a .reac: {(node, unknown): value} of the supports
+    (part 1) and of the linear conditions (part 3)."""
+    with open(chemin) as f:
+        texte = f.read()
+    parties = (texte[texte.find("1)    les reactions"):texte.find("2)    les torseurs")],
+               texte[texte.find("3)    les reactions dues"):texte.find("4)   sortie")])
+    motif = r"maillage 1, noeud (\d+), ddl = (\w+), valeur = (\S+)"
+    return [{(int(m.group(1)), m.group(2)): float(m.group(3)) for m in re.finditer(motif, p)} for p in parties]
+
+
+def verifie_reactions(ech, nom, rep, cll, u_max):
+    """The relation's reactions are opposite on its nodes, and the x reactions of the upper
+    cube balance."""
+    appuis, relation = reactions(os.path.join(rep, "c.reac"))
+    principal, associe, _ = RELATIONS[cll]
+    a, b = int(principal[2:]), int(associe[2:])
+    cles = [k for k in relation if k[0] == a and k[1].endswith("1")]
+    if not ech.verifie(len(cles) == 1, "%s: reactions de la relation %s" % (nom, relation)):
+        return
+    lam = relation[cles[0]]
+    oppose = relation.get((b, cles[0][1]))
+    ech.verifie(oppose is not None and abs(lam) > 1e-3 * P * u_max and abs(oppose + lam) <= 1e-11 * abs(lam),
+                "%s: reactions de la relation %r et %r, opposees attendues" % (nom, lam, oppose))
+    somme = sum(v for k, v in list(appuis.items()) + list(relation.items()) if k[1].endswith("1"))
+    ech.verifie(abs(somme) <= P * u_max, "%s: somme des reactions en x du haut %.6g" % (nom, somme))
+    print("%s: reactions de la relation %.10g %r, somme en x %.3g" % (nom, lam, oppose, somme))
+
+
+def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, colle=False, cll=None):
     """Displacements {(mesh, node): u} and the z sum of the slave contact forces, or None."""
     rep = kv.dossier("relaxation_contact_" + nom)
     kv.ecrit(os.path.join(rep, "haut.kor"), kor("HAUT", 1. + ecart))
     kv.ecrit(os.path.join(rep, "bas.kor"), kor("BAS", 0.))
     kv.ecrit(os.path.join(rep, "haut.lis"), LIS)
     kv.ecrit(os.path.join(rep, "bas.lis"), LIS)
-    kv.ecrit(os.path.join(rep, "c.info"), commande(type_calcul, type_contact, penalisation, colle))
+    kv.ecrit(os.path.join(rep, "c.info"), commande(type_calcul, type_contact, penalisation, colle, cll))
     code, sortie = kv.lance(exe, rep, "c", attente=1200)
     ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
     if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
@@ -80,6 +130,8 @@ def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, c
         for n, v in enumerate(kv.lit_dpl(os.path.join(rep, "c%d_dpl.points" % m)), 1):
             u[(m, n)] = v
     esclaves, _ = cc.lit_cont(os.path.join(rep, "c.cont"))
+    if cll == "haut":
+        verifie_reactions(ech, nom, rep, cll, max(abs(c) for v in u.values() for c in v))
     return u, sum(f[2][2] for f in esclaves), sortie
 
 
@@ -87,18 +139,21 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     statiques = {}
-    # (contact type, starting gap, penalty factor or None for the default, glued in tension)
-    for type_contact, ecart, penalisation, colle in (
-            (1, 0., None, False), (2, 0., None, False), (2, 1.e-5, None, False), (2, 1.e-2, None, False),
-            (3, 0., None, False), (2, 1.e-5, 0.3, False), (2, 1.e-2, 0.3, False),
-            (1, 0., None, True), (3, 0., None, True)):
+    # (contact type, starting gap, penalty factor or None for the default, glued in tension,
+    #  linear condition of the data or None)
+    for type_contact, ecart, penalisation, colle, cll in (
+            (1, 0., None, False, None), (2, 0., None, False, None), (2, 1.e-5, None, False, None),
+            (2, 1.e-2, None, False, None), (3, 0., None, False, None), (2, 1.e-5, 0.3, False, None),
+            (2, 1.e-2, 0.3, False, None), (1, 0., None, True, None), (3, 0., None, True, None),
+            (1, 0., None, False, "haut"), (3, 0., None, False, "haut"), (2, 0., None, False, "haut"),
+            (1, 0., None, False, "esclave"), (1, 0., None, False, "egalite")):
         nom = ("type%d_ecart%g" % (type_contact, ecart) + ("_penal%g" % penalisation if penalisation else "")
-               + ("_colle" if colle else ""))
-        cle = (type_contact, penalisation, colle)
+               + ("_colle" if colle else "") + ("_cll_" + cll if cll else ""))
+        cle = (type_contact, penalisation, colle, cll)
         if cle not in statiques:
-            statiques[cle] = calcul(exe, ech, "statique%d_%s_%s" % cle, "non_dynamique\n", type_contact, 0.,
-                                    penalisation, colle)
-        r = calcul(exe, ech, nom, RELAXATION, type_contact, ecart, penalisation, colle)
+            statiques[cle] = calcul(exe, ech, "statique%d_%s_%s_%s" % cle, "non_dynamique\n", type_contact, 0.,
+                                    penalisation, colle, cll)
+        r = calcul(exe, ech, nom, RELAXATION, type_contact, ecart, penalisation, colle, cll)
         if r is None or statiques[cle] is None:
             continue
         u, fz, sortie = r

@@ -426,8 +426,9 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesCondLim->InitSauve(casG);
     Reactions_avant_changement_repere(vglob_total, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combi_ddl);
     bool chgt_reperes = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
-    if (pa.ContactType() == 1 && !chgt_reperes && conditions_contact != nullptr)
-      chgt_reperes = lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat);
+    if (pa.ContactType() == 1 && conditions_contact != nullptr &&
+        lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat))
+      chgt_reperes = true;
     lesCondLim->ImposeConLimtdt(lesMail, lesRef, vglob_total, casG, cas_combi_ddl, vglob_stat);
     lesCondLim->CoLinBlocage(*mat_masse, vglob_total, casG, vglob_stat);
     int inReaction = 0;

@@ -609,24 +609,30 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
                                                 charge->MultCharge(), cll_change, cas_combi_ddl, NU_DDL);
       }
       bool nouveaux_contacts = false;
-      if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
-      {
-        lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
-        const double delta = delta_X.Max_val_abs();
-        if (premier_passage)
-        {
-          nouveaux_contacts = lesContacts->DefElemCont(delta);
-          premier_passage = false;
-        }
-        else if (!lesContacts->SuppressionDefinitiveElemInactif())
-          nouveaux_contacts = lesContacts->Nouveau(delta);
-      }
-      if (avec_contact && compteur_iteration != 0 && compteur_demarrage > 0)
-      {
-        // a slave node bouncing off during the pseudo dynamics keeps its element
-        lesContacts->Actualisation(1);
-        Repercussion_algo_sur_cinematique(lesContacts, X_tdt, vitesse_tdt);
-      }
+      // the search and the following of the contacts read the master faces, which the pseudo
+      // dynamics can crush flat: the iteration fails and the step is cut
+      if (!Iteration_gardee([&] {
+            if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
+            {
+              lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+              const double delta = delta_X.Max_val_abs();
+              if (premier_passage)
+              {
+                nouveaux_contacts = lesContacts->DefElemCont(delta);
+                premier_passage = false;
+              }
+              else if (!lesContacts->SuppressionDefinitiveElemInactif())
+                nouveaux_contacts = lesContacts->Nouveau(delta);
+            }
+            if (avec_contact && compteur_iteration != 0 && compteur_demarrage > 0)
+            {
+              // a slave node bouncing off during the pseudo dynamics keeps its element
+              lesContacts->Actualisation(1);
+              Repercussion_algo_sur_cinematique(lesContacts, X_tdt, vitesse_tdt);
+            }
+            return true;
+          }))
+        break;
 
       // forces
       if (!SecondMembreEnerg(lesMail, *Ass_X, vglob_int))
@@ -690,10 +696,12 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       Reactions_avant_changement_repere(vglob_total, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combi_ddl);
       bool change_repere = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
       // the kinematic contacts 1 and 3 differ by their tangent only, which the relaxation
-      // does not use: both tie the slave nodes by their linear conditions
-      if (avec_contact && (contact_type == 1 || contact_type == 3) && compteur_demarrage > 0 && !change_repere &&
-          conditions_contact != nullptr)
-        change_repere = lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat);
+      // does not use: both tie the slave nodes by their linear conditions, whether the
+      // relations of the data changed the frames already or not
+      if (avec_contact && (contact_type == 1 || contact_type == 3) && compteur_demarrage > 0 &&
+          conditions_contact != nullptr &&
+          lesCondLim->CoLinCHrepere_ext(*mat_masse, vglob_total, *conditions_contact, casG, vglob_stat))
+        change_repere = true;
       lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mat_masse, vglob_total, casG, cas_combi_ddl, vglob_stat);
       const bool solve_simple = !change_repere && !lesCondLim->ExisteCondiLimite();
       if (solve_simple)
@@ -758,7 +766,11 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
       if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
       {
-        lesContacts->Actualisation(0);
+        if (!Iteration_gardee([&] {
+              lesContacts->Actualisation(0);
+              return true;
+            }))
+          break;
         // a penalty element whose node has come off exerts nothing, and a node tied by a linear
         // condition is held on its face: both are kept, so that a node bouncing off during the
         // pseudo dynamics is still held when it comes back

@@ -716,8 +716,8 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     lesCondLim->CoLinUneOpe_ext(mat_iter, vglobaal, *conditions_contact, cas, vglob_stat);
   lesCondLim->ReacApresCHrepere(vglobin, lesMail, lesRef, cas, cas_combi_ddl);
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, mat_iter, vglobaal, cas, cas_combi_ddl, vglob_stat);
-  if (contact_type != 3)
-    lesCondLim->CoLinBlocage(mat_iter, vglobaal, cas, vglob_stat);
+  // a relation imposed in one operation (type 3) is held already: the blocking passes it by
+  lesCondLim->CoLinBlocage(mat_iter, vglobaal, cas, vglob_stat);
   int inReaction = 0;
   const double maxReaction = lesCondLim->MaxEffort(inReaction, cas);
   if (compteur != 0 && aff_iteration)

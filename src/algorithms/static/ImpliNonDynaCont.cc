@@ -8,6 +8,7 @@
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
+#include "geometry/ErrInverseSinguliere.h"
 #include "mesh/LesMaillages.h"
 
 ImpliNonDynaCont::ImpliNonDynaCont() : Algori() {}
@@ -73,6 +74,17 @@ void ImpliNonDynaCont::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       // converged increment
       if (!Arret_dans_l_increment_marque())
         throw;
+      Arret_dans_l_increment(*charge);
+      tempsCalEquilibre.Arret_du_comptage();
+      OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::INCRE_COURANT;
+      Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
+                               charge, lesCondLim, lesContacts, resultats, type_incre);
+    }
+    catch (ErrInverseSinguliere&)
+    {
+      // a face or an element crushed flat met out of the passes that cut the step
+      std::cout << "\n *** erreur : un tenseur sans inverse (element ou face maitre ecrase) arrete le calcul "
+                << "au temps " << ParaGlob::Variables_de_temps()->TempsCourant() << std::endl;
       Arret_dans_l_increment(*charge);
       tempsCalEquilibre.Arret_du_comptage();
       OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::INCRE_COURANT;

@@ -324,8 +324,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       }
       lesCondLim->ReacApresCHrepere(vglobin, lesMail, lesRef, cas, 0);
       lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, cas, 0, vglob_stat);
-      if (contact_type != 3)
-        lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
+      // a relation imposed in one operation (type 3) is held already: the blocking passes it by
+      lesCondLim->CoLinBlocage(*mato, vglobaal, cas, vglob_stat);
       int position_reaction = 0;
       const double max_reaction = lesCondLim->MaxEffort(position_reaction, cas);
       if (compteur != 0 && affiche)
@@ -440,13 +440,21 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       lesCondLim->EffMarque();
     }
 
-    if (Pilotage_fin_iteration_implicite(compteur) && !pa.EtatSortieEquilibreGlobal())
+    bool increment_converge = Pilotage_fin_iteration_implicite(compteur);
+    // new contacts, or a slave node inside a master with no element (no increment is kept
+    // so): the increment is computed again with their elements. The search reads the master
+    // faces, which the increment may have crushed flat: the try then fails, and the step is cut
+    bool a_recalculer = false;
+    if (increment_converge && !pa.EtatSortieEquilibreGlobal() && avec_contact && !Iteration_gardee([&] {
+          a_recalculer =
+              lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt()) || lesContacts->Reprise_noeuds_dedans() > 0;
+          return true;
+        }))
+      increment_converge = Pilotage_fin_iteration_implicite(compteur);
+    if (increment_converge && !pa.EtatSortieEquilibreGlobal())
     {
       increment_en_echec = false;
-      // new contacts, or a slave node inside a master with no element (no increment is
-      // kept so): the increment is computed again with their elements
-      if (avec_contact &&
-          (lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt()) || lesContacts->Reprise_noeuds_dedans() > 0))
+      if (a_recalculer)
       {
         nouvel_increment = false;
         // a pass caused by nodes inside, or by nodes released and taken back within the
