@@ -442,9 +442,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
 
   // ---- laws that may keep only the deviatoric or the spherical part of their stress:
   // 0 complete, 1 deviatoric only, 2 spherical only
-  // The case of a data record ("seule_deviatorique", "seule_spherique"; both together
-  // give the complete law).
-  static short Cas_calcul_du_bloc(const std::string& ligne);
+  // The case of the current data record ("seule_deviatorique", "seule_spherique"; both
+  // together give the complete law); either word given twice stops the reading with its place.
+  short Cas_calcul_du_bloc(UtilLecture& entree) const;
   // Prints the restriction (nothing for the complete law).
   static void Affiche_cas_calcul(short cas);
   // True for 0, 1 or 2; otherwise prints why, naming the law's class.

@@ -365,6 +365,7 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
 void Projection_anisotrope_3D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)
 {
   MotCle motCle(Tableau<std::string>{});
+  std::vector<std::string> lus;  // each setting is given once
   entreePrinc->NouvelleDonnee();
   for (;;)
   {
@@ -399,6 +400,7 @@ void Projection_anisotrope_3D::Lecture_reglages(UtilLecture* entreePrinc, LesFon
     };
     if (mot == "fin_parametres_reglage_")
       break;
+    VerifCoefLoi::Une_seule_fois(*entreePrinc, Id_comport(), mot, lus);
     if (mot == "type_transport_")
     {
       lit(type_transport);
