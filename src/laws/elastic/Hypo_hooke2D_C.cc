@@ -485,9 +485,11 @@ void Hypo_hooke2D_C::Contrainte(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& 
       }
     }
   Produit(2, sigHH_, gH_, res);
-  // thickness strain
+  // thickness strain, the logarithm of h/h0, from the D33 that keeps the normal stress zero:
+  // the kinematics' rate over the step, (g_tdt - g_t) / (2 dt) raised at tdt, gives across the
+  // plane dt D33 = (1 - (h_t/h)^2) / 2, whatever the strain measure
   if (std::fabs(K_) >= ConstMath::pasmalpetit)
-    rec.epsBH33 = rec.epsBH33_t + dt_ * (-a_ / (1. - a_)) * trD;
+    rec.epsBH33 = rec.epsBH33_t - 0.5 * std::log1p(-2. * dt_ * (-a_ / (1. - a_)) * trD);
   else if (std::fabs(m_) < ConstMath::pasmalpetit)
     rec.epsBH33 = rec.epsBH33_t;
   else if (ParaGlob::NiveauImpression() > 2)
