@@ -13,7 +13,10 @@ At each stop along the path (each run ends at one time of it), in GiD at the poi
     keeps the logarithm of the thickness ratio; the kinematics' rate of the Almansi strain
     gives dt D33 = (1 - (h_t/h)^2) / 2 over a step, which the law now inverts where it added
     dt D33 to the logarithm (before, 1.6e-6 off after 4 steps to 1 %, 7e-3 of eps33 at t = 4);
-  - sigma11, sigma22, sigma12 are the block's to 1e-8 of the largest stress, its sigma33 is 0.
+  - sigma11, sigma22, sigma12 are the block's to 1e-8 of the largest stress, its sigma33 is 0;
+  - the force on the face x = 1 is the block's to 1e-8 of the largest stress (the face is of
+    unit area): the element takes the law's thickness (before, its update by the bulk modulus
+    and the trace of the stress, 3e-5 below the block's after the first branch).
 """
 import os
 import sys
@@ -84,14 +87,19 @@ def tenseur(v):
     return [[a11, a12, a13], [a12, a22, a23], [a13, a23, a33]]
 
 
-def lance(exe, ech, nom, texte):
-    """Per point (strain, stress) as 3 x 3 matrices, or None."""
+def lance(exe, ech, nom, texte, pts):
+    """The force on the face x = 1 of the element on the points pts and, per point, (strain,
+    stress) as 3 x 3 matrices; or None."""
     rep = kv.dossier("hypo_plan_bloc")
     kv.ecrit(os.path.join(rep, "c.info"), texte)
     kv.ecrit(os.path.join(rep, "c.CVisu"), CVISU)
     code, sortie = kv.lance(exe, rep, "c")
     if not ech.verifie(code == 0 and not kv.rapport_sanitizer(sortie),
                        "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        return None
+    # the force on the face x = 1: the sum of the torsors of its nodes
+    droite = [kv.resultante_reac(rep, "N_%d" % (k + 1), "c.reac") for k, p in enumerate(pts) if p[0] == 1.]
+    if not ech.verifie(droite and all(r is not None for r in droite), "%s: reactions %s" % (nom, droite)):
         return None
     try:
         gid = os.path.join(rep, "c_Gid.res")
@@ -100,7 +108,7 @@ def lance(exe, ech, nom, texte):
     except (ValueError, OSError, IndexError) as e:
         ech.verifie(False, "%s: %s" % (nom, e))
         return None
-    return [(tenseur(e), tenseur(s)) for e, s in zip(eps, sig)]
+    return [sum(r[d] for r in droite) for d in range(2)], [(tenseur(e), tenseur(s)) for e, s in zip(eps, sig)]
 
 
 LIGNES = [
@@ -115,18 +123,25 @@ def main():
     ech = kv.Echecs()
     for t, mesure, pas in [(t, m, p) for p in PAS for m in MESURES for t in ARRETS]:
         ref = lance(exe, ech, "bloc %s pas %g t = %g" % (mesure, pas, t), info(3, maillage("HEXAEDRE LINEAIRE", CUBE), "HYPO_ELAS3D", "",
-                                                    blocages(CUBE, lambda p: p[2] == 0.), t, mesure, pas))
+                                                    blocages(CUBE, lambda p: p[2] == 0.), t, mesure, pas), CUBE)
         if ref is None:
             continue
-        e_ref, s_ref = ref[0]
+        r_ref, pts_ref = ref
+        e_ref, s_ref = pts_ref[0]
         plus_grand_s = max(abs(x) for l in s_ref for x in l)
         plus_grand_e = max(abs(x) for l in e_ref for x in l)
         for nom, dim, genre, pts, ep, uz in LIGNES:
             res = lance(exe, ech, "%s %s pas %g t = %g" % (nom, mesure, pas, t),
-                        info(dim, maillage(genre, pts), "HYPO_ELAS2D_C", ep, blocages(pts, uz), t, mesure, pas))
+                        info(dim, maillage(genre, pts), "HYPO_ELAS2D_C", ep, blocages(pts, uz), t, mesure, pas), pts)
             if res is None:
                 continue
-            for k, (e, s) in enumerate(res):
+            r, pts_loi = res
+            # the stresses over the current section, of the law's thickness for the plane law
+            print("%s %s pas %g t = %g: force %r, bloc %r" % (nom, mesure, pas, t, r, r_ref))
+            for d in range(2):
+                ech.verifie(abs(r[d] - r_ref[d]) <= TOL * plus_grand_s,
+                            "%s %s pas %g t = %g: force %d %.12g, bloc %.12g" % (nom, mesure, pas, t, d + 1, r[d], r_ref[d]))
+            for k, (e, s) in enumerate(pts_loi):
                 ligne = "%s %s pas %g t = %g point %d" % (nom, mesure, pas, t, k + 1)
                 print("%s: eps33 %.12g bloc %.12g; sig11 %.10g bloc %.10g sig22 %.10g bloc %.10g sig12 %.10g bloc %.10g"
                       % (ligne, e[2][2], e_ref[2][2], s[0][0], s_ref[0][0], s[1][1], s_ref[1][1], s[0][1], s_ref[0][1]))

@@ -234,6 +234,29 @@ TEST(Hypo_hooke2D_C, TauxUniaxialFormeFermee)
       EXPECT_EQ(sig(1, 2), 0.);
       EXPECT_NEAR(loi->Eps33BH(rec.get()), -0.5 * std::log(9. / 7.), 1e-15);
       EXPECT_NEAR(loi->HsurH0(rec.get()), std::sqrt(7. / 9.), 1e-15);
+      // the ratio a membrane takes, and its slope with the stress trace: the thickness and the
+      // trace both follow D11, the first as sqrt(1 / (1 + 2 D11 / 7)), the second linearly
+      double rapport = 0., pente = 0.;
+      ASSERT_TRUE(loi->Rapport_epaisseur(rec.get(), rapport, pente));
+      EXPECT_NEAR(rapport, std::sqrt(7. / 9.), 1e-15);
+      const double trace = sig(1, 1) + sig(2, 2), h = 1e-4;
+      double rh[2], th[2];
+      for (int k = 0; k < 2; ++k)
+      {
+        Point2D q(I2, I2, 1., false);
+        q.DepsBB.Coor(1, 1) = 1. + (k == 0 ? h : -h);
+        Tenseur2HH sh;
+        Sigma(*loi, q, sh);
+        double pk = 0.;
+        loi->Rapport_epaisseur(rec.get(), rh[k], pk);
+        th[k] = sh(1, 1) + sh(2, 2);
+      }
+      // central differences: the error is the third derivative's, h^2 of the slope
+      if (std::fabs(th[0] - th[1]) > 0.)
+        EXPECT_NEAR(pente, (rh[0] - rh[1]) / (th[0] - th[1]), 1e-6 * std::fabs(pente)) << cas << " " << td;
+      else
+        EXPECT_EQ(pente, 0.) << cas << " " << td;
+      EXPECT_GT(std::fabs(trace), 0.);
       EXPECT_DOUBLE_EQ(r.K, 1.);
       EXPECT_DOUBLE_EQ(r.G, 1.);
       EXPECT_NEAR(loi->Deps33BH(p.epsBB, p.DepsBB, p.gijHH), -1. / 7., 1e-15);
