@@ -253,16 +253,16 @@ int Loi_comp_abstraite::Cal_permet_affichage()
 
 void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLecture& entreePrinc,
                                                                         LesFonctions_nD& lesFonctionsnD,
-                                                                        bool lire_nouvelle_ligne)
+                                                                        bool lire_nouvelle_ligne, bool affichage_deja_lu)
 {
   if (lire_nouvelle_ligne)
     entreePrinc.NouvelleDonnee();
   type_de_deformation = DEFORMATION_STANDART;
   auto contient = [&](const char* mot) { return entreePrinc.ligne_filtree.find(mot) != std::string::npos; };
   bool lire_type = contient("type_de_deformation");
-  bool lire_affichage = contient("permet_affichage_");
+  bool lire_affichage = !affichage_deja_lu && contient("permet_affichage_");
   // each keyword is taken once: a repeated one is left to the caller with its record
-  bool type_lu = false, affichage_lu = false;
+  bool type_lu = false, affichage_lu = affichage_deja_lu;
   std::string mot;
   bool mot_deja_lu = false;  // the other keyword, met after the first on the same record
   std::string type_lu_nom;    // the measure as written

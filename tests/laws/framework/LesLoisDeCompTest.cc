@@ -678,6 +678,16 @@ TEST(LesLoisDeComp, MotPrisUneFoisDonneDeuxFois)
       {ORTHOELA3D, ortho3 + " permet_affichage_ 2 permet_affichage_ 3 fin_parametres_reglage_\n", "permet_affichage_",
        7},
       {ORTHOELA2D_C, ortho2 + " seule_spherique seule_spherique fin_parametres_reglage_\n", "seule_spherique", 7},
+      // in the settings, then after them
+      {ORTHOELA3D, ortho3 + " permet_affichage_ 2 fin_parametres_reglage_\n permet_affichage_ 3\n", "permet_affichage_",
+       8},
+      {HYPO_ORTHO3D, ortho3 + " permet_affichage_ 2\n fin_parametres_reglage_\n permet_affichage_ 3\n",
+       "permet_affichage_", 9},
+      {ORTHOELA2D_C, ortho2 + " permet_affichage_ 2 fin_parametres_reglage_\n permet_affichage_ 3\n", "permet_affichage_",
+       8},
+      {PROJECTION_ANISOTROPE_3D,
+       proj + " permet_affichage_ 2\n fin_parametres_reglage_\n permet_affichage_ 3\n fin_loi_projection_anisotrope\n",
+       "permet_affichage_", 14},
       {ORTHOELA2D_C, ortho2 + " verification_convexite_ 0\n verification_convexite_ 0 fin_parametres_reglage_\n",
        "verification_convexite_", 8},
       {HYPO_ORTHO3D, ortho3 + " seule_deviatorique seule_deviatorique fin_parametres_reglage_\n", "seule_deviatorique",
@@ -735,7 +745,9 @@ TEST(LesLoisDeComp, MotPrisUneFoisDonneDeuxFois)
     const size_t ou = dit.find("erreur en lecture de la loi " + Nom_comp(c.loi) + mot);
     EXPECT_NE(ou, std::string::npos) << dit;
     if (ou != std::string::npos)
+    {
       EXPECT_NE(dit.find(place, ou), std::string::npos) << dit;
+    }
   }
 }
 
