@@ -333,7 +333,7 @@ void ResultatsPtiMeca::Ajoute_hors_plan(TenseurBB& eps, const BaseB& giB, double
 
 double ResultatsPtiMeca::Principale(const Coordonnee& l, int k) { return (k <= l.Dimension()) ? l(k) : 0.; }
 
-double ResultatsPtiMeca::Cos3phi(double Q, double III) { return Cos3phi_deviateur(Q, III); }
+double ResultatsPtiMeca::Cos3phi(double Q, double III, double norme) { return Cos3phi_deviateur(Q, III, norme); }
 
 // ==================================================================== values at a point
 

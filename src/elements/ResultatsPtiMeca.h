@@ -107,9 +107,9 @@ class ResultatsPtiMeca
   static void Ajoute_hors_plan(TenseurBB& eps, const BaseB& giB, double e33);
   // Principal value k of lambda; 0 beyond its size.
   static double Principale(const Coordonnee& lambda, int k);
-  // cos 3phi of a deviator of Q = sqrt(II) and third invariant III (trace of the cube);
-  // 0 when Q <= 5e-5.
-  static double Cos3phi(double Q, double III);
+  // cos 3phi of a deviator of Q = sqrt(II) and third invariant III (trace of the cube) of a
+  // tensor of norm norme; 0 when Q is negligible beside norme (Cos3phi_deviateur).
+  static double Cos3phi(double Q, double III, double norme);
 };
 
 #endif

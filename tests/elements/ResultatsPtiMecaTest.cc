@@ -157,11 +157,13 @@ TEST(ResultatsOutils, Cos3phi)
 {
   // uniaxial tension: deviator (2, -1, -1)/3
   const double Qu = std::sqrt(6.) / 3., IIIu = (8. - 1. - 1.) / 27.;
-  EXPECT_NEAR(R::Cos3phi(Qu, IIIu), 1., 1e-14);
+  EXPECT_NEAR(R::Cos3phi(Qu, IIIu, 1.), 1., 1e-14);
   // pure shear: deviator (1, 0, -1)
-  EXPECT_NEAR(R::Cos3phi(std::sqrt(2.), 0.), 0., 1e-15);
-  // a deviator too small to have a direction
-  EXPECT_EQ(R::Cos3phi(5.e-5, 1.e-14), 0.);
+  EXPECT_NEAR(R::Cos3phi(std::sqrt(2.), 0., std::sqrt(2.)), 0., 1e-15);
+  // the same tension a million times smaller keeps its phase
+  EXPECT_NEAR(R::Cos3phi(1e-6 * Qu, 1e-18 * IIIu, 1e-6), 1., 1e-14);
+  // a deviator too small beside the tensor to have a direction
+  EXPECT_EQ(R::Cos3phi(1e-9 * Qu, 1e-27 * IIIu, 1.), 0.);
 }
 
 // ====================================================================== values at a point

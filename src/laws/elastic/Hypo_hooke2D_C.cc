@@ -62,6 +62,7 @@ Loi_comp_abstraite::SaveResul& Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C::operato
   mu_t = s.mu_t;
   epsBH33 = s.epsBH33;
   epsBH33_t = s.epsBH33_t;
+  pente_epaisseur = s.pente_epaisseur;
   eps_cumulBB = s.eps_cumulBB;
   eps_cumulBB_t = s.eps_cumulBB_t;
   map_type_quelconque = s.map_type_quelconque;
@@ -183,7 +184,7 @@ void Hypo_hooke2D_C::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                                                  LesFonctions_nD& lesFonctionsnD)
 {
   Lecture_Kc_mu(entreePrinc, lesCourbes1D, lesFonctionsnD);
-  cas_calcul = Cas_calcul_du_bloc(entreePrinc->ligne_filtree);
+  cas_calcul = Cas_calcul_du_bloc(*entreePrinc);
   Passe_sauf_fin(entreePrinc);
   Lecture_fin(entreePrinc, lesFonctionsnD);
   Verif_et_preparation_acces_grandeurs_locale();
@@ -355,6 +356,14 @@ void Hypo_hooke2D_C::Insertion_conteneur_dans_save_result(SaveResul* s)
 double Hypo_hooke2D_C::Eps33BH(SaveResul* s) const { return dynamic_cast<SaveResul_Hypo_hooke2D_C&>(*s).epsBH33; }
 
 double Hypo_hooke2D_C::HsurH0(SaveResul* s) const { return std::exp(Eps33BH(s)); }
+
+bool Hypo_hooke2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  const auto& rec = dynamic_cast<const SaveResul_Hypo_hooke2D_C&>(*s);
+  r = std::exp(rec.epsBH33);
+  pente = rec.pente_epaisseur;
+  return true;
+}
 
 void Hypo_hooke2D_C::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
 {
@@ -534,9 +543,22 @@ void Hypo_hooke2D_C::Contrainte(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& 
       }
     }
   Produit(2, sigHH_, gH_, res);
-  // thickness strain
+  // thickness strain, the logarithm of h/h0, from the D33 that keeps the normal stress zero:
+  // the kinematics' rate over the step, (g_tdt - g_t) / (2 dt) raised at tdt, gives across the
+  // plane dt D33 = (1 - (h_t/h)^2) / 2, whatever the strain measure
+  rec.pente_epaisseur = 0.;
   if (std::fabs(K_) >= ConstMath::pasmalpetit)
-    rec.epsBH33 = rec.epsBH33_t + dt_ * (-a_ / (1. - a_)) * trD;
+  {
+    const double c33 = dt_ * (-a_ / (1. - a_));
+    const double x = c33 * trD;
+    rec.epsBH33 = rec.epsBH33_t - 0.5 * std::log1p(-2. * x);
+    // d h/h0 = h/h0 d eps33, eps33 and the trace of the stress both through tr D
+    const double d_eps33 = c33 / (1. - 2. * x);
+    const double dev = dt_ * M_ * (1. - 2. * r_ / 3.), sph = dt_ * 2. * K_ * r_ / 3.;
+    const double d_trace = cas_calcul == 1 ? dev : (cas_calcul == 2 ? sph : dev + sph);
+    if (d_trace != 0.)
+      rec.pente_epaisseur = std::exp(rec.epsBH33) * d_eps33 / d_trace;
+  }
   else if (std::fabs(m_) < ConstMath::pasmalpetit)
     rec.epsBH33 = rec.epsBH33_t;
   else if (ParaGlob::NiveauImpression() > 2)

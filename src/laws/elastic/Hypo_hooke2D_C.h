@@ -46,6 +46,9 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
 
     double epsBH33 = 0.;    // thickness strain at t+dt: h/h0 = exp(epsBH33)
     double epsBH33_t = 0.;  // at t
+    // slope of h/h0 with the trace sigma^ij g_ij of the stress at the last computation (not
+    // written: each computation sets it)
+    double pente_epaisseur = 0.;
     Tenseur2BB eps_cumulBB;    // cumulated strain at t+dt
     Tenseur2BB eps_cumulBB_t;  // at t
     std::map<EnumTypeQuelconque, TypeQuelconque> map_type_quelconque;  // local quantities
@@ -81,6 +84,9 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
   Enum_type_deformation Mesure_hors_plan() const override { return DEFORMATION_LOGARITHMIQUE; }
   // exp(epsBH33).
   double HsurH0(SaveResul* s) const override;
+  // h/h0 = exp(epsBH33) and its slope with the trace of the stress: a membrane takes the
+  // law's thickness.
+  bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
   // The law computes plane stress itself: itself.
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // MODULE_COMPRESSIBILITE, MODULE_CISAILLEMENT (mu itself), DEF_EPAISSEUR, DEF_ASSO_LOI.

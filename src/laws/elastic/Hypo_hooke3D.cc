@@ -143,7 +143,7 @@ void Hypo_hooke3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
                                                LesFonctions_nD& lesFonctionsnD)
 {
   Lecture_Kc_mu(entreePrinc, lesCourbes1D, lesFonctionsnD);
-  cas_calcul = Cas_calcul_du_bloc(entreePrinc->ligne_filtree);
+  cas_calcul = Cas_calcul_du_bloc(*entreePrinc);
   Passe_sauf_fin(entreePrinc);
   Lecture_fin(entreePrinc, lesFonctionsnD);
 }

@@ -297,6 +297,9 @@ void Hypo_hooke_commun::Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& le
     {
       if (mot == "seule_spherique" || mot == "seule_deviatorique" || mot == t.fin)
         continue;
+      // the one read above is gone from the record
+      if (mot == "type_derivee")
+        VerifCoefLoi::Deja_lu(*entreePrinc, Id_comport(), mot);
       // the bar's restriction is passed over on this record, with its warning
       if (mot == "restriction_traction_compression_" && Nom_comport() == "HYPO_ELAS1D")
       {

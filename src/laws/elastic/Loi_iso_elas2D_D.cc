@@ -33,7 +33,7 @@ void Loi_iso_elas2D_D::LectureDonneesParticulieres(UtilLecture* entreePrinc, Les
                                                    LesFonctions_nD& lesFonctionsnD)
 {
   Lecture_E_nu(entreePrinc, lesCourbes1D, lesFonctionsnD);
-  cas_calcul = Cas_calcul_du_bloc(entreePrinc->ligne_filtree);
+  cas_calcul = Cas_calcul_du_bloc(*entreePrinc);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

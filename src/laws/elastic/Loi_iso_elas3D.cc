@@ -192,7 +192,7 @@ void Loi_iso_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                                                  LesFonctions_nD& lesFonctionsnD)
 {
   Lecture_E_nu(entreePrinc, lesCourbes1D, lesFonctionsnD);
-  cas_calcul = Cas_calcul_du_bloc(entreePrinc->ligne_filtree);
+  cas_calcul = Cas_calcul_du_bloc(*entreePrinc);
   Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
 }
 

@@ -253,7 +253,7 @@ int Loi_comp_abstraite::Cal_permet_affichage()
 
 void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLecture& entreePrinc,
                                                                         LesFonctions_nD& lesFonctionsnD,
-                                                                        bool lire_nouvelle_ligne)
+                                                                        bool lire_nouvelle_ligne, bool affichage_deja_lu)
 {
   if (lire_nouvelle_ligne)
     entreePrinc.NouvelleDonnee();
@@ -263,7 +263,7 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
   bool lire_affichage = contient("permet_affichage_");
   // each keyword is taken once: a repeated one is left to the caller with its record; a
   // level given in the law's own records already counts
-  bool type_lu = false, affichage_lu = permet_affichage_lu;
+  bool type_lu = false, affichage_lu = affichage_deja_lu || permet_affichage_lu;
   if (affichage_lu && contient("permet_affichage_"))
   {
     std::istringstream l(entreePrinc.ligne_filtree);

@@ -363,8 +363,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // The common tail of a law's block: optional "type_de_deformation <name>" and
   // "permet_affichage_ ...", in either order, each at most once, on one record or two; the
   // record after them is left current. A measure the kinematics does not compute stops.
+  // affichage_deja_lu: the law's block gave permet_affichage_ already, which the tail refuses.
   void Lecture_type_deformation_et_niveau_commentaire(UtilLecture& entreePrinc, LesFonctions_nD& lesFonctionsnD,
-                                                       bool lire_nouvelle_ligne);
+                                                       bool lire_nouvelle_ligne, bool affichage_deja_lu = false);
   // The rest of the current record after "permet_affichage_": a level, or
   // "affichage_fonction_nD:" and a function name or kind.
   void Lecture_permet_affichage(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
@@ -442,9 +443,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
 
   // ---- laws that may keep only the deviatoric or the spherical part of their stress:
   // 0 complete, 1 deviatoric only, 2 spherical only
-  // The case of a data record ("seule_deviatorique", "seule_spherique"; both together
-  // give the complete law).
-  static short Cas_calcul_du_bloc(const std::string& ligne);
+  // The case of the current data record ("seule_deviatorique", "seule_spherique"; both
+  // together give the complete law); either word given twice stops the reading with its place.
+  short Cas_calcul_du_bloc(UtilLecture& entree) const;
   // Prints the restriction (nothing for the complete law).
   static void Affiche_cas_calcul(short cas);
   // True for 0, 1 or 2; otherwise prints why, naming the law's class.

@@ -21,6 +21,7 @@
 #include "geometry/Util.h"
 #include "kinematics/Deformation.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/framework/VerifCoefLoi.h"
 #include "frame/VariablesTemps.h"
 #include "quantities/Tab_Grandeur_proprietaire.h"
 #include "quantities/Tab_Grandeur_scalaire.h"
@@ -387,14 +388,17 @@ Tableau<double>* Loi_comp_abstraite::Loi_comp_Valeur_FnD_Evoluee(
 
 // ------------------------------------------------------------------ deviatoric or spherical part only
 
-short Loi_comp_abstraite::Cas_calcul_du_bloc(const std::string& ligne)
+short Loi_comp_abstraite::Cas_calcul_du_bloc(UtilLecture& entree) const
 {
-  short cas = 0;
-  if (ligne.find("seule_deviatorique") != std::string::npos)
-    cas = 1;
-  if (ligne.find("seule_spherique") != std::string::npos)
-    cas = (cas == 0) ? 2 : 0;
-  return cas;
+  const int dev = VerifCoefLoi::Nombre_sur_le_record(entree, "seule_deviatorique");
+  const int sph = VerifCoefLoi::Nombre_sur_le_record(entree, "seule_spherique");
+  if (dev > 1)
+    VerifCoefLoi::Deja_lu(entree, Id_comport(), "seule_deviatorique");
+  if (sph > 1)
+    VerifCoefLoi::Deja_lu(entree, Id_comport(), "seule_spherique");
+  if (dev == 1)
+    return sph == 1 ? 0 : 1;
+  return sph == 1 ? 2 : 0;
 }
 
 void Loi_comp_abstraite::Affiche_cas_calcul(short cas)

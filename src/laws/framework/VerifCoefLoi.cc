@@ -4,6 +4,7 @@
 #include <iostream>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
@@ -134,22 +135,57 @@ void VerifCoefLoi::Fin_du_record(UtilLecture& entree, Enum_comp loi, std::initia
 {
   std::istream& flot = *entree.flot_donnee;
   std::string mot;
+  std::vector<std::string> vus;  // each word allowed here is taken once
+  auto une_fois = [&]() {
+    for (const std::string& v : vus)
+      if (v == mot)
+        Deja_lu(entree, loi, mot);
+    vus.push_back(mot);
+  };
   while (flot >> mot)
   {
     bool permis = false;
     for (const char* s : seuls)
       permis = permis || mot == s;
     if (permis)
+    {
+      une_fois();
       continue;
+    }
     for (const char* s : avec_valeur)
       permis = permis || mot == s;
     if (permis)
     {
+      une_fois();
       flot >> mot;
       continue;
     }
     VerifCoefLoi::Mot_de_trop(entree, loi, mot, apres);
   }
+}
+
+void VerifCoefLoi::Deja_lu(UtilLecture& entree, Enum_comp loi, const std::string& mot)
+{
+  Mot_de_trop(entree, loi, mot, mot + " (une seule fois)");
+}
+
+void VerifCoefLoi::Une_seule_fois(UtilLecture& entree, Enum_comp loi, const std::string& mot,
+                                  std::vector<std::string>& lus)
+{
+  for (const std::string& l : lus)
+    if (l == mot)
+      Deja_lu(entree, loi, mot);
+  lus.push_back(mot);
+}
+
+int VerifCoefLoi::Nombre_sur_le_record(const UtilLecture& entree, const char* mot)
+{
+  std::istringstream flot(entree.ligne_filtree);
+  std::string lu;
+  int n = 0;
+  while (flot >> lu)
+    n += (lu == mot);
+  return n;
 }
 
 void VerifCoefLoi::Apres_le_mot_cle(UtilLecture& entree, Enum_comp loi, const std::string& mot)

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "enums/Enum_comp.h"
 
@@ -38,7 +39,7 @@ class VerifCoefLoi
   static void Verifie_loi_interne_tangente(UtilLecture& entree, Enum_comp loi, const Loi_comp_abstraite& interne,
                                            const std::string& besoin);
   // The rest of the current record once the data of loi are read from it: each word of seuls
-  // may stand there, each of avec_valeur followed by its value; any other word, or a number,
+  // may stand there once, each of avec_valeur followed by its value; any other word, or a number,
   // stops the reading with the law, the word, what it follows (apres), the file and the line.
   static void Fin_du_record(UtilLecture& entree, Enum_comp loi, std::initializer_list<const char*> seuls = {},
                             std::initializer_list<const char*> avec_valeur = {},
@@ -56,6 +57,15 @@ class VerifCoefLoi
   // The same for a law known by its name nom_loi.
   [[noreturn]] static void Mot_de_trop(UtilLecture& entree, const std::string& nom_loi, const std::string& mot,
                                        const std::string& apres);
+  // The word mot of loi, taken once where the law reads it, met again: stops the reading as
+  // Mot_de_trop (le mot seule_spherique est de trop apres seule_spherique (une seule fois)).
+  [[noreturn]] static void Deja_lu(UtilLecture& entree, Enum_comp loi, const std::string& mot);
+  // The word mot read in a block whose words are each taken once: lus holds those read before
+  // it; mot met again stops the reading as Deja_lu, else it is added to lus.
+  static void Une_seule_fois(UtilLecture& entree, Enum_comp loi, const std::string& mot,
+                             std::vector<std::string>& lus);
+  // How many times the word mot stands on the current record.
+  static int Nombre_sur_le_record(const UtilLecture& entree, const char* mot);
   // The text of the range, as the messages give it.
   static const char* Texte(Domaine d);
 };

@@ -103,6 +103,7 @@ void Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture* entreePrin
   const std::string appelant = "Hypo_ortho3D_entrainee::LectureDonneesParticulieres";
   const LectureParametresOrtho::Reglages reglages{type_transport, cas_calcul, sortie_post};
   // the settings proper to this law
+  bool affichage_lu = false;  // in the settings: not again after them
   const auto propre = [&](const std::string& mot) {
     if (mot == "type_derivee")
     {
@@ -117,14 +118,17 @@ void Hypo_ortho3D_entrainee::LectureDonneesParticulieres(UtilLecture* entreePrin
       }
     }
     else if (mot == "permet_affichage_")
+    {
       Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
+      affichage_lu = true;
+    }
     else
       return false;
     return true;
   };
   lecture_hypo.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
                        reglages, propre, Id_comport());
-  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true, affichage_lu);
   if (para_constants && !MatricesOrtho::Rigidite(para, inv_loi))
     for (auto& l : inv_loi)
       for (double& x : l) x = 0.;

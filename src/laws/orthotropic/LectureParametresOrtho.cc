@@ -180,7 +180,7 @@ void LectureParametresOrtho::Lecture(UtilLecture* entreePrinc, LesFonctions_nD& 
   {
     entreePrinc->Lecture_et_verif_mot_cle(appelant, "avec_parametres_de_reglage_");
     Verifie_fin_du_record(entreePrinc, loi);
-    Lecture_reglages(entreePrinc, reglages, propre);
+    Lecture_reglages(entreePrinc, reglages, propre, loi);
   }
   else
     Verifie_fin_du_record(entreePrinc, loi);
@@ -208,9 +208,10 @@ void LectureParametresOrtho::Lit_reel(UtilLecture* entreePrinc, const std::strin
 }
 
 void LectureParametresOrtho::Lecture_reglages(UtilLecture* entreePrinc, const Reglages& reglages,
-                                              const Reglage_propre& propre) const
+                                              const Reglage_propre& propre, Enum_comp loi) const
 {
   MotCle motCle(Tableau<std::string>{});
+  std::vector<std::string> lus;  // each setting is given once
   entreePrinc->NouvelleDonnee();
   for (;;)
   {
@@ -238,6 +239,7 @@ void LectureParametresOrtho::Lecture_reglages(UtilLecture* entreePrinc, const Re
     }
     if (mot == "fin_parametres_reglage_")
       break;
+    VerifCoefLoi::Une_seule_fois(*entreePrinc, loi, mot, lus);
     if (mot == "type_transport_")
     {
       int& type_transport = reglages.type_transport;

@@ -99,7 +99,8 @@ class LectureParametresOrtho
   bool Mot_de_la_loi(const std::string& mot) const;
   // Verifie_reste on the words of reste.
   void Verifie_reste_de(UtilLecture* entreePrinc, std::istream& reste) const;
-  void Lecture_reglages(UtilLecture* entreePrinc, const Reglages& reglages, const Reglage_propre& propre) const;
+  void Lecture_reglages(UtilLecture* entreePrinc, const Reglages& reglages, const Reglage_propre& propre,
+                        Enum_comp loi) const;
 
   const char* nom_loi;
   const char* const* noms_para;

@@ -147,9 +147,13 @@ void Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture* entreePri
   const std::string appelant = "Loi_ortho2D_C_entrainee::LectureDonneesParticulieres";
   const LectureParametresOrtho::Reglages reglages{type_transport, cas_calcul, sortie_post};
   // the settings proper to this law
+  bool affichage_lu = false;  // in the settings: not again after them
   const auto propre = [&](const std::string& mot) {
     if (mot == "permet_affichage_")
+    {
       Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
+      affichage_lu = true;
+    }
     else if (mot == "verification_convexite_")
       LectureParametresOrtho::Lit_entier(entreePrinc, mot, verification_convexite);
     else
@@ -158,7 +162,7 @@ void Loi_ortho2D_C_entrainee::LectureDonneesParticulieres(UtilLecture* entreePri
   };
   lecture_o2d.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
                       reglages, propre, Id_comport());
-  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true, affichage_lu);
   if (para_constants)
   {
     if (verification_convexite)

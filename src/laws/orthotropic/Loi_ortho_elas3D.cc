@@ -109,9 +109,13 @@ void Loi_ortho_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, Les
   const std::string appelant = "Loi_ortho_elas3D::LectureDonneesParticulieres";
   const LectureParametresOrtho::Reglages reglages{type_transport, cas_calcul, sortie_post};
   // the settings proper to this law
+  bool affichage_lu = false;  // in the settings: not again after them
   const auto propre = [&](const std::string& mot) {
     if (mot == "permet_affichage_")
+    {
       Lecture_permet_affichage(entreePrinc, lesFonctionsnD);
+      affichage_lu = true;
+    }
     else if (mot == "ratio_inf_module_compressibilite_")
       LectureParametresOrtho::Lit_reel(entreePrinc, mot, ratio_inf_module_compressibilite);
     else if (mot == "verification_convexite_")
@@ -122,7 +126,7 @@ void Loi_ortho_elas3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, Les
   };
   lecture_ortho.Lecture(entreePrinc, lesFonctionsnD, appelant, para, fct_para, para_constants, nom_repere_associe,
                         reglages, propre, Id_comport());
-  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true);
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, true, affichage_lu);
   if (para_constants)
   {
     if (verification_convexite)

@@ -347,24 +347,25 @@ void Projection_anisotrope_3D::LectureDonneesParticulieres(UtilLecture* entreePr
   entreePrinc->NouvelleDonnee();
 
   cas_calcul = 0;
-  bool reglages = false;
+  bool reglages = false, affichage_lu = false;
   if (entreePrinc->ligne_filtree.find("avec_parametres_de_reglage_") != std::string::npos)
   {
     entreePrinc->Lecture_et_verif_mot_cle(appelant, "avec_parametres_de_reglage_");
     Verifie_reste_proj(entreePrinc, "avec_parametres_de_reglage_");
-    Lecture_reglages(entreePrinc, lesFonctionsnD);
+    affichage_lu = Lecture_reglages(entreePrinc, lesFonctionsnD);
     Verifie_reste_proj(entreePrinc, "les parametres de reglage");
     reglages = true;
   }
-  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, reglages);
+  Lecture_type_deformation_et_niveau_commentaire(*entreePrinc, lesFonctionsnD, reglages, affichage_lu);
   entreePrinc->Lecture_et_verif_mot_cle(appelant, "fin_loi_projection_anisotrope");
   Verifie_reste_proj(entreePrinc, "fin_loi_projection_anisotrope");
   entreePrinc->NouvelleDonnee();
 }
 
-void Projection_anisotrope_3D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)
+bool Projection_anisotrope_3D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)
 {
   MotCle motCle(Tableau<std::string>{});
+  std::vector<std::string> lus;  // each setting is given once
   entreePrinc->NouvelleDonnee();
   for (;;)
   {
@@ -398,7 +399,8 @@ void Projection_anisotrope_3D::Lecture_reglages(UtilLecture* entreePrinc, LesFon
       }
     };
     if (mot == "fin_parametres_reglage_")
-      break;
+      return std::find(lus.begin(), lus.end(), "permet_affichage_") != lus.end();
+    VerifCoefLoi::Une_seule_fois(*entreePrinc, Id_comport(), mot, lus);
     if (mot == "type_transport_")
     {
       lit(type_transport);

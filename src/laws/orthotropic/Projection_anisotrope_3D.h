@@ -168,8 +168,9 @@ class Projection_anisotrope_3D : public Loi_comp_abstraite
   void Contexte_interne(SaveResulProjection_anisotrope_3D& save);
   // Whether the internal law's contribution is weighted at this point, and by what.
   bool Pondere(const SaveResulProjection_anisotrope_3D& save) const;
-  // Reads the settings block, record after record, up to "fin_parametres_reglage_".
-  void Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
+  // Reads the settings block, record after record, up to "fin_parametres_reglage_"; true when
+  // it gave permet_affichage_.
+  bool Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD);
   // H_ab times Sp_ab, component by component.
   void Projette(const M3& Sp, M3& Pp) const;
 

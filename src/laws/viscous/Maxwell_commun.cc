@@ -141,6 +141,26 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
            entreePrinc->Nom_fichier_courant() == fichier_crista;
   };
   auto apres_donnees = [&]() { return std::string(sur_record_crista() ? "C1= et sa valeur" : "les coefficients"); };
+  // the words taken once, counted over the records of the block as the reading stands on each
+  int nb_seule = 0, nb_derivee = 0;
+  int ligne_comptee = -1;
+  std::string fichier_compte;
+  auto compte_record = [&]() {
+    if (entreePrinc->Numero_ligne_courante() == ligne_comptee && entreePrinc->Nom_fichier_courant() == fichier_compte)
+      return;
+    ligne_comptee = entreePrinc->Numero_ligne_courante();
+    fichier_compte = entreePrinc->Nom_fichier_courant();
+    nb_seule += VerifCoefLoi::Nombre_sur_le_record(*entreePrinc, "seule_deviatorique");
+    nb_derivee += VerifCoefLoi::Nombre_sur_le_record(*entreePrinc, "type_derivee");
+    if (nb_seule > 1)
+      VerifCoefLoi::Deja_lu(*entreePrinc, Id_comport(), "seule_deviatorique");
+    if (nb_derivee > 1)
+      VerifCoefLoi::Deja_lu(*entreePrinc, Id_comport(), "type_derivee");
+    for (const char* option : {"volumique_visqueux_", "crista_aux_noeuds_"})
+      if (VerifCoefLoi::Nombre_sur_le_record(*entreePrinc, option) > 1)
+        VerifCoefLoi::Deja_lu(*entreePrinc, Id_comport(), option);
+    seule_deviatorique = nb_seule > 0;
+  };
   // the options that may stand before or after type_derivee on the record where the data end
   auto passe_options = [&]() {
     std::istream& f = flot();
@@ -152,7 +172,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
       {
         if (lu == "seule_deviatorique")
         {
-          seule_deviatorique = true;
+          compte_record();
           continue;
         }
         if (sur_record_crista() && (lu == "volumique_visqueux_" || lu == "crista_aux_noeuds_"))
@@ -289,6 +309,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
                   tag(4));
   // 6. the objective derivative
   auto derivee = [&]() {
+    compte_record();
     if (!Contient(entreePrinc, "type_derivee"))
       return;
     passe_options();
@@ -344,7 +365,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
   if (!facteur_ici() && !Contient(entreePrinc, t.fin))
   {
     donnees_passees = true;
-    seule_deviatorique = Contient(entreePrinc, "seule_deviatorique");
+    compte_record();
     VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"}, apres_donnees());
     entreePrinc->NouvelleDonnee();
     if (Contient(entreePrinc, "type_derivee"))
@@ -352,7 +373,7 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
       derivee();
       if (!facteur_ici() && !Contient(entreePrinc, t.fin))
       {
-        seule_deviatorique = seule_deviatorique || Contient(entreePrinc, "seule_deviatorique");
+        compte_record();
         VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {}, "type_derivee et sa valeur");
         entreePrinc->NouvelleDonnee();
       }
@@ -368,8 +389,8 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
           "\n **** utilisation d'une viscosite non lineaire (fac_mu_Mises_Eps= ) qui est "
           " incoherente avec l'utilisation de la cristalinite, il faut utiliser l'un ou l'autre !!! ");
   facteur("fac_E_Mises_Eps=", depend_de_Eps, 2, fac_E_Mises_Eps, 10, nullptr);
-  // 10, 11. the option and the closing record
-  seule_deviatorique = seule_deviatorique || Contient(entreePrinc, "seule_deviatorique");
+  // 10, 11. the option and the closing record, which may hold type_derivee too
+  derivee();
   // without a factor, the record after the data is the closing one, or one holding
   // seule_deviatorique before it
   const bool sans_facteur = donnees_passees && depend_de_D == 0 && depend_de_Eps == 0;
@@ -378,6 +399,8 @@ void Maxwell_commun::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
     // the record where the data end holds at most the keywords looked for on it
     VerifCoefLoi::Fin_du_record(*entreePrinc, Id_comport(), {"seule_deviatorique"}, {"type_derivee"});
     entreePrinc->NouvelleDonnee();
+    // the closing record may still hold them
+    derivee();
   }
   // without its end keyword the block would swallow the record that follows it
   if (!Contient(entreePrinc, t.fin))

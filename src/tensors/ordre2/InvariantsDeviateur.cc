@@ -4,10 +4,14 @@
 
 #include "tensors/ordre2/TenseurHB.h"
 
-double Cos3phi_deviateur(double q, double III)
+double Cos3phi_deviateur(double q, double III, double norme)
 {
-  if (q <= 5.e-5) return 0.;
-  return 7.348469228349534 * (III / 3.) / (q * q * q);  // 3 sqrt(6)
+  // the deviator carries the rounding of the whole tensor, about eps |A|, which cos 3phi
+  // amplifies by |A| / q: below sqrt(eps) |A| it has no direction of its own
+  if (q <= Seuil_cos3phi * norme) return 0.;
+  const double c = 7.348469228349534 * (III / 3.) / (q * q * q);  // 3 sqrt(6)
+  // rounding may put it just past the bounds
+  return c > 1. ? 1. : (c < -1. ? -1. : c);
 }
 
 InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33)
@@ -30,7 +34,9 @@ InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33)
       for (int k = 0; k < 3; ++k) III += m[i][j] * m[j][k] * m[k][i];
     }
   r.q = std::sqrt(II > 0. ? II : 0.);
-  r.cos3phi = Cos3phi_deviateur(r.q, III);
+  // A : A = dev : dev + 3 (tr A / 3)^2
+  const double AA = II + 3. * r.spherique * r.spherique;
+  r.cos3phi = Cos3phi_deviateur(r.q, III, std::sqrt(AA > 0. ? AA : 0.));
   return r;
 }
 

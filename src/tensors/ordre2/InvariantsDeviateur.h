@@ -13,8 +13,14 @@ struct InvariantsDeviateur
 {
   double spherique = 0.;  // tr A / 3
   double q = 0.;          // sqrt(dev : dev), dev = A - (tr A / 3) I
-  double cos3phi = 0.;    // sqrt(6) tr(dev^3) / q^3; 0 when q <= 5e-5
+  double cos3phi = 0.;    // sqrt(6) tr(dev^3) / q^3; 0 when q <= Seuil_cos3phi |A|
 };
+
+// The deviator of a tensor A has no direction, and cos 3phi is 0, when its norm q is at most
+// this fraction of the norm |A| = sqrt(A : A) of the whole tensor: sqrt of the machine
+// epsilon, where the rounding of A, amplified |A| / q times, would be of that order in
+// cos 3phi. Relative, it gives the same answer in every unit of the tensor.
+constexpr double Seuil_cos3phi = 1.4901161193847656e-08;
 
 // The invariants of the mixed tensor A (dimension 1, 2 or 3), a33 read in dimension 2.
 InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33 = 0.);
@@ -22,7 +28,8 @@ InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33 = 0.);
 // The same into the places given (any of them null: not asked).
 void Invariants_deviateur(const TenseurHB& A, double a33, double* spherique, double* q, double* cos3phi);
 
-// cos 3phi of a deviator of q = sqrt(dev : dev) and of third invariant III = tr(dev^3).
-double Cos3phi_deviateur(double q, double III);
+// cos 3phi, within [-1, 1], of a deviator of q = sqrt(dev : dev) and of third invariant
+// III = tr(dev^3), norme = |A| that of the whole tensor.
+double Cos3phi_deviateur(double q, double III, double norme);
 
 #endif

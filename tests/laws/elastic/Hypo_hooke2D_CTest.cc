@@ -210,8 +210,10 @@ const Mat2 I2 = {{{1., 0.}, {0., 1.}}};
 }  // namespace
 
 // Kc = 3, mu = 2, D11 = 1, dt = 1 from zero stress: 16/7 and 2/7 (plane-stress Hooke for
-// E = 9/4, nu = 1/8), thickness strain -1/7, moduli 1 and 1; deviatoric part 10/7, -4/7;
-// spherical part 6/7, 6/7. Kc = mu: no thickness change.
+// E = 9/4, nu = 1/8), thickness rate D33 = -1/7, moduli 1 and 1; deviatoric part 10/7, -4/7;
+// spherical part 6/7, 6/7. The thickness is the one whose rate over the step, as the
+// kinematics takes it, is D33: (h0/h)^2 = 1 - 2 dt D33 = 9/7, ln(h/h0) = -ln(9/7)/2.
+// Kc = mu: no thickness change.
 TEST(Hypo_hooke2D_C, TauxUniaxialFormeFermee)
 {
   Temps temps(1.);
@@ -230,8 +232,31 @@ TEST(Hypo_hooke2D_C, TauxUniaxialFormeFermee)
       EXPECT_NEAR(sig(1, 1), attendu[cas][0], 1e-14) << cas << " " << td;
       EXPECT_NEAR(sig(2, 2), attendu[cas][1], 1e-14) << cas << " " << td;
       EXPECT_EQ(sig(1, 2), 0.);
-      EXPECT_NEAR(loi->Eps33BH(rec.get()), -1. / 7., 1e-15);
-      EXPECT_NEAR(loi->HsurH0(rec.get()), std::exp(-1. / 7.), 1e-15);
+      EXPECT_NEAR(loi->Eps33BH(rec.get()), -0.5 * std::log(9. / 7.), 1e-15);
+      EXPECT_NEAR(loi->HsurH0(rec.get()), std::sqrt(7. / 9.), 1e-15);
+      // the ratio a membrane takes, and its slope with the stress trace: the thickness and the
+      // trace both follow D11, the first as sqrt(1 / (1 + 2 D11 / 7)), the second linearly
+      double rapport = 0., pente = 0.;
+      ASSERT_TRUE(loi->Rapport_epaisseur(rec.get(), rapport, pente));
+      EXPECT_NEAR(rapport, std::sqrt(7. / 9.), 1e-15);
+      const double trace = sig(1, 1) + sig(2, 2), h = 1e-4;
+      double rh[2], th[2];
+      for (int k = 0; k < 2; ++k)
+      {
+        Point2D q(I2, I2, 1., false);
+        q.DepsBB.Coor(1, 1) = 1. + (k == 0 ? h : -h);
+        Tenseur2HH sh;
+        Sigma(*loi, q, sh);
+        double pk = 0.;
+        loi->Rapport_epaisseur(rec.get(), rh[k], pk);
+        th[k] = sh(1, 1) + sh(2, 2);
+      }
+      // central differences: the error is the third derivative's, h^2 of the slope
+      if (std::fabs(th[0] - th[1]) > 0.)
+        EXPECT_NEAR(pente, (rh[0] - rh[1]) / (th[0] - th[1]), 1e-6 * std::fabs(pente)) << cas << " " << td;
+      else
+        EXPECT_EQ(pente, 0.) << cas << " " << td;
+      EXPECT_GT(std::fabs(trace), 0.);
       EXPECT_DOUBLE_EQ(r.K, 1.);
       EXPECT_DOUBLE_EQ(r.G, 1.);
       EXPECT_NEAR(loi->Deps33BH(p.epsBB, p.DepsBB, p.gijHH), -1. / 7., 1e-15);
@@ -251,7 +276,8 @@ TEST(Hypo_hooke2D_C, TauxUniaxialFormeFermee)
 }
 
 // The 3D law driven with the in-plane rate and the thickness rate the plane-stress law
-// finds gives the same in-plane stress and a zero normal stress.
+// finds gives the same in-plane stress and a zero normal stress; the thickness is the one
+// whose rate over the step is that D33.
 TEST(Hypo_hooke2D_C, ContrainteNormaleNulle)
 {
   Temps temps(0.5);
@@ -298,7 +324,8 @@ TEST(Hypo_hooke2D_C, ContrainteNormaleNulle)
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
       EXPECT_NEAR(sig3(i, j), sig2(i, j), 1e-14) << i << j;
-  EXPECT_NEAR(loi2->Eps33BH(rec2.get()), 0.5 * D33, 1e-15);
+  // the thickness of that rate over the step of 0.5: (h0/h)^2 = 1 - 2 dt D33
+  EXPECT_NEAR(loi2->Eps33BH(rec2.get()), -0.5 * std::log1p(-2. * 0.5 * D33), 1e-15);
 }
 
 // A stretch path lambda_i = exp(a_i s) of the plane in committed steps (cas 0): the mixed

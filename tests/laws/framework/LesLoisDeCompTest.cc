@@ -629,6 +629,128 @@ TEST(LesLoisDeComp, RepriseDeChaqueLoi)
   }
 }
 
+// A word a law takes once, given again in the law's block, wherever the law reads it: the
+// reading stops with the law, the word, the file and the line of the record holding the second
+// one. The same block with the word once reads (the rows of RepriseDeChaqueLoi, and both
+// partition words together give the complete law).
+TEST(LesLoisDeComp, MotPrisUneFoisDonneDeuxFois)
+{
+  const std::string ortho3 = " E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000 G13= 10000"
+                             " G23= 2000\n nom_repere_associe_ repere1 avec_parametres_de_reglage_\n";
+  const std::string ortho2 = " E1= 100000 E2= 50000 E3= 20000 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 20000\n"
+                             " nom_repere_associe_ repere1 avec_parametres_de_reglage_\n";
+  const std::string proj = " TYPE_PROJ_ANISO_ PROJ_ORTHO\n A1= 2 A2= 1 A3= 0.5 B12= 1 B13= 0.25 B23= 1\n"
+                           " nom_repere_associe_ repere1\n ISOELAS\n 210000. 0.3\n fin_loi_interne\n"
+                           " avec_parametres_de_reglage_\n";
+  const std::string mx = " E= 1000. nu= 0.25 mu= 400.";
+  const std::string crista = " E= 1000. nu= 0.25 depend_cristalinite_\n nc= 0.3452 tauStar= 11280 D1= 2.78e14 D2= -15\n"
+                             " D3= 1.4e-7 A1= 29.94 At2= 51.6 C1= 2171";
+  struct Cas
+  {
+    Enum_comp loi;
+    std::string bloc;
+    const char* mot;
+    int ligne;  // of the record holding the second word (the block's first record is line 5)
+  };
+  const Cas cas[] = {
+      // the partition words on the record of E and nu, or of the last data
+      {ISOELAS, " 210000. 0.3 seule_spherique seule_spherique\n", "seule_spherique", 5},
+      {ISOELAS, " 210000. 0.3 seule_deviatorique seule_spherique seule_deviatorique\n", "seule_deviatorique", 5},
+      {ISOELAS2D_C, " 210000. 0.3 seule_spherique seule_spherique\n", "seule_spherique", 5},
+      {ISOELAS2D_D, " 210000. 0.3 seule_deviatorique seule_deviatorique\n", "seule_deviatorique", 5},
+      {HYPO_ELAS3D, " Kc= 3. mu= 2. seule_spherique seule_spherique\nfin_loi_HYPO_ELAS3D\n", "seule_spherique", 5},
+      {HYPO_ELAS3D, " Kc= 3. mu= 2. seule_deviatorique seule_deviatorique fin_loi_HYPO_ELAS3D\n",
+       "seule_deviatorique", 5},
+      {HYPO_ELAS3D, " Kc= 3. mu= 2. type_derivee 0 type_derivee 1\nfin_loi_HYPO_ELAS3D\n", "type_derivee", 5},
+      {HYPO_ELAS2D_C, " Kc= 3. mu= 2. seule_spherique seule_spherique\nfin_loi_HYPO_ELAS2D_C\n", "seule_spherique", 5},
+      // the settings blocks of the orthotropic laws, across their records
+      {ORTHOELA3D, ortho3 + " seule_spherique\n seule_spherique fin_parametres_reglage_\n", "seule_spherique", 8},
+      {ORTHOELA3D, ortho3 + " seule_deviatorique sortie_post_ 1 seule_deviatorique fin_parametres_reglage_\n",
+       "seule_deviatorique", 7},
+      {ORTHOELA3D, ortho3 + " type_transport_ 1\n type_transport_ 0\n fin_parametres_reglage_\n", "type_transport_", 8},
+      {ORTHOELA3D, ortho3 + " sortie_post_ 1 sortie_post_ 0 fin_parametres_reglage_\n", "sortie_post_", 7},
+      {ORTHOELA3D, ortho3 + " verification_convexite_ 0 verification_convexite_ 1 fin_parametres_reglage_\n",
+       "verification_convexite_", 7},
+      {ORTHOELA3D,
+       ortho3 + " ratio_inf_module_compressibilite_ 0.1\n ratio_inf_module_compressibilite_ 0.2\n"
+                " fin_parametres_reglage_\n",
+       "ratio_inf_module_compressibilite_", 8},
+      {ORTHOELA3D, ortho3 + " permet_affichage_ 2 permet_affichage_ 3 fin_parametres_reglage_\n", "permet_affichage_",
+       7},
+      {ORTHOELA2D_C, ortho2 + " seule_spherique seule_spherique fin_parametres_reglage_\n", "seule_spherique", 7},
+      // in the settings, then after them
+      {ORTHOELA3D, ortho3 + " permet_affichage_ 2 fin_parametres_reglage_\n permet_affichage_ 3\n", "permet_affichage_",
+       8},
+      {HYPO_ORTHO3D, ortho3 + " permet_affichage_ 2\n fin_parametres_reglage_\n permet_affichage_ 3\n",
+       "permet_affichage_", 9},
+      {ORTHOELA2D_C, ortho2 + " permet_affichage_ 2 fin_parametres_reglage_\n permet_affichage_ 3\n", "permet_affichage_",
+       8},
+      {PROJECTION_ANISOTROPE_3D,
+       proj + " permet_affichage_ 2\n fin_parametres_reglage_\n permet_affichage_ 3\n fin_loi_projection_anisotrope\n",
+       "permet_affichage_", 14},
+      {ORTHOELA2D_C, ortho2 + " verification_convexite_ 0\n verification_convexite_ 0 fin_parametres_reglage_\n",
+       "verification_convexite_", 8},
+      {HYPO_ORTHO3D, ortho3 + " seule_deviatorique seule_deviatorique fin_parametres_reglage_\n", "seule_deviatorique",
+       7},
+      {HYPO_ORTHO3D, ortho3 + " type_derivee 0\n type_derivee 1 fin_parametres_reglage_\n", "type_derivee", 8},
+      {PROJECTION_ANISOTROPE_3D,
+       proj + " seule_spherique\n seule_spherique\n fin_parametres_reglage_\n fin_loi_projection_anisotrope\n",
+       "seule_spherique", 13},
+      {PROJECTION_ANISOTROPE_3D,
+       proj + " ratio_inf_module_compressibilite_ 0.1 ratio_inf_module_compressibilite_ 0.1\n"
+              " fin_parametres_reglage_\n fin_loi_projection_anisotrope\n",
+       "ratio_inf_module_compressibilite_", 12},
+      {PROJECTION_ANISOTROPE_3D,
+       proj + " type_transport_ 1 sortie_post_ 1 type_transport_ 1\n fin_parametres_reglage_\n"
+              " fin_loi_projection_anisotrope\n",
+       "type_transport_", 12},
+      // Maxwell: on the data record, on the record of type_derivee, on the closing one
+      {MAXWELL3D, mx + " seule_deviatorique seule_deviatorique\nfin_coeff_MAXWELL3D\n", "seule_deviatorique", 5},
+      {MAXWELL3D, mx + " seule_deviatorique type_derivee 0 seule_deviatorique\nfin_coeff_MAXWELL3D\n",
+       "seule_deviatorique", 5},
+      {MAXWELL3D, mx + " seule_deviatorique\n type_derivee 0 seule_deviatorique\nfin_coeff_MAXWELL3D\n",
+       "seule_deviatorique", 6},
+      {MAXWELL3D, mx + " seule_deviatorique\n seule_deviatorique fin_coeff_MAXWELL3D\n", "seule_deviatorique", 6},
+      {MAXWELL3D,
+       mx + "\n fac_E_cissionD= COURBEPOLYNOMIALE\n debut_coef= 1. fin_coef\n seule_deviatorique\n"
+            " seule_deviatorique fin_coeff_MAXWELL3D\n",
+       "seule_deviatorique", 9},
+      {MAXWELL3D, mx + " type_derivee 0 type_derivee 1\nfin_coeff_MAXWELL3D\n", "type_derivee", 5},
+      {MAXWELL3D, mx + " type_derivee 0\n type_derivee 1\nfin_coeff_MAXWELL3D\n", "type_derivee", 6},
+      {MAXWELL3D, mx + " type_derivee 0\n type_derivee 1 fin_coeff_MAXWELL3D\n", "type_derivee", 6},
+      {MAXWELL3D, mx + "\n seule_deviatorique\n type_derivee 0 type_derivee 1 fin_coeff_MAXWELL3D\n", "type_derivee",
+       7},
+      {MAXWELL3D, crista + " volumique_visqueux_ volumique_visqueux_\nfin_coeff_MAXWELL3D\n", "volumique_visqueux_",
+       7},
+      {MAXWELL3D, crista + " crista_aux_noeuds_ type_derivee 0 crista_aux_noeuds_\nfin_coeff_MAXWELL3D\n",
+       "crista_aux_noeuds_", 7},
+      {MAXWELL2D_C, mx + " seule_deviatorique\n seule_deviatorique\nfin_coeff_MAXWELL2D_C\n", "seule_deviatorique", 6},
+      {MAXWELL2D_D, mx + " type_derivee 1\n type_derivee 1\nfin_coeff_MAXWELL2D_D\n", "type_derivee", 6},
+      // the common tail
+      {ISOELAS, " 210000. 0.3\n type_de_deformation DEFORMATION_STANDART type_de_deformation DEFORMATION_STANDART\n",
+       "type_de_deformation", 6},
+      {HYPO_ELAS3D, " Kc= 3. mu= 2.\nfin_loi_HYPO_ELAS3D\n permet_affichage_ 2\n permet_affichage_ 3\n",
+       "permet_affichage_", 8},
+  };
+  ParaGlob para(3);
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(Nom_comp(c.loi) + "\n" + c.bloc);
+    Donnees d("choix_materiaux\nE_bas mat\nmateriaux\nmat " + Nom_comp(c.loi) + "\n" + c.bloc + "masse_volumique\n");
+    std::string dit;
+    EXPECT_TRUE(kvtest::Leve<UtilLecture::ErrNouvelleDonnee>(
+        [&] { d.lois.LecturelesLoisDeComp(*d.f.lecteur, d.refs, d.courbes, d.fonctions); }, &dit));
+    const std::string mot = std::string(" : le mot ") + c.mot + " est de trop apres " + c.mot;
+    const std::string place = "fichier calc.info ligne " + std::to_string(c.ligne) + " ";
+    const size_t ou = dit.find("erreur en lecture de la loi " + Nom_comp(c.loi) + mot);
+    EXPECT_NE(ou, std::string::npos) << dit;
+    if (ou != std::string::npos)
+    {
+      EXPECT_NE(dit.find(place, ou), std::string::npos) << dit;
+    }
+  }
+}
+
 TEST(LesLoisDeComp, RepriseSansNomDeMaillageEtTampon)
 {
   ParaGlob para(3);

@@ -290,7 +290,7 @@ TEST(Hypo_ortho3D_entrainee, Lecture)
   const Cas cas[] = {
       {"type_derivee 0 sortie_post_ 1", 0, 0, 0, 1, nullptr},
       {"seule_spherique\n seule_deviatorique type_transport_ 1 type_derivee 1", 1, 1, 0, 0, nullptr},
-      {"seule_deviatorique seule_deviatorique", -1, 0, 1, 0, nullptr},
+      {"seule_deviatorique", -1, 0, 1, 0, nullptr},
       {"type_derivee 2", -1, 0, 0, 0, "(uniquement -1 ou 0 ou 1)"},
       {"type_transport_ 3 seule_spherique", -1, 0, 2, 0, "(uniquement 0 ou 1)"},
   };

@@ -587,6 +587,14 @@ TEST(Maxwell3D, RecordDeC1CommeCeluiDeMu)
       {" E= 100. nu= 0.3 mu= 4.\n type_derivee 0\n seule_deviatorique\nfin_coeff_MAXWELL3D\n", 0, 0, false, false, true},
       {" E= 100. nu= 0.3 mu= 4. seule_deviatorique type_derivee 0\nfin_coeff_MAXWELL3D\n", 0, 0, false, false, true},
       {" E= 100. nu= 0.3 mu= 4. seule_deviatorique type_derivee 1 fin_coeff_MAXWELL3D\n", 1, 0, false, false, true},
+      // on the closing record reached after the record of seule_deviatorique, or after a factor
+      {" E= 100. nu= 0.3 mu= 4.\n seule_deviatorique\n type_derivee 1 fin_coeff_MAXWELL3D\n", 1, 0, false, false, true},
+      {" E= 100. nu= 0.3 mu= 4.\n fac_E_cissionD= lin\n type_derivee 0 fin_coeff_MAXWELL3D\n", 0, 2, false, false,
+       false},
+      {" E= 100. nu= 0.3 mu= 4.\n fac_E_cissionD= lin\n seule_deviatorique type_derivee 1\nfin_coeff_MAXWELL3D\n", 1, 2,
+       false, false, true},
+      {" E= 100. nu= 0.3 mu= 4.\n fac_E_cissionD= lin\n type_derivee 1\n seule_deviatorique fin_coeff_MAXWELL3D\n", 1, 2,
+       false, false, true},
   };
   for (const auto& c : cas)
   {

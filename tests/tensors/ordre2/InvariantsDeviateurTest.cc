@@ -38,14 +38,63 @@ TEST(InvariantsDeviateur, FormesClosesDesEtats)
       // a 3D tensor has no component to complete
       {"3D, a33 sans effet", Invariants_deviateur(Tenseur3HB(1., 0., 0., 0., 0., 0., 0., 0., 0.), 5.), 1. / 3., r23,
        1.},
-      // below the threshold of the phase
-      {"deviateur infime", Invariants_deviateur(Tenseur2HB(1e-5, -1e-5, 0., 0.), 0.), 0., std::sqrt(2.) * 1e-5, 0.},
+      // a small tensor has the phase of its shape, whatever its size
+      {"traction infime", Invariants_deviateur(Tenseur3HB(1e-9, 0., 0., 0., 0., 0., 0., 0., 0.)), 1e-9 / 3.,
+       r23 * 1e-9, 1.},
+      // a deviator at the rounding of the spherical part has no direction
+      {"spherique et arrondi", Invariants_deviateur(Tenseur3HB(1. + 4e-16, 0., 0., 0., 1., 0., 0., 0., 1.)),
+       (3. + 4e-16) / 3., r23 * 4e-16, 0.},
   };
   for (const Attendu& c : cas)
   {
     EXPECT_NEAR(c.inv.spherique, c.spherique, 1e-15) << c.nom;
-    EXPECT_NEAR(c.inv.q, c.q, 1e-15) << c.nom;
+    EXPECT_NEAR(c.inv.q, c.q, 1e-15 * (1. + std::fabs(c.spherique))) << c.nom;
     EXPECT_NEAR(c.inv.cos3phi, c.cos3phi, 1e-14) << c.nom;
+  }
+}
+
+// The same state in other units (a stress in Pa, MPa, GPa; a strain and its thousandth) has the
+// same phase: cos 3phi does not depend on the scale of the tensor, its threshold being relative
+// to the tensor's norm. Each state scaled by powers of 10 that are not powers of 2 (the
+// components round differently) gives cos 3phi to the rounding amplified by |A| / q.
+TEST(InvariantsDeviateur, Cos3phiIndependantDeLEchelle)
+{
+  struct Etat { const char* nom; double a[9]; double a33; int dim; };
+  const Etat etats[] = {
+      {"traction et cisaillement 3D", {120., 30., -10., 30., -40., 5., -10., 5., 15.}, 0., 3},
+      {"traction plane", {2.5, 0., 0., 0.}, 0., 2},
+      {"contraintes planes cisaillees", {1., -0.4, 0.2, 0.1}, 0., 2},
+      {"deformations planes", {3., -1., 0.5, 0.5}, 0.6, 2},
+      {"pression et deviateur faible", {-100.001, 0., 0., 0., -100., 0.0005, 0., 0.0005, -99.9995}, 0., 3},
+      {"barre", {7.}, 0., 1},
+  };
+  const double echelles[] = {1., 1e-6, 1e-9, 1e-12, 1e3, 1e6};
+  auto invariants = [](const Etat& e, double f) {
+    if (e.dim == 3)
+      return Invariants_deviateur(Tenseur3HB(f * e.a[0], f * e.a[1], f * e.a[2], f * e.a[3], f * e.a[4], f * e.a[5],
+                                             f * e.a[6], f * e.a[7], f * e.a[8]));
+    if (e.dim == 2)
+      return Invariants_deviateur(Tenseur2HB(f * e.a[0], f * e.a[1], f * e.a[2], f * e.a[3]), f * e.a33);
+    return Invariants_deviateur(Tenseur1HB(f * e.a[0]));
+  };
+  for (const Etat& e : etats)
+  {
+    const InvariantsDeviateur ref = invariants(e, 1.);
+    const double norme = std::sqrt(ref.q * ref.q + 3. * ref.spherique * ref.spherique);
+    EXPECT_GT(std::fabs(ref.cos3phi), 1e-3) << e.nom;
+    for (double f : echelles)
+    {
+      const InvariantsDeviateur inv = invariants(e, f);
+      EXPECT_NEAR(inv.q, f * ref.q, 1e-14 * f * norme) << e.nom << " x " << f;
+      EXPECT_NEAR(inv.cos3phi, ref.cos3phi, 1e-14 * norme / ref.q) << e.nom << " x " << f;
+    }
+  }
+  // a purely spherical state, and one whose deviator is its rounding, have no phase in any unit
+  for (double f : echelles)
+  {
+    EXPECT_EQ(Invariants_deviateur(Tenseur3HB(f, 0., 0., 0., f, 0., 0., 0., f)).cos3phi, 0.) << f;
+    const double a = f * 3.1, b = a * (1. + 2.2e-16);
+    EXPECT_EQ(Invariants_deviateur(Tenseur3HB(b, 0., 0., 0., a, 0., 0., 0., a)).cos3phi, 0.) << f;
   }
 }
 
