@@ -251,15 +251,28 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
   // the reactions, then the accelerations that balance the state reached, under the
   // conditions of a pass; the scheme's own, of the step's start, are put back after the
   // output (the record already holds them)
+  accelerations_du_schema.Change_taille(X_t.Taille());
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, accelerations_du_schema, GAMMA1, casG);
+  accelerations_ecrites.Change_taille(X_t.Taille());
+  // the held unknowns' accelerations go to the right-hand side of the free ones (a
+  // consistent mass couples them), their reactions left as they are
+  if (!ddl_bloques.empty())
+  {
+    inertie_tenue.Change_taille(X_t.Taille());
+    accelerations_ecrites.Zero();
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+      accelerations_ecrites(g.pointe(3)) = accelerations_du_schema(g.pointe(3));
+    matrice_masse_reference->Prod_mat_vec(accelerations_ecrites, inertie_tenue);
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+      inertie_tenue(g.pointe(3)) = 0.;
+    residu -= inertie_tenue;
+  }
   std::list<Condilineaire>* conditions_contact =
       contact_lineaire ? &lesContacts->ConditionLin(cas_assemblage(1)) : nullptr;
   double max_reaction = 0.;
   const bool modif =
       Conditions_du_residu(lesMail, lesRef, lesCondLim, lesContacts, casG, conditions_contact, false, max_reaction);
   evaluation_reussie = true;
-  accelerations_du_schema.Change_taille(X_t.Taille());
-  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, accelerations_du_schema, GAMMA1, casG);
-  accelerations_ecrites.Change_taille(X_t.Taille());
   if (modif)
     accelerations_ecrites =
         matrice_masse->Resol_systID(residu, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
