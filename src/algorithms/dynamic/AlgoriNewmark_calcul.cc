@@ -787,8 +787,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       if (avec_contact)
         forces_contact_t = residu_contact;
       // the record holds the scheme's accelerations, the files of the step those of its state
+      // only for an increment that writes something (its solve is that of a step)
       accelerations_ecrites_lues = false;
-      if (Calcule_accelerations_ecrites(lesMail, lesRef, lesCondLim, lesContacts))
+      const bool ecrit = SortieFilCalculDue(icharge, false) ||
+                         pa.SauvegardeAutorisee(icharge, tempsDerniereSauvegarde, false) ||
+                         pa.EtatSortieEtatActuelDansBI();
+      if (ecrit && Calcule_accelerations_ecrites(lesMail, lesRef, lesCondLim, lesContacts))
       {
         Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                            lesCondLim, lesContacts, resultats, type_incre, icharge);
