@@ -914,6 +914,11 @@ class Algori
   // the output (a scheme whose step's forces are those of its start evaluates them at the
   // positions reached): a stop then writes that state as it is.
   virtual bool Etat_de_fin_evalue() const { return false; }
+  // Around the files of the end of the calculation: while they are written the nodes hold
+  // the accelerations that balance the state written (a scheme whose own are of another
+  // time puts them there), then the scheme's again.
+  virtual void Avant_sorties_de_fin(LesMaillages*, LesReferences*, LesCondLim*, LesContacts*) {}
+  virtual void Apres_sorties_de_fin(LesMaillages*) {}
 
  private:
   // Points the first-mesh volume names of listeGrandeurs at entry 1 of

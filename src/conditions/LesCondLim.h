@@ -124,6 +124,9 @@ class LesCondLim
                         const Nb_assemb& cas, int cas_combi);
   // Clears what case cas saved (linear conditions included) and zeroes the torsors in use.
   void InitSauve(const Nb_assemb& cas);
+  // Clears the changes of frame case cas saved, its reactions and torsors left as they are
+  // (a solve made after those of a state).
+  void EffaceCoLin(const Nb_assemb& cas) { tabCondLim(cas.n).EffaceCoLin(); }
   // Largest saved reaction of case cas in absolute value, its position in ili.
   double MaxEffort(int& ili, const Nb_assemb& cas) const { return tabCondLim(cas.n).MaxEffort(ili); }
 

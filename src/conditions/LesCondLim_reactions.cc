@@ -544,9 +544,22 @@ void LesCondLim::ReacApresCHrepere(Vecteur& residu, LesMaillages* lesMail, LesRe
 
 namespace {
 
+// The label of the assembly a reaction comes from names its kind, as a calculation alone
+// numbers it: 1 for positions, 2 velocities, 3 accelerations (the parts of a combination
+// number theirs in turn).
+int RangAssemblage(Enum_ddl ddl)
+{
+  const Enum_ddl famille = PremierDdlFamille(ddl);
+  if (famille == GAMMA1)
+    return 3;
+  if (famille == V1)
+    return 2;
+  return 1;
+}
+
 void EcritReaction(std::ostream& sort, const LesCondLim::ReactStoc& r)
 {
-  sort << "\ncas assemb " << r.casAss << "  maillage " << r.numMail << ", noeud " << r.numNoeud
+  sort << "\ncas assemb " << RangAssemblage(r.ddl.Id_nom()) << "  maillage " << r.numMail << ", noeud " << r.numNoeud
        << ", ddl = " << Nom_ddl(r.ddl.Id_nom()) << ", valeur = " << -r.ddl.Valeur();
 }
 

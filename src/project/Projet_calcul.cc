@@ -106,7 +106,11 @@ void Projet::SortieDesResultats()
                             // a combination's own, which its last part's does not replace
                             algori != nullptr ? algori->ParaAlgoControle_de_lalgo().Tempsfin()
                                               : ParaAlgoControle::Variables_de_temps().Tempsfin());
+  if (algori != nullptr)
+    algori->Avant_sorties_de_fin(lesMaillages, lesRef, lesCondLim, lesContacts);
   resultats->SortieInfo(paraGlob, lesMaillages, lesRef, lesCondLim, lesContacts);
+  if (algori != nullptr)
+    algori->Apres_sorties_de_fin(lesMaillages);
 }
 
 void Projet::Visualisation_interactive()

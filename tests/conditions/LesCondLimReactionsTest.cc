@@ -43,8 +43,9 @@ class LesCondLimReactions : public ::testing::Test
   // With nb_elements other than 2, the reference N_tout holds every node.
   // With seul other than NU_DDL, the case numbers only that family (the explicit schemes
   // and the relaxation number the accelerations alone).
+  // cas_avant cases are numbered first, as the parts of a combination before this one do.
   void Prepare(const std::vector<std::string>& conditions, bool dynamique = false, int nb_elements = 2,
-               Enum_ddl seul = NU_DDL)
+               Enum_ddl seul = NU_DDL, int cas_avant = 0)
   {
     RepertoireTemporaire::Ecrire("barre.kor", Barre("barre", nb_elements, 0.));
     nb_noeuds = 4 * (nb_elements + 1);
@@ -80,9 +81,11 @@ class LesCondLimReactions : public ::testing::Test
       c.mails->Inactive_ddl();
       c.mails->Active_un_type_ddl_particulier(seul);
     }
+    if (cas_avant > 0)
+      c.mails->InitNouveauCasAssemblage(cas_avant);
     cas = c.mails->InitNouveauCasAssemblage(1);
     c.mails->MiseAJourPointeurAssemblage(cas);
-    cl.InitNombreCasAssemblage(1);
+    cl.InitNombreCasAssemblage(cas.n);
     cl.DimensionneTorseurs();
   }
   Noeud& N(int n) { return c.mails->Noeud_LesMaille(1, n); }
@@ -458,6 +461,43 @@ TEST_F(LesCondLimReactions, TorsorsNamesAndLists)
   ASSERT_EQ(types.Taille(), 1);
   EXPECT_EQ(types(1).size(), 3u);
 }
+
+// The report labels a reaction by the kind of its assembly (1 positions, 3 accelerations),
+// whatever number the calculation gave it (the parts of a combination number theirs in turn).
+struct EtiquetteReaction
+{
+  bool dynamique;
+  Enum_ddl seul;
+  int cas_avant;
+  Enum_ddl ddl;
+  const char* attendu;
+};
+
+class LesCondLimReactionsEtiquette : public LesCondLimReactions,
+                                     public ::testing::WithParamInterface<EtiquetteReaction>
+{
+};
+
+TEST_P(LesCondLimReactionsEtiquette, ReportLabelsTheKindOfTheAssembly)
+{
+  const EtiquetteReaction& l = GetParam();
+  Prepare({"N_bout UX"}, l.dynamique, 2, l.seul, l.cas_avant);
+  Vecteur residu(c.mails->NbTotalDdlActifs(), 0.);
+  residu(N(3).Pointeur_assemblage(l.ddl, cas.n)) = 1.;
+  cl.ReacAvantCHrepere(residu, c.mails.get(), &c.refs, cas, l.dynamique ? 1 : 0);
+  std::ostringstream s;
+  cl.Affiche_reaction(s, c.mails.get());
+  EXPECT_NE(s.str().find(l.attendu), std::string::npos) << s.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LesCondLimReactionsEtiquette,
+    ::testing::Values(
+        EtiquetteReaction{false, NU_DDL, 0, X1, "\ncas assemb 1  maillage 1, noeud 3, ddl = X1, valeur = -1"},
+        EtiquetteReaction{false, NU_DDL, 5, X1, "\ncas assemb 1  maillage 1, noeud 3, ddl = X1, valeur = -1"},
+        EtiquetteReaction{true, GAMMA1, 0, GAMMA1, "\ncas assemb 3  maillage 1, noeud 3, ddl = GAMMA1, valeur = -1"},
+        EtiquetteReaction{true, GAMMA1, 5, GAMMA1,
+                          "\ncas assemb 3  maillage 1, noeud 3, ddl = GAMMA1, valeur = -1"}));
 
 TEST_F(LesCondLimReactions, ReportOfTheReactions)
 {

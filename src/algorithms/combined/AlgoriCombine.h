@@ -53,6 +53,9 @@ class AlgoriCombine : public Algori
   bool Sans_increment_depuis_reprise() const override;
   // That of the sub-algorithm that ended the calculation.
   bool Etat_de_fin_evalue() const override;
+  // The part that ended the calculation.
+  void Avant_sorties_de_fin(LesMaillages*, LesReferences*, LesCondLim*, LesContacts*) override;
+  void Apres_sorties_de_fin(LesMaillages*) override;
   // End through the sub-algorithm that validated last (the last one when none did).
   void FinCalcul(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;

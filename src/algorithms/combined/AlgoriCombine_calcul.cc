@@ -356,6 +356,19 @@ bool AlgoriCombine::Etat_de_fin_evalue() const
   return num_algo_fin >= 1 && num_algo_fin <= tab_algo.Taille() && tab_algo(num_algo_fin)->Etat_de_fin_evalue();
 }
 
+void AlgoriCombine::Avant_sorties_de_fin(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                         LesContacts* lesContacts)
+{
+  if (num_algo_fin >= 1 && num_algo_fin <= tab_algo.Taille())
+    tab_algo(num_algo_fin)->Avant_sorties_de_fin(lesMail, lesRef, lesCondLim, lesContacts);
+}
+
+void AlgoriCombine::Apres_sorties_de_fin(LesMaillages* lesMail)
+{
+  if (num_algo_fin >= 1 && num_algo_fin <= tab_algo.Taille())
+    tab_algo(num_algo_fin)->Apres_sorties_de_fin(lesMail);
+}
+
 void AlgoriCombine::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
                               LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                               VariablesExporter* varExpor, LesLoisDeComp* lesLoisDeComp, DiversStockage* divStock,

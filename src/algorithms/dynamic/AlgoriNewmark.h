@@ -142,6 +142,10 @@ class AlgoriNewmark : public Algori
   Vecteur force_liberation;                 // work vector of Liberations_contact
   Vecteur positions_noeuds;                 // work vector of Cinematique_des_positions_deplacees
   Vecteur forces_contact_t;                 // contact forces of the last step kept
+  Vecteur accelerations_schema, accelerations_ecrites, accelerations_tenues;  // of Accelerations_ecrites
+  bool accelerations_a_rendre = false;      // the nodes hold the accelerations written
+  int increment_accelerations_ecrites = -1; // the increment whose state they balance
+  bool accelerations_ecrites_lues = false;  // read from the record, no increment since
   Vecteur X_impose, V_impose, G_impose;     // the three values of each imposed dof
   std::list<LesCondLim::Gene_asso> li_gene_asso;  // imposed dofs with their positions in the cases
   std::vector<std::pair<int, double> > positions_eliminees;  // see LesCondLim::Positions_eliminees
@@ -183,6 +187,26 @@ class AlgoriNewmark : public Algori
   // state): M a = R at the unknowns free in the first step (the held ones keep theirs, the
   // linear conditions hold), written to the nodes at t and t+dt; R is used up.
   void Acceleration_initiale(Vecteur& R, LesMaillages*, LesReferences*, LesCondLim*);
+  // HHT: the accelerations of the files are those that balance the state they write,
+  // M a = R(t) (its residual, residu_hht_t / alpha, contact forces and damping included),
+  // not the scheme's, which balance the weighted residual; the held unknowns keep theirs.
+  // Computed into accelerations_ecrites (the record carries them: a restart that computes
+  // no increment writes them as they were), false when there are none.
+  bool Calcule_accelerations_ecrites(LesMaillages*, LesReferences*, LesCondLim*, LesContacts*);
+  // Puts them in the nodes, until Accelerations_du_schema gives the scheme's back.
+  void Met_accelerations_ecrites(LesMaillages*);
+  void Accelerations_du_schema(LesMaillages*);
+
+ public:
+  void Avant_sorties_de_fin(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                            LesContacts* lesContacts) override
+  {
+    if (Calcule_accelerations_ecrites(lesMail, lesRef, lesCondLim, lesContacts))
+      Met_accelerations_ecrites(lesMail);
+  }
+  void Apres_sorties_de_fin(LesMaillages* lesMail) override { Accelerations_du_schema(lesMail); }
+
+ private:
   // Sizes the mass storage for the present order of the unknowns and assembles it again,
   // times a0 F.
   void Masse_a_nouveau(LesMaillages*, DiversStockage*, LesReferences*, LesCondLim*, LesFonctions_nD*, bool affiche);

@@ -337,8 +337,11 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     // the R(t) read is that of the step the record closed, the forces of the contacts it
     // released included: a call that starts at its time weighs it, restarted alone or as a
     // part of a combined calculation, as the next call of the run would
+    accelerations_ecrites_lues = false;
     for (const std::string& nom : Reprise_etats_pas_precedent())
-      if (nom == "residu_hht_t")
+      if (nom == "accelerations_ecrites")
+        accelerations_ecrites_lues = true;
+      else if (nom == "residu_hht_t")
       {
         // weighted by the alpha of the run that wrote it: by this one's now
         if (hht_du_residu_lu != 0. && hht_du_residu_lu != hht())
@@ -783,8 +786,21 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       temps_hht_t = charge->Temps_courant();
       if (avec_contact)
         forces_contact_t = residu_contact;
+      // the record holds the scheme's accelerations, the files of the step those of its state
+      // only for an increment that writes something (its solve is that of a step)
+      accelerations_ecrites_lues = false;
+      const bool ecrit = SortieFilCalculDue(icharge, false) ||
+                         pa.SauvegardeAutorisee(icharge, tempsDerniereSauvegarde, false) ||
+                         pa.EtatSortieEtatActuelDansBI();
+      if (ecrit && Calcule_accelerations_ecrites(lesMail, lesRef, lesCondLim, lesContacts))
+      {
+        Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
+                           lesCondLim, lesContacts, resultats, type_incre, icharge);
+        Met_accelerations_ecrites(lesMail);
+      }
       Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                 charge, lesCondLim, lesContacts, resultats, type_incre);
+      Accelerations_du_schema(lesMail);
     }
     premier_calcul = false;
     if (avec_remont && CalculRemont(lesMail, type_incre, icharge))
@@ -852,6 +868,82 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, a, GAMMA1, casX);
 }
 
+bool AlgoriNewmark::Calcule_accelerations_ecrites(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                                                  LesContacts* lesContacts)
+{
+  Accelerations_du_schema(lesMail);
+  if (hht() == 0.)
+    return false;
+  const Nb_assemb casX = t_assemb(1);
+  const int n = X_t.Taille();
+  accelerations_schema.Change_taille(n);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, accelerations_schema, GAMMA1, casX);
+  if (accelerations_ecrites_lues)
+    return accelerations_ecrites.Taille() == n;
+  increment_accelerations_ecrites = -1;
+  if (!hht_t_valide || mat_masse == nullptr || mato == nullptr || residu_hht_t.Taille() != n)
+    return false;
+  // mat_masse is a0 F M: its solve gives a / (a0 F)
+  const double echelle = a0 * F_amort;
+  accelerations_ecrites.Change_taille(n);
+  accelerations_tenues.Change_taille(n);
+  // the held unknowns' accelerations go to the right-hand side of the others
+  accelerations_tenues.Zero();
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    accelerations_tenues(g.pointe(3)) = accelerations_schema(g.pointe(3)) / echelle;
+  mat_masse->Prod_mat_vec(accelerations_tenues, accelerations_ecrites);
+  accelerations_ecrites *= -hht();
+  accelerations_ecrites += residu_hht_t;
+  accelerations_ecrites *= 1. / hht();
+  // the storage of the step's matrix takes the changes of frame of the conditions (contact
+  // ones included), a lumped mass's would not
+  std::unique_ptr<Mat_abstraite> masse(mato->NouvelElement());
+  masse->Initialise(0.);
+  *masse += *mat_masse;
+  lesCondLim->EffaceCoLin(casX);
+  lesCondLim->CoLinCHrepere_int(*masse, accelerations_ecrites, casX, nullptr);
+  const int contact_type = pa.ContactType();
+  const bool conditions_contact = lesContacts != nullptr && (contact_type == 1 || contact_type == 3);
+  if (conditions_contact)
+  {
+    std::list<Condilineaire>& conditions = lesContacts->ConditionLin(casX);
+    if (contact_type == 1)
+      lesCondLim->CoLinCHrepere_ext(*masse, accelerations_ecrites, conditions, casX, nullptr);
+    else
+      lesCondLim->CoLinUneOpe_ext(*masse, accelerations_ecrites, conditions, casX, nullptr);
+  }
+  lesCondLim->ImposeConLimtdt_Mat(lesMail, lesRef, *masse, casX, 0);
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    accelerations_ecrites(g.pointe(3)) = 0.;
+  lesCondLim->CoLinBlocage(*masse, accelerations_ecrites, casX, nullptr);
+  masse->Resol_systID(accelerations_ecrites, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+  lesCondLim->RepInitiaux(accelerations_ecrites, casX);
+  lesCondLim->EffMarque();
+  if (conditions_contact)
+    lesContacts->EffMarque();
+  accelerations_ecrites *= echelle;
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    accelerations_ecrites(g.pointe(3)) = accelerations_schema(g.pointe(3));
+  increment_accelerations_ecrites = icharge;
+  return true;
+}
+
+void AlgoriNewmark::Met_accelerations_ecrites(LesMaillages* lesMail)
+{
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, accelerations_ecrites, GAMMA1, t_assemb(1));
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, accelerations_ecrites, GAMMA1, t_assemb(1));
+  accelerations_a_rendre = true;
+}
+
+void AlgoriNewmark::Accelerations_du_schema(LesMaillages* lesMail)
+{
+  if (!accelerations_a_rendre)
+    return;
+  accelerations_a_rendre = false;
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, accelerations_schema, GAMMA1, t_assemb(1));
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, accelerations_schema, GAMMA1, t_assemb(1));
+}
+
 bool AlgoriNewmark::Forces_contact_etat_t(LesMaillages* lesMail, LesContacts* lesContacts)
 {
   if (pa.ContactType() == 0 || lesContacts == nullptr)
@@ -914,6 +1006,12 @@ AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
   Etats_pas l;
   if (hht() != 0. && (hht_t_valide || !a_ecrire))
     l.emplace_back("residu_hht_t", &residu_hht_t);
+  if (hht() != 0. && (increment_accelerations_ecrites == icharge || !a_ecrire))
+  {
+    if (!a_ecrire && accelerations_ecrites.Taille() != X_t.Taille())
+      accelerations_ecrites.Change_taille(X_t.Taille());
+    l.emplace_back("accelerations_ecrites", &accelerations_ecrites);
+  }
   if (pa.ContactType() != 0 && (!a_ecrire || forces_contact_t.Taille() == X_t.Taille()))
   {
     if (!a_ecrire && forces_contact_t.Taille() != X_t.Taille())
@@ -1507,6 +1605,16 @@ void AlgoriNewmark::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_implicite);
   Points_pour_sortie_apres_reprise(lesMail);
+  // the last record holds the scheme's accelerations, the views of the end those of the
+  // state reached
+  if (Calcule_accelerations_ecrites(lesMail, lesRef, lesCondLim, lesContacts))
+  {
+    type_incre = OrdreVisu::DERNIER_INCRE;
+    Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
+                       lesContacts, resultats, type_incre, icharge);
+    Met_accelerations_ecrites(lesMail);
+  }
   Sortie_dernier_increment(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                            lesCondLim, lesContacts, resultats, type_incre);
+  Accelerations_du_schema(lesMail);
 }

@@ -136,6 +136,9 @@ class AlgoriDynaExpli : public AlgoriExplicite
                                  DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool /*dernier*/)
   {
   }
+  // After the output of a committed step: what Etat_ecrit_du_pas put in the meshes for it
+  // alone is taken back (nothing here).
+  virtual void Apres_sortie_du_pas(LesMaillages*) {}
   // The step after the loop: a step left uncommitted is taken back, the increment counter
   // names the last one committed, a failure or a bound of the loading is reported.
   void Fin_boucle(Charge* charge, bool avance_non_validee, bool decompte, int fin_chargement);

@@ -294,6 +294,7 @@ void AlgoriDynaExpli::Valide_pas(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   Remontees_increment(avec_remontee, lesMail, type_incre, ddl_principaux);
   Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                             lesCondLim, lesContacts, resultats, type_incre);
+  Apres_sortie_du_pas(lesMail);
   icharge++;
   Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
 }

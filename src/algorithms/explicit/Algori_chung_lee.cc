@@ -205,19 +205,25 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
                      pa.SauvegardeAutorisee(icharge, tempsDerniereSauvegarde, false) ||
                      pa.EtatSortieEtatActuelDansBI() ||
                      (avec_remontee && pa.SauvegardeAutorisee(icharge, tempsDerniereSauvegarde, true));
-  // the last step of the loading is evaluated by the ending, after its last record
-  if (!ecrit || (!dernier && charge->Fin(icharge + 1, false) != 0))
+  if (!ecrit)
     return;
   increment_evalue = icharge;
   evaluation_reussie = false;
   // the points' state in the record is the one the next step starts from; the call of the
-  // output, at the same time, then writes nothing more
+  // output, at the same time, then writes nothing more (the last step of the loading writes
+  // the last record)
+  const bool fin = dernier || charge->Fin(icharge + 1, false) != 0;
   Ecriture_base_info(2, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
-                     lesContacts, resultats, dernier ? OrdreVisu::DERNIER_INCRE : type_incre, icharge);
+                     lesContacts, resultats, fin ? OrdreVisu::DERNIER_INCRE : type_incre, icharge);
   const Nb_assemb casG = cas_assemblage(3);
   const bool contact = lesContacts != nullptr && pa.ContactType() != 0;
+  const bool contact_lineaire = contact && pa.ContactType() == 1;
   // the vectors of the pass are free until the next one, which recomputes them; the forces
   // of the balances (F_int_tdt, F_ext_tdt) are left as the pass made them
+  // with linear conditions the mass starts from its reference, as at every pass (this
+  // clears the residual)
+  if (lesCondLim->ExisteCondiLimite() || contact_lineaire)
+    Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
   forces_internes.Zero();
   forces_externes.Zero();
   residu.Zero();
@@ -227,7 +233,8 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
                                                 lesFonctionsnD))
   {
     std::cout << "\n *** attention : les efforts a t= " << charge->Temps_courant()
-              << " n'ont pu etre evalues aux positions atteintes, les reactions ecrites sont nulles" << std::endl;
+              << " n'ont pu etre evalues aux positions atteintes, les reactions ecrites sont nulles et les "
+              << "accelerations celles du debut du pas" << std::endl;
     return;
   }
   // the contact forces are those of the step, its elements are not evaluated again
@@ -241,9 +248,60 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
     matrice_viscosite->Prod_mat_vec(vitesse_tdt, forces_visqueuses_ecrites);
     residu -= forces_visqueuses_ecrites;
   }
-  lesCondLim->InitSauve(casG);
-  Reactions_avant_changement_repere(residu, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combinaison_ddl);
+  // the reactions, then the accelerations that balance the state reached, under the
+  // conditions of a pass; the scheme's own, of the step's start, are put back after the
+  // output (the record already holds them)
+  accelerations_du_schema.Change_taille(X_t.Taille());
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, accelerations_du_schema, GAMMA1, casG);
+  accelerations_ecrites.Change_taille(X_t.Taille());
+  // the held unknowns' accelerations go to the right-hand side of the free ones (a
+  // consistent mass couples them), their reactions left as they are
+  if (!ddl_bloques.empty())
+  {
+    inertie_tenue.Change_taille(X_t.Taille());
+    accelerations_ecrites.Zero();
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+      accelerations_ecrites(g.pointe(3)) = accelerations_du_schema(g.pointe(3));
+    matrice_masse_reference->Prod_mat_vec(accelerations_ecrites, inertie_tenue);
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+      inertie_tenue(g.pointe(3)) = 0.;
+    residu -= inertie_tenue;
+  }
+  std::list<Condilineaire>* conditions_contact =
+      contact_lineaire ? &lesContacts->ConditionLin(cas_assemblage(1)) : nullptr;
+  double max_reaction = 0.;
+  const bool modif =
+      Conditions_du_residu(lesMail, lesRef, lesCondLim, lesContacts, casG, conditions_contact, false, max_reaction);
   evaluation_reussie = true;
+  if (modif)
+    accelerations_ecrites =
+        matrice_masse->Resol_systID(residu, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+  else
+  {
+    if (lesCondLim->ExisteCondiLimite())
+      matrice_masse->Preparation_resol();
+    matrice_masse->Simple_Resol_systID_2(residu, accelerations_ecrites, pa.Tolerance(), pa.Nb_iter_nondirecte(),
+                                         pa.Nb_vect_restart());
+  }
+  lesCondLim->RepInitiaux(accelerations_ecrites, casG);
+  lesCondLim->EffMarque();
+  if (conditions_contact != nullptr)
+    lesContacts->EffMarque();
+  // the imposed accelerations are those of the scheme
+  for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    accelerations_ecrites(g.pointe(3)) = accelerations_du_schema(g.pointe(3));
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, accelerations_ecrites, GAMMA1, casG);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, accelerations_ecrites, GAMMA1, casG);
+  accelerations_a_rendre = true;
+}
+
+void Algori_chung_lee::Apres_sortie_du_pas(LesMaillages* lesMail)
+{
+  if (!accelerations_a_rendre)
+    return;
+  accelerations_a_rendre = false;
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, accelerations_du_schema, GAMMA1, cas_assemblage(3));
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, accelerations_du_schema, GAMMA1, cas_assemblage(3));
 }
 
 void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesReferences* lesRef,
@@ -278,6 +336,17 @@ void Algori_chung_lee::FinCalcul(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   }
   AlgoriDynaExpli::FinCalcul(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp,
                              divStock, charge, lesCondLim, lesContacts, resultats);
+  Apres_sortie_du_pas(lesMail);
+}
+
+void Algori_chung_lee::Avant_sorties_de_fin(LesMaillages* lesMail, LesReferences*, LesCondLim*, LesContacts*)
+{
+  // the state of the end was evaluated, by the loop or by the ending
+  if (!fin_evaluee || accelerations_ecrites.Taille() != X_t.Taille())
+    return;
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, accelerations_ecrites, GAMMA1, cas_assemblage(3));
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, accelerations_ecrites, GAMMA1, cas_assemblage(3));
+  accelerations_a_rendre = true;
 }
 
 // ------------------------------------------------------------------ initialisation, loop

@@ -84,6 +84,12 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // starts from.
   void Etat_ecrit_du_pas(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, LesLoisDeComp*,
                          DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*, bool dernier) override;
+  // The accelerations written are those balancing the state reached: the scheme's own are
+  // put back.
+  void Apres_sortie_du_pas(LesMaillages* lesMail) override;
+  // The files of the end write the accelerations of the state the ending evaluated.
+  void Avant_sorties_de_fin(LesMaillages*, LesReferences*, LesCondLim*, LesContacts*) override;
+  void Apres_sorties_de_fin(LesMaillages* lesMail) override { Apres_sortie_du_pas(lesMail); }
   double pas_de_temps_carre = 0.;
   double coef_X_gamma_t = 0.;               // 1/2 - beta
   std::vector<std::pair<int, double> > positions_eliminees;  // see LesCondLim::Positions_eliminees
@@ -99,6 +105,10 @@ class Algori_chung_lee : public AlgoriDynaExpli
   int increment_evalue = -1;                // the last step evaluated at its positions reached
   bool evaluation_reussie = false;          // its forces could be evaluated there
   bool fin_evaluee = false;                 // the ending's state is that evaluation
+  Vecteur accelerations_du_schema;          // the scheme's accelerations of the step's start
+  Vecteur accelerations_ecrites;            // those balancing the state written
+  Vecteur inertie_tenue;                    // M a of the held unknowns, at the free ones
+  bool accelerations_a_rendre = false;      // the meshes hold the latter until the output is done
 
  private:
   // beta <= 3/4 has no stability bound: refused, with the caller named; a warning outside

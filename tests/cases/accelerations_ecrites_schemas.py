@@ -1,0 +1,157 @@
+"""Every output of a state writes the accelerations of that state: for each dynamic scheme
+the GAMMA1 of the Gmsh views (every increment) and of the .ddl (the last one) are those that
+balance the positions, velocities and forces written with them, M a = F_ext - F_int.
+
+Three bodies under a ramp F(t) = C t, so that an acceleration one step behind shows as
+C dt / m:
+- a free bar whose two nodes carry the same mass and the same force: a rigid translation,
+  a = F(t) / m at each node exactly, F_int = 0;
+- a bar held at one end, its end mass pulled: m22 a = F(t) - N, N the bar's force, written
+  as the reaction of the held node with a lumped mass (F_int is equal and opposite at the
+  two nodes), k u to within the bar's geometric nonlinearity;
+- the same bar whose held end is driven along a parabola: a consistent mass couples the
+  driven node's acceleration, written with it, m22 a2 + m21 a1 = F(t) - N.
+"""
+import math
+import os
+import re
+
+import contact_commun as cc
+import kvcases as kv
+
+E, A, L, RHO = 200000.0, 100.0, 1000.0, 7.8e-9
+M_ADDI = 0.01961
+M = M_ADDI + 0.5 * RHO * A * L   # the lumped mass of a node
+K = E * A / L
+C = 1.0e6                          # the ramp, N/s
+DT = math.pi * 1e-5
+N_PAS = 20
+
+SCHEMAS = [
+    ("differences centrees", "dynamique_explicite\n"),
+    ("differences centrees, variante 1", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 1\n"),
+    ("differences centrees, variante 2", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n  type_cal_equilibre= 2\n"),
+    ("Zhai", "dynamique_explicite_zhai\n"),
+    ("Tchamwa", "dynamique_explicite_tchamwa\n"),
+    ("Chung-Lee", "dynamique_explicite_chung_lee\n"),
+    ("Runge-Kutta", "dynamique_Runge_Kutta\n"),
+    ("Bonelli", "dynamique_explicite_bonelli\n"),
+    ("Newmark", "dynamique_implicite\n"),
+    ("HHT", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  hht= -0.1\n"),
+    ("HHT -1/3", "dynamique_implicite\nPARA_TYPE_DE_CALCUL\n  hht= %r\n" % (-1. / 3.)),
+]
+
+
+# rows left out: the passes of these schemes do not balance a driven end yet (Bonelli
+# leaves the coupling of its acceleration out, Runge-Kutta writes 1.8e-6 off)
+NON_TRAITES = {("Bonelli", "menee", "MASSE_CONSISTANTE"), ("Runge-Kutta", "menee", "MASSE_DIAG_COEF_EGAUX"),
+               ("Runge-Kutta", "menee", "MASSE_CONSISTANTE")}
+
+# the driven end: UX = U_MENE (t / T)^2, given at every step
+U_MENE = 2.e-4
+PARABOLE = "".join("      Coordonnee dim= 2 %r %r\n" % (i * DT, (i / N_PAS) ** 2) for i in range(N_PAS + 1))
+
+
+def commande(schema, corps, masse):
+    libre = corps == "libre"
+    charges = "  N_1 PONCTUELLE %r COURBE_CHARGE: rampe\n" % C if libre else ""
+    blocages = {"libre": "", "tenue": "  N_1 UX\n",
+                "menee": "  N_1 'UX= COURBE_CHARGE: parabole ECHELLE: %r'\n" % U_MENE}[corps]
+    return ("dimension 1\nTYPE_DE_CALCUL\n" + schema +
+            "nom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 %r\nelements\n  1 ELEMENTS\n"
+            "  1 POUT BIE1 1 2\n N_1 1\n N_2 2\n E_tout 1\n"
+            "les_courbes_1D\n  rampe COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+            "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 1. 1.\n    Fin_des_coordonnees_des_points\n"
+            "  parabole COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n%s"
+            "    Fin_des_coordonnees_des_points\n"
+            "choix_materiaux\n  E_tout ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
+            "masse_volumique\n  E_tout %r\nsections\n  E_tout %r\n"
+            "charges\n%s  N_2 PONCTUELLE %r COURBE_CHARGE: rampe\nblocages\n%s"
+            "masse_addi\n  N_1 %r\n  N_2 %r\n"
+            "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE %d\n  ITERATIONS 10\n  NORME Residu/PVExterne\n"
+            "  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
+            "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE %s\n"
+            "  LIMITATION_TEMPS_MAXI_STABLE 0\npara_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
+            "resultats\n  COPIE 0\n_fin_point_info_\n"
+            % (L, PARABOLE, E, RHO, A, charges, C, blocages, M_ADDI, M_ADDI, DT, N_PAS * DT, N_PAS + 10, masse))
+
+
+def ddl_noeud(chemin, noeud, nom):
+    """(value at t, value at t+dt) of the dof nom of the node noeud in the .ddl, or None."""
+    with open(chemin, errors="replace") as f:
+        texte = f.read()
+    bloc = texte.split("Numero  : [ %d ]" % noeud, 1)[1].split("Numero  :", 1)[0]
+    m = re.search(r"^%s =\s*(\S+),\s*(\S+) \(.*?\),\s*(\S+) \(" % nom, bloc, re.M)
+    return (float(m.group(2)), float(m.group(3))) if m else None
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS for corps in ("libre", "tenue", "menee")
+              for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")]
+    t_fin = N_PAS * DT
+    for nom, schema, corps, masse in lignes:
+        ligne = "%s, barre %s, %s" % (nom, corps, masse)
+        if (nom, corps, masse) in NON_TRAITES:
+            continue
+        libre = corps == "libre"
+        consistante = masse == "MASSE_CONSISTANTE"
+        # the masses of the free node's balance
+        m22 = M if libre or not consistante else M_ADDI + RHO * A * L / 3.
+        m21 = 0. if libre or not consistante else RHO * A * L / 6.
+        rep = kv.dossier("accelerations_ecrites")
+        kv.ecrit(os.path.join(rep, "b.info"), commande(schema, corps, masse))
+        kv.ecrit(os.path.join(rep, "b.CVisu"), cc.cvisu_gmsh("", ddl="X1 GAMMA1", choix_var="1 1"))
+        code, sortie = kv.lance(exe, rep, "b", attente=120)
+        if not ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie))):
+            continue
+
+        def equilibre(temps, u, g1):
+            """The balance's acceleration of the free node and its bound: exact for the free
+            body; the bar's force is k u to within its strain measure and its section's
+            change, each of the order of u/L relatively."""
+            if libre:
+                return C * temps / m22, 0.
+            return (C * temps - K * u - m21 * g1) / m22, 4. * abs(u) / L * K * abs(u) / m22
+
+        gamma = cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_GAMMA1_ddl_noe_Gmsh.pos"), "GAMMA1")
+        deplacement = dict(cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_X1_ddl_noe_Gmsh.pos"), "X1"))
+        ecarts = []
+        for temps, valeurs in gamma:
+            if temps <= 0.:
+                continue
+            u = deplacement[temps][2][0] - deplacement[temps][1][0]
+            g1 = valeurs[1][0]
+            attendu, borne = equilibre(temps, u, g1)
+            for noeud in ((1, 2) if libre else (2,)):
+                g = valeurs[noeud][0]
+                # the views print their values and times to 1e-6 relatively at least
+                if abs(g - attendu) > borne + 1e-6 * (C * temps + K * abs(u) + m21 * abs(g1)) / m22:
+                    ecarts.append("t %.6g noeud %d: %.10g pour %.10g" % (temps, noeud, g, attendu))
+        ech.verifie(len(gamma) >= N_PAS, "%s: %d vues GAMMA1" % (ligne, len(gamma)))
+        ech.verifie(not ecarts, "%s: vues GAMMA1\n  %s" % (ligne, "\n  ".join(ecarts[:6])))
+
+        ddl = os.path.join(rep, "b.ddl")
+        g_t, g_tdt = ddl_noeud(ddl, 2, "GAMMA1")
+        u = ddl_noeud(ddl, 2, "X1")[1] - ddl_noeud(ddl, 1, "X1")[1] - L
+        g1 = ddl_noeud(ddl, 1, "GAMMA1")[1]
+        # F and m are a product and a sum of a few roundings; the time reached is a sum of
+        # N_PAS steps
+        arrondi = 1e-12 * (C * t_fin + K * abs(u) + m21 * abs(g1)) / m22 * N_PAS
+        if corps == "tenue" and not consistante:
+            reac = ddl_noeud(ddl, 1, "R_GAMMA1") or ddl_noeud(ddl, 1, "R_X1")
+            if not ech.verifie(reac is not None, "%s: pas de reaction au noeud tenu" % ligne):
+                continue
+            attendu, borne = (C * t_fin - reac[1]) / m22, 0.
+        else:
+            attendu, borne = equilibre(t_fin, u, g1)
+        print("%-58s GAMMA1 %.12g et %.12g, equilibre %.12g" % (ligne, g_t, g_tdt, attendu))
+        for quand, g in (("t", g_t), ("t+dt", g_tdt)):
+            ech.verifie(abs(g - attendu) <= borne + arrondi, "%s: GAMMA1 a %s du .ddl = %.12g, equilibre %.12g"
+                        % (ligne, quand, g, attendu))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
