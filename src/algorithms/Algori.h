@@ -707,6 +707,9 @@ class Algori
                                                         const Nb_assemb& cas);
   // F_ext_t and F_int_t into FORCE_GENE_EXT_t and FORCE_GENE_INT_t at the nodes.
   void Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail);
+  // f_int and f_ext (case of assemblage_principal) into the same quantities, for a state
+  // written whose forces are not those of the step (see Etat_ecrit_du_pas).
+  void Forces_t_aux_noeuds(LesMaillages* lesMail, Vecteur& f_int, Vecteur& f_ext);
   // Counters of the managers copied in, then lesTempsCpu refreshed (microseconds).
   void Temps_CPU_KVpp_to_lesTempsCpu(const LesCondLim& lesCondLim, const Charge& charge,
                                      const LesContacts& lesContacts);

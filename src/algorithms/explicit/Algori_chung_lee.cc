@@ -20,6 +20,7 @@
 #include "frame/UtilLecture.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "mesh/LesMaillages.h"
+#include "nodes/Noeud.h"
 
 namespace
 {
@@ -243,6 +244,20 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
   }
   lesCondLim->InitSauve(casG);
   Reactions_avant_changement_repere(residu, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combinaison_ddl);
+  // the state written is that of t: its forces and reactions there too (the base's F_int_t
+  // and F_ext_t, those of the step's start, stay for the balances)
+  Forces_t_aux_noeuds(lesMail, forces_internes, forces_externes);
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail->Nombre_noeud(i); ++j)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(i, j);
+      for (int e = R_X1; e <= R_GAMMA3; ++e)
+      {
+        const Enum_ddl r = static_cast<Enum_ddl>(e);
+        if (noe.Existe_ici(r))
+          noe.Change_val_t(r, noe.Valeur_tdt(r));
+      }
+    }
   evaluation_reussie = true;
 }
 
