@@ -238,6 +238,11 @@ class Algori
   // change of the step before (Variation_increment_precedent), node by node: the two number
   // their unknowns each in its own assembly.
   void Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail);
+  // Taking over from another of another kind: of its states of the step before, those whose
+  // meaning is the same for every scheme ("gamma_tmoinsdt": the accelerations of t - dt, of
+  // the positions of the step before), taken node by node; the taker is told the names
+  // taken (Etats_communs_repris).
+  void Reprend_etats_communs(Algori& source, const LesMaillages& lesMail);
   // Taking the increments over from another sub-algorithm of a combined calculation: the
   // energies of t (those of the whole run), the forces at t and the reference kinetic energy
   // of its balance.
@@ -707,6 +712,9 @@ class Algori
                                                         const Nb_assemb& cas);
   // F_ext_t and F_int_t into FORCE_GENE_EXT_t and FORCE_GENE_INT_t at the nodes.
   void Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail);
+  // f_int and f_ext (case of assemblage_principal) into the same quantities, for a state
+  // written whose forces are not those of the step (see Etat_ecrit_du_pas).
+  void Forces_t_aux_noeuds(LesMaillages* lesMail, Vecteur& f_int, Vecteur& f_ext);
   // Counters of the managers copied in, then lesTempsCpu refreshed (microseconds).
   void Temps_CPU_KVpp_to_lesTempsCpu(const LesCondLim& lesCondLim, const Charge& charge,
                                      const LesContacts& lesContacts);
@@ -1195,6 +1203,9 @@ class Algori
   // What else the step before of source, an algorithm of this one's type, leaves to the
   // next step: taken over with the states above.
   virtual void Reprend_pas_precedent(const Algori& /*source*/) {}
+  // Those of the states above that Reprend_etats_communs filled (none: the taker starts
+  // without them, as before).
+  virtual void Etats_communs_repris(const std::vector<std::string>& /*noms*/) {}
   // Whether the energy balance of the algorithm holds the contact penalty energy.
   virtual bool Bilan_avec_penalisation() const { return false; }
   void Ecriture_etats_pas_precedent(std::ostream& sort, const LesMaillages& lesMail);

@@ -1266,9 +1266,10 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
       if (nom == "ecart_energies")
         ecart_energies_lu = valeurs;
   accelerations_a_equilibrer = !ecart_energies_lu.empty();
-  // the state of another sub-algorithm of a combined calculation is not this one's
+  // the state of another sub-algorithm of a combined calculation is not this one's, but for
+  // what means the same in every scheme (see Reprend_etats_communs)
   if (Etat_propre_garde())
-    etats_pas_de_reprise.clear();
+    etats_pas_de_reprise.remove_if([](const auto& etat) { return etat.first != "gamma_tmoinsdt"; });
 }
 
 std::vector<std::string> Algori::Reprise_etats_pas_precedent()
@@ -1321,6 +1322,30 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
       if (nom_source == nom)
         reprend(*v_source, *v);
     }
+}
+
+void Algori::Reprend_etats_communs(Algori& source, const LesMaillages& lesMail)
+{
+  std::vector<std::string> repris;
+  if (assemblage_principal != nullptr && source.assemblage_principal != nullptr)
+  {
+    const int m = Composantes_de_force();
+    const int cas_source = source.assemblage_principal->Nb_cas_assemb().n;
+    const int cas = assemblage_principal->Nb_cas_assemb().n;
+    const Etats_pas sources = source.Etats_pas_precedent(true);
+    for (const auto& [nom, v] : Etats_pas_precedent(false))
+    {
+      if (nom != "gamma_tmoinsdt")
+        continue;
+      for (const auto& [nom_source, v_source] : sources)
+        if (nom_source == nom)
+        {
+          Reprend_aux_noeuds(lesMail, m, cas_source, *v_source, cas, *v);
+          repris.push_back(nom);
+        }
+    }
+  }
+  Etats_communs_repris(repris);
 }
 
 void Algori::Reprend_energies(const Algori& source, const LesMaillages& lesMail)

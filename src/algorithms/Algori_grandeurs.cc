@@ -118,7 +118,7 @@ void Algori::Passage_aux_noeuds_grandeur_globale_particuliere(const TypeQuelconq
   }
 }
 
-void Algori::Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail)
+void Algori::Forces_t_aux_noeuds(LesMaillages* lesMail, Vecteur& f_int_glob, Vecteur& f_ext_glob)
 {
   // the two quantities built once per dimension: the transfer runs at every step
   const int dim = ParaGlob::Dimension() - (ParaGlob::AxiSymetrie() ? 1 : 0);
@@ -131,6 +131,13 @@ void Algori::Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail)
     f_ext = TypeQuelconque(FORCE_GENE_EXT_t, X1, g);
     dim_faite = dim;
   }
+  const Nb_assemb cas = assemblage_principal->Nb_cas_assemb();
+  lesMail->Quelconque_glob_vers_local(X1, f_ext_glob, f_ext, cas);
+  lesMail->Quelconque_glob_vers_local(X1, f_int_glob, f_int, cas);
+}
+
+void Algori::Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail)
+{
   const Nb_assemb cas = assemblage_principal->Nb_cas_assemb();
   if (!forces_t_de_reprise.empty())
   {
@@ -168,8 +175,7 @@ void Algori::Passage_aux_noeuds_F_int_t_et_F_ext_t(LesMaillages* lesMail)
     }
     ecart_energies_lu.clear();
   }
-  lesMail->Quelconque_glob_vers_local(X1, F_ext_t, f_ext, cas);
-  lesMail->Quelconque_glob_vers_local(X1, F_int_t, f_int, cas);
+  Forces_t_aux_noeuds(lesMail, F_int_t, F_ext_t);
 }
 
 void Algori::Temps_CPU_KVpp_to_lesTempsCpu(const LesCondLim& lesCondLim, const Charge& charge,

@@ -185,7 +185,10 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (autre && tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);
     else if (autre)
+    {
       algo.Prend_la_suite_d_un_autre_calcul();
+      algo.Reprend_etats_communs(*tab_algo(num_algo_validant), *lesMail);
+    }
     // accelerations at t that this pass solves again: the other's own are given back if the
     // pass is not validated
     Algori* accelerations_de = autre && algo.Accelerations_a_equilibrer() ? tab_algo(num_algo_validant) : nullptr;

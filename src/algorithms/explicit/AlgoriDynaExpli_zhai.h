@@ -49,6 +49,9 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   }
   // Taking over from another scheme: no change of positions of a step before of its own.
   void Prend_la_suite_d_un_autre_calcul() override;
+  // The accelerations of t - dt of the scheme it takes over from, when that one has them:
+  // its first step is then the two-step one, as if the run had been its own.
+  void Etats_communs_repris(const std::vector<std::string>& noms) override;
   // Taking over from another Zhai part: the distance of its contact search, that part's.
   void Reprend_pas_precedent(const Algori& source) override;
   // Zhai's critical step for the transit time l and the current phi_minus, grand_phi.
@@ -85,6 +88,7 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   // going on from another scheme's state (taking over, or its record): no accelerations of
   // a step before of its own, the first step weighs those of t in their place
   bool sans_pas_precedent_propre = false;
+  bool gamma_tmoinsdt_d_un_autre = false;  // those of the scheme just taken over from
   double delta_X_max_repris = -1.;  // that distance read from a record (negative: none)
   double delta_X_max_autre = -1.;   // that distance taken from another part (negative: none)
 

@@ -1,6 +1,7 @@
 // Zhai calculation: the time loop, one pass per step (Zhai's two-step formulas, then the
 // accelerations at the new state).
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -46,8 +47,12 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   int fin_chargement = 0;
   echec_assemblage = false;
   etat_non_fini = false;
-  if (apres_reprise && !record_de_ce_type)
+  // from the record of another scheme, unless it holds the accelerations of t - dt (or the
+  // part of a combined calculation taken over from after it gave them)
+  if (apres_reprise && !record_de_ce_type && !gamma_tmoinsdt_d_un_autre &&
+      std::find(etats_repris.begin(), etats_repris.end(), "gamma_tmoinsdt") == etats_repris.end())
     sans_pas_precedent_propre = true;
+  gamma_tmoinsdt_d_un_autre = false;
 
   while (true)
   {
@@ -205,6 +210,13 @@ void AlgoriDynaExpli_zhai::Prend_la_suite_d_un_autre_calcul()
   AlgoriDynaExpli::Prend_la_suite_d_un_autre_calcul();
   delta_X_max_autre = 0.;
   sans_pas_precedent_propre = true;
+}
+
+void AlgoriDynaExpli_zhai::Etats_communs_repris(const std::vector<std::string>& noms)
+{
+  gamma_tmoinsdt_d_un_autre = std::find(noms.begin(), noms.end(), "gamma_tmoinsdt") != noms.end();
+  if (gamma_tmoinsdt_d_un_autre)
+    sans_pas_precedent_propre = false;
 }
 
 void AlgoriDynaExpli_zhai::Reprend_pas_precedent(const Algori& source)

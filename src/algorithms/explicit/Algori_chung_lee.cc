@@ -20,6 +20,7 @@
 #include "frame/UtilLecture.h"
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "mesh/LesMaillages.h"
+#include "nodes/Noeud.h"
 
 namespace
 {
@@ -272,6 +273,20 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
   double max_reaction = 0.;
   const bool modif =
       Conditions_du_residu(lesMail, lesRef, lesCondLim, lesContacts, casG, conditions_contact, false, max_reaction);
+  // the state written is that of t: its forces and reactions there too (the base's F_int_t
+  // and F_ext_t, those of the step's start, stay for the balances)
+  Forces_t_aux_noeuds(lesMail, forces_internes, forces_externes);
+  for (int i = 1; i <= lesMail->NbMaillage(); ++i)
+    for (int j = 1; j <= lesMail->Nombre_noeud(i); ++j)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(i, j);
+      for (int e = R_X1; e <= R_GAMMA3; ++e)
+      {
+        const Enum_ddl r = static_cast<Enum_ddl>(e);
+        if (noe.Existe_ici(r))
+          noe.Change_val_t(r, noe.Valeur_tdt(r));
+      }
+    }
   evaluation_reussie = true;
   if (modif)
     accelerations_ecrites =
@@ -373,6 +388,13 @@ void Algori_chung_lee::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail,
     Metrique_t_aux_positions(lesMail, cas_assemblage(3), X_forces);
   if (repris("X_tdt"))
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt_noeuds, X1, cas_assemblage(3));
+  gamma_pas_valide.Change_taille(0);
+  gamma_t_repris = false;
+  if (repris("gamma_tmoinsdt") && gamma_pas_precedent.Taille() == X_t.Taille())
+  {
+    gamma_t_repris = true;
+    gamma_pas_valide = gamma_pas_precedent;
+  }
   maillages = lesMail;
 }
 
@@ -384,12 +406,16 @@ AlgoriDynaExpli::Etats_pas Algori_chung_lee::Etats_pas_precedent(bool a_ecrire)
     X_forces.Change_taille(n);
     delta_X.Change_taille(n);
     X_tdt_noeuds.Change_taille(n);
-    return {{"X_forces", &X_forces}, {"delta_X", &delta_X}, {"X_tdt", &X_tdt_noeuds}};
+    gamma_pas_precedent.Change_taille(n);
+    return {{"X_forces", &X_forces}, {"delta_X", &delta_X}, {"X_tdt", &X_tdt_noeuds},
+            {"gamma_tmoinsdt", &gamma_pas_precedent}};
   }
   // nothing before the first step
   if (n == 0 || X_forces.Taille() != n || delta_X.Taille() != n || maillages == nullptr)
     return {};
   Etats_pas etats{{"X_forces", &X_forces}, {"delta_X", &delta_X}};
+  if (gamma_pas_valide.Taille() == n)
+    etats.emplace_back("gamma_tmoinsdt", &gamma_pas_valide);
   // for a calculation of another kind restarting from the record
   if (Ecart_energies_etat_t(ecart_energies_ecrit))
     etats.emplace_back("ecart_energies", &ecart_energies_ecrit);
@@ -415,6 +441,12 @@ bool Algori_chung_lee::Ecart_energies_etat_t(Vecteur& ecart) const
   maillages->Vect_loc_vers_glob(TEMPS_t, X1, ecart, X1, cas_assemblage(3));
   ecart -= X_forces;
   return true;
+}
+
+void Algori_chung_lee::Etats_communs_repris(const std::vector<std::string>& noms)
+{
+  gamma_t_repris = std::find(noms.begin(), noms.end(), "gamma_tmoinsdt") != noms.end() &&
+                   gamma_pas_precedent.Taille() == X_t.Taille();
 }
 
 void Algori_chung_lee::Garde_accelerations_de_t(LesMaillages* lesMail)
@@ -514,6 +546,14 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+    // going on from a state whose accelerations of t - dt are known (taken over, or read):
+    // those, not the accelerations of t another scheme left, are the step before's
+    if (gamma_t_repris)
+    {
+      gamma_t_repris = false;
+      if (gamma_pas_precedent.Taille() == n)
+        acceleration_t = gamma_pas_precedent;
+    }
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
     X_forces = X_tdt;
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
@@ -606,6 +646,9 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
     if (validation != 0)
     {
+      // the accelerations of the step, as the nodes hold them (imposed and eliminated
+      // unknowns included), are those of t - dt for the step after it
+      gamma_pas_valide = acceleration_tdt;
       avance_non_validee = false;
       Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                  lesCondLim, lesContacts, resultats, contact_actif, true);

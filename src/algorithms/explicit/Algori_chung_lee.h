@@ -7,6 +7,7 @@
 // advised, 28/27 for the optimal damping). Loads, conditions, contact and output of a step
 // are those of the central-difference family.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,9 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // was evaluated, that step's position change, whose work the next step counts, and, when a
   // contact moved the nodes at t+dt after the step, those positions, where the next step's
   // forces are evaluated; written only, the change from the positions of the balance to
-  // those of t (for a calculation of another kind that restarts from the record).
+  // those of t (for a calculation of another kind that restarts from the record). The
+  // accelerations of the step before (those of its forces' positions) as gamma_tmoinsdt,
+  // read back by this scheme and by Zhai's.
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
   // Taking over from another scheme: no position change of a step before of its own (its
   // contact search and the work of its first step count none, as a restart from the
@@ -54,7 +57,11 @@ class Algori_chung_lee : public AlgoriDynaExpli
   {
     AlgoriDynaExpli::Prend_la_suite_d_un_autre_calcul();
     delta_X.Zero();
+    gamma_t_repris = false;
   }
+  // The accelerations of t - dt of the scheme it takes over from, when that one has them:
+  // those its first step weighs as the step before's, in place of the accelerations of t.
+  void Etats_communs_repris(const std::vector<std::string>& noms) override;
   // The balance of a step is that of its start, where its forces were evaluated: the
   // change of positions from there to the state at t.
   bool Ecart_energies_etat_t(Vecteur& ecart) const override;
@@ -96,6 +103,9 @@ class Algori_chung_lee : public AlgoriDynaExpli
   double coef_V_gamma_tdt = 0.;             // 3/2
   double coef_V_gamma_t = 0.;               // -1/2
   Vecteur acceleration_calculee;            // accelerations solved in the step
+  Vecteur gamma_pas_valide;                 // accelerations of the last step committed
+  Vecteur gamma_pas_precedent;              // accelerations of t - dt taken over or read
+  bool gamma_t_repris = false;              // the next step weighs them as its step before's
   Vecteur X_forces;                         // positions at which the step's forces were evaluated
   Vecteur X_tdt_noeuds, X_t_noeuds;         // the nodes' positions when a record is written
   Vecteur ecart_energies_ecrit;             // Ecart_energies_etat_t when a record is written
