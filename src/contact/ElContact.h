@@ -369,12 +369,14 @@ class ElContact
     double frottement = 0.;  // energy the friction took over the step
   };
   Liberation liberation;
-  // The last tangent of the step: its gap, and whether it held the node, separated, by the
-  // penalty's stiffness alone (ElContact::Raideur_de_bord).
+  // The last tangent of the step: its gap, whether it held the node, separated, by the
+  // penalty's stiffness alone (ElContact::Raideur_de_bord), and for how many tangents in a
+  // row so held the node has crept back less than halfway to the face.
   struct Tangente_precedente
   {
     double gap = 0.;
     bool sans_force = false;
+    int lent = 0;
   };
   Tangente_precedente tangente_prec;
   // Reads the optional end of the restart record: the state at t besides the labelled items.

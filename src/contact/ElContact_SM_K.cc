@@ -317,8 +317,10 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
 
   double I = 0.;
   bool limite_N = false, limite_T = false;
-  // a separated node that keeps the penalty's stiffness only
+  // a separated node that keeps the penalty's stiffness only, and its tangents in a row
+  // creeping back to the face
   bool sans_force = false;
+  int lent = 0;
   if (c == 4)
   {
     static const TypeQuelconque_enum_etendu enu(FORCE_GENE_INT);
@@ -423,13 +425,32 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
           tangente_prec = Tangente_precedente{g, false};
         return;
       }
-      if (niveau > 5)
-        std::cout << "\n noeud: " << noeud->Num_noeud() << ": sans force, raideur de penalisation gardee (gap= " << g
-                  << ", gap a t= " << gap_t << ")";
-      I = 0.;
-      F_N.Zero();
-      F_N_max = 0.;
-      sans_force = true;
+      // Held by the spring alone, a node closes its gap an iteration by its share of the
+      // out-of-balance force over the penalty's factor only. On a curved (quadratic) face
+      // the first correction of a slide leaves the pressed nodes off the face by the
+      // curvature over their move (some 3e-6 after a step of 0.01 on a dimpled face, which
+      // they crept back by 1e-8 an iteration): one that the last three corrections each
+      // brought less than halfway back takes the spring's pull, which lands it on the face.
+      // (On a plane face the tangent's gap is the face's: the spring alone leads there.)
+      const int nb_noeuds_face = elfront->Eleme()->TabNoeud().Taille();
+      const bool courbe = elfront->Eleme()->Type_geom_front() == LIGNE ? nb_noeuds_face > 2 : nb_noeuds_face > 4;
+      lent = tangente_prec.sans_force && g > 0.5 * tangente_prec.gap ? tangente_prec.lent + 1 : 0;
+      if (courbe && lent >= 3)
+      {
+        if (niveau > 5)
+          std::cout << "\n noeud: " << noeud->Num_noeud() << ": rappele sur la face par sa penalisation (gap= " << g
+                    << ", gap precedent= " << tangente_prec.gap << ")";
+      }
+      else
+      {
+        if (niveau > 5)
+          std::cout << "\n noeud: " << noeud->Num_noeud() << ": sans force, raideur de penalisation gardee (gap= "
+                    << g << ", gap a t= " << gap_t << ")";
+        I = 0.;
+        F_N.Zero();
+        F_N_max = 0.;
+        sans_force = true;
+      }
     }
     else
       Bilan_liberation(g, dg, I);
@@ -670,7 +691,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   force_contact = F;
   force_appliquee = !sans_force;
   if (avec_raideur)
-    tangente_prec = Tangente_precedente{g, sans_force};
+    tangente_prec = Tangente_precedente{g, sans_force, lent};
   if (niveau > (avec_raideur ? 5 : 4))
   {
     std::cout << (avec_raideur ? " noeud: " : "\n noeud: ") << noeud->Num_noeud() << ": force contact " << F

@@ -749,7 +749,15 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           if (meme_sens)
             continue;
           const double arrondi = ConstMath::pasmalpetit * std::max(P.Norme(), B.MaxDiagonale_tdt());
-          if (d <= (tire_puis_dedans ? arrondi : pa.Precision_pt_sur_front(B.MaxDiagonale_tdt())) ||
+          // in a balanced state, a penalty node with no element inside a master element: its
+          // factor holds a pressing node within F / k of the face, and a free one lies
+          // outside; one past the face beyond the rounding was lost (sliding back below the
+          // face's plane, its path over the step along the face met no face) (in dynamics a
+          // freed node may bounce back in, the search taking it along its path)
+          const bool penalise_dedans = relaches_repris && penalisation && tenues.empty() && interne == 1 &&
+                                       std::find(repris_increment.begin(), repris_increment.end(), X) ==
+                                           repris_increment.end();
+          if (d <= (tire_puis_dedans || penalise_dedans ? arrondi : pa.Precision_pt_sur_front(B.MaxDiagonale_tdt())) ||
               (P - M) * (G - M) <= 0.)
             continue;
           // outside the element, the node is inside the master only past an outer edge of

@@ -32,12 +32,21 @@ stands on a steel base BASE 1 long (4 elements, master faces 0.25 long), frictio
     off its edge and back: past the end of a dead angle (an edge of a base element that
     touches the zone's faces only there), on the line extending it, a node 0.017 from that
     line was found inside and taken, released and taken again without end (at t = 1.5).
-    Both pressed ("appui") with the penalty too, against the penalty pressed directly: the
-    punch's centre node, which the press lifts 1e-4 off the base's centre vertex, stayed in
-    the .cont of non_dyna_contact at zero force (its element, its gap open, was never
-    released there), and in steps of 0.05 the penalty's residual stops at the rounding of
-    its factor on those larger faces, above the precision of the other models at the first
-    step's small force.
+    Both with the penalty too, against the penalty pressed directly: the punch's centre
+    node, which the press lifts 1e-4 off the base's centre vertex, stayed in the .cont of
+    non_dyna_contact at zero force (its element, its gap open, was never released there),
+    and in steps of 0.05 the penalty's residual stops at the rounding of its factor on those
+    larger faces, above the precision of the other models at the first step's small force.
+    Slid along the dimpled base, the tetrahedra's pressed nodes end the first correction of
+    a step some 3e-6 off the curved faces: held by the penalty's stiffness without force,
+    they crept back by 1e-8 an iteration (the steps cut down to 2e-3, 400 tries to t = 1.23);
+    the wedges' node (0.75, 0.5, 0.5), sliding back below the base's top since t, met no
+    face along its path over the step, nearly along the faces, and ended 1.5e-5 inside with
+    no contact element (114.28551 N for 114.28845).
+  - The tetrahedra's punch on the hexahedra's base of "3D_sommets" ("_T10_sur_H8"), pressed
+    in one step with the conditions: four of its nodes on the base faces' edges (two
+    1.4e-5, two 3.8e-6 past a face) pulled as the others were still held, were released and
+    sank into the base with no contact element; they are taken again, as below.
     A slave node on an edge between two base faces may pull on either while others are
     still held, and sink into the base once those are released: pressed in one step, two
     of the tetrahedra's nodes ended 1.35e-5 inside with no contact element (119.70533 N for
@@ -110,16 +119,12 @@ CHEMINS = {
     "leve": ((1., 2., 3.), (0., 0.17, 0.17), (APPUI, 2e-3, APPUI)),
 }
 MODELES = ("deformations_planes", "axisymetrique", "3D", "3D_sommets", "3D_sommets_P6", "3D_sommets_P15",
-           "3D_sommets_T10")
+           "3D_sommets_T10", "3D_sommets_T10_sur_H8")
 # the quadratic families of "3D_sommets", on a base of 2 x 2 x 1 cells clamped on its bottom
 QUADRATIQUES = ("P15", "T10")
-# the models whose penalty (factor 1e4) runs on the paths of CHEMINS_PENALISATION only: slid
-# off the edge, the 10-node tetrahedra do not converge with it (the first correction of a
-# step of the slide leaves the pressed nodes some 3e-5 inside the dimpled base, and carries
-# the released centre node inside the element under the edge next to it: forces of 4e4 N a
-# node, where the press gives 10, which the iterations do not bring back)
-MODELES_CONDITIONS = ("3D_sommets_P15", "3D_sommets_T10")
-CHEMINS_PENALISATION = ("appui",)
+# the models run with the conditions only (types 1 and 3): the tetrahedra's punch on the
+# hexahedra's base with the penalty in Newmark steps of 0.05 stops on an element crushed flat
+MODELES_CONDITIONS = ("3D_sommets_T10_sur_H8",)
 # the paths that end with the slave nodes of "3D_sommets" on the corners of the faces
 CHEMINS_SOMMETS = ("appui", "bord_et_retour")
 # the triangles' paths: the last slave node comes back onto the base's outer corner, or into
@@ -172,6 +177,19 @@ FACES_H27 = [(1, 4, 3, 2, 12, 11, 10, 9, 21), (1, 5, 8, 4, 13, 20, 16, 12, 25), 
 GENRES = dict(ft.GENRES, H27="HEXAEDRE QUADRACOMPL _cm27pti")
 
 
+def famille_poincon(modele):
+    """The punch's family of a model "3D_sommets[_<punch>[_sur_<base>]]" (H8 by default)."""
+    return modele[len("3D_sommets_"):].partition("_sur_")[0] or "H8"
+
+
+def famille_base(modele):
+    """The base's family of such a model, the punch's unless named after "_sur_" (None off the
+    corners' models)."""
+    if not modele.startswith("3D_sommets"):
+        return None
+    return modele[len("3D_sommets_"):].partition("_sur_")[2] or famille_poincon(modele)
+
+
 def cellule_h27(c):
     moyenne = lambda ks: tuple(sum(c[k][i] for k in ks) / len(ks) for i in range(3))
     return [list(c) + [ft.milieu(c[a], c[b]) for a, b in ARETES_H27] + [moyenne(ks) for ks in CENTRES_H27]]
@@ -210,22 +228,22 @@ class Modele:
     def __init__(self, rep, modele, decalage):
         self.normale, self.glisse = 2 if modele.startswith("3D") else 1, 0
         if modele.startswith("3D_sommets"):
-            famille = modele[len("3D_sommets_"):] or "H8"
+            famille, base = famille_poincon(modele), famille_base(modele)
             # the 27-node cells twice as large: the same lattice of nodes
             n = 1 if famille == "H27" else 2
             cp, ep, rp = cellules(famille, cc.grille(0.25 + decalage, 0.75 + decalage, n), cc.grille(0.25, 0.75, n),
                                   cc.grille(0.5, 0.75, 1))
             # the quadratic wedges and tetrahedra on a base of 2 x 2 x 1 cells: the punch's
             # corner nodes on the base's mid-side nodes, its centre on the base's centre vertex
-            nb = 2 if famille in QUADRATIQUES else 2 * n
-            cb, eb, rb = cellules(famille, cc.grille(0.0, 1.0, nb), cc.grille(0.0, 1.0, nb),
+            nb = 2 if base in QUADRATIQUES else 2 * n
+            cb, eb, rb = cellules(base, cc.grille(0.0, 1.0, nb), cc.grille(0.0, 1.0, nb),
                                   cc.grille(0.0, 0.5, nb // 2))
             self.texte = (cc.ecrit_maillage(rep, "poin", "POIN", cp, ep, GENRES[famille], rp)
-                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, GENRES[famille], rb))
+                          + cc.ecrit_maillage(rep, "base", "BASE", cb, eb, GENRES[base], rb))
             self.faces, self.dessus, self.esclaves, self.tete = "F_HAUT", "N_HAUT", "N_BAS", "N_HAUT"
             self.supports = ("  nom_mail= BASE N_BAS UZ\n  nom_mail= BASE N_X0 UX\n"
                              "  nom_mail= BASE N_Y0 UY\n  nom_mail= POIN N_HAUT UY\n")
-            if famille in QUADRATIQUES:
+            if base in QUADRATIQUES:
                 # the base clamped on its bottom: the press draws its centre vertex in
                 self.supports = "  nom_mail= BASE N_BAS UX UY UZ\n  nom_mail= POIN N_HAUT UY\n"
         elif modele == "3D":
@@ -341,7 +359,7 @@ def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=N
     rep = kv.dossier("contact_chemins")
     m = Modele(rep, modele, decalage)
     precision = PRECISION[type_contact]
-    if type_contact == 2 and modele[len("3D_sommets_"):] in QUADRATIQUES:
+    if type_contact == 2 and famille_base(modele) in QUADRATIQUES:
         precision = PRECISION_PENALISATION_QUADRATIQUES
     plan = modele in PLANS
     loi = cg.GENRES.get("deformations_planes" if plan else modele, (None, "ISOELAS"))[1]
@@ -429,10 +447,9 @@ def main():
     modeles = MODELES[:1] if sanitise else MODELES + ("triangles",)
     chemins = lambda m: (CHEMINS_SOMMETS if m.startswith("3D_sommets") else CHEMINS_TRIANGLES if m == "triangles"
                          else CHEMINS)
-    types_de = lambda m, c: (tuple(t for t in types if t != 2)
-                             if m in MODELES_CONDITIONS and c not in CHEMINS_PENALISATION else types)
-    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for c in chemins(m) for t in types_de(m, c)]
-    lignes += [(m, k, t, c, p) for m in modeles for c in chemins(m) for t in types_de(m, c) for k in calculs
+    types_de = lambda m: tuple(t for t in types if t != 2) if m in MODELES_CONDITIONS else types
+    lignes = [(m, "non_dynamique", t, c, None) for m in modeles for c in chemins(m) for t in types_de(m)]
+    lignes += [(m, k, t, c, p) for m in modeles for c in chemins(m) for t in types_de(m) for k in calculs
                for p in pas]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         resultats = list(pool.map(lambda l: calcul(exe, *l), lignes))
@@ -446,7 +463,7 @@ def main():
         if rapport is None:
             continue
         # the base's faces: 0.5 wide under the quadratic families, 0.25 elsewhere
-        diagonale = (0.5 if m[len("3D_sommets_"):] in QUADRATIQUES else 0.25) * (2 ** 0.5 if m.startswith("3D") else 1.)
+        diagonale = (0.5 if famille_base(m) in QUADRATIQUES else 0.25) * (2 ** 0.5 if m.startswith("3D") else 1.)
         ref = directs.get((m, 1 if p is None else t, c))
         tol_noeud = (ANGLE_FACES * max(abs(f) for f in ref[1].values())
                      if m.startswith("3D_sommets") and ref is not None and ref[1] else None)
