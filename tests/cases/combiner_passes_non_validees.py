@@ -9,7 +9,9 @@ increment, 1, with the same step (the step control grew it by sqrt(2) every four
 that converged, from 5e-4 to 4e-3, and the number ran on to 100), and the .ddl and .reac say
 they hold the state at 0 of increment 0.
 
-Rows: the first part non_dynamique, Newmark x (with contact, without).
+Rows: the first part non_dynamique, Newmark x (with contact, without) x the choice function
+handing the increments to the first part, each increment by both parts in turn (none
+validated: the increment number ran on to MAXINCRE).
 
 Then a contact released and taken again (below, LIGNES_LEVEE): a unit cube HAUT on a unit
 cube BAS, HAUT's top moved by 1e-3 down at t = 1, 2e-3 up at t = 2, 1e-3 down at t = 3, in
@@ -185,11 +187,12 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     main_levee(exe, ech)
-    lignes = [(p, contact) for p in PREMIERES for contact in (True, False)]
+    lignes = [(p, contact, choix) for p in PREMIERES for contact in (True, False) for choix in (True, False)]
     if kv.sanitise(exe):
-        lignes = lignes[:1]
-    for (nom, calcul, pas), contact in lignes:
-        ligne = "%s, %s" % (nom, "avec contact" if contact else "sans contact")
+        lignes = lignes[:2]
+    for (nom, calcul, pas), contact, choix in lignes:
+        ligne = "%s, %s, %s" % (nom, "avec contact" if contact else "sans contact",
+                                "choix_algo_" if choix else "tour a tour")
         rep = kv.dossier("combiner_passes_non_validees")
         c, e, r = cc.bloc(cc.grille(0.2, 0.8, 2), cc.grille(0.2, 0.8, 2), [0.5, 1.0])
         maillages = cc.ecrit_maillage(rep, "haut", "HAUT", c, e, "HEXAEDRE LINEAIRE", r)
@@ -198,6 +201,8 @@ def main():
         texte = rs.combinaison(maillages, contact, calcul, pas, "dynamique_implicite", 1e-4, 1e-3, 4e-3)
         texte, n = re.subn(r"(f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= )1\n", r"\g<1>0\n", texte)
         assert n == 1
+        if not choix:
+            texte = texte.replace("    choix_algo_ f_choix\n", "", 1)
         kv.ecrit(os.path.join(rep, "c.info"), texte)
         code, sortie = kv.lance(exe, rep, "c")
         fin = kv.fin_de_sortie(sortie, 15)
@@ -210,7 +215,9 @@ def main():
         numeros = sorted(set(int(b[0]) for b in bannieres))
         pas_vus = sorted(set(float(b[2]) for b in bannieres))
         ech.verifie(numeros == [1], "%s: increments annonces %s au lieu de 1" % (ligne, numeros[:5] + numeros[-2:]))
-        ech.verifie(pas_vus == [pas], "%s: pas annonces %s au lieu de %g" % (ligne, pas_vus, pas))
+        # in turn, the second part (Newmark, 1e-4) computes every increment too
+        attendus = [pas] if choix else sorted({pas, 1e-4})
+        ech.verifie(pas_vus == attendus, "%s: pas annonces %s au lieu de %s" % (ligne, pas_vus, attendus))
         for f in ("c.ddl", "c.reac"):
             chemin = os.path.join(rep, f)
             mo = ENTETE.match(open(chemin).read()) if os.path.exists(chemin) else None
