@@ -11,7 +11,8 @@ they hold the state at 0 of increment 0.
 
 Rows: the first part non_dynamique, Newmark x (with contact, without) x the choice function
 handing the increments to the first part, each increment by both parts in turn (none
-validated: the increment number ran on to MAXINCRE).
+validated: the increment number ran on to 400 and the step of the first part grew, and
+the run stopped on MAXINCRE as if increments had been made).
 
 Then a contact released and taken again (below, LIGNES_LEVEE): a unit cube HAUT on a unit
 cube BAS, HAUT's top moved by 1e-3 down at t = 1, 2e-3 up at t = 2, 1e-3 down at t = 3, in
