@@ -10,7 +10,9 @@ contact) begin with the heading of the state held, and write no _dpl.points; and
 these files holds what the same file gives when the calculation is asked to end at the
 time reached (TEMPSFIN), which ends normally: the reactions and torsors, the contact
 forces, the positions, the vectors kept at the nodes (N_FRONT_t, XI_ITER_0, FORCE_GENE_INT_t,
-FORCE_GENE_EXT_t, ...) and the stresses of the points.
+FORCE_GENE_EXT_t, ...) and the stresses of the points; the heading names the increment that
+run ends with. The fault this caught: in a combination, the first part's pass that failed,
+not validated, left the number of the increment it tried in the heading (4 for 3).
 
 Rows: non_dynamique, non_dyna_contact, Newmark, an explicit scheme (central differences),
 dynamic relaxation (without contact only) and a combined calculation of two static ones,
@@ -348,6 +350,11 @@ def main():
                 continue
             # the same operations on the same state: only the rounding of a new evaluation
             # of the points differs, relative to each file's largest value
+            # the state written is that of the last increment validated, named by its number
+            # (a combination's part whose pass failed left its own number there)
+            dernier = kv.increments(sortie_ref)[-1] if kv.increments(sortie_ref) else None
+            ech.verifie(int(mo.group(2)) == dernier, "%s: entete de l'increment %s, le calcul arrete au temps %s en "
+                        "fait %s" % (nom, mo.group(2), temps, dernier))
             compare(ech, nom, ".reac", nombres(os.path.join(rep, "p.reac")),
                     nombres(os.path.join(ref, "p.reac")), 1e-9)
             compare(ech, nom, ".ddl", nombres(os.path.join(rep, "p.ddl"), ddl),

@@ -255,13 +255,15 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   };
 
   bool continuer = true;
+  // passes in a row that no validation followed, over the chains of the default mode
+  int nb_non_validees = 0;
   while (continuer && fin_du_chargement() == 0 && !pa.EtatSortieEquilibreGlobal())
   {
     if (fct_choix_algo != nullptr)
     {
       // asked again until a pass is validated; the end of loading, a request to leave and a
       // bound of passes not validated end the repetition too
-      int nb_non_validees = 0;
+      nb_non_validees = 0;
       while (true)
       {
         const int k = Valeur_entiere(fct_choix_algo, " qui permet de faire le choix de l'algo interne a utiliser ");
@@ -325,15 +327,28 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         if (fini(j))
           continue;
+        const Algori::Etat_pilotage pilotage_avant = tab_algo(j)->Pilotage_courant();
         continuer = passe(j, dernier);
-        if (fct_gestion_sauvegarde == nullptr)
+        if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") != 0)
         {
-          if (j == dernier)
-            num_algo_validant = j;
-        }
-        else if (Valeur_entiere(fct_gestion_sauvegarde, " qui permet le pilotage de la sauvegarde ") != 0)
           num_algo_validant = j;
-        icharge = tab_algo(j)->Num_increment();
+          icharge = tab_algo(j)->Num_increment();
+          nb_non_validees = 0;
+          continue;
+        }
+        // as in the choice mode: the next pass of j starts from its step and increment
+        // number of the last validated increment
+        tab_algo(j)->Restaure_pilotage(pilotage_avant);
+        tab_algo(j)->Affectation_icharge(icharge);
+        if (continuer && ++nb_non_validees >= nb_max_passes_non_validees)
+        {
+          std::cout << "\n *** erreur AlgoriCombine: " << nb_non_validees
+                    << " passes consecutives sans validation (dernier algo: " << j << " "
+                    << Nom_TypeCalcul(tab_algo(j)->TypeDeCalcul()) << "), le calcul s'arrete "
+                    << "\n AlgoriCombine::CalEquilibre(..." << std::endl;
+          Marque_calcul_non_abouti();
+          continuer = false;
+        }
       }
     }
     for (int i = 1; i <= n; ++i) tab_algo(i)->Affectation_icharge(icharge);

@@ -973,7 +973,8 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
       }
     }
-    if (sortie != 0 && !non_convergence && compteur_demarrage > 0)
+    // (a request to leave after the increment waits for its contact re-analysis)
+    if (sortie != 0 && !non_convergence && compteur_demarrage > 0 && etat_contact == 0)
       break;
     ++compteur_demarrage;
   }

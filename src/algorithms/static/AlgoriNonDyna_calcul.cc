@@ -505,7 +505,9 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       icharge++;
       Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
     }
-  } while (sortie_boucle_controler_par_fctnD == 0 || a_refaire);
+    // (a request to leave after the increment waits for its contact re-analysis: left
+    // there, the increment would be given up, and the next pass would compute it again from t)
+  } while (sortie_boucle_controler_par_fctnD == 0 || a_refaire || etat_contact != 0);
   // a step tried and not converged is not a state reached: the time goes back to the last
   // converged increment, the state that the meshes hold
   if (essai_en_cours && validation_calcul != 0)
