@@ -432,8 +432,10 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
       // they crept back by 1e-8 an iteration): one that the last three corrections each
       // brought less than halfway back takes the spring's pull, which lands it on the face.
       // (On a plane face the tangent's gap is the face's: the spring alone leads there.)
+      // (a quadratic line, in the plane, keeps the spring alone: there the pull made the
+      // 8-node quadrangles' slide in non_dyna_contact crush an element)
       const int nb_noeuds_face = elfront->Eleme()->TabNoeud().Taille();
-      const bool courbe = elfront->Eleme()->Type_geom_front() == LIGNE ? nb_noeuds_face > 2 : nb_noeuds_face > 4;
+      const bool courbe = elfront->Eleme()->Type_geom_front() == SURFACE && nb_noeuds_face > 4;
       lent = tangente_prec.sans_force && g > 0.5 * tangente_prec.gap ? tangente_prec.lent + 1 : 0;
       if (courbe && lent >= 3)
       {
