@@ -169,6 +169,26 @@ LOIS_3D += [
      {"enveloppes": (DP,)}),
 ]
 
+# The logarithmic measure at a large strain (20 %), for the wrapper, the 2D law and the block
+# alike: the strain across the plane, its increment and its rate are those of the measure
+# (ln(h/h0), 1/2 (g33(t+dt) - g33(t)) and that over dt), and the rate-dependent laws read
+# the rate of the increment. The viscosities give a relaxation time of the order of the step.
+LOG = {"log": True}
+LOIS_3D += [
+    ("ISOELAS log a 20 %", "ISOELAS\n  1000. 0.3\n", 0.2, 200., LOG),
+    ("MAXWELL3D log a 20 %", "MAXWELL3D\n  E= 1000. nu= 0.3 mu= 500.\n  fin_coeff_MAXWELL3D\n", 0.2, 200., LOG),
+    ("MAXWELL3D mu_p log a 20 %", "MAXWELL3D\n  E= 1000. nu= 0.3 mu= 500. mu_p= 250.\n  fin_coeff_MAXWELL3D\n",
+     0.2, 200., LOG),
+    ("NEWTON3D + ISOELAS spherique log a 20 %", "LOI_ADDITIVE_EN_SIGMA\nNEWTON3D\n  mu= 500.\n"
+     "  fin_coeff_NEWTON3D\nISOELAS\n  1000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 200., LOG),
+    ("NEWTON3D puissance + ISOELAS spherique log a 20 %", "LOI_ADDITIVE_EN_SIGMA\nNEWTON3D\n"
+     "  mu= 500. xn= 0.5 Deps0= 1.e-3\n  fin_coeff_NEWTON3D\n"
+     "ISOELAS\n  1000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
+    ("HYSTERESIS_3D + ISOELAS spherique log a 20 %", "LOI_ADDITIVE_EN_SIGMA\nHYSTERESIS_3D\n"
+     "  np= 1. mu= 1000. Qzero= 20.\n"
+     "ISOELAS\n  2600. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
+]
+
 # (row, the 2D law's entry, its 3D twin (a row of LOIS_3D), the kinematics, the elements)
 LOIS_2D = [
     ("ISOELAS2D_C", "ISOELAS2D_C\n  210000. 0.3\n", "ISOELAS", "cp", ("membrane", "plan")),
@@ -188,6 +208,11 @@ LOIS_2D = [
      "cp", ("membrane",)),
     ("ORTHOELA2D_C a 5 %", "ORTHOELA2D_C\n  " + ORTHO + "\n  nom_repere_associe_ repere1\n",
      "ORTHOELA3D repere plan a 5 %", "cp", ("membrane",)),
+    ("ISOELAS2D_C log a 20 %", "ISOELAS2D_C\n  1000. 0.3\n", "ISOELAS log a 20 %", "cp", ("membrane", "plan")),
+    ("MAXWELL2D_C log a 20 %", "MAXWELL2D_C\n  E= 1000. nu= 0.3 mu= 500.\n  fin_coeff_MAXWELL2D_C\n",
+     "MAXWELL3D log a 20 %", "cp", ("membrane", "plan")),
+    ("MAXWELL2D_C mu_p log a 20 %", "MAXWELL2D_C\n  E= 1000. nu= 0.3 mu= 500. mu_p= 250.\n"
+     "  fin_coeff_MAXWELL2D_C\n", "MAXWELL3D mu_p log a 20 %", "cp", ("membrane", "plan")),
 ]
 
 # the wrappers, the kinematics of their reference, their elements
@@ -208,6 +233,11 @@ def entree_enveloppe(enveloppe, loi, tolerance):
             "      tolerance_residu_ %r  tolerance_residu_rel_ 0.\n"
             "    fin_parametres_reglage_Algo_Newton_\n" % (enveloppe, tolerance)
             + indente(loi, 4) + "  %s\n" % fin)
+
+
+def mesure(options):
+    """The common tail of the row's strain measure, after the law's (or the wrapper's) last record."""
+    return "    type_de_deformation DEFORMATION_LOGARITHMIQUE\n" if options.get("log") else ""
 
 
 def egalites(paires, composante, nb_composantes):
@@ -323,7 +353,7 @@ def main():
             cinematiques |= {c for _, _, jumelle, c, _ in LOIS_2D if jumelle == nom}
             for genre in sorted("bloc_" + c for c in cinematiques):
                 soumet((nom, genre), nom, genre, "  MAT " + loi.split("\n", 1)[0] + "\n"
-                       + indente(loi.split("\n", 1)[1], 4) + ela, e, options)
+                       + indente(loi.split("\n", 1)[1], 4) + mesure(options) + ela, e, options)
             for enveloppe, _, genre in ENVELOPPES:
                 if enveloppe not in options.get("enveloppes", (CP, CP2, DP)):
                     continue
@@ -332,11 +362,12 @@ def main():
                         continue  # nothing is solved for
                     tol = FRACTION_TOL_ENVELOPPE * S / (SERRAGE if serre else 1.)
                     soumet((nom, enveloppe, serre), nom + (" serre" if serre else ""), genre,
-                           entree_enveloppe(enveloppe, loi, tol) + ela, e, options)
+                           entree_enveloppe(enveloppe, loi, tol) + mesure(options) + ela, e, options)
         for nom, loi, jumelle, cinematique, genres in LOIS_2D:
             for genre in genres:
                 soumet((nom, genre), nom, genre, "  MAT " + loi.split("\n", 1)[0] + "\n"
-                       + indente(loi.split("\n", 1)[1], 4), lois[jumelle][1], lois[jumelle][3])
+                       + indente(loi.split("\n", 1)[1], 4) + mesure(lois[jumelle][3]), lois[jumelle][1],
+                       lois[jumelle][3])
     resultats = {cle: t.result() for cle, t in travaux.items()}
 
     def ref(nom, cinematique):

@@ -98,6 +98,11 @@ bool Loi_maxwell2D_C::Almansi() const
   return type_de_deformation == DEFORMATION_STANDART || type_de_deformation == DEFORMATION_POUTRE_PLAQUE_STANDART;
 }
 
+bool Loi_maxwell2D_C::Logarithmique() const
+{
+  return type_de_deformation == DEFORMATION_LOGARITHMIQUE;
+}
+
 void Loi_maxwell2D_C::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
 {
   Ajoute_grandeur_scalaire(liTQ, DEF_EPAISSEUR, EPS11);
@@ -164,6 +169,49 @@ void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, Te
         u = (beta_ * (rdt_ - trD - trS / (G2_ * dt_)) + K3_ * (trE + 0.5)) / (beta_ * ht2_ * rdt_ + 0.5 * K3_);
       rec.Deps33 = 0.5 * (1. - ht2_ * u) * rdt_;
       rec.eps33 = 0.5 * (1. - u);
+    }
+    else if (Logarithmique())
+    {
+      // eps33 = ln(h/h0) = eps33(t) - w/2 and D33 = (1 - v) / (2 dt), v = exp(w) = (h_t/h)^2:
+      // with mu_p sigma33 is linear in D33, otherwise
+      // beta ((1 - v)/dt - trD - trS / (G2 dt)) + K3 (trE + eps33) = 0, decreasing and concave in w
+      double w;
+      if (existe_mu_p)
+      {
+        const double D33 =
+            ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
+        const double v = 1. - 2. * dt_ * D33;
+        if (!(v > 0.))
+        {
+          if (Permet_affichage() > 0)
+            std::cout << "\n MAXWELL2D_C: epaisseur non positive (D33 dt= " << D33 * dt_ << "), la loi est en echec ";
+          throw ErrNonConvergence_loiDeComportement();
+        }
+        w = std::log(v);
+      }
+      else
+      {
+        const double a = beta_ * (rdt_ - trD - trS / (G2_ * dt_)) + K3_ * (trE + rec.eps33_t);
+        w = 0.;
+        bool converge = false;
+        for (int k = 0; k < 60 && !converge; ++k)
+        {
+          const double v = std::exp(w);
+          const double g = a - beta_ * rdt_ * v - 0.5 * K3_ * w;
+          const double dw = g / (beta_ * rdt_ * v + 0.5 * K3_);
+          w += dw;
+          converge = std::fabs(dw) <= 1.e-13 * (1. + std::fabs(w));
+        }
+        if (!converge || !std::isfinite(w))
+        {
+          if (Permet_affichage() > 0)
+            std::cout << "\n MAXWELL2D_C: pas de convergence sur l'epaisseur, la loi est en echec ";
+          throw ErrNonConvergence_loiDeComportement();
+        }
+      }
+      v_ = std::exp(w);
+      rec.Deps33 = 0.5 * (1. - v_) * rdt_;
+      rec.eps33 = rec.eps33_t - 0.5 * w;
     }
     else
     {
@@ -259,6 +307,22 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
           du = (K3_ * dtrE - beta_ * (dtrD + rdt_ * dtrS / G2_)) / (beta_ * ht2_ * rdt_ + 0.5 * K3_);
         dD33 = -0.5 * ht2_ * du * rdt_;
         deps33 = -0.5 * du;
+      }
+      else if (Logarithmique())
+      {
+        // dw, w = ln((h_t/h)^2)
+        double dw;
+        if (existe_mu_p)
+        {
+          dD33 = ((beta_ - beta_p_) * dtrD + (beta_ * rdt_ / G2_ - beta_p_ * rdt_ / K3_) * dtrS) / (2. * beta_ + beta_p_);
+          dw = -2. * dt_ * dD33 / v_;
+        }
+        else
+        {
+          dw = (K3_ * dtrE - beta_ * (dtrD + rdt_ * dtrS / G2_)) / (beta_ * rdt_ * v_ + 0.5 * K3_);
+          dD33 = -0.5 * rdt_ * v_ * dw;
+        }
+        deps33 = -0.5 * dw;
       }
       else
       {
