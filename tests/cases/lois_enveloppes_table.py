@@ -22,6 +22,7 @@ law...). Each wrapper row is run a second time with its tolerance 100 times tigh
 must come as close (a tighter tolerance never moves away from the block).
 """
 import concurrent.futures
+import math
 import os
 import re
 
@@ -47,8 +48,8 @@ debut_visualisation_Gmsh
  debut_isovaleur_Gmsh
   actif 1
   1
-  debut_tableau_ddl_aux_elements SIG11 fin_tableau_ddl_aux_elements
- fin_isovaleur_Gmsh
+  debut_tableau_ddl_aux_elements SIG11 EPS22 EPS33 fin_tableau_ddl_aux_elements
+%s fin_isovaleur_Gmsh
 fin_visualisation_Gmsh
 fin_fichier_commande_visu
 """
@@ -303,7 +304,10 @@ def calcule(exe, nom, genre, materiau, e, options):
                "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
                "resultats\n  COPIE 0\n_fin_point_info_\n" % (PAS, PAS, FIN))
     kv.ecrit(os.path.join(rep, "m.info"), texte)
-    kv.ecrit(os.path.join(rep, "m.CVisu"), CVISU)
+    membrane = genre == "membrane"
+    kv.ecrit(os.path.join(rep, "m.CVisu"), CVISU % (
+        "  deb_list_GrandParticuliere_element EPAISSEUR_FINALE fin_list_GrandParticuliere_element\n"
+        if membrane else ""))
     code, sortie = kv.lance(exe, rep, "m")
     if kv.rapport_sanitizer(sortie):
         return None, "rapport du sanitizer\n" + sortie
@@ -311,30 +315,63 @@ def calcule(exe, nom, genre, materiau, e, options):
         return None, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))
     if kv.increments(sortie) != list(range(1, NB_PAS + 1)):
         return None, "increments %s au lieu de 1 a %d" % (kv.increments(sortie), NB_PAS)
-    with open(os.path.join(rep, "m_Gmsh", "m_SIG11_pti_Gmsh.pos")) as f:
-        vues = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"SIG11"\s*\n\s*1\s*\n\s*(\S+)\s*\n(.*?)\$EndNodeData',
-                          f.read(), re.S)
+    vues = {}
+    for nom_vue, fichier, echelle in (("SIG11", "SIG11_pti", 1.), ("EPS22", "EPS22_pti", e), ("EPS33", "EPS33_pti", e),
+                                      ("EPAISSEUR_FINALE", "EPAISSEUR_FINALE_particulier_pti", 1.)):
+        # the plane elements' tensors are 2 x 2, the bars' views of the section are their own
+        if (nom_vue == "EPAISSEUR_FINALE" and not membrane or genre == "barre" and nom_vue != "SIG11"
+                or genre == "plan" and nom_vue == "EPS33"):
+            continue
+        pas, erreur = lit_vue(os.path.join(rep, "m_Gmsh", "m_%s_Gmsh.pos" % fichier), nom_vue, echelle)
+        if pas is None:
+            return None, erreur
+        vues[nom_vue] = pas
+    return vues, ""
+
+
+def lit_vue(chemin, nom, echelle):
+    """[(t, value)] of the view nom at each step, the field homogeneous to 1e-9 of echelle; or None
+    and why."""
+    try:
+        with open(chemin) as f:
+            blocs = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"%s(?:_1)?"\s*\n\s*1\s*\n\s*(\S+)\s*\n(.*?)\$EndNodeData'
+                               % nom, f.read(), re.S)
+    except OSError as err:
+        return None, "vue %s non ecrite: %s" % (nom, err)
     pas = []
-    for temps, bloc in vues:
+    for temps, bloc in blocs:
         lignes = bloc.strip().splitlines()
         valeurs = [float(l.split()[1]) for l in lignes[1 + int(lignes[0]):]]
-        if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(1., max(abs(v) for v in valeurs)):
-            return None, "t = %s: champ non homogene %s" % (temps, valeurs)
+        if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(echelle, max(abs(v) for v in valeurs)):
+            return None, "t = %s: champ %s non homogene %s" % (temps, nom, valeurs)
         pas.append((float(temps), valeurs[0]))
     if len(pas) != NB_PAS:
-        return None, "%d pas dans la vue SIG11 au lieu de %d" % (len(pas), NB_PAS)
+        return None, "%d pas dans la vue %s au lieu de %d" % (len(pas), nom, NB_PAS)
     return pas, ""
 
 
-def compare(ech, cas, pas, ref):
-    """Every step of pas against the reference's, within TOL_CHEMIN of its largest |sigma11|."""
-    grand = max(abs(s) for _, s in ref)
-    ecart = max(abs(s - r) for (_, s), (_, r) in zip(pas, ref)) / grand
-    pire = max(range(len(ref)), key=lambda i: abs(pas[i][1] - ref[i][1]))
-    print("%-72s ecart %.2e du plus grand %.6g (pire a t = %g: %.10g, bloc %.10g)"
-          % (cas, ecart, grand, ref[pire][0], pas[pire][1], ref[pire][1]))
-    ech.verifie(ecart <= TOL_CHEMIN, "%s: ecart %.2e du plus grand |sigma11| du bloc (t = %g: %.10g au lieu de %.10g)"
-                % (cas, ecart, ref[pire][0], pas[pire][1], ref[pire][1]))
+def compare(ech, cas, vues, refs, e, log):
+    """Every step of the element's views against the block's: sigma11 within TOL_CHEMIN of the
+    block's largest |sigma11|, the strains across the load (EPS22, EPS33, in the law's measure)
+    within TOL_CHEMIN of the amplitude e, and the membrane's thickness EPAISSEUR_FINALE (h0 = 1)
+    within TOL_CHEMIN e of the block's h/h0, that of its EPS33. Returns sigma11's gap."""
+    def ecart_de(quoi, pas, ref, echelle):
+        ecart = max(abs(s - r) for (_, s), (_, r) in zip(pas, ref)) / echelle
+        pire = max(range(len(ref)), key=lambda i: abs(pas[i][1] - ref[i][1]))
+        print("%-72s %-16s ecart %.2e de %.6g (pire a t = %g: %.10g, bloc %.10g)"
+              % (cas, quoi, ecart, echelle, ref[pire][0], pas[pire][1], ref[pire][1]))
+        ech.verifie(ecart <= TOL_CHEMIN, "%s: %s a %.2e de %.6g du bloc (t = %g: %.10g au lieu de %.10g)"
+                    % (cas, quoi, ecart, echelle, ref[pire][0], pas[pire][1], ref[pire][1]))
+        return ecart
+
+    ref = refs["SIG11"]
+    ecart = ecart_de("SIG11", vues["SIG11"], ref, max(abs(s) for _, s in ref))
+    for quoi in ("EPS22", "EPS33"):
+        if quoi in vues:
+            ecart_de(quoi, vues[quoi], refs[quoi], e)
+    if "EPAISSEUR_FINALE" in vues:
+        h = [(t, math.exp(x) if log else 1. / math.sqrt(1. - 2. * x)) for t, x in refs["EPS33"]]
+        ecart_de("EPAISSEUR_FINALE", vues["EPAISSEUR_FINALE"], h, e)
     return ecart
 
 
@@ -389,7 +426,7 @@ def main():
                 cas = "%s sur %s%s" % (enveloppe, nom, ", tolerance / %g" % SERRAGE if serre else "")
                 pas, erreur = resultats[(nom, enveloppe, serre)]
                 if ech.verifie(pas is not None, "%s: %s" % (cas, erreur)):
-                    ecarts.append(compare(ech, cas, pas, reference))
+                    ecarts.append(compare(ech, cas, pas, reference, lois[nom][1], options.get("log", False)))
             if len(ecarts) == 2:
                 # a tighter tolerance comes as close, up to the rounding of the comparison
                 ech.verifie(ecarts[1] <= ecarts[0] + 1e-11, "%s sur %s: la tolerance serree s'eloigne du bloc "
@@ -402,7 +439,7 @@ def main():
             cas = "%s (%s) contre %s" % (nom, genre, jumelle)
             pas, erreur = resultats[(nom, genre)]
             if ech.verifie(pas is not None, "%s: %s" % (cas, erreur)):
-                compare(ech, cas, pas, reference)
+                compare(ech, cas, pas, reference, lois[jumelle][1], lois[jumelle][3].get("log", False))
     ech.fin()
 
 

@@ -355,6 +355,15 @@ double Hypo_hooke2D_C::Eps33BH(SaveResul* s) const { return dynamic_cast<SaveRes
 
 double Hypo_hooke2D_C::HsurH0(SaveResul* s) const { return std::exp(Eps33BH(s)); }
 
+bool Hypo_hooke2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  r = HsurH0(s);
+  // d eps33 = -a/(1-a) d tr(eps), d tr(sigma) = K (1-2a)/(1-a) d tr(eps)
+  const double d = K_ * (1. - 2. * a_);
+  pente = (d != 0.) ? -r * a_ / d : 0.;
+  return true;
+}
+
 void Hypo_hooke2D_C::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
 {
   Ajoute_grandeur_scalaire(liTQ, MODULE_COMPRESSIBILITE, SIG11);
@@ -485,9 +494,18 @@ void Hypo_hooke2D_C::Contrainte(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& 
       }
     }
   Produit(2, sigHH_, gH_, res);
-  // thickness strain
+  // thickness strain ln(h/h0): the rate D33 is the block's (1 - (h_t/h)^2) / (2 dt)
   if (std::fabs(K_) >= ConstMath::pasmalpetit)
-    rec.epsBH33 = rec.epsBH33_t + dt_ * (-a_ / (1. - a_)) * trD;
+  {
+    const double v = 1. - 2. * dt_ * (-a_ / (1. - a_)) * trD;
+    if (!(v > 0.))
+    {
+      if (Permet_affichage() > 0)
+        std::cout << "\n HYPO_ELAS2D_C: pas d'epaisseur pour la vitesse D33 du pas, la loi est en echec " << ou;
+      throw ErrNonConvergence_loiDeComportement();
+    }
+    rec.epsBH33 = rec.epsBH33_t - 0.5 * std::log(v);
+  }
   else if (std::fabs(m_) < ConstMath::pasmalpetit)
     rec.epsBH33 = rec.epsBH33_t;
   else if (ParaGlob::NiveauImpression() > 2)

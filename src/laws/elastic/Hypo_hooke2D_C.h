@@ -81,6 +81,8 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
   Enum_type_deformation Mesure_hors_plan() const override { return DEFORMATION_LOGARITHMIQUE; }
   // exp(epsBH33).
   double HsurH0(SaveResul* s) const override;
+  // exp of the thickness strain ln(h/h0), the slope from the moduli of the last step.
+  bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
   // The law computes plane stress itself: itself.
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // MODULE_COMPRESSIBILITE, MODULE_CISAILLEMENT (mu itself), DEF_EPAISSEUR, DEF_ASSO_LOI.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "frame/ConstMath.h"
@@ -91,6 +92,28 @@ double Loi_maxwell2D_C::HsurH0(SaveResul* s) const
 {
   const double e33 = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33;
   return Almansi() ? 1. / std::sqrt(1. - 2. * e33) : std::exp(e33);
+}
+
+bool Loi_maxwell2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  const double e33 = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33;
+  if (Almansi())
+  {
+    // no thickness has an Almansi strain of 1/2 or more
+    if (!(1. - 2. * e33 > 0.))
+    {
+      r = pente = std::numeric_limits<double>::quiet_NaN();
+      return true;
+    }
+    r = 1. / std::sqrt(1. - 2. * e33);
+    pente = Pente_epaisseur_isotrope(r * r * r, K3_ / 3., G2_ / 2.);
+  }
+  else
+  {
+    r = std::exp(e33);
+    pente = Pente_epaisseur_isotrope(r, K3_ / 3., G2_ / 2.);
+  }
+  return true;
 }
 
 bool Loi_maxwell2D_C::Almansi() const

@@ -43,6 +43,8 @@ class Loi_maxwell2D_C : public Maxwell_commun
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
   bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const override;
   double HsurH0(SaveResul* s) const override;
+  // h/h0 of the thickness strain, the slope from the instantaneous moduli of the last step.
+  bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // DEF_EPAISSEUR (eps33), D_EPAISSEUR (D33).
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;

@@ -210,8 +210,9 @@ const Mat2 I2 = {{{1., 0.}, {0., 1.}}};
 }  // namespace
 
 // Kc = 3, mu = 2, D11 = 1, dt = 1 from zero stress: 16/7 and 2/7 (plane-stress Hooke for
-// E = 9/4, nu = 1/8), thickness strain -1/7, moduli 1 and 1; deviatoric part 10/7, -4/7;
-// spherical part 6/7, 6/7. Kc = mu: no thickness change.
+// E = 9/4, nu = 1/8), thickness rate -1/7, so the thickness of the metric rate
+// (1 - (h_t/h)^2) / (2 dt): (h/h0)^2 = 7/9 and ln(h/h0) = -ln(9/7)/2; moduli 1 and 1;
+// deviatoric part 10/7, -4/7; spherical part 6/7, 6/7. Kc = mu: no thickness change.
 TEST(Hypo_hooke2D_C, TauxUniaxialFormeFermee)
 {
   Temps temps(1.);
@@ -230,8 +231,8 @@ TEST(Hypo_hooke2D_C, TauxUniaxialFormeFermee)
       EXPECT_NEAR(sig(1, 1), attendu[cas][0], 1e-14) << cas << " " << td;
       EXPECT_NEAR(sig(2, 2), attendu[cas][1], 1e-14) << cas << " " << td;
       EXPECT_EQ(sig(1, 2), 0.);
-      EXPECT_NEAR(loi->Eps33BH(rec.get()), -1. / 7., 1e-15);
-      EXPECT_NEAR(loi->HsurH0(rec.get()), std::exp(-1. / 7.), 1e-15);
+      EXPECT_NEAR(loi->Eps33BH(rec.get()), -0.5 * std::log(9. / 7.), 1e-15);
+      EXPECT_NEAR(loi->HsurH0(rec.get()), std::sqrt(7. / 9.), 1e-15);
       EXPECT_DOUBLE_EQ(r.K, 1.);
       EXPECT_DOUBLE_EQ(r.G, 1.);
       EXPECT_NEAR(loi->Deps33BH(p.epsBB, p.DepsBB, p.gijHH), -1. / 7., 1e-15);
@@ -298,7 +299,8 @@ TEST(Hypo_hooke2D_C, ContrainteNormaleNulle)
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j)
       EXPECT_NEAR(sig3(i, j), sig2(i, j), 1e-14) << i << j;
-  EXPECT_NEAR(loi2->Eps33BH(rec2.get()), 0.5 * D33, 1e-15);
+  // ln(h/h0) of (h_t/h)^2 = 1 - 2 dt D33, dt = 0.5
+  EXPECT_NEAR(loi2->Eps33BH(rec2.get()), -0.5 * std::log(1. - D33), 1e-15);
 }
 
 // A stretch path lambda_i = exp(a_i s) of the plane in committed steps (cas 0): the mixed
