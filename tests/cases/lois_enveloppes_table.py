@@ -12,10 +12,15 @@ same kinematics:
 The anisotropic laws take their frame from the element data, a frame aligned with no axis;
 their rows hold the shear strains at zero on the element and on the block alike, by linear
 conditions on the faces, since the orthotropy couples them to the normal strains there.
-Each one is a homogeneous state, so that the element's sigma11 is the block's at every
-increment. It is compared at every increment with the block's, to 1e-8 of the largest
-|sigma11| of the block's path: the wrappers solve their free stresses to 1e-9 of the row's
-stress scale S (E e, or the law's own), the global equilibrium is solved to 1e-10, and the
+Some rows take the logarithmic measure at 20 %, in one step per leg of the path too, and some
+turn the element and the block a quarter turn about z while every node is moved in its plane.
+Each one is a homogeneous state, so that the element's stresses are the block's at every
+increment. They are compared at every increment with the block's, to 1e-8 of the largest
+stress component of the block's path; so are the strains across the load (EPS22, and EPS33 of
+the membranes, in the law's measure) to 1e-8 of the row's amplitude e, and the membrane's
+thickness EPAISSEUR_FINALE with the block's h/h0: the wrappers solve their free stresses to
+1e-9 of the row's stress scale S (E e, or the law's own; a strain to 1e-9 e then), the global
+equilibrium is solved to 1e-10, and the
 law's steps are the same; what the checks would see beyond that is a wrong 3D picture of the
 point (the volume at t, the working quantities of the inner law, the thickness rate of a 2D
 law...). Each wrapper row is run a second time with its tolerance 100 times tighter, which
@@ -30,7 +35,6 @@ import kvcases as kv
 
 COTE = 10.
 PAS, FIN = 0.25, 3.
-NB_PAS = int(round(FIN / PAS))
 TOL_CHEMIN = 1e-8
 FRACTION_TOL_ENVELOPPE = 1e-9  # of the row's stress scale S
 SERRAGE = 100.
@@ -48,7 +52,7 @@ debut_visualisation_Gmsh
  debut_isovaleur_Gmsh
   actif 1
   1
-  debut_tableau_ddl_aux_elements SIG11 EPS22 EPS33 fin_tableau_ddl_aux_elements
+  debut_tableau_ddl_aux_elements SIG11 SIG22 SIG12 EPS22 EPS33 fin_tableau_ddl_aux_elements
 %s fin_isovaleur_Gmsh
 fin_visualisation_Gmsh
 fin_fichier_commande_visu
@@ -189,6 +193,19 @@ LOIS_3D += [
      "  np= 1. mu= 1000. Qzero= 20.\n"
      "ISOELAS\n  2600. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
 ]
+# The same turned: every node moved in its plane, stretched along x by the path and across it by
+# minus half of it, and turned a quarter turn about z over the path (the bars take no such motion).
+# HYSTERESIS_3D is not among them: the block itself cuts its steps after the second reversal.
+TOURNE = {"log": True, "rotation": True, "enveloppes": (CP, DP)}
+# The same in one step per leg of the path (the rates of the steps that reverse it are their own).
+LOIS_3D += [(nom + " en grands pas", loi, e, S, dict(opt[0], pas=1.)) for nom, loi, e, S, *opt in LOIS_3D
+            if nom in ("MAXWELL3D log a 20 %", "MAXWELL3D mu_p log a 20 %", "NEWTON3D + ISOELAS spherique log a 20 %")]
+# the hypoelastic law integrates the rate across the plane: its thickness at 20 %, small and large steps
+LOIS_3D += [("HYPO_ELAS3D a 20 %" + suffixe, "HYPO_ELAS3D\n  Kc= 2500. mu= 769.23077\n  fin_loi_HYPO_ELAS3D\n", 0.2, 200.,
+             opt) for suffixe, opt in (("", {}), (" en grands pas", {"pas": 1.}))]
+LOIS_3D += [(nom + " tourne", loi, e, S, TOURNE) for nom, loi, e, S, *_ in LOIS_3D
+            if nom in ("ISOELAS log a 20 %", "MAXWELL3D log a 20 %", "MAXWELL3D mu_p log a 20 %",
+                       "NEWTON3D + ISOELAS spherique log a 20 %")]
 
 # (row, the 2D law's entry, its 3D twin (a row of LOIS_3D), the kinematics, the elements)
 LOIS_2D = [
@@ -215,6 +232,12 @@ LOIS_2D = [
     ("MAXWELL2D_C mu_p log a 20 %", "MAXWELL2D_C\n  E= 1000. nu= 0.3 mu= 500. mu_p= 250.\n"
      "  fin_coeff_MAXWELL2D_C\n", "MAXWELL3D mu_p log a 20 %", "cp", ("membrane", "plan")),
 ]
+LOIS_2D += [(nom + " tourne", loi, jumelle + " tourne", c, genres) for nom, loi, jumelle, c, genres in LOIS_2D
+            if nom.endswith("log a 20 %")]
+LOIS_2D += [(nom + " en grands pas", loi, jumelle + " en grands pas", c, genres)
+            for nom, loi, jumelle, c, genres in LOIS_2D if nom in ("MAXWELL2D_C log a 20 %", "MAXWELL2D_C mu_p log a 20 %")]
+LOIS_2D += [("HYPO_ELAS2D_C a 20 %" + suffixe, "HYPO_ELAS2D_C\n  Kc= 2500. mu= 769.23077\n  fin_loi_HYPO_ELAS2D_C\n",
+             "HYPO_ELAS3D a 20 %" + suffixe, "cp", ("membrane", "plan")) for suffixe in ("", " en grands pas")]
 
 # the wrappers, the kinematics of their reference, their elements
 ENVELOPPES = [(CP, "cp", "membrane"), (CP2, "cp", "barre"), (DP, "dp", "membrane")]
@@ -283,10 +306,58 @@ def maillage(genre, cisaillement_tenu=False):
             conditions)
 
 
+def chemin(t, e):
+    """The stretch path along x: 0, e, -e, e/2 at t = 0, 1, 2, 3, linear between."""
+    points = [(0., 0.), (1., e), (2., -e), (3., e / 2.)]
+    for (t0, a0), (t1, a1) in zip(points, points[1:]):
+        if t <= t1 + 1e-12:
+            return a0 + (a1 - a0) * (t - t0) / (t1 - t0)
+    return points[-1][1]
+
+
+# the in-plane positions of the nodes 1 to 4 (those of the block's faces z = 0 and z = COTE)
+XY = [(0., 0.), (COTE, 0.), (COTE, COTE), (0., COTE)]
+
+
+def mouvement_tourne(genre, e, pas):
+    """(curves, node references, supports) of a prescribed in-plane motion of every node:
+    x = R(theta) (I + diag(a, b)) X, a the path along x, b = -a/2 across it, theta from 0 to
+    a quarter turn over the path, as polylines through the step times (the same positions at
+    every step for the element and the block); the rest of the supports as the kinematics."""
+    courbes, refs, blocages = "", "", ""
+    nb_pas = int(round(FIN / pas))
+    temps = [i * pas for i in range(nb_pas + 1)]
+    nb_noeuds = 8 if genre.startswith("bloc") else 4
+    for n in range(1, nb_noeuds + 1):
+        X, Y = XY[(n - 1) % 4]
+        refs += " N_%d %d\n" % (n, n)
+        if X == 0. and Y == 0.:
+            blocages += "  N_%d UX UY\n" % n
+            continue
+        for c in (0, 1):
+            nom = "C_%d_%s" % (n, "xy"[c])
+            courbes += "  %s COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n" % nom
+            for t in temps:
+                a, th = chemin(t, e), 0.5 * math.pi * t / FIN
+                b = -0.5 * a
+                u = ((1. + a) * math.cos(th) * X - (1. + b) * math.sin(th) * Y - X if c == 0
+                     else (1. + a) * math.sin(th) * X + (1. + b) * math.cos(th) * Y - Y)
+                courbes += "      Coordonnee dim= 2 %r %r\n" % (t, u)
+            courbes += "    Fin_des_coordonnees_des_points\n"
+            blocages += "  N_%d 'U%s= COURBE_CHARGE: %s ECHELLE: 1.'\n" % (n, "XY"[c], nom)
+    if genre.startswith("bloc"):
+        blocages += "  N_Z0 UZ\n" + ("  N_ZL UZ\n" if genre == "bloc_dp" else "")
+    elif genre == "membrane":
+        blocages += "  N_TOUS UZ\n"
+    return courbes, refs, blocages
+
+
 def calcule(exe, nom, genre, materiau, e, options):
     """One run: (steps [(t, sigma11)], or None, and the failure's text)."""
     rep = kv.dossier("enveloppes_" + re.sub(r"\W+", "_", nom) + "_" + genre)
     texte_maillage, donnees, blocages, conditions = maillage(genre, options.get("repere", False))
+    pas = options.get("pas", PAS)
+    nb_pas = int(round(FIN / pas))
     fonctions = "les_fonctions_nD\n" + options["fonctions"] if "fonctions" in options else ""
     if options.get("repere"):
         donnees += "repere_anisotropie_\n  E_B repere1 orthonorme_ par_fonction_nD_ fonction_nD_ f_repere\n"
@@ -295,14 +366,20 @@ def calcule(exe, nom, genre, materiau, e, options):
     courbe = ("les_courbes_1D\n  C_x COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
               "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 1. %r\n      Coordonnee dim= 2 2. %r\n"
               "      Coordonnee dim= 2 3. %r\n    Fin_des_coordonnees_des_points\n" % (e, -e, e / 2.) + COURBES)
+    pilote = "  N_XL 'UX= COURBE_CHARGE: C_x ECHELLE: %r'\n" % COTE
+    if options.get("rotation"):
+        courbes_tournees, refs, blocages = mouvement_tourne(genre, e, pas)
+        courbe += courbes_tournees
+        texte_maillage += refs
+        pilote = ""
     texte = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n" % (2 if genre == "plan" else 3) + texte_maillage
              + courbe + fonctions + "choix_materiaux\n  E_B MAT\nmateriaux\n" + materiau
              + "masse_volumique\n  E_B 1.e-9\n" + donnees + "blocages\n" + blocages
-             + "  N_XL 'UX= COURBE_CHARGE: C_x ECHELLE: %r'\n" % COTE + conditions
+             + pilote + conditions
              + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 40\n  PRECISION 1e-10\n"
                "  SAUVEGARDE 0\npara_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
                "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
-               "resultats\n  COPIE 0\n_fin_point_info_\n" % (PAS, PAS, FIN))
+               "resultats\n  COPIE 0\n_fin_point_info_\n" % (pas, pas, FIN))
     kv.ecrit(os.path.join(rep, "m.info"), texte)
     membrane = genre == "membrane"
     kv.ecrit(os.path.join(rep, "m.CVisu"), CVISU % (
@@ -313,23 +390,24 @@ def calcule(exe, nom, genre, materiau, e, options):
         return None, "rapport du sanitizer\n" + sortie
     if code != 0:
         return None, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))
-    if kv.increments(sortie) != list(range(1, NB_PAS + 1)):
-        return None, "increments %s au lieu de 1 a %d" % (kv.increments(sortie), NB_PAS)
+    if kv.increments(sortie) != list(range(1, nb_pas + 1)):
+        return None, "increments %s au lieu de 1 a %d" % (kv.increments(sortie), nb_pas)
     vues = {}
-    for nom_vue, fichier, echelle in (("SIG11", "SIG11_pti", 1.), ("EPS22", "EPS22_pti", e), ("EPS33", "EPS33_pti", e),
+    for nom_vue, fichier, echelle in (("SIG11", "SIG11_pti", 1.), ("SIG22", "SIG22_pti", 1.), ("SIG12", "SIG12_pti", 1.),
+                                      ("EPS22", "EPS22_pti", e), ("EPS33", "EPS33_pti", e),
                                       ("EPAISSEUR_FINALE", "EPAISSEUR_FINALE_particulier_pti", 1.)):
         # the plane elements' tensors are 2 x 2, the bars' views of the section are their own
-        if (nom_vue == "EPAISSEUR_FINALE" and not membrane or genre == "barre" and nom_vue != "SIG11"
+        if (nom_vue == "EPAISSEUR_FINALE" and not membrane or genre == "barre" and nom_vue not in ("SIG11",)
                 or genre == "plan" and nom_vue == "EPS33"):
             continue
-        pas, erreur = lit_vue(os.path.join(rep, "m_Gmsh", "m_%s_Gmsh.pos" % fichier), nom_vue, echelle)
-        if pas is None:
+        etapes, erreur = lit_vue(os.path.join(rep, "m_Gmsh", "m_%s_Gmsh.pos" % fichier), nom_vue, echelle, nb_pas)
+        if etapes is None:
             return None, erreur
-        vues[nom_vue] = pas
+        vues[nom_vue] = etapes
     return vues, ""
 
 
-def lit_vue(chemin, nom, echelle):
+def lit_vue(chemin, nom, echelle, nb_pas):
     """[(t, value)] of the view nom at each step, the field homogeneous to 1e-9 of echelle; or None
     and why."""
     try:
@@ -345,8 +423,8 @@ def lit_vue(chemin, nom, echelle):
         if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(echelle, max(abs(v) for v in valeurs)):
             return None, "t = %s: champ %s non homogene %s" % (temps, nom, valeurs)
         pas.append((float(temps), valeurs[0]))
-    if len(pas) != NB_PAS:
-        return None, "%d pas dans la vue %s au lieu de %d" % (len(pas), nom, NB_PAS)
+    if len(pas) != nb_pas:
+        return None, "%d pas dans la vue %s au lieu de %d" % (len(pas), nom, nb_pas)
     return pas, ""
 
 
@@ -364,8 +442,9 @@ def compare(ech, cas, vues, refs, e, log):
                     % (cas, quoi, ecart, echelle, ref[pire][0], pas[pire][1], ref[pire][1]))
         return ecart
 
-    ref = refs["SIG11"]
-    ecart = ecart_de("SIG11", vues["SIG11"], ref, max(abs(s) for _, s in ref))
+    # the stresses on the scale of the block's largest component
+    grand = max(abs(s) for q in ("SIG11", "SIG22", "SIG12") if q in vues for _, s in refs[q])
+    ecart = max(ecart_de(q, vues[q], refs[q], grand) for q in ("SIG11", "SIG22", "SIG12") if q in vues)
     for quoi in ("EPS22", "EPS33"):
         if quoi in vues:
             ecart_de(quoi, vues[quoi], refs[quoi], e)
