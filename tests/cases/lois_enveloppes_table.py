@@ -381,7 +381,7 @@ def calcule(exe, nom, genre, materiau, e, options):
                "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
                "resultats\n  COPIE 0\n_fin_point_info_\n" % (pas, pas, FIN))
     kv.ecrit(os.path.join(rep, "m.info"), texte)
-    membrane = genre == "membrane"
+    membrane = genre in ("membrane", "plan")  # the plane elements are membranes of a 2D space
     kv.ecrit(os.path.join(rep, "m.CVisu"), CVISU % (
         "  deb_list_GrandParticuliere_element EPAISSEUR_FINALE fin_list_GrandParticuliere_element\n"
         if membrane else ""))
