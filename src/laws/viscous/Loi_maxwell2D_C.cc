@@ -121,11 +121,6 @@ bool Loi_maxwell2D_C::Almansi() const
   return type_de_deformation == DEFORMATION_STANDART || type_de_deformation == DEFORMATION_POUTRE_PLAQUE_STANDART;
 }
 
-bool Loi_maxwell2D_C::Logarithmique() const
-{
-  return type_de_deformation == DEFORMATION_LOGARITHMIQUE;
-}
-
 void Loi_maxwell2D_C::ListeGrandeurs_particulieres(bool, List_io<TypeQuelconque>& liTQ) const
 {
   Ajoute_grandeur_scalaire(liTQ, DEF_EPAISSEUR, EPS11);
@@ -193,9 +188,9 @@ void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, Te
       rec.Deps33 = 0.5 * (1. - ht2_ * u) * rdt_;
       rec.eps33 = 0.5 * (1. - u);
     }
-    else if (Logarithmique())
+    else
     {
-      // eps33 = ln(h/h0) = eps33(t) - w/2 and D33 = (1 - v) / (2 dt), v = exp(w) = (h_t/h)^2:
+      // the logarithmic measure (the only other one a law takes): eps33 = ln(h/h0) = eps33(t) - w/2 and D33 = (1 - v) / (2 dt), v = exp(w) = (h_t/h)^2:
       // with mu_p sigma33 is linear in D33, otherwise
       // beta ((1 - v)/dt - trD - trS / (G2 dt)) + K3 (trE + eps33) = 0, decreasing and concave in w
       double w;
@@ -235,16 +230,6 @@ void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, Te
       v_ = std::exp(w);
       rec.Deps33 = 0.5 * (1. - v_) * rdt_;
       rec.eps33 = rec.eps33_t - 0.5 * w;
-    }
-    else
-    {
-      double D33;
-      if (existe_mu_p)
-        D33 = ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
-      else
-        D33 = (beta_ * trD - K3_ * (rec.eps33_t + trE) + beta_ * trS / (G2_ * dt_)) / (2. * beta_ + K3_ * dt_);
-      rec.Deps33 = D33;
-      rec.eps33 = rec.eps33_t + D33 * dt_;
     }
     Cinematique(2, DepsBB, epsBB_tdt, rec.Deps33, rec.eps33);
     Contrainte();
@@ -331,7 +316,7 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
         dD33 = -0.5 * ht2_ * du * rdt_;
         deps33 = -0.5 * du;
       }
-      else if (Logarithmique())
+      else
       {
         // dw, w = ln((h_t/h)^2)
         double dw;
@@ -346,14 +331,6 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
           dD33 = -0.5 * rdt_ * v_ * dw;
         }
         deps33 = -0.5 * dw;
-      }
-      else
-      {
-        if (existe_mu_p)
-          dD33 = ((beta_ - beta_p_) * dtrD + (beta_ * rdt_ / G2_ - beta_p_ * rdt_ / K3_) * dtrS) / (2. * beta_ + beta_p_);
-        else
-          dD33 = (beta_ * dtrD - K3_ * dtrE + beta_ * rdt_ * dtrS / G2_) / (2. * beta_ + K3_ * dt_);
-        deps33 = dt_ * dD33;
       }
       Variation(2, deps, dgB, dgH, dD33, deps33, dsig);
     }

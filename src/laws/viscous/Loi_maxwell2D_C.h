@@ -79,10 +79,8 @@ class Loi_maxwell2D_C : public Maxwell_commun
 
   // Under the Almansi measure, the mixed thickness strain 1/2 (1 - u) and rate
   // (1 - (h_t/h0)^2 u) / (2 dt) of the 3D kinematics, u = (h0/h)^2; under the logarithmic
-  // one, ln(h/h0) and (1 - (h_t/h)^2) / (2 dt); under the cumulated ones the thickness
-  // strain is integrated, eps33 = eps33(t) + D33 dt.
+  // one, ln(h/h0) and (1 - (h_t/h)^2) / (2 dt).
   bool Almansi() const;
-  bool Logarithmique() const;
 
   bool pas_nul_ = false;          // the last step was of vanishing length
   double beta_ = 0., beta_p_ = 0.;  // the coefficients of the closed form of D33

@@ -261,7 +261,10 @@ TEST(CalculsCP, VitesseHorsPlanDuRapportDuPas)
         else Tangente(*loi, p, D, e, K, G);
         // the ratio the law computed with: the root, or the stored one (updated after the law)
         const double h = newton ? s->hsurh0 : h_stocke;
-        if (newton) EXPECT_GT(std::fabs(h - h_t), 1e-4);
+        if (newton)
+        {
+          EXPECT_GT(std::fabs(h - h_t), 1e-4);
+        }
         const double increment = 0.5 * (h * h - h_t * h_t);
         EXPECT_NEAR(loi->delta_eps_BB_3D(3, 3), increment, 1e-15);
         EXPECT_NEAR(loi->Deps_BB_3D(3, 3), increment / dt, 1e-14);
