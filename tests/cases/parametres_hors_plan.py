@@ -1,6 +1,7 @@
 """Laws whose parameters follow a strain quantity of the point (a mixture's proportion, the
-multipliers of eps:eps of HYPO_ELAS2D_C, the factors of MAXWELL2D_C), at a plane-stress
-point, against the 3D laws on a hexahedron in the same state.
+multipliers of eps:eps of HYPO_ELAS2D_C, the factors of MAXWELL2D_C, in the Almansi and the
+logarithmic measure), at a plane-stress point, against the 3D laws on a hexahedron in the same
+state.
 
 The state is homogeneous and imposed at every node: u = G X, G = [[0.01, 0.003], [0.002,
 -0.004]] on a unit square (a plane element, dimension 2, and a membrane, dimension 3), and on a
@@ -12,7 +13,8 @@ law on a membrane, a mixture of two LOI_CONTRAINTES_PLANES) x one increment and 
 reference the hexahedron's von Mises stress of the last step (.res).
 
 Tolerance: the hexahedron's sigma33 is zero to the equilibrium's precision (1e-11 of the
-forces), the mixture's proportion is solved to 1e-12, MAXWELL2D_C's thickness to the rounding,
+forces), the mixture's proportion is solved to 1e-12, MAXWELL2D_C's thickness to the rounding
+(its Newton of the logarithmic one to 1e-13),
 HYPO_ELAS2D_C's moduli and strain across the plane together to 1e-15 (that strain the one the
 block's metric rate gives over the step, in the law's measure), and the wrapper's local Newton
 to 1e-10 of the stress: 1e-8 of von Mises. HYPO_ELAS2D_C runs with both multipliers (D33 then
@@ -138,9 +140,11 @@ def familles(rapide):
                 "LOI_CONTRAINTES_PLANES": cp(hypo("HYPO_ELAS3D", kc_seul), "") + mesure(log),
             }, hypo("HYPO_ELAS3D", kc_seul, log), False))
     for nom, fac in (("MAXWELL2D_C fac_*_Mises_Eps=", FAC_EPS), ("MAXWELL2D_C fac_*_cissionD=", FAC_D)):
-        f.append((nom, {
-            "plaque": maxwell("MAXWELL2D_C", 1000., fac), "membrane": maxwell("MAXWELL2D_C", 1000., fac),
-        }, maxwell("MAXWELL3D", 1000., fac), True))
+        for log in (False, True):
+            f.append((nom + (" log" if log else ""), {
+                "plaque": maxwell("MAXWELL2D_C", 1000., fac) + mesure(log),
+                "membrane": maxwell("MAXWELL2D_C", 1000., fac) + mesure(log),
+            }, maxwell("MAXWELL3D", 1000., fac) + mesure(log), True))
     return f
 
 
