@@ -947,6 +947,9 @@ class ElemMeca : public Element
   Vecteur* trace_sig_pti = nullptr;
   // The variation of point i's thickness with its stress trace; base: none.
   virtual double Pente_epaisseur_pti(int) { return 0.; }
+  // Or, when its law has it, the variation of its h/h0 per ddl, with h0 (taken in place of
+  // the slope); base: none (null).
+  virtual const Vecteur* Variation_epaisseur_pti(int, double& /*h0*/) { return nullptr; }
 };
 
 #endif

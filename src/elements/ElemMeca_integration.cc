@@ -630,11 +630,18 @@ bool ElemMeca::Cal_implicit(DdlElement& tab_ddl, Tableau<TenseurBB*>& d_epsBB,
         Somme_variations_trace(*ex, sigHH, d_sigHH, d_jacobien, nddl);
       if (epaisseur)
       {
-        const double p = Pente_epaisseur_pti(i);
-        const Vecteur& dS = *somme_d_trace_sig;
         Vecteur& dH = *somme_d_epaisseur;
-        Vecteur& avant = *trace_sig_pti;
-        for (int l = 1; l <= nddl; l++) dH(l) += p * (dS(l) - avant(l));
+        double h0 = 0.;
+        const Vecteur* dr = Variation_epaisseur_pti(i, h0);
+        if (dr != nullptr && dr->Taille() == nddl)
+          for (int l = 1; l <= nddl; l++) dH(l) += h0 * (*dr)(l);
+        else
+        {
+          const double p = Pente_epaisseur_pti(i);
+          const Vecteur& dS = *somme_d_trace_sig;
+          const Vecteur& avant = *trace_sig_pti;
+          for (int l = 1; l <= nddl; l++) dH(l) += p * (dS(l) - avant(l));
+        }
       }
     }
 

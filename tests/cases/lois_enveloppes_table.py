@@ -12,16 +12,22 @@ same kinematics:
 The anisotropic laws take their frame from the element data, a frame aligned with no axis;
 their rows hold the shear strains at zero on the element and on the block alike, by linear
 conditions on the faces, since the orthotropy couples them to the normal strains there.
-Each one is a homogeneous state, so that the element's sigma11 is the block's at every
-increment. It is compared at every increment with the block's, to 1e-8 of the largest
-|sigma11| of the block's path: the wrappers solve their free stresses to 1e-9 of the row's
-stress scale S (E e, or the law's own), the global equilibrium is solved to 1e-10, and the
+Some rows take the logarithmic measure at 20 %, in one step per leg of the path too, and some
+turn the element and the block a quarter turn about z while every node is moved in its plane.
+Each one is a homogeneous state, so that the element's stresses are the block's at every
+increment. They are compared at every increment with the block's, to 1e-8 of the largest
+stress component of the block's path; so are the strains across the load (EPS22, and EPS33 of
+the membranes, in the law's measure) to 1e-8 of the row's amplitude e, and the membrane's
+thickness EPAISSEUR_FINALE with the block's h/h0: the wrappers solve their free stresses to
+1e-9 of the row's stress scale S (E e, or the law's own; a strain to 1e-9 e then), the global
+equilibrium is solved to 1e-10, and the
 law's steps are the same; what the checks would see beyond that is a wrong 3D picture of the
 point (the volume at t, the working quantities of the inner law, the thickness rate of a 2D
 law...). Each wrapper row is run a second time with its tolerance 100 times tighter, which
 must come as close (a tighter tolerance never moves away from the block).
 """
 import concurrent.futures
+import math
 import os
 import re
 
@@ -29,7 +35,6 @@ import kvcases as kv
 
 COTE = 10.
 PAS, FIN = 0.25, 3.
-NB_PAS = int(round(FIN / PAS))
 TOL_CHEMIN = 1e-8
 FRACTION_TOL_ENVELOPPE = 1e-9  # of the row's stress scale S
 SERRAGE = 100.
@@ -47,8 +52,8 @@ debut_visualisation_Gmsh
  debut_isovaleur_Gmsh
   actif 1
   1
-  debut_tableau_ddl_aux_elements SIG11 fin_tableau_ddl_aux_elements
- fin_isovaleur_Gmsh
+  debut_tableau_ddl_aux_elements SIG11 SIG22 SIG12 EPS22 EPS33 fin_tableau_ddl_aux_elements
+%s fin_isovaleur_Gmsh
 fin_visualisation_Gmsh
 fin_fichier_commande_visu
 """
@@ -169,6 +174,39 @@ LOIS_3D += [
      {"enveloppes": (DP,)}),
 ]
 
+# The logarithmic measure at a large strain (20 %), for the wrapper, the 2D law and the block
+# alike: the strain across the plane, its increment and its rate are those of the measure
+# (ln(h/h0), 1/2 (g33(t+dt) - g33(t)) and that over dt), and the rate-dependent laws read
+# the rate of the increment. The viscosities give a relaxation time of the order of the step.
+LOG = {"log": True}
+LOIS_3D += [
+    ("ISOELAS log a 20 %", "ISOELAS\n  1000. 0.3\n", 0.2, 200., LOG),
+    ("MAXWELL3D log a 20 %", "MAXWELL3D\n  E= 1000. nu= 0.3 mu= 500.\n  fin_coeff_MAXWELL3D\n", 0.2, 200., LOG),
+    ("MAXWELL3D mu_p log a 20 %", "MAXWELL3D\n  E= 1000. nu= 0.3 mu= 500. mu_p= 250.\n  fin_coeff_MAXWELL3D\n",
+     0.2, 200., LOG),
+    ("NEWTON3D + ISOELAS spherique log a 20 %", "LOI_ADDITIVE_EN_SIGMA\nNEWTON3D\n  mu= 500.\n"
+     "  fin_coeff_NEWTON3D\nISOELAS\n  1000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 200., LOG),
+    ("NEWTON3D puissance + ISOELAS spherique log a 20 %", "LOI_ADDITIVE_EN_SIGMA\nNEWTON3D\n"
+     "  mu= 500. xn= 0.5 Deps0= 1.e-3\n  fin_coeff_NEWTON3D\n"
+     "ISOELAS\n  1000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
+    ("HYSTERESIS_3D + ISOELAS spherique log a 20 %", "LOI_ADDITIVE_EN_SIGMA\nHYSTERESIS_3D\n"
+     "  np= 1. mu= 1000. Qzero= 20.\n"
+     "ISOELAS\n  2600. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
+]
+# The same turned: every node moved in its plane, stretched along x by the path and across it by
+# minus half of it, and turned a quarter turn about z over the path (the bars take no such motion).
+# HYSTERESIS_3D is not among them: the block itself cuts its steps after the second reversal.
+TOURNE = {"log": True, "rotation": True, "enveloppes": (CP, DP)}
+# The same in one step per leg of the path (the rates of the steps that reverse it are their own).
+LOIS_3D += [(nom + " en grands pas", loi, e, S, dict(opt[0], pas=1.)) for nom, loi, e, S, *opt in LOIS_3D
+            if nom in ("MAXWELL3D log a 20 %", "MAXWELL3D mu_p log a 20 %", "NEWTON3D + ISOELAS spherique log a 20 %")]
+# the hypoelastic law integrates the rate across the plane: its thickness at 20 %, small and large steps
+LOIS_3D += [("HYPO_ELAS3D a 20 %" + suffixe, "HYPO_ELAS3D\n  Kc= 2500. mu= 769.23077\n  fin_loi_HYPO_ELAS3D\n", 0.2, 200.,
+             opt) for suffixe, opt in (("", {}), (" en grands pas", {"pas": 1.}))]
+LOIS_3D += [(nom + " tourne", loi, e, S, TOURNE) for nom, loi, e, S, *_ in LOIS_3D
+            if nom in ("ISOELAS log a 20 %", "MAXWELL3D log a 20 %", "MAXWELL3D mu_p log a 20 %",
+                       "NEWTON3D + ISOELAS spherique log a 20 %")]
+
 # (row, the 2D law's entry, its 3D twin (a row of LOIS_3D), the kinematics, the elements)
 LOIS_2D = [
     ("ISOELAS2D_C", "ISOELAS2D_C\n  210000. 0.3\n", "ISOELAS", "cp", ("membrane", "plan")),
@@ -188,7 +226,18 @@ LOIS_2D = [
      "cp", ("membrane",)),
     ("ORTHOELA2D_C a 5 %", "ORTHOELA2D_C\n  " + ORTHO + "\n  nom_repere_associe_ repere1\n",
      "ORTHOELA3D repere plan a 5 %", "cp", ("membrane",)),
+    ("ISOELAS2D_C log a 20 %", "ISOELAS2D_C\n  1000. 0.3\n", "ISOELAS log a 20 %", "cp", ("membrane", "plan")),
+    ("MAXWELL2D_C log a 20 %", "MAXWELL2D_C\n  E= 1000. nu= 0.3 mu= 500.\n  fin_coeff_MAXWELL2D_C\n",
+     "MAXWELL3D log a 20 %", "cp", ("membrane", "plan")),
+    ("MAXWELL2D_C mu_p log a 20 %", "MAXWELL2D_C\n  E= 1000. nu= 0.3 mu= 500. mu_p= 250.\n"
+     "  fin_coeff_MAXWELL2D_C\n", "MAXWELL3D mu_p log a 20 %", "cp", ("membrane", "plan")),
 ]
+LOIS_2D += [(nom + " tourne", loi, jumelle + " tourne", c, genres) for nom, loi, jumelle, c, genres in LOIS_2D
+            if nom.endswith("log a 20 %")]
+LOIS_2D += [(nom + " en grands pas", loi, jumelle + " en grands pas", c, genres)
+            for nom, loi, jumelle, c, genres in LOIS_2D if nom in ("MAXWELL2D_C log a 20 %", "MAXWELL2D_C mu_p log a 20 %")]
+LOIS_2D += [("HYPO_ELAS2D_C a 20 %" + suffixe, "HYPO_ELAS2D_C\n  Kc= 2500. mu= 769.23077\n  fin_loi_HYPO_ELAS2D_C\n",
+             "HYPO_ELAS3D a 20 %" + suffixe, "cp", ("membrane", "plan")) for suffixe in ("", " en grands pas")]
 
 # the wrappers, the kinematics of their reference, their elements
 ENVELOPPES = [(CP, "cp", "membrane"), (CP2, "cp", "barre"), (DP, "dp", "membrane")]
@@ -208,6 +257,11 @@ def entree_enveloppe(enveloppe, loi, tolerance):
             "      tolerance_residu_ %r  tolerance_residu_rel_ 0.\n"
             "    fin_parametres_reglage_Algo_Newton_\n" % (enveloppe, tolerance)
             + indente(loi, 4) + "  %s\n" % fin)
+
+
+def mesure(options):
+    """The common tail of the row's strain measure, after the law's (or the wrapper's) last record."""
+    return "    type_de_deformation DEFORMATION_LOGARITHMIQUE\n" if options.get("log") else ""
 
 
 def egalites(paires, composante, nb_composantes):
@@ -252,10 +306,58 @@ def maillage(genre, cisaillement_tenu=False):
             conditions)
 
 
+def chemin(t, e):
+    """The stretch path along x: 0, e, -e, e/2 at t = 0, 1, 2, 3, linear between."""
+    points = [(0., 0.), (1., e), (2., -e), (3., e / 2.)]
+    for (t0, a0), (t1, a1) in zip(points, points[1:]):
+        if t <= t1 + 1e-12:
+            return a0 + (a1 - a0) * (t - t0) / (t1 - t0)
+    return points[-1][1]
+
+
+# the in-plane positions of the nodes 1 to 4 (those of the block's faces z = 0 and z = COTE)
+XY = [(0., 0.), (COTE, 0.), (COTE, COTE), (0., COTE)]
+
+
+def mouvement_tourne(genre, e, pas):
+    """(curves, node references, supports) of a prescribed in-plane motion of every node:
+    x = R(theta) (I + diag(a, b)) X, a the path along x, b = -a/2 across it, theta from 0 to
+    a quarter turn over the path, as polylines through the step times (the same positions at
+    every step for the element and the block); the rest of the supports as the kinematics."""
+    courbes, refs, blocages = "", "", ""
+    nb_pas = int(round(FIN / pas))
+    temps = [i * pas for i in range(nb_pas + 1)]
+    nb_noeuds = 8 if genre.startswith("bloc") else 4
+    for n in range(1, nb_noeuds + 1):
+        X, Y = XY[(n - 1) % 4]
+        refs += " N_%d %d\n" % (n, n)
+        if X == 0. and Y == 0.:
+            blocages += "  N_%d UX UY\n" % n
+            continue
+        for c in (0, 1):
+            nom = "C_%d_%s" % (n, "xy"[c])
+            courbes += "  %s COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n" % nom
+            for t in temps:
+                a, th = chemin(t, e), 0.5 * math.pi * t / FIN
+                b = -0.5 * a
+                u = ((1. + a) * math.cos(th) * X - (1. + b) * math.sin(th) * Y - X if c == 0
+                     else (1. + a) * math.sin(th) * X + (1. + b) * math.cos(th) * Y - Y)
+                courbes += "      Coordonnee dim= 2 %r %r\n" % (t, u)
+            courbes += "    Fin_des_coordonnees_des_points\n"
+            blocages += "  N_%d 'U%s= COURBE_CHARGE: %s ECHELLE: 1.'\n" % (n, "XY"[c], nom)
+    if genre.startswith("bloc"):
+        blocages += "  N_Z0 UZ\n" + ("  N_ZL UZ\n" if genre == "bloc_dp" else "")
+    elif genre == "membrane":
+        blocages += "  N_TOUS UZ\n"
+    return courbes, refs, blocages
+
+
 def calcule(exe, nom, genre, materiau, e, options):
     """One run: (steps [(t, sigma11)], or None, and the failure's text)."""
     rep = kv.dossier("enveloppes_" + re.sub(r"\W+", "_", nom) + "_" + genre)
     texte_maillage, donnees, blocages, conditions = maillage(genre, options.get("repere", False))
+    pas = options.get("pas", PAS)
+    nb_pas = int(round(FIN / pas))
     fonctions = "les_fonctions_nD\n" + options["fonctions"] if "fonctions" in options else ""
     if options.get("repere"):
         donnees += "repere_anisotropie_\n  E_B repere1 orthonorme_ par_fonction_nD_ fonction_nD_ f_repere\n"
@@ -264,47 +366,91 @@ def calcule(exe, nom, genre, materiau, e, options):
     courbe = ("les_courbes_1D\n  C_x COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
               "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 1. %r\n      Coordonnee dim= 2 2. %r\n"
               "      Coordonnee dim= 2 3. %r\n    Fin_des_coordonnees_des_points\n" % (e, -e, e / 2.) + COURBES)
+    pilote = "  N_XL 'UX= COURBE_CHARGE: C_x ECHELLE: %r'\n" % COTE
+    if options.get("rotation"):
+        courbes_tournees, refs, blocages = mouvement_tourne(genre, e, pas)
+        courbe += courbes_tournees
+        texte_maillage += refs
+        pilote = ""
     texte = ("dimension %d\nTYPE_DE_CALCUL\nnon_dynamique\n" % (2 if genre == "plan" else 3) + texte_maillage
              + courbe + fonctions + "choix_materiaux\n  E_B MAT\nmateriaux\n" + materiau
              + "masse_volumique\n  E_B 1.e-9\n" + donnees + "blocages\n" + blocages
-             + "  N_XL 'UX= COURBE_CHARGE: C_x ECHELLE: %r'\n" % COTE + conditions
+             + pilote + conditions
              + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 40\n  PRECISION 1e-10\n"
                "  SAUVEGARDE 0\npara_pilotage_equi_global\n  INIT_INCRE_AVEC_PAS_PREC 0.\n"
                "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
-               "resultats\n  COPIE 0\n_fin_point_info_\n" % (PAS, PAS, FIN))
+               "resultats\n  COPIE 0\n_fin_point_info_\n" % (pas, pas, FIN))
     kv.ecrit(os.path.join(rep, "m.info"), texte)
-    kv.ecrit(os.path.join(rep, "m.CVisu"), CVISU)
+    membrane = genre in ("membrane", "plan")  # the plane elements are membranes of a 2D space
+    kv.ecrit(os.path.join(rep, "m.CVisu"), CVISU % (
+        "  deb_list_GrandParticuliere_element EPAISSEUR_FINALE fin_list_GrandParticuliere_element\n"
+        if membrane else ""))
     code, sortie = kv.lance(exe, rep, "m")
     if kv.rapport_sanitizer(sortie):
         return None, "rapport du sanitizer\n" + sortie
     if code != 0:
         return None, "code de sortie %d\n%s" % (code, kv.fin_de_sortie(sortie))
-    if kv.increments(sortie) != list(range(1, NB_PAS + 1)):
-        return None, "increments %s au lieu de 1 a %d" % (kv.increments(sortie), NB_PAS)
-    with open(os.path.join(rep, "m_Gmsh", "m_SIG11_pti_Gmsh.pos")) as f:
-        vues = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"SIG11"\s*\n\s*1\s*\n\s*(\S+)\s*\n(.*?)\$EndNodeData',
-                          f.read(), re.S)
+    if kv.increments(sortie) != list(range(1, nb_pas + 1)):
+        return None, "increments %s au lieu de 1 a %d" % (kv.increments(sortie), nb_pas)
+    vues = {}
+    for nom_vue, fichier, echelle in (("SIG11", "SIG11_pti", 1.), ("SIG22", "SIG22_pti", 1.), ("SIG12", "SIG12_pti", 1.),
+                                      ("EPS22", "EPS22_pti", e), ("EPS33", "EPS33_pti", e),
+                                      ("EPAISSEUR_FINALE", "EPAISSEUR_FINALE_particulier_pti", 1.)):
+        # the plane elements' tensors are 2 x 2, the bars' views of the section are their own
+        if (nom_vue == "EPAISSEUR_FINALE" and not membrane or genre == "barre" and nom_vue not in ("SIG11",)
+                or genre == "plan" and nom_vue == "EPS33"):
+            continue
+        etapes, erreur = lit_vue(os.path.join(rep, "m_Gmsh", "m_%s_Gmsh.pos" % fichier), nom_vue, echelle, nb_pas)
+        if etapes is None:
+            return None, erreur
+        vues[nom_vue] = etapes
+    return vues, ""
+
+
+def lit_vue(chemin, nom, echelle, nb_pas):
+    """[(t, value)] of the view nom at each step, the field homogeneous to 1e-9 of echelle; or None
+    and why."""
+    try:
+        with open(chemin) as f:
+            blocs = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"%s(?:_1)?"\s*\n\s*1\s*\n\s*(\S+)\s*\n(.*?)\$EndNodeData'
+                               % nom, f.read(), re.S)
+    except OSError as err:
+        return None, "vue %s non ecrite: %s" % (nom, err)
     pas = []
-    for temps, bloc in vues:
+    for temps, bloc in blocs:
         lignes = bloc.strip().splitlines()
         valeurs = [float(l.split()[1]) for l in lignes[1 + int(lignes[0]):]]
-        if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(1., max(abs(v) for v in valeurs)):
-            return None, "t = %s: champ non homogene %s" % (temps, valeurs)
+        if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(echelle, max(abs(v) for v in valeurs)):
+            return None, "t = %s: champ %s non homogene %s" % (temps, nom, valeurs)
         pas.append((float(temps), valeurs[0]))
-    if len(pas) != NB_PAS:
-        return None, "%d pas dans la vue SIG11 au lieu de %d" % (len(pas), NB_PAS)
+    if len(pas) != nb_pas:
+        return None, "%d pas dans la vue %s au lieu de %d" % (len(pas), nom, nb_pas)
     return pas, ""
 
 
-def compare(ech, cas, pas, ref):
-    """Every step of pas against the reference's, within TOL_CHEMIN of its largest |sigma11|."""
-    grand = max(abs(s) for _, s in ref)
-    ecart = max(abs(s - r) for (_, s), (_, r) in zip(pas, ref)) / grand
-    pire = max(range(len(ref)), key=lambda i: abs(pas[i][1] - ref[i][1]))
-    print("%-72s ecart %.2e du plus grand %.6g (pire a t = %g: %.10g, bloc %.10g)"
-          % (cas, ecart, grand, ref[pire][0], pas[pire][1], ref[pire][1]))
-    ech.verifie(ecart <= TOL_CHEMIN, "%s: ecart %.2e du plus grand |sigma11| du bloc (t = %g: %.10g au lieu de %.10g)"
-                % (cas, ecart, ref[pire][0], pas[pire][1], ref[pire][1]))
+def compare(ech, cas, vues, refs, e, log):
+    """Every step of the element's views against the block's: sigma11 within TOL_CHEMIN of the
+    block's largest |sigma11|, the strains across the load (EPS22, EPS33, in the law's measure)
+    within TOL_CHEMIN of the amplitude e, and the membrane's thickness EPAISSEUR_FINALE (h0 = 1)
+    within TOL_CHEMIN e of the block's h/h0, that of its EPS33. Returns sigma11's gap."""
+    def ecart_de(quoi, pas, ref, echelle):
+        ecart = max(abs(s - r) for (_, s), (_, r) in zip(pas, ref)) / echelle
+        pire = max(range(len(ref)), key=lambda i: abs(pas[i][1] - ref[i][1]))
+        print("%-72s %-16s ecart %.2e de %.6g (pire a t = %g: %.10g, bloc %.10g)"
+              % (cas, quoi, ecart, echelle, ref[pire][0], pas[pire][1], ref[pire][1]))
+        ech.verifie(ecart <= TOL_CHEMIN, "%s: %s a %.2e de %.6g du bloc (t = %g: %.10g au lieu de %.10g)"
+                    % (cas, quoi, ecart, echelle, ref[pire][0], pas[pire][1], ref[pire][1]))
+        return ecart
+
+    # the stresses on the scale of the block's largest component
+    grand = max(abs(s) for q in ("SIG11", "SIG22", "SIG12") if q in vues for _, s in refs[q])
+    ecart = max(ecart_de(q, vues[q], refs[q], grand) for q in ("SIG11", "SIG22", "SIG12") if q in vues)
+    for quoi in ("EPS22", "EPS33"):
+        if quoi in vues:
+            ecart_de(quoi, vues[quoi], refs[quoi], e)
+    if "EPAISSEUR_FINALE" in vues:
+        h = [(t, math.exp(x) if log else 1. / math.sqrt(1. - 2. * x)) for t, x in refs["EPS33"]]
+        ecart_de("EPAISSEUR_FINALE", vues["EPAISSEUR_FINALE"], h, e)
     return ecart
 
 
@@ -323,7 +469,7 @@ def main():
             cinematiques |= {c for _, _, jumelle, c, _ in LOIS_2D if jumelle == nom}
             for genre in sorted("bloc_" + c for c in cinematiques):
                 soumet((nom, genre), nom, genre, "  MAT " + loi.split("\n", 1)[0] + "\n"
-                       + indente(loi.split("\n", 1)[1], 4) + ela, e, options)
+                       + indente(loi.split("\n", 1)[1], 4) + mesure(options) + ela, e, options)
             for enveloppe, _, genre in ENVELOPPES:
                 if enveloppe not in options.get("enveloppes", (CP, CP2, DP)):
                     continue
@@ -332,11 +478,12 @@ def main():
                         continue  # nothing is solved for
                     tol = FRACTION_TOL_ENVELOPPE * S / (SERRAGE if serre else 1.)
                     soumet((nom, enveloppe, serre), nom + (" serre" if serre else ""), genre,
-                           entree_enveloppe(enveloppe, loi, tol) + ela, e, options)
+                           entree_enveloppe(enveloppe, loi, tol) + mesure(options) + ela, e, options)
         for nom, loi, jumelle, cinematique, genres in LOIS_2D:
             for genre in genres:
                 soumet((nom, genre), nom, genre, "  MAT " + loi.split("\n", 1)[0] + "\n"
-                       + indente(loi.split("\n", 1)[1], 4), lois[jumelle][1], lois[jumelle][3])
+                       + indente(loi.split("\n", 1)[1], 4) + mesure(lois[jumelle][3]), lois[jumelle][1],
+                       lois[jumelle][3])
     resultats = {cle: t.result() for cle, t in travaux.items()}
 
     def ref(nom, cinematique):
@@ -358,7 +505,7 @@ def main():
                 cas = "%s sur %s%s" % (enveloppe, nom, ", tolerance / %g" % SERRAGE if serre else "")
                 pas, erreur = resultats[(nom, enveloppe, serre)]
                 if ech.verifie(pas is not None, "%s: %s" % (cas, erreur)):
-                    ecarts.append(compare(ech, cas, pas, reference))
+                    ecarts.append(compare(ech, cas, pas, reference, lois[nom][1], options.get("log", False)))
             if len(ecarts) == 2:
                 # a tighter tolerance comes as close, up to the rounding of the comparison
                 ech.verifie(ecarts[1] <= ecarts[0] + 1e-11, "%s sur %s: la tolerance serree s'eloigne du bloc "
@@ -371,7 +518,7 @@ def main():
             cas = "%s (%s) contre %s" % (nom, genre, jumelle)
             pas, erreur = resultats[(nom, genre)]
             if ech.verifie(pas is not None, "%s: %s" % (cas, erreur)):
-                compare(ech, cas, pas, reference)
+                compare(ech, cas, pas, reference, lois[jumelle][1], lois[jumelle][3].get("log", False))
     ech.fin()
 
 

@@ -14,6 +14,9 @@ SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
 Each converges in at most 5 iterations, and each residual ratio above round-off is quadratic:
 r(k+1) <= 10 r(k)^2 once r(k) < 0.05 (a linear rate of 0.093 fails it by the third iteration).
 With nu = 0 plane stress takes as many iterations as plane strain (4; it took 13 at that rate).
+LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3) and ISOELAS2D_C are the same plane-stress state at
+every point, and the membranes take the thickness of each law's h/h0: their reactions are the
+same (within 1e-9 of the largest; an update by the bulk modulus gave 6 % less at this stretch).
 """
 import os
 import re
@@ -64,10 +67,18 @@ def noeuds(chemin):
             for m in re.finditer(r"Numero  : \[ (\d+) \].*?Coord a t\+dt:\s*([^,]*),", texte, re.S)}
 
 
+def reactions(chemin):
+    """{node: force} of the last forces block of a .reac."""
+    with open(chemin) as f:
+        bloc = f.read().split("# --- les")[-1]
+    return {int(m.group(1)): [float(v) for v in m.group(2).split()]
+            for m in re.finditer(r"^(\d+)\s+(\S+\s+\S+\s+\S+)\s*$", bloc, re.M)}
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    positions, iterations = {}, {}
+    positions, iterations, forces = {}, {}, {}
     for nom, loi, mouvement in CAS:
         rep = kv.dossier("membrane_tangente")
         ecrit(rep, nom, loi, mouvement)
@@ -83,6 +94,7 @@ def main():
             if a < 0.05 and b > 1e-12:
                 ech.verifie(b <= 10. * a * a, "%s: convergence non quadratique, %.3g apres %.3g" % (nom, b, a))
         positions[nom] = noeuds(os.path.join(rep, nom + ".ddl"))
+        forces[nom] = reactions(os.path.join(rep, nom + ".reac"))
     # with nu = 0 plane stress and plane strain are the same problem, solved in as many iterations
     ech.verifie(iterations.get("cp_nu0") == iterations.get("dp_nu0"),
                 "nu = 0: %s iterations en contraintes planes, %s en deformations planes"
@@ -92,6 +104,13 @@ def main():
         ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n]))
         ech.verifie(ecart <= 1e-12, "nu = 0: contraintes et deformations planes different de %.3g" % ecart)
         print("nu = 0, ecart des positions CP / DP: %.3g" % ecart)
+    a, b = forces.get("cp_nu03", {}), forces.get("isoelas2d_c", {})
+    if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
+        grand = max(abs(x) for n in b for x in b[n])
+        ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n])) / grand
+        print("nu = 0.3, ecart des reactions CP / ISOELAS2D_C: %.3g du plus grand %.6g" % (ecart, grand))
+        ech.verifie(grand > 1. and ecart <= 1e-9, "nu = 0.3: reactions de LOI_CONTRAINTES_PLANES a %.3g de celles de "
+                    "ISOELAS2D_C" % ecart)
     ech.fin()
 
 

@@ -1,6 +1,7 @@
 """Laws whose parameters follow a strain quantity of the point (a mixture's proportion, the
-multipliers of eps:eps of HYPO_ELAS2D_C, the factors of MAXWELL2D_C), at a plane-stress
-point, against the 3D laws on a hexahedron in the same state.
+multipliers of eps:eps of HYPO_ELAS2D_C, the factors of MAXWELL2D_C, in the Almansi and the
+logarithmic measure), at a plane-stress point, against the 3D laws on a hexahedron in the same
+state.
 
 The state is homogeneous and imposed at every node: u = G X, G = [[0.01, 0.003], [0.002,
 -0.004]] on a unit square (a plane element, dimension 2, and a membrane, dimension 3), and on a
@@ -13,12 +14,13 @@ reference the hexahedron's von Mises stress of the last step (.res).
 
 Tolerance: the hexahedron's sigma33 is zero to the equilibrium's precision (1e-11 of the
 forces), the mixture's proportion is solved to 1e-12, MAXWELL2D_C's thickness to the rounding
-and the wrapper's local Newton to 1e-10 of the stress: 1e-8 of von Mises. HYPO_ELAS2D_C
-integrates its strain across the plane in its own way (D33 from the moduli of the end of
-the step), a first-order gap to the block's that its eps:eps carries: the bound is twice
-that gap's first-order share of the multiplier, k |e33^2 - e33_block^2| / (1 + k eps:eps) with
-k its slope, plus 1e-6 (the two agree to that without multipliers). A point that took the plane's strain
-alone is 1e-2 away.
+(its Newton of the logarithmic one to 1e-13),
+HYPO_ELAS2D_C's moduli and strain across the plane together to 1e-15 (that strain the one the
+block's metric rate gives over the step, in the law's measure), and the wrapper's local Newton
+to 1e-10 of the stress: 1e-8 of von Mises. HYPO_ELAS2D_C runs with both multipliers (D33 then
+free of eps:eps) and with that of Kc alone (D33 and the moduli coupled), in the Almansi and the
+logarithmic measure. A point that took the plane's strain alone is 1e-2 away; one whose eps:eps
+took the strain across the plane of a step that adds dt D33 to ln(h/h0) 7e-5.
 """
 import kvcases as kv
 
@@ -91,9 +93,13 @@ def maxwell(nom, E, donnees="", fin=None):
     return "    %s\n      E= %g nu= 0.3 mu= %g%s\n      fin_coeff_%s\n" % (nom, E, E, donnees, fin or nom)
 
 
-def hypo(nom):
-    return ("    %s\n      Kc= 2500. Kc_IIeps_ CIIE\n      mu= 769.2307692307693 mu_IIeps_ CIIE\n"
-            "      fin_loi_%s\n" % (nom, nom))
+def hypo(nom, kc_seul=False, log=False):
+    return ("    %s\n      Kc= 2500. Kc_IIeps_ CIIE\n      mu= 769.2307692307693%s\n"
+            "      fin_loi_%s\n%s" % (nom, "" if kc_seul else " mu_IIeps_ CIIE", nom, mesure(log)))
+
+
+def mesure(log):
+    return "    type_de_deformation DEFORMATION_LOGARITHMIQUE\n" if log else ""
 
 
 COURBES = ("  PON COURBEPOLYNOMIALE\n    debut_coef= 0. 50. fin_coef\n"
@@ -101,7 +107,6 @@ COURBES = ("  PON COURBEPOLYNOMIALE\n    debut_coef= 0. 50. fin_coef\n"
            "  CII COURBEPOLYNOMIALE\n    debut_coef= 1. 30. fin_coef\n"
            "  CUN COURBEPOLYNOMIALE\n    debut_coef= 1. fin_coef\n"
            "  P20 COURBEPOLYNOMIALE\n    debut_coef= 0. 20. fin_coef\n")
-K_HYPO = 3000.
 
 # the quantities of the mixture and the slope c of p = c q (p about 0.3 to 0.5)
 QUANTITES = (("def_equivalente", 50.), ("def_duale_mises", 50.), ("def_duale_mises_maxi", 50.),
@@ -112,8 +117,7 @@ FAC_D = " fac_mu_cissionD= CII\n      fac_E_cissionD= CII"
 
 
 def familles(rapide):
-    """(name, quantity rows, {element: law text} builder, the block's law builder, hypo, ramp
-    then hold)."""
+    """(name, {element: law text}, the block's law, ramp then hold)."""
     f = []
     quantites = [q for q in QUANTITES if q[0] in ("def_equivalente", "Spherique_eps")] if rapide else QUANTITES
     for q, c in quantites:
@@ -122,21 +126,25 @@ def familles(rapide):
             "membrane": melange(q, c, iso("ISOELAS2D_C", 1000.), iso("ISOELAS2D_C", 300.)),
             "LOI_CONTRAINTES_PLANES": cp(melange(q, c, iso("ISOELAS", 1000.), iso("ISOELAS", 300.)), ""),
             "melange de LOI_CONTRAINTES_PLANES": melange(q, c, cp(iso("ISOELAS", 1000.)), cp(iso("ISOELAS", 300.))),
-        }, melange(q, c, iso("ISOELAS", 1000.), iso("ISOELAS", 300.)), False, False))
+        }, melange(q, c, iso("ISOELAS", 1000.), iso("ISOELAS", 300.)), False))
     # two Maxwell laws of one relaxation time: the same strain across the plane
     for q, c in quantites[:1] if rapide else (quantites[0], quantites[3]):
         f.append(("melange MAXWELL2D_C " + q, {
             "plaque": melange(q, c, maxwell("MAXWELL2D_C", 1000.), maxwell("MAXWELL2D_C", 300.)),
             "membrane": melange(q, c, maxwell("MAXWELL2D_C", 1000.), maxwell("MAXWELL2D_C", 300.)),
-        }, melange(q, c, maxwell("MAXWELL3D", 1000.), maxwell("MAXWELL3D", 300.)), False, False))
-    f.append(("HYPO_ELAS2D_C Kc_IIeps_ mu_IIeps_", {
-        "plaque": hypo("HYPO_ELAS2D_C"), "membrane": hypo("HYPO_ELAS2D_C"),
-        "LOI_CONTRAINTES_PLANES": cp(hypo("HYPO_ELAS3D"), ""),
-    }, hypo("HYPO_ELAS3D"), True, False))
+        }, melange(q, c, maxwell("MAXWELL3D", 1000.), maxwell("MAXWELL3D", 300.)), False))
+    for kc_seul in (False, True):
+        for log in (False, True):
+            f.append(("HYPO_ELAS2D_C Kc_IIeps_%s%s" % ("" if kc_seul else " mu_IIeps_", " log" if log else ""), {
+                "plaque": hypo("HYPO_ELAS2D_C", kc_seul, log), "membrane": hypo("HYPO_ELAS2D_C", kc_seul, log),
+                "LOI_CONTRAINTES_PLANES": cp(hypo("HYPO_ELAS3D", kc_seul), "") + mesure(log),
+            }, hypo("HYPO_ELAS3D", kc_seul, log), False))
     for nom, fac in (("MAXWELL2D_C fac_*_Mises_Eps=", FAC_EPS), ("MAXWELL2D_C fac_*_cissionD=", FAC_D)):
-        f.append((nom, {
-            "plaque": maxwell("MAXWELL2D_C", 1000., fac), "membrane": maxwell("MAXWELL2D_C", 1000., fac),
-        }, maxwell("MAXWELL3D", 1000., fac), False, True))
+        for log in (False, True):
+            f.append((nom + (" log" if log else ""), {
+                "plaque": maxwell("MAXWELL2D_C", 1000., fac) + mesure(log),
+                "membrane": maxwell("MAXWELL2D_C", 1000., fac) + mesure(log),
+            }, maxwell("MAXWELL3D", 1000., fac) + mesure(log), True))
     return f
 
 
@@ -216,7 +224,7 @@ def main():
     rep = kv.dossier("parametres_hors_plan")
     rapide = kv.sanitise(exe)
     n = 0
-    for nom, lois, loi_bloc, est_hypo, maintien in familles(rapide):
+    for nom, lois, loi_bloc, maintien in familles(rapide):
         for nb in ((1,) if rapide else (1, 4)):
             tfin = 2. if maintien else 1.
             dt = tfin / nb if not maintien else (tfin / 4. if nb == 4 else 1.)
@@ -232,9 +240,6 @@ def main():
                     continue
                 s, s_ref = v["mises"], ref["mises"]
                 tol = TOL
-                if est_hypo:
-                    ii = sum(ref[k] ** 2 for k in ("eps11", "eps22", "eps33")) + 2. * ref["eps12"] ** 2
-                    tol = 2. * K_HYPO * abs(v["eps33"] ** 2 - ref["eps33"] ** 2) / (1. + K_HYPO * ii) + 1e-6
                 ecart = (s - s_ref) / s_ref
                 ech.verifie(abs(ecart) <= tol, "%s: von Mises %.12g, le bloc %.12g (ecart relatif %.2g, tolerance %.2g)"
                             % (quoi, s, s_ref, ecart, tol))

@@ -583,6 +583,14 @@ double ElemMemb2D::Pente_epaisseur_pti(int i)
   return (*te)(i).epaisseur0 * pente;
 }
 
+const Vecteur* ElemMemb2D::Variation_epaisseur_pti(int i, double& h0)
+{
+  const Tableau<Epai>* te = Tab_epais_const();
+  if (te == nullptr || i > te->Taille()) return nullptr;
+  h0 = (*te)(i).epaisseur0;
+  return loiComp->d_Rapport_epaisseur(tab_save_loi(i));
+}
+
 double ElemMemb2D::Rapport_epaisseur_pti(int i)
 {
   double r = 0., pente = 0.;

@@ -244,6 +244,7 @@ class ElemMemb2D : public ElemMeca
   // The law's h/h0 at point i (0 when it gives none), and h0 d(h/h0) / d(sigma^ij g_ij).
   double Rapport_epaisseur_pti(int i);
   double Pente_epaisseur_pti(int i) override;
+  const Vecteur* Variation_epaisseur_pti(int i, double& h0) override;
   // The internal hourglass elements that have a thickness compute per unit thickness
   // (records of 1 at all their points): the element's thickness step then scales their
   // part with the rest of its results.

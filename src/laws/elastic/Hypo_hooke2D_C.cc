@@ -456,6 +456,21 @@ double Hypo_hooke2D_C::E33_pente_loi(double e33) const
   return 1.;
 }
 
+double Hypo_hooke2D_C::Epaisseur_du_pas(double e33_t, double x, const char* ou)
+{
+  // (h_t/h)^2 = 1 - 2 x, x = dt D33
+  const double v = 1. - 2. * x;
+  if (!(v > 0.))
+  {
+    if (Permet_affichage() > 0 || ParaGlob::NiveauImpression() > 0)
+      std::cout << "\n *** Hypo_hooke2D_C: pas d'epaisseur pour la vitesse D33 du pas (dt D33= " << x
+                << "), la loi est en echec " << ou;
+    throw ErrNonConvergence_loiDeComportement();
+  }
+  rv_ = 1. / v;
+  return e33_t - 0.5 * std::log1p(-2. * x);
+}
+
 // ------------------------------------------------------------------ computations
 
 Hypo_hooke2D_C::SaveResul_Hypo_hooke2D_C& Hypo_hooke2D_C::Debut(const TenseurBB& DepsBB, const char* nom)
@@ -493,6 +508,7 @@ void Hypo_hooke2D_C::Contrainte(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& 
   // solved together, from the last strain solved.
   const bool avec_II = Kc_IIeps != nullptr || mu_IIeps != nullptr;
   double e33 = rec.epsBH33;
+  rv_ = 1.;
   const int passes_maxi = 100;
   for (int passe = 1;; ++passe)
   {
@@ -502,7 +518,7 @@ void Hypo_hooke2D_C::Contrainte(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& 
     a_ = (K_ - M_) / (2. * K_ + M_);
     if (!avec_II || std::fabs(K_) < ConstMath::pasmalpetit)
       break;
-    const double e33_suivant = rec.epsBH33_t + dt_ * (-a_ / (1. - a_)) * trD;
+    const double e33_suivant = Epaisseur_du_pas(rec.epsBH33_t, dt_ * (-a_ / (1. - a_)) * trD, ou);
     const double ecart = std::fabs(e33_suivant - e33);
     e33 = e33_suivant;
     if (ecart <= 1.e-15 * (1. + std::fabs(e33)))
@@ -550,10 +566,9 @@ void Hypo_hooke2D_C::Contrainte(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& 
   if (std::fabs(K_) >= ConstMath::pasmalpetit)
   {
     const double c33 = dt_ * (-a_ / (1. - a_));
-    const double x = c33 * trD;
-    rec.epsBH33 = rec.epsBH33_t - 0.5 * std::log1p(-2. * x);
+    rec.epsBH33 = Epaisseur_du_pas(rec.epsBH33_t, c33 * trD, ou);
     // d h/h0 = h/h0 d eps33, eps33 and the trace of the stress both through tr D
-    const double d_eps33 = c33 / (1. - 2. * x);
+    const double d_eps33 = c33 * rv_;
     const double dev = dt_ * M_ * (1. - 2. * r_ / 3.), sph = dt_ * 2. * K_ * r_ / 3.;
     const double d_trace = cas_calcul == 1 ? dev : (cas_calcul == 2 ? sph : dev + sph);
     if (d_trace != 0.)
@@ -646,13 +661,13 @@ void Hypo_hooke2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, 
           depsBH[i][j] += t1[i][j];
       const double dII_plan = 2. * Contracte(2, depsBH, epsBH_);
       // eps33 moves with the plane through D33 = c tr D, c = -a/(1-a), and a with eps:eps:
-      // dII = dII_plan + 2 e33 de33, de33 = dt (c dtrD - alpha dII trD / (1-a)^2) J
+      // dII = dII_plan + 2 e33 de33, de33 = dt (c dtrD - alpha dII trD / (1-a)^2) J / (1 - 2 dt D33)
       const double dKdII = Kc_IIeps != nullptr ? dfK_ * Kc : 0.;
       const double dMdII = mu_IIeps != nullptr ? dfM_ * mu : 0.;
       const double alpha = ((dKdII - dMdII) * deno - (K_ - M_) * (2. * dKdII + dMdII)) / (deno * deno);
       const double c = -a_ / (1. - a_);
       const double beta = alpha * trD / ((1. - a_) * (1. - a_));
-      const double f = 2. * e33_II_ * de33_II_ * dt_;
+      const double f = 2. * e33_II_ * de33_II_ * dt_ * rv_;
       const double dII = (dII_plan + f * c * Trace(2, dD)) / (1. + f * beta);
       dK = dKdII * dII;
       dM = dMdII * dII;

@@ -135,6 +135,9 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
   // measure at its value e33 with respect to the logarithmic one.
   double E33_mesure_loi(double e33_log) const;
   double E33_pente_loi(double e33) const;
+  // The logarithmic strain across the plane at the end of a step of dt D33 = x from e33_t:
+  // the metric rate's (h_t/h)^2 = 1 - 2 x inverted; stops the law where no thickness has it.
+  double Epaisseur_du_pas(double e33_t, double x, const char* ou);
   void Fin(SaveResul_Hypo_hooke2D_C& rec, const TenseurHH& sigHH_t, EnergieMeca& energ, const EnergieMeca& energ_t,
            double& module_compressibilite, double& module_cisaillement);
 
@@ -145,6 +148,8 @@ class Hypo_hooke2D_C : public Hypo_hooke_commun
   // eps:eps of the multipliers takes the strain across the plane the law solves: its value
   // in the law's measure and its slope with respect to the logarithmic one
   double e33_II_ = 0., de33_II_ = 0.;
+  // 1 / (1 - 2 dt D33) of the last step solved: d eps33 / d(dt D33)
+  double rv_ = 1.;
 };
 
 #endif

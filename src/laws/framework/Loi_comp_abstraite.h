@@ -160,6 +160,16 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // stress at the last computation: a membrane takes it as its thickness. True when the law
   // gives one; r is then not finite where no thickness has the law's strain. Base: none (false).
   virtual bool Rapport_epaisseur(SaveResul*, double& /*r*/, double& /*pente*/) const { return false; }
+  // That slope for an isotropic point of bulk and shear moduli K, G, whose thickness strain
+  // varies as -nu/E times the trace: dr_de (dr / d eps33) (2G - 3K) / (18 K G); 0 without moduli.
+  // The variation of that ratio per ddl at the last implicit computation of a point, when the
+  // law has it (the element takes it in place of the slope); base: none (null).
+  virtual const Vecteur* d_Rapport_epaisseur(SaveResul*) const { return nullptr; }
+  static double Pente_epaisseur_isotrope(double dr_de, double K, double G)
+  {
+    const double d = 18. * K * G;
+    return (d != 0.) ? dr_de * (2. * G - 3. * K) / d : 0.;
+  }
   virtual const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const;
   virtual double BsurB0(SaveResul* saveResul) const;
   virtual const Vecteur* d_BsurB0(SaveResul* saveResul, Vecteur& d_b) const;

@@ -4,6 +4,7 @@
 #include "laws/orthotropic/Loi_ortho2D_C_entrainee.h"
 
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <iostream>
@@ -97,6 +98,18 @@ double Loi_ortho2D_C_entrainee::HsurH0(SaveResul* saveResul) const
   const auto* s = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(saveResul);
   const double h = (s != nullptr) ? Rapport_epaisseur(s->eps33_tdt) : -1.;
   return (h > 0.) ? h : ConstMath::tresgrand;
+}
+
+bool Loi_ortho2D_C_entrainee::Rapport_epaisseur(SaveResul* saveResul, double& r, double& pente) const
+{
+  const auto* s = dynamic_cast<const SaveResulLoi_ortho2D_C_entrainee*>(saveResul);
+  if (s == nullptr) return false;
+  const double h = Rapport_epaisseur(s->eps33_tdt);
+  if (h < 0.) return false;
+  // a ratio of no thickness is given as not finite
+  r = (h < ConstMath::tresgrand) ? h : std::numeric_limits<double>::quiet_NaN();
+  pente = 0.;
+  return true;
 }
 
 double Loi_ortho2D_C_entrainee::Rapport_epaisseur(double eps33) const

@@ -74,6 +74,9 @@ class Loi_ortho2D_C_entrainee : public Loi_comp_abstraite
   // The thickness ratio h/h0 that the point's eps33 gives in the law's strain measure
   // (ConstMath::tresgrand without a record of this law).
   double HsurH0(SaveResul* saveResul) const override;
+  // h/h0 of the thickness strain; no slope (the thickness strain follows the orthotropic
+  // compliance, not the trace alone).
+  bool Rapport_epaisseur(SaveResul* saveResul, double& r, double& pente) const override;
   // The law is itself a plane-stress law: this law.
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // REPERE_D_ANISOTROPIE and DEF_EPAISSEUR, and with sortie_post EPS_TRANSPORTEE_ANISO,

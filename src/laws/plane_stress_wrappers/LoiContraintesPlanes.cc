@@ -225,6 +225,24 @@ double LoiContraintesPlanes::HsurH0(SaveResul* saveResul) const
   return static_cast<const SaveResul_LoiContraintesPlanes*>(saveResul)->hsurh0;
 }
 
+bool LoiContraintesPlanes::Rapport_epaisseur(SaveResul* saveResul, double& r, double& pente) const
+{
+  // the other methods keep h/h0 at 1: the element's own update stays
+  if (type_de_contrainte != NEWTON_LOCAL && type_de_contrainte != PERTURBATION) return false;
+  if (!DefTransverse::Prise_en_compte(type_de_deformation)) return false;
+  r = static_cast<const SaveResul_LoiContraintesPlanes*>(saveResul)->hsurh0;
+  const DefTransverse::Famille f = DefTransverse::Famille_de(type_de_deformation, "");
+  // d r / d eps33 of the mixed strain: r^3 (Almansi) or r (logarithmic)
+  const double dr_de = (f == DefTransverse::ALMANSI) ? r * r * r : r;
+  pente = Pente_epaisseur_isotrope(dr_de, module_compressibilite, module_cisaillement);
+  return true;
+}
+
+const Vecteur* LoiContraintesPlanes::d_Rapport_epaisseur(SaveResul*) const
+{
+  return d_rapport_valide ? &d_rapport_dernier : nullptr;
+}
+
 void LoiContraintesPlanes::IndiquePtIntegMecaInterne(const PtIntegMecaInterne* ptintmeca)
 {
   if (loi_associee_CP != nullptr) loi_associee_CP->IndiquePtIntegMecaInterne(ptintmeca);

@@ -161,6 +161,11 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   bool Lit_deformations_du_point() const override;
   // h/h0 at t+dt of that record.
   double HsurH0(SaveResul* saveResul) const override;
+  // The solved h/h0 (NEWTON_LOCAL, PERTURBATION), the slope from the inner law's moduli of
+  // the last point computed.
+  bool Rapport_epaisseur(SaveResul* saveResul, double& r, double& pente) const override;
+  // d(h/h0) per ddl of the last implicit entry (the condensed d eps33), null after another.
+  const Vecteur* d_Rapport_epaisseur(SaveResul*) const override;
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decompte) const override;
@@ -327,6 +332,9 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // ---- inner-law exchange: moduli of the last inner call
   double module_compressibilite = 0.;
   double module_cisaillement = 0.;
+  // d(h/h0) per ddl of the last implicit entry, valid until the next entry
+  Vecteur d_rapport_dernier;
+  bool d_rapport_valide = false;
 
   // ---- 3D work metric
   CoordonneeB normale_B;        // unit normal at t+dt (dimension 3)

@@ -108,6 +108,7 @@ int LoiContraintesPlanes::Debut_entree(const char* titre, const TenseurHH& sigHH
 {
   K_sortie = G_sortie = 0.;
   energ.Inita(0.);
+  d_rapport_valide = false;
   const int niveau = Permet_affichage();
   if (niveau > 3)
   {
@@ -247,6 +248,12 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
         A22 = -D(3, 3, 2, 2) / D3333;
         A12 = -D(3, 3, 1, 2) / D3333;
       }
+      // d(h/h0) = d eps33 / (d eps33 / d(h/h0)), the slope the local Newton solves with
+      if (d_rapport_dernier.Taille() != nb_ddl) d_rapport_dernier.Change_taille(nb_ddl);
+      const DefTransverse::Famille f =
+          DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Calcul_DsigmaHH_tdt \n");
+      const double pente_h = DefTransverse::Pente_newton(f, save.hsurh0);
+      d_rapport_valide = condense && std::fabs(pente_h) > ConstMath::trespetit;
       if (niveau > 7)
       {
         std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
@@ -261,6 +268,7 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
       {
         const TenseurBB& de2 = *d_epsBB(i);
         const double de33 = A11 * de2(1, 1) + A22 * de2(2, 2) + 2. * A12 * de2(1, 2);
+        if (d_rapport_valide) d_rapport_dernier(i) = de33 / pente_h;
         const TenseurBB& de3 = d_eps_BB_3D(i);
         TenseurHH& ds = *d_sigHH(i);
         ds.Coor(1, 1) = Contracte_cp(D, 1, 1, de3) + D(1, 1, 3, 3) * de33;
@@ -299,8 +307,13 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
   Calcul_invariants_et_def_cumul();
   energ = save.l_energ;
   if (type_de_contrainte == PERTURBATION)
+  {
     Calcul_d_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sigHH_tdt, d_jacobien_tdt, d_sigHH, d_gijBB_tdt,
                                 gijBB_tdt);
+    if (d_rapport_dernier.Taille() != save.d_hsurh0.Taille()) d_rapport_dernier.Change_taille(save.d_hsurh0.Taille());
+    d_rapport_dernier = save.d_hsurh0;
+    d_rapport_valide = true;
+  }
   if (niveau > 3)
   {
     Trace_resultats_cp("\n --  resultats ", sigHH_tdt, ex.giB_tdt);

@@ -278,6 +278,8 @@ void LoiContraintesPlanes::Passage_deformation_volume_ordre2_vers_3(TenseurBB& D
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Passage_deformation_volume_ordre2_vers_3 \n");
   eps_BB_3D.Coor(3, 3) = DefTransverse::Composante(f, h);
   delta_eps_BB_3D.Coor(3, 3) = DefTransverse::Increment(f, h, h_t);
+  // the rate of the same increment (a direct call uses it as it is)
+  Deps_BB_3D.Coor(3, 3) = delta_eps_BB_3D(3, 3) * DefTransverse::Inverse_pas_de_temps("");
   if (d_epsBB != nullptr)
   {
     const double fac = DefTransverse::Derivee(f, h);

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "frame/ConstMath.h"
@@ -95,6 +96,28 @@ double Loi_maxwell2D_C::HsurH0(SaveResul* s) const
   return Almansi() ? 1. / std::sqrt(1. - 2. * e33) : std::exp(e33);
 }
 
+bool Loi_maxwell2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  const double e33 = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33;
+  if (Almansi())
+  {
+    // no thickness has an Almansi strain of 1/2 or more
+    if (!(1. - 2. * e33 > 0.))
+    {
+      r = pente = std::numeric_limits<double>::quiet_NaN();
+      return true;
+    }
+    r = 1. / std::sqrt(1. - 2. * e33);
+    pente = Pente_epaisseur_isotrope(r * r * r, K3_ / 3., G2_ / 2.);
+  }
+  else
+  {
+    r = std::exp(e33);
+    pente = Pente_epaisseur_isotrope(r, K3_ / 3., G2_ / 2.);
+  }
+  return true;
+}
+
 bool Loi_maxwell2D_C::Almansi() const
 {
   return type_de_deformation == DEFORMATION_STANDART || type_de_deformation == DEFORMATION_POUTRE_PLAQUE_STANDART;
@@ -181,13 +204,47 @@ void Loi_maxwell2D_C::Pas(SaveResul_Loi_maxwell2D_C& rec, TenseurHH& sigHH_t, Te
     }
     else
     {
-      double d33;
+      // the logarithmic measure (the only other one a law takes): eps33 = ln(h/h0) =
+      // eps33(t) - w/2 and D33 = (1 - v) / (2 dt), v = exp(w) = (h_t/h)^2; with mu_p sigma33
+      // is linear in D33, otherwise
+      // beta ((1 - v)/dt - trD - trS / (G2 dt)) + K3 (trE + eps33) = 0, decreasing and concave in w
+      double w;
       if (existe_mu_p)
-        d33 = ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
+      {
+        const double d33 =
+            ((beta_ - beta_p_) * trD + (beta_ / (G2_ * dt_) - beta_p_ / (K3_ * dt_)) * trS) / (2. * beta_ + beta_p_);
+        const double v = 1. - 2. * dt_ * d33;
+        if (!(v > 0.))
+        {
+          if (Permet_affichage() > 0)
+            std::cout << "\n MAXWELL2D_C: epaisseur non positive (D33 dt= " << d33 * dt_ << "), la loi est en echec ";
+          throw ErrNonConvergence_loiDeComportement();
+        }
+        w = std::log(v);
+      }
       else
-        d33 = (beta_ * trD - K3_ * (rec.eps33_t + trE) + beta_ * trS / (G2_ * dt_)) / (2. * beta_ + K3_ * dt_);
-      rec.Deps33 = d33;
-      rec.eps33 = rec.eps33_t + d33 * dt_;
+      {
+        const double a = beta_ * (rdt_ - trD - trS / (G2_ * dt_)) + K3_ * (trE + rec.eps33_t);
+        w = 0.;
+        bool converge = false;
+        for (int k = 0; k < 60 && !converge; ++k)
+        {
+          const double v = std::exp(w);
+          const double g = a - beta_ * rdt_ * v - 0.5 * K3_ * w;
+          const double dw = g / (beta_ * rdt_ * v + 0.5 * K3_);
+          w += dw;
+          converge = std::fabs(dw) <= 1.e-13 * (1. + std::fabs(w));
+        }
+        if (!converge || !std::isfinite(w))
+        {
+          if (Permet_affichage() > 0)
+            std::cout << "\n MAXWELL2D_C: pas de convergence sur l'epaisseur, la loi est en echec ";
+          throw ErrNonConvergence_loiDeComportement();
+        }
+      }
+      v_ = std::exp(w);
+      rec.Deps33 = 0.5 * (1. - v_) * rdt_;
+      rec.eps33 = rec.eps33_t - 0.5 * w;
     }
     if (!facteurs)
       break;
@@ -295,11 +352,19 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
       }
       else
       {
+        // dw, w = ln((h_t/h)^2)
+        double dw;
         if (existe_mu_p)
+        {
           dD33 = ((beta_ - beta_p_) * dtrD + (beta_ * rdt_ / G2_ - beta_p_ * rdt_ / K3_) * dtrS) / (2. * beta_ + beta_p_);
+          dw = -2. * dt_ * dD33 / v_;
+        }
         else
-          dD33 = (beta_ * dtrD - K3_ * dtrE + beta_ * rdt_ * dtrS / G2_) / (2. * beta_ + K3_ * dt_);
-        deps33 = dt_ * dD33;
+        {
+          dw = (K3_ * dtrE - beta_ * (dtrD + rdt_ * dtrS / G2_)) / (beta_ * rdt_ * v_ + 0.5 * K3_);
+          dD33 = -0.5 * rdt_ * v_ * dw;
+        }
+        deps33 = -0.5 * dw;
       }
       Variation(2, deps, dgB, dgH, dD33, deps33, dsig);
     }

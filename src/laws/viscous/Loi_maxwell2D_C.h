@@ -43,6 +43,8 @@ class Loi_maxwell2D_C : public Maxwell_commun
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
   bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const override;
   double HsurH0(SaveResul* s) const override;
+  // h/h0 of the thickness strain, the slope from the instantaneous moduli of the last step.
+  bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // DEF_EPAISSEUR (eps33), D_EPAISSEUR (D33).
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
@@ -76,13 +78,14 @@ class Loi_maxwell2D_C : public Maxwell_commun
            TenseurBB& epsBB_tdt, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt, TenseurHH& sigHH_tdt, bool derivees);
 
   // Under the Almansi measure, the mixed thickness strain 1/2 (1 - u) and rate
-  // (1 - (h_t/h0)^2 u) / (2 dt) of the 3D kinematics, u = (h0/h)^2; otherwise the
-  // thickness strain is integrated, eps33 = eps33(t) + D33 dt.
+  // (1 - (h_t/h0)^2 u) / (2 dt) of the 3D kinematics, u = (h0/h)^2; under the logarithmic
+  // one, ln(h/h0) and (1 - (h_t/h)^2) / (2 dt).
   bool Almansi() const;
 
   bool pas_nul_ = false;          // the last step was of vanishing length
   double beta_ = 0., beta_p_ = 0.;  // the coefficients of the closed form of D33
   double ht2_ = 1.;               // (h_t/h0)^2 of the step (Almansi)
+  double v_ = 1.;                 // (h_t/h)^2 of the step (logarithmic)
 };
 
 #endif

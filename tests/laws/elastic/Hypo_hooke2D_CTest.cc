@@ -328,6 +328,38 @@ TEST(Hypo_hooke2D_C, ContrainteNormaleNulle)
   EXPECT_NEAR(loi2->Eps33BH(rec2.get()), -0.5 * std::log1p(-2. * 0.5 * D33), 1e-15);
 }
 
+// Kc = 3, mu = 2 from rest: D33 = -D11 / 7, and (h_t/h)^2 = 1 - 2 dt D33 leaves no thickness
+// from dt D33 = 1/2 on (a compression dt D11 = -7/2): the law fails there, in a step of 1 or of
+// 1/4, and just short of it the thickness is the inverted one.
+TEST(Hypo_hooke2D_C, PasSansEpaisseur)
+{
+  const struct
+  {
+    double dt, D11;
+    bool echec;
+  } lignes[] = {{1., -3.5, true}, {1., -3.4, false}, {0.25, -14., true}, {0.25, -13.6, false}, {1., -5., true}};
+  for (const auto& l : lignes)
+  {
+    Temps temps(l.dt);
+    auto loi = LoiBlocHypo2D(" Kc= 3 mu= 2\nfin_loi_HYPO_ELAS2D_C\n");
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+    loi->IndiqueSaveResult(rec.get());
+    Point2D p(I2, I2, l.dt, false);
+    p.DepsBB.Coor(1, 1) = l.D11;
+    Tenseur2HH sig;
+    if (l.echec)
+      KV_EXPECT_EXCEPTION(Sigma(*loi, p, sig), ErrNonConvergence_loiDeComportement,
+                          "pas d'epaisseur pour la vitesse D33 du pas");
+    else
+    {
+      Sigma(*loi, p, sig);
+      const double x = -l.dt * l.D11 / 7.;
+      EXPECT_NEAR(loi->Eps33BH(rec.get()), -0.5 * std::log1p(-2. * x), 1e-14) << l.dt << " " << l.D11;
+      EXPECT_TRUE(std::isfinite(loi->HsurH0(rec.get())));
+    }
+  }
+}
+
 // A stretch path lambda_i = exp(a_i s) of the plane in committed steps (cas 0): the mixed
 // stress follows sigma_i' = 2 c a_i sigma_i + b_i with b_i the plane-stress rate.
 TEST(Hypo_hooke2D_C, CheminProportionnelFormeFermee)

@@ -231,6 +231,46 @@ TEST(CalculsCP, SurIsoelasMesureLogarithmique)
   }
 }
 
+// The inner law is handed, across the plane, the increment of the solved (NEWTON_LOCAL) or
+// stored (PERTURBATION) ratio from that of t, and that increment over dt as its rate, in
+// either measure and through each entry: 1/2 ((h/h0)^2 - (h_t/h0)^2), as the kinematics form
+// the increment of both measures, never the rate of another increment nor zero.
+TEST(CalculsCP, VitesseHorsPlanDuRapportDuPas)
+{
+  const double dt = 0.25, h_t = 0.97, h_stocke = 0.95;
+  TempsCP temps(dt);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  for (const bool newton : {true, false})
+    for (const Enum_type_deformation mesure : {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE})
+      for (int entree = 0; entree < 3; ++entree)
+      {
+        SCOPED_TRACE(std::string(newton ? "NEWTON_LOCAL " : "PERTURBATION ") + Nom_type_deformation(mesure) + " " +
+                     std::to_string(entree));
+        DonneesCP d(newton ? BlocNewton(interne_isoelas)
+                           : " PERTURBATION deformation_epaisseur\n" + interne_isoelas + " fin_loi_contrainte_plane\n");
+        auto loi = d.Loi();
+        loi->Mesure(mesure);
+        auto s = Record(*loi);
+        s->h_tsurh0 = h_t;
+        s->hsurh0 = h_stocke;
+        PointMembrane p(G_biais, G_biais, g_biais);
+        if (entree == 0) Explicite(*loi, p, e, K, G);
+        else if (entree == 1) Implicite(*loi, p, e, K, G);
+        else Tangente(*loi, p, D, e, K, G);
+        // the ratio the law computed with: the root, or the stored one (updated after the law)
+        const double h = newton ? s->hsurh0 : h_stocke;
+        if (newton)
+        {
+          EXPECT_GT(std::fabs(h - h_t), 1e-4);
+        }
+        const double increment = 0.5 * (h * h - h_t * h_t);
+        EXPECT_NEAR(loi->delta_eps_BB_3D(3, 3), increment, 1e-15);
+        EXPECT_NEAR(loi->Deps_BB_3D(3, 3), increment / dt, 1e-14);
+      }
+}
+
 TEST(CalculsCP, CondensationDUnTangentAdoucissant)
 {
   const struct
