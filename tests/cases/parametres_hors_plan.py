@@ -21,6 +21,18 @@ to 1e-10 of the stress: 1e-8 of von Mises. HYPO_ELAS2D_C runs with both multipli
 free of eps:eps) and with that of Kc alone (D33 and the moduli coupled), in the Almansi and the
 logarithmic measure. A point that took the plane's strain alone is 1e-2 away; one whose eps:eps
 took the strain across the plane of a step that adds dt D33 to ln(h/h0) 7e-5.
+
+Then the same laws under a force: a unit square pulled along x by a load that rises to t = 1
+and falls to a fifth of it at t = 2, against the unit cube pulled the same way (its top face
+free). The point's thickness now carries the force: a plane element or a membrane must take
+the law's own h/h0, as the cube's height is. Rows: each strain-dependent factor of the Maxwell
+laws (fac_E_Mises_Eps, fac_mu_Mises_Eps, fac_E_cissionD, fac_mu_cissionD, and none) x
+(MAXWELL2D_C on a plane element and on a membrane, LOI_CONTRAINTES_PLANES over MAXWELL3D on
+a membrane, the wrapper's only element) x steps of 0.125 and 0.5 x the end at t = 1, 1.5 (steps of 0.125) and 2. The stress and
+the strain along x must be the cube's to 1e-8 of the largest (the equilibrium is solved to
+1e-11 of the force, the factors and the thickness to the rounding, the wrapper's Newton to
+1e-10). A thickness updated from the bulk modulus, which the factor of E changes along the
+path, was 1e-5 away.
 """
 import kvcases as kv
 
@@ -218,11 +230,86 @@ def calcule(ech, exe, rep, nom, texte, quoi):
     return v
 
 
+# ------------------------------------------------------------------ under a force
+
+# The trace of the stress is 3K fE tr(eps), a total form: a factor of E that falls faster than
+# the strain grows gives two states of one force (or, for the rate, of small steps), and the
+# two sides may each take one. The curves keep fE x (its argument) increasing along the path.
+F = 12.  # on the unit section: 1.5 to 2.5 % strain
+COURBES_FORCE = ("  CHG CPL1D DdlP 0. 0. 1. 1. 2. 0.2 FdlP\n"
+                 "  FEPS CPL1D DdlP 0. 1. 0.05 0.7 1. 0.7 FdlP\n"
+                 "  MEPS CPL1D DdlP 0. 1. 0.02 3. 1. 3. FdlP\n"
+                 "  FD CPL1D DdlP 0. 1. 0.1 0.9 10. 0.9 FdlP\n"
+                 "  MD CPL1D DdlP 0. 1. 0.05 3. 10. 3. FdlP\n")
+FACTEURS_FORCE = (("aucun", ""), ("fac_E_Mises_Eps", "\n      fac_E_Mises_Eps= FEPS"),
+                  ("fac_mu_Mises_Eps", "\n      fac_mu_Mises_Eps= MEPS"),
+                  ("fac_E_cissionD", "\n      fac_E_cissionD= FD"), ("fac_mu_cissionD", "\n      fac_mu_cissionD= MD"))
+
+
+def carre_tire(dim):
+    z = " 0." if dim == 3 else ""
+    noeuds = ["  %d %g %g%s" % (i + 1, x, y, z) for i, (x, y) in enumerate(COINS)]
+    tete = entete(dim, noeuds, "QUADRANGLE LINEAIRE 1 2 3 4", " N_X0 1 4\n N_1 1\n N_XL 2 3\n N_TOUS 1 2 3 4\n")
+    bl = "  N_X0 UX\n  N_1 UY\n" + ("  N_TOUS UZ\n" if dim == 3 else "")
+    charge = "  N_XL PONCTUELLE %r 0.%s COURBE_CHARGE: CHG\n" % (F / 2., z)
+    return tete, "epaisseurs\n  E_TOUT 1.\n", bl, charge
+
+
+def cube_tire():
+    noeuds = ["  %d %g %g %g" % (i + 1 + 4 * k, x, y, k) for k in (0, 1) for i, (x, y) in enumerate(COINS)]
+    tete = entete(3, noeuds, "HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8",
+                  " N_X0 1 4 5 8\n N_Y 1 5\n N_Z0 1 2 3 4\n N_XL 2 3 6 7\n")
+    return tete, "", "  N_X0 UX\n  N_Y UY\n  N_Z0 UZ\n", "  N_XL PONCTUELLE %r 0. 0. COURBE_CHARGE: CHG\n" % (F / 4.)
+
+
+def fichier_force(geometrie, loi, dt, tfin):
+    tete, epaisseur, blocages, charge = geometrie
+    return (tete + "les_courbes_1D\n" + COURBES_FORCE + "choix_materiaux\n  E_TOUT MAT\nmateriaux\n  MAT " + loi +
+            "masse_volumique\n  E_TOUT 1.e-9\n" + epaisseur + "charges\n" + charge + "blocages\n" + blocages +
+            "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 30\n  PRECISION 1.e-11\n"
+            "  SAUVEGARDE 0\nresultats\n  COPIE 0\n_fin_point_info_\n" % (dt, dt, tfin))
+
+
+def sous_force(ech, exe, rep, rapide):
+    n = 0
+    pas = ((0.125, (1., 2.)),) if rapide else ((0.125, (1., 1.5, 2.)), (0.5, (1., 2.)))
+    for facteur, donnees in FACTEURS_FORCE:
+        lois = (("MAXWELL2D_C plaque", 2, maxwell("MAXWELL2D_C", 1000., donnees)),
+                ("MAXWELL2D_C membrane", 3, maxwell("MAXWELL2D_C", 1000., donnees)),
+                ("LOI_CONTRAINTES_PLANES membrane", 3, cp(maxwell("MAXWELL3D", 1000., donnees), "")))
+        for dt, fins in pas:
+            refs, valeurs = [], {}
+            for tfin in fins:
+                refs.append(calcule(ech, exe, rep, "f%d" % n, fichier_force(cube_tire(), maxwell("MAXWELL3D", 1000., donnees),
+                                                                           dt, tfin),
+                                    "force, bloc %s, pas %g, t = %g" % (facteur, dt, tfin)))
+                n += 1
+                for nom, dim, loi in lois:
+                    valeurs[(nom, tfin)] = calcule(ech, exe, rep, "f%d" % n, fichier_force(carre_tire(dim), loi, dt, tfin),
+                                                   "force, %s %s, pas %g, t = %g" % (nom, facteur, dt, tfin))
+                    n += 1
+            if any(r is None for r in refs):
+                continue
+            s_max = max(abs(r["SigI"]) for r in refs)
+            e_max = max(abs(r["eps11"]) for r in refs)
+            for (nom, tfin), v in sorted(valeurs.items()):
+                if v is None:
+                    continue
+                ref = refs[fins.index(tfin)]
+                quoi = "force, %s %s, pas %g, t = %g" % (nom, facteur, dt, tfin)
+                ds, de = (v["SigI"] - ref["SigI"]) / s_max, (v["eps11"] - ref["eps11"]) / e_max
+                ech.verifie(abs(ds) <= TOL and abs(de) <= TOL,
+                            "%s: sigma11 %.12g, le bloc %.12g (%.2g du plus grand); eps11 %.12g, le bloc %.12g (%.2g)"
+                            % (quoi, v["SigI"], ref["SigI"], ds, v["eps11"], ref["eps11"], de))
+                print("%-66s sigma11 %.10g bloc %.10g (%.2g)  eps11 %.2g" % (quoi, v["SigI"], ref["SigI"], ds, de))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     rep = kv.dossier("parametres_hors_plan")
     rapide = kv.sanitise(exe)
+    sous_force(ech, exe, rep, rapide)
     n = 0
     for nom, lois, loi_bloc, maintien in familles(rapide):
         for nb in ((1,) if rapide else (1, 4)):
