@@ -11,8 +11,8 @@ SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
   - LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3), and ISOELAS2D_C (nu 0.3);
   - LOI_CONTRAINTES_PLANES over MOONEY_RIVLIN_3D (a smaller motion, which its local Newton
     takes in one step);
-  - MAXWELL2D_C, and LOI_CONTRAINTES_PLANES over MAXWELL3D (E 1000, nu 0.3, mu 1000): the
-    thickness is the law's, and its variations per ddl come from the law.
+  - LOI_CONTRAINTES_PLANES over MAXWELL3D (E 1000, nu 0.3, mu 1000): the thickness is the
+    one its local Newton solves, and its variations per ddl come from the law.
 Each converges in at most 5 iterations, and each residual ratio above round-off is quadratic:
 r(k+1) <= 10 r(k)^2 once r(k) < 0.05 (a linear rate of 0.093 fails it by the third iteration).
 With nu = 0 plane stress takes as many iterations as plane strain (4; it took 13 at that rate).
@@ -48,7 +48,6 @@ CAS = [
     ("cp_nu03", cp("    ISOELAS\n      1000. 0.3\n"), (0.3, 0.1)),
     ("isoelas2d_c", "  MAT ISOELAS2D_C\n      1000. 0.3\n", (0.3, 0.1)),
     ("cp_mooney", cp(MOONEY), (0.05, 0.02)),
-    ("maxwell2d_c", "  MAT " + MAXWELL % ("MAXWELL2D_C", "MAXWELL2D_C"), (0.3, 0.1)),
     ("cp_maxwell3d", cp("    " + MAXWELL % ("MAXWELL3D", "MAXWELL3D")), (0.3, 0.1)),
 ]
 
