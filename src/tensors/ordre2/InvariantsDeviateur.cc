@@ -1,5 +1,6 @@
 #include "tensors/ordre2/InvariantsDeviateur.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tensors/ordre2/TenseurHB.h"
@@ -26,6 +27,15 @@ InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33)
   if (d == 2) m[2][2] = a33;
   r.spherique = (m[0][0] + m[1][1] + m[2][2]) / 3.;
   for (int i = 0; i < 3; ++i) m[i][i] -= r.spherique;
+  // the invariants of the deviator over its largest component: its cube neither underflows
+  // nor overflows at any size (1e-110 or 1e105 gave 0 / 0)
+  double s = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) s = std::max(s, std::fabs(m[i][j]));
+  if (!(s > 0.) || !std::isfinite(s))
+    s = 1.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i][j] /= s;
   double II = 0., III = 0.;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
@@ -33,10 +43,12 @@ InvariantsDeviateur Invariants_deviateur(const TenseurHB& A, double a33)
       II += m[i][j] * m[j][i];
       for (int k = 0; k < 3; ++k) III += m[i][j] * m[j][k] * m[k][i];
     }
-  r.q = std::sqrt(II > 0. ? II : 0.);
-  // A : A = dev : dev + 3 (tr A / 3)^2
-  const double AA = II + 3. * r.spherique * r.spherique;
-  r.cos3phi = Cos3phi_deviateur(r.q, III, std::sqrt(AA > 0. ? AA : 0.));
+  const double q = std::sqrt(II > 0. ? II : 0.);
+  r.q = s * q;
+  // A : A = dev : dev + 3 (tr A / 3)^2, over s^2 too
+  const double sph = r.spherique / s;
+  const double AA = II + 3. * sph * sph;
+  r.cos3phi = Cos3phi_deviateur(q, III, std::sqrt(AA > 0. ? AA : 0.));
   return r;
 }
 

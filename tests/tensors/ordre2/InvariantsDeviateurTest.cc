@@ -68,7 +68,8 @@ TEST(InvariantsDeviateur, Cos3phiIndependantDeLEchelle)
       {"pression et deviateur faible", {-100.001, 0., 0., 0., -100., 0.0005, 0., 0.0005, -99.9995}, 0., 3},
       {"barre", {7.}, 0., 1},
   };
-  const double echelles[] = {1., 1e-6, 1e-9, 1e-12, 1e3, 1e6};
+  // down to where the cubes of the components underflow, up to where they overflow
+  const double echelles[] = {1., 1e-6, 1e-9, 1e-12, 1e3, 1e6, 1e-110, 1e-150, 1e105, 1e150};
   auto invariants = [](const Etat& e, double f) {
     if (e.dim == 3)
       return Invariants_deviateur(Tenseur3HB(f * e.a[0], f * e.a[1], f * e.a[2], f * e.a[3], f * e.a[4], f * e.a[5],
