@@ -842,6 +842,13 @@ CAS = [
       ]
       for mot in ("zzz", "7.", "seule_deviatorique")
       if not (mot == "seule_deviatorique" and "MAXWELL3D" in saine)],
+    # a word before the closing keyword on a closing record of its own (before, dropped: a
+    # second type_derivee, a partition word, anything)
+    *[(gabarit, "%s\n    Kc= 400000. mu= 160000. type_derivee 0\n    %s fin_loi_%s" % (loi, mot, loi), "",
+       ["erreur en lecture de la loi %s : le mot %s est de trop apres les coefficients, %%(lieu)s" % (loi, mot.split()[0])],
+       "%s\n    Kc= 400000. mu= 160000. type_derivee 0\n    fin_loi_%s" % (loi, loi), "    %s fin_loi_%s" % (mot, loi))
+      for gabarit, loi in ((CUBE, "HYPO_ELAS3D"), (MEMBRANE, "HYPO_ELAS2D_C"))
+      for mot in ("zzz", "type_derivee 1", "seule_spherique")],
     # a display level given in the law's own records, then again in the common tail
     *[(CUBE, "MAXWELL3D\n    E= 200000. nu= 0.25 mu= 100000.\n    fin_coeff_MAXWELL3D permet_affichage_ 1\n" + queue, "",
        ["erreur en lecture de la loi MAXWELL3D : le mot permet_affichage_ est de trop apres permet_affichage_ et sa "

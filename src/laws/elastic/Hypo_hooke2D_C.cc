@@ -185,7 +185,7 @@ void Hypo_hooke2D_C::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCo
 {
   Lecture_Kc_mu(entreePrinc, lesCourbes1D, lesFonctionsnD);
   cas_calcul = Cas_calcul_du_bloc(*entreePrinc);
-  Passe_sauf_fin(entreePrinc);
+  Passe_au_record_de_fin(entreePrinc);
   Lecture_fin(entreePrinc, lesFonctionsnD);
   Verif_et_preparation_acces_grandeurs_locale();
 }

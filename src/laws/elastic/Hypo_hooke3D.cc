@@ -144,7 +144,7 @@ void Hypo_hooke3D::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCour
 {
   Lecture_Kc_mu(entreePrinc, lesCourbes1D, lesFonctionsnD);
   cas_calcul = Cas_calcul_du_bloc(*entreePrinc);
-  Passe_sauf_fin(entreePrinc);
+  Passe_au_record_de_fin(entreePrinc);
   Lecture_fin(entreePrinc, lesFonctionsnD);
 }
 

@@ -149,6 +149,18 @@ void Hypo_hooke_commun::Passe_sauf_fin(UtilLecture* entreePrinc) const
     entreePrinc->NouvelleDonnee();
 }
 
+void Hypo_hooke_commun::Passe_au_record_de_fin(UtilLecture* entreePrinc) const
+{
+  if (Contient(entreePrinc, Txt().fin))
+    return;
+  entreePrinc->NouvelleDonnee();
+  std::istringstream l(entreePrinc->ligne_filtree);
+  std::string premier;
+  l >> premier;
+  if (Contient(entreePrinc, Txt().fin) && premier != Txt().fin)
+    VerifCoefLoi::Mot_de_trop(*entreePrinc, Id_comport(), premier, "les coefficients");
+}
+
 void Hypo_hooke_commun::Fin_apres_courbe(UtilLecture* entreePrinc, const std::string& cle) const
 {
   // the reading goes on at the next record: a word left here would be lost

@@ -105,6 +105,10 @@ class Hypo_hooke_commun : public Loi_comp_abstraite
   void Lecture_Kc_mu(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D, LesFonctions_nD& lesFonctionsnD);
   // Passes to the next record unless the current one holds the end keyword.
   void Passe_sauf_fin(UtilLecture* entreePrinc) const;
+  // After the data: passes to the closing record unless the current one holds the end
+  // keyword; a closing record of its own holds nothing before that keyword (a word there
+  // was dropped) and stops the reading naming it.
+  void Passe_au_record_de_fin(UtilLecture* entreePrinc) const;
   // The curve of cle read, on a record without the end keyword: no word may follow it.
   void Fin_apres_courbe(UtilLecture* entreePrinc, const std::string& cle) const;
   // Requires the end keyword on the current record, then reads the base's optional
