@@ -41,22 +41,16 @@ F_CENTRE = PRESSION * COTE_HAUT ** 2 / 4.0
 F_TOTALE = PRESSION * COTE_HAUT ** 2
 NOEUD_CENTRE = 14  # top centre node of HAUT (3x3x2 nodes, x fastest)
 
-ENTETE = re.compile(r"^\s*Numero\s*:\s*\[\s*(\d+)\s*\].*maillage:\s*<\s*(\d+)\s*>")
 VECTEUR = re.compile(r"^(FORCE_GENE_(?:INT|EXT)_t)\s+Coordonnee\s+dim=\s*\d+\s+(.*)$")
 
 
 def forces(chemin):
     """FORCE_GENE_EXT_t and FORCE_GENE_INT_t of a .ddl, by name then (mesh, node)."""
-    res, noeud = {}, None
-    with open(chemin) as f:
-        for l in f:
-            mo = ENTETE.match(l)
-            if mo:
-                noeud = (int(mo.group(2)), int(mo.group(1)))
-                continue
-            mo = VECTEUR.match(l.strip())
-            if mo and noeud is not None:
-                res.setdefault(mo.group(1), {})[noeud] = [float(x) for x in mo.group(2).split()]
+    res = {}
+    for noeud, l in kv.lignes_ddl(chemin):
+        mo = VECTEUR.match(l)
+        if mo:
+            res.setdefault(mo.group(1), {})[noeud] = [float(x) for x in mo.group(2).split()]
     return res
 
 

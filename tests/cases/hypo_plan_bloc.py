@@ -24,6 +24,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kvcases as kv  # noqa: E402
 import vues_elements_reperes as vues  # noqa: E402
+from invariants_plans import maillage  # noqa: E402  (one element, a reference N_k per node k)
 
 KC, MU = 525000., 161538.46
 D = 1.e-2
@@ -42,15 +43,6 @@ CUBE = [(x, y, z) for z in (0., 1.) for x, y in CARRE]
 CVISU = ("debut_fichier_commande_visu\ndebut_visualisation_Gid\n debut_isovaleur_Gid\n  actif 1\n  1\n"
          "  deb_list_GrandEvoluee_element DEFORMATION_COURANTE CONTRAINTE_COURANTE fin_list_GrandEvoluee_element\n"
          " fin_isovaleur_Gid\nfin_visualisation_Gid\nfin_fichier_commande_visu\n")
-
-
-def maillage(genre, pts):
-    t = "nom_maillage M\nnoeuds\n  %d NOEUDS\n" % len(pts)
-    t += "".join("  %d %s\n" % (k + 1, " ".join("%.15g" % x for x in p)) for k, p in enumerate(pts))
-    t += "elements\n  1 ELEMENTS\n  1 %s %s\n" % (genre, " ".join(str(k + 1) for k in range(len(pts))))
-    t += " E_TOUT 1\n N_TOUT %s\n" % " ".join(str(k + 1) for k in range(len(pts)))
-    t += "".join(" N_%d %d\n" % (k + 1, k + 1) for k in range(len(pts)))
-    return t
 
 
 def blocages(pts, uz):

@@ -306,6 +306,21 @@ def resultante_reac(rep, ref="N_T", fichier="m.reac"):
     return [float(x) for x in mo.group(1).split()] if mo else None
 
 
+_NOEUD_DDL = re.compile(r"^\s*Numero\s*:\s*\[\s*(\d+)\s*\].*maillage:\s*<\s*(\d+)\s*>")
+
+
+def lignes_ddl(chemin):
+    """((mesh, node), line stripped) for each line of a .ddl under a node's heading."""
+    noeud = None
+    with open(chemin) as f:
+        for l in f:
+            mo = _NOEUD_DDL.match(l)
+            if mo:
+                noeud = (int(mo.group(2)), int(mo.group(1)))
+            elif noeud is not None:
+                yield noeud, l.strip()
+
+
 def enregistrements(chemin, debut, fin):
     """{increment: text from debut to fin} of each record of a restart file that holds both."""
     with open(chemin) as f:

@@ -37,7 +37,6 @@ T_PASSAGE, T_FIN, PAS_STATIQUE = 4e-4, 2e-3, 4e-4
 # that into the displacements several hundred times over; the reactions keep it
 TOLERANCE = {"X": 1e-6, "R_X": 1e-8}
 
-ENTETE = re.compile(r"^\s*Numero\s*:\s*\[\s*(\d+)\s*\].*maillage:\s*<\s*(\d+)\s*>")
 # a dof line: name, value at 0, value at t (variation), value at t+dt (variation)
 LIGNE_DDL = re.compile(r"^((?:R_)?X\d) =\s*(\S+),\s*(\S+)\s*\(\s*\S+\),\s*(\S+)\s*\(")
 
@@ -45,17 +44,12 @@ LIGNE_DDL = re.compile(r"^((?:R_)?X\d) =\s*(\S+),\s*(\S+)\s*\(\s*\S+\),\s*(\S+)\
 def positions_reactions(chemin):
     """{(mesh, node, X1 / R_X1 ...): displacement or reaction at t+dt} of a .ddl (its lines may
     come in another order from one kind of run to another)."""
-    res, noeud = {}, None
-    with open(chemin) as f:
-        for l in f:
-            mo = ENTETE.match(l)
-            if mo:
-                noeud = (int(mo.group(2)), int(mo.group(1)))
-                continue
-            mo = LIGNE_DDL.match(l.strip())
-            if mo and noeud is not None:
-                x = float(mo.group(4))
-                res[noeud + (mo.group(1),)] = x if mo.group(1).startswith("R_") else x - float(mo.group(2))
+    res = {}
+    for noeud, l in kv.lignes_ddl(chemin):
+        mo = LIGNE_DDL.match(l)
+        if mo:
+            x = float(mo.group(4))
+            res[noeud + (mo.group(1),)] = x if mo.group(1).startswith("R_") else x - float(mo.group(2))
     return res
 
 

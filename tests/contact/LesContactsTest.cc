@@ -133,6 +133,23 @@ struct DeuxCubes
     ASSERT_FALSE(r.arrete) << r.sortie;
   }
   Noeud& N(int m, int n) { return c.M().Noeud_LesMaille(m, n); }
+  // A residual long enough for the positions of both cubes in case cas.
+  Vecteur Residu(const Nb_assemb& cas)
+  {
+    int nmax = 0;
+    for (int m = 1; m <= 2; ++m)
+      for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
+    return Vecteur(nmax);
+  }
+  // Lifts the slave node of e by dz along z and computes every element's contact forces again.
+  void Leve(ElContact* e, double dz)
+  {
+    Noeud* S = e->Esclave();
+    Coordonnee X = *S->Coord2();
+    X(3) += dz;
+    S->Change_coord2(X);
+    for (ElContact* el : contacts.LesElementsDeContact()) el->SM_charge_contact();
+  }
 };
 
 // Contact control parameters of a command-file text, active for the object's life.
@@ -288,16 +305,10 @@ TEST(LesContactsCalcul, UnNoeudDecolleNeRetientPasLEquilibre)
   ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
   ControleManager ctl("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
   ElContact* leve = lc.LesElementsDeContact().front();
-  Noeud* S = leve->Esclave();
-  Coordonnee X = *S->Coord2();
-  X(3) += 0.01;
-  S->Change_coord2(X);
-  for (ElContact* e : lc.LesElementsDeContact()) e->SM_charge_contact();
+  const Noeud* S = leve->Esclave();
+  d.Leve(leve, 0.01);
   const Nb_assemb cas(1);
-  int nmax = 0;
-  for (int m = 1; m <= 2; ++m)
-    for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, d.N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
-  Vecteur residu(nmax);
+  Vecteur residu = d.Residu(cas);
   bool decolle = true;
   kvtest::CaptureCout([&] { lc.CalculReaction(residu, decolle, cas, false); });
   EXPECT_FALSE(decolle);
@@ -330,10 +341,7 @@ TEST(LesContactsCalcul, UnElementSepareSansForceEstRelacheALEquilibre)
   ASSERT_EQ(lc.LesElementsDeContact().size(), 4u);
   ControleManager ctl("CONTACT_TYPE 2\nDISTANCE_MAXI_AU_PT_PROJETE 0.1");
   const Nb_assemb cas(1);
-  int nmax = 0;
-  for (int m = 1; m <= 2; ++m)
-    for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, d.N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
-  Vecteur residu(nmax);
+  Vecteur residu = d.Residu(cas);
   bool decolle = true;
   // all pressed: nothing to release
   for (ElContact* e : lc.LesElementsDeContact()) e->SM_charge_contact();
@@ -342,11 +350,8 @@ TEST(LesContactsCalcul, UnElementSepareSansForceEstRelacheALEquilibre)
   EXPECT_EQ(lc.Reactions().Taille(), 4);
   // the second element's node lifted off the face
   ElContact* leve = *std::next(lc.LesElementsDeContact().begin());
-  Noeud* S = leve->Esclave();
-  Coordonnee X = *S->Coord2();
-  X(3) += 0.01;
-  S->Change_coord2(X);
-  for (ElContact* e : lc.LesElementsDeContact()) e->SM_charge_contact();
+  const Noeud* S = leve->Esclave();
+  d.Leve(leve, 0.01);
   kvtest::CaptureCout([&] { lc.CalculReaction(residu, decolle, cas, false); });
   EXPECT_FALSE(decolle);
   std::vector<const Noeud*> presses;
@@ -1286,10 +1291,7 @@ TEST(LesContactsApresCalcul, ConditionsReactionsEtGrandeurs)
     // reactions of a kinematic type: the part along the normal of minus the residual at the
     // slave node (a frictionless condition holds nothing else), shared on the master nodes
     // by the shape functions at the contact point; it becomes the element's contact force
-    int nmax = 0;
-    for (int m = 1; m <= 2; ++m)
-      for (int n = 1; n <= 8; ++n) nmax = std::max(nmax, d.N(m, n).Pointeur_assemblage(X1, cas.n) + 2);
-    Vecteur residu(nmax);
+    Vecteur residu = d.Residu(cas);
     for (int m = 1; m <= 2; ++m)
       for (int n = 1; n <= 8; ++n)
       {
