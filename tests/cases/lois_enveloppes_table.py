@@ -195,7 +195,6 @@ LOIS_3D += [
 ]
 # The same turned: every node moved in its plane, stretched along x by the path and across it by
 # minus half of it, and turned a quarter turn about z over the path (the bars take no such motion).
-# HYSTERESIS_3D is not among them: the block itself cuts its steps after the second reversal.
 TOURNE = {"log": True, "rotation": True, "enveloppes": (CP, DP)}
 # The same in one step per leg of the path (the rates of the steps that reverse it are their own).
 LOIS_3D += [(nom + " en grands pas", loi, e, S, dict(opt[0], pas=1.)) for nom, loi, e, S, *opt in LOIS_3D
@@ -205,7 +204,7 @@ LOIS_3D += [("HYPO_ELAS3D a 20 %" + suffixe, "HYPO_ELAS3D\n  Kc= 2500. mu= 769.2
              opt) for suffixe, opt in (("", {}), (" en grands pas", {"pas": 1.}))]
 LOIS_3D += [(nom + " tourne", loi, e, S, TOURNE) for nom, loi, e, S, *_ in LOIS_3D
             if nom in ("ISOELAS log a 20 %", "MAXWELL3D log a 20 %", "MAXWELL3D mu_p log a 20 %",
-                       "NEWTON3D + ISOELAS spherique log a 20 %")]
+                       "NEWTON3D + ISOELAS spherique log a 20 %", "HYSTERESIS_3D + ISOELAS spherique log a 20 %")]
 
 # (row, the 2D law's entry, its 3D twin (a row of LOIS_3D), the kinematics, the elements)
 LOIS_2D = [

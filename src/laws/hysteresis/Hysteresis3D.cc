@@ -88,6 +88,7 @@ Hysteresis3D::Hysteresis3D(const Hysteresis3D& a)
       possibilite_cosAlphaNegatif_(a.possibilite_cosAlphaNegatif_),
       mini_Qsig_pour_phase_sigma_Oi_tdt_(a.mini_Qsig_pour_phase_sigma_Oi_tdt_),
       mini_QepsilonBH_(a.mini_QepsilonBH_),
+      seuils_donnes_(a.seuils_donnes_),
       avecVarWprimeS_(a.avecVarWprimeS_),
       sortie_post_(a.sortie_post_),
       residu(9),
@@ -402,9 +403,15 @@ void Hysteresis3D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& l
     else if (mot == "tolerance_coincidence_")
       flot() >> tolerance_coincidence_;
     else if (mot == "tolerance_centre_")
+    {
       flot() >> tolerance_centre_;
+      seuils_donnes_ |= seuil_centre;
+    }
     else if (mot == "mini_rayon_")
+    {
       flot() >> mini_rayon_;
+      seuils_donnes_ |= seuil_rayon;
+    }
     else if (mot == "nb_maxInvCoinSurUnPas_")
       flot() >> nb_maxInvCoinSurUnPas_;
     else if (mot == "force_phi_zero_si_negatif_")
@@ -428,7 +435,10 @@ void Hysteresis3D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& l
     else if (mot == "possibilite_cosAlphaNegatif_")
       flot() >> possibilite_cosAlphaNegatif_;
     else if (mot == "mini_Qsig_pour_phase_sigma_Oi_tdt_")
+    {
       flot() >> mini_Qsig_pour_phase_sigma_Oi_tdt_;
+      seuils_donnes_ |= seuil_Qsig;
+    }
     else if (mot == "mini_QepsilonBH_")
       flot() >> mini_QepsilonBH_;
     else if (mot == "avecVarWprimeS_")

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "Resolin/MatLapack.h"
+#include "frame/ConstMath.h"
 #include "geometry/Vecteur.h"
 #include "laws/framework/CourbeLoi.h"
 #include "laws/framework/Loi_comp_abstraite.h"
@@ -272,6 +273,15 @@ class Hysteresis3D : public Loi_comp_abstraite
   // untouched when Q < petit (beta 0).
   double Beta_hyst(double Q, double& p_w, double& p_Q) const;
   double Limite_saturation() const { return wBase * Qzero * depassement_Q0_; }
+  // A stress threshold of the settings: as given when the block gave it (bit of
+  // seuils_donnes_), else its default at the scale of the law, default x Qzero_lu / Q0_reference.
+  double Seuil(int bit, double valeur) const
+  {
+    if (seuils_donnes_ & bit)
+      return valeur;
+    const double q = std::fabs(Qzero_lu);
+    return (std::isfinite(q) && q > 0. && q < 0.5 * ConstMath::tresgrand) ? valeur * (q / Q0_reference) : valeur;
+  }
  public:
   // Callbacks of the Newton solver and of the Runge-Kutta driver.
   Vecteur& Residu_constitutif(const double& alpha, const Vecteur& x, int& err);
@@ -306,6 +316,8 @@ class Hysteresis3D : public Loi_comp_abstraite
   int type_calcul_comportement_tangent_ = 1;
   int nb_iteration_maxi_ = 6;
   int nb_dichotomie_maxi_ = 4;
+  // budget of the second solve of a step whose Newton did not converge, over the first's
+  static constexpr int facteur_relance_newton = 4;
   double tolerance_residu_ = 1.e-3;
   double tolerance_residu_rel_ = 1.e-5;
   double maxi_delta_var_sig_sur_iter_pour_Newton_ = -1.;
@@ -325,6 +337,11 @@ class Hysteresis3D : public Loi_comp_abstraite
   bool possibilite_cosAlphaNegatif_ = true;
   double mini_Qsig_pour_phase_sigma_Oi_tdt_ = 1.5;
   double mini_QepsilonBH_ = 1.e-4;
+  // The defaults of the stress thresholds hold for a saturation of Q0_reference (that of the
+  // manual's template); the block's values are in stress units.
+  static constexpr double Q0_reference = 200.;
+  enum : int { seuil_Qsig = 1, seuil_centre = 4, seuil_rayon = 8 };
+  int seuils_donnes_ = 0;
   bool avecVarWprimeS_ = false;
   int sortie_post_ = 0;
 

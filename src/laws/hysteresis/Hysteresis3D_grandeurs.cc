@@ -57,7 +57,7 @@ void Hysteresis3D::Grandeur_particuliere(bool, List_io<TypeQuelconque>& liTQ, Sa
   // the cos(3 phi) of a tensor whose norm is negligible is 0
   auto cos3phi = [this](const Tenseur3BH& a) {
     const double Q = Norme(a);
-    const double m = mini_Qsig_pour_phase_sigma_Oi_tdt_;
+    const double m = Seuil(seuil_Qsig, mini_Qsig_pour_phase_sigma_Oi_tdt_);
     if (Q <= std::max(m, 1.e-16))
       return 0.;
     return Cos3phi(a, Q, m);

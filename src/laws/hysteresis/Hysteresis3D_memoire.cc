@@ -324,14 +324,14 @@ void Hysteresis3D::Cal_wprime(const double& Q1, const Tenseur3BH& t1, const doub
     trajet_neutre_ = false;
     return;
   }
-  if (Q2 < mini_rayon_ || Q1 < mini_rayon_)
+  const double m = Seuil(seuil_rayon, mini_rayon_);
+  if (Q2 < m || Q1 < m)
   {
     wprime_ = 2.;
     wprime_point_ = 0.;
     trajet_neutre_ = false;
     return;
   }
-  const double m = mini_rayon_;
   const double e = (m > 0.) ? 1. / Q1 : 1. / (Q1 - m);
   const double d = (m > 0.) ? 1. / Q2 : 1. / (Q2 - m);
   const double cosAlpha = -Contracte(t1, t2) * d * e;
@@ -363,9 +363,9 @@ void Hysteresis3D::Cal_wprime_et_der(const double& Q1, const Tenseur3BH& t1, con
   d_wprime_.Inita(0.);
   d_wprime_point_.Inita(0.);
   Cal_wprime(Q1, t1, Q2, t2, wBase_, t3, wprime_, wprime_point_, trajet_neutre_);
-  if (wBase_ == 1. || Q2 < mini_rayon_ || Q1 < mini_rayon_ || trajet_neutre_)
+  const double m = Seuil(seuil_rayon, mini_rayon_);
+  if (wBase_ == 1. || Q2 < m || Q1 < m || trajet_neutre_)
     return;
-  const double m = mini_rayon_;
   const double e = (m > 0.) ? 1. / Q1 : 1. / (Q1 - m);
   const double d = (m > 0.) ? 1. / Q2 : 1. / (Q2 - m);
   const double cosAlpha = -Contracte(t1, t2) * d * e;
@@ -399,8 +399,12 @@ bool Hysteresis3D::CentreCercle(Tenseur3BH& centre, const Tenseur3BH& oc, const 
   const double rho = rho2 > 0. ? std::sqrt(rho2) : 0.;
   const double c = rho * rho - Q_OiaR * Q_OiaR;
   const double b = Contracte(OiaR, Rat);
-  const double tol = Tolerance_effective(tolerance_centre_, Q_OiaR);
-  if (tol > std::fabs(c) || c > 0. || std::fabs(b) < min_angle_trajet_neutre_ || b > 0.)
+  // c and b have the square of the stress's unit: a default tolerance goes twice to the scale
+  // of the law, and b is measured against the product of the norms (an angle)
+  const double tol =
+      Seuil(seuil_centre, Tolerance_effective(Seuil(seuil_centre, tolerance_centre_), Q_OiaR));
+  const double normes = Norme(OiaR) * Norme(Rat);
+  if (tol > std::fabs(c) || c > 0. || std::fabs(b) < min_angle_trajet_neutre_ * normes || b > 0.)
   {
     if (Permet_affichage() > 5)
     {

@@ -42,7 +42,7 @@ void Hysteresis3D::ParaMateriauxAvecPhaseDeltaSig(double& xnp_, const Tenseur3BH
   for (int k = 0; k < 9; ++k) trav_BH.t[k] = OiaR.t[k] + delta_R.t[k];
   const double II = Contracte(trav_BH, trav_BH);
   const double Q = std::sqrt(std::fabs(II));
-  const double m = mini_Qsig_pour_phase_sigma_Oi_tdt_;
+  const double m = Seuil(seuil_Qsig, mini_Qsig_pour_phase_sigma_Oi_tdt_);
   if (m > 0. && Q <= m)
     return;
   const double c3 = Cos3phi(trav_BH, Q, m);

@@ -97,6 +97,8 @@ void Hysteresis3D::Ecriture_base_info_loi(std::ostream& sort, int cas)
     sort << " sortie_post " << sortie_post_ << " ";
     // appended to the record: the largest number of rate evaluations of the integrator
     sort << " nbMaxiAppel " << nbMaxiAppel_ << " ";
+    // and which stress thresholds the block gave (the others follow Qzero)
+    sort << " seuils_donnes " << seuils_donnes_ << " ";
   }
   Ecriture_don_base_info(sort, cas);
 }
@@ -189,6 +191,11 @@ void Hysteresis3D::Lecture_base_info_loi(std::istream& ent, int cas, LesReferenc
       ent >> mot >> nbMaxiAppel_;
       alg_edp.Modif_nbMaxiAppel(nbMaxiAppel_);
     }
+    // a record without the word is older: its thresholds were stress values
+    ent >> std::ws;
+    seuils_donnes_ = seuil_Qsig | seuil_centre | seuil_rayon;
+    if (ent.peek() == 's')
+      ent >> mot >> seuils_donnes_;
     Configure_solveurs();
   }
   Lecture_don_base_info(ent, cas, lesRef, lesCourbes1D, lesFonctionsnD);

@@ -300,7 +300,7 @@ bool Hysteresis3D::Resolution_Newton(Tableau<double>& indicateurs)
   x_solution.Zero();
   mat_tangente.Initialise(0.);
   int nb_incr = 0, nb_iter = 0;
-  const bool conver =
+  bool conver =
       alg_zero.Newton_raphson(*this, &Hysteresis3D::Residu_constitutif, &Hysteresis3D::Mat_tangente_constitutif,
                               x_depart, x_solution, mat_tangente, nb_incr, nb_iter,
                               maxi_delta_var_sig_sur_iter_pour_Newton_);
@@ -308,6 +308,28 @@ bool Hysteresis3D::Resolution_Newton(Tableau<double>& indicateurs)
   {
     indicateurs(1) += nb_incr;
     indicateurs(2) += nb_iter;
+  }
+  if (!conver)
+  {
+    // A step many times the saturation strain Q0 / 2 mu (a reversal crossed in one step) can
+    // need more than the budget: one more solve of the same equation, from the start again,
+    // with a budget four times larger. What converged within the budget is left as it was.
+    alg_zero.Modif_iter_max(static_cast<double>(facteur_relance_newton * nb_iteration_maxi_));
+    alg_zero.Modif_nbMaxiIncre(facteur_relance_newton * nb_dichotomie_maxi_);
+    x_depart.Zero();
+    x_solution.Zero();
+    mat_tangente.Initialise(0.);
+    nb_incr = nb_iter = 0;
+    conver = alg_zero.Newton_raphson(*this, &Hysteresis3D::Residu_constitutif, &Hysteresis3D::Mat_tangente_constitutif,
+                                     x_depart, x_solution, mat_tangente, nb_incr, nb_iter,
+                                     maxi_delta_var_sig_sur_iter_pour_Newton_);
+    alg_zero.Modif_iter_max(static_cast<double>(nb_iteration_maxi_));
+    alg_zero.Modif_nbMaxiIncre(nb_dichotomie_maxi_);
+    if (sortie_post_)
+    {
+      indicateurs(1) += nb_incr;
+      indicateurs(2) += nb_iter;
+    }
   }
   double maxi = 0.;
   abs_racine_max = 0.;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -291,20 +292,27 @@ TEST(Hysteresis3D, SaturationSelonLaPhaseDeLaContrainte)
     double cos3phi;
   };
   const Cas cas[] = {{0., 0.}, {1., 1.}, {-1., -1.}};
-  for (const Cas& c : cas)
-  {
-    SCOPED_TRACE(c.cos3phi);
-    LoiH3DLue l("np= 2. mu= 1000. Qzero= 200. avec_phaseDeltaSig\n"
-                " Qzero_phase= COURBEPOLYNOMIALE\n debut_coef= 1. 0.5 fin_coef\n" +
-                std::string(reglage_newton));
-    l.Lit();
-    ASSERT_TRUE(l.loi.Avec_phaseDeltaSig());
-    PointH3D pt(l.loi);
-    for (int i = 0; i < 200; ++i)
-      pt.Pas(c.traction == 0. ? Cisaillement(0.01) : Traction(0.01 * c.traction));
-    EXPECT_NEAR(NormeH3D(pt.sig), 200. * (1. + 0.5 * c.cos3phi), 1.e-6 * 200.);
-    EXPECT_EQ(l.loi.Qzero_lu_(), 200.);
-  }
+  // the same in GPa and in Pa: the threshold of the phase follows Qzero (in GPa a threshold
+  // of 1.5 would leave the whole path without its phase)
+  // (mu, Qzero, the tolerance of the Newton: 5e-11 Qzero)
+  const char* const unites[][3] = {{"1000.", "200.", "1.e-8"}, {"1.", "0.2", "1.e-11"}, {"1.e9", "2.e8", "1.e-2"}};
+  const double echelles[] = {1., 1.e-3, 1.e6};
+  for (int u = 0; u < 3; ++u)
+    for (const Cas& c : cas)
+    {
+      SCOPED_TRACE(std::to_string(c.cos3phi) + ", Qzero= " + unites[u][1]);
+      const double s = echelles[u];
+      LoiH3DLue l(std::string("np= 2. mu= ") + unites[u][0] + " Qzero= " + unites[u][1] + " avec_phaseDeltaSig\n"
+                  " Qzero_phase= COURBEPOLYNOMIALE\n debut_coef= 1. 0.5 fin_coef\n avec_parametres_de_reglage_\n"
+                  " type_de_resolution_ 1 tolerance_residu_ " + unites[u][2] + " tolerance_residu_rel_ 1.e-10\n fin_parametres_reglage_Hysteresis_\n");
+      l.Lit();
+      ASSERT_TRUE(l.loi.Avec_phaseDeltaSig());
+      PointH3D pt(l.loi);
+      for (int i = 0; i < 200; ++i)
+        pt.Pas(c.traction == 0. ? Cisaillement(0.01) : Traction(0.01 * c.traction));
+      EXPECT_NEAR(NormeH3D(pt.sig), 200. * s * (1. + 0.5 * c.cos3phi), 1.e-6 * 200. * s);
+      EXPECT_EQ(l.loi.Qzero_lu_(), 200. * s);
+    }
 }
 
 // With the phase of the total strain, the exponent given by the equivalent strain starts at
@@ -358,4 +366,122 @@ TEST(Hysteresis3D, SaturationSelonLaDeformationEquivalente)
   EXPECT_NEAR(pt.Etat().def_equi_at, e_fin, 1.e-6 * e_fin);
   EXPECT_NEAR(NormeH3D(pt.sig), Q, 2.e-3 * Q);
   EXPECT_GT(Q, 1.5 * Q0);  // well above the saturation without the curve
+}
+
+// The same physics in other units, and turned: the stress of the twin whose stresses are s
+// times the original's (GPa, Pa for MPa) and whose strain increments are turned by R is
+// s R sigma R^T of the original, along a path of tension and shear with 1 to 3 reversals (the
+// centres of the neutral paths computed at each), in small steps and in steps of several
+// saturation strains Q0 / 2 mu. The thresholds left to their defaults follow Qzero; those given
+// are in stress units, so the twin's are scaled with it. Each step is solved to 1e-10 Q0 s; the
+// check, 1e-7 Q0 s, leaves the steps' errors a thousandfold of room across the path.
+TEST(Hysteresis3D, JumeauxEnAutresUnitesEtTournes)
+{
+  ParaGlob para(3);
+  const double mu = 1000., Q0 = 200., e = 0.5;  // a leg of 2 mu e = 5 Q0
+  using Mat3 = kvtest::Mat3;
+  auto rotation = [](double ax, double ay, double az, double angle) {
+    const double n = std::sqrt(ax * ax + ay * ay + az * az);
+    const double u[3] = {ax / n, ay / n, az / n}, c = std::cos(angle), s = std::sin(angle);
+    // R = c I + (1 - c) u u - s [u]x, [u]x(i, j) = epsilon(i, j, k) u_k
+    Mat3 R{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+      {
+        const int k = 3 - i - j;
+        const double croix = (i == j) ? 0. : ((j - i + 3) % 3 == 1 ? 1. : -1.) * u[k];
+        R[i][j] = (i == j ? c : 0.) + (1. - c) * u[i] * u[j] - s * croix;
+      }
+    return R;
+  };
+  auto tourne = [](const Mat3& R, const Mat3& a) {  // R a R^T
+    Mat3 r{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+          for (int l = 0; l < 3; ++l) r[i][j] += R[i][k] * a[k][l] * R[j][l];
+    return r;
+  };
+  struct Repere
+  {
+    const char* nom;
+    double ax, ay, az, angle;
+  };
+  const Repere reperes[] = {{"sans rotation", 0., 0., 1., 0.},  {"x, 90 degres", 1., 0., 0., 0.5 * M_PI},
+                            {"y, 30 degres", 0., 1., 0., M_PI / 6.}, {"z, 120 degres", 0., 0., 1., 2. * M_PI / 3.},
+                            {"(1, 2, 3), 50 degres", 1., 2., 3., 50. * M_PI / 180.}};
+  const double unites[] = {1., 1.e-3, 1.e6};  // MPa, GPa, Pa
+  const int pas_par_branche[] = {25, 2};
+  // the path: a tension and a shear mixed, legs of decreasing amplitude (their number minus one
+  // is the number of reversals)
+  Mat3 direction = Traction(1.);
+  const Mat3 c = Cisaillement(0.6);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) direction[i][j] += c[i][j];
+  const double branches[] = {e, -1.6 * e, 1.2 * e, -0.8 * e};
+  auto nombre = [](double x) {
+    std::ostringstream o;
+    o.precision(17);
+    o << x;
+    return o.str();
+  };
+  auto donnees = [&](double s) {
+    return "np= 1. mu= " + nombre(mu * s) + " Qzero= " + nombre(Q0 * s) +
+           " avec_parametres_de_reglage_\n type_de_resolution_ 1 nb_iteration_maxi_ 20 tolerance_residu_ " +
+           nombre(1.e-10 * Q0 * s) + " tolerance_residu_rel_ 1.e-12\n tolerance_coincidence_ " + nombre(0.1 * s) +
+           "\n fin_parametres_reglage_Hysteresis_\n";
+  };
+  for (int nb_inversions = 1; nb_inversions <= 3; ++nb_inversions)
+    for (int n : pas_par_branche)
+    {
+      // the original: MPa, not turned
+      std::vector<Mat3> reference;
+      size_t nb_memoire = 0;  // reversal points held at the end
+      {
+        LoiH3DLue l(donnees(1.));
+        l.Lit();
+        PointH3D pt(l.loi);
+        for (int b = 0; b <= nb_inversions; ++b)
+          for (int k = 0; k < n; ++k)
+          {
+            Mat3 d{};
+            for (int i = 0; i < 3; ++i)
+              for (int j = 0; j < 3; ++j) d[i][j] = direction[i][j] * branches[b] / n;
+            pt.Pas(d);
+            Mat3 s{};
+            for (int i = 0; i < 3; ++i)
+              for (int j = 0; j < 3; ++j) s[i][j] = pt.sig(i + 1, j + 1);
+            reference.push_back(s);
+          }
+        nb_memoire = pt.Etat().sigma_barre_BH_R.size();
+      }
+      for (double s : unites)
+        for (const Repere& r : reperes)
+        {
+          if (s == 1. && r.angle == 0.)
+            continue;
+          SCOPED_TRACE(std::to_string(nb_inversions) + " inversion(s), " + std::to_string(n) + " pas par branche, " +
+                       "unite x " + std::to_string(s) + ", " + r.nom);
+          const Mat3 R = rotation(r.ax, r.ay, r.az, r.angle);
+          LoiH3DLue l(donnees(s));
+          l.Lit();
+          PointH3D pt(l.loi);
+          double ecart = 0.;
+          size_t m = 0;
+          for (int b = 0; b <= nb_inversions; ++b)
+            for (int k = 0; k < n; ++k, ++m)
+            {
+              Mat3 d{};
+              for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) d[i][j] = direction[i][j] * branches[b] / n;
+              pt.Pas(tourne(R, d));
+              const Mat3 attendu = tourne(R, reference[m]);
+              for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                  ecart = std::max(ecart, std::fabs(pt.sig(i + 1, j + 1) / s - attendu[i][j]));
+            }
+          EXPECT_LT(ecart, 1.e-7 * Q0);
+          EXPECT_EQ(pt.Etat().sigma_barre_BH_R.size(), nb_memoire);
+        }
+    }
 }
