@@ -201,6 +201,44 @@ TEST(Hysteresis3DReprise, RecordDeLaLoi)
   EXPECT_EQ(ancienne.Qzero_(), 200.);
 }
 
+// The record says which stress thresholds the block gave (the others follow Qzero): none, or
+// the phase's and the radius's; it reads back the same. A record without the word is older,
+// when every threshold was a stress: it reads them all as given.
+TEST(Hysteresis3DReprise, SeuilsDonnesOuALEchelle)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* reglage;
+    const char* attendu;
+  };
+  const Cas cas[] = {{"", " seuils_donnes 0 "},
+                     {" mini_Qsig_pour_phase_sigma_Oi_tdt_ 1.5 mini_rayon_ 1.e-12\n", " seuils_donnes 9 "},
+                     {" tolerance_centre_ 0.1\n", " seuils_donnes 4 "}};
+  LesReferences refs;
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.attendu);
+    LoiH3DLue l(std::string("np= 1. mu= 1000. Qzero= 200. avec_parametres_de_reglage_\n") + c.reglage +
+                " fin_parametres_reglage_Hysteresis_\n");
+    l.Lit();
+    const std::string record = Record_loi(l.loi);
+    EXPECT_NE(record.find(c.attendu), std::string::npos) << record;
+    Hysteresis3D relue;
+    std::istringstream ent(record);
+    relue.Lecture_base_info_loi(ent, 1, refs, l.courbes, l.fonctions);
+    EXPECT_FALSE(ent.fail());
+    EXPECT_EQ(Record_loi(relue), record);
+    std::string ancien = record;
+    ancien.replace(ancien.find(c.attendu), std::string(c.attendu).size(), " ");
+    Hysteresis3D ancienne;
+    std::istringstream ent_ancien(ancien);
+    ancienne.Lecture_base_info_loi(ent_ancien, 1, refs, l.courbes, l.fonctions);
+    EXPECT_FALSE(ent_ancien.fail());
+    EXPECT_NE(Record_loi(ancienne).find(" seuils_donnes 13 "), std::string::npos);
+  }
+}
+
 // A restart on the first loading and in the middle of an inner loop: the point's record reads
 // back and writes again the same, and the path continued from it is the uninterrupted one,
 // digit for digit.
