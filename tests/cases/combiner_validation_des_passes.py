@@ -15,8 +15,9 @@ combination of two sub-calculations of one kind, for every kind that combiner ch
 - validated up to t = 3e-4 (`temps_courant < 3.5e-4`), then never: three increments, then
   the same bound, with the state of t = 3e-4, increment 3, in the headings;
 - every pass validated by the function, with MAXINCRE 2: the files are headed with the time
-  and the increment of the kind alone (t = 2e-4, increment 2), as are the banners; the second
-  part numbered from its own last pass, not from the other's (increment 1 at t = 2e-4);
+  and the increment of the kind alone (t = 2e-4, increment 2), as are the banners and the
+  restart records; the second part numbered from its own last pass, not from the other's
+  (increment 1 at t = 2e-4, two records of increment 1 in the .BI);
 - the first part (static, Newmark or relaxation, with a PRECISION it cannot reach and no step
   control) fails at every increment, which it was not to validate: each increment goes on
   from the state restored, the run ends as the second kind alone (exit 0, the same .ddl
@@ -60,13 +61,14 @@ def fonction(nom, expression):
             "  fin_parametres_fonction_expression_litterale_\n" % (nom, expression))
 
 
-def texte(type_calcul, fonctions="", controle="", apres=""):
+def texte(type_calcul, fonctions="", controle="", apres="", sauvegarde=0):
     return ("TYPE_DE_CALCUL\n" + type_calcul + "< cube.kor\n< cube.lis\n"
             + ("les_fonctions_nD\n" + fonctions if fonctions else "")
             + "choix_materiaux\n  E_CUBE MAT\nmateriaux\n  MAT ISOELAS\n    1000. 0.3\n"
             "masse_volumique\n  E_CUBE 1.e-3\ncharges\n  F_HAUT PRESSION 1000.\n"
             "blocages\n  N_BAS UZ\n  N_X0 UX\n  N_Y0 UY\n"
-            "controle\n  DELTAt %r\n  TEMPSFIN %r\n  PRECISION 1.e-8\n  SAUVEGARDE 0\n%s" % (PAS, TEMPSFIN, controle)
+            "controle\n  DELTAt %r\n  TEMPSFIN %r\n  PRECISION 1.e-8\n  SAUVEGARDE %d\n%s"
+            % (PAS, TEMPSFIN, sauvegarde, controle)
             + apres + "resultats\n  COPIE 0\n_fin_point_info_\n")
 
 
@@ -83,7 +85,8 @@ def combinaison(parties, choix=None, valide=None):
 
 
 def lance(exe, ech, nom, info):
-    """(exit code, console, {suffix: heading (time, increment) or None}), or None."""
+    """(exit code, console, {suffix: heading (time, increment) or None}, {(node, unknown): its
+    line in the .ddl}, [(increment, time) of each record of the .BI]), or None."""
     rep = kv.dossier("combiner_validation")
     kv.ecrit(os.path.join(rep, "cube.kor"), CUBE_KOR)
     kv.ecrit(os.path.join(rep, "cube.lis"), CUBE_LIS)
@@ -106,7 +109,13 @@ def lance(exe, ech, nom, info):
         mo = re.match(r"((?:R_)?(?:X|V|GAMMA)\d) =(.*)", l)
         if mo:
             ddl[(n, mo.group(1))] = mo.group(2)
-    return code, sortie, entetes, ddl
+    enregistrements = []
+    chemin = os.path.join(rep, "c.BI")
+    if os.path.exists(chemin):
+        with open(chemin, errors="replace") as f:
+            enregistrements = [(int(n), float(t)) for n, t in
+                               re.findall(r"INCREMENT_DE_CHARGE_: (\d+)\s+intensite \S+ t= (\S+)", f.read())]
+    return code, sortie, entetes, ddl, enregistrements
 
 
 def bannieres(sortie):
@@ -136,7 +145,7 @@ def jamais_et_jusqu_a(exe, ech, calculs):
                 res = lance(exe, ech, nom, texte(type_calcul, fonctions))
                 if res is None:
                     continue
-                code, sortie, entetes, _ = res
+                code, sortie, entetes = res[:3]
                 fin = kv.fin_de_sortie(sortie, 12)
                 ech.verifie(code == 1 and BORNE in sortie,
                             "%s: code %d, l'arret sur les passes non validees attendu\n%s" % (nom, code, fin))
@@ -157,7 +166,7 @@ def jamais_et_jusqu_a(exe, ech, calculs):
 def entetes_des_increments(exe, ech, calculs):
     """MAXINCRE 2: every pass validated by the function, or by default by the last part."""
     for nom_calcul, partie in calculs:
-        seul = lance(exe, ech, nom_calcul + " seul, MAXINCRE 2", texte(partie, controle="  MAXINCRE 2\n"))
+        seul = lance(exe, ech, nom_calcul + " seul, MAXINCRE 2", texte(partie, controle="  MAXINCRE 2\n", sauvegarde=1))
         if seul is None:
             continue
         ech.verifie(seul[0] == 1 and seul[2]["ddl"] is not None and seul[2]["ddl"][1] == 2,
@@ -165,12 +174,16 @@ def entetes_des_increments(exe, ech, calculs):
         for mode, valide in (("chaque passe validee", "1"), ("la derniere valide", None)):
             nom = "%s x 2, %s, MAXINCRE 2" % (nom_calcul, mode)
             type_calcul, fonctions = combinaison((partie, partie), None, valide)
-            res = lance(exe, ech, nom, texte(type_calcul, fonctions, "  MAXINCRE 2\n"))
+            res = lance(exe, ech, nom, texte(type_calcul, fonctions, "  MAXINCRE 2\n", sauvegarde=1))
             if res is None:
                 continue
-            code, sortie, entetes, _ = res
+            code, sortie, entetes, _, enregistrements = res
             ech.verifie(code == 1, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie, 12)))
             verifie_entetes(ech, nom, entetes, *seul[2]["ddl"])
+            # the restart records, one per increment, numbered as alone
+            ech.verifie(len(seul[4]) == 3 and len(enregistrements) == len(seul[4]) and
+                        all(a[0] == b[0] and proche(a[1], b[1]) for a, b in zip(enregistrements, seul[4])),
+                        "%s: enregistrements %s, seul %s" % (nom, enregistrements, seul[4]))
             numeros = [n for n, _, _ in bannieres(sortie)]
             attendus = [1, 2] if valide else [1, 1, 2, 2]
             ech.verifie(numeros == attendus, "%s: increments annonces %s au lieu de %s" % (nom, numeros, attendus))
@@ -191,7 +204,7 @@ def passe_en_echec(exe, ech, calculs):
             res = lance(exe, ech, nom, texte(type_calcul, apres=ECHEC))
             if res is None:
                 continue
-            code, sortie, entetes, ddl = res
+            code, sortie, entetes, ddl, _ = res
             fin = kv.fin_de_sortie(sortie, 15)
             ech.verifie(code == 0 and "calcul non abouti" not in sortie,
                         "%s: code %d, la suite depuis l'etat repris attendue\n%s" % (nom, code, fin))
@@ -215,7 +228,7 @@ def passe_en_echec(exe, ech, calculs):
         res = lance(exe, ech, nom, texte(type_calcul, fonctions, apres=ECHEC))
         if res is None:
             continue
-        code, sortie, entetes, _ = res
+        code, sortie, entetes = res[:3]
         ech.verifie(code == 1 and BORNE in sortie and sortie.count(REPRISE) == MAXI_PASSES,
                     "%s: code %d, %d passes reprises, l'arret sur les passes non validees attendu\n%s"
                     % (nom, code, sortie.count(REPRISE), kv.fin_de_sortie(sortie, 12)))
