@@ -18,9 +18,9 @@ combination of two sub-calculations of one kind, for every kind that combiner ch
   and the increment of the kind alone (t = 2e-4, increment 2), as are the banners and the
   restart records; the second part numbered from its own last pass, not from the other's
   (increment 1 at t = 2e-4, two records of increment 1 in the .BI);
-- the first part (static, Newmark or relaxation, with a PRECISION it cannot reach and no step
-  control) fails at every increment, which it was not to validate: each increment goes on
-  from the state restored, the run ends as the second kind alone (exit 0, the same .ddl
+- the first part (static, Newmark, HHT or relaxation, with a PRECISION it cannot reach and
+  no step control) fails at every increment, which it was not to validate: each increment goes
+  on from the state restored, the run ends as the second kind alone (exit 0, the same .ddl
   positions, velocities, accelerations and reactions), where the first failure stopped the
   whole combination; a choice function that names the failing part at every pass meets the
   bound of passes without validation (exit 1, the state of 0 in the headings).
@@ -43,7 +43,7 @@ CALCULS = (("statique", "non_dynamique\n"), ("Newmark", "dynamique_implicite\n")
            ("Runge-Kutta", "dynamique_Runge_Kutta\n"), ("Bonelli", "dynamique_explicite_bonelli\n"),
            ("relaxation", "dynamique_relaxation_dynam\n"))
 # the kinds that iterate to a balance, which may fail on it
-ITERATIFS = ("statique", "Newmark", "relaxation")
+ITERATIFS = ("statique", "Newmark", "HHT", "relaxation")
 ECHEC = ("==PARA_SPECIFIQUE_SOUS_ALGO== 1\ncontrole\n  PRECISION 1.e-30\n  ITERATIONS 2\n"
          "para_pilotage_equi_global\n  TYPE_DE_PILOTAGE AUCUN_PILOTAGE\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n")
 
