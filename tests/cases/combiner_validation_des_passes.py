@@ -6,8 +6,8 @@ combination of two sub-calculations of one kind, for every kind that combiner ch
 
 - never validated (`gestion_sauvegarde_` of temps_courant that stays 0), in turn and with a
   choice function: the bound of 100 passes without validation stops the run, exit 1; every
-  pass announces increment 1 at t = 1e-4 with the step 1e-4, and the .ddl and .reac hold the
-  state at 0 of increment 0. The function, evaluated again by combiner after the pass at the
+  pass announces increment 1 at t = 1e-4 with the step 1e-4, and the .ddl, .reac, .res and
+  .cont hold the state at 0 of increment 0. The function, evaluated again by combiner after the pass at the
   time the sub-calculation went back to, gave another answer than the one the
   sub-calculation had acted on: a pass whose increment had been dropped was taken for
   validated, and the increment number and the step ran on (800 passes to MAXINCRE with
@@ -94,7 +94,7 @@ def lance(exe, ech, nom, info):
     code, sortie = kv.lance(exe, rep, "c", attente=120)
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
     entetes, ddl = {}, {}
-    for f in ("ddl", "reac"):
+    for f in ("ddl", "reac", "res", "cont"):
         chemin = os.path.join(rep, "c." + f)
         if not ech.verifie(os.path.exists(chemin), "%s: pas de c.%s (code %d)\n%s"
                            % (nom, f, code, kv.fin_de_sortie(sortie, 15))):
@@ -211,7 +211,7 @@ def passe_en_echec(exe, ech, calculs):
             ech.verifie(sortie.count(REPRISE) == n_increments,
                         "%s: %d passes en echec reprises pour %d increments" % (nom, sortie.count(REPRISE),
                                                                                n_increments))
-            ech.verifie(entetes == {"ddl": None, "reac": None}, "%s: entetes %s" % (nom, entetes))
+            ech.verifie(all(e is None for e in entetes.values()), "%s: entetes %s" % (nom, entetes))
             # the failed passes leave nothing: the same operations as the kind alone (a static
             # first part adds the reactions R_X, zero, to the explicit schemes' R_GAMMA)
             ecarts = [(k, ddl.get(k), v) for k, v in sorted(seul[3].items()) if ddl.get(k) != v]
