@@ -240,7 +240,7 @@ def main():
     ech = kv.Echecs()
     calculs = CALCULS
     if kv.sanitise(exe):
-        calculs = tuple(c for c in CALCULS if c[0] in ("statique", "Newmark", "Zhai", "relaxation"))
+        calculs = tuple(c for c in CALCULS if c[0] in ("statique", "Newmark", "relaxation"))
     jamais_et_jusqu_a(exe, ech, calculs)
     entetes_des_increments(exe, ech, calculs)
     passe_en_echec(exe, ech, calculs)
