@@ -911,6 +911,14 @@ class Algori
   // Marks the calculation as ended before its end of loading, without a message (a
   // sub-algorithm that stopped so printed it already).
   void Marque_calcul_non_abouti() { calcul_non_abouti = true; }
+  // A pass of a combination that stopped on an increment not to be validated ends nothing:
+  // the mark it left is taken back.
+  void Efface_calcul_non_abouti() { calcul_non_abouti = false; }
+  // The validation flag of a combination read at the end of the last increment computed
+  // since Oublie_validation_combiner (the decision on the state that increment reached);
+  // -1 when none was read.
+  int Validation_lue_combiner() const { return validation_lue_combiner; }
+  void Oublie_validation_combiner() { validation_lue_combiner = -1; }
   // After a stop within an increment whose data cannot go on (its message printed): time,
   // load and the count of increments go back to the last converged increment, whose state
   // the results then give.
@@ -1111,8 +1119,9 @@ class Algori
   // the contact when reanalyse.
   void Banniere_increment_de_charge(const Charge& charge, double dt, bool reanalyse) const;
   // Validation and exit flags of a chained calculation read from functions 1 and 2 of
-  // tb_combiner (each when present); the flags are left as they are otherwise.
-  static void Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie);
+  // tb_combiner (each when present); the flags are left as they are otherwise. The
+  // validation flag read is kept for the combination (Validation_lue_combiner).
+  void Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie);
   // Verdict on the solve just made by matrix k of the table of the linear system: true
   // when it converged. An iterative solve that spent its budget or broke down is a failed
   // solve, reported from print level 1.
@@ -1245,6 +1254,7 @@ class Algori
 
  private:
   bool calcul_non_abouti = false;
+  int validation_lue_combiner = -1;  // see Validation_lue_combiner
 };
 
 template <class F>

@@ -440,7 +440,10 @@ void Algori::Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner,
   if (tb_combiner == nullptr)
     return;
   if (tb_combiner->Taille() >= 1 && (*tb_combiner)(1) != nullptr)
+  {
     validation = Drapeau_entier(*(*tb_combiner)(1));
+    validation_lue_combiner = validation != 0 ? 1 : 0;
+  }
   if (tb_combiner->Taille() >= 2 && (*tb_combiner)(2) != nullptr)
     sortie = Drapeau_entier(*(*tb_combiner)(2));
 }

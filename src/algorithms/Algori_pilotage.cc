@@ -560,7 +560,10 @@ constexpr const char* kReglagesTangenteEntiere =
 void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec, bool suiveur_symetrique)
 {
   calcul_non_abouti = true;
-  if (echec)
+  if (echec && ptalgocombi != nullptr && validation_lue_combiner == 0)
+    cout << "\n *** passe non validee de combiner : elle s'arrete sur un increment qui n'a pas converge,"
+         << " rien n'en est garde *** ";
+  else if (echec)
     cout << "\n *** calcul non abouti : le calcul s'arrete sur un increment qui n'a pas converge,"
          << " la fin du chargement n'est pas atteinte *** ";
   else

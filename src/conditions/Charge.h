@@ -67,6 +67,10 @@ class Charge
   // One more try of the current increment, made without a new step (a contact
   // re-analysis that repeats the same increment).
   void Compte_essai() { compteur_essai_increment++; }
+  // The tries counted so far, and the count put back (a pass of a combination that is not
+  // validated counts none).
+  int Nb_essais() const { return compteur_essai_increment; }
+  void Remet_nb_essais(int n) { compteur_essai_increment = n; }
   // Divides the time step by facteur; false (step unchanged) when the new step is outside
   // the bounds, below the floor (ParaAlgoControle::Deltat_plancher) or lost in the rounding
   // of the current time.

@@ -609,24 +609,46 @@ TEST(Algori, DrapeauxDUnCalculEnchaine)
   Tableau<Fonction_nD*> court(1, nullptr);
   court(1) = &valide;
   Tableau<Fonction_nD*> vide;
+  Fonction_expression_litterale_nD trois("trois", Tableau<std::string>(), Tableau<Enum_GrandeurGlobale>(),
+                                         Tableau<std::string>(), "3.5");
+  Tableau<Fonction_nD*> valide_trois(2, nullptr);
+  valide_trois(1) = &trois;
   struct Cas
   {
     const Tableau<Fonction_nD*>* table;
     int validation, sortie;  // the flags expected, from 7 and 9
+    int lue;                 // the decision kept for the combination: -1 none read, 0 or 1
   };
-  const Cas cas[] = {{nullptr, 7, 9}, {&complet, 0, 2}, {&sortie_seule, 7, 2}, {&court, 0, 9}, {&vide, 7, 9}};
+  const Cas cas[] = {{nullptr, 7, 9, -1},     {&complet, 0, 2, 0}, {&sortie_seule, 7, 2, -1},
+                     {&court, 0, 9, 0},       {&vide, 7, 9, -1},   {&valide_trois, 3, 9, 1}};
+  RepertoireTemporaire rep;
+  Probleme pb(3, 1);
+  AlgoEssaiBase& a = *pb.algo;
   for (const Cas& c : cas)
   {
     int validation = 7, sortie = 9;
-    AlgoEssaiBase::Lecture_drapeaux_combiner(c.table, validation, sortie);
+    a.Oublie_validation_combiner();
+    a.Lecture_drapeaux_combiner(c.table, validation, sortie);
     EXPECT_EQ(validation, c.validation);
     EXPECT_EQ(sortie, c.sortie);
+    EXPECT_EQ(a.Validation_lue_combiner(), c.lue);
   }
+  // the last one read is kept, whatever a read without validation function leaves
+  a.Oublie_validation_combiner();
+  int validation = 7, sortie = 9;
+  a.Lecture_drapeaux_combiner(&complet, validation, sortie);
+  a.Lecture_drapeaux_combiner(&sortie_seule, validation, sortie);
+  EXPECT_EQ(a.Validation_lue_combiner(), 0);
+  a.Lecture_drapeaux_combiner(&valide_trois, validation, sortie);
+  EXPECT_EQ(a.Validation_lue_combiner(), 1);
 }
 
 // A flag beyond the range of an int (or not finite) stops the run before any conversion.
 TEST(Algori, DrapeauHorsDesEntiers)
 {
+  RepertoireTemporaire rep;
+  Probleme pb(3, 1);
+  AlgoEssaiBase& a = *pb.algo;
   for (const char* expr : {"4294967296", "-4294967296", "2147483648"})
   {
     Fonction_expression_litterale_nD f("f_valide", Tableau<std::string>(), Tableau<Enum_GrandeurGlobale>(),
@@ -636,7 +658,7 @@ TEST(Algori, DrapeauHorsDesEntiers)
       Tableau<Fonction_nD*> table(2, nullptr);
       table(rang) = &f;
       int validation = 7, sortie = 9;
-      KV_EXPECT_STOP(AlgoEssaiBase::Lecture_drapeaux_combiner(&table, validation, sortie),
+      KV_EXPECT_STOP(a.Lecture_drapeaux_combiner(&table, validation, sortie),
                      "la fonction nD f_valide retourne");
       EXPECT_EQ(validation, 7) << expr;
       EXPECT_EQ(sortie, 9) << expr;

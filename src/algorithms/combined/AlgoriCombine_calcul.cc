@@ -166,11 +166,17 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
 
   // One run of sub-algorithm k on the table, validated by default when k is validant; false
   // when the calculation must stop there: the sub-algorithm was asked to leave the global
-  // equilibrium (the request becomes the master's) or stopped on an increment that failed.
+  // equilibrium (the request becomes the master's) or stopped on an increment that failed
+  // and was to be validated. passe_validee tells whether its last increment was validated.
+  bool passe_validee = false;
   auto passe = [&](int k, int validant) {
     Active_para_sous_algo(k, paraGlob, charge);
     Banniere_sous_algo(k);
     Algori& algo = *tab_algo(k);
+    // it numbers its increments from the last one validated, whichever validated it
+    algo.Affectation_icharge(icharge);
+    const Algori::Etat_pilotage pilotage_avant = algo.Pilotage_courant();
+    const int essais_avant = charge->Nb_essais();
     algo.MiseAJourAlgo(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                        charge, lesCondLim, lesContacts, resultats);
     // taking over from another sub-algorithm of its kind: the step before is the other's;
@@ -199,16 +205,29 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (!algo.Tient_positions_debut_iterations())
       Xi_iter_0_a_zero(lesMail);
     Remplit_table_pilotage(k, validant, table);
+    algo.Oublie_validation_combiner();
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                       charge, lesCondLim, lesContacts, resultats, &table);
+    // the decision is the one the sub-algorithm took on the state its last increment
+    // reached: evaluated again here, the function would see the time of the state kept
+    // (that of t when the increment was not validated); with no increment computed, the
+    // function tells now
+    const int lue = algo.Validation_lue_combiner();
+    const bool non_validee =
+        lue >= 0 ? lue == 0 : Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") == 0;
+    passe_validee = !non_validee;
     // a pass not validated leaves the state of t to the next one: its trial state at t+dt
-    // (positions, velocities, the points' variables, the contact elements) is dropped
-    const bool non_validee = Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") == 0;
+    // (positions, velocities, the points' variables, the contact elements) is dropped, and
+    // the sub-algorithm's next pass starts from its step, its increment number and the
+    // count of tries as they stood (the step grew on passes that converged, or was cut)
     if (non_validee)
     {
       lesMail->TversTdt();
       if (lesContacts != nullptr)
         lesContacts->TversTdt_passe_non_validee();
+      algo.Restaure_pilotage(pilotage_avant);
+      algo.Affectation_icharge(icharge);
+      charge->Remet_nb_essais(essais_avant);
     }
     if (accelerations_de != nullptr)
       accelerations_de->Rend_accelerations_de_t(lesMail, non_validee);
@@ -219,7 +238,17 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       pa.ChangeSortieEquilibreGlobal(true);
       continuer = false;
     }
-    if (algo.Calcul_non_abouti())
+    if (algo.Calcul_non_abouti() && continuer && lue == 0)
+    {
+      // its failed increment was not to be kept anyway: the next pass goes on from the state
+      // of the last increment validated
+      algo.Efface_calcul_non_abouti();
+      std::cout << "\n *** AlgoriCombine: la passe de l'algo " << k << " (" << Nom_TypeCalcul(algo.TypeDeCalcul())
+                << ") n'a pas abouti, son increment n'etait pas a valider : le calcul continue depuis l'etat du"
+                << " dernier increment valide (temps " << charge->Temps_courant() << ", increment " << icharge
+                << ") " << std::endl;
+    }
+    else if (algo.Calcul_non_abouti())
     {
       Marque_calcul_non_abouti();
       continuer = false;
@@ -283,19 +312,13 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
           continuer = false;
           break;
         }
-        const Algori::Etat_pilotage pilotage_avant = tab_algo(k)->Pilotage_courant();
         continuer = passe(k, n);
-        if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") != 0)
+        if (passe_validee)
         {
           icharge = tab_algo(k)->Num_increment();
           num_algo_validant = k;
           break;
         }
-        // a pass not validated leaves nothing behind: the next starts from the step and the
-        // increment number of the last validated one (the step grew on passes that converged,
-        // and the number ran on)
-        tab_algo(k)->Restaure_pilotage(pilotage_avant);
-        tab_algo(k)->Affectation_icharge(icharge);
         if (!continuer || charge->Fin(icharge + 1, false) != 0)
           break;
         if (++nb_non_validees >= nb_max_passes_non_validees)
@@ -327,19 +350,14 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       {
         if (fini(j))
           continue;
-        const Algori::Etat_pilotage pilotage_avant = tab_algo(j)->Pilotage_courant();
         continuer = passe(j, dernier);
-        if (Valeur_entiere(table(1), " qui permet le pilotage de la sauvegarde ") != 0)
+        if (passe_validee)
         {
           num_algo_validant = j;
           icharge = tab_algo(j)->Num_increment();
           nb_non_validees = 0;
           continue;
         }
-        // as in the choice mode: the next pass of j starts from its step and increment
-        // number of the last validated increment
-        tab_algo(j)->Restaure_pilotage(pilotage_avant);
-        tab_algo(j)->Affectation_icharge(icharge);
         if (continuer && ++nb_non_validees >= nb_max_passes_non_validees)
         {
           std::cout << "\n *** erreur AlgoriCombine: " << nb_non_validees
