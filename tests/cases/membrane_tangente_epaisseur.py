@@ -13,10 +13,10 @@ SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
     takes in one step);
   - LOI_CONTRAINTES_PLANES over MAXWELL3D (E 1000, nu 0.3, mu 1000): the thickness is the
     one its local Newton solves, and its variations per ddl come from the law;
-  - MAXWELL2D_C with the same data, with mu_p, and with the logarithmic measure: the
-    thickness is that of the law's thickness strain, and its variations per ddl come from
-    the law (those of its closed form of eps33; an estimate from the moduli took 11 and 9
-    iterations);
+  - MAXWELL2D_C with the same data, with mu_p, and with the logarithmic measure, and
+    ORTHOELA2D_C in a frame turned in the plane, with both measures: the thickness is that
+    of the law's thickness strain, and its variations per ddl come from the law (those of
+    its closed form of eps33; an estimate from the moduli took 11 and 9 iterations);
   - in plane strain under the logarithmic measure, MAXWELL2D_D and LOI_DEFORMATIONS_PLANES
     over MAXWELL3D: the Maxwell laws' rate is the element's (g(t+dt) - g(t)) / (2 dt) in
     every measure, and so is its variation (taken as that of the strain over dt, they took
@@ -50,6 +50,12 @@ ISOELAS_0 = "    ISOELAS\n      1000. 0.0\n"
 MOONEY = "    MOONEY_RIVLIN_3D\n      C01= 0.0167  C10= 0.145  K= 100\n"
 MAXWELL = "%s\n      E= 1000. nu= 0.3 mu= 1000.\n      fin_coeff_%s\n"
 
+ORTHO = ("  MAT ORTHOELA2D_C\n    E1= 1000 E2= 500 E3= 200 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 200\n"
+         "    nom_repere_associe_ repere1\n")
+# the frame of ORTHOELA2D_C, O_1 = (0.8, 0.6, 0) turned in the plane of the membranes
+REPERE = ("les_fonctions_nD\n  f_repere FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 0.8, 0.6, 0., -0.6, 0.8, 0.\n"
+          "  fin_parametres_fonction_expression_litterale_\n",
+          "repere_anisotropie_\n  E_ALL repere1 orthonorme_ par_fonction_nD_ fonction_nD_ f_repere\n")
 LOG = "    type_de_deformation DEFORMATION_LOGARITHMIQUE\n"
 
 # name, law block, motion of the edge x = 1[, (functions, element data)]
@@ -67,6 +73,8 @@ CAS = [
     ("maxwell2d_d_log", "  MAT " + MAXWELL % ("MAXWELL2D_D", "MAXWELL2D_D") + LOG, (0.3, 0.1)),
     ("dp_maxwell3d_log", "  MAT LOI_DEFORMATIONS_PLANES\n    " + MAXWELL % ("MAXWELL3D", "MAXWELL3D")
      + "  fin_loi_deformation_plane\n" + LOG, (0.3, 0.1)),
+    ("orthoela2d_c", ORTHO, (0.3, 0.1), REPERE),
+    ("orthoela2d_c_log", ORTHO + LOG, (0.3, 0.1), REPERE),
 ]
 
 
