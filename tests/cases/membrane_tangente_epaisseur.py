@@ -12,13 +12,22 @@ SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
   - LOI_CONTRAINTES_PLANES over MOONEY_RIVLIN_3D (a smaller motion, which its local Newton
     takes in one step);
   - LOI_CONTRAINTES_PLANES over MAXWELL3D (E 1000, nu 0.3, mu 1000): the thickness is the
-    one its local Newton solves, and its variations per ddl come from the law.
+    one its local Newton solves, and its variations per ddl come from the law;
+  - MAXWELL2D_C with the same data, with mu_p, and with the logarithmic measure, and
+    ORTHOELA2D_C in a frame turned in the plane, with both measures: the thickness is that
+    of the law's thickness strain, and its variations per ddl come from the law (those of
+    its closed form of eps33; an estimate from the moduli took 11 and 9 iterations);
+  - in plane strain under the logarithmic measure, MAXWELL2D_D and LOI_DEFORMATIONS_PLANES
+    over MAXWELL3D: the Maxwell laws' rate is the element's (g(t+dt) - g(t)) / (2 dt) in
+    every measure, and so is its variation (taken as that of the strain over dt, they took
+    16 iterations, and MAXWELL2D_C 25).
 Each converges in at most 5 iterations, and each residual ratio above round-off is quadratic:
 r(k+1) <= 10 r(k)^2 once r(k) < 0.05 (a linear rate of 0.093 fails it by the third iteration).
 With nu = 0 plane stress takes as many iterations as plane strain (4; it took 13 at that rate).
 LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3) and ISOELAS2D_C are the same plane-stress state at
 every point, and the membranes take the thickness of each law's h/h0: their reactions are the
-same (within 1e-9 of the largest; an update by the bulk modulus gave 6 % less at this stretch).
+same (within 1e-9 of the largest; an update by the bulk modulus gave 6 % less at this stretch);
+so are those of LOI_CONTRAINTES_PLANES over MAXWELL3D and MAXWELL2D_C.
 """
 import os
 import re
@@ -41,7 +50,15 @@ ISOELAS_0 = "    ISOELAS\n      1000. 0.0\n"
 MOONEY = "    MOONEY_RIVLIN_3D\n      C01= 0.0167  C10= 0.145  K= 100\n"
 MAXWELL = "%s\n      E= 1000. nu= 0.3 mu= 1000.\n      fin_coeff_%s\n"
 
-# name, law block, motion of the edge x = 1
+ORTHO = ("  MAT ORTHOELA2D_C\n    E1= 1000 E2= 500 E3= 200 nu12= 0.2 nu13= 0.3 nu23= 0.1 G12= 200\n"
+         "    nom_repere_associe_ repere1\n")
+# the frame of ORTHOELA2D_C, O_1 = (0.8, 0.6, 0) turned in the plane of the membranes
+REPERE = ("les_fonctions_nD\n  f_repere FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 0.8, 0.6, 0., -0.6, 0.8, 0.\n"
+          "  fin_parametres_fonction_expression_litterale_\n",
+          "repere_anisotropie_\n  E_ALL repere1 orthonorme_ par_fonction_nD_ fonction_nD_ f_repere\n")
+LOG = "    type_de_deformation DEFORMATION_LOGARITHMIQUE\n"
+
+# name, law block, motion of the edge x = 1[, (functions, element data)]
 CAS = [
     ("cp_nu0", cp(ISOELAS_0), (0.3, 0.1)),
     ("dp_nu0", "  MAT LOI_DEFORMATIONS_PLANES\n" + ISOELAS_0 + "  fin_loi_deformation_plane\n", (0.3, 0.1)),
@@ -49,13 +66,22 @@ CAS = [
     ("isoelas2d_c", "  MAT ISOELAS2D_C\n      1000. 0.3\n", (0.3, 0.1)),
     ("cp_mooney", cp(MOONEY), (0.05, 0.02)),
     ("cp_maxwell3d", cp("    " + MAXWELL % ("MAXWELL3D", "MAXWELL3D")), (0.3, 0.1)),
+    ("maxwell2d_c", "  MAT " + MAXWELL % ("MAXWELL2D_C", "MAXWELL2D_C"), (0.3, 0.1)),
+    ("maxwell2d_c_mu_p", "  MAT " + MAXWELL.replace("mu= 1000.", "mu= 1000. mu_p= 500.") % ("MAXWELL2D_C", "MAXWELL2D_C"),
+     (0.3, 0.1)),
+    ("maxwell2d_c_log", "  MAT " + MAXWELL % ("MAXWELL2D_C", "MAXWELL2D_C") + LOG, (0.3, 0.1)),
+    ("maxwell2d_d_log", "  MAT " + MAXWELL % ("MAXWELL2D_D", "MAXWELL2D_D") + LOG, (0.3, 0.1)),
+    ("dp_maxwell3d_log", "  MAT LOI_DEFORMATIONS_PLANES\n    " + MAXWELL % ("MAXWELL3D", "MAXWELL3D")
+     + "  fin_loi_deformation_plane\n" + LOG, (0.3, 0.1)),
+    ("orthoela2d_c", ORTHO, (0.3, 0.1), REPERE),
+    ("orthoela2d_c_log", ORTHO + LOG, (0.3, 0.1), REPERE),
 ]
 
 
-def ecrit(rep, racine, loi, mouvement):
-    maillage = kv.kor_lis(rep, racine, "PLAQUE", COORDS, ELEMENTS, "QUADRANGLE LINEAIRE", REFS)
+def ecrit(rep, racine, loi, mouvement, repere=("", "")):
+    maillage = kv.kor_lis(rep, racine, "PLAQUE", COORDS, ELEMENTS, "QUADRANGLE LINEAIRE", REFS) + repere[0]
     texte = kv.commande(
-        maillage, ("  E_ALL MAT\n", loi), "  E_ALL 1.\nepaisseurs\n  E_ALL 0.1\n", "",
+        maillage, ("  E_ALL MAT\n", loi), "  E_ALL 1.\nepaisseurs\n  E_ALL 0.1\n" + repere[1], "",
         "  N_G UX UY\n  N_D 'UX= %r' 'UY= %r'\n  N_TOUS UZ\n" % mouvement,
         "  DELTAt 1.\n  TEMPSFIN 1.\n  ITERATIONS 25\n  PRECISION 1.e-12\n  SAUVEGARDE 0\n",
         apres_controle="para_syteme_lineaire\n  TYPE_MATRICE BANDE_NON_SYMETRIQUE_LAPACK\n  TYPE_RESOLUTION GAUSS\n"
@@ -83,9 +109,9 @@ def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     positions, iterations, forces = {}, {}, {}
-    for nom, loi, mouvement in CAS:
+    for nom, loi, mouvement, *repere in CAS:
         rep = kv.dossier("membrane_tangente")
-        ecrit(rep, nom, loi, mouvement)
+        ecrit(rep, nom, loi, mouvement, *repere)
         code, sortie = kv.lance(exe, rep, nom)
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
         ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie)))
@@ -108,13 +134,14 @@ def main():
         ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n]))
         ech.verifie(ecart <= 1e-12, "nu = 0: contraintes et deformations planes different de %.3g" % ecart)
         print("nu = 0, ecart des positions CP / DP: %.3g" % ecart)
-    a, b = forces.get("cp_nu03", {}), forces.get("isoelas2d_c", {})
-    if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
-        grand = max(abs(x) for n in b for x in b[n])
-        ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n])) / grand
-        print("nu = 0.3, ecart des reactions CP / ISOELAS2D_C: %.3g du plus grand %.6g" % (ecart, grand))
-        ech.verifie(grand > 1. and ecart <= 1e-9, "nu = 0.3: reactions de LOI_CONTRAINTES_PLANES a %.3g de celles de "
-                    "ISOELAS2D_C" % ecart)
+    # the wrapper over the 3D law and its 2D twin: the same plane-stress state at every point
+    for cp3d, loi2d in (("cp_nu03", "isoelas2d_c"), ("cp_maxwell3d", "maxwell2d_c")):
+        a, b = forces.get(cp3d, {}), forces.get(loi2d, {})
+        if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
+            grand = max(abs(x) for n in b for x in b[n])
+            ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n])) / grand
+            print("ecart des reactions %s / %s: %.3g du plus grand %.6g" % (cp3d, loi2d, ecart, grand))
+            ech.verifie(grand > 1. and ecart <= 1e-9, "reactions de %s a %.3g de celles de %s" % (cp3d, ecart, loi2d))
     ech.fin()
 
 

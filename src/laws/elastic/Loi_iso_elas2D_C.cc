@@ -7,6 +7,7 @@
 #include <string>
 
 #include "points/EnergieMeca.h"
+#include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
 #include "frame/UtilLecture.h"
@@ -193,7 +194,8 @@ double Loi_iso_elas2D_C::Eps33BH(SaveResul* s) const
 
 double Loi_iso_elas2D_C::HsurH0(SaveResul* s) const
 {
-  return std::exp(dynamic_cast<const SaveResul_Loi_iso_elas2D_C&>(*s).eps33);
+  double r = 0., pente = 0.;
+  return Rapport_epaisseur(s, r, pente) ? r : ConstMath::tresgrand;
 }
 
 bool Loi_iso_elas2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const

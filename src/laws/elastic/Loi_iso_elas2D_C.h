@@ -64,7 +64,7 @@ class Loi_iso_elas2D_C : public Loi_iso_elas_commun
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* s,
                              std::list<int>& decal) const override;
-  // The record's thickness strain at t+dt, and the thickness ratio exp(eps33).
+  // The record's thickness strain at t+dt.
   double Eps33BH(SaveResul* s) const override;
   // The law's own strain across the plane (its DEF_EPAISSEUR).
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
@@ -75,6 +75,7 @@ class Loi_iso_elas2D_C : public Loi_iso_elas_commun
   {
     return E_nD != nullptr || nu_nD != nullptr || Fonction_nD_affichage() != nullptr;
   }
+  // The ratio of Rapport_epaisseur (ConstMath::tresgrand for a measure it does not take).
   double HsurH0(SaveResul* s) const override;
   // From eps33: 1/sqrt(1 - 2 eps33) for Almansi, exp(eps33) for the logarithmic measures.
   bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;

@@ -112,6 +112,19 @@ bool Loi_ortho2D_C_entrainee::Rapport_epaisseur(SaveResul* saveResul, double& r,
   return true;
 }
 
+const Vecteur* Loi_ortho2D_C_entrainee::d_Rapport_epaisseur(SaveResul*) const
+{
+  return d_rapport_valide ? &d_rapport : nullptr;
+}
+
+void Loi_ortho2D_C_entrainee::Coefficients_epaisseur(const double* p, double c[2])
+{
+  const double nu21 = p[inu12] * p[iE2] / p[iE1];
+  const double d = 1. - p[inu12] * nu21;
+  c[0] = -(p[inu13] + p[inu12] * p[inu23]) / d;
+  c[1] = -(p[inu23] + nu21 * p[inu13]) / d;
+}
+
 double Loi_ortho2D_C_entrainee::Rapport_epaisseur(double eps33) const
 {
   switch (Type_de_deformation())

@@ -18,6 +18,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "geometry/Vecteur.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/orthotropic/SaveResulLoi_ortho2D_C_entrainee.h"
 #include "laws/orthotropic/TransportRepere.h"
@@ -75,8 +76,11 @@ class Loi_ortho2D_C_entrainee : public Loi_comp_abstraite
   // (ConstMath::tresgrand without a record of this law).
   double HsurH0(SaveResul* saveResul) const override;
   // h/h0 of the thickness strain; no slope (the thickness strain follows the orthotropic
-  // compliance, not the trace alone).
+  // compliance, not the trace alone): its variations are those below.
   bool Rapport_epaisseur(SaveResul* saveResul, double& r, double& pente) const override;
+  // d(h/h0) per ddl of the last Calcul_DsigmaHH_tdt, from those of the frame strain, the
+  // moduli held; null after another computation.
+  const Vecteur* d_Rapport_epaisseur(SaveResul*) const override;
   // The law is itself a plane-stress law: this law.
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // REPERE_D_ANISOTROPIE and DEF_EPAISSEUR, and with sortie_post EPS_TRANSPORTEE_ANISO,
@@ -148,6 +152,8 @@ class Loi_ortho2D_C_entrainee : public Loi_comp_abstraite
   // measures; tresgrand when not positive) or exp(eps33) (logarithmic ones); -1 for another
   // measure.
   double Rapport_epaisseur(double eps33) const;
+  // eps33 = c[0] eps'11 + c[1] eps'22 of the frame strain under the moduli p (sigma33 = 0).
+  static void Coefficients_epaisseur(const double* p, double c[2]);
 
   double para[nb_para];            // the moduli read (unset: non_defini)
   Fonction_nD* fct_para[nb_para];  // the function of a parameter or null; owned when named "_"
@@ -168,6 +174,8 @@ class Loi_ortho2D_C_entrainee : public Loi_comp_abstraite
   M3 sig_p;                   // sig'^ab (complete stress)
   M3 sig_nat;                 // sig^ij after cas_calcul
   M3 sig_mixte;               // sig_i^j after cas_calcul
+  Vecteur d_rapport;          // d(h/h0) per ddl of the last implicit computation
+  bool d_rapport_valide = false;
 };
 
 #endif

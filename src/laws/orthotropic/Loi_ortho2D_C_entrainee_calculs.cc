@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "enums/Enum_type_deformation.h"
 #include "frame/ConstMath.h"
@@ -54,6 +55,7 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
                                          double& module_compressibilite, double& module_cisaillement,
                                          const char* calcul, const char* calcul_cas, const char* calcul_def)
 {
+  d_rapport_valide = false;  // the variations are those of an implicit computation
   auto* save = dynamic_cast<SaveResulLoi_ortho2D_C_entrainee*>(saveResul_en_cours);
   KV_VERIF(save != nullptr, "\n *** erreur, le point n'a pas d'enregistrement de la loi orthotrope 2D "
                                 << "\n" << calcul);
@@ -114,10 +116,9 @@ void Loi_ortho2D_C_entrainee::Contrainte(const Entrees& e, TenseurHH& sigHH_tdt,
 
   // strain across the thickness that cancels the normal stress, from the frame strain the
   // stress was made of (so the response does not depend on the element's parametrisation)
-  const double nu21 = p[inu12] * p[iE2] / p[iE1];
-  const double eps33 =
-      -((p[inu13] + p[inu12] * p[inu23]) * eps_p[0][0] + (p[inu23] + nu21 * p[inu13]) * eps_p[1][1]) /
-      (1. - p[inu12] * nu21);
+  double c[2];
+  Coefficients_epaisseur(p, c);
+  const double eps33 = c[0] * eps_p[0][0] + c[1] * eps_p[1][1];
   save->eps33_tdt = eps33;
 
   double w = 0.;
@@ -234,6 +235,15 @@ void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlEle
   const M3& gamma = transport.Gamma();
   const double G12 = p_pt[iG12];
   const int niveau_ddl = Permet_affichage();
+  // d(h/h0) = dr/deps33 (c[0] d eps'11 + c[1] d eps'22)
+  if (d_rapport.Taille() != nbddl) d_rapport.Change_taille(nbddl);
+  double c[2];
+  Coefficients_epaisseur(p_pt, c);
+  const double r33 = Rapport_epaisseur(c[0] * eps_p[0][0] + c[1] * eps_p[1][1]);
+  const bool almansi = Type_de_deformation() == DEFORMATION_STANDART ||
+                       Type_de_deformation() == DEFORMATION_POUTRE_PLAQUE_STANDART;
+  const double dr_de = (r33 < ConstMath::tresgrand) ? (almansi ? r33 * r33 * r33 : r33)
+                                                     : std::numeric_limits<double>::quiet_NaN();
   for (int r = 1; r <= nbddl; ++r)
   {
     double dg_B[3][3], dg_H[3][3], deps_B[3][3], dEPS[3][3];
@@ -247,11 +257,13 @@ void Loi_ortho2D_C_entrainee::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlEle
       transport.Affiche_variation(std::cout, dbeta, dgamma);
     double deps_p[3][3], dsig_p[3][3], dsig[3][3];
     MatricesOrtho::Variation_ddl_vers_repere(gamma, dgamma, eps_nat, dEPS, deps_p, 2);
+    d_rapport(r) = dr_de * (c[0] * deps_p[0][0] + c[1] * deps_p[1][1]);
     Loi_repere_2D(rig, G12, deps_p, dsig_p);
     MatricesOrtho::Variation_ddl_depuis_repere(beta, dbeta, sig_p, dsig_p, dsig, 2);
     MatricesOrtho::Variation_ddl_partie_retenue(cas_calcul, g_B, dg_B, g_H, dg_H, sig_nat, sig_mixte, dsig, 2);
     MatricesOrtho::Ecrit_HH(dsig, *d_sigHH(r), 2);
   }
+  d_rapport_valide = true;
 }
 
 void Loi_ortho2D_C_entrainee::Calcul_dsigma_deps(bool, TenseurHH&, TenseurBB&, TenseurBB& epsBB_tdt, TenseurBB&,

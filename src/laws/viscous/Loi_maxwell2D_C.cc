@@ -92,30 +92,42 @@ double Loi_maxwell2D_C::Eps33BH(SaveResul* s) const
 
 double Loi_maxwell2D_C::HsurH0(SaveResul* s) const
 {
-  const double e33 = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33;
-  return Almansi() ? 1. / std::sqrt(1. - 2. * e33) : std::exp(e33);
+  double r = 0., dr_de = 0.;
+  Rapport(dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33, r, dr_de);
+  return r;
 }
 
-bool Loi_maxwell2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+void Loi_maxwell2D_C::Rapport(double e33, double& r, double& dr_de) const
 {
-  const double e33 = dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33;
   if (Almansi())
   {
     // no thickness has an Almansi strain of 1/2 or more
     if (!(1. - 2. * e33 > 0.))
     {
-      r = pente = std::numeric_limits<double>::quiet_NaN();
-      return true;
+      r = dr_de = std::numeric_limits<double>::quiet_NaN();
+      return;
     }
     r = 1. / std::sqrt(1. - 2. * e33);
-    pente = Pente_epaisseur_isotrope(r * r * r, K3_ / 3., G2_ / 2.);
+    dr_de = r * r * r;
   }
   else
   {
     r = std::exp(e33);
-    pente = Pente_epaisseur_isotrope(r, K3_ / 3., G2_ / 2.);
+    dr_de = r;
   }
+}
+
+bool Loi_maxwell2D_C::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  double dr_de = 0.;
+  Rapport(dynamic_cast<const SaveResul_Loi_maxwell2D_C&>(*s).eps33, r, dr_de);
+  pente = 0.;
   return true;
+}
+
+const Vecteur* Loi_maxwell2D_C::d_Rapport_epaisseur(SaveResul*) const
+{
+  return d_rapport_valide_ ? &d_rapport_ : nullptr;
 }
 
 bool Loi_maxwell2D_C::Almansi() const
@@ -279,6 +291,7 @@ void Loi_maxwell2D_C::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlE
 {
   Liberation liberation(true);
   SaveResul_Loi_maxwell2D_C& rec = Record<SaveResul_Loi_maxwell2D_C>(DepsBB, 2, "Calcul_SigmaHH");
+  d_rapport_valide_ = false;
   Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, false);
   if (pas_nul_)
     energ = energ_t;
@@ -300,13 +313,20 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
   Liberation liberation(true);
   SaveResul_Loi_maxwell2D_C& rec = Record<SaveResul_Loi_maxwell2D_C>(DepsBB, 2, "Calcul_DsigmaHH_tdt");
   const int nbddl = Verifie_ddl(tab_ddl, d_epsBB, d_gijBB_tdt, d_gijHH_tdt, d_sigHH, "::Calcul_SDsigmaHH_tdt");
+  d_rapport_valide_ = false;
   Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, true);
-  Mat deps, dgB, dgH, dsig, t1, dst;
+  // d(h/h0) = dr/deps33 d eps33, with the variations of eps33 of the closed form
+  if (d_rapport_.Taille() != nbddl)
+    d_rapport_.Change_taille(nbddl);
+  double rapport = 0., dr_de = 0.;
+  Rapport(rec.eps33, rapport, dr_de);
+  Mat deps, dv, dgB, dgH, dsig, t1, dst;
   for (int r = 1; r <= nbddl; ++r)
   {
     Copie(2, deps, *d_epsBB(r));
     Copie(2, dgB, *d_gijBB_tdt(r));
     Copie(2, dgH, *d_gijHH_tdt(r));
+    Variation_vitesse(dgB, dv);
     Variation_transport(dgB, dgH, dst);
     if (pas_nul_)
     {
@@ -321,18 +341,19 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
           dsig[i][j] += t1[i][j];
+      d_rapport_(r) = 0.;  // the thickness of t stays
     }
     else
     {
       // the variation of D33 from its closed form, the coefficients held
       Mat dD, dE;
-      Produit(dD, deps, gH_);
+      Produit(dD, dv, gH_);
       Produit(t1, DBB_, dgH);
       Produit(dE, deps, gH_);
       double dtrD = 0., dtrE = 0.;
       for (int i = 0; i < 2; ++i)
       {
-        dtrD += rdt_ * dD[i][i] + t1[i][i];
+        dtrD += dD[i][i] + t1[i][i];
         dtrE += dE[i][i];
       }
       Produit(t1, epsBB_, dgH);
@@ -366,10 +387,12 @@ void Loi_maxwell2D_C::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
         }
         deps33 = -0.5 * dw;
       }
-      Variation(2, deps, dgB, dgH, dD33, deps33, dsig);
+      Variation(2, deps, dv, dgB, dgH, dD33, deps33, dsig);
+      d_rapport_(r) = dr_de * deps33;
     }
     Affecte(2, *d_sigHH(r), dsig);
   }
+  d_rapport_valide_ = true;
   if (pas_nul_)
     energ = energ_t;
   else

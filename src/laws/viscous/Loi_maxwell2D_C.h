@@ -3,8 +3,10 @@
 
 // Plane-stress Maxwell law (keyword MAXWELL2D_C): the 3D Maxwell step in which the
 // thickness strain rate D33 is chosen, in closed form, so that sigma33 = 0; the point's
-// record keeps eps33 = eps33_t + D33 dt and D33, and h/h0 = exp(eps33).
+// record keeps the thickness strain eps33 of the law's measure and its rate D33, and h/h0 is
+// the ratio of that strain (Almansi or logarithmic).
 
+#include "geometry/Vecteur.h"
 #include "laws/viscous/Maxwell_commun.h"
 
 class Loi_maxwell2D_C : public Maxwell_commun
@@ -42,9 +44,14 @@ class Loi_maxwell2D_C : public Maxwell_commun
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
   bool Deformations_hors_plan(const SaveResul* s, double& e33, double& e33_t) const override;
+  // h/h0 of the thickness strain (that of Rapport_epaisseur).
   double HsurH0(SaveResul* s) const override;
-  // h/h0 of the thickness strain, the slope from the instantaneous moduli of the last step.
+  // h/h0 of the thickness strain in the law's measure (not finite where no thickness has it);
+  // no slope (0): its variations are those below.
   bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
+  // d(h/h0) per ddl of the last Calcul_DsigmaHH_tdt, from those of eps33 of its closed form;
+  // null after an explicit computation.
+  const Vecteur* d_Rapport_epaisseur(SaveResul*) const override;
   Loi_comp_abstraite* Contraintes_planes_de_3D() override { return this; }
   // DEF_EPAISSEUR (eps33), D_EPAISSEUR (D33).
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
@@ -81,11 +88,16 @@ class Loi_maxwell2D_C : public Maxwell_commun
   // (1 - (h_t/h0)^2 u) / (2 dt) of the 3D kinematics, u = (h0/h)^2; under the logarithmic
   // one, ln(h/h0) and (1 - (h_t/h)^2) / (2 dt).
   bool Almansi() const;
+  // h/h0 of the thickness strain e33 and d(h/h0) / d eps33, both not finite where no
+  // thickness has that strain.
+  void Rapport(double e33, double& r, double& dr_de) const;
 
   bool pas_nul_ = false;          // the last step was of vanishing length
   double beta_ = 0., beta_p_ = 0.;  // the coefficients of the closed form of D33
   double ht2_ = 1.;               // (h_t/h0)^2 of the step (Almansi)
   double v_ = 1.;                 // (h_t/h)^2 of the step (logarithmic)
+  Vecteur d_rapport_;             // d(h/h0) per ddl of the last implicit computation
+  bool d_rapport_valide_ = false;
 };
 
 #endif

@@ -108,13 +108,14 @@ void Loi_maxwell2D_D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB,
   SaveResul_Loi_maxwell2D_D& rec = Record<SaveResul_Loi_maxwell2D_D>(DepsBB, 2, "Calcul_DsigmaHH_tdt");
   const int nbddl = Verifie_ddl(tab_ddl, d_epsBB, d_gijBB_tdt, d_gijHH_tdt, d_sigHH, "::Calcul_SDsigmaHH_tdt");
   Pas(rec, sigHH_t, DepsBB, gijBB_t, epsBB_tdt, gijBB_tdt, gijHH_tdt, sigHH_tdt, true);
-  Mat deps, dgB, dgH, dsig;
+  Mat deps, dv, dgB, dgH, dsig;
   for (int r = 1; r <= nbddl; ++r)
   {
     Copie(2, deps, *d_epsBB(r));
     Copie(2, dgB, *d_gijBB_tdt(r));
     Copie(2, dgH, *d_gijHH_tdt(r));
-    Variation(2, deps, dgB, dgH, 0., 0., dsig);
+    Variation_vitesse(dgB, dv);
+    Variation(2, deps, dv, dgB, dgH, 0., 0., dsig);
     Affecte(2, *d_sigHH(r), dsig);
   }
   Energies(energ, energ_t);

@@ -169,13 +169,14 @@ void Loi_maxwell3D::Calcul_DsigmaHH_tdt(TenseurHH& sigHH_t, TenseurBB& DepsBB, D
   Stocke(rec);
   Contrainte();
   Affecte(3, sigHH_tdt, sigHH_);
-  Mat deps, dgB, dgH, dsig;
+  Mat deps, dv, dgB, dgH, dsig;
   for (int r = 1; r <= nbddl; ++r)
   {
     Copie(3, deps, *d_epsBB(r));
     Copie(3, dgB, *d_gijBB_tdt(r));
     Copie(3, dgH, *d_gijHH_tdt(r));
-    Variation(3, deps, dgB, dgH, 0., 0., dsig);
+    Variation_vitesse(dgB, dv);
+    Variation(3, deps, dv, dgB, dgH, 0., 0., dsig);
     Affecte(3, *d_sigHH(r), dsig);
   }
   Energies(energ, energ_t);
@@ -207,7 +208,8 @@ void Loi_maxwell3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigH
   Contrainte();
   Affecte(3, sigHH_tdt, sigHH_);
   // each pair (k,l): a unit symmetric variation of the strain
-  Mat deps, dgB, dgH, t1, dsig;
+  // the rate varies as the strain over the step
+  Mat deps, dv, dgB, dgH, t1, dsig;
   for (int k = 0; k < 3; ++k)
     for (int l = 0; l <= k; ++l)
     {
@@ -215,6 +217,7 @@ void Loi_maxwell3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigH
         for (int j = 0; j < 3; ++j)
         {
           deps[i][j] = ((i == k && j == l) || (i == l && j == k)) ? 1. : 0.;
+          dv[i][j] = rdt_ * deps[i][j];
           dgB[i][j] = en_base_orthonormee ? 0. : 2. * deps[i][j];
         }
       Produit(t1, gH_, dgB);
@@ -222,7 +225,7 @@ void Loi_maxwell3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigH
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
           dgH[i][j] = -dgH[i][j];
-      Variation(3, deps, dgB, dgH, 0., 0., dsig);
+      Variation(3, deps, dv, dgB, dgH, 0., 0., dsig);
       // an off-diagonal pair moves eps_kl and eps_lk together
       const double facteur = (k == l) ? 1. : 0.5;
       for (int i = 0; i < 3; ++i)

@@ -175,11 +175,14 @@ class Maxwell_commun : public Loi_comp_abstraite
   // The stress at t+dt: sigHH_ (contravariant, 3 x 3), sig_ (mixed), tsig_ and the
   // compressibility modulus; from the state set above.
   void Contrainte();
-  // Variation of the contravariant stress for the variations deps of the strain and dgBB,
-  // dgHH of the metric (the rate varies as deps / dt); dD33 and deps33 the variations of
-  // the out-of-plane rate and strain; n the block of the norms of the factors.
-  void Variation(int n, const Mat& deps, const Mat& dgBB, const Mat& dgHH, double dD33, double deps33,
-                 Mat& dsig) const;
+  // Variation of the contravariant stress for the variations deps of the strain, dvBB of the
+  // covariant rate and dgBB, dgHH of the metric; dD33 and deps33 the variations of the
+  // out-of-plane rate and strain; n the block of the norms of the factors.
+  void Variation(int n, const Mat& deps, const Mat& dvBB, const Mat& dgBB, const Mat& dgHH, double dD33,
+                 double deps33, Mat& dsig) const;
+  // The variation of the element's rate (g_ij(t+dt) - g_ij(t)) / (2 dt), whatever the strain
+  // measure, for that dgBB of the metric at t+dt.
+  void Variation_vitesse(const Mat& dgBB, Mat& dvBB) const;
   // Elastic energy and viscous dissipation of the step.
   void Energies(EnergieMeca& energ, const EnergieMeca& energ_t) const;
   // The transported stress kept over a vanishing step (no viscous flow).

@@ -290,16 +290,23 @@ void Maxwell_commun::Contrainte_transportee()
   Produit(sigHH_, gH_, sig_);
 }
 
-void Maxwell_commun::Variation(int n, const Mat& deps, const Mat& dgBB, const Mat& dgHH, double dD33, double deps33,
-                               Mat& dsig) const
+void Maxwell_commun::Variation_vitesse(const Mat& dgBB, Mat& dvBB) const
+{
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      dvBB[i][j] = 0.5 * rdt_ * dgBB[i][j];
+}
+
+void Maxwell_commun::Variation(int n, const Mat& deps, const Mat& dvBB, const Mat& dgBB, const Mat& dgHH,
+                               double dD33, double deps33, Mat& dsig) const
 {
   // rate, strain and transported stress
   Mat dD, dE, t1, dSt, dS;
-  Produit(dD, deps, gH_);
+  Produit(dD, dvBB, gH_);
   Produit(t1, DBB_, dgHH);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
-      dD[i][j] = rdt_ * dD[i][j] + t1[i][j];
+      dD[i][j] += t1[i][j];
   dD[2][2] += dD33;
   Produit(dE, deps, gH_);
   Produit(t1, epsBB_, dgHH);

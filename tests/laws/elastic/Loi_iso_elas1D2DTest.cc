@@ -149,7 +149,10 @@ const Chemin2 CHEMINS2[] = {
     {"biaxiale egale", {{{1, 0}, {0, 1}}}, {{{1.01, 0}, {0, 1.01}}}},
     {"cisaillement simple", {{{1, 0}, {0, 1}}}, {{{1, 0}, {0.03, 1}}}},
     {"grande deformation biaise", {{{1.0, 0.1}, {0.2, 0.9}}}, {{{1.15, 0.22}, {0.05, 0.83}}}},
+    // uniaxial stress at 20 %: the Almansi strain across the load is -nu times the one along it
+    {"traction libre", {{{1, 0}, {0, 1}}}, {{{1.2, 0}, {0, 1. / std::sqrt(1. + NU0 * (1. - 1. / 1.44))}}}},
 };
+const Chemin2& TRACTION_LIBRE = CHEMINS2[sizeof(CHEMINS2) / sizeof(CHEMINS2[0]) - 1];
 
 // Weights (of tr(e) I, of e) of the in-plane closed form, by law and case.
 struct Poids
@@ -221,12 +224,13 @@ TEST(Loi_iso_elas2D, ContrainteFormeFermee)
         {
           const double eps33 = loi->Eps33BH(rec.get());
           EXPECT_NEAR(eps33, -NU0 / (1 - NU0) * tr, 1e-14) << quoi;
-          EXPECT_DOUBLE_EQ(loi->HsurH0(rec.get()), std::exp(eps33)) << quoi;
           // the ratio a membrane takes, whose Almansi strain 1/2 (1 - (h0/h)^2) is eps33, and
-          // its slope with the stress trace, of which eps33 is proportional in every case
+          // its slope with the stress trace, of which eps33 is proportional in every case;
+          // HsurH0 is that ratio
           double r = 0., pente = 0.;
           ASSERT_TRUE(loi->Rapport_epaisseur(rec.get(), r, pente)) << quoi;
           EXPECT_NEAR(r, 1. / std::sqrt(1. - 2. * eps33), 1e-15) << quoi;
+          EXPECT_EQ(loi->HsurH0(rec.get()), r) << quoi;
           const double trace = s[0][0] + s[1][1];
           if (std::fabs(trace) > 1e-6 * E0 * std::fabs(tr))
           {
@@ -297,7 +301,7 @@ TEST(Loi_iso_elas1D2D, ContrainteExpliciteSansVariations)
     }
 }
 
-// The closed forms the notes give for an in-plane strain diag(a, 0) in an orthonormal
+// The closed forms for an in-plane strain diag(a, 0) in an orthonormal
 // frame (mixed components), and the cases adding up to the complete law.
 TEST(Loi_iso_elas2D, DeformationUniaxialeExacte)
 {
@@ -314,7 +318,8 @@ TEST(Loi_iso_elas2D, DeformationUniaxialeExacte)
   EXPECT_NEAR(sig(1, 1) * p.gijBB(1, 1), E0 * a / (1 - NU0 * NU0), 1e-9);
   EXPECT_NEAR(sig(2, 2), NU0 * E0 * a / (1 - NU0 * NU0), 1e-9);
   EXPECT_NEAR(cp->Eps33BH(rec.get()), -NU0 * a / (1 - NU0), 1e-15);
-  EXPECT_NEAR(cp->HsurH0(rec.get()), std::exp(-NU0 * a / (1 - NU0)), 1e-15);
+  // the ratio whose Almansi strain 1/2 (1 - (h0/h)^2) is eps33
+  EXPECT_NEAR(cp->HsurH0(rec.get()), 1. / std::sqrt(1. + 2. * NU0 * a / (1 - NU0)), 1e-15);
 
   auto dp = Loi2D<Loi2DD>("ISOELAS2D_D", 0);
   Sigma(*dp, p, sig);
@@ -379,10 +384,22 @@ TEST(Loi_iso_elas2D, CommeLaLoi3D)
       Tenseur2HH s2;
       Sigma(cp, p, s2);
       const double x = cp.Eps33BH(rec.get());
-      auto p3 = plan3D(1. / std::sqrt(1. - 2. * x));
+      const double h = 1. / std::sqrt(1. - 2. * x);
+      auto p3 = plan3D(h);
       Tenseur3HH s3;
       Sigma3(loi3, *p3, s3);
       EXPECT_NEAR(s3(3, 3), 0., 1e-9 * E0) << c.nom;
+      // the thickness ratio, whichever asks, is the block's stretch across the plane; in
+      // uniaxial stress that is also its stretch across the load in the plane
+      double r = 0., pente = 0.;
+      ASSERT_TRUE(cp.Rapport_epaisseur(rec.get(), r, pente)) << c.nom;
+      EXPECT_NEAR(r, h, 1e-15) << c.nom;
+      EXPECT_EQ(cp.HsurH0(rec.get()), r) << c.nom;
+      if (&c == &TRACTION_LIBRE)
+      {
+        EXPECT_NEAR(p.Cartesien(s2)[1][1], 0., 1e-12 * E0);
+        EXPECT_NEAR(cp.HsurH0(rec.get()), c.g[1][1], 1e-15);
+      }
       for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j)
           EXPECT_NEAR(s2(i, j), s3(i, j), 1e-9 * E0) << c.nom << " CP " << i << j;

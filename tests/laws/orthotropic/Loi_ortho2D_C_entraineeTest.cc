@@ -231,6 +231,49 @@ TEST(Loi_ortho2D_C_entrainee, TangentesDifferencesFinies)
   EXPECT_NEAR(D(1, 2, 1, 2), 20000., 1e-9);
 }
 
+// The variations of the thickness ratio of Calcul_DsigmaHH_tdt against central differences
+// of HsurH0, under both measures, on the skew membrane of the tangents at a finite strain:
+// the ratio's slope (no trace gives it) is none, its variations are those; an explicit
+// computation leaves none.
+TEST(Loi_ortho2D_C_entrainee, VariationsDuRapportEpaisseur)
+{
+  ParaGlob para(3);
+  const Base2 G = {{{1., 0.2, 0.1}, {0.1, 0.9, 0.3}}};
+  const Base2 g = {{{1.06, 0.25, 0.12}, {0.05, 0.95, 0.33}}};
+  for (const char* mesure : {"DEFORMATION_STANDART", "DEFORMATION_LOGARITHMIQUE"})
+  {
+    auto loi = LoiOrtho2D(bloc_2D + " type_de_deformation " + mesure + "\n");
+    SaveResulLoi_ortho2D_C_entrainee s;
+    Attache2D(s, *loi, Unitaire({0.8, 0.6, 0.}), Unitaire({-0.6, 0.8, 0.5}));
+    loi->IndiqueSaveResult(&s);
+    const double h = 1e-6;
+    for (int r = 1; r <= PointMemb::NDDL; ++r)
+    {
+      PointMemb plus(G, g), moins(G, g), p(G, g);
+      plus.Bouge(r, h);
+      moins.Bouge(r, -h);
+      Tenseur2HH sig;
+      Sigma2D(*loi, plus, sig);
+      const double h_plus = loi->HsurH0(&s);
+      Sigma2D(*loi, moins, sig);
+      const double h_moins = loi->HsurH0(&s);
+      EXPECT_EQ(loi->d_Rapport_epaisseur(&s), nullptr) << mesure;
+      DSigma2D(*loi, p);
+      double rapport = 0., pente = 0.;
+      ASSERT_TRUE(loi->Rapport_epaisseur(&s, rapport, pente)) << mesure;
+      EXPECT_EQ(rapport, loi->HsurH0(&s)) << mesure;
+      EXPECT_EQ(pente, 0.) << mesure;
+      const Vecteur* d_h = loi->d_Rapport_epaisseur(&s);
+      ASSERT_NE(d_h, nullptr) << mesure;
+      ASSERT_EQ(d_h->Taille(), PointMemb::NDDL) << mesure;
+      // a ratio of order 1: the differences hold it to its rounding over h, 1e-10
+      const double fd = (h_plus - h_moins) / (2. * h);
+      EXPECT_GT(std::fabs(fd), 1e-3) << mesure << " ddl " << r;
+      EXPECT_NEAR((*d_h)(r), fd, 1e-8) << mesure << " ddl " << r;
+    }
+  }
+}
+
 // The partial stresses, the moduli, the covariant transport of the implicit path, a point
 // without frame, an unsupported strain measure and a degenerate frame.
 TEST(Loi_ortho2D_C_entrainee, CasEtArrets)

@@ -262,7 +262,8 @@ TEST(Maxwell2D, ModuleYoungEquivalent)
 }
 
 // The implicit variations of both members against central differences of the explicit
-// stress.
+// stress; in plane stress those of the thickness ratio too (under both measures), which is
+// HsurH0's.
 TEST(Maxwell2D, VariationsContreDifferencesCentrees)
 {
   const double dt = 0.5, h = 1e-6;
@@ -273,6 +274,9 @@ TEST(Maxwell2D, VariationsContreDifferencesCentrees)
       " E= 1000. nu= 0.25 mu= 400. type_derivee 1",
       " E= 1000. nu= 0.25 mu= 400. mu_p= 300. type_derivee 0",
       " E= 1000. nu= 0.25 mu= 400. mu_p= 300. seule_deviatorique",
+      " E= 1000. nu= 0.25 mu= 400. type_derivee 0\nfin_coeff_MAXWELL2D_C\ntype_de_deformation DEFORMATION_LOGARITHMIQUE",
+      " E= 1000. nu= 0.25 mu= 400. mu_p= 300.\nfin_coeff_MAXWELL2D_C\n"
+      "type_de_deformation DEFORMATION_LOGARITHMIQUE",
       // factor curves: plane strain only (in plane stress the factors are taken at the
       // first estimate of the thickness rate and held in its closed form)
       " E= 1000. nu= 0.25 mu= 400. mu_p= 300. fac_mu_cissionD= lin\n fac_E_cissionD= lin",
@@ -284,9 +288,13 @@ TEST(Maxwell2D, VariationsContreDifferencesCentrees)
     {
       if (membre == 0 && std::string(opt).find("fac_") != std::string::npos)
         continue;
+      // the logarithmic rows end their own block (plane stress only)
+      const bool log = std::string(opt).find("LOGARITHMIQUE") != std::string::npos;
+      if (membre == 1 && log)
+        continue;
       // the data (and their named curves) live as long as the law
       const std::string cle = membre == 0 ? "MAXWELL2D_C" : "MAXWELL2D_D";
-      maxwell_essai::Donnees d(cle, std::string(opt) + "\nfin_coeff_" + cle + "\n");
+      maxwell_essai::Donnees d(cle, std::string(opt) + (log ? "\n" : "\nfin_coeff_" + cle + "\n"));
       std::unique_ptr<Loi_comp_abstraite> loi;
       if (membre == 0)
         loi = std::make_unique<Loi_maxwell2D_C>();
@@ -304,18 +312,37 @@ TEST(Maxwell2D, VariationsContreDifferencesCentrees)
       }
       P2 p(G2_INIT, G2_DEF);
       Etat2_mx(p, sig_t, dt);
+      if (membre == 0)
+        ASSERT_EQ(loi->Type_de_deformation(), log ? DEFORMATION_LOGARITHMIQUE : DEFORMATION_STANDART) << opt;
       for (int r = 1; r <= 4; ++r)
       {
         Tenseur2HH plus, moins;
         p.Bouge(r, h);
         Etat2_mx(p, sig_t, dt);
         kvtest::SigmaLoi(*loi, p, plus);
+        const double h_plus = loi->HsurH0(pt.rec.get());
         p.Bouge(r, -2. * h);
         Etat2_mx(p, sig_t, dt);
         kvtest::SigmaLoi(*loi, p, moins);
+        const double h_moins = loi->HsurH0(pt.rec.get());
         p.Bouge(r, h);
         Etat2_mx(p, sig_t, dt);
+        // an explicit computation leaves no variation of the ratio
+        EXPECT_EQ(loi->d_Rapport_epaisseur(pt.rec.get()), nullptr) << opt;
         kvtest::DSigmaLoi(*loi, p);
+        if (membre == 0)
+        {
+          double rapport = 0., pente = 0.;
+          ASSERT_TRUE(loi->Rapport_epaisseur(pt.rec.get(), rapport, pente)) << opt;
+          EXPECT_EQ(rapport, loi->HsurH0(pt.rec.get())) << opt;
+          const Vecteur* d_h = loi->d_Rapport_epaisseur(pt.rec.get());
+          ASSERT_NE(d_h, nullptr) << opt;
+          ASSERT_EQ(d_h->Taille(), 4) << opt;
+          // the ratio is of order 1: the differences hold it to its rounding over h, 1e-10
+          const double fd = (h_plus - h_moins) / (2. * h);
+          EXPECT_GT(std::fabs(fd), 1e-3) << opt << " ddl " << r;
+          EXPECT_NEAR((*d_h)(r), fd, 1e-8) << opt << " ddl " << r;
+        }
         for (int i = 1; i <= 2; ++i)
           for (int j = 1; j <= 2; ++j)
           {
