@@ -240,9 +240,13 @@ class Algori
   void Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail);
   // Taking over from another of another kind: of its states of the step before, those whose
   // meaning is the same for every scheme ("gamma_tmoinsdt": the accelerations of t - dt, of
-  // the positions of the step before), taken node by node; the taker is told the names
-  // taken (Etats_communs_repris).
+  // the positions of the step before; see Etat_commun), taken node by node; the taker is
+  // told the names taken (Etats_communs_repris).
   void Reprend_etats_communs(Algori& source, const LesMaillages& lesMail);
+  // Those states: "gamma_tmoinsdt", and "gamma_t", the accelerations that balance the state
+  // at t, M a = R(t), from a scheme whose own are not those (HHT's balance its weighted
+  // residual).
+  static bool Etat_commun(const std::string& nom);
   // Taking the increments over from another sub-algorithm of a combined calculation: the
   // energies of t (those of the whole run), the forces at t and the reference kinetic energy
   // of its balance.
@@ -1209,6 +1213,13 @@ class Algori
   // Reprise_etats_pas_precedent, which answers the names it filled.
   using Etats_pas = std::vector<std::pair<std::string, Vecteur*>>;
   virtual Etats_pas Etats_pas_precedent(bool /*a_ecrire*/) { return {}; }
+  // The accelerations of t that a one-step scheme keeps as it validates a step from t (the
+  // nodes' before the commit): those of t - dt for a two-step scheme taking over (Chung-Lee,
+  // Zhai), listed as "gamma_tmoinsdt" by Etat_accelerations_pas_precedent. Empty before the
+  // first step of a calculation and when it goes on from another's state without them.
+  Vecteur accelerations_pas_precedent;
+  void Garde_accelerations_pas_precedent(LesMaillages* lesMail, const Nb_assemb& cas);
+  void Etat_accelerations_pas_precedent(Etats_pas& etats, bool a_ecrire);
   // What else the step before of source, an algorithm of this one's type, leaves to the
   // next step: taken over with the states above.
   virtual void Reprend_pas_precedent(const Algori& /*source*/) {}

@@ -1,12 +1,14 @@
 // Restart records of an algorithm: one record of the restart file (header and the blocks
 // of every manager) and the algorithm's own block.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <list>
 #include <sstream>
 #include <string>
@@ -1244,6 +1246,20 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
     std::string nom;
     long n = -1, m = -1;
     ent >> nom >> n >> m;
+    // the names some calculation writes: a record of another still reads, a word misread
+    // does not pass for a state
+    static const char* const connus[] = {"residu_hht_t", "accelerations_ecrites", "forces_contact_t", "gamma_t",
+                                         "gamma_tmoinsdt", "moy_gamma", "somme_gamma", "X_forces", "delta_X",
+                                         "X_tdt", "ecart_energies"};
+    if (std::find(std::begin(connus), std::end(connus), nom) == std::end(connus))
+    {
+      etats_pas_de_reprise.clear();
+      std::cout << "\n erreur en lecture de l'enregistrement : etat du pas precedent inconnu : " << nom
+                << " (apres etat_pas_precedent:)";
+      tempsInitialisation.Arret_du_comptage();
+      tempsMiseAjourAlgo.Arret_du_comptage();
+      KV_ARRET("");
+    }
     std::list<std::pair<Noeud*, Vecteur>> valeurs;
     const bool bon = Lecture_vecteurs_aux_noeuds(ent, lesMail, n, m, valeurs);
     if (!bon)
@@ -1269,7 +1285,7 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
   // the state of another sub-algorithm of a combined calculation is not this one's, but for
   // what means the same in every scheme (see Reprend_etats_communs)
   if (Etat_propre_garde())
-    etats_pas_de_reprise.remove_if([](const auto& etat) { return etat.first != "gamma_tmoinsdt"; });
+    etats_pas_de_reprise.remove_if([](const auto& etat) { return !Etat_commun(etat.first); });
 }
 
 std::vector<std::string> Algori::Reprise_etats_pas_precedent()
@@ -1289,11 +1305,34 @@ std::vector<std::string> Algori::Reprise_etats_pas_precedent()
       }
   }
   etats_pas_de_reprise.clear();
+  // a record without them (older, or of a scheme that had none): none held
+  if (std::find(repris.begin(), repris.end(), "gamma_tmoinsdt") == repris.end())
+    accelerations_pas_precedent.Change_taille(0);
   return repris;
+}
+
+void Algori::Garde_accelerations_pas_precedent(LesMaillages* lesMail, const Nb_assemb& cas)
+{
+  if (accelerations_pas_precedent.Taille() != X_t.Taille())
+    accelerations_pas_precedent.Change_taille(X_t.Taille());
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, accelerations_pas_precedent, GAMMA1, cas);
+}
+
+void Algori::Etat_accelerations_pas_precedent(Etats_pas& etats, bool a_ecrire)
+{
+  const int n = X_t.Taille();
+  if (n == 0)
+    return;
+  if (!a_ecrire && accelerations_pas_precedent.Taille() != n)
+    accelerations_pas_precedent.Change_taille(n);
+  if (accelerations_pas_precedent.Taille() == n)
+    etats.emplace_back("gamma_tmoinsdt", &accelerations_pas_precedent);
 }
 
 void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& lesMail)
 {
+  // those of a step before of its own are no longer of the state at t
+  accelerations_pas_precedent.Change_taille(0);
   if (assemblage_principal == nullptr || source.assemblage_principal == nullptr)
     return;
   const int m = Composantes_de_force();
@@ -1324,9 +1363,15 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
     }
 }
 
+bool Algori::Etat_commun(const std::string& nom)
+{
+  return nom == "gamma_tmoinsdt" || nom == "gamma_t";
+}
+
 void Algori::Reprend_etats_communs(Algori& source, const LesMaillages& lesMail)
 {
   std::vector<std::string> repris;
+  accelerations_pas_precedent.Change_taille(0);
   if (assemblage_principal != nullptr && source.assemblage_principal != nullptr)
   {
     const int m = Composantes_de_force();
@@ -1335,7 +1380,7 @@ void Algori::Reprend_etats_communs(Algori& source, const LesMaillages& lesMail)
     const Etats_pas sources = source.Etats_pas_precedent(true);
     for (const auto& [nom, v] : Etats_pas_precedent(false))
     {
-      if (nom != "gamma_tmoinsdt")
+      if (!Etat_commun(nom))
         continue;
       for (const auto& [nom_source, v_source] : sources)
         if (nom_source == nom)

@@ -17,12 +17,13 @@ h/(2c) and h/(4c), after the impact:
     printed digits) and the bars hold at least 0.99 of it as kinetic and elastic energy
     (0.994 to 1 in these runs; a node leaving its face that gave back only the energy its
     spring held, not what its element absorbed beyond it, left 0.97 to 0.986);
-  - the work of the loads (ext) is 0 and the balance, which books the penalty energy (0
-    once apart) and not the contact work, equals the kinetic plus internal energy: it shows
-    what the contact absorbed, the work of the contact line;
+  - the work of the loads (ext) is 0 and the balance, counted from the kinetic energy
+    before the impact, which books the penalty energy (0 once apart) and not the contact
+    work, equals the kinetic plus internal energy less that: it shows what the contact
+    absorbed, the work of the contact line;
   - B carries the momentum: its mean velocity is above 900 mm/s, A's below 100 mm/s;
   - during the contact, on every line whose penalty energy is not 0, the balance is the
-    kinetic plus internal plus penalty energy.
+    kinetic plus internal plus penalty energy less the kinetic energy before.
 The soft factors 0.1 and 1 (whose result files are those of before) exchange the velocities
 as well and keep 0.99 of the energy."""
 import os
@@ -118,17 +119,18 @@ def main():
                     "%s: energies cinetique %g et interne %g, %g avant le choc" % (nom, cin, eint, E_CIN_0))
         en_contact = bilans_en_contact(sortie)
         if ech.verifie(en_contact, "%s: pas de ligne d'energie pendant le contact" % nom):
-            pire = max(en_contact, key=lambda v: abs(v[3] - (v[0] + v[1] + v[4] - v[2])))
-            ech.verifie(abs(pire[3] - (pire[0] + pire[1] + pire[4] - pire[2])) <= 1e-6 * E_CIN_0,
-                        "%s: pendant le contact, bilan %g, cin + int + penalisation - ext = %g"
-                        % (nom, pire[3], pire[0] + pire[1] + pire[4] - pire[2]))
+            attendu = lambda v: v[0] + v[1] + v[4] - v[2] - E_CIN_0
+            pire = max(en_contact, key=lambda v: abs(v[3] - attendu(v)))
+            ech.verifie(abs(pire[3] - attendu(pire)) <= 1e-6 * E_CIN_0,
+                        "%s: pendant le contact, bilan %g, cin + int + penalisation - ext - cin avant = %g"
+                        % (nom, pire[3], attendu(pire)))
         if not ech.verifie(c is not None, "%s: pas de ligne des energies de contact" % nom):
             continue
         penal, travail = c
         ech.verifie(ext == 0. and penal == 0., "%s: travail exterieur %g, energie de penalisation %g" % (nom, ext, penal))
-        ech.verifie(abs(bilan - (cin + eint)) <= 1e-6 * E_CIN_0 and bilan <= E_CIN_0 * (1. + 1e-6),
-                    "%s: bilan %g, cin + int = %g" % (nom, bilan, cin + eint))
-        ech.verifie(abs(E_CIN_0 + travail - bilan) <= 1e-6 * E_CIN_0,
+        ech.verifie(abs(bilan - (cin + eint - E_CIN_0)) <= 1e-6 * E_CIN_0 and bilan <= 1e-6 * E_CIN_0,
+                    "%s: bilan %g, cin + int - cin avant = %g" % (nom, bilan, cin + eint - E_CIN_0))
+        ech.verifie(abs(travail - bilan) <= 1e-6 * E_CIN_0,
                     "%s: travail du contact %g, bilan %g" % (nom, travail, bilan))
         v = vitesses_moyennes(rep)
         if ech.verifie(v is not None, "%s: pas de vitesses dans le .ddl" % nom):

@@ -16,8 +16,9 @@ normal impulse of the bounce stops the sliding), so at least 0.7 of it is left.
 The energy lines book the sticking springs with the normal ones: the friction line gives
 the tangential penalty energy (held in `penalisation=`) and the energy the friction took
 since the start, positive and no more than what the contact took from the bodies. At every
-increment the balance is the kinetic plus internal plus penalty energy, and the throw's
-energy plus the contact work summed over the steps plus the penalty energy."""
+increment the balance, counted from the throw's kinetic energy, is the kinetic plus internal
+plus penalty energy less the throw's, and the contact work summed over the steps plus the
+penalty energy."""
 import os
 import re
 
@@ -118,11 +119,12 @@ def main():
         ech.verifie(energies[-1] >= 0.7 * E_0, "%s: il reste %g du jet" % (nom, energies[-1] / E_0))
         ech.verifie(all(ext == 0. for cin, eint, ext, penal, travail, tang, frot, bilan in liste),
                     "%s: travail exterieur non nul" % nom)
-        # the balance: the penalty energy added, the contact work summed over the steps
-        ech.verifie(all(abs(bilan - e) <= 1e-6 * E_0 for e, (cin, eint, ext, penal, travail, tang, frot, bilan)
-                        in zip(energies, liste)), "%s: bilan autre que cin + int + penalisation" % nom)
-        ecart = max(abs(E_0 + travail + penal - bilan) for cin, eint, ext, penal, travail, tang, frot, bilan in liste)
-        ech.verifie(ecart <= 1e-6 * E_0, "%s: le jet plus le travail du contact et la penalisation s'ecartent du "
+        # the balance from the throw's kinetic energy: the penalty energy added, the contact
+        # work summed over the steps
+        ech.verifie(all(abs(bilan - (e - E_0)) <= 1e-6 * E_0 for e, (cin, eint, ext, penal, travail, tang, frot, bilan)
+                        in zip(energies, liste)), "%s: bilan autre que cin + int + penalisation - jet" % nom)
+        ecart = max(abs(travail + penal - bilan) for cin, eint, ext, penal, travail, tang, frot, bilan in liste)
+        ech.verifie(ecart <= 1e-6 * E_0, "%s: le travail du contact et la penalisation s'ecartent du "
                                          "bilan de %g" % (nom, ecart))
         # the friction line: the sticking springs' energy, part of the penalty energy
         frottement = [(penal, tang, frot) for cin, eint, ext, penal, travail, tang, frot, bilan in liste if tang is not None]

@@ -119,6 +119,14 @@ class AlgoriNewmark : public Algori
   double delta_X_max_repris = -1.;          // largest position change of the step read (negative: none)
   bool hht_t_valide = false;                // residu_hht_t holds the last step's (HHT weighs it)
   bool hht_t_garde = false;                 // ... of the last step this one validated, at temps_hht_t
+  // HHT: the accelerations that balance the state at t, M a = R(t), followed from step to
+  // step without a solve (a weighted step's are (1 + alpha) a_eq(t+dt) - alpha a_eq(t)), kept
+  // as those of the step before for a two-step scheme taking over; empty when not known
+  Vecteur accelerations_equilibre_t;
+  bool pas_pondere = false;                 // the last residual built was weighted
+  // At the validation of a step: the accelerations of t kept (Garde_accelerations_pas_precedent),
+  // HHT's balanced ones then followed to t+dt from the scheme's.
+  void Garde_accelerations_du_pas(LesMaillages* lesMail);
   double temps_hht_t = 0.;
   // the alpha that weighs the residu_hht_t of the record read (0: the record does not say,
   // it is taken as weighted by this calculation's alpha)
@@ -136,6 +144,13 @@ class AlgoriNewmark : public Algori
   // and a position the contact moves gets the velocity and acceleration the scheme gives it
   bool pas_quasi_statique = false;
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
+  // HHT's balanced accelerations of t: those of the part of its kind taken over from, none
+  // after another scheme.
+  void Prend_la_suite_d_un_autre_calcul() override { accelerations_equilibre_t.Change_taille(0); }
+  void Reprend_pas_precedent(const Algori& source) override
+  {
+    accelerations_equilibre_t = static_cast<const AlgoriNewmark&>(source).accelerations_equilibre_t;
+  }
   bool Bilan_avec_penalisation() const override { return pa.ContactType() != 0; }
   Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
   Vecteur quantite_mouvement;               // work vector: a0 F M v, for the norm's scale

@@ -108,7 +108,7 @@ void AlgoriNewmark::Etats_dans_le_nouvel_ordre(LesMaillages* lesMail, const std:
     return;
   // the positions, velocities and accelerations are read again from the nodes; these live
   // only in the global vectors
-  std::vector<Vecteur*> etats{&F_int_t, &F_ext_t};
+  std::vector<Vecteur*> etats{&F_int_t, &F_ext_t, &accelerations_equilibre_t};
   for (const auto& e : Etats_pas_precedent(true))
     etats.push_back(e.second);
   for (Vecteur* v : etats)
@@ -338,9 +338,12 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     // released included: a call that starts at its time weighs it, restarted alone or as a
     // part of a combined calculation, as the next call of the run would
     accelerations_ecrites_lues = false;
+    bool equilibre_lu = false;
     for (const std::string& nom : Reprise_etats_pas_precedent())
       if (nom == "accelerations_ecrites")
         accelerations_ecrites_lues = true;
+      else if (nom == "gamma_t")
+        equilibre_lu = true;
       else if (nom == "residu_hht_t")
       {
         // weighted by the alpha of the run that wrote it: by this one's now
@@ -350,6 +353,9 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         hht_t_garde = true;
         temps_hht_t = charge->Temps_courant();
       }
+    // older records, and those of another scheme: followed again from the next step
+    if (!equilibre_lu)
+      accelerations_equilibre_t.Change_taille(0);
   }
   Verif_maillage_contact(*lesMail, lesContacts);
   if (ParaGlob::param->TypeCalcul_maitre() == dynamique_implicite)
@@ -461,6 +467,12 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
   // work the step counts stay those taken over)
   bool equilibre_de_t = accelerations_a_equilibrer && !depart_a_l_etat_initial;
   accelerations_a_equilibrer = false;
+  // reference of the balances: the kinetic energy of the initial state (mat_masse is a0 F M)
+  if (depart_a_l_etat_initial && mat_masse != nullptr && vitesse_t.Taille() > 0)
+  {
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
+    E_cin_0 = 0.5 * mat_masse->vectT_mat_vec(vitesse_t, vitesse_t) / (a0 * F_amort);
+  }
   icharge++;
 
   do
@@ -781,6 +793,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       essai_en_cours = false;
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+      Garde_accelerations_du_pas(lesMail);
       Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
       hht_t_garde = hht() != 0.;
       temps_hht_t = charge->Temps_courant();
@@ -1001,6 +1014,36 @@ bool AlgoriNewmark::Residu_etat_t(LesMaillages* lesMail, LesReferences* lesRef, 
   return true;
 }
 
+void AlgoriNewmark::Garde_accelerations_du_pas(LesMaillages* lesMail)
+{
+  const Nb_assemb casX = t_assemb(1);
+  const int n = X_t.Taille();
+  if (hht() == 0.)
+  {
+    Garde_accelerations_pas_precedent(lesMail, casX);
+    return;
+  }
+  const bool suivies = accelerations_equilibre_t.Taille() == n && n > 0;
+  if (suivies)
+    accelerations_pas_precedent = accelerations_equilibre_t;
+  else
+    Garde_accelerations_pas_precedent(lesMail, casX);
+  // the scheme's at t+dt, the held unknowns keeping theirs
+  if (accelerations_schema.Taille() != n)
+    accelerations_schema.Change_taille(n);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, accelerations_schema, GAMMA1, casX);
+  if (pas_pondere && suivies)
+  {
+    const double alpha = hht();
+    for (int i = 1; i <= n; ++i)
+      accelerations_equilibre_t(i) = (accelerations_schema(i) + alpha * accelerations_equilibre_t(i)) / (1. + alpha);
+    for (const LesCondLim::Gene_asso& g : li_gene_asso)
+      accelerations_equilibre_t(g.pointe(3)) = accelerations_schema(g.pointe(3));
+  }
+  else
+    accelerations_equilibre_t = accelerations_schema;
+}
+
 AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
 {
   Etats_pas l;
@@ -1017,6 +1060,14 @@ AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
     if (!a_ecrire && forces_contact_t.Taille() != X_t.Taille())
       forces_contact_t.Change_taille(X_t.Taille());
     l.emplace_back("forces_contact_t", &forces_contact_t);
+  }
+  Etat_accelerations_pas_precedent(l, a_ecrire);
+  if (hht() != 0. && X_t.Taille() > 0)
+  {
+    if (!a_ecrire && accelerations_equilibre_t.Taille() != X_t.Taille())
+      accelerations_equilibre_t.Change_taille(X_t.Taille());
+    if (accelerations_equilibre_t.Taille() == X_t.Taille())
+      l.emplace_back("gamma_t", &accelerations_equilibre_t);
   }
   return l;
 }
@@ -1412,6 +1463,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   }
   // Hilber-Hughes-Taylor weighting
   const bool pondere = hht() != 0. && hht_t_valide;
+  pas_pondere = pondere;
   if (hht() != 0.)
   {
     residu_avant_hht = vglobaal;
@@ -1489,8 +1541,6 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   if (permet_affichage > 3)
     std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta_iter << " , |max_deltaDdl|= " << max_delta_iter
               << std::flush;
-  if (icharge == 1)
-    E_cin_0 = E_cin_tdt - E_bilan + E_int_tdt - E_ext_tdt;
 
   // M v / dt (mat_masse is a0 F M): the scale of the residual of a body in free motion
   mat_masse->Prod_mat_vec(vitesse_tdt, quantite_mouvement);

@@ -38,6 +38,13 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // Taking over from another part of this scheme: its accelerations at t (contact forces
   // included) and its contacts are this scheme's, kept and followed as from its own step.
   void Reprend_pas_precedent(const Algori&) override { suite_du_meme_schema = true; }
+  // The accelerations of the step before, for a two-step scheme taking over.
+  Etats_pas Etats_pas_precedent(bool a_ecrire) override
+  {
+    Etats_pas etats;
+    Etat_accelerations_pas_precedent(etats, a_ecrire);
+    return etats;
+  }
   void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,
                  LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*) override;
   void InitAlgorithme(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,

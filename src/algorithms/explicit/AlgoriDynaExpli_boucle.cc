@@ -535,6 +535,8 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
       avance_non_validee = false;
+      if (compteur_passes != 0)
+        Garde_accelerations_pas_precedent(lesMail, casG);
       if (compteur_passes == 0 && reprise_d_un_autre)
       {
         std::stringstream etat;

@@ -285,6 +285,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     // the forces of the state committed go to the nodes before the nodes keep their copy
     if (!passe_zero)
     {
+      Garde_accelerations_pas_precedent(lesMail, casG);
       TdtversT();
       Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
     }

@@ -45,7 +45,11 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
       gamma_tmoinsdt.Change_taille(X_t.Taille());
     if (gamma_tmoinsdt.Taille() != X_t.Taille())
       return {};
-    return {{"gamma_tmoinsdt", &gamma_tmoinsdt}};
+    if (a_ecrire)
+      return {{"gamma_tmoinsdt", &gamma_tmoinsdt}};
+    // read only: the accelerations balancing the state at t of a scheme whose own are not
+    gamma_t_d_un_autre.Change_taille(X_t.Taille());
+    return {{"gamma_tmoinsdt", &gamma_tmoinsdt}, {"gamma_t", &gamma_t_d_un_autre}};
   }
   // Taking over from another scheme: no change of positions of a step before of its own.
   void Prend_la_suite_d_un_autre_calcul() override;
@@ -89,6 +93,8 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   // a step before of its own, the first step weighs those of t in their place
   bool sans_pas_precedent_propre = false;
   bool gamma_tmoinsdt_d_un_autre = false;  // those of the scheme just taken over from
+  Vecteur gamma_t_d_un_autre;               // its balanced accelerations of t (HHT's), if given
+  bool avec_gamma_t_d_un_autre = false;     // the first step weighs those as the accelerations of t
   double delta_X_max_repris = -1.;  // that distance read from a record (negative: none)
   double delta_X_max_autre = -1.;   // that distance taken from another part (negative: none)
 

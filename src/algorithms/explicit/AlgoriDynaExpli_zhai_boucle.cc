@@ -52,6 +52,9 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   if (apres_reprise && !record_de_ce_type && !gamma_tmoinsdt_d_un_autre &&
       std::find(etats_repris.begin(), etats_repris.end(), "gamma_tmoinsdt") == etats_repris.end())
     sans_pas_precedent_propre = true;
+  if (apres_reprise && !record_de_ce_type &&
+      std::find(etats_repris.begin(), etats_repris.end(), "gamma_t") != etats_repris.end())
+    avec_gamma_t_d_un_autre = true;
   gamma_tmoinsdt_d_un_autre = false;
 
   while (true)
@@ -90,6 +93,14 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
     if (icharge == 1 && !apres_reprise)
       E_cin_0 = Energie_cinetique(vitesse_t);  // reference of the balances: the initial state
+    // from a scheme whose accelerations balance another residual than the state's (HHT's):
+    // those that balance the state at t, which it gave
+    if (avec_gamma_t_d_un_autre)
+    {
+      avec_gamma_t_d_un_autre = false;
+      if (gamma_t_d_un_autre.Taille() == n)
+        acceleration_t = gamma_t_d_un_autre;
+    }
     // from another scheme's state, whose motion is under way: the accelerations of t in place
     // of those of a step before, the first step being then the second-order one of Taylor
     // (zero, the formulas would take (1 + phi) dt a(t) for the change of velocity)
@@ -215,6 +226,7 @@ void AlgoriDynaExpli_zhai::Prend_la_suite_d_un_autre_calcul()
 void AlgoriDynaExpli_zhai::Etats_communs_repris(const std::vector<std::string>& noms)
 {
   gamma_tmoinsdt_d_un_autre = std::find(noms.begin(), noms.end(), "gamma_tmoinsdt") != noms.end();
+  avec_gamma_t_d_un_autre = std::find(noms.begin(), noms.end(), "gamma_t") != noms.end();
   if (gamma_tmoinsdt_d_un_autre)
     sans_pas_precedent_propre = false;
 }

@@ -375,16 +375,20 @@ void AlgoriTchamwa::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
 
 AlgoriTchamwa::Etats_pas AlgoriTchamwa::Etats_pas_precedent(bool a_ecrire)
 {
+  Etats_pas etats;
+  Etat_accelerations_pas_precedent(etats, a_ecrire);
   if (typeCalEqui != 2 || n_ <= 0)
-    return {};
+    return etats;
   if (!a_ecrire && moy_gamma.Taille() != X_t.Taille())
   {
     moy_gamma.Change_taille(X_t.Taille());
     somme_gamma.Change_taille(X_t.Taille());
   }
   if (moy_gamma.Taille() != X_t.Taille())
-    return {};
-  return {{"moy_gamma", &moy_gamma}, {"somme_gamma", &somme_gamma}};
+    return etats;
+  etats.emplace_back("moy_gamma", &moy_gamma);
+  etats.emplace_back("somme_gamma", &somme_gamma);
+  return etats;
 }
 
 void AlgoriTchamwa::Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible)

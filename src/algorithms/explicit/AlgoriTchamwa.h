@@ -58,7 +58,8 @@ class AlgoriTchamwa : public AlgoriExplicite
   // Reads them back (disponible); a block of another type leaves the values of the
   // command file (cas 1) or gives no step (cas 2).
   void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible) override;
-  // The mean acceleration of variant 2 and its running sum, which the next steps go on with.
+  // The accelerations of the step before (for a two-step scheme taking over), and the mean
+  // acceleration of variant 2 and its running sum, which the next steps go on with.
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
   void Info_commande_parametres(UtilLecture& entreePrinc) override;
   void lecture_Parametres(UtilLecture& entreePrinc) override;

@@ -503,6 +503,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (validation != 0)
     {
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
+      Garde_accelerations_pas_precedent(lesMail, casG);
       // the forces of the state committed go to the nodes before the nodes keep their copy
       TdtversT();
       Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
