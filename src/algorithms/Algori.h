@@ -520,6 +520,11 @@ class Algori
   // the norms judged by Convergence at the iterations compteur_norme - 1 and compteur_norme
   // of the increment (-1: none yet), and the precision it judged them against
   double norme_avant_derniere = -1., norme_derniere = -1., precision_derniere = 0.;
+  // the force the last norm was relative to (its residual over it; 1 for an absolute norm)
+  double echelle_norme_derniere = 0.;
+  // the largest diagonal term of the contact's stiffness assembled at the last iteration:
+  // the penalty's springs, through which a round-off of the positions reaches the residual
+  double raideur_contact_maxi = 0.;
   int compteur_norme = -1;
   int nb_cycle_residu_croissant;            // iterations whose residual did not fall
   // largest force (reaction, external or internal) of the converged iterations so far: the
