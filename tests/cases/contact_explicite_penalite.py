@@ -6,7 +6,8 @@ with the line `le pas critique tient compte de la raideur de penalisation du con
 each row ends with exit 0, every slave node pressing, and the top's force at the static press
 with the same factor (non_dynamique). The factor of the step printed is the same for every
 scheme (it is the mesh's and the springs'). The same at an impact (a block thrown onto the
-other at 100 to 10000 mm/s, one element each), for every scheme and speed.
+other at 100 to 10000 mm/s, one element each), for every scheme, the variants of the central
+differences and Tchamwa's phi included, and every speed.
 
 Tolerance: as in contact_explicite_amorti, the strain (1e-3) times the share of the penalty in
 the column's compliance, 1 - F / F_one_piece.
@@ -20,7 +21,9 @@ springs were 1.75e5 times too soft in the step's count (0.999764 printed for 0.1
 next step 9 times the stable one, and f = 100 at 0.7 in 3D diverged.
 Chung-Lee, whose step moves the positions with the accelerations of its start, took the mesh's
 step after the impact's step had already crushed the elements with the step of before: 0.110698
-at 1000 mm/s and 0.123913 at 10000 for 0.109409.
+at 1000 mm/s and 0.123913 at 10000 for 0.109409. The central differences' variant 1
+(type_cal_equilibre= 1) computed the contact before the elements, as Tchamwa did: 0.999764
+at 10000 mm/s in 3D, 0.999944 at 1000 in axisymmetry.
 In the sanitized build: Chung-Lee at 0.7 in 3D."""
 import os
 import re
@@ -77,7 +80,7 @@ def impacts(exe, ech):
     springs' and the mesh's before the impact moved it)."""
     for modele in cea.MODELES:
         facteur = None
-        for (nom_schema, schema), vitesse in [(s, v) for v in VITESSES for s in SCHEMAS]:
+        for (nom_schema, schema), vitesse in [(s, v) for v in VITESSES for s in cea.SCHEMAS]:
             nom = "%s impact %s v %g" % (modele, nom_schema, vitesse)
             rep = kv.dossier(DOSSIER)
             commande_impact(rep, modele, schema, vitesse)
