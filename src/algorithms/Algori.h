@@ -12,6 +12,7 @@
 // destructor withdraws them from ParaGlob when they are still the active set, so that no
 // copy destroyed leaves ParaGlob with a dangling pointer.
 
+#include <algorithm>
 #include <iosfwd>
 #include <list>
 #include <map>
@@ -251,6 +252,14 @@ class Algori
   // energies of t (those of the whole run), the forces at t and the reference kinetic energy
   // of its balance.
   void Reprend_energies(const Algori& source, const LesMaillages& lesMail);
+  // The force scale of the converged iterations is the whole run's: a sub-algorithm of a
+  // combined calculation keeps the largest of the source's and its own (a body lifted off
+  // after a static part, its reactions and residual round-off, is judged against the forces
+  // it carried).
+  void Reprend_echelle_forces(const Algori& source)
+  {
+    echelle_forces_convergees = std::max(echelle_forces_convergees, source.echelle_forces_convergees);
+  }
   // For a scheme whose balance of t stands at an earlier state than that of t (its step's
   // forces are those of its start): the change of positions from that state to the state
   // at t, in the numbering of its forces; false when its energies of t are those of t.
@@ -524,6 +533,11 @@ class Algori
   // the norms judged by Convergence at the iterations compteur_norme - 1 and compteur_norme
   // of the increment (-1: none yet), and the precision it judged them against
   double norme_avant_derniere = -1., norme_derniere = -1., precision_derniere = 0.;
+  // the force the last norm was relative to (its residual over it; 1 for an absolute norm)
+  double echelle_norme_derniere = 0.;
+  // the largest diagonal term of the contact's stiffness assembled at the last iteration:
+  // the penalty's springs, through which a round-off of the positions reaches the residual
+  double raideur_contact_maxi = 0.;
   int compteur_norme = -1;
   int nb_cycle_residu_croissant;            // iterations whose residual did not fall
   // largest force (reaction, external or internal) of the converged iterations so far: the

@@ -1,6 +1,8 @@
 // Residual and tangent of all elements and of the active contact elements, assembled
 // into the global vector and matrix, with the energies, powers and volumes of the pass.
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "Resolin/Mat_pleine.h"
@@ -339,6 +341,7 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
   {
     ComptageCPU compteur(tempsRaidSmEnerContact);
     Raz_energies_contact();
+    raideur_contact_maxi = 0.;
     if (permet_affichage > 3)
       std::cout << "\n -- debut calcul second membre et raideur pour le  contact " << std::flush;
     const bool symetrique = pa.Symetrie_matrice();
@@ -354,6 +357,8 @@ bool Algori::RaidSmEnerContact(LesContacts* lesContacts, Assemblage& Ass, Vecteu
         {
           const DdlElement& ddl = c->TableauDdlCont();
           Ass.AssemSM(vglobin, *resu.res, ddl, noeuds);
+          for (int i = 1; i <= resu.raid->Nb_ligne(); ++i)
+            raideur_contact_maxi = std::max(raideur_contact_maxi, std::fabs((*resu.raid)(i, i)));
           if (symetrique)
             Ass.AssembMatSym(matglob, *resu.raid, ddl, noeuds);
           else

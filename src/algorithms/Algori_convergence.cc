@@ -310,6 +310,7 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   suivi_echecs.Norme_iteration(laNorme);
   norme_avant_derniere = (compteur > 0 && compteur_norme == compteur - 1) ? norme_derniere : -1.;
   norme_derniere = laNorme;
+  echelle_norme_derniere = (laNorme > 0. && std::isfinite(laNorme) && std::isfinite(maxResidu)) ? maxResidu / laNorme : 0.;
   precision_derniere = pa_precision;
   compteur_norme = compteur;
 

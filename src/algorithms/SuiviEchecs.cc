@@ -106,7 +106,9 @@ bool SuiviEchecs::Dernier_essai_stagne_au_plancher() const
     if (mini < 0. || v < mini)
       mini = v;
   }
-  return mini_fin >= Fraction_stagnation() * mini_debut;
+  // a norm that went back up far above the round-off (a contact changed in the iterations)
+  // is no stall, however low the first half came
+  return mini_fin >= Fraction_stagnation() * mini_debut && mini_fin <= Norme_arrondi();
 }
 
 bool SuiviEchecs::Alternance_dernier_echec() const

@@ -96,8 +96,9 @@ class SuiviEchecs
   // Marge_plancher() times its round-off level and below Norme_arrondi() (a level estimated
   // from a displacement that the iterations hardly moved says nothing): over the second
   // half of its iterations (Nb_iterations_stagnation() at least in each half) the smallest
-  // norm did not fall below Fraction_stagnation() of the smallest of the first half, and
-  // its norms do not alternate between two states (Alternance_dernier_echec).
+  // norm did not fall below Fraction_stagnation() of the smallest of the first half nor
+  // rise above Norme_arrondi(), and its norms do not alternate between two states
+  // (Alternance_dernier_echec).
   bool Dernier_essai_stagne_au_plancher() const;
   static constexpr int Nb_iterations_stagnation() { return 3; }
   static constexpr double Fraction_stagnation() { return 0.5; }

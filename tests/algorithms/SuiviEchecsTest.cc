@@ -327,6 +327,10 @@ TEST(SuiviEchecs, LastTryStalledAtItsRoundOffFloor)
       // a level estimated from a displacement the iterations hardly moved: no equilibrium near
       {"loin de l'equilibre", -1, {10., 1., 0.5, 0.8, 0.6, 0.9, 0.7}, 1., false},
       {"juste sous la norme des arrondis", -1, {10., 1e-4, 1e-4, 1e-4, 1e-4, 1e-4, 1e-4}, 1e-4, true},
+      // at the floor in its first half, then far above it (a contact taken in the iterations)
+      {"remonte loin au-dessus", -1, {10., 4e-9, 4e-9, 0.17, 0.17, 0.17, 0.17}, 1e-10, false},
+      {"remonte juste au-dessus de la norme des arrondis", -1, {10., 1e-4, 1e-4, 1e-4, 1.01e-4, 1.01e-4, 1.01e-4},
+       1e-4, false},
       {"plancher inconnu", -1, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, -1., false},
       {"norme non finie", -1, {1e-5, 3e-10, 2e-10, kNan, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},
       {"divergence", -2, {1e-5, 3e-10, 2e-10, 2.6e-10, 2.6e-10, 2.6e-10, 2.6e-10}, 2e-11, false},

@@ -29,7 +29,16 @@ after their increment left it at a contact re-analysis without validating it; in
 chain started the increment again from the first part, whose pass not validated gave back
 the contact elements of t, and the last part met the same pulling contact again, up to
 MAX_ESSAI_INCRE (the relaxation after a static part: for ever). A part whose pass was not
-validated kept its step cut there into the next increments (1e-7 after three of them)."""
+validated kept its step cut there into the next increments (1e-7 after three of them).
+The relaxation alone ends where the static calculation alone ends. With the penalty it
+crushed HAUT's element at t = 2.6 as it pressed again: its pseudo-mass, computed at the start
+of the re-analysis with the nodes off the face, held none of the springs (100 times the
+blocks' stiffness) that the nodes met an iteration later; the same with its new contacts
+searched in the iterations (type_activation_contact= 1) or at the end of the increments (2),
+rows of their own. Under combiner with a static part handing over at t = 0.6, the relaxation
+judged its first increments against its own forces only: at the lift-off (t = 1.5) its
+reactions and residual were round-off alike, and the try ran its 200000 iterations at a norm
+of 1 before a cut; the force scale of the converged iterations is the whole run's."""
 import os
 import re
 import subprocess
@@ -130,9 +139,6 @@ def main_levee(exe, ech):
     for contact_type in (1, 2, 3):
         for parties in lignes:
             relaxation = "relaxation" in parties
-            # the penalty relaxation alone crushes HAUT's element as it presses again
-            if relaxation and contact_type == 2:
-                continue
             derniere = parties[-1]
             if (derniere, contact_type) not in seuls:
                 seuls[(derniere, contact_type)] = lance_levee(
@@ -142,6 +148,13 @@ def main_levee(exe, ech):
             if seul is None:
                 continue
             ech.verifie(seul[1] == 4, "%s seul, contact %d: %d noeuds en contact" % (derniere, contact_type, seul[1]))
+            # the relaxation alone ends where the static calculation alone ends
+            statique = seuls.get(("statique", contact_type))
+            if derniere == "relaxation" and statique is not None:
+                tolerance = 4 * 100 * 1e-6 * abs(statique[2])
+                ech.verifie(abs(seul[2] - statique[2]) <= tolerance,
+                            "relaxation seule, contact %d: Fz %.9g, statique seul %.9g (tolerance %.3g)"
+                            % (contact_type, seul[2], statique[2], tolerance))
             for nom_mode, choix, iterations in MODES_LEVEE:
                 # the relaxation takes tens of iterations whatever its step
                 if iterations is not None and parties[0] == "relaxation":
@@ -184,10 +197,31 @@ def main_levee(exe, ech):
                             % (nom, len(pas), coupes[:4]))
 
 
+def relaxation_activations(exe, ech):
+    """The relaxation alone, its new contacts searched in the iterations (1) or at the end of
+    the increments (2), each contact type: it ends where the static calculation alone ends."""
+    for contact_type in (1, 2, 3):
+        statique = lance_levee(exe, ech, "statique seul, contact %d" % contact_type,
+                               texte_levee(PARTIES["statique"], contact_type, False))
+        for activation in (1, 2):
+            nom = "relaxation seule, type_activation_contact %d, contact %d" % (activation, contact_type)
+            texte = RELAXATION.replace("type_activation_contact= 0", "type_activation_contact= %d" % activation)
+            val = lance_levee(exe, ech, nom, texte_levee(texte, contact_type, True))
+            if val is None or statique is None:
+                continue
+            tolerance = 4 * 100 * 1e-6 * abs(statique[2])
+            print("%-90s %d noeuds, Fz %.9g (statique %.9g, tolerance %.3g)" % (nom, val[1], val[2], statique[2],
+                                                                                tolerance))
+            ech.verifie(val[1] == 4, "%s: %d noeuds en contact au lieu de 4" % (nom, val[1]))
+            ech.verifie(abs(val[2] - statique[2]) <= tolerance,
+                        "%s: Fz %.9g, statique %.9g (tolerance %.3g)" % (nom, val[2], statique[2], tolerance))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     main_levee(exe, ech)
+    relaxation_activations(exe, ech)
     lignes = [(p, contact, choix) for p in PREMIERES for contact in (True, False) for choix in (True, False)]
     if kv.sanitise(exe):
         lignes = lignes[:2]

@@ -19,7 +19,9 @@ type pressed directly. The penalty's rows ask PRECISION 1e-7: its force moves by
 position's last digit, some 5e9 x 1.1e-16 = 6e-7 N on these faces in axisymmetry (the factor
 takes 2 pi r), a floor of 2e-8 to 5e-8 of the largest reaction, 12.6 N, of a first step of
 0.05, which a smaller step only raises; asked 1e-8 there, the run ends non abouti on that
-floor, which its message names."""
+floor, which its message names, at its first try (the floor counts the penalty's springs: it
+counted the mesh's alone, and the run cut the step 13 times before stopping); plane strain
+reaches 1e-8 on the same path."""
 import concurrent.futures
 import os
 
@@ -89,7 +91,7 @@ def refs(coords, elements, z0, z1):
 
 
 def ligne(exe, ech, nom, nr, nz, hourglass, chemin, type_contact=1, calcul="non_dynamique", pas=0.05,
-          modele="axisymetrique"):
+          modele="axisymetrique", precision=None, attendu_ok=True):
     rep = kv.dossier("contact_chemins_axi_q8_" + nom + ("_chemin" if chemin else "_direct"))
     ch, eh = rectangle_q8(0.25, 0.75, 0.5, 0.75, nr, nz)
     cb, eb = rectangle_q8(0.0, 1.0, 0.0, 0.5, 2, 1)
@@ -112,13 +114,16 @@ def ligne(exe, ech, nom, nr, nz, hourglass, chemin, type_contact=1, calcul="non_
                        deux("E_TOUT 7.8e-9") + ("epaisseurs\n" + deux("E_TOUT 1.") if modele != "axisymetrique" else ""),
                        zones, "",
                        "  nom_mail= BAS N_BAS UX UY\n  nom_mail= BAS N_X0 UX\n" + appui,
-                       controle + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE 0\n" % PRECISION[type_contact],
+                       controle + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE 0\n" % (precision or PRECISION[type_contact]),
                        "  CONTACT_TYPE %d\n" % type_contact + (PENALISATION if type_contact == 2 else ""),
                        tete="dimension 2\n" if modele != "axisymetrique" else "")
     # the curves after the meshes
     if chemin:
         info = info.replace("domaine_esclave\n  1\n", "domaine_esclave\n  1\n" + CHEMIN, 1)
     kv.ecrit(os.path.join(rep, "p.info"), info)
+    if not attendu_ok:
+        code, sortie = kv.lance(exe, rep, "p", attente=600)
+        return code, sortie
     ok, sortie = cc.lance(exe, ech, rep, "p", nom, attente=600)
     f = kv.resultante_reac(rep, "N_HAUT", "p.reac") if ok else None
     return (f[1] if f is not None else None), sortie
@@ -157,6 +162,24 @@ def main():
             continue
         print("%s: %.9f N au bout du chemin, %.9f N appuye directement" % (nom, fin, direct))
         ech.verifie(abs(fin - direct) <= TOL * abs(direct), "%s: %.9f N contre %.9f appuye directement" % (nom, fin, direct))
+    # the penalty asked 1e-8 in steps of 0.05: below its floor in axisymmetry, refused at the
+    # first try, without a cut of the step; within reach in plane strain, reached
+    for m, k in [(m, k) for m in GENRES for k in CALCULS]:
+        nom = "2x1 %s type 2 %s pas 0.05 PRECISION 1e-8" % (m, k)
+        if m == "axisymetrique":
+            code, sortie = ligne(exe, ech, nom.replace(" ", "_"), 2, 1, False, True, 2, k, 0.05, m, "1.e-8", False)
+            essais = sortie.count("NON convergence des iterations d'equilibre")
+            print("%s: code %d, %d essai(s) en echec" % (nom, code, essais))
+            ech.verifie(code != 0 and "l'essai stagne a la limite des arrondis de son residu" in sortie
+                        and "la precision demandee est hors d'atteinte (PRECISION 1e-08)" in sortie and essais == 1,
+                        "%s: code %d, %d essais en echec\n%s" % (nom, code, essais, kv.fin_de_sortie(sortie)))
+            continue
+        fin, _ = ligne(exe, ech, nom.replace(" ", "_"), 2, 1, False, True, 2, k, 0.05, m, "1.e-8")
+        direct = ref[(m, 2)]
+        if ech.verifie(direct is not None and fin is not None, "%s: pas de resultante" % nom):
+            print("%s: %.9f N au bout du chemin, %.9f N appuye directement" % (nom, fin, direct))
+            ech.verifie(abs(fin - direct) <= TOL * abs(direct),
+                        "%s: %.9f N contre %.9f appuye directement" % (nom, fin, direct))
     ech.fin()
 
 

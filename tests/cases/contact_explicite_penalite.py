@@ -5,7 +5,9 @@ critical step counts the contact's springs from the step they appear: the step i
 with the line `le pas critique tient compte de la raideur de penalisation du contact`, and
 each row ends with exit 0, every slave node pressing, and the top's force at the static press
 with the same factor (non_dynamique). The factor of the step printed is the same for every
-scheme (it is the mesh's and the springs').
+scheme (it is the mesh's and the springs'). The same at an impact (a block thrown onto the
+other at 100 to 10000 mm/s, one element each), for every scheme, the variants of the central
+differences and Tchamwa's phi included, and every speed.
 
 Tolerance: as in contact_explicite_amorti, the strain (1e-3) times the share of the penalty in
 the column's compliance, 1 - F / F_one_piece.
@@ -17,6 +19,11 @@ or the run diverged (negative Jacobian, exit 1). Tchamwa, whose first step's con
 before the elements were ever evaluated, took that step's penalty with a modulus of 1: its
 springs were 1.75e5 times too soft in the step's count (0.999764 printed for 0.109409), the
 next step 9 times the stable one, and f = 100 at 0.7 in 3D diverged.
+Chung-Lee, whose step moves the positions with the accelerations of its start, took the mesh's
+step after the impact's step had already crushed the elements with the step of before: 0.110698
+at 1000 mm/s and 0.123913 at 10000 for 0.109409. The central differences' variant 1
+(type_cal_equilibre= 1) computed the contact before the elements, as Tchamwa did: 0.999764
+at 10000 mm/s in 3D, 0.999944 at 1000 in axisymmetry.
 In the sanitized build: Chung-Lee at 0.7 in 3D."""
 import os
 import re
@@ -33,9 +40,69 @@ DOSSIER = "contact_explicite_penalite"
 DIVERGENTS = set()
 
 
+VITESSES = (100., 1000., 10000.)  # of the top block's impact, mm/s
+JEU = 1e-4
+
+
+def commande_impact(rep, modele, schema, vitesse):
+    """One element on one, JEU apart, the top one thrown onto the other at the speed; the
+    critical step lowered for the springs at the impact, each scheme from DELTAt 1e-6."""
+    lignes = cc.grille(0.0, 1.0, 1)
+    if modele == "3D":
+        ch, eh, rh = cc.bloc(lignes, lignes, cc.grille(1. + JEU, 2. + JEU, 1))
+        cb, eb, rb = cc.bloc(lignes, lignes, cc.grille(0.0, 1.0, 1))
+        genre, face, v = "HEXAEDRE LINEAIRE", "F_HAUT", "3"
+        blocages = "".join("  nom_mail= %s N_X0 UX\n  nom_mail= %s N_Y0 UY\n" % (m, m) for m in ("HAUT", "BAS"))
+    else:
+        ch, eh, rh = cc.rectangle_axi(lignes, cc.grille(1. + JEU, 2. + JEU, 1))
+        cb, eb, rb = cc.rectangle_axi(lignes, cc.grille(0.0, 1.0, 1))
+        genre, face, v = "QUAD_AXI LINEAIRE", "A_HAUT", "2"
+        blocages = "".join("  nom_mail= %s N_AXE UX\n" % m for m in ("HAUT", "BAS"))
+    blocages += "  nom_mail= BAS N_BAS U%s\n" % ("Z" if v == "3" else "Y")
+    texte = ("TYPE_DE_CALCUL\n" + schema
+             + cc.ecrit_maillage(rep, "haut", "HAUT", ch, eh, genre, rh)
+             + cc.ecrit_maillage(rep, "bas", "BAS", cb, eb, genre, rb)
+             + "domaine_esclave\n  1\n"
+             + "choix_materiaux\n  nom_mail= HAUT E_TOUT ACIER\n  nom_mail= BAS E_TOUT ACIER\n"
+             + "materiaux\n  ACIER ISOELAS\n    %r %r\n" % (cea.E, cea.NU)
+             + "masse_volumique\n  nom_mail= HAUT E_TOUT %r\n  nom_mail= BAS E_TOUT %r\n" % (cea.RHO, cea.RHO)
+             + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS %s\n" % face
+             + "blocages\n" + blocages
+             + "initialisation\n  nom_mail= HAUT N_TOUT 'V%s= %r'\n" % (v, -vitesse)
+             + "controle\n  DELTAt 1.e-6\n  TEMPSFIN 3.e-6\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
+             + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n"
+             + "resultats\n  COPIE 0\n_fin_point_info_\n")
+    kv.ecrit(os.path.join(rep, "p.info"), texte)
+
+
+def impacts(exe, ech):
+    """The factor of the step printed at an impact: the same for every scheme and speed (the
+    springs' and the mesh's before the impact moved it)."""
+    for modele in cea.MODELES:
+        facteur = None
+        for (nom_schema, schema), vitesse in [(s, v) for v in VITESSES for s in cea.SCHEMAS]:
+            nom = "%s impact %s v %g" % (modele, nom_schema, vitesse)
+            rep = kv.dossier(DOSSIER)
+            commande_impact(rep, modele, schema, vitesse)
+            ok, sortie = cc.lance(exe, ech, rep, "p", nom)
+            if not ok:
+                continue
+            m = re.search(r"le pas critique tient compte de la raideur de penalisation du contact : (\S+) fois",
+                          sortie)
+            if not ech.verifie(m is not None, "%s: le pas abaisse n'est pas dit" % nom):
+                continue
+            lu = float(m.group(1))
+            facteur = lu if facteur is None else facteur
+            # printed with 6 digits
+            ech.verifie(abs(lu - facteur) <= 1e-5 * facteur,
+                        "%s: facteur du pas %s, %.6g pour les autres schemas et vitesses" % (nom, m.group(1), facteur))
+            print("%-42s facteur du pas %s" % (nom, m.group(1)))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    impacts(exe, ech)
     facteurs = {}  # (model, factor): the step's factor the first scheme printed
     sanitise = kv.sanitise(exe)
     for modele in ("3D",) if sanitise else cea.MODELES:

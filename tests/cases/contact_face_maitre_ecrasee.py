@@ -20,7 +20,12 @@ calculation can: the static calculations and Newmark reach t = 2 (exit 0), cutti
 where a try meets the face (non_dyna_contact with the penalty);
 the relaxation ends "non abouti" (exit code 1) with .res, .ddl, .reac and .cont of t = 1,
 their heading saying so, the press's torsor on the top of the block that of the same run
-stopped at t = 1 (the same operations: to the rounding of the last digit)."""
+stopped at t = 1 (the same operations: to the rounding of the last digit).
+The block held 1e-3 above the face, which is crushed in the increment with no contact element
+on it: the search after the converged iterations meets it. non_dynamique stopped there on an
+error ("un tenseur sans inverse arrete le calcul", at the first try); each static calculation
+now fails the try as a negative Jacobian and cuts the step, up to the floor of the step just
+before t = 1 where the face has no normal: exit 1, "non abouti", the result files written."""
 import os
 import re
 
@@ -108,6 +113,34 @@ def deux_increments(exe, ech, calcul, contact_type, activation, tempsfin):
     return code, sortie, fichiers, reac
 
 
+# the third table: the block held JEU above the face, which is crushed in the increment with
+# no contact element on it; the static calculations and the contact types
+JEU = 1e-3
+RECHERCHE_APRES = [("non_dynamique", 1), ("non_dynamique", 2), ("non_dyna_contact", 1), ("non_dyna_contact", 2)]
+
+
+def au_dessus(exe, ech, calcul, contact_type):
+    """The block held JEU above the cube, the face crushed: (code, output, files written)."""
+    rep = kv.dossier("contact_face_maitre_ecrasee_3")
+    ecrit(rep, calcul, contact_type)
+    chemin = os.path.join(rep, "p.info")
+    with open(chemin) as f:
+        texte = f.read()
+    assert "'UZ= -0.001'" in texte
+    kv.ecrit(chemin, texte.replace("'UZ= -0.001'", "UZ"))
+    haut = os.path.join(rep, "haut.kor")
+    with open(haut) as f:
+        lignes = f.read().split("\n")
+    for i, l in enumerate(lignes):
+        m = re.match(r"\s*(\d+) (\S+) (\S+) (\S+)\s*$", l)
+        if m:
+            lignes[i] = "  %s %s %s %r" % (m.group(1), m.group(2), m.group(3), float(m.group(4)) + JEU)
+    kv.ecrit(haut, "\n".join(lignes))
+    code, sortie = kv.lance(exe, rep, "p", attente=300)
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (calcul, sortie))
+    return code, sortie, {x: os.path.exists(os.path.join(rep, "p." + x)) for x in ("res", "ddl", "reac")}
+
+
 def torseur_haut(reac):
     m = re.search(r"nom_ref N_HAUT\s*\n\s*F=\s*(\S+)\s+(\S+)\s+(\S+)", reac or "")
     return [float(x) for x in m.groups()] if m else None
@@ -159,6 +192,21 @@ def main():
                         "%s: code %d, le calcul n'arrive pas au temps final\n%s" % (nom, code, fin))
         else:
             ech.verifie(code == 1 and "calcul non abouti" in sortie, "%s: code %d, pas non abouti\n%s" % (nom, code, fin))
+    for calcul, contact_type in RECHERCHE_APRES:
+        nom = "%s CONTACT_TYPE %d, bloc au-dessus, face ecrasee sans element" % (calcul, contact_type)
+        code, sortie, fichiers = au_dessus(exe, ech, calcul, contact_type)
+        fin = kv.fin_de_sortie(sortie)
+        pas = [float(t) for t in re.findall(r"INCREMENT DE CHARGE : \d+ .*? t= \S+ dt= (\S+)", sortie)]
+        atteint = re.search(r"temps atteint : (\S+) ", sortie)
+        print("%s: code %d, %d essais, temps atteint %s" % (nom, code, len(pas), atteint and atteint.group(1)))
+        ech.verifie("arrete le calcul" not in sortie and "erreur  detectee" not in sortie,
+                    "%s: arret sur l'erreur de la face\n%s" % (nom, fin))
+        ech.verifie(JACOBIEN in sortie and LOI not in sortie, "%s: echec non nomme jacobien negatif\n%s" % (nom, fin))
+        ech.verifie(len(pas) >= 2 and pas[1] < pas[0], "%s: le pas n'est pas coupe: %s" % (nom, pas[:4]))
+        # the face has no normal at t = 1 only: the cuts go up to it, and the run says so
+        ech.verifie(code == 1 and "calcul non abouti" in sortie and atteint is not None
+                    and 0.99 < float(atteint.group(1)) < 1., "%s: code %d\n%s" % (nom, code, fin))
+        ech.verifie(all(fichiers.values()), "%s: fichiers de resultats manquants %s" % (nom, fichiers))
     ech.fin()
 
 

@@ -204,6 +204,10 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     // this one's
     if (!algo.Tient_positions_debut_iterations())
       Xi_iter_0_a_zero(lesMail);
+    // the force scale of the converged iterations is the run's, that of every part (each
+    // part's is in the records: a restart takes the same)
+    for (int j = 1; j <= n; ++j)
+      algo.Reprend_echelle_forces(*tab_algo(j));
     Remplit_table_pilotage(k, validant, table);
     algo.Oublie_validation_combiner();
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,

@@ -185,6 +185,16 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
+    // the internal forces first: the contact's penalty takes the moduli and the volumes of the
+    // elements at the positions it acts on (at the first step there were none yet, and it
+    // fell back on a modulus of 1)
+    if (!Forces_internes_pas(lesMail, *Ass_X, forces_internes))
+    {
+      echec_assemblage = true;
+      break;
+    }
+    const double maxPuissInt = forces_internes.Max_val_abs();
+    F_int_tdt = forces_internes;
     if (contact_type != 0)
     {
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
@@ -213,13 +223,6 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     }
     const double maxPuissExt = forces_externes.Max_val_abs();
     F_ext_tdt = forces_externes;
-    if (!Forces_internes_pas(lesMail, *Ass_X, forces_internes))
-    {
-      echec_assemblage = true;
-      break;
-    }
-    const double maxPuissInt = forces_internes.Max_val_abs();
-    F_int_tdt = forces_internes;
     if (passe_zero)
     {
       F_int_t = F_int_tdt;

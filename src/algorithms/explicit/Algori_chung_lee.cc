@@ -193,6 +193,15 @@ bool Algori_chung_lee::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMa
   return Regle_pas_critique(l / std::sqrt(4. * Beta() - 3.), cas, l) || relire_pas;
 }
 
+bool Algori_chung_lee::Pas_baisse_par_le_contact(LesMaillages* lesMail)
+{
+  // the springs only lower the step: the one of the loop's head stands unless they grew
+  const double w2 = W2_contact();
+  const double pas = pas_de_temps;
+  Gestion_pas_de_temps(false, lesMail, 2);
+  return W2_contact() > w2 && pas_de_temps < pas;
+}
+
 // ------------------------------------------------------------------ state written
 
 void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
@@ -542,6 +551,16 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       echec_assemblage = true;
     if (etat != PASSE_RESOLUE)
       break;
+    // the accelerations of the step's start move this step's positions: a contact made in the
+    // pass acts with its springs on a step set before them, which compressed the elements
+    // (the mesh's step, and the factor of the contact's, then taken from that state). The
+    // step is set again with them and the pass made again from its start
+    if (contact_actif && Pas_baisse_par_le_contact(lesMail))
+    {
+      charge->Precedant(true);
+      avance_non_validee = false;
+      continue;
+    }
     acceleration_calculee = acceleration_tdt;
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);

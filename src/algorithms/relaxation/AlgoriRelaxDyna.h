@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "algorithms/Algori.h"
 #include "conditions/LesCondLim.h"
@@ -22,6 +23,8 @@
 
 class Ponderation_GGlobal;
 class Ponderation_temps;
+
+class ElContact;
 
 class AlgoriRelaxDyna : public Algori
 {
@@ -104,6 +107,10 @@ class AlgoriRelaxDyna : public Algori
                                    const DiversStockage* divStock, LesReferences* lesRef, const Enum_ddl& ddl,
                                    bool premier_passage, LesContacts* lesContacts, bool& recalcul_transition,
                                    LesFonctions_nD* lesFonctionsnD);
+  // Whether a penalty contact element presses (its gap closed) that the mass was computed
+  // without: a node released, then pressing again after the mass of a step where it was
+  // off its face.
+  bool Contact_en_force_hors_masse(LesContacts* lesContacts) const;
 
   // ---- parameters
   int cL_a_chaque_iteration = 0;            // 1: imposed values set again at each iteration
@@ -161,6 +168,9 @@ class AlgoriRelaxDyna : public Algori
   Mat_abstraite* mat_visqueuse = nullptr;   // owned: viscous damping matrix
   Vecteur v_mass;                           // mass values per node or per row
   Vecteur v_mass1;                          // second bound per row
+  // the penalty contact elements pressing when the mass was last computed (sorted): their
+  // springs are in it
+  std::vector<const ElContact*> contacts_dans_la_masse;
   Vecteur diag_masse;                       // work: the diagonal of type 2 before it is set
   Mat_abstraite* mat_raideur = nullptr;     // owned: global stiffness of casMass_relax 6 to 9
   // Nodal extended dof of the mass of type 1 ("masse_relax_dyn" once named) and nodal

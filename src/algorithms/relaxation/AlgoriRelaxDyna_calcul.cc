@@ -659,8 +659,11 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       const double max_ext = vglob_ext.Max_val_abs();
       const double max_int = vglob_int.Max_val_abs();
 
-      // the stiffness of the penalty contacts found enters the mass at once
-      if (nouveaux_contacts && contact_type != 1 && contact_type != 3)
+      // the stiffness of the penalty contacts found, or pressing again after a mass computed
+      // with their node off the face (released, then pressed again), enters the mass at once:
+      // a spring far stiffer than the elements under their mass crushes them
+      if (avec_contact && compteur_demarrage > 0 && contact_type != 1 && contact_type != 3 &&
+          (nouveaux_contacts || Contact_en_force_hors_masse(lesContacts)))
         recalcul_transition = true;
       // fictitious mass
       CalculEnContinuMatriceMasse(relax_vit, lesMail, *Ass_X, compteur_iteration, divStock, lesRef, X1,

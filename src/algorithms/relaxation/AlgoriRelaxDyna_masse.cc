@@ -270,6 +270,17 @@ void AlgoriRelaxDyna::CalculMatriceMasse(const int&, LesMaillages* lesMail, Asse
   tempsCalMasse.Arret_du_comptage();
 }
 
+bool AlgoriRelaxDyna::Contact_en_force_hors_masse(LesContacts* lesContacts) const
+{
+  if (lesContacts == nullptr || pa.ContactType() == 0 || pa.ContactType() == 1 || pa.ContactType() == 3)
+    return false;
+  for (const ElContact* elc : lesContacts->LesElementsDeContact())
+    if (elc != nullptr && elc->Actif() != 0 && elc->Gaptdt() < 0. &&
+        !std::binary_search(contacts_dans_la_masse.begin(), contacts_dans_la_masse.end(), elc))
+      return true;
+  return false;
+}
+
 bool AlgoriRelaxDyna::Recalcul_masse(int option, int iteration, int relax_vit, int ncycle, double epsilon,
                                      double fac, bool premier_passage)
 {
@@ -365,6 +376,14 @@ void AlgoriRelaxDyna::CalculEnContinuMatriceMasse(const int& relax_vit, LesMaill
   if (recalcul)
   {
     CalculMatriceMasse(relax_vit, lesMail, ass, iteration, divStock, lesRef, ddl, lesContacts, lesFonctionsnD);
+    contacts_dans_la_masse.clear();
+    if (pa.ContactType() != 0 && lesContacts != nullptr)
+    {
+      for (const ElContact* elc : lesContacts->LesElementsDeContact())
+        if (elc != nullptr && elc->Actif() != 0 && elc->Gaptdt() < 0.)
+          contacts_dans_la_masse.push_back(elc);
+      std::sort(contacts_dans_la_masse.begin(), contacts_dans_la_masse.end());
+    }
     const Coordonnee3 mmm = mat_masse->MinMaxMoy(ParaGlob::NiveauImpression() > 3);
     const double mini = std::fabs(mmm(1));
     if (ParaGlob::NiveauImpression() >= 3 && mini < ConstMath::petit)

@@ -383,7 +383,38 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (pa.ContactType() == 1 || pa.ContactType() == 3)
       lesContacts->EffMarque();
 
-    if (!Pilotage_fin_iteration_implicite(compteur) || pa.EtatSortieEquilibreGlobal())
+    bool increment_converge = Pilotage_fin_iteration_implicite(compteur);
+    // the contact after the iterations: new contacts, releases, slave nodes inside a master
+    // with no element. Its search reads the master faces, which the increment may have
+    // crushed flat: the try then fails, and the step is cut
+    bool changement_contact = false, relache = false;
+    if (increment_converge && !pa.EtatSortieEquilibreGlobal() && avec_contact && !Iteration_gardee([&] {
+          changement_contact = lesContacts->Actualisation(0);
+          // after a pass of releases the nodes left are tested again: a release may make
+          // another tied node pull (each pass releases at least one, and none is taken back)
+          if (etat_contact != 0)
+            etat_contact = (etat_contact == 1 || etat_contact == 3) ? 2 : 0;
+          else
+          {
+            const bool nouveau = lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt());
+            changement_contact = nouveau || changement_contact;
+            etat_contact = changement_contact ? 1 : 2;
+          }
+          if (etat_contact == 2)
+          {
+            relache = lesContacts->RelachementNoeudcolle();
+            etat_contact = relache ? 3 : 0;
+          }
+          // no increment is kept with a slave node inside a master and no element
+          if (etat_contact == 0 && !changement_contact && lesContacts->Reprise_noeuds_dedans() > 0)
+          {
+            changement_contact = true;
+            etat_contact = 1;
+          }
+          return true;
+        }))
+      increment_converge = Pilotage_fin_iteration_implicite(compteur);
+    if (!increment_converge || pa.EtatSortieEquilibreGlobal())
     {
       // the state of t+dt is reset from t, the next step control reduces the step
       a_refaire = true;
@@ -430,33 +461,10 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       std::cout << "\n --- |max_var_DeltaDdl|= " << max_var_delta << " , |max_deltaDdl|= " << max_delta;
     if (avec_contact)
     {
-      bool changement = lesContacts->Actualisation(0);
-      bool relache = false;
-      // after a pass of releases the nodes left are tested again: a release may make
-      // another tied node pull (each pass releases at least one, and none is taken back)
-      if (etat_contact != 0)
-        etat_contact = (etat_contact == 1 || etat_contact == 3) ? 2 : 0;
-      else
-      {
-        const bool nouveau = lesContacts->Nouveau(lesMail->Max_var_dep_t_a_tdt());
-        changement = nouveau || changement;
-        etat_contact = changement ? 1 : 2;
-      }
-      if (etat_contact == 2)
-      {
-        relache = lesContacts->RelachementNoeudcolle();
-        etat_contact = relache ? 3 : 0;
-      }
-      // no increment is kept with a slave node inside a master and no element
-      if (etat_contact == 0 && !changement && lesContacts->Reprise_noeuds_dedans() > 0)
-      {
-        changement = true;
-        etat_contact = 1;
-      }
       // a pass caused by such nodes, or by nodes released and taken back within the
       // increment, is one more try: a cycle of them ends on MAX_ESSAI_INCRE
       passe_comptee = lesContacts->Prend_nb_reprises() > 0 && etat_contact == 1;
-      if (changement || relache)
+      if (changement_contact || relache)
       {
         bool nouvelle_situation = true;
         Gestion_stockage_et_renumerotation_avec_contact(premier_calcul, lesMail, nouvelle_situation, lesCondLim,
