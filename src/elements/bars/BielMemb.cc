@@ -282,15 +282,69 @@ double Trace(const TenseurHH& sigHH, const Deformation::Stmet& met)
 
 }  // namespace
 
-double BielMemb::Cal_scalaire_et_vol_pti(bool atdt)
+bool BielMemb::Rapport_de_la_loi(int i, double& r, Vecteur* d_r)
+{
+  if (loiComp == nullptr) return false;
+  if (!K->axi) return loiComp->Rapport_section(tab_save_loi(i), r, d_r);
+  double pente = 0.;
+  if (!loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente)) return false;
+  if (d_r != nullptr) {
+    const Vecteur* d = loiComp->d_Rapport_epaisseur(tab_save_loi(i));
+    if (d == nullptr)
+      d_r->Change_taille(0);
+    else
+      *d_r = *d;
+  }
+  return true;
+}
+
+double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s)
 {
   double& v0 = Valeur_scalaire(TEMPS_0);
   double& vt = Valeur_scalaire(TEMPS_t);
   double& vtdt = Valeur_scalaire(TEMPS_tdt);
   const int n = nombre->nbPtInteg;
+  if (d_s != nullptr) d_s->Change_taille(0);
   if (!Variation_scalaire()) {
     const double s = atdt ? vtdt : vt;
     for (int i = 1; i <= n; i++) lesPtIntegMecaInterne(i).Volume_pti() *= s;
+    return s;
+  }
+  // A law that solves its transverse state gives the section (thickness) of its own
+  // strains: the update by the bulk modulus departs from it at large strain.
+  double r = 0.;
+  bool par_la_loi = n > 0;
+  for (int i = 1; i <= n && par_la_loi; i++) par_la_loi = Rapport_de_la_loi(i, r, nullptr);
+  if (par_la_loi) {
+    Vecteur& d_r = doCoBiel().d_rapport;
+    bool variation = d_s != nullptr;
+    if (variation) {
+      const int nddl = doCoBiel().tabDdl.NbDdl();
+      if (d_s->Taille() != nddl) d_s->Change_taille(nddl);
+      d_s->Zero();
+    }
+    double somme = 0.;
+    for (int i = 1; i <= n; i++) {
+      Rapport_de_la_loi(i, r, variation ? &d_r : nullptr);
+      // a state whose section does not exist fails at the point: the step is cut
+      if (!(r > 0. && r < ConstMath::grand)) {
+        if (ParaGlob::NiveauImpression() > 0)
+          std::cout << "\n *** erreur: element " << num_elt << " du maillage " << num_maillage << ", point " << i
+                    << " : " << (K->axi ? "l'epaisseur" : "la section") << " de la loi "
+                    << Nom_comp(loiComp->Id_comport()) << " n'existe pas dans l'etat atteint (rapport = " << r
+                    << ") " << std::endl;
+        throw ErrNonConvergence_loiDeComportement();
+      }
+      somme += r;
+      lesPtIntegMecaInterne(i).Volume_pti() *= v0 * r;
+      if (variation && d_r.Taille() == d_s->Taille())
+        for (int l = 1; l <= d_r.Taille(); l++) (*d_s)(l) += v0 * d_r(l) / n;
+      else
+        variation = false;
+    }
+    if (d_s != nullptr && !variation) d_s->Change_taille(0);
+    const double s = v0 * somme / n;
+    (atdt ? vtdt : vt) = s;
     return s;
   }
   // sums over the points: 3K, the Jacobians (t and t+dt, or 0 and t), the traces (t+dt
@@ -446,8 +500,19 @@ Element::ResRaid BielMemb::Calcul_implicit(const ParaAlgoControle& pa)
   if (Cal_implicit(d.tabDdl, d.d_epsBB, d.d2_epsBB, d.d_sigHH, nombre->nbPtInteg, d.segGeom.TaWi(), pa,
                    !d.d2_epsBB_complet))
     d.d2_epsBB_complet = true;
-  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(true);
-  Multiplie_resultats(S, true);
+  Vecteur& dS = d.d_scalaire;
+  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(true, &dS);
+  if (!Loi_sans_effet() && dS.Taille() == residu->Taille()) {
+    // the residual is S R: its tangent is S K - R (x) dS
+    const Vecteur& R = *residu;
+    Mat_pleine& Kt = *raideur;
+    const int nddl = R.Taille();
+    for (int k = 1; k <= nddl; k++)
+      for (int l = 1; l <= nddl; l++) Kt(k, l) = S * Kt(k, l) - R(k) * dS(l);
+    Multiplie_resultats(S, false);
+  }
+  else
+    Multiplie_resultats(S, true);
   ResRaid el;
   el.res = residu;
   el.raid = raideur;

@@ -3,6 +3,7 @@
 // internal laws.
 
 #include "laws/composed/LoiAdditiveEnSigma.h"
+#include "laws/composed/MoyenneRapports.h"
 
 #include <algorithm>
 #include <fstream>
@@ -290,6 +291,53 @@ void LoiAdditiveEnSigma::Verif_et_preparation_acces_grandeurs_locale()
 double LoiAdditiveEnSigma::Poids(const SaveResul_LoiAdditiveEnSigma& save, size_t i) const
 {
   return (avec_ponderation && i < save.f_ponder.size()) ? save.f_ponder[i] : 1.;
+}
+
+bool LoiAdditiveEnSigma::Rapport_compose(SaveResul* s, bool section, double& r, double& pente, bool variation) const
+{
+  auto* a = dynamic_cast<SaveResul_LoiAdditiveEnSigma*>(s);
+  if (a == nullptr || a->liste_des_SaveResul.size() != lois_internes.size())
+    return false;
+  MoyenneRapports moyenne(variation ? &d_rapport_somme : nullptr);
+  auto is = a->liste_des_SaveResul.begin();
+  for (size_t i = 0; i < lois_internes.size(); ++i, ++is)
+  {
+    if (list_completude_calcul[i] == TANGENT_UNIQUEMENT)
+      continue;
+    const Loi_comp_abstraite& loi = *lois_internes[i];
+    double ri = 0., pi = 0.;
+    if (section)
+    {
+      if (loi.Rapport_section(*is, ri, variation ? &d_rapport_terme : nullptr))
+        moyenne.Ajoute(Poids(*a, i), ri, 0., variation ? &d_rapport_terme : nullptr);
+    }
+    else if (loi.Rapport_epaisseur(*is, ri, pi))
+      moyenne.Ajoute(Poids(*a, i), ri, pi, variation ? loi.d_Rapport_epaisseur(*is) : nullptr);
+  }
+  return moyenne.Fin(r, pente);
+}
+
+bool LoiAdditiveEnSigma::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  return Rapport_compose(s, false, r, pente, false);
+}
+
+const Vecteur* LoiAdditiveEnSigma::d_Rapport_epaisseur(SaveResul* s) const
+{
+  double r = 0., pente = 0.;
+  if (!Rapport_compose(s, false, r, pente, true) || d_rapport_somme.Taille() == 0)
+    return nullptr;
+  return &d_rapport_somme;
+}
+
+bool LoiAdditiveEnSigma::Rapport_section(SaveResul* s, double& r, Vecteur* d_r) const
+{
+  double pente = 0.;
+  if (!Rapport_compose(s, true, r, pente, d_r != nullptr))
+    return false;
+  if (d_r != nullptr)
+    *d_r = d_rapport_somme;
+  return true;
 }
 
 double LoiAdditiveEnSigma::Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul)

@@ -561,6 +561,30 @@ const Vecteur* LoiContraintesPlanesDouble::d_BsurB0(SaveResul* saveResul, Vecteu
   return &d_b;
 }
 
+bool LoiContraintesPlanesDouble::Rapport_section(SaveResul* saveResul, double& r, Vecteur* d_r) const
+{
+  // the other methods keep the ratios at 1: the element's own update stays
+  if (type_de_contrainte != NEWTON_LOCAL && type_de_contrainte != PERTURBATION)
+    return false;
+  const auto& save = dynamic_cast<const SaveCP2&>(*saveResul);
+  // a point never computed has its ratios at 1
+  const double b = save.bsurb0 != 0. ? save.bsurb0 : 1., h = save.hsurh0 != 0. ? save.hsurh0 : 1.;
+  r = b * h;
+  if (d_r != nullptr)
+  {
+    const int n = save.d_hsurh0.Taille();
+    if (save.d_bsurb0.Taille() != n)
+      d_r->Change_taille(0);
+    else
+    {
+      if (d_r->Taille() != n)
+        d_r->Change_taille(n);
+      for (int i = 1; i <= n; ++i) (*d_r)(i) = b * save.d_hsurh0(i) + h * save.d_bsurb0(i);
+    }
+  }
+  return true;
+}
+
 void LoiContraintesPlanesDouble::IndiquePtIntegMecaInterne(const PtIntegMecaInterne* ptintmeca)
 {
   if (loi_associee_CP2)
