@@ -12,13 +12,17 @@ SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
   - LOI_CONTRAINTES_PLANES over MOONEY_RIVLIN_3D (a smaller motion, which its local Newton
     takes in one step);
   - LOI_CONTRAINTES_PLANES over MAXWELL3D (E 1000, nu 0.3, mu 1000): the thickness is the
-    one its local Newton solves, and its variations per ddl come from the law.
+    one its local Newton solves, and its variations per ddl come from the law;
+  - a mixture and a sum of LOI_CONTRAINTES_PLANES over ISOELAS and ISOELAS2D_C (nu 0.3): the
+    thickness is the mean of the laws' ratios, its variation the mean of the wrapper's and of
+    ISOELAS2D_C's slope times the variation of its own stress trace.
 Each converges in at most 5 iterations, and each residual ratio above round-off is quadratic:
 r(k+1) <= 10 r(k)^2 once r(k) < 0.05 (a linear rate of 0.093 fails it by the third iteration).
 With nu = 0 plane stress takes as many iterations as plane strain (4; it took 13 at that rate).
-LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3) and ISOELAS2D_C are the same plane-stress state at
-every point, and the membranes take the thickness of each law's h/h0: their reactions are the
-same (within 1e-9 of the largest; an update by the bulk modulus gave 6 % less at this stretch).
+LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3), ISOELAS2D_C, their mixture and their sum (E 400 +
+600) are the same plane-stress state at every point, and the membranes take the thickness of
+each law's h/h0: their reactions are the same (within 1e-9 of the largest; an update by the
+bulk modulus gave 6 % less at this stretch).
 """
 import os
 import re
@@ -49,6 +53,14 @@ CAS = [
     ("isoelas2d_c", "  MAT ISOELAS2D_C\n      1000. 0.3\n", (0.3, 0.1)),
     ("cp_mooney", cp(MOONEY), (0.05, 0.02)),
     ("cp_maxwell3d", cp("    " + MAXWELL % ("MAXWELL3D", "MAXWELL3D")), (0.3, 0.1)),
+    # a mixture and a sum of the two laws above: the same state, their thickness the mean of their
+    # laws' ratios (the variation of LOI_CONTRAINTES_PLANES's, ISOELAS2D_C's slope)
+    ("melange_cp_2d_c", "  MAT LOI_DES_MELANGES_EN_SIGMA\n    grandeur_proportion= def_equivalente type_melange= 1"
+     " valeur_aux_noeuds= 0 avec_fonction_proportion_\n    fonction_prop= COURBEPOLYNOMIALE\n"
+     "    debut_coef= 0.25 fin_coef\n" + cp("    ISOELAS\n      1000. 0.3\n").replace("  MAT ", "  ")
+     + "    ISOELAS2D_C\n      1000. 0.3\n    fin_liste_lois_elementaires\n", (0.3, 0.1)),
+    ("somme_cp_2d_c", "  MAT LOI_ADDITIVE_EN_SIGMA\n" + cp("    ISOELAS\n      400. 0.3\n").replace("  MAT ", "  ")
+     + "    ISOELAS2D_C\n      600. 0.3\n    fin_liste_lois_elementaires\n", (0.3, 0.1)),
 ]
 
 
@@ -108,13 +120,14 @@ def main():
         ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n]))
         ech.verifie(ecart <= 1e-12, "nu = 0: contraintes et deformations planes different de %.3g" % ecart)
         print("nu = 0, ecart des positions CP / DP: %.3g" % ecart)
-    a, b = forces.get("cp_nu03", {}), forces.get("isoelas2d_c", {})
-    if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
-        grand = max(abs(x) for n in b for x in b[n])
-        ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n])) / grand
-        print("nu = 0.3, ecart des reactions CP / ISOELAS2D_C: %.3g du plus grand %.6g" % (ecart, grand))
-        ech.verifie(grand > 1. and ecart <= 1e-9, "nu = 0.3: reactions de LOI_CONTRAINTES_PLANES a %.3g de celles de "
-                    "ISOELAS2D_C" % ecart)
+    for autre in ("isoelas2d_c", "melange_cp_2d_c", "somme_cp_2d_c"):
+        a, b = forces.get(autre, {}), forces.get("cp_nu03", {})
+        if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
+            grand = max(abs(x) for n in b for x in b[n])
+            ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n])) / grand
+            print("nu = 0.3, ecart des reactions %s / CP: %.3g du plus grand %.6g" % (autre, ecart, grand))
+            ech.verifie(grand > 1. and ecart <= 1e-9, "nu = 0.3: reactions de %s a %.3g de celles de "
+                        "LOI_CONTRAINTES_PLANES" % (autre, ecart))
     ech.fin()
 
 

@@ -282,29 +282,25 @@ double Trace(const TenseurHH& sigHH, const Deformation::Stmet& met)
 
 }  // namespace
 
-bool BielMemb::Rapport_de_la_loi(int i, double& r, Vecteur* d_r)
+bool BielMemb::Rapport_de_la_loi(int i, double& r, const Vecteur** d_r)
 {
   if (loiComp == nullptr) return false;
-  if (!K->axi) return loiComp->Rapport_section(tab_save_loi(i), r, d_r);
   double pente = 0.;
-  if (!loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente)) return false;
-  if (d_r != nullptr) {
-    const Vecteur* d = loiComp->d_Rapport_epaisseur(tab_save_loi(i));
-    if (d == nullptr)
-      d_r->Change_taille(0);
-    else
-      *d_r = *d;
-  }
+  if (!(K->axi ? loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente) : loiComp->Rapport_section(tab_save_loi(i), r)))
+    return false;
+  // a plane-stress law's variation is that of its last computation, not one per point: the
+  // thickness of the axisymmetric kinds enters the tangent at its value only
+  if (d_r != nullptr) *d_r = K->axi ? nullptr : loiComp->d_Rapport_section(tab_save_loi(i));
   return true;
 }
 
-double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s)
+double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s, bool* d_s_connu)
 {
   double& v0 = Valeur_scalaire(TEMPS_0);
   double& vt = Valeur_scalaire(TEMPS_t);
   double& vtdt = Valeur_scalaire(TEMPS_tdt);
   const int n = nombre->nbPtInteg;
-  if (d_s != nullptr) d_s->Change_taille(0);
+  if (d_s_connu != nullptr) *d_s_connu = false;
   if (!Variation_scalaire()) {
     const double s = atdt ? vtdt : vt;
     for (int i = 1; i <= n; i++) lesPtIntegMecaInterne(i).Volume_pti() *= s;
@@ -316,15 +312,15 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s)
   bool par_la_loi = n > 0;
   for (int i = 1; i <= n && par_la_loi; i++) par_la_loi = Rapport_de_la_loi(i, r, nullptr);
   if (par_la_loi) {
-    Vecteur& d_r = doCoBiel().d_rapport;
+    const int nddl = doCoBiel().tabDdl.NbDdl();
     bool variation = d_s != nullptr;
     if (variation) {
-      const int nddl = doCoBiel().tabDdl.NbDdl();
       if (d_s->Taille() != nddl) d_s->Change_taille(nddl);
       d_s->Zero();
     }
     double somme = 0.;
     for (int i = 1; i <= n; i++) {
+      const Vecteur* d_r = nullptr;
       Rapport_de_la_loi(i, r, variation ? &d_r : nullptr);
       // a state whose section does not exist fails at the point: the step is cut
       if (!(r > 0. && r < ConstMath::grand)) {
@@ -337,12 +333,12 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s)
       }
       somme += r;
       lesPtIntegMecaInterne(i).Volume_pti() *= v0 * r;
-      if (variation && d_r.Taille() == d_s->Taille())
-        for (int l = 1; l <= d_r.Taille(); l++) (*d_s)(l) += v0 * d_r(l) / n;
+      if (variation && d_r != nullptr && d_r->Taille() == nddl)
+        for (int l = 1; l <= nddl; l++) (*d_s)(l) += v0 * (*d_r)(l) / n;
       else
         variation = false;
     }
-    if (d_s != nullptr && !variation) d_s->Change_taille(0);
+    if (d_s_connu != nullptr) *d_s_connu = variation;
     const double s = v0 * somme / n;
     (atdt ? vtdt : vt) = s;
     return s;
@@ -501,8 +497,9 @@ Element::ResRaid BielMemb::Calcul_implicit(const ParaAlgoControle& pa)
                    !d.d2_epsBB_complet))
     d.d2_epsBB_complet = true;
   Vecteur& dS = d.d_scalaire;
-  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(true, &dS);
-  if (!Loi_sans_effet() && dS.Taille() == residu->Taille()) {
+  bool dS_connu = false;
+  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(true, &dS, &dS_connu);
+  if (dS_connu && dS.Taille() == residu->Taille()) {
     // the residual is S R: its tangent is S K - R (x) dS
     const Vecteur& R = *residu;
     Mat_pleine& Kt = *raideur;

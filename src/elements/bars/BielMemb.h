@@ -171,14 +171,16 @@ class BielMemb : public ElemMeca
   // value at t+dt (atdt) or at t. A law that gives the transverse state of its points (the
   // section ratio of LOI_CONTRAINTES_PLANES_DOUBLE, the thickness ratio of a plane-stress
   // law) gives each point the value S0 r and the element their mean, and d_s (when not
-  // null) its variation per ddl, sized 0 when the law has none. Otherwise the value follows
+  // null) its variation per ddl when the law has it: d_s_connu then says so. Otherwise the
+  // value follows
   // the volume change by the bulk modulus; when the mean compressibility is negative, or
   // the change of the stress trace is out of proportion with it or would make the value
   // negative, the value at t is returned unchanged (message above print level 2).
-  double Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s = nullptr);
-  // The law's ratio at point i (section or thickness after the kind), into r, and its
-  // variation into d_r when asked and known (else sized 0); false when the law gives none.
-  bool Rapport_de_la_loi(int i, double& r, Vecteur* d_r);
+  double Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s = nullptr, bool* d_s_connu = nullptr);
+  // The law's ratio at point i (section or thickness after the kind), into r, and, when d_r is
+  // given, its variation into *d_r (null when the law has none, and for the thickness); false
+  // when the law gives none.
+  bool Rapport_de_la_loi(int i, double& r, const Vecteur** d_r);
 
   // Common end of the constructors. cas 0: default, 1: numbers, 2: on a node table tab.
   // The kind's first instance (the program's prototype) is only counted. Returns the

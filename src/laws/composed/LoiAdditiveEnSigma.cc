@@ -293,12 +293,13 @@ double LoiAdditiveEnSigma::Poids(const SaveResul_LoiAdditiveEnSigma& save, size_
   return (avec_ponderation && i < save.f_ponder.size()) ? save.f_ponder[i] : 1.;
 }
 
-bool LoiAdditiveEnSigma::Rapport_compose(SaveResul* s, bool section, double& r, double& pente, bool variation) const
+bool LoiAdditiveEnSigma::Rapport_compose(SaveResul* s, bool section, double& r, double& pente,
+                                         const Vecteur** d) const
 {
   auto* a = dynamic_cast<SaveResul_LoiAdditiveEnSigma*>(s);
   if (a == nullptr || a->liste_des_SaveResul.size() != lois_internes.size())
     return false;
-  MoyenneRapports moyenne(variation ? &d_rapport_somme : nullptr);
+  MoyenneRapports moyenne(d != nullptr ? &d_rapport_somme : nullptr);
   auto is = a->liste_des_SaveResul.begin();
   for (size_t i = 0; i < lois_internes.size(); ++i, ++is)
   {
@@ -306,38 +307,42 @@ bool LoiAdditiveEnSigma::Rapport_compose(SaveResul* s, bool section, double& r, 
       continue;
     const Loi_comp_abstraite& loi = *lois_internes[i];
     double ri = 0., pi = 0.;
-    if (section)
+    if (section ? loi.Rapport_section(*is, ri) : loi.Rapport_epaisseur(*is, ri, pi))
     {
-      if (loi.Rapport_section(*is, ri, variation ? &d_rapport_terme : nullptr))
-        moyenne.Ajoute(Poids(*a, i), ri, 0., variation ? &d_rapport_terme : nullptr);
+      const Vecteur* di = nullptr;
+      if (d != nullptr)
+        di = section ? loi.d_Rapport_section(*is) : loi.d_Rapport_epaisseur(*is);
+      moyenne.Ajoute(Poids(*a, i), ri, pi, di);
     }
-    else if (loi.Rapport_epaisseur(*is, ri, pi))
-      moyenne.Ajoute(Poids(*a, i), ri, pi, variation ? loi.d_Rapport_epaisseur(*is) : nullptr);
   }
-  return moyenne.Fin(r, pente);
+  if (!moyenne.Fin(r, pente))
+    return false;
+  if (d != nullptr)
+    *d = moyenne.Variation();
+  return true;
 }
 
 bool LoiAdditiveEnSigma::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
 {
-  return Rapport_compose(s, false, r, pente, false);
+  return Rapport_compose(s, false, r, pente, nullptr);
 }
 
-const Vecteur* LoiAdditiveEnSigma::d_Rapport_epaisseur(SaveResul* s) const
+const Vecteur* LoiAdditiveEnSigma::d_Rapport_epaisseur(SaveResul*) const
 {
-  double r = 0., pente = 0.;
-  if (!Rapport_compose(s, false, r, pente, true) || d_rapport_somme.Taille() == 0)
-    return nullptr;
-  return &d_rapport_somme;
+  return d_epaisseur_valide ? &d_epaisseur_derniere : nullptr;
 }
 
-bool LoiAdditiveEnSigma::Rapport_section(SaveResul* s, double& r, Vecteur* d_r) const
+bool LoiAdditiveEnSigma::Rapport_section(SaveResul* s, double& r) const
 {
   double pente = 0.;
-  if (!Rapport_compose(s, true, r, pente, d_r != nullptr))
-    return false;
-  if (d_r != nullptr)
-    *d_r = d_rapport_somme;
-  return true;
+  return Rapport_compose(s, true, r, pente, nullptr);
+}
+
+const Vecteur* LoiAdditiveEnSigma::d_Rapport_section(SaveResul* s) const
+{
+  double r = 0., pente = 0.;
+  const Vecteur* d = nullptr;
+  return Rapport_compose(s, true, r, pente, &d) ? d : nullptr;
 }
 
 double LoiAdditiveEnSigma::Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul)

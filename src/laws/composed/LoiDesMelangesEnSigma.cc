@@ -493,50 +493,54 @@ bool LoiDesMelangesEnSigma::Deformation_hors_plan_t(const SaveResul* s, double& 
 }
 
 bool LoiDesMelangesEnSigma::Rapport_compose(SaveResul* s, bool section, double& r, double& pente,
-                                            bool variation) const
+                                            const Vecteur** d) const
 {
   auto* m = dynamic_cast<SaveResul_LoiDesMelangesEnSigma*>(s);
   if (m == nullptr || m->liste_des_SaveResul.size() != 2 || !lois_internes1 || !lois_internes2)
     return false;
-  MoyenneRapports moyenne(variation ? &d_rapport_somme : nullptr);
+  MoyenneRapports moyenne(d != nullptr ? &d_rapport_somme : nullptr);
   const Loi_comp_abstraite* lois[2] = {lois_internes1.get(), lois_internes2.get()};
   SaveResul* saves[2] = {m->liste_des_SaveResul.front(), m->liste_des_SaveResul.back()};
   const double poids[2] = {m->proportion, 1. - m->proportion};
   for (int k = 0; k < 2; ++k)
   {
     double rk = 0., pk = 0.;
-    if (section)
+    if (section ? lois[k]->Rapport_section(saves[k], rk) : lois[k]->Rapport_epaisseur(saves[k], rk, pk))
     {
-      if (lois[k]->Rapport_section(saves[k], rk, variation ? &d_rapport_terme : nullptr))
-        moyenne.Ajoute(poids[k], rk, 0., variation ? &d_rapport_terme : nullptr);
+      const Vecteur* dk = nullptr;
+      if (d != nullptr)
+        dk = section ? lois[k]->d_Rapport_section(saves[k]) : lois[k]->d_Rapport_epaisseur(saves[k]);
+      moyenne.Ajoute(poids[k], rk, pk, dk);
     }
-    else if (lois[k]->Rapport_epaisseur(saves[k], rk, pk))
-      moyenne.Ajoute(poids[k], rk, pk, variation ? lois[k]->d_Rapport_epaisseur(saves[k]) : nullptr);
   }
-  return moyenne.Fin(r, pente);
+  if (!moyenne.Fin(r, pente))
+    return false;
+  if (d != nullptr)
+    *d = moyenne.Variation();
+  return true;
 }
 
 bool LoiDesMelangesEnSigma::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
 {
-  return Rapport_compose(s, false, r, pente, false);
+  return Rapport_compose(s, false, r, pente, nullptr);
 }
 
-const Vecteur* LoiDesMelangesEnSigma::d_Rapport_epaisseur(SaveResul* s) const
+const Vecteur* LoiDesMelangesEnSigma::d_Rapport_epaisseur(SaveResul*) const
 {
-  double r = 0., pente = 0.;
-  if (!Rapport_compose(s, false, r, pente, true) || d_rapport_somme.Taille() == 0)
-    return nullptr;
-  return &d_rapport_somme;
+  return d_epaisseur_valide ? &d_epaisseur_derniere : nullptr;
 }
 
-bool LoiDesMelangesEnSigma::Rapport_section(SaveResul* s, double& r, Vecteur* d_r) const
+bool LoiDesMelangesEnSigma::Rapport_section(SaveResul* s, double& r) const
 {
   double pente = 0.;
-  if (!Rapport_compose(s, true, r, pente, d_r != nullptr))
-    return false;
-  if (d_r != nullptr)
-    *d_r = d_rapport_somme;
-  return true;
+  return Rapport_compose(s, true, r, pente, nullptr);
+}
+
+const Vecteur* LoiDesMelangesEnSigma::d_Rapport_section(SaveResul* s) const
+{
+  double r = 0., pente = 0.;
+  const Vecteur* d = nullptr;
+  return Rapport_compose(s, true, r, pente, &d) ? d : nullptr;
 }
 
 Enum_type_deformation LoiDesMelangesEnSigma::Mesure_hors_plan() const

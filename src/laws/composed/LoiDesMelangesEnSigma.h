@@ -126,8 +126,11 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   // The thickness ratio (membranes) and the section ratio (bars) of the laws held that give
   // one, weighted by their weights in the stress; a single one gives its own (MoyenneRapports).
   bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
+  // that of the last implicit computation: each law's own, or its slope times the variation of
+  // its own stress trace, averaged alike
   const Vecteur* d_Rapport_epaisseur(SaveResul* s) const override;
-  bool Rapport_section(SaveResul* s, double& r, Vecteur* d_r) const override;
+  bool Rapport_section(SaveResul* s, double& r) const override;
+  const Vecteur* d_Rapport_section(SaveResul* s) const override;
   // The mixture's quantities first, then those of law 1 and law 2.
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decompte) const override;
@@ -201,9 +204,9 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   void Derive_des_lois_internes();
   // Deformation_hors_plan at t+dt or at t (a_t).
   bool Hors_plan(const SaveResul* s, bool a_t, double& e33) const;
-  // The ratio of the laws held, of the thickness (section false) or of the section, and the
-  // mean of their variations when variation (d_Rapport_epaisseur, Rapport_section's d_r).
-  bool Rapport_compose(SaveResul* s, bool section, double& r, double& pente, bool variation) const;
+  // The ratio of the laws held, of the thickness (section false) or of the section, and, when
+  // d is given, the mean of their variations into *d (null when a law has none).
+  bool Rapport_compose(SaveResul* s, bool section, double& r, double& pente, const Vecteur** d) const;
   // The first-form value of the proportion, before bounding.
   double Valeur_premiere_forme(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
                                const ThermoDonnee& dTP, const SaveResul_LoiDesMelangesEnSigma& save) const;
@@ -241,8 +244,11 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   const PtIntegMecaInterne* pt_prop = nullptr;
   Enum_dure temps_prop = TEMPS_tdt;
   const ThermoDonnee* dTP_prop = nullptr;
-  mutable Vecteur d_rapport_somme;  // work of the ratios' variations: their weighted sum
-  mutable Vecteur d_rapport_terme;  // work: one law's
+  mutable Vecteur d_rapport_somme;  // work of the ratios' variations: their weighted mean
+  // the thickness ratio's variation per ddl of the last implicit computation (the laws' mean
+  // by the proportion), valid while d_epaisseur_valide; each law's
+  Vecteur d_epaisseur_derniere, d_epaisseur_loi[2];
+  bool d_epaisseur_valide = false;
   const Met_abstraite::Impli* ex_impli_prop = nullptr;
   const Met_abstraite::Expli_t_tdt* ex_expli_prop = nullptr;
   const Met_abstraite::Umat_cont* ex_umat_prop = nullptr;

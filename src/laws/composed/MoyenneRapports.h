@@ -5,13 +5,26 @@
 // ratios of the laws held that give one, each weighted by its weight in the stress (p and
 // 1 - p of a mixture, the weight of a term of a sum); a single one gives its own. The
 // variations are averaged alike, into the law's work vector (no allocation once sized);
-// they are kept only when every ratio taken comes with its own.
+// there is one only when every ratio taken comes with its own, of one size.
 
+#include "containers/Tableau.h"
 #include "geometry/Vecteur.h"
+#include "laws/framework/Loi_comp_abstraite.h"
+
+class TenseurBB;
+class TenseurHH;
 
 class MoyenneRapports
 {
  public:
+  // The variation per ddl of the thickness ratio of a held law at the point it has just
+  // computed (implicit, stress sigHH and its variations d_sigHH, metric gijBB and its
+  // variations), into d: the law's own, or its slope times the variation of its own trace
+  // sigma^ij g_ij. False when the law gives no ratio.
+  static bool Variation_epaisseur_terme(const Loi_comp_abstraite& loi, Loi_comp_abstraite::SaveResul* s,
+                                        const TenseurHH& sigHH, const Tableau<TenseurHH*>& d_sigHH,
+                                        const TenseurBB& gijBB, const Tableau<TenseurBB*>& d_gijBB, Vecteur& d);
+
   // somme: the law's work vector that receives the weighted sum of the variations (or null).
   explicit MoyenneRapports(Vecteur* somme) : somme_d(somme) {}
 
@@ -28,7 +41,7 @@ class MoyenneRapports
     somme_p += w * pente;
     if (d_r == nullptr || somme_d == nullptr || d_r->Taille() != somme_d->Taille() || d_r->Taille() == 0)
       d_complet = false;
-    else
+    else if (d_complet)
       for (int i = 1; i <= d_r->Taille(); i++) (*somme_d)(i) += w * (*d_r)(i);
   }
 
@@ -38,12 +51,7 @@ class MoyenneRapports
     if (nb == 0 || somme_w == 0.) return false;
     r = somme_r / somme_w;
     pente = somme_p / somme_w;
-    if (somme_d != nullptr) {
-      if (d_complet)
-        *somme_d /= somme_w;
-      else
-        somme_d->Change_taille(0);
-    }
+    if (somme_d != nullptr && d_complet) *somme_d /= somme_w;
     return true;
   }
 

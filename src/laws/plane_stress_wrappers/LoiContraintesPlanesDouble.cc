@@ -561,28 +561,36 @@ const Vecteur* LoiContraintesPlanesDouble::d_BsurB0(SaveResul* saveResul, Vecteu
   return &d_b;
 }
 
-bool LoiContraintesPlanesDouble::Rapport_section(SaveResul* saveResul, double& r, Vecteur* d_r) const
+namespace {
+
+// A point never computed has its ratios at 1.
+double Ratio_calcule(double r) { return r != 0. ? r : 1.; }
+
+}  // namespace
+
+bool LoiContraintesPlanesDouble::Rapport_section(SaveResul* saveResul, double& r) const
 {
   // the other methods keep the ratios at 1: the element's own update stays
   if (type_de_contrainte != NEWTON_LOCAL && type_de_contrainte != PERTURBATION)
     return false;
   const auto& save = dynamic_cast<const SaveCP2&>(*saveResul);
-  // a point never computed has its ratios at 1
-  const double b = save.bsurb0 != 0. ? save.bsurb0 : 1., h = save.hsurh0 != 0. ? save.hsurh0 : 1.;
-  r = b * h;
-  if (d_r != nullptr)
-  {
-    const int n = save.d_hsurh0.Taille();
-    if (save.d_bsurb0.Taille() != n)
-      d_r->Change_taille(0);
-    else
-    {
-      if (d_r->Taille() != n)
-        d_r->Change_taille(n);
-      for (int i = 1; i <= n; ++i) (*d_r)(i) = b * save.d_hsurh0(i) + h * save.d_bsurb0(i);
-    }
-  }
+  r = Ratio_calcule(save.bsurb0) * Ratio_calcule(save.hsurh0);
   return true;
+}
+
+const Vecteur* LoiContraintesPlanesDouble::d_Rapport_section(SaveResul* saveResul) const
+{
+  if (type_de_contrainte != NEWTON_LOCAL && type_de_contrainte != PERTURBATION)
+    return nullptr;
+  const auto& save = dynamic_cast<const SaveCP2&>(*saveResul);
+  const int n = save.d_hsurh0.Taille();
+  if (n == 0 || save.d_bsurb0.Taille() != n)
+    return nullptr;
+  const double b = Ratio_calcule(save.bsurb0), h = Ratio_calcule(save.hsurh0);
+  if (d_rapport_section.Taille() != n)
+    d_rapport_section.Change_taille(n);
+  for (int i = 1; i <= n; ++i) d_rapport_section(i) = b * save.d_hsurh0(i) + h * save.d_bsurb0(i);
+  return &d_rapport_section;
 }
 
 void LoiContraintesPlanesDouble::IndiquePtIntegMecaInterne(const PtIntegMecaInterne* ptintmeca)

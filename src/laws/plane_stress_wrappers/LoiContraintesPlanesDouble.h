@@ -142,9 +142,10 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const override;
   double BsurB0(SaveResul* saveResul) const override;
   const Vecteur* d_BsurB0(SaveResul* saveResul, Vecteur& d_b) const override;
-  // (b/b0)(h/h0) solved at the point (NEWTON_LOCAL, PERTURBATION), with its variation
+  // (b/b0)(h/h0) solved at the point (NEWTON_LOCAL, PERTURBATION), and its variation
   // b d(h/h0) + h d(b/b0) of the last implicit computation.
-  bool Rapport_section(SaveResul* saveResul, double& r, Vecteur* d_r) const override;
+  bool Rapport_section(SaveResul* saveResul, double& r) const override;
+  const Vecteur* d_Rapport_section(SaveResul* saveResul) const override;
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decompte) const override;
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
@@ -354,6 +355,7 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   MatLapack der_residu{2, 2, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT};
   Mat_pleine mat_inter{2, 2, 0.};
   Vecteur d_eps_ef_11{2};
+  mutable Vecteur d_rapport_section;  // work of d_Rapport_section
   double module_compressibilite_CP2 = 0., module_cisaillement_CP2 = 0.;  // of the inner law's last call
   double mini_hsurh0 = 0.001, maxi_hsurh0 = 1000.;
   double mini_bsurb0 = 0.001, maxi_bsurb0 = 1000.;
