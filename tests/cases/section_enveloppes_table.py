@@ -16,12 +16,14 @@ large e, and compares at every step the axial stress, the section (bar) or the t
 the membrane's width), and the end reaction, with the block's: sigma11 and the reaction to TOL of the
 block's largest, the section and thickness ratios to TOL of e. The wrappers solve their free
 stresses to 1e-9 of the row's stress scale S (a transverse strain to 1e-9 e then), the global
-equilibrium to 1e-10. The update by the bulk modulus that the elements took before misses the
-block by 1e-6 e at e = 1e-3 for ISOELAS, and keeps a TRELOAR bar's section at 50 %.
+equilibrium to 1e-10. The update by the bulk modulus that the elements took before missed the
+block's section by 1e-3 e at e = 1e-3 for ISOELAS, and a TRELOAR bar pulled to 50 % carried 25 %
+more force than the block.
 
-Two force-driven bars (ISOELAS at 20 %, TRELOAR at 50 %, in one step) check that the tangent
-carries the section's variation: Newton converges quadratically, r(k+1) <= 10 r(k)^2 once
-r(k) < 0.05.
+Two force-driven bars (ISOELAS at 20 %, TRELOAR at 50 %, in one step, the Almansi measure) check
+that the tangent carries the section's variation: Newton converges quadratically, r(k+1) <=
+10 r(k)^2 once r(k) < 0.05. (With the logarithmic measure the wrapper's axial tangent is not
+exact and the section enters the tangent at its value only.)
 """
 import concurrent.futures
 import math
@@ -270,8 +272,8 @@ def compare(ech, cas, genre, res, ref, e, log):
 
 E_PONDERE = 0.2
 # force-driven bars: (row, law, force, stress scale)
-QUADRATIQUE = [("ISOELAS a 20 %", "ISOELAS\n  1000. 0.3\n", 15000., 200.),
-               ("TRELOAR a 50 %", "TRELOAR\n  160000. 150.\n", 30000., 9.)]
+QUADRATIQUE = [("ISOELAS a 20 %", "ISOELAS\n  1000. 0.3\n", 15000., 200., False),
+               ("TRELOAR a 50 %", "TRELOAR\n  160000. 150.\n", 30000., 9., False)]
 
 
 def main():
@@ -284,8 +286,8 @@ def main():
             travaux[(cas, "bloc")] = pool.submit(calcule, exe, cas, "bloc", loi_bloc, e, log)
         for nom, loi, p in PONDERES:
             travaux[(nom, "pondere")] = pool.submit(calcule, exe, nom, "membrane_tenue", loi, E_PONDERE, False)
-        for nom, loi, force, S in QUADRATIQUE:
-            travaux[(nom, "force")] = pool.submit(calcule, exe, nom, "barre", cp2(loi, S), 0., False, force)
+        for nom, loi, force, S, log in QUADRATIQUE:
+            travaux[(nom, "force")] = pool.submit(calcule, exe, nom, "barre", cp2(loi, S), 0., log, force)
         resultats = {cle: t.result() for cle, t in travaux.items()}
     for cas, genre, _, _, e, _, log in CAS:
         res, erreur = resultats[(cas, genre)]
@@ -306,7 +308,7 @@ def main():
         print("%-64s %-10s ecart %.2e de %.4g" % ("membrane tenue " + nom, "epaisseur", ecart, E_PONDERE))
         ech.verifie(ecart <= TOL, "membrane tenue %s: epaisseur a %.2e de %g de p r1 + (1 - p) r2 (%s)"
                     % (nom, ecart, E_PONDERE, res[0]["EPAISSEUR_FINALE"]))
-    for nom, _, _, _ in QUADRATIQUE:
+    for nom, *_ in QUADRATIQUE:
         res, erreur = resultats[(nom, "force")]
         if not ech.verifie(res is not None, "barre sous force %s: %s" % (nom, erreur)):
             continue

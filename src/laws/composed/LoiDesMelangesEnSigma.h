@@ -125,9 +125,10 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   Enum_type_deformation Mesure_hors_plan() const override;
   // The thickness ratio (membranes) and the section ratio (bars) of the laws held that give
   // one, weighted by their weights in the stress; a single one gives its own (MoyenneRapports).
+  // (the slope, the mean of the laws' slopes, is that of laws of one stiffness)
   bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
-  // that of the last implicit computation: each law's own, or its slope times the variation of
-  // its own stress trace, averaged alike
+  // the variation of the last implicit computation: each law's own, or its slope times the
+  // variation of its own stress trace, averaged alike
   const Vecteur* d_Rapport_epaisseur(SaveResul* s) const override;
   bool Rapport_section(SaveResul* s, double& r) const override;
   const Vecteur* d_Rapport_section(SaveResul* s) const override;
