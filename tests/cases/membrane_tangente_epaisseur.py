@@ -21,13 +21,17 @@ SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
     over MAXWELL3D: the Maxwell laws' rate is the element's (g(t+dt) - g(t)) / (2 dt) in
     every measure, and so is its variation (taken as that of the strain over dt, they took
     16 iterations, and MAXWELL2D_C 25).
+  - a mixture and a sum of LOI_CONTRAINTES_PLANES over ISOELAS and ISOELAS2D_C (nu 0.3): the
+    thickness is the mean of the laws' ratios, its variation the mean of the wrapper's and of
+    ISOELAS2D_C's slope times the variation of its own stress trace.
 Each converges in at most 5 iterations, and each residual ratio above round-off is quadratic:
 r(k+1) <= 10 r(k)^2 once r(k) < 0.05 (a linear rate of 0.093 fails it by the third iteration).
 With nu = 0 plane stress takes as many iterations as plane strain (4; it took 13 at that rate).
-LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3) and ISOELAS2D_C are the same plane-stress state at
-every point, and the membranes take the thickness of each law's h/h0: their reactions are the
-same (within 1e-9 of the largest; an update by the bulk modulus gave 6 % less at this stretch);
-so are those of LOI_CONTRAINTES_PLANES over MAXWELL3D and MAXWELL2D_C.
+LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3), ISOELAS2D_C, their mixture and their sum (E 400 +
+600) are the same plane-stress state at every point, and the membranes take the thickness of
+each law's h/h0: their reactions are the same (within 1e-9 of the largest; an update by the
+bulk modulus gave 6 % less at this stretch); so are those of LOI_CONTRAINTES_PLANES over
+MAXWELL3D and MAXWELL2D_C.
 """
 import os
 import re
@@ -75,6 +79,14 @@ CAS = [
      + "  fin_loi_deformation_plane\n" + LOG, (0.3, 0.1)),
     ("orthoela2d_c", ORTHO, (0.3, 0.1), REPERE),
     ("orthoela2d_c_log", ORTHO + LOG, (0.3, 0.1), REPERE),
+    # a mixture and a sum of the two laws above: the same state, their thickness the mean of their
+    # laws' ratios (the variation of LOI_CONTRAINTES_PLANES's, ISOELAS2D_C's slope)
+    ("melange_cp_2d_c", "  MAT LOI_DES_MELANGES_EN_SIGMA\n    grandeur_proportion= def_equivalente type_melange= 1"
+     " valeur_aux_noeuds= 0 avec_fonction_proportion_\n    fonction_prop= COURBEPOLYNOMIALE\n"
+     "    debut_coef= 0.25 fin_coef\n" + cp("    ISOELAS\n      1000. 0.3\n").replace("  MAT ", "  ")
+     + "    ISOELAS2D_C\n      1000. 0.3\n    fin_liste_lois_elementaires\n", (0.3, 0.1)),
+    ("somme_cp_2d_c", "  MAT LOI_ADDITIVE_EN_SIGMA\n" + cp("    ISOELAS\n      400. 0.3\n").replace("  MAT ", "  ")
+     + "    ISOELAS2D_C\n      600. 0.3\n    fin_liste_lois_elementaires\n", (0.3, 0.1)),
 ]
 
 
@@ -134,8 +146,16 @@ def main():
         ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n]))
         ech.verifie(ecart <= 1e-12, "nu = 0: contraintes et deformations planes different de %.3g" % ecart)
         print("nu = 0, ecart des positions CP / DP: %.3g" % ecart)
-    # the wrapper over the 3D law and its 2D twin: the same plane-stress state at every point
-    for cp3d, loi2d in (("cp_nu03", "isoelas2d_c"), ("cp_maxwell3d", "maxwell2d_c")):
+    for autre in ("isoelas2d_c", "melange_cp_2d_c", "somme_cp_2d_c"):
+        a, b = forces.get(autre, {}), forces.get("cp_nu03", {})
+        if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
+            grand = max(abs(x) for n in b for x in b[n])
+            ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n])) / grand
+            print("nu = 0.3, ecart des reactions %s / CP: %.3g du plus grand %.6g" % (autre, ecart, grand))
+            ech.verifie(grand > 1. and ecart <= 1e-9, "nu = 0.3: reactions de %s a %.3g de celles de "
+                        "LOI_CONTRAINTES_PLANES" % (autre, ecart))
+    # the wrapper over MAXWELL3D and its 2D twin: the same plane-stress state at every point
+    for cp3d, loi2d in (("cp_maxwell3d", "maxwell2d_c"),):
         a, b = forces.get(cp3d, {}), forces.get(loi2d, {})
         if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
             grand = max(abs(x) for n in b for x in b[n])

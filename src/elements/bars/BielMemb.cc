@@ -282,15 +282,65 @@ double Trace(const TenseurHH& sigHH, const Deformation::Stmet& met)
 
 }  // namespace
 
-double BielMemb::Cal_scalaire_et_vol_pti(bool atdt)
+bool BielMemb::Rapport_de_la_loi(int i, double& r, const Vecteur** d_r)
+{
+  if (loiComp == nullptr) return false;
+  double pente = 0.;
+  if (!(K->axi ? loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente) : loiComp->Rapport_section(tab_save_loi(i), r)))
+    return false;
+  // a plane-stress law's variation is that of its last computation, not one per point: the
+  // thickness of the axisymmetric kinds enters the tangent at its value only
+  if (d_r != nullptr) *d_r = K->axi ? nullptr : loiComp->d_Rapport_section(tab_save_loi(i));
+  return true;
+}
+
+double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s, bool* d_s_connu)
 {
   double& v0 = Valeur_scalaire(TEMPS_0);
   double& vt = Valeur_scalaire(TEMPS_t);
   double& vtdt = Valeur_scalaire(TEMPS_tdt);
   const int n = nombre->nbPtInteg;
+  if (d_s_connu != nullptr) *d_s_connu = false;
   if (!Variation_scalaire()) {
     const double s = atdt ? vtdt : vt;
     for (int i = 1; i <= n; i++) lesPtIntegMecaInterne(i).Volume_pti() *= s;
+    return s;
+  }
+  // A law that solves its transverse state gives the section (thickness) of its own
+  // strains: the update by the bulk modulus departs from it at large strain.
+  double r = 0.;
+  bool par_la_loi = n > 0;
+  for (int i = 1; i <= n && par_la_loi; i++) par_la_loi = Rapport_de_la_loi(i, r, nullptr);
+  if (par_la_loi) {
+    const int nddl = doCoBiel().tabDdl.NbDdl();
+    bool variation = d_s != nullptr;
+    if (variation) {
+      if (d_s->Taille() != nddl) d_s->Change_taille(nddl);
+      d_s->Zero();
+    }
+    double somme = 0.;
+    for (int i = 1; i <= n; i++) {
+      const Vecteur* d_r = nullptr;
+      Rapport_de_la_loi(i, r, variation ? &d_r : nullptr);
+      // a state whose section does not exist fails at the point: the step is cut
+      if (!(r > 0. && r < ConstMath::grand)) {
+        if (ParaGlob::NiveauImpression() > 0)
+          std::cout << "\n *** erreur: element " << num_elt << " du maillage " << num_maillage << ", point " << i
+                    << " : " << (K->axi ? "l'epaisseur" : "la section") << " de la loi "
+                    << Nom_comp(loiComp->Id_comport()) << " n'existe pas dans l'etat atteint (rapport = " << r
+                    << ") " << std::endl;
+        throw ErrNonConvergence_loiDeComportement();
+      }
+      somme += r;
+      lesPtIntegMecaInterne(i).Volume_pti() *= v0 * r;
+      if (variation && d_r != nullptr && d_r->Taille() == nddl)
+        for (int l = 1; l <= nddl; l++) (*d_s)(l) += v0 * (*d_r)(l) / n;
+      else
+        variation = false;
+    }
+    if (d_s_connu != nullptr) *d_s_connu = variation;
+    const double s = v0 * somme / n;
+    (atdt ? vtdt : vt) = s;
     return s;
   }
   // sums over the points: 3K, the Jacobians (t and t+dt, or 0 and t), the traces (t+dt
@@ -446,8 +496,20 @@ Element::ResRaid BielMemb::Calcul_implicit(const ParaAlgoControle& pa)
   if (Cal_implicit(d.tabDdl, d.d_epsBB, d.d2_epsBB, d.d_sigHH, nombre->nbPtInteg, d.segGeom.TaWi(), pa,
                    !d.d2_epsBB_complet))
     d.d2_epsBB_complet = true;
-  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(true);
-  Multiplie_resultats(S, true);
+  Vecteur& dS = d.d_scalaire;
+  bool dS_connu = false;
+  const double S = Loi_sans_effet() ? 0. : Cal_scalaire_et_vol_pti(true, &dS, &dS_connu);
+  if (dS_connu && dS.Taille() == residu->Taille()) {
+    // the residual is S R: its tangent is S K - R (x) dS
+    const Vecteur& R = *residu;
+    Mat_pleine& Kt = *raideur;
+    const int nddl = R.Taille();
+    for (int k = 1; k <= nddl; k++)
+      for (int l = 1; l <= nddl; l++) Kt(k, l) = S * Kt(k, l) - R(k) * dS(l);
+    Multiplie_resultats(S, false);
+  }
+  else
+    Multiplie_resultats(S, true);
   ResRaid el;
   el.res = residu;
   el.raid = raideur;

@@ -168,10 +168,19 @@ class BielMemb : public ElemMeca
   double Scalaire(Enum_dure temps) const;
   // Update of the section (thickness) after the law has run at every point, and of the
   // points' volumes (weight x Jacobian on entry, times the section on exit). Returns the
-  // value at t+dt (atdt) or at t. When the mean compressibility is negative, or the change
-  // of the stress trace is out of proportion with it or would make the value negative, the
-  // value at t is returned unchanged (message above print level 2).
-  double Cal_scalaire_et_vol_pti(bool atdt);
+  // value at t+dt (atdt) or at t. A law that gives the transverse state of its points (the
+  // section ratio of LOI_CONTRAINTES_PLANES_DOUBLE, the thickness ratio of a plane-stress
+  // law) gives each point the value S0 r and the element their mean, and d_s (when not
+  // null) its variation per ddl when the law has it: d_s_connu then says so. Otherwise the
+  // value follows
+  // the volume change by the bulk modulus; when the mean compressibility is negative, or
+  // the change of the stress trace is out of proportion with it or would make the value
+  // negative, the value at t is returned unchanged (message above print level 2).
+  double Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s = nullptr, bool* d_s_connu = nullptr);
+  // The law's ratio at point i (section or thickness after the kind), into r, and, when d_r is
+  // given, its variation into *d_r (null when the law has none, and for the thickness); false
+  // when the law gives none.
+  bool Rapport_de_la_loi(int i, double& r, const Vecteur** d_r);
 
   // Common end of the constructors. cas 0: default, 1: numbers, 2: on a node table tab.
   // The kind's first instance (the program's prototype) is only counted. Returns the

@@ -99,6 +99,7 @@ class DonneeCommune
   GeomSeg segGeomErr;                       // nbPtIntegErr points
   Vecteur residuInterne;                    // element residual (NbDdl)
   Mat_pleine raideurInterne;                // element tangent (NbDdl^2)
+  Vecteur d_scalaire;                       // the section's (thickness's) variation (NbDdl)
   Tableau<Vecteur*> residusExtNoeud;        // 2 entries, one vector of dim (owned once)
   Tableau<Mat_pleine*> raideursExtNoeud;    // 2 entries, one dim x dim matrix (owned once)
   Tableau<Vecteur*> residusExtArete;        // 1 entry, nbNoeudArete x dim (owned)

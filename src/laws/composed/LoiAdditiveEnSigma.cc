@@ -3,6 +3,7 @@
 // internal laws.
 
 #include "laws/composed/LoiAdditiveEnSigma.h"
+#include "laws/composed/MoyenneRapports.h"
 
 #include <algorithm>
 #include <fstream>
@@ -290,6 +291,58 @@ void LoiAdditiveEnSigma::Verif_et_preparation_acces_grandeurs_locale()
 double LoiAdditiveEnSigma::Poids(const SaveResul_LoiAdditiveEnSigma& save, size_t i) const
 {
   return (avec_ponderation && i < save.f_ponder.size()) ? save.f_ponder[i] : 1.;
+}
+
+bool LoiAdditiveEnSigma::Rapport_compose(SaveResul* s, bool section, double& r, double& pente,
+                                         const Vecteur** d) const
+{
+  auto* a = dynamic_cast<SaveResul_LoiAdditiveEnSigma*>(s);
+  if (a == nullptr || a->liste_des_SaveResul.size() != lois_internes.size())
+    return false;
+  MoyenneRapports moyenne(d != nullptr ? &d_rapport_somme : nullptr);
+  auto is = a->liste_des_SaveResul.begin();
+  for (size_t i = 0; i < lois_internes.size(); ++i, ++is)
+  {
+    if (list_completude_calcul[i] == TANGENT_UNIQUEMENT)
+      continue;
+    const Loi_comp_abstraite& loi = *lois_internes[i];
+    double ri = 0., pi = 0.;
+    if (section ? loi.Rapport_section(*is, ri) : loi.Rapport_epaisseur(*is, ri, pi))
+    {
+      const Vecteur* di = nullptr;
+      if (d != nullptr)
+        di = section ? loi.d_Rapport_section(*is) : loi.d_Rapport_epaisseur(*is);
+      moyenne.Ajoute(Poids(*a, i), ri, pi, di);
+    }
+  }
+  if (!moyenne.Fin(r, pente))
+    return false;
+  if (d != nullptr)
+    *d = moyenne.Variation();
+  return true;
+}
+
+bool LoiAdditiveEnSigma::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  return Rapport_compose(s, false, r, pente, nullptr);
+}
+
+const Vecteur* LoiAdditiveEnSigma::d_Rapport_epaisseur(SaveResul*) const
+{
+  return d_epaisseur_valide ? &d_epaisseur_derniere : nullptr;
+}
+
+bool LoiAdditiveEnSigma::Rapport_section(SaveResul* s, double& r) const
+{
+  double pente = 0.;
+  return Rapport_compose(s, true, r, pente, nullptr);
+}
+
+const Vecteur* LoiAdditiveEnSigma::d_Rapport_section(SaveResul* s) const
+{
+  double r = 0., pente = 0.;
+  const Vecteur* d = nullptr;
+  return Rapport_compose(s, true, r, pente, &d) ? d : nullptr;
 }
 
 double LoiAdditiveEnSigma::Module_young_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul)

@@ -105,6 +105,16 @@ class LoiAdditiveEnSigma : public Loi_comp_abstraite
   bool Tangente_par_metrique() const override;
   // Not available: prints why and stops the run.
   double HsurH0(SaveResul* saveResul) const override;
+  // The thickness ratio (membranes) and the section ratio (bars) of the laws held that give
+  // one, weighted by their weights in the stress (the laws
+  // whose stress is used); a single one gives its own (MoyenneRapports).
+  // (the slope, the mean of the laws' slopes, is that of laws of one stiffness)
+  bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
+  // the variation of the last implicit computation: each law's own, or its slope times the
+  // variation of its own stress trace, averaged alike
+  const Vecteur* d_Rapport_epaisseur(SaveResul* s) const override;
+  bool Rapport_section(SaveResul* s, double& r) const override;
+  const Vecteur* d_Rapport_section(SaveResul* s) const override;
   Loi_comp_abstraite* Nouvelle_loi_identique() const override { return new LoiAdditiveEnSigma(*this); }
   void IndiquePtIntegMecaInterne(const PtIntegMecaInterne* ptintmeca) override;
   // Gathers the arguments of the local weightings, checks that the internal laws provide
@@ -184,6 +194,9 @@ class LoiAdditiveEnSigma : public Loi_comp_abstraite
   void Prepare_tenseurs(SaveResul_LoiAdditiveEnSigma& save, const TenseurHH& sigHH_t, const TenseurHH& sigHH_tdt);
   // The weight of law i (1 when not weighted).
   double Poids(const SaveResul_LoiAdditiveEnSigma& save, size_t i) const;
+  // The ratio of the laws held, of the thickness (section false) or of the section, and, when
+  // d is given, the mean of their variations into *d (null when a law has none).
+  bool Rapport_compose(SaveResul* s, bool section, double& r, double& pente, const Vecteur** d) const;
   // Deletes the internal laws, the local weightings and the work tensors.
   void Libere();
   // Dimension, category and thermo-dependence from the internal laws (after a restart).
@@ -198,6 +211,11 @@ class LoiAdditiveEnSigma : public Loi_comp_abstraite
   std::vector<Ponderation_TypeQuelconque*> list_ponder_locale;  // empty, or one per law (owned or null)
   // ---- work storage of the computations, owned, re-created when a dimension changes
   Tableau<TenseurHH*> d_sigHH_cumul;
+  mutable Vecteur d_rapport_somme;  // work of the ratios' variations: their weighted mean
+  // the thickness ratio's variation per ddl of the last implicit computation (the laws'
+  // weighted mean), valid while d_epaisseur_valide; one law's
+  Vecteur d_epaisseur_derniere, d_epaisseur_terme;
+  bool d_epaisseur_valide = false;
   TenseurHHHH* d_sigma_deps_inter = nullptr;
   TenseurHHHH* d_sigma_deps_via_eps = nullptr;
   TenseurHH* sig_cumul = nullptr;  // the sum of the stresses

@@ -16,6 +16,7 @@
 #include "laws/thermal/ThermoDonnee.h"
 #include "points/PtIntegMecaInterne.h"
 #include "laws/composed/LoiAdditiveEnSigma.h"
+#include "laws/composed/MoyenneRapports.h"
 #include "laws/composed/SpheriqueDeformation.h"
 #include "tensors/ordre2/NevezTenseur.h"
 #include "tensors/ordre2/TenseurBB.h"
@@ -205,6 +206,7 @@ void LoiAdditiveEnSigma::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB, D
                                         double& module_cisaillement, const Met_abstraite::Expli_t_tdt& ex)
 {
   SaveResul_LoiAdditiveEnSigma& save = Save("\n LoiAdditiveEnSigma::Calcul_SigmaHH(...");
+  d_epaisseur_valide = false;
   module_compressibilite = module_cisaillement = 0.;
   energ = EnergieMeca();
   Prepare_tenseurs(save, sigHH_t, sigHH_tdt);
@@ -245,6 +247,7 @@ void LoiAdditiveEnSigma::Calcul_DsigmaHH_tdt(
     const EnergieMeca& energ_t, double& module_compressibilite, double& module_cisaillement,
     const Met_abstraite::Impli& ex)
 {
+  d_epaisseur_valide = false;
   if (tangent_ddl_via_eps == 1)
   {
     Calcul_DsigmaHH_via_eps_tdt(sigHH_t, DepsBB, tab_ddl, giB_t, gijBB_t, gijHH_t, giB_tdt, d_giB_tdt, giH_tdt,
@@ -274,6 +277,10 @@ void LoiAdditiveEnSigma::Calcul_DsigmaHH_tdt(
     d_sigHH_cumul(k)->Inita(0.);
     d_sigHH(k)->Inita(0.);
   }
+  if (d_epaisseur_derniere.Taille() != n)
+    d_epaisseur_derniere.Change_taille(n);
+  d_epaisseur_derniere.Zero();
+  double poids_epaisseur = 0.;
   auto is = save.liste_des_SaveResul.begin();
   for (size_t i = 0; i < lois_internes.size(); ++i, ++is)
   {
@@ -286,6 +293,15 @@ void LoiAdditiveEnSigma::Calcul_DsigmaHH_tdt(
                                           sigHH_tdt, d_sigHH, save.l_energ[i], save.l_energ_t[i], K, G, ex);
     const double w = Poids(save, i);
     const Enumcompletudecalcul c = list_completude_calcul[i];
+    // the law's thickness ratio varies with its own stress: its part of the mean (Rapport_compose)
+    if (c != TANGENT_UNIQUEMENT &&
+        MoyenneRapports::Variation_epaisseur_terme(*lois_internes[i], *is, sigHH_tdt, d_sigHH, gijBB_tdt, d_gijBB_tdt,
+                                                   d_epaisseur_terme))
+    {
+      for (int k = 1; k <= n; ++k)
+        d_epaisseur_derniere(k) += w * d_epaisseur_terme(k);
+      poids_epaisseur += w;
+    }
     if (c != TANGENT_UNIQUEMENT)
     {
       module_compressibilite += w * K;
@@ -311,6 +327,11 @@ void LoiAdditiveEnSigma::Calcul_DsigmaHH_tdt(
       }
       d_sigHH(k)->Inita(0.);
     }
+  }
+  if (poids_epaisseur != 0.)
+  {
+    d_epaisseur_derniere /= poids_epaisseur;
+    d_epaisseur_valide = true;
   }
   sigHH_tdt = *sig_cumul;
   for (int k = 1; k <= n; ++k)
@@ -358,6 +379,7 @@ void LoiAdditiveEnSigma::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&
                                             double& module_cisaillement, const Met_abstraite::Umat_cont& ex)
 {
   SaveResul_LoiAdditiveEnSigma& save = Save("\n LoiAdditiveEnSigma::Calcul_dsigma_deps(...");
+  d_epaisseur_valide = false;
   module_compressibilite = module_cisaillement = 0.;
   energ = EnergieMeca();
   Prepare_tenseurs(save, sigHH_t, sigHH_tdt);

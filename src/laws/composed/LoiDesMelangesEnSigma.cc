@@ -2,6 +2,7 @@
 // record, activation, moduli, output quantities and what it relays to its internal laws.
 
 #include "laws/composed/LoiDesMelangesEnSigma.h"
+#include "laws/composed/MoyenneRapports.h"
 
 #include <cmath>
 #include <fstream>
@@ -489,6 +490,57 @@ bool LoiDesMelangesEnSigma::Deformation_hors_plan(const SaveResul* s, double& e3
 bool LoiDesMelangesEnSigma::Deformation_hors_plan_t(const SaveResul* s, double& e33) const
 {
   return Hors_plan(s, true, e33);
+}
+
+bool LoiDesMelangesEnSigma::Rapport_compose(SaveResul* s, bool section, double& r, double& pente,
+                                            const Vecteur** d) const
+{
+  auto* m = dynamic_cast<SaveResul_LoiDesMelangesEnSigma*>(s);
+  if (m == nullptr || m->liste_des_SaveResul.size() != 2 || !lois_internes1 || !lois_internes2)
+    return false;
+  MoyenneRapports moyenne(d != nullptr ? &d_rapport_somme : nullptr);
+  const Loi_comp_abstraite* lois[2] = {lois_internes1.get(), lois_internes2.get()};
+  SaveResul* saves[2] = {m->liste_des_SaveResul.front(), m->liste_des_SaveResul.back()};
+  const double poids[2] = {m->proportion, 1. - m->proportion};
+  for (int k = 0; k < 2; ++k)
+  {
+    double rk = 0., pk = 0.;
+    if (section ? lois[k]->Rapport_section(saves[k], rk) : lois[k]->Rapport_epaisseur(saves[k], rk, pk))
+    {
+      const Vecteur* dk = nullptr;
+      if (d != nullptr)
+        dk = section ? lois[k]->d_Rapport_section(saves[k]) : lois[k]->d_Rapport_epaisseur(saves[k]);
+      moyenne.Ajoute(poids[k], rk, pk, dk);
+    }
+  }
+  if (!moyenne.Fin(r, pente))
+    return false;
+  if (d != nullptr)
+    *d = moyenne.Variation();
+  return true;
+}
+
+bool LoiDesMelangesEnSigma::Rapport_epaisseur(SaveResul* s, double& r, double& pente) const
+{
+  return Rapport_compose(s, false, r, pente, nullptr);
+}
+
+const Vecteur* LoiDesMelangesEnSigma::d_Rapport_epaisseur(SaveResul*) const
+{
+  return d_epaisseur_valide ? &d_epaisseur_derniere : nullptr;
+}
+
+bool LoiDesMelangesEnSigma::Rapport_section(SaveResul* s, double& r) const
+{
+  double pente = 0.;
+  return Rapport_compose(s, true, r, pente, nullptr);
+}
+
+const Vecteur* LoiDesMelangesEnSigma::d_Rapport_section(SaveResul* s) const
+{
+  double r = 0., pente = 0.;
+  const Vecteur* d = nullptr;
+  return Rapport_compose(s, true, r, pente, &d) ? d : nullptr;
 }
 
 Enum_type_deformation LoiDesMelangesEnSigma::Mesure_hors_plan() const

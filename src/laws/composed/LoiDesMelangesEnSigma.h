@@ -123,6 +123,15 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   bool Deformation_hors_plan(const SaveResul* s, double& e33) const override;
   bool Deformation_hors_plan_t(const SaveResul* s, double& e33) const override;
   Enum_type_deformation Mesure_hors_plan() const override;
+  // The thickness ratio (membranes) and the section ratio (bars) of the laws held that give
+  // one, weighted by their weights in the stress; a single one gives its own (MoyenneRapports).
+  // (the slope, the mean of the laws' slopes, is that of laws of one stiffness)
+  bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
+  // the variation of the last implicit computation: each law's own, or its slope times the
+  // variation of its own stress trace, averaged alike
+  const Vecteur* d_Rapport_epaisseur(SaveResul* s) const override;
+  bool Rapport_section(SaveResul* s, double& r) const override;
+  const Vecteur* d_Rapport_section(SaveResul* s) const override;
   // The mixture's quantities first, then those of law 1 and law 2.
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decompte) const override;
@@ -196,6 +205,9 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   void Derive_des_lois_internes();
   // Deformation_hors_plan at t+dt or at t (a_t).
   bool Hors_plan(const SaveResul* s, bool a_t, double& e33) const;
+  // The ratio of the laws held, of the thickness (section false) or of the section, and, when
+  // d is given, the mean of their variations into *d (null when a law has none).
+  bool Rapport_compose(SaveResul* s, bool section, double& r, double& pente, const Vecteur** d) const;
   // The first-form value of the proportion, before bounding.
   double Valeur_premiere_forme(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
                                const ThermoDonnee& dTP, const SaveResul_LoiDesMelangesEnSigma& save) const;
@@ -233,6 +245,11 @@ class LoiDesMelangesEnSigma : public Loi_comp_abstraite
   const PtIntegMecaInterne* pt_prop = nullptr;
   Enum_dure temps_prop = TEMPS_tdt;
   const ThermoDonnee* dTP_prop = nullptr;
+  mutable Vecteur d_rapport_somme;  // work of the ratios' variations: their weighted mean
+  // the thickness ratio's variation per ddl of the last implicit computation (the laws' mean
+  // by the proportion), valid while d_epaisseur_valide; each law's
+  Vecteur d_epaisseur_derniere, d_epaisseur_loi[2];
+  bool d_epaisseur_valide = false;
   const Met_abstraite::Impli* ex_impli_prop = nullptr;
   const Met_abstraite::Expli_t_tdt* ex_expli_prop = nullptr;
   const Met_abstraite::Umat_cont* ex_umat_prop = nullptr;

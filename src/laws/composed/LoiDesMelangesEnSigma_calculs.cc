@@ -13,6 +13,7 @@
 #include "functions/fonctions_nD/Fonction_nD.h"
 #include "kinematics/Deformation.h"
 #include "laws/composed/LoiDesMelangesEnSigma.h"
+#include "laws/composed/MoyenneRapports.h"
 #include "laws/composed/Ponderation.h"
 #include "laws/composed/Ponderation_temps.h"
 #include "laws/composed/SpheriqueDeformation.h"
@@ -412,6 +413,7 @@ void LoiDesMelangesEnSigma::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB
                                            const EnergieMeca&, double& module_compressibilite,
                                            double& module_cisaillement, const Met_abstraite::Expli_t_tdt& ex)
 {
+  d_epaisseur_valide = false;
   Melange(Operation::sigma, sigHH_t, sigHH_tdt, energ, module_compressibilite, module_cisaillement, nullptr, nullptr,
           [&](Loi_comp_abstraite& loi, TenseurHH& sig_t, TenseurHH& sig, EnergieMeca& en, const EnergieMeca& en_t,
               double& K, double& G, TenseurHHHH*) {
@@ -428,6 +430,9 @@ void LoiDesMelangesEnSigma::Calcul_DsigmaHH_tdt(
     Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
     const EnergieMeca&, double& module_compressibilite, double& module_cisaillement, const Met_abstraite::Impli& ex)
 {
+  d_epaisseur_valide = false;
+  SaveResul_LoiDesMelangesEnSigma& save = Save("\n LoiDesMelangesEnSigma::Calcul_DsigmaHH_tdt ");
+  bool a_rapport[2] = {false, false};
   Melange(Operation::dsigma, sigHH_t, sigHH_tdt, energ, module_compressibilite, module_cisaillement, &d_sigHH,
           nullptr,
           [&](Loi_comp_abstraite& loi, TenseurHH& sig_t, TenseurHH& sig, EnergieMeca& en, const EnergieMeca& en_t,
@@ -436,7 +441,30 @@ void LoiDesMelangesEnSigma::Calcul_DsigmaHH_tdt(
                                     d_giH_tdt, epsBB_tdt, d_epsBB, delta_epsBB, gijBB_tdt, gijHH_tdt, d_gijBB_tdt,
                                     d_gijHH_tdt, jacobien_0, jacobien, d_jacobien_tdt, sig, d_sigHH, en, en_t, K, G,
                                     ex);
+            // the law's thickness ratio varies with its own stress: its part of the mean (Rapport_compose)
+            const int k = &loi == lois_internes1.get() ? 0 : 1;
+            a_rapport[k] = MoyenneRapports::Variation_epaisseur_terme(
+                loi, k == 0 ? save.liste_des_SaveResul.front() : save.liste_des_SaveResul.back(), sig, d_sigHH,
+                gijBB_tdt, d_gijBB_tdt, d_epaisseur_loi[k]);
           });
+  const double poids[2] = {save.proportion, 1. - save.proportion};
+  const int n = d_sigHH.Taille();
+  if (d_epaisseur_derniere.Taille() != n)
+    d_epaisseur_derniere.Change_taille(n);
+  d_epaisseur_derniere.Zero();
+  double somme = 0.;
+  for (int k = 0; k < 2; ++k)
+    if (a_rapport[k] && d_epaisseur_loi[k].Taille() == n)
+    {
+      for (int l = 1; l <= n; ++l)
+        d_epaisseur_derniere(l) += poids[k] * d_epaisseur_loi[k](l);
+      somme += poids[k];
+    }
+  if (somme != 0.)
+  {
+    d_epaisseur_derniere /= somme;
+    d_epaisseur_valide = true;
+  }
 }
 
 void LoiDesMelangesEnSigma::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, TenseurBB& DepsBB,
@@ -446,6 +474,7 @@ void LoiDesMelangesEnSigma::Calcul_dsigma_deps(bool en_base_orthonormee, Tenseur
                                                double& module_compressibilite, double& module_cisaillement,
                                                const Met_abstraite::Umat_cont& ex)
 {
+  d_epaisseur_valide = false;
   Melange(Operation::dsigma_deps, sigHH_t, sigHH_tdt, energ, module_compressibilite, module_cisaillement, nullptr,
           &d_sigma_deps,
           [&](Loi_comp_abstraite& loi, TenseurHH& sig_t, TenseurHH& sig, EnergieMeca& en, const EnergieMeca& en_t,

@@ -165,6 +165,13 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // The variation of that ratio per ddl at the last implicit computation of a point, when the
   // law has it (the element takes it in place of the slope); base: none (null).
   virtual const Vecteur* d_Rapport_epaisseur(SaveResul*) const { return nullptr; }
+  // The section ratio S/S0 of the law's own uniaxial-stress state at t+dt, the product of its
+  // two transverse stretches: a bar takes it as its section. True when the law gives one.
+  // Base: none (false).
+  virtual bool Rapport_section(SaveResul*, double& /*r*/) const { return false; }
+  // Its variation per ddl at the last implicit computation of the point, when the law has it
+  // (valid until the law's next call); base: none (null).
+  virtual const Vecteur* d_Rapport_section(SaveResul*) const { return nullptr; }
   static double Pente_epaisseur_isotrope(double dr_de, double K, double G)
   {
     const double d = 18. * K * G;

@@ -561,6 +561,43 @@ const Vecteur* LoiContraintesPlanesDouble::d_BsurB0(SaveResul* saveResul, Vecteu
   return &d_b;
 }
 
+namespace {
+
+// A point never computed has its ratios at 1.
+double Ratio_calcule(double r) { return r != 0. ? r : 1.; }
+
+}  // namespace
+
+bool LoiContraintesPlanesDouble::Rapport_section(SaveResul* saveResul, double& r) const
+{
+  // the other methods keep the ratios at 1: the element's own update stays
+  if (type_de_contrainte != NEWTON_LOCAL && type_de_contrainte != PERTURBATION)
+    return false;
+  const auto& save = dynamic_cast<const SaveCP2&>(*saveResul);
+  r = Ratio_calcule(save.bsurb0) * Ratio_calcule(save.hsurh0);
+  return true;
+}
+
+const Vecteur* LoiContraintesPlanesDouble::d_Rapport_section(SaveResul* saveResul) const
+{
+  if (type_de_contrainte != NEWTON_LOCAL && type_de_contrainte != PERTURBATION)
+    return nullptr;
+  // the ratios' variations follow the element's axial strain variation, that of the inner
+  // law's tangent for the Almansi measure only
+  if (!DefTransverse::Prise_en_compte(type_de_deformation) ||
+      DefTransverse::Famille_de(type_de_deformation, "") != DefTransverse::ALMANSI)
+    return nullptr;
+  const auto& save = dynamic_cast<const SaveCP2&>(*saveResul);
+  const int n = save.d_hsurh0.Taille();
+  if (n == 0 || save.d_bsurb0.Taille() != n)
+    return nullptr;
+  const double b = Ratio_calcule(save.bsurb0), h = Ratio_calcule(save.hsurh0);
+  if (d_rapport_section.Taille() != n)
+    d_rapport_section.Change_taille(n);
+  for (int i = 1; i <= n; ++i) d_rapport_section(i) = b * save.d_hsurh0(i) + h * save.d_bsurb0(i);
+  return &d_rapport_section;
+}
+
 void LoiContraintesPlanesDouble::IndiquePtIntegMecaInterne(const PtIntegMecaInterne* ptintmeca)
 {
   if (loi_associee_CP2)

@@ -142,6 +142,10 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   const Vecteur* d_HsurH0(SaveResul* saveResul, Vecteur& d_h) const override;
   double BsurB0(SaveResul* saveResul) const override;
   const Vecteur* d_BsurB0(SaveResul* saveResul, Vecteur& d_b) const override;
+  // (b/b0)(h/h0) solved at the point (NEWTON_LOCAL, PERTURBATION), and its variation
+  // b d(h/h0) + h d(b/b0) of the last implicit computation.
+  bool Rapport_section(SaveResul* saveResul, double& r) const override;
+  const Vecteur* d_Rapport_section(SaveResul* saveResul) const override;
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decompte) const override;
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
@@ -302,6 +306,9 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   void Accepte_racine(SaveCP2& save, double& module_compressibilite, double& module_cisaillement);
   // The 3D stress zero but its axial component, taken from sigHH_tdt.
   void Sigma_axiale_3D(const TenseurHH& sigHH_tdt);
+  // After a converged implicit Newton: the variations of b/b0 and h/h0 per ddl, from those of
+  // the axial strain at zero transverse stress.
+  void Variations_ratios_newton(SaveCP2& save, const Tableau<TenseurBB*>& d_epsBB);
   // A local Newton that did not converge: the point has no stress, the law fails
   // (ErrNonConvergence_loiDeComportement), so that the caller cuts the step.
   [[noreturn]] void Echec_newton_local();
@@ -348,6 +355,7 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   MatLapack der_residu{2, 2, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT};
   Mat_pleine mat_inter{2, 2, 0.};
   Vecteur d_eps_ef_11{2};
+  mutable Vecteur d_rapport_section;  // work of d_Rapport_section
   double module_compressibilite_CP2 = 0., module_cisaillement_CP2 = 0.;  // of the inner law's last call
   double mini_hsurh0 = 0.001, maxi_hsurh0 = 1000.;
   double mini_bsurb0 = 0.001, maxi_bsurb0 = 1000.;

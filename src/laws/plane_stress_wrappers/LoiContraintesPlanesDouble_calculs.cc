@@ -279,6 +279,27 @@ void LoiContraintesPlanesDouble::Accepte_racine(SaveCP2& save, double& module_co
   module_cisaillement = module_cisaillement_CP2;
 }
 
+void LoiContraintesPlanesDouble::Variations_ratios_newton(SaveCP2& save, const Tableau<TenseurBB*>& d_epsBB)
+{
+  // at sigma22 = sigma33 = 0 each transverse strain follows the axial one by d_eps_ef_11, and
+  // the Newton's slope turns a strain of the ratio's direction into the ratio
+  const DefTransverse::Famille f =
+      DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt \n");
+  const double p_b = DefTransverse::Pente_newton(f, save.bsurb0), p_h = DefTransverse::Pente_newton(f, save.hsurh0);
+  const double c_b = p_b != 0. ? d_eps_ef_11(1) / p_b : 0., c_h = p_h != 0. ? d_eps_ef_11(2) / p_h : 0.;
+  const int n = d_epsBB.Taille();
+  if (save.d_bsurb0.Taille() != n)
+    save.d_bsurb0.Change_taille(n);
+  if (save.d_hsurh0.Taille() != n)
+    save.d_hsurh0.Change_taille(n);
+  for (int i = 1; i <= n; ++i)
+  {
+    const double de11 = (*d_epsBB(i))(1, 1);
+    save.d_bsurb0(i) = c_b * de11;
+    save.d_hsurh0(i) = c_h * de11;
+  }
+}
+
 void LoiContraintesPlanesDouble::Sigma_axiale_3D(const TenseurHH& sigHH_tdt)
 {
   sig_HH_3D.Inita(0.);
@@ -407,6 +428,7 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
         Affiche_D_CP2(D, giB_tdt_3D);
       }
       for (int i = 1; i <= d_sigHH.Taille(); ++i) d_sigHH(i)->Coor(1, 1) = D1D * (*d_epsBB(i))(1, 1);
+      Variations_ratios_newton(save, d_epsBB);
     }
   }
   if (!newton)

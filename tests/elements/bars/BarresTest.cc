@@ -63,7 +63,8 @@ class Loi1DDim : public Loi_iso_elas1D
   explicit Loi1DDim(int dim) : Loi_iso_elas1D(E_essai, nu_essai) { dimension = dim; }
 };
 
-// Hooke laws that store no compressibility modulus at their points.
+// Hooke laws that store no compressibility modulus at their points, and give no thickness
+// ratio of their own: the element updates its section (thickness) by the bulk modulus.
 template <class L>
 class SansModule : public L
 {
@@ -85,6 +86,7 @@ class SansModule : public L
                            module_compressibilite, module_cisaillement, ex);
     module_compressibilite = 0.;
   }
+  bool Rapport_epaisseur(Loi_comp_abstraite::SaveResul*, double&, double&) const override { return false; }
 };
 
 Coordonnee Unitaire(const Coordonnee& v) { return v * (1. / v.Norme()); }
