@@ -10,7 +10,8 @@ C dt / m:
   as the reaction of the held node with a lumped mass (F_int is equal and opposite at the
   two nodes), k u to within the bar's geometric nonlinearity;
 - the same bar whose held end is driven along a parabola: a consistent mass couples the
-  driven node's acceleration, written with it, m22 a2 + m21 a1 = F(t) - N.
+  driven node's acceleration, written with it, m22 a2 + m21 a1 = F(t) - N; and that
+  acceleration is the parabola's second derivative, with either mass.
 """
 import math
 import os
@@ -42,13 +43,14 @@ SCHEMAS = [
 ]
 
 
-# rows left out: the passes of these schemes do not balance a driven end yet (Bonelli
-# leaves the coupling of its acceleration out, Runge-Kutta writes 1.8e-6 off)
-NON_TRAITES = {("Bonelli", "menee", "MASSE_CONSISTANTE"), ("Runge-Kutta", "menee", "MASSE_DIAG_COEF_EGAUX"),
-               ("Runge-Kutta", "menee", "MASSE_CONSISTANTE")}
+# Newmark and HHT take a driven node's acceleration from their own relations, in which an
+# initial one out of balance goes on (Newmark alternates 0 and twice the parabola's): its
+# check is the explicit schemes' only
+IMPLICITES = {"Newmark", "HHT", "HHT -1/3"}
 
-# the driven end: UX = U_MENE (t / T)^2, given at every step
+# the driven end: UX = U_MENE (t / T)^2, given at every step, of acceleration A_MENE
 U_MENE = 2.e-4
+A_MENE = 2. * U_MENE / (N_PAS * DT) ** 2
 PARABOLE = "".join("      Coordonnee dim= 2 %r %r\n" % (i * DT, (i / N_PAS) ** 2) for i in range(N_PAS + 1))
 
 
@@ -93,8 +95,7 @@ def main():
     t_fin = N_PAS * DT
     for nom, schema, corps, masse in lignes:
         ligne = "%s, barre %s, %s" % (nom, corps, masse)
-        if (nom, corps, masse) in NON_TRAITES:
-            continue
+        mene = corps == "menee" and nom not in IMPLICITES
         libre = corps == "libre"
         consistante = masse == "MASSE_CONSISTANTE"
         # the masses of the free node's balance
@@ -129,6 +130,11 @@ def main():
                 # the views print their values and times to 1e-6 relatively at least
                 if abs(g - attendu) > borne + 1e-6 * (C * temps + K * abs(u) + m21 * abs(g1)) / m22:
                     ecarts.append("t %.6g noeud %d: %.10g pour %.10g" % (temps, noeud, g, attendu))
+            # the driven node's, from the second step: the motion starts from rest at t = 0,
+            # a jump of acceleration that the first step's difference halves; the parabola's
+            # differences are exact after it
+            if mene and temps > 1.5 * DT and abs(g1 - A_MENE) > 1e-6 * A_MENE:
+                ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, A_MENE))
         ech.verifie(len(gamma) >= N_PAS, "%s: %d vues GAMMA1" % (ligne, len(gamma)))
         ech.verifie(not ecarts, "%s: vues GAMMA1\n  %s" % (ligne, "\n  ".join(ecarts[:6])))
 
@@ -146,6 +152,12 @@ def main():
             attendu, borne = (C * t_fin - reac[1]) / m22, 0.
         else:
             attendu, borne = equilibre(t_fin, u, g1)
+        if mene:
+            # a second difference of positions of size U_MENE over dt^2, a few roundings each
+            arrondi_mene = 8e-16 * U_MENE / DT ** 2 + 1e-14 * A_MENE
+            for quand, g in zip(("t", "t+dt"), ddl_noeud(ddl, 1, "GAMMA1")):
+                ech.verifie(abs(g - A_MENE) <= arrondi_mene, "%s: GAMMA1 du noeud mene a %s du .ddl = %.12g, "
+                            "derivee seconde du mouvement %.12g" % (ligne, quand, g, A_MENE))
         print("%-58s GAMMA1 %.12g et %.12g, equilibre %.12g" % (ligne, g_t, g_tdt, attendu))
         for quand, g in (("t", g_t), ("t+dt", g_tdt)):
             ech.verifie(abs(g - attendu) <= borne + arrondi, "%s: GAMMA1 a %s du .ddl = %.12g, equilibre %.12g"

@@ -653,7 +653,8 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     F_fin_de_pas_valide = true;
     X_forces = X_tdt;
 
-    // reactions
+    // reactions; the accelerations' right-hand side without the imposed unknowns' inertia
+    Inertie_imposee(*mat_masse_sauve, liste_ddl_bloques, acceleration_tdt, vglob_total);
     lesCondLim_->InitSauve(casG);
     Reactions_avant_changement_repere(vglob_total, lesMail_, lesRef_, lesCondLim_, lesContacts_, casG, cas_combi_ddl);
     lesCondLim_->ImposeConLimtdt(lesMail_, lesRef_, vglob_total, casG, cas_combi_ddl, vglob_stat);

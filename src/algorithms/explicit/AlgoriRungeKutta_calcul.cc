@@ -316,6 +316,7 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
   }
   // reactions of the held degrees of freedom from the total force, as the other explicit
   // schemes: the last evaluation of a step accepted is that of the state reached
+  Inertie_imposee(*mat_masse_sauve, liste_ddl_bloques, acceleration_tdt, vglob_total);
   lesCondLim->InitSauve(casG);
   lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, vglob_total, casG, cas_combi_ddl, vglob_stat);
@@ -325,6 +326,7 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
   mat_masse->Simple_Resol_systID_2(vglob_total, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
                                    pa.Nb_vect_restart());
   tempsResolSystemLineaire.Arret_du_comptage();
+  Accelerations_imposees(liste_ddl_bloques, acceleration_tdt);
   // back to the start of the increment; the try is given back, only the loop's own counts
   if (!au_debut)
     charge->Precedant(true);
@@ -596,6 +598,18 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     RkPremiereMoitie(val_finale, X_tdt, 1.);
     RkPremiereMoitie(der_finale, vitesse_tdt, 1.);
     RkSecondeMoitie(der_finale, acceleration_tdt, 1. / deltat_ref);
+    // the imposed unknowns as imposed at the time reached, where the last derivative took
+    // them (the integration of their imposed velocities parts from their imposed positions)
+    {
+      int k = 1;
+      for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+      {
+        X_tdt(g.pointe(1)) = X_bloque(k);
+        vitesse_tdt(g.pointe(2)) = V_bloque(k);
+        acceleration_tdt(g.pointe(3)) = G_bloque(k);
+        ++k;
+      }
+    }
     lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);

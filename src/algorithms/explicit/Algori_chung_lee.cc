@@ -532,7 +532,8 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
         vitesse_viscosite.Change_taille(n);
       lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_viscosite, V1, casG);
     }
-    // accelerations of the present state
+    // accelerations of the present state, the imposed unknowns' those of t
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_tdt, GAMMA1, casG);
     bool arret_residu = false;
     const Etat_passe etat =
         Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
