@@ -11,7 +11,10 @@ C dt / m:
   two nodes), k u to within the bar's geometric nonlinearity;
 - the same bar whose held end is driven along a parabola: a consistent mass couples the
   driven node's acceleration, written with it, m22 a2 + m21 a1 = F(t) - N; and that
-  acceleration is the parabola's second derivative, with either mass.
+  acceleration is the parabola's second derivative, with either mass;
+- that bar of a negligible stiffness and unloaded, its end driven: the free node moves by the
+  inertia the consistent mass couples it with alone, m22 a2 = -m21 a1, u2 = -(m21/m22) u1 (it
+  stays put with a lumped mass), which every scheme's own solve must take.
 """
 import math
 import os
@@ -24,6 +27,7 @@ E, A, L, RHO = 200000.0, 100.0, 1000.0, 7.8e-9
 M_ADDI = 0.01961
 M = M_ADDI + 0.5 * RHO * A * L   # the lumped mass of a node
 K = E * A / L
+E_MOU = 1e-3   # the driven bar's: its force moves the free node by some 1e-13, its inertia by 1e-6
 C = 1.0e6                          # the ramp, N/s
 DT = math.pi * 1e-5
 N_PAS = 20
@@ -57,8 +61,8 @@ PARABOLE = "".join("      Coordonnee dim= 2 %r %r\n" % (i * DT, (i / N_PAS) ** 2
 def commande(schema, corps, masse):
     libre = corps == "libre"
     charges = "  N_1 PONCTUELLE %r COURBE_CHARGE: rampe\n" % C if libre else ""
-    blocages = {"libre": "", "tenue": "  N_1 UX\n",
-                "menee": "  N_1 'UX= COURBE_CHARGE: parabole ECHELLE: %r'\n" % U_MENE}[corps]
+    mene = "  N_1 'UX= COURBE_CHARGE: parabole ECHELLE: %r'\n" % U_MENE
+    blocages = {"libre": "", "tenue": "  N_1 UX\n", "menee": mene, "entrainee": mene}[corps]
     return ("dimension 1\nTYPE_DE_CALCUL\n" + schema +
             "nom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 %r\nelements\n  1 ELEMENTS\n"
             "  1 POUT BIE1 1 2\n N_1 1\n N_2 2\n E_tout 1\n"
@@ -75,7 +79,8 @@ def commande(schema, corps, masse):
             "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE %s\n"
             "  LIMITATION_TEMPS_MAXI_STABLE 0\npara_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
             "resultats\n  COPIE 0\n_fin_point_info_\n"
-            % (L, PARABOLE, E, RHO, A, charges, C, blocages, M_ADDI, M_ADDI, DT, N_PAS * DT, N_PAS + 10, masse))
+            % (L, PARABOLE, E_MOU if corps == "entrainee" else E, RHO, A, charges,
+               0. if corps == "entrainee" else C, blocages, M_ADDI, M_ADDI, DT, N_PAS * DT, N_PAS + 10, masse))
 
 
 def ddl_noeud(chemin, noeud, nom):
@@ -90,12 +95,17 @@ def ddl_noeud(chemin, noeud, nom):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS for corps in ("libre", "tenue", "menee")
-              for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")]
+    # the unloaded bar is the explicit solves' row: the implicit schemes stop on its residual
+    # at their PRECISION, which a force of 1e-8 is below
+    lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS for corps in ("libre", "tenue", "menee", "entrainee")
+              for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")
+              if corps != "entrainee" or nom not in IMPLICITES]
     t_fin = N_PAS * DT
     for nom, schema, corps, masse in lignes:
         ligne = "%s, barre %s, %s" % (nom, corps, masse)
-        mene = corps == "menee" and nom not in IMPLICITES
+        mene = corps in ("menee", "entrainee") and nom not in IMPLICITES
+        entrainee = corps == "entrainee"
+        c_corps, k_corps = (0., E_MOU * A / L) if entrainee else (C, K)
         libre = corps == "libre"
         consistante = masse == "MASSE_CONSISTANTE"
         # the masses of the free node's balance
@@ -114,7 +124,8 @@ def main():
             change, each of the order of u/L relatively."""
             if libre:
                 return C * temps / m22, 0.
-            return (C * temps - K * u - m21 * g1) / m22, 4. * abs(u) / L * K * abs(u) / m22
+            return ((c_corps * temps - k_corps * u - m21 * g1) / m22,
+                    4. * abs(u) / L * k_corps * abs(u) / m22)
 
         gamma = cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_GAMMA1_ddl_noe_Gmsh.pos"), "GAMMA1")
         deplacement = dict(cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_X1_ddl_noe_Gmsh.pos"), "X1"))
@@ -128,13 +139,24 @@ def main():
             for noeud in ((1, 2) if libre else (2,)):
                 g = valeurs[noeud][0]
                 # the views print their values and times to 1e-6 relatively at least
-                if abs(g - attendu) > borne + 1e-6 * (C * temps + K * abs(u) + m21 * abs(g1)) / m22:
+                if abs(g - attendu) > borne + 1e-6 * (c_corps * temps + k_corps * abs(u) + m21 * abs(g1)) / m22:
                     ecarts.append("t %.6g noeud %d: %.10g pour %.10g" % (temps, noeud, g, attendu))
             # the driven node's, from the second step: the motion starts from rest at t = 0,
             # a jump of acceleration that the first step's difference halves; the parabola's
             # differences are exact after it
             if mene and temps > 1.5 * DT and abs(g1 - A_MENE) > 1e-6 * A_MENE:
                 ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, A_MENE))
+            if entrainee:
+                # the free node follows the driven one's inertia, -(m21/m22) u1: the schemes
+                # that take the driven acceleration from the step before lag it by a step at
+                # most; the bar's force adds k u1 t^2 / (2 m22) at most; the views print the
+                # value and the time to 1e-6 each
+                u2 = deplacement[temps][2][0]
+                attendu_u2 = -m21 / m22 * U_MENE * (temps / t_fin) ** 2
+                borne_u2 = (m21 / m22 * U_MENE * (temps ** 2 - (temps - DT) ** 2) / t_fin ** 2 +
+                            k_corps * U_MENE * temps ** 2 / (2. * m22) + 3e-6 * abs(attendu_u2))
+                if abs(u2 - attendu_u2) > borne_u2:
+                    ecarts.append("t %.6g noeud libre: deplacement %.10g pour %.10g" % (temps, u2, attendu_u2))
         ech.verifie(len(gamma) >= N_PAS, "%s: %d vues GAMMA1" % (ligne, len(gamma)))
         ech.verifie(not ecarts, "%s: vues GAMMA1\n  %s" % (ligne, "\n  ".join(ecarts[:6])))
 
@@ -144,7 +166,7 @@ def main():
         g1 = ddl_noeud(ddl, 1, "GAMMA1")[1]
         # F and m are a product and a sum of a few roundings; the time reached is a sum of
         # N_PAS steps
-        arrondi = 1e-12 * (C * t_fin + K * abs(u) + m21 * abs(g1)) / m22 * N_PAS
+        arrondi = 1e-12 * (c_corps * t_fin + k_corps * abs(u) + m21 * abs(g1)) / m22 * N_PAS
         if corps == "tenue" and not consistante:
             reac = ddl_noeud(ddl, 1, "R_GAMMA1") or ddl_noeud(ddl, 1, "R_X1")
             if not ech.verifie(reac is not None, "%s: pas de reaction au noeud tenu" % ligne):

@@ -209,6 +209,30 @@ void AlgoriRungeKutta::Indices_bloques(double temps)
                       {&X_bloque, &V_bloque, &G_bloque});
 }
 
+void AlgoriRungeKutta::Positions_imposees_fin()
+{
+  const Nb_assemb& casG = Ass_G->Nb_cas_assemb();
+  X_bloque_fin.Change_taille(0);
+  if (liste_ddl_bloques.empty())
+    return;
+  Modif_transi_pas_de_temps(deltat);
+  charge->Avance();
+  bool change = false;
+  lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), change,
+                            cas_combi_ddl, NU_DDL);
+  // a set of imposed unknowns that changes over the increment: each stage's own difference
+  if (!change)
+  {
+    X_bloque_fin.Change_taille(X_bloque.Taille());
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+    int k = 1;
+    for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+      X_bloque_fin(k++) = X_tdt(g.pointe(1));
+  }
+  charge->Precedant(true);
+}
+
 Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur& yp, int& erreur)
 {
   inReaction = 0;
@@ -265,7 +289,12 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
       case X1:
         X_bloque(k) = X_tdt(ix);
         V_bloque(k) = (X_tdt(ix) - X_t(ix)) * unSurDeltat;
-        G_bloque(k) = (V_bloque(k) - vitesse_t(iv)) * unSurDeltat;
+        // the acceleration over the increment: from its end's mean velocity and that of the
+        // step before
+        if (X_bloque_fin.Taille() == X_bloque.Taille())
+          G_bloque(k) = ((X_bloque_fin(k) - X_t(ix)) / deltat - vitesse_t(iv)) / deltat;
+        else
+          G_bloque(k) = (V_bloque(k) - vitesse_t(iv)) * unSurDeltat;
         break;
       case V1:
         V_bloque(k) = vitesse_tdt(iv);
@@ -525,6 +554,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     const bool sortie = Banniere_increment_atteint(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    Positions_imposees_fin();
     estime_erreur = 0.;
     double dernierTemps = 0., dernierdeltat = 0.;
     int nombreAppel = 0;
