@@ -257,17 +257,7 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
   accelerations_ecrites.Change_taille(X_t.Taille());
   // the held unknowns' accelerations go to the right-hand side of the free ones (a
   // consistent mass couples them), their reactions left as they are
-  if (!ddl_bloques.empty())
-  {
-    inertie_tenue.Change_taille(X_t.Taille());
-    accelerations_ecrites.Zero();
-    for (const LesCondLim::Gene_asso& g : ddl_bloques)
-      accelerations_ecrites(g.pointe(3)) = accelerations_du_schema(g.pointe(3));
-    matrice_masse_reference->Prod_mat_vec(accelerations_ecrites, inertie_tenue);
-    for (const LesCondLim::Gene_asso& g : ddl_bloques)
-      inertie_tenue(g.pointe(3)) = 0.;
-    residu -= inertie_tenue;
-  }
+  Inertie_imposee(*matrice_masse_reference, ddl_bloques, accelerations_du_schema, residu);
   std::list<Condilineaire>* conditions_contact =
       contact_lineaire ? &lesContacts->ConditionLin(cas_assemblage(1)) : nullptr;
   double max_reaction = 0.;
