@@ -448,7 +448,7 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       {
         V_bloques(k) = vitesse_tdt(pV);
         gamma_bloques(k) = (vitesse_tdt(pV) - vitesse_t(pV)) * inverse_pas;
-        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + demi_pas_carre * acceleration_t(pG);
+        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_tdt(pV);
       }
       else if (famille == GAMMA1)
       {
