@@ -12,6 +12,9 @@ C dt / m:
 - the same bar whose held end is driven along a parabola: a consistent mass couples the
   driven node's acceleration, written with it, m22 a2 + m21 a1 = F(t) - N; and that
   acceleration is the parabola's second derivative, with either mass;
+- the bar whose held end is driven by a velocity A t instead, the same motion: the driven
+  node's position follows A t^2 / 2 within the half step its velocity leads by, and its
+  acceleration is A from the first step;
 - that bar of a negligible stiffness and unloaded, its end driven: the free node moves by the
   inertia the consistent mass couples it with alone, m22 a2 = -m21 a1, u2 = -(m21/m22) u1 (it
   stays put with a lumped mass), which every scheme's own solve must take.
@@ -62,7 +65,8 @@ def commande(schema, corps, masse):
     libre = corps == "libre"
     charges = "  N_1 PONCTUELLE %r COURBE_CHARGE: rampe\n" % C if libre else ""
     mene = "  N_1 'UX= COURBE_CHARGE: parabole ECHELLE: %r'\n" % U_MENE
-    blocages = {"libre": "", "tenue": "  N_1 UX\n", "menee": mene, "entrainee": mene}[corps]
+    vitesse = "  N_1 'V1= COURBE_CHARGE: rampe ECHELLE: %r'\n" % A_MENE
+    blocages = {"libre": "", "tenue": "  N_1 UX\n", "menee": mene, "entrainee": mene, "vitesse": vitesse}[corps]
     return ("dimension 1\nTYPE_DE_CALCUL\n" + schema +
             "nom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 %r\nelements\n  1 ELEMENTS\n"
             "  1 POUT BIE1 1 2\n N_1 1\n N_2 2\n E_tout 1\n"
@@ -95,15 +99,17 @@ def ddl_noeud(chemin, noeud, nom):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    # the unloaded bar is the explicit solves' row: the implicit schemes stop on its residual
-    # at their PRECISION, which a force of 1e-8 is below
-    lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS for corps in ("libre", "tenue", "menee", "entrainee")
+    # the unloaded bar and the velocity driven end are the explicit solves' rows: the
+    # implicit schemes stop on the former's residual at their PRECISION, which a force of
+    # 1e-8 is below, and Newmark does not converge under an imposed V1 (left to its own table)
+    lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS
+              for corps in ("libre", "tenue", "menee", "vitesse", "entrainee")
               for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")
-              if corps != "entrainee" or nom not in IMPLICITES]
+              if corps not in ("vitesse", "entrainee") or nom not in IMPLICITES]
     t_fin = N_PAS * DT
     for nom, schema, corps, masse in lignes:
         ligne = "%s, barre %s, %s" % (nom, corps, masse)
-        mene = corps in ("menee", "entrainee") and nom not in IMPLICITES
+        mene = corps in ("menee", "vitesse", "entrainee") and nom not in IMPLICITES
         entrainee = corps == "entrainee"
         c_corps, k_corps = (0., E_MOU * A / L) if entrainee else (C, K)
         libre = corps == "libre"
@@ -144,8 +150,14 @@ def main():
             # the driven node's, from the second step: the motion starts from rest at t = 0,
             # a jump of acceleration that the first step's difference halves; the parabola's
             # differences are exact after it
-            if mene and temps > 1.5 * DT and abs(g1 - A_MENE) > 1e-6 * A_MENE:
+            if mene and (temps > 1.5 * DT or corps == "vitesse") and abs(g1 - A_MENE) > 1e-6 * A_MENE:
                 ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, A_MENE))
+            if mene and corps == "vitesse":
+                # the position of t + dt takes the velocity of t + dt over the step
+                u1 = deplacement[temps][1][0]
+                attendu_u1 = 0.5 * A_MENE * temps ** 2
+                if abs(u1 - attendu_u1) > 0.5 * A_MENE * temps * DT * (1. + 1e-6) + 3e-6 * attendu_u1:
+                    ecarts.append("t %.6g noeud mene: deplacement %.10g pour %.10g" % (temps, u1, attendu_u1))
             if entrainee:
                 # the free node follows the driven one's inertia, -(m21/m22) u1: the schemes
                 # that take the driven acceleration from the step before lag it by a step at
