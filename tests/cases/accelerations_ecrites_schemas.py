@@ -10,7 +10,14 @@ C dt / m:
   as the reaction of the held node with a lumped mass (F_int is equal and opposite at the
   two nodes), k u to within the bar's geometric nonlinearity;
 - the same bar whose held end is driven along a parabola: a consistent mass couples the
-  driven node's acceleration, written with it, m22 a2 + m21 a1 = F(t) - N.
+  driven node's acceleration, written with it, m22 a2 + m21 a1 = F(t) - N; and that
+  acceleration is the parabola's second derivative, with either mass;
+- the bar whose held end is driven by a velocity A t instead, the same motion: the driven
+  node's position follows A t^2 / 2 within the half step its velocity leads by, and its
+  acceleration is A from the first step;
+- that bar of a negligible stiffness and unloaded, its end driven: the free node moves by the
+  inertia the consistent mass couples it with alone, m22 a2 = -m21 a1, u2 = -(m21/m22) u1 (it
+  stays put with a lumped mass), which every scheme's own solve must take.
 """
 import math
 import os
@@ -23,6 +30,7 @@ E, A, L, RHO = 200000.0, 100.0, 1000.0, 7.8e-9
 M_ADDI = 0.01961
 M = M_ADDI + 0.5 * RHO * A * L   # the lumped mass of a node
 K = E * A / L
+E_MOU = 1e-3   # the driven bar's: its force moves the free node by some 1e-13, its inertia by 1e-6
 C = 1.0e6                          # the ramp, N/s
 DT = math.pi * 1e-5
 N_PAS = 20
@@ -42,21 +50,23 @@ SCHEMAS = [
 ]
 
 
-# rows left out: the passes of these schemes do not balance a driven end yet (Bonelli
-# leaves the coupling of its acceleration out, Runge-Kutta writes 1.8e-6 off)
-NON_TRAITES = {("Bonelli", "menee", "MASSE_CONSISTANTE"), ("Runge-Kutta", "menee", "MASSE_DIAG_COEF_EGAUX"),
-               ("Runge-Kutta", "menee", "MASSE_CONSISTANTE")}
+# Newmark and HHT take a driven node's acceleration from their own relations, in which an
+# initial one out of balance goes on (Newmark alternates 0 and twice the parabola's): its
+# check is the explicit schemes' only
+IMPLICITES = {"Newmark", "HHT", "HHT -1/3"}
 
-# the driven end: UX = U_MENE (t / T)^2, given at every step
+# the driven end: UX = U_MENE (t / T)^2, given at every step, of acceleration A_MENE
 U_MENE = 2.e-4
+A_MENE = 2. * U_MENE / (N_PAS * DT) ** 2
 PARABOLE = "".join("      Coordonnee dim= 2 %r %r\n" % (i * DT, (i / N_PAS) ** 2) for i in range(N_PAS + 1))
 
 
 def commande(schema, corps, masse):
     libre = corps == "libre"
     charges = "  N_1 PONCTUELLE %r COURBE_CHARGE: rampe\n" % C if libre else ""
-    blocages = {"libre": "", "tenue": "  N_1 UX\n",
-                "menee": "  N_1 'UX= COURBE_CHARGE: parabole ECHELLE: %r'\n" % U_MENE}[corps]
+    mene = "  N_1 'UX= COURBE_CHARGE: parabole ECHELLE: %r'\n" % U_MENE
+    vitesse = "  N_1 'V1= COURBE_CHARGE: rampe ECHELLE: %r'\n" % A_MENE
+    blocages = {"libre": "", "tenue": "  N_1 UX\n", "menee": mene, "entrainee": mene, "vitesse": vitesse}[corps]
     return ("dimension 1\nTYPE_DE_CALCUL\n" + schema +
             "nom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 %r\nelements\n  1 ELEMENTS\n"
             "  1 POUT BIE1 1 2\n N_1 1\n N_2 2\n E_tout 1\n"
@@ -73,7 +83,8 @@ def commande(schema, corps, masse):
             "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE %s\n"
             "  LIMITATION_TEMPS_MAXI_STABLE 0\npara_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
             "resultats\n  COPIE 0\n_fin_point_info_\n"
-            % (L, PARABOLE, E, RHO, A, charges, C, blocages, M_ADDI, M_ADDI, DT, N_PAS * DT, N_PAS + 10, masse))
+            % (L, PARABOLE, E_MOU if corps == "entrainee" else E, RHO, A, charges,
+               0. if corps == "entrainee" else C, blocages, M_ADDI, M_ADDI, DT, N_PAS * DT, N_PAS + 10, masse))
 
 
 def ddl_noeud(chemin, noeud, nom):
@@ -88,13 +99,19 @@ def ddl_noeud(chemin, noeud, nom):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS for corps in ("libre", "tenue", "menee")
-              for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")]
+    # the unloaded bar and the velocity driven end are the explicit solves' rows: the
+    # implicit schemes stop on the former's residual at their PRECISION, which a force of
+    # 1e-8 is below, and Newmark does not converge under an imposed V1 (left to its own table)
+    lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS
+              for corps in ("libre", "tenue", "menee", "vitesse", "entrainee")
+              for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")
+              if corps not in ("vitesse", "entrainee") or nom not in IMPLICITES]
     t_fin = N_PAS * DT
     for nom, schema, corps, masse in lignes:
         ligne = "%s, barre %s, %s" % (nom, corps, masse)
-        if (nom, corps, masse) in NON_TRAITES:
-            continue
+        mene = corps in ("menee", "vitesse", "entrainee") and nom not in IMPLICITES
+        entrainee = corps == "entrainee"
+        c_corps, k_corps = (0., E_MOU * A / L) if entrainee else (C, K)
         libre = corps == "libre"
         consistante = masse == "MASSE_CONSISTANTE"
         # the masses of the free node's balance
@@ -113,7 +130,8 @@ def main():
             change, each of the order of u/L relatively."""
             if libre:
                 return C * temps / m22, 0.
-            return (C * temps - K * u - m21 * g1) / m22, 4. * abs(u) / L * K * abs(u) / m22
+            return ((c_corps * temps - k_corps * u - m21 * g1) / m22,
+                    4. * abs(u) / L * k_corps * abs(u) / m22)
 
         gamma = cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_GAMMA1_ddl_noe_Gmsh.pos"), "GAMMA1")
         deplacement = dict(cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_X1_ddl_noe_Gmsh.pos"), "X1"))
@@ -127,8 +145,30 @@ def main():
             for noeud in ((1, 2) if libre else (2,)):
                 g = valeurs[noeud][0]
                 # the views print their values and times to 1e-6 relatively at least
-                if abs(g - attendu) > borne + 1e-6 * (C * temps + K * abs(u) + m21 * abs(g1)) / m22:
+                if abs(g - attendu) > borne + 1e-6 * (c_corps * temps + k_corps * abs(u) + m21 * abs(g1)) / m22:
                     ecarts.append("t %.6g noeud %d: %.10g pour %.10g" % (temps, noeud, g, attendu))
+            # the driven node's, from the second step: the motion starts from rest at t = 0,
+            # a jump of acceleration that the first step's difference halves; the parabola's
+            # differences are exact after it
+            if mene and (temps > 1.5 * DT or corps == "vitesse") and abs(g1 - A_MENE) > 1e-6 * A_MENE:
+                ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, A_MENE))
+            if mene and corps == "vitesse":
+                # the position of t + dt takes the velocity of t + dt over the step
+                u1 = deplacement[temps][1][0]
+                attendu_u1 = 0.5 * A_MENE * temps ** 2
+                if abs(u1 - attendu_u1) > 0.5 * A_MENE * temps * DT * (1. + 1e-6) + 3e-6 * attendu_u1:
+                    ecarts.append("t %.6g noeud mene: deplacement %.10g pour %.10g" % (temps, u1, attendu_u1))
+            if entrainee:
+                # the free node follows the driven one's inertia, -(m21/m22) u1: the schemes
+                # that take the driven acceleration from the step before lag it by a step at
+                # most; the bar's force adds k u1 t^2 / (2 m22) at most; the views print the
+                # value and the time to 1e-6 each
+                u2 = deplacement[temps][2][0]
+                attendu_u2 = -m21 / m22 * U_MENE * (temps / t_fin) ** 2
+                borne_u2 = (m21 / m22 * U_MENE * (temps ** 2 - (temps - DT) ** 2) / t_fin ** 2 +
+                            k_corps * U_MENE * temps ** 2 / (2. * m22) + 3e-6 * abs(attendu_u2))
+                if abs(u2 - attendu_u2) > borne_u2:
+                    ecarts.append("t %.6g noeud libre: deplacement %.10g pour %.10g" % (temps, u2, attendu_u2))
         ech.verifie(len(gamma) >= N_PAS, "%s: %d vues GAMMA1" % (ligne, len(gamma)))
         ech.verifie(not ecarts, "%s: vues GAMMA1\n  %s" % (ligne, "\n  ".join(ecarts[:6])))
 
@@ -138,7 +178,7 @@ def main():
         g1 = ddl_noeud(ddl, 1, "GAMMA1")[1]
         # F and m are a product and a sum of a few roundings; the time reached is a sum of
         # N_PAS steps
-        arrondi = 1e-12 * (C * t_fin + K * abs(u) + m21 * abs(g1)) / m22 * N_PAS
+        arrondi = 1e-12 * (c_corps * t_fin + k_corps * abs(u) + m21 * abs(g1)) / m22 * N_PAS
         if corps == "tenue" and not consistante:
             reac = ddl_noeud(ddl, 1, "R_GAMMA1") or ddl_noeud(ddl, 1, "R_X1")
             if not ech.verifie(reac is not None, "%s: pas de reaction au noeud tenu" % ligne):
@@ -146,6 +186,12 @@ def main():
             attendu, borne = (C * t_fin - reac[1]) / m22, 0.
         else:
             attendu, borne = equilibre(t_fin, u, g1)
+        if mene:
+            # a second difference of positions of size U_MENE over dt^2, a few roundings each
+            arrondi_mene = 8e-16 * U_MENE / DT ** 2 + 1e-14 * A_MENE
+            for quand, g in zip(("t", "t+dt"), ddl_noeud(ddl, 1, "GAMMA1")):
+                ech.verifie(abs(g - A_MENE) <= arrondi_mene, "%s: GAMMA1 du noeud mene a %s du .ddl = %.12g, "
+                            "derivee seconde du mouvement %.12g" % (ligne, quand, g, A_MENE))
         print("%-58s GAMMA1 %.12g et %.12g, equilibre %.12g" % (ligne, g_t, g_tdt, attendu))
         for quand, g in (("t", g_t), ("t+dt", g_tdt)):
             ech.verifie(abs(g - attendu) <= borne + arrondi, "%s: GAMMA1 a %s du .ddl = %.12g, equilibre %.12g"

@@ -152,6 +152,7 @@ class AlgoBonelli : public AlgoriExplicite
   Vecteur Fext_phi1, Fext_phi2, Fint_phi1, Fint_phi2;  // integrals of phi_i F over the step
   Vecteur residu_q2, residu_q1; // residuals of the correction
   Vecteur vect_inter, vect_inter2;  // work vectors
+  Vecteur second_membre_libre;      // a right-hand side less the imposed unknowns' share
   Vecteur phi_pt;               // (phi1, phi2) of the current time point
   Vecteur vglob_int, vglob_ext, vglob_total;  // forces of the last evaluation
   Vecteur vglob_contact;        // contact forces (sized with a slave mesh)

@@ -252,9 +252,15 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
   switch (phase)
   {
     case PHASE_PREDICTION:
-      Resout_masse(F_n, vect_inter);
+      // the free rows without the imposed unknowns' share of the forces and of the
+      // momentum, M_fd a_d and M_fd v_d, which their imposed positions carry
+      second_membre_libre = F_n;
+      Inertie_imposee(*mat_masse_sauve, liste_ddl_bloques, acceleration_t, second_membre_libre);
+      Resout_masse(second_membre_libre, vect_inter);
       BonCombine(deltat2_incre * a_a, vect_inter, 0., vect_inter, 0., vect_inter, dq_1);
-      Resout_masse(p_n, vect_inter2);
+      second_membre_libre = p_n;
+      Inertie_imposee(*mat_masse_sauve, liste_ddl_bloques, vitesse_t, second_membre_libre);
+      Resout_masse(second_membre_libre, vect_inter2);
       BonCombine(deltat_incre, vect_inter2, deltat2_incre * b_b, vect_inter, 0., vect_inter, dq_2);
       impose_q();
       break;
@@ -404,7 +410,7 @@ void AlgoBonelli::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_, Les
                         true);
   type_incre = OrdreVisu::PREMIER_INCRE;
   for (Vecteur* v : {&q_n, &p_n, &dq_1, &dq_2, &p_2, &F_n, &Fext_phi1, &Fext_phi2, &Fint_phi1, &Fint_phi2, &residu_q2,
-                     &residu_q1, &vect_inter, &vect_inter2})
+                     &residu_q1, &vect_inter, &vect_inter2, &second_membre_libre})
   {
     v->Change_taille(n);
     v->Zero();
@@ -633,7 +639,12 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
         for (int i = 0, n = residu_q1.Taille(); i < n; ++i)
           r[i] = unSurDeltat_incre * r[i] + (f2[i] + e2[i]) / 3.;
       }
+      // the imposed values of the end of the step, as for the prediction (the time is that
+      // of the last time point)
+      Reinstalle_pas_increment();
+      charge_->Avance();
       AvanceDDL_avec_CL(vide, PHASE_CORRECTION);
+      charge_->Precedant(true);
     }
     if (echec)
       break;
@@ -653,7 +664,8 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     F_fin_de_pas_valide = true;
     X_forces = X_tdt;
 
-    // reactions
+    // reactions; the accelerations' right-hand side without the imposed unknowns' inertia
+    Inertie_imposee(*mat_masse_sauve, liste_ddl_bloques, acceleration_tdt, vglob_total);
     lesCondLim_->InitSauve(casG);
     Reactions_avant_changement_repere(vglob_total, lesMail_, lesRef_, lesCondLim_, lesContacts_, casG, cas_combi_ddl);
     lesCondLim_->ImposeConLimtdt(lesMail_, lesRef_, vglob_total, casG, cas_combi_ddl, vglob_stat);

@@ -111,6 +111,8 @@ bool AlgoriDynaExpli::Equilibre_accelerations_de_t(LesMaillages* lesMail, LesRef
   // with linear conditions the mass starts from its reference, as at every pass
   if (lesCondLim->ExisteCondiLimite() || contact_type == 1)
     Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
+  // the imposed unknowns keep their accelerations of t
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_tdt, GAMMA1, casG);
   // the contacts of the state, no search beyond it
   bool arret_residu = false;
   if (Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,
@@ -190,7 +192,8 @@ AlgoriDynaExpli::Etat_passe AlgoriDynaExpli::Resout_passe(
   {
     Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu, vitesse);
   }
-  // boundary and linear conditions
+  // boundary and linear conditions, the imposed unknowns' inertia first
+  Inertie_imposee(*matrice_masse_reference, ddl_bloques, acceleration_tdt, residu);
   double max_reaction = 0.;
   const bool modif = Conditions_du_residu(lesMail, lesRef, lesCondLim, lesContacts, casG, conditions_contact,
                                           affichage_increment && !zero, max_reaction);
@@ -258,6 +261,7 @@ void AlgoriDynaExpli::Resout_accelerations(LesCondLim* lesCondLim, LesContacts* 
   if (ParaGlob::NiveauImpression() > 9 && Console_interactive())
     acceleration_tdt.Affichage_ecran(" affichage du vecteur solution acceleration ");
   lesCondLim->RepInitiaux(acceleration_tdt, casG);
+  Accelerations_imposees(ddl_bloques, acceleration_tdt);
   lesCondLim->EffMarque();
   if (pa.ContactType() != 0)
     lesContacts->EffMarque();
@@ -438,13 +442,13 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       {
         X_bloques(k) = X_tdt(pX);
         V_bloques(k) = (X_tdt(pX) - X_t(pX)) * inverse_pas;
-        gamma_bloques(k) = acceleration_t(pG);
+        gamma_bloques(k) = (V_bloques(k) - vitesse_t(pV)) * inverse_pas;
       }
       else if (famille == V1)
       {
         V_bloques(k) = vitesse_tdt(pV);
-        gamma_bloques(k) = 2. * (vitesse_tdt(pV) - vitesse_t(pV)) * inverse_pas - acceleration_t(pG);
-        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + demi_pas_carre * acceleration_t(pG);
+        gamma_bloques(k) = (vitesse_tdt(pV) - vitesse_t(pV)) * inverse_pas;
+        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_tdt(pV);
       }
       else if (famille == GAMMA1)
       {

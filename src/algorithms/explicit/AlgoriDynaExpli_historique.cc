@@ -244,6 +244,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
       Retire_forces_visqueuses(*matrice_masse_reference, matrice_viscosite, forces_viscosite_num, residu,
                                &vitesse_intermediaire);
     }
+    Inertie_imposee(*matrice_masse_reference, ddl_bloques, acceleration_tdt, residu);
     double max_reaction = 0.;
     const bool modif = Conditions_du_residu(lesMail, lesRef, lesCondLim, lesContacts, casG, conditions_contact,
                                             affichage_increment && !passe_zero, max_reaction);

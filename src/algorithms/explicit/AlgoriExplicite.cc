@@ -165,6 +165,36 @@ void AlgoriExplicite::Masse_avec_conditions(LesMaillages* lesMail, LesReferences
     masse.Preparation_resol();
 }
 
+void AlgoriExplicite::Inertie_imposee(const Mat_abstraite& reference, const std::list<LesCondLim::Gene_asso>& bloques,
+                                      const Vecteur& a, Vecteur& sm)
+{
+  if (bloques.empty())
+    return;
+  const int n = sm.Taille();
+  if (a_imposees.Taille() != n)
+    a_imposees.Change_taille(n);
+  a_imposees.Zero();
+  for (const LesCondLim::Gene_asso& g : bloques)
+    a_imposees(g.pointe(3)) = a(g.pointe(3));
+  if (reference.Type_matrice() == DIAGONALE)
+    return;
+  if (inertie_imposees.Taille() != n)
+    inertie_imposees.Change_taille(n);
+  reference.Prod_mat_vec(a_imposees, inertie_imposees);
+  for (const LesCondLim::Gene_asso& g : bloques)
+    inertie_imposees(g.pointe(3)) = 0.;
+  sm -= inertie_imposees;
+}
+
+void AlgoriExplicite::Accelerations_imposees(const std::list<LesCondLim::Gene_asso>& bloques,
+                                             Vecteur& solution) const
+{
+  if (a_imposees.Taille() != solution.Taille())
+    return;
+  for (const LesCondLim::Gene_asso& g : bloques)
+    solution(g.pointe(3)) = a_imposees(g.pointe(3));
+}
+
 void AlgoriExplicite::Matrices_masse(int n, Mat_abstraite*& masse, Mat_abstraite*& reference, LesMaillages* lesMail,
                                      LesReferences* lesRef, const Nb_assemb& casX, Assemblage& Ass_X,
                                      LesContacts* lesContacts, LesCondLim* lesCondLim, LesLoisDeComp* lesLoisDeComp,

@@ -71,6 +71,16 @@ class AlgoriExplicite : public Algori
                                   const Tableau<Nb_assemb>& cas, double temps, int cas_indice,
                                   std::list<LesCondLim::Gene_asso>& liste, std::initializer_list<Vecteur*> valeurs);
 
+  // The imposed unknowns of bloques move as imposed: before a solve of the accelerations,
+  // their accelerations, which a (numbered as sm) holds at their places, are kept, and the
+  // inertia a consistent mass couples them with, M_fd a_d, is taken from the free rows of
+  // sm, the right-hand side in the initial frames (its imposed rows, the reactions, are left
+  // as they are; a diagonal mass couples nothing). After the solve, Accelerations_imposees
+  // puts the kept ones into the solution, which the solve made 0 there.
+  void Inertie_imposee(const Mat_abstraite& reference, const std::list<LesCondLim::Gene_asso>& bloques,
+                       const Vecteur& a, Vecteur& sm);
+  void Accelerations_imposees(const std::list<LesCondLim::Gene_asso>& bloques, Vecteur& solution) const;
+
   // masse taken back from reference, the blocked conditions of case casG imposed on it
   // (sm takes the right-hand side), its solver prepared when preparer.
   void Masse_avec_conditions(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
@@ -199,6 +209,8 @@ class AlgoriExplicite : public Algori
   LesContacts* contacts_du_pas = nullptr;
   double w2_contact = 0.;  // the largest w2 of the contact's springs met
   bool pas_contact_signale = false;
+  Vecteur a_imposees;         // the imposed accelerations at their places, 0 elsewhere
+  Vecteur inertie_imposees;   // M_fd a_d
 };
 
 #endif

@@ -113,6 +113,7 @@ class AlgoriRungeKutta : public AlgoriExplicite
   Vecteur vglob_int, vglob_ext, vglob_total;  // internal, external forces; right-hand side
   Vecteur vglob_contact;                      // contact forces (sized with a slave mesh)
   Vecteur X_bloque, V_bloque, G_bloque;       // imposed values, one per entry of liste_ddl_bloques
+  Vecteur X_bloque_fin;                       // the imposed positions of the increment's end
   Vecteur forces_visqueuses;                  // C V (artificial viscosity only)
   std::list<LesCondLim::Gene_asso> liste_ddl_bloques;  // blocked components with their positions
   Tableau<Nb_assemb> tab_nb_assemb;           // cases X, V, GAMMA
@@ -143,6 +144,12 @@ class AlgoriRungeKutta : public AlgoriExplicite
   void Defauts_parametres();
   // Rebuilds liste_ddl_bloques at temps and sizes the imposed values.
   void Indices_bloques(double temps);
+  // The imposed positions of the increment's end into X_bloque_fin (the conditions of the
+  // time reached, as its last derivative takes them): an imposed position's acceleration is
+  // that of the whole increment at each of its stages, the backward difference of its end
+  // (from the stage's own position, the kink of a polyline at the increment's start would
+  // spread over the stages, 1 / h at a stage h)
+  void Positions_imposees_fin();
   void Libere();
 };
 

@@ -209,6 +209,30 @@ void AlgoriRungeKutta::Indices_bloques(double temps)
                       {&X_bloque, &V_bloque, &G_bloque});
 }
 
+void AlgoriRungeKutta::Positions_imposees_fin()
+{
+  const Nb_assemb& casG = Ass_G->Nb_cas_assemb();
+  X_bloque_fin.Change_taille(0);
+  if (liste_ddl_bloques.empty())
+    return;
+  Modif_transi_pas_de_temps(deltat);
+  charge->Avance();
+  bool change = false;
+  lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), change,
+                            cas_combi_ddl, NU_DDL);
+  // a set of imposed unknowns that changes over the increment: each stage's own difference
+  if (!change)
+  {
+    X_bloque_fin.Change_taille(X_bloque.Taille());
+    lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
+    int k = 1;
+    for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+      X_bloque_fin(k++) = X_tdt(g.pointe(1));
+  }
+  charge->Precedant(true);
+}
+
 Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur& yp, int& erreur)
 {
   inReaction = 0;
@@ -265,7 +289,12 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
       case X1:
         X_bloque(k) = X_tdt(ix);
         V_bloque(k) = (X_tdt(ix) - X_t(ix)) * unSurDeltat;
-        G_bloque(k) = (V_bloque(k) - vitesse_t(iv)) * unSurDeltat;
+        // the acceleration over the increment: from its end's mean velocity and that of the
+        // step before
+        if (X_bloque_fin.Taille() == X_bloque.Taille())
+          G_bloque(k) = ((X_bloque_fin(k) - X_t(ix)) / deltat - vitesse_t(iv)) / deltat;
+        else
+          G_bloque(k) = (V_bloque(k) - vitesse_t(iv)) * unSurDeltat;
         break;
       case V1:
         V_bloque(k) = vitesse_tdt(iv);
@@ -316,6 +345,7 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
   }
   // reactions of the held degrees of freedom from the total force, as the other explicit
   // schemes: the last evaluation of a step accepted is that of the state reached
+  Inertie_imposee(*mat_masse_sauve, liste_ddl_bloques, acceleration_tdt, vglob_total);
   lesCondLim->InitSauve(casG);
   lesCondLim->ReacAvantCHrepere(vglob_total, lesMail, lesRef, casG, cas_combi_ddl);
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, vglob_total, casG, cas_combi_ddl, vglob_stat);
@@ -325,6 +355,7 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
   mat_masse->Simple_Resol_systID_2(vglob_total, acceleration_tdt, pa.Tolerance(), pa.Nb_iter_nondirecte(),
                                    pa.Nb_vect_restart());
   tempsResolSystemLineaire.Arret_du_comptage();
+  Accelerations_imposees(liste_ddl_bloques, acceleration_tdt);
   // back to the start of the increment; the try is given back, only the loop's own counts
   if (!au_debut)
     charge->Precedant(true);
@@ -523,6 +554,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     const bool sortie = Banniere_increment_atteint(*charge_);
     if (lesLoisDeComp != nullptr)
       lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+    Positions_imposees_fin();
     estime_erreur = 0.;
     double dernierTemps = 0., dernierdeltat = 0.;
     int nombreAppel = 0;
@@ -596,6 +628,18 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     RkPremiereMoitie(val_finale, X_tdt, 1.);
     RkPremiereMoitie(der_finale, vitesse_tdt, 1.);
     RkSecondeMoitie(der_finale, acceleration_tdt, 1. / deltat_ref);
+    // the imposed unknowns as imposed at the time reached, where the last derivative took
+    // them (the integration of their imposed velocities parts from their imposed positions)
+    {
+      int k = 1;
+      for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+      {
+        X_tdt(g.pointe(1)) = X_bloque(k);
+        vitesse_tdt(g.pointe(2)) = V_bloque(k);
+        acceleration_tdt(g.pointe(3)) = G_bloque(k);
+        ++k;
+      }
+    }
     lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail_->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);

@@ -176,6 +176,9 @@ bool AlgoriTchamwa::Equilibre_accelerations_de_t(LesMaillages* lesMail, LesRefer
   vglob_total += vglob_int;
   if (pa.Amort_visco_artificielle() != 0)
     Retire_forces_visqueuses(*mat_masse_sauve, mat_visqueuse, forces_visqueuses, vglob_total);
+  // the imposed unknowns keep their accelerations of t
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+  Inertie_imposee(*mat_masse_sauve, liste_ddl_bloques, acceleration_t, vglob_total);
   lesCondLim->InitSauve(casG);
   const bool chgt_reperes = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
   lesCondLim->ImposeConLimtdt(lesMail, lesRef, vglob_total, casG, cas_combi_ddl, vglob_stat);
@@ -422,7 +425,8 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Retire_forces_visqueuses(*mat_masse_sauve, mat_visqueuse, forces_visqueuses, vglob_total, &vitesse_tdt);
     }
 
-    // 21: conditions on the acceleration system
+    // 21: conditions on the acceleration system, the imposed unknowns' inertia first
+    Inertie_imposee(*mat_masse_sauve, liste_ddl_bloques, acceleration_tdt, vglob_total);
     lesCondLim->InitSauve(casG);
     Reactions_avant_changement_repere(vglob_total, lesMail, lesRef, lesCondLim, lesContacts, casG, cas_combi_ddl);
     bool chgt_reperes = lesCondLim->CoLinCHrepere_int(*mat_masse, vglob_total, casG, vglob_stat);
@@ -475,6 +479,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     if (ParaGlob::NiveauImpression() > 9 && Console_interactive())
       acceleration_tdt.Affichage_ecran(" affichage du vecteur solution acceleration ");
     lesCondLim->RepInitiaux(acceleration_tdt, casG);
+    Accelerations_imposees(liste_ddl_bloques, acceleration_tdt);
     lesCondLim->EffMarque();
     if (avec_contact)
       lesContacts->EffMarque();

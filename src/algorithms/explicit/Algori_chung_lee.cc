@@ -266,17 +266,7 @@ void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* l
   accelerations_ecrites.Change_taille(X_t.Taille());
   // the held unknowns' accelerations go to the right-hand side of the free ones (a
   // consistent mass couples them), their reactions left as they are
-  if (!ddl_bloques.empty())
-  {
-    inertie_tenue.Change_taille(X_t.Taille());
-    accelerations_ecrites.Zero();
-    for (const LesCondLim::Gene_asso& g : ddl_bloques)
-      accelerations_ecrites(g.pointe(3)) = accelerations_du_schema(g.pointe(3));
-    matrice_masse_reference->Prod_mat_vec(accelerations_ecrites, inertie_tenue);
-    for (const LesCondLim::Gene_asso& g : ddl_bloques)
-      inertie_tenue(g.pointe(3)) = 0.;
-    residu -= inertie_tenue;
-  }
+  Inertie_imposee(*matrice_masse_reference, ddl_bloques, accelerations_du_schema, residu);
   std::list<Condilineaire>* conditions_contact =
       contact_lineaire ? &lesContacts->ConditionLin(cas_assemblage(1)) : nullptr;
   double max_reaction = 0.;
@@ -541,7 +531,8 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
         vitesse_viscosite.Change_taille(n);
       lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_viscosite, V1, casG);
     }
-    // accelerations of the present state
+    // accelerations of the present state, the imposed unknowns' those of t
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_tdt, GAMMA1, casG);
     bool arret_residu = false;
     const Etat_passe etat =
         Resout_passe(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, charge, lesCondLim, lesContacts,

@@ -120,7 +120,6 @@ class Algori_chung_lee : public AlgoriDynaExpli
   bool fin_evaluee = false;                 // the ending's state is that evaluation
   Vecteur accelerations_du_schema;          // the scheme's accelerations of the step's start
   Vecteur accelerations_ecrites;            // those balancing the state written
-  Vecteur inertie_tenue;                    // M a of the held unknowns, at the free ones
   bool accelerations_a_rendre = false;      // the meshes hold the latter until the output is done
 
  private:
