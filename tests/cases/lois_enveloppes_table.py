@@ -193,6 +193,14 @@ LOIS_3D += [
      "  np= 1. mu= 1000. Qzero= 20.\n"
      "ISOELAS\n  2600. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
 ]
+# HYSTERESIS_3D with its coincidence tolerance given at 0.01 (its default at Q0 = 20): the path
+# meets the first loading again at the end of the step to t = 2, within the tolerance or just
+# beyond it, and the step's tangent then follows the coincidence.
+LOIS_3D += [(nom + ", tolerance_coincidence_ 0.01", loi.replace(
+    "Qzero= 20.\n", "Qzero= 20. avec_parametres_de_reglage_\n  tolerance_coincidence_ 0.01\n"
+    "  fin_parametres_reglage_Hysteresis_\n"), e, S, dict(opt[0] if opt else {}, enveloppes=(CP,)))
+    for nom, loi, e, S, *opt in LOIS_3D
+    if nom in ("HYSTERESIS_3D + ISOELAS spherique", "HYSTERESIS_3D + ISOELAS spherique log a 20 %")]
 # The same turned: every node moved in its plane, stretched along x by the path and across it by
 # minus half of it, and turned a quarter turn about z over the path (the bars take no such motion).
 TOURNE = {"log": True, "rotation": True, "enveloppes": (CP, DP)}

@@ -39,7 +39,7 @@ Hysteresis3D::Hysteresis3D()
 {
   tolerance_coincidence_ = 100. * tolerance_residu_;
   tolerance_centre_ = 100. * tolerance_residu_;
-  for (int k = 0; k < 81; ++k) K_derniere[k] = M_tangente[k] = G_trav[k] = A_trav[k] = 0.;
+  for (int k = 0; k < 81; ++k) K_derniere[k] = M_tangente[k] = G_trav[k] = A_trav[k] = A_chaine[k] = B_chaine[k] = 0.;
   Configure_solveurs();
 }
 
@@ -101,7 +101,7 @@ Hysteresis3D::Hysteresis3D(const Hysteresis3D& a)
       estime_erreur(9),
       mat_tangente(9, 9, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT)
 {
-  for (int k = 0; k < 81; ++k) K_derniere[k] = M_tangente[k] = G_trav[k] = A_trav[k] = 0.;
+  for (int k = 0; k < 81; ++k) K_derniere[k] = M_tangente[k] = G_trav[k] = A_trav[k] = A_chaine[k] = B_chaine[k] = 0.;
   Configure_solveurs();
   alg_zero.Modif_affichage(a.alg_zero_affichage);
   alg_zero_affichage = a.alg_zero_affichage;
@@ -401,7 +401,10 @@ void Hysteresis3D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& l
       alg_edp.Modif_nbMaxiAppel(nbMaxiAppel_);
     }
     else if (mot == "tolerance_coincidence_")
+    {
       flot() >> tolerance_coincidence_;
+      seuils_donnes_ |= seuil_coincidence;
+    }
     else if (mot == "tolerance_centre_")
     {
       flot() >> tolerance_centre_;

@@ -247,6 +247,9 @@ class Hysteresis3D : public Loi_comp_abstraite
   void Cal_wprime_et_der(const double& Q1, const Tenseur3BH& t1, const double& Q2, const Tenseur3BH& t2,
                          const double& wBase_, const Tenseur3BH& t3, double& wprime_, Tenseur3BH& d_wprime_,
                          double& wprime_point_, Tenseur3BH& d_wprime_point_, bool& trajet_neutre_) const;
+  // d w'_point / d t3 alone (t3 the stress increment of the sub-step, t1 = D_R held), in c.
+  void D_wprime_point_t3(const double& Q1, const Tenseur3BH& t1, const double& Q2, const Tenseur3BH& t2,
+                         const double& wBase_, double* c) const;
   void Affiche_debug(double unSur_wBaseCarre_, SaveResulHysteresis3D& save, Curseur& c);
   void Trace_memoire(SaveResulHysteresis3D& save, const Curseur& c) const;
 
@@ -293,10 +296,14 @@ class Hysteresis3D : public Loi_comp_abstraite
   // ---- tangents
   void Dsig_d_(double* M);
   void Dsig_d_Runge(double* M);
+  // After a coincidence at the fraction s of a sub-step (sigma_i moved to sigma_i + s x on the
+  // hypersphere, d = sigma_i - centre before; the strain left e scaled by 1 - s), M the
+  // sub-step's Dsig_d_: carries the chain A, B on.
+  void Chaine_coincidence(double s, const double* x, const double* d, const double* e, const double* M);
   void Dsig_depsilon(bool en_base_orthonormee, const Tenseur3HH& gijHH, TenseurHHHH& d_sigma_deps,
                      TenseurHH& sigHH);
-  void Dsig_d_ddl(Tableau<TenseurHH*>& d_sigHH, TenseurBB& epsBB, TenseurHH& gijHH, Tableau<TenseurBB*>& d_gijBB,
-                  Tableau<TenseurHH*>& d_gijHH, Tableau<TenseurBB*>& d_epsBB);
+  void Dsig_d_ddl(Tableau<TenseurHH*>& d_sigHH, TenseurBB& delta_epsBB, TenseurHH& gijHH, Tableau<TenseurBB*>& d_gijBB,
+                  Tableau<TenseurHH*>& d_gijHH);
 
   // ---------------------------------------------------------------- parameters
   double xnp_lu, xnp, xmu_lu, xmu, Qzero_lu, Qzero;
@@ -340,7 +347,7 @@ class Hysteresis3D : public Loi_comp_abstraite
   // The defaults of the stress thresholds hold for a saturation of Q0_reference (that of the
   // manual's template); the block's values are in stress units.
   static constexpr double Q0_reference = 200.;
-  enum : int { seuil_Qsig = 1, seuil_centre = 4, seuil_rayon = 8 };
+  enum : int { seuil_Qsig = 1, seuil_coincidence = 2, seuil_centre = 4, seuil_rayon = 8 };
   int seuils_donnes_ = 0;
   bool avecVarWprimeS_ = false;
   int sortie_post_ = 0;
@@ -379,6 +386,12 @@ class Hysteresis3D : public Loi_comp_abstraite
   MatLapack mat_tangente;  // Jacobian filled by the callback, then solved in place by the Newton solver
   double K_derniere[81];                     // last Jacobian evaluated, row by row
   double M_tangente[81], G_trav[81], A_trav[81];  // tangent work matrices, row by row
+  // The step's chain through its coincidences: A = d(start stress of the sub-step)/d(delta eps),
+  // B = d(strain left)/d(delta eps), both row by row; (0, P) while no coincidence split the step.
+  double A_chaine[81], B_chaine[81];
+  double delta_eps_BH_pas[9] = {};  // the step's mixed strain increment, as given
+  bool chaine_coincidence = false;
+  double fraction_coincidence = 1.;  // s of the last coincidence that split a sub-step
   EnergieMeca* energ_en_cours = nullptr;    // energy summed over the sub-steps
 };
 

@@ -207,9 +207,11 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
   double copie_eps[9], copie_eps_barre[9];
   for (int k = 0; k < 9; ++k)
   {
+    delta_eps_BH_pas[k] = delta_eps_BH.t[k];
     copie_eps[k] = delta_eps_BH.t[k];
     copie_eps_barre[k] = delta_eps_barre_BH.t[k];
   }
+  chaine_coincidence = false;
   int nb_passes = 0;
   bool fin_traitement = false, coincidence_forcee = false, recherche_aide = false, mode_fct_aide = false;
   double dW = 0.;
@@ -310,7 +312,23 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
         const double def_equi_R_garde = def_equi_R;
         double garde[9];
         for (int k = 0; k < 9; ++k) garde[k] = delta_eps_barre_BH.t[k];
+        // the consistent tangent of the sub-step (its Jacobian at hand), for the chain when the
+        // coincidence splits it
+        const bool chaine = type_calcul_comportement_tangent_ == 1 && tangente_calculee;
+        double x_passe[9], d_passe[9];
+        if (chaine)
+        {
+          Dsig_d_(M_tangente);
+          for (int k = 0; k < 9; ++k)
+          {
+            x_passe[k] = delta_sigma_barre_tdt_BH.t[k];
+            d_passe[k] = sigma_i_barre_BH.t[k] - oc_BH_R.t[k];
+          }
+        }
         fin_traitement = Coincidence(false, unSur_wBaseCarre, save, W_a, c, rayon_tdt, false);
+        // (a sub-step solved again from its start leaves the chain as it was)
+        if (chaine && !fin_traitement && fraction_coincidence > 0.)
+          Chaine_coincidence(fraction_coincidence, x_passe, d_passe, garde, M_tangente);
         // the part of the sub-step consumed up to the coincidence
         for (int k = 0; k < 9; ++k) trav_BH.t[k] = garde[k] - delta_eps_barre_BH.t[k];
         Diff(d_wprime, sigma_i_barre_BH, sigma_barre_BH_R);

@@ -28,14 +28,14 @@ bool Hysteresis3D::Coincidence(bool mode_fct_aide, double& unSur_wBaseCarre_, Sa
     return s;
   };
   const double cc = contr(d, d) - Q_OiaR * Q_OiaR;
-  const double tol = Tolerance_effective(tolerance_coincidence_, Q_OiaR);
+  const double tol = Tolerance_effective(Seuil(seuil_coincidence, tolerance_coincidence_), Q_OiaR);
   auto a_la_fin = [&]() {
     do
       Gestion_pointeur_coincidence(unSur_wBaseCarre_, save, W_a, c);
     while (Autre_coincidence_a_la_tolerance_pres(mode_fct_aide, c, save));
     return true;
   };
-  if (std::fabs(rayon_tdt - Q_OiaR) <= tol || coincidence_forcee || cc >= 0.)
+  if (std::fabs(rayon_tdt - Q_OiaR) <= tol || coincidence_forcee)
     return a_la_fin();
 
   const double* D = delta_sigma_barre_tdt_BH.t;
@@ -47,6 +47,18 @@ bool Hysteresis3D::Coincidence(bool mode_fct_aide, double& unSur_wBaseCarre_, Sa
                 << " on a sig_tdt : sig_tdt qui est negatif !! =  " << a << " on le met a 0 mais ce n'est pas normal "
                 << "\n  Hysteresis3D::Coincidence(... ";
     a = 0.;
+  }
+  if (cc >= 0.)
+  {
+    // the start is on the hypersphere already (a second coincidence at the point of the first,
+    // a loop closing where its branch began): the memory goes on from there and the whole
+    // sub-step is solved again with the next reference, unless it moves the stress by no more
+    // than the tolerance
+    if (std::sqrt(a) <= tol)
+      return a_la_fin();
+    fraction_coincidence = 0.;
+    Gestion_pointeur_coincidence(unSur_wBaseCarre_, save, W_a, c);
+    return false;
   }
   const double b = 2. * contr(d, D);
   double racine1 = 0., racine2 = 0.;
@@ -134,6 +146,7 @@ bool Hysteresis3D::Coincidence(bool mode_fct_aide, double& unSur_wBaseCarre_, Sa
     throw ErrNonConvergence_loiDeComportement();
   }
   delta_eps_barre_BH *= (1. - s);
+  fraction_coincidence = s;
   Gestion_pointeur_coincidence(unSur_wBaseCarre_, save, W_a, c);
   return false;
 }
@@ -144,7 +157,7 @@ bool Hysteresis3D::Coincidence_aide(bool mode_fct_aide, double& unSur_wBaseCarre
 {
   const double W_ref = *c.iafct;
   const double W_t = W_a - delta_W;
-  const double tol = Tolerance_effective(tolerance_coincidence_, W_a);
+  const double tol = Tolerance_effective(Seuil(seuil_coincidence, tolerance_coincidence_), W_a);
   auto a_la_fin = [&]() {
     do
     {
@@ -387,6 +400,27 @@ void Hysteresis3D::Cal_wprime_et_der(const double& Q1, const Tenseur3BH& t1, con
       const double M = (T3 + T1) / P - (2. * t31 / (P * P)) * T1;
       d_wprime_point_.t[ij] = -sigma * wBase_ * d * (-(e * Gp / P) * T1 + (1. - k) * e * T2 - e * s12 * M);
     }
+}
+
+void Hysteresis3D::D_wprime_point_t3(const double& Q1, const Tenseur3BH& t1, const double& Q2, const Tenseur3BH& t2,
+                                     const double& wBase_, double* c) const
+{
+  for (int k = 0; k < 9; ++k) c[k] = 0.;
+  const double m = Seuil(seuil_rayon, mini_rayon_);
+  if (wBase_ == 1. || Q2 < m || Q1 < m)
+    return;
+  const double e = (m > 0.) ? 1. / Q1 : 1. / (Q1 - m);
+  const double d = (m > 0.) ? 1. / Q2 : 1. / (Q2 - m);
+  const double cosAlpha = -Contracte(t1, t2) * d * e;
+  if (std::fabs(cosAlpha) <= min_angle_trajet_neutre_ ||
+      (cosAlpha <= -min_angle_trajet_neutre_ && !possibilite_cosAlphaNegatif_))
+    return;
+  const double P = (m > 0.) ? Q1 * Q1 : Q1 * Q1 - m;
+  const double s12 = Contracte(t1, t2);
+  const double sigma = (wBase_ * cosAlpha > 0. || !possibilite_cosAlphaNegatif_) ? 1. : -1.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      c[3 * i + j] = -sigma * wBase_ * d * e * (t2.t[3 * j + i] - (s12 / P) * t1.t[3 * j + i]);
 }
 
 bool Hysteresis3D::CentreCercle(Tenseur3BH& centre, const Tenseur3BH& oc, const Tenseur3BH& OiaR, const Tenseur3BH& Rat)

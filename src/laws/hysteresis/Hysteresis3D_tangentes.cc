@@ -85,16 +85,99 @@ void Hysteresis3D::Dsig_d_(double* M)
     int err = 0;
     Mat_tangente_constitutif(1., x_solution, dy_fin, err);
   }
+  if (!chaine_coincidence)
+  {
+    for (int J = 0; J < 9; ++J)
+      for (int K = 0; K < 9; ++K)
+      {
+        const int iK = K / 3, jK = K % 3;
+        double g = -2. * xmu * P_h3d(J, K);
+        if (!trajet_neutre)
+          g -= D_R.t[J] * b * D_R.t[3 * jK + iK];
+        M[9 * J + K] = g;
+      }
+    Resout9_h3d(K_derniere, M);
+    return;
+  }
+  // Through the coincidences of the step: with G = dr/d(strain left) = -2 mu I - b D_R D_R^T,
+  // M = K^-1 (G B - A); K^-1 G B - A when the reference is the start point itself (a reversal
+  // after them), the start then moving the reference with it.
+  double DB[9];
+  for (int K = 0; K < 9; ++K)
+  {
+    double x = 0.;
+    if (!trajet_neutre)
+      for (int L = 0; L < 9; ++L) x += b * D_R.t[3 * (L % 3) + L / 3] * B_chaine[9 * L + K];
+    DB[K] = x;
+  }
+  bool reference_au_depart = true;
+  for (int k = 0; k < 9 && reference_au_depart; ++k)
+    reference_au_depart = (sigma_barre_BH_R.t[k] == sigma_i_barre_BH.t[k]);
+  // with the variation of w', w'_point also depends on the sub-step's stress increment x alone:
+  // dr/d sigma_i = K - I - R, R = b Q^2 / (2 mu w') D_R (d w'_point / d x)^T
+  double RA[9] = {};
+  if (avecVarWprimeS_ && !trajet_neutre && !reference_au_depart)
+  {
+    double c[9];
+    D_wprime_point_t3(QdeltaSigmaRatdt, D_R, Q_OiaR, delta_sigma_barre_BH_OiaR, static_cast<double>(wBase), c);
+    const double coef = b * QdeltaSigmaRatdt * QdeltaSigmaRatdt / (2. * xmu * wprime);
+    for (int K = 0; K < 9; ++K)
+    {
+      double x = 0.;
+      for (int L = 0; L < 9; ++L) x += c[L] * A_chaine[9 * L + K];
+      RA[K] = coef * x;
+    }
+  }
+  for (int J = 0; J < 9; ++J)
+    for (int K = 0; K < 9; ++K)
+      M[9 * J + K] = -2. * xmu * B_chaine[9 * J + K] - D_R.t[J] * (DB[K] + RA[K]) -
+                     (reference_au_depart ? 0. : A_chaine[9 * J + K]);
+  Resout9_h3d(K_derniere, M);
+  if (reference_au_depart)
+    for (int k = 0; k < 81; ++k) M[k] -= A_chaine[k];
+}
+
+void Hysteresis3D::Chaine_coincidence(double s, const double* x, const double* d, const double* e, const double* M)
+{
+  if (!chaine_coincidence)
+  {
+    for (int J = 0; J < 9; ++J)
+      for (int K = 0; K < 9; ++K)
+      {
+        A_chaine[9 * J + K] = 0.;
+        B_chaine[9 * J + K] = P_h3d(J, K);
+      }
+    chaine_coincidence = true;
+  }
+  // sigma_c = sigma_i + s x stays on the hypersphere |sigma_c - O| = Q_OiaR: with n = sigma_c - O,
+  // n^T (A + s X + x ds) = 0 gives ds, X = dx = -M - A the pass's own
+  double nT[9], nx = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      const int ij = 3 * i + j, ji = 3 * j + i;
+      nT[ij] = d[ji] + s * x[ji];
+    }
+  for (int J = 0; J < 9; ++J) nx += nT[J] * x[J];
+  // ds divides by n : x, the cosine of the crossing times the norms: it amplifies the error of
+  // a Jacobian without the variation of w' (avecVarWprimeS_ 0) on a grazing path, and is then
+  // left out (the point of the coincidence held); a path tangent to the hypersphere leaves it too
+  double ds[9];
+  const bool s_varie = avecVarWprimeS_ && std::fabs(nx) > ConstMath::pasmalpetit;
+  for (int K = 0; K < 9; ++K)
+  {
+    double a = 0.;
+    if (s_varie)
+      for (int J = 0; J < 9; ++J) a += nT[J] * ((1. - s) * A_chaine[9 * J + K] - s * M[9 * J + K]);
+    ds[K] = s_varie ? -a / nx : 0.;
+  }
   for (int J = 0; J < 9; ++J)
     for (int K = 0; K < 9; ++K)
     {
-      const int iK = K / 3, jK = K % 3;
-      double g = -2. * xmu * P_h3d(J, K);
-      if (!trajet_neutre)
-        g -= D_R.t[J] * b * D_R.t[3 * jK + iK];
-      M[9 * J + K] = g;
+      const int k = 9 * J + K;
+      A_chaine[k] = (1. - s) * A_chaine[k] - s * M[k] + x[J] * ds[K];
+      B_chaine[k] = (1. - s) * B_chaine[k] - e[J] * ds[K];
     }
-  Resout9_h3d(K_derniere, M);
 }
 
 void Hysteresis3D::Dsig_d_Runge(double* M)
@@ -145,6 +228,21 @@ void Hysteresis3D::Dsig_depsilon(bool en_base_orthonormee, const Tenseur3HH& gij
 {
   double* M = M_tangente;
   Dsig_d_(M);
+  if (!en_base_orthonormee)
+  {
+    // the mixed increment delta eps_k^p = delta eps_kq g^qp moves with the metric too
+    // (d g^qp / d eps_ab = -2 g^qa g^bp): M((m,j),(k,p)) - 2 M((m,j),(k',p)) delta eps_k'^k
+    double N[81];
+    for (int J = 0; J < 9; ++J)
+      for (int k = 0; k < 3; ++k)
+        for (int p = 0; p < 3; ++p)
+        {
+          double x = M[9 * J + 3 * k + p];
+          for (int q = 0; q < 3; ++q) x -= 2. * M[9 * J + 3 * q + p] * delta_eps_BH_pas[3 * q + k];
+          N[9 * J + 3 * k + p] = x;
+        }
+    for (int k = 0; k < 81; ++k) M[k] = N[k];
+  }
   // value(i,j,k,l): -M in an orthonormal frame; otherwise - g^im M((m,j),(k,p)) g^lp - 2 g^ik sigma^lj.
   // Symmetrised on (i,j) and (k,l) in both cases: the tangent acts on a symmetric strain and
   // the stored tensor keeps one value per pair
@@ -178,22 +276,24 @@ void Hysteresis3D::Dsig_depsilon(bool en_base_orthonormee, const Tenseur3HH& gij
         }
 }
 
-void Hysteresis3D::Dsig_d_ddl(Tableau<TenseurHH*>& d_sigHH, TenseurBB& epsBB, TenseurHH& gijHH,
-                              Tableau<TenseurBB*>& d_gijBB, Tableau<TenseurHH*>& d_gijHH, Tableau<TenseurBB*>& d_epsBB)
+void Hysteresis3D::Dsig_d_ddl(Tableau<TenseurHH*>& d_sigHH, TenseurBB& delta_epsBB, TenseurHH& gijHH,
+                              Tableau<TenseurBB*>& d_gijBB, Tableau<TenseurHH*>& d_gijHH)
 {
   double* M = M_tangente;
   Dsig_d_(M);
   const int nbddl = d_gijBB.Taille();
   for (int r = 1; r <= nbddl; ++r)
   {
-    const TenseurBB& de = *d_epsBB(r);
+    // the increment (g_tdt - g_t) / 2 in either measure, and its mixed components
+    // delta eps_ik g^kj moving with the metric
+    const TenseurBB& dgB = *d_gijBB(r);
     const TenseurHH& dg = *d_gijHH(r);
     double dE[9], dS[9];
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j)
       {
         double s = 0.;
-        for (int k = 1; k <= 3; ++k) s += de(i, k) * gijHH(k, j) + epsBB(i, k) * dg(k, j);
+        for (int k = 1; k <= 3; ++k) s += 0.5 * dgB(i, k) * gijHH(k, j) + delta_epsBB(i, k) * dg(k, j);
         dE[3 * (i - 1) + (j - 1)] = s;
       }
     for (int J = 0; J < 9; ++J)
@@ -219,7 +319,7 @@ void Hysteresis3D::Dsig_d_ddl(Tableau<TenseurHH*>& d_sigHH, TenseurBB& epsBB, Te
 
 void Hysteresis3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&,
                                        BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt,
-                                       Tableau<TenseurBB*>& d_epsBB, TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt,
+                                       Tableau<TenseurBB*>&, TenseurBB& delta_epsBB, TenseurBB& gijBB_tdt,
                                        TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt,
                                        Tableau<TenseurHH*>& d_gijHH_tdt, double&, double&, Vecteur&,
                                        TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
@@ -241,7 +341,7 @@ void Hysteresis3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_d
   const auto& gBB = static_cast<const Tenseur3BB&>(gijBB_tdt);
   SaveResulHysteresis3D& save = Debut_calcul(gHH, static_cast<const Tenseur3BB&>(epsBB_tdt));
   Avancement_temporel(static_cast<const Tenseur3BB&>(delta_epsBB), gHH, gBB, 1, save, sigHH_tdt, energ_t, energ);
-  Dsig_d_ddl(d_sigHH, epsBB_tdt, gijHH_tdt, d_gijBB_tdt, d_gijHH_tdt, d_epsBB);
+  Dsig_d_ddl(d_sigHH, delta_epsBB, gijHH_tdt, d_gijBB_tdt, d_gijHH_tdt);
 }
 
 void Hysteresis3D::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH&, TenseurBB&, TenseurBB& epsBB_tdt,

@@ -237,48 +237,154 @@ TEST(Hysteresis3D, TangenteContreDifferencesCentrees)
   }
 }
 
-// The implicit entry: stress variations per degree of freedom of a finite step from a
-// virgin point against central differences of the stress (the metric moves with the dofs).
+// The implicit entry: stress variations per degree of freedom of a finite step against
+// central differences of the stress (the metric moves with the dofs, the strain at t stays):
+// from a virgin point, and after a first step that took half of the strain, where the step's
+// increment is no longer the total strain.
 TEST(Hysteresis3D, VariationsParDdlContreDifferencesCentrees)
 {
   ParaGlob para(3);
-  LoiH3DLue l(Donnees(1., 1000., 200., reglage_newton));
-  l.Lit();
-  const kvtest::Mat3 g = {{{1.02, 0.06, 0.01}, {0.03, 0.99, 0.02}, {0.01, -0.04, 1.01}}};
-  kvtest::PointMetriqueEssai p(I3_h3d, g);
-  std::unique_ptr<Loi_comp_abstraite::SaveResul> s(l.loi.New_et_Initialise());
-  l.loi.IndiqueSaveResult(s.get());
-  auto contrainte = [&](Tenseur3HH& sig) {
+  for (double part : {1., 0.5})  // of the strain taken by the step
+  {
+    SCOPED_TRACE(part);
+    LoiH3DLue l(Donnees(1., 1000., 200., reglage_newton));
+    l.Lit();
+    const kvtest::Mat3 g = {{{1.02, 0.06, 0.01}, {0.03, 0.99, 0.02}, {0.01, -0.04, 1.01}}};
+    kvtest::PointMetriqueEssai p(I3_h3d, g);
+    std::unique_ptr<Loi_comp_abstraite::SaveResul> s(l.loi.New_et_Initialise());
+    l.loi.IndiqueSaveResult(s.get());
+    Tenseur3BB eps_t = p.epsBB;
+    eps_t *= 1. - part;
+    if (part < 1.)
+    {
+      Tenseur3HH sig;
+      p.delta_epsBB = eps_t;
+      EnergieMeca e;
+      double K = 0., G = 0.;
+      kvtest::SigmaLoi(l.loi, p, sig, e, K, G);
+      s->TdtversT();
+    }
+    auto contrainte = [&](Tenseur3HH& sig) {
+      s->TversTdt();
+      p.delta_epsBB = p.epsBB;
+      p.delta_epsBB -= eps_t;
+      EnergieMeca e;
+      double K = 0., G = 0.;
+      kvtest::SigmaLoi(l.loi, p, sig, e, K, G);
+    };
     s->TversTdt();
     p.delta_epsBB = p.epsBB;
-    EnergieMeca e;
-    double K = 0., G = 0.;
-    kvtest::SigmaLoi(l.loi, p, sig, e, K, G);
-  };
-  p.delta_epsBB = p.epsBB;
-  kvtest::DSigmaLoi(l.loi, p);
-  std::vector<Tenseur3HH> dsig(9);
-  for (int r = 1; r <= 9; ++r) dsig[r - 1] = *static_cast<Tenseur3HH*>(p.d_sigHH(r));
-  const double h = 1.e-7;
-  double ecart = 0., maxi = 0.;
-  for (int r = 1; r <= 9; ++r)
-  {
-    Tenseur3HH sp, sm;
-    p.Bouge(r, h);
-    contrainte(sp);
-    p.Bouge(r, -2. * h);
-    contrainte(sm);
-    p.Bouge(r, h);
-    for (int i = 1; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j)
-      {
-        const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
-        ecart = std::max(ecart, std::fabs(fd - dsig[r - 1](i, j)));
-        maxi = std::max(maxi, std::fabs(fd));
-      }
+    p.delta_epsBB -= eps_t;
+    kvtest::DSigmaLoi(l.loi, p);
+    std::vector<Tenseur3HH> dsig(9);
+    for (int r = 1; r <= 9; ++r) dsig[r - 1] = *static_cast<Tenseur3HH*>(p.d_sigHH(r));
+    const double h = 1.e-7;
+    double ecart = 0., maxi = 0.;
+    for (int r = 1; r <= 9; ++r)
+    {
+      Tenseur3HH sp, sm;
+      p.Bouge(r, h);
+      contrainte(sp);
+      p.Bouge(r, -2. * h);
+      contrainte(sm);
+      p.Bouge(r, h);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+        {
+          const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
+          ecart = std::max(ecart, std::fabs(fd - dsig[r - 1](i, j)));
+          maxi = std::max(maxi, std::fabs(fd));
+        }
+    }
+    EXPECT_GT(maxi, 100.);
+    EXPECT_LT(ecart, 1.e-5 * maxi);
   }
-  EXPECT_GT(maxi, 100.);
-  EXPECT_LT(ecart, 1.e-5 * maxi);
+}
+
+// The entry in the natural frame (the wrappers' one): the tangent against central differences
+// of the stress when the strain moves with the metric (d g_ij = 2 d eps_ij), the mixed
+// increment delta eps_ik g^kj with it; from a virgin point and after a reversal (with the
+// variation of w'), for a small and a large step.
+TEST(Hysteresis3D, TangenteRepereNaturel)
+{
+  ParaGlob para(3);
+  const kvtest::Mat3 G0 = {{{1.0, 0.1, 0.0}, {0.2, 0.9, 0.1}, {0.0, -0.1, 1.1}}};
+  const kvtest::Mat3 GB = kvtest::Gram(G0);
+  for (double amplitude : {1.e-3, 1.e-1})
+    for (bool apres_inversion : {false, true})
+    {
+      SCOPED_TRACE(std::to_string(amplitude) + (apres_inversion ? ", apres une inversion" : ", point vierge"));
+      LoiH3DLue l(Donnees(1., 1000., 200.,
+                          " avec_parametres_de_reglage_\n type_de_resolution_ 1 tolerance_residu_ 1.e-8"
+                          " tolerance_residu_rel_ 1.e-10 avecVarWprimeS_ 1\n fin_parametres_reglage_Hysteresis_\n"));
+      l.Lit();
+      kvtest::PointMetriqueEssai p(G0, G0);
+      std::unique_ptr<Loi_comp_abstraite::SaveResul> s(l.loi.New_et_Initialise());
+      l.loi.IndiqueSaveResult(s.get());
+      const double a = amplitude;
+      const kvtest::Mat3 eps0 = {{{3. * a, a, -0.5 * a}, {a, -2. * a, 0.4 * a}, {-0.5 * a, 0.4 * a, 2.5 * a}}};
+      kvtest::Mat3 eps_t{};
+      // the point at the strain eps, g = G + 2 eps, the increment from eps_t
+      auto etat = [&](const kvtest::Mat3& eps) {
+        kvtest::Mat3 gB;
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) gB[i][j] = GB[i][j] + 2. * eps[i][j];
+        const kvtest::Mat3 gH = kvtest::Inverse3(gB);
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= i; ++j)
+          {
+            p.gijBB.Coor(i, j) = gB[i - 1][j - 1];
+            p.gijHH.Coor(i, j) = gH[i - 1][j - 1];
+            p.epsBB.Coor(i, j) = eps[i - 1][j - 1];
+            p.delta_epsBB.Coor(i, j) = eps[i - 1][j - 1] - eps_t[i - 1][j - 1];
+          }
+        s->TversTdt();
+      };
+      Tenseur3HH sig;
+      Tenseur3HHHH T;
+      if (apres_inversion)
+      {
+        // loaded to 2 eps0 (saturating), the step goes back to eps0
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) eps_t[i][j] = 2. * eps0[i][j];
+        const kvtest::Mat3 zero{};
+        kvtest::Mat3 origine = eps_t;
+        eps_t = zero;
+        etat(origine);
+        kvtest::DSigmaDepsLoi(l.loi, p, sig, T);
+        s->TdtversT();
+        eps_t = origine;
+      }
+      etat(eps0);
+      kvtest::DSigmaDepsLoi(l.loi, p, sig, T);
+      const double h = 1.e-7;
+      double ecart = 0., ref = 0.;
+      for (int k = 1; k <= 3; ++k)
+        for (int m = 1; m <= k; ++m)
+        {
+          kvtest::Mat3 ep = eps0, em = eps0;
+          ep[k - 1][m - 1] += h;
+          ep[m - 1][k - 1] = ep[k - 1][m - 1];
+          em[k - 1][m - 1] -= h;
+          em[m - 1][k - 1] = em[k - 1][m - 1];
+          Tenseur3HH sp, sm;
+          Tenseur3HHHH bidon;
+          etat(ep);
+          kvtest::DSigmaDepsLoi(l.loi, p, sp, bidon);
+          etat(em);
+          kvtest::DSigmaDepsLoi(l.loi, p, sm, bidon);
+          const double facteur = (k == m) ? 1. : 0.5;
+          for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j)
+            {
+              const double fd = facteur * (sp(i, j) - sm(i, j)) / (2. * h);
+              ecart = std::max(ecart, std::fabs(T(i, j, k, m) - fd));
+              ref = std::max(ref, std::fabs(fd));
+            }
+        }
+      EXPECT_GT(ref, 100.);
+      EXPECT_LT(ecart, 1.e-6 * ref);
+    }
 }
 
 // Qzero times a curve of cos(3 phi) of the stress seen from the centre: pure shear (0),
@@ -425,12 +531,15 @@ TEST(Hysteresis3D, JumeauxEnAutresUnitesEtTournes)
     o << x;
     return o.str();
   };
-  auto donnees = [&](double s) {
+  // the coincidence tolerance given at the scale of each unit, or left to its default
+  auto donnees = [&](double s, bool coincidence_donnee) {
     return "np= 1. mu= " + nombre(mu * s) + " Qzero= " + nombre(Q0 * s) +
            " avec_parametres_de_reglage_\n type_de_resolution_ 1 nb_iteration_maxi_ 20 tolerance_residu_ " +
-           nombre(1.e-10 * Q0 * s) + " tolerance_residu_rel_ 1.e-12\n tolerance_coincidence_ " + nombre(0.1 * s) +
-           "\n fin_parametres_reglage_Hysteresis_\n";
+           nombre(1.e-10 * Q0 * s) + " tolerance_residu_rel_ 1.e-12\n" +
+           (coincidence_donnee ? " tolerance_coincidence_ " + nombre(0.1 * s) + "\n" : std::string()) +
+           " fin_parametres_reglage_Hysteresis_\n";
   };
+  for (bool coincidence_donnee : {true, false})
   for (int nb_inversions = 1; nb_inversions <= 3; ++nb_inversions)
     for (int n : pas_par_branche)
     {
@@ -438,7 +547,7 @@ TEST(Hysteresis3D, JumeauxEnAutresUnitesEtTournes)
       std::vector<Mat3> reference;
       size_t nb_memoire = 0;  // reversal points held at the end
       {
-        LoiH3DLue l(donnees(1.));
+        LoiH3DLue l(donnees(1., coincidence_donnee));
         l.Lit();
         PointH3D pt(l.loi);
         for (int b = 0; b <= nb_inversions; ++b)
@@ -461,9 +570,10 @@ TEST(Hysteresis3D, JumeauxEnAutresUnitesEtTournes)
           if (s == 1. && r.angle == 0.)
             continue;
           SCOPED_TRACE(std::to_string(nb_inversions) + " inversion(s), " + std::to_string(n) + " pas par branche, " +
-                       "unite x " + std::to_string(s) + ", " + r.nom);
+                       "unite x " + std::to_string(s) + ", " + r.nom +
+                       (coincidence_donnee ? "" : ", tolerance de coincidence par defaut"));
           const Mat3 R = rotation(r.ax, r.ay, r.az, r.angle);
-          LoiH3DLue l(donnees(s));
+          LoiH3DLue l(donnees(s, coincidence_donnee));
           l.Lit();
           PointH3D pt(l.loi);
           double ecart = 0.;
@@ -484,4 +594,100 @@ TEST(Hysteresis3D, JumeauxEnAutresUnitesEtTournes)
           EXPECT_EQ(pt.Etat().sigma_barre_BH_R.size(), nb_memoire);
         }
     }
+}
+
+// The tangent of a step that meets the memory: a coincidence inside the step moves the start
+// of its next sub-step to the hypersphere and leaves it the rest of the strain, and the tangent
+// follows both (that of the stress returned, not of the branch left). Against central
+// differences of the stress, with the variation of w' in the tangent (avecVarWprimeS_): along
+// a proportional path, where the loop closes onto the point its branch began at (a second
+// coincidence at the same point), and off it; the coincidence early, midway and late in the
+// step, four in one step, after a reversal at its start, in MPa and in a unit ten times smaller.
+TEST(Hysteresis3D, TangenteAuTraversDesCoincidences)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* nom;
+    std::vector<double> chemin;  // the shear strains reached step by step before the step
+    double fin;                  // the shear strain at its end
+    double hors_axe;             // its deviatoric tension over its shear
+    double unite;
+    int nb_coincidences;         // those of the step on the memory held at its start
+  };
+  // from the first loading to 0.3 the inner loop 0.3 -> 0.15, reloaded to 0.27, closes at 0.3
+  std::vector<double> boucle;
+  for (int i = 1; i <= 10; ++i) boucle.push_back(0.03 * i);
+  for (int i = 1; i <= 5; ++i) boucle.push_back(0.3 - 0.03 * i);
+  for (int i = 1; i <= 4; ++i) boucle.push_back(0.15 + 0.03 * i);
+  std::vector<double> deux = boucle;  // with a loop 0.27 -> 0.2 -> 0.22 inside it, closing at 0.27
+  deux.pop_back();
+  deux.insert(deux.end(), {0.25, 0.27, 0.235, 0.2, 0.22});
+  const Cas cas[] = {
+      {"coincidence au tiers du pas", boucle, 0.36, 0., 1., 2},
+      {"coincidence au milieu du pas", boucle, 0.33, 0., 1., 2},
+      {"coincidence en fin de pas", boucle, 0.305, 0., 1., 2},
+      {"hors du chemin proportionnel", boucle, 0.33, 0.3, 1., 2},
+      {"quatre coincidences dans le pas", deux, 0.33, 0.1, 1., 4},
+      // back from 0.27: a reversal, then the loop 0.15 -> 0.27 closes at 0.15
+      {"inversion puis coincidence", boucle, 0.1, 0.1, 1., 1},
+      {"unite dix fois plus petite", boucle, 0.33, 0.3, 0.1, 2},
+  };
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    const double mu = 1000. * c.unite, Q0 = 200. * c.unite;
+    std::ostringstream reglage;
+    reglage << " avec_parametres_de_reglage_\n type_de_resolution_ 1 tolerance_residu_ " << 1.e-8 * c.unite
+            << " tolerance_residu_rel_ 1.e-10 avecVarWprimeS_ 1 nb_maxInvCoinSurUnPas_ 10\n"
+               " fin_parametres_reglage_Hysteresis_\n";
+    LoiH3DLue l(Donnees(1., mu, Q0, reglage.str().c_str()));
+    l.Lit();
+    PointH3D pt(l.loi);
+    double e = 0.;
+    for (double x : c.chemin)
+    {
+      pt.Pas(Cisaillement(x - e));
+      e = x;
+    }
+    const double pas = c.fin - e;
+    kvtest::Mat3 d = Cisaillement(pas);
+    const kvtest::Mat3 t = Traction(c.hors_axe * pas);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) d[i][j] += t[i][j];
+    Tenseur3HH sig;
+    Tenseur3HHHH D;
+    pt.save->TversTdt();
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= i; ++j) pt.p.delta_epsBB.Coor(i, j) = d[i - 1][j - 1];
+    kvtest::DSigmaDepsLoi(l.loi, pt.p, sig, D, pt.energ, pt.K, pt.G, true);
+    EXPECT_EQ(pt.Etat().nb_coincidence, c.nb_coincidences);
+    // beyond the closure the path is on the branch the loop had left, below the saturation
+    EXPECT_LT(NormeH3D(sig), Q0);
+    const double h = 1.e-7;
+    double ecart = 0.;
+    for (int k = 0; k < 3; ++k)
+      for (int m = 0; m <= k; ++m)
+      {
+        kvtest::Mat3 plus = d, moins = d;
+        plus[k][m] += h;
+        moins[k][m] -= h;
+        if (k != m)
+        {
+          plus[m][k] += h;
+          moins[m][k] -= h;
+        }
+        const Tenseur3HH sp = pt.Essai(plus);
+        EXPECT_EQ(pt.Etat().nb_coincidence, c.nb_coincidences);
+        const Tenseur3HH sm = pt.Essai(moins);
+        for (int i = 1; i <= 3; ++i)
+          for (int j = 1; j <= 3; ++j)
+          {
+            const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
+            const double an = (k == m) ? D(i, j, k + 1, m + 1) : 2. * D(i, j, k + 1, m + 1);
+            ecart = std::max(ecart, std::fabs(fd - an));
+          }
+      }
+    EXPECT_LT(ecart, 1.e-5 * 2. * mu);
+  }
 }
