@@ -20,7 +20,14 @@ SYMETRIE_MATRICE 0), PRECISION 1e-12. The laws:
   - in plane strain under the logarithmic measure, MAXWELL2D_D and LOI_DEFORMATIONS_PLANES
     over MAXWELL3D: the Maxwell laws' rate is the element's (g(t+dt) - g(t)) / (2 dt) in
     every measure, and so is its variation (taken as that of the strain over dt, they took
-    16 iterations, and MAXWELL2D_C 25).
+    16 iterations, and MAXWELL2D_C 25);
+  - LOI_CONTRAINTES_PLANES under the logarithmic measure, over ISOELAS (nu 0 against plane
+    strain, nu 0.3 against ISOELAS2D_C) and over MAXWELL3D (against MAXWELL2D_C), at 10 %
+    and at 30 % in one step: the stress and thickness variations are the inner law's own at
+    held thickness, the thickness eliminated by sigma33 = 0 (its d sigma / d eps varies the
+    metric as twice the strain, true of Almansi alone: condensed, at 10 % they took 12 and
+    10 iterations, at 30 % over ISOELAS the step was cut until the run stopped with exit 1
+    at t = 0.68, even with nu = 0, and over MAXWELL3D it took 50 iterations over cut steps);
   - a mixture and a sum of LOI_CONTRAINTES_PLANES over ISOELAS and ISOELAS2D_C (nu 0.3): the
     thickness is the mean of the laws' ratios, its variation the mean of the wrapper's and of
     ISOELAS2D_C's slope times the variation of its own stress trace.
@@ -31,7 +38,7 @@ LOI_CONTRAINTES_PLANES over ISOELAS (nu 0.3), ISOELAS2D_C, their mixture and the
 600) are the same plane-stress state at every point, and the membranes take the thickness of
 each law's h/h0: their reactions are the same (within 1e-9 of the largest; an update by the
 bulk modulus gave 6 % less at this stretch); so are those of LOI_CONTRAINTES_PLANES over
-MAXWELL3D and MAXWELL2D_C.
+MAXWELL3D and MAXWELL2D_C, in both measures.
 """
 import os
 import re
@@ -51,6 +58,7 @@ def cp(interne):
 
 
 ISOELAS_0 = "    ISOELAS\n      1000. 0.0\n"
+ISOELAS_03 = "    ISOELAS\n      1000. 0.3\n"
 MOONEY = "    MOONEY_RIVLIN_3D\n      C01= 0.0167  C10= 0.145  K= 100\n"
 MAXWELL = "%s\n      E= 1000. nu= 0.3 mu= 1000.\n      fin_coeff_%s\n"
 
@@ -66,7 +74,7 @@ LOG = "    type_de_deformation DEFORMATION_LOGARITHMIQUE\n"
 CAS = [
     ("cp_nu0", cp(ISOELAS_0), (0.3, 0.1)),
     ("dp_nu0", "  MAT LOI_DEFORMATIONS_PLANES\n" + ISOELAS_0 + "  fin_loi_deformation_plane\n", (0.3, 0.1)),
-    ("cp_nu03", cp("    ISOELAS\n      1000. 0.3\n"), (0.3, 0.1)),
+    ("cp_nu03", cp(ISOELAS_03), (0.3, 0.1)),
     ("isoelas2d_c", "  MAT ISOELAS2D_C\n      1000. 0.3\n", (0.3, 0.1)),
     ("cp_mooney", cp(MOONEY), (0.05, 0.02)),
     ("cp_maxwell3d", cp("    " + MAXWELL % ("MAXWELL3D", "MAXWELL3D")), (0.3, 0.1)),
@@ -87,6 +95,17 @@ CAS = [
      + "    ISOELAS2D_C\n      1000. 0.3\n    fin_liste_lois_elementaires\n", (0.3, 0.1)),
     ("somme_cp_2d_c", "  MAT LOI_ADDITIVE_EN_SIGMA\n" + cp("    ISOELAS\n      400. 0.3\n").replace("  MAT ", "  ")
      + "    ISOELAS2D_C\n      600. 0.3\n    fin_liste_lois_elementaires\n", (0.3, 0.1)),
+    # LOI_CONTRAINTES_PLANES under the logarithmic measure, at 10 % and 30 % in one step,
+    # against the 2D twins under the same measure
+    ("cp_nu0_log", cp(ISOELAS_0) + LOG, (0.3, 0.1)),
+    ("dp_nu0_log", "  MAT LOI_DEFORMATIONS_PLANES\n" + ISOELAS_0 + "  fin_loi_deformation_plane\n" + LOG, (0.3, 0.1)),
+    ("cp_nu03_log_10", cp(ISOELAS_03) + LOG, (0.1, 0.03)),
+    ("isoelas2d_c_log_10", "  MAT ISOELAS2D_C\n      1000. 0.3\n" + LOG, (0.1, 0.03)),
+    ("cp_nu03_log", cp(ISOELAS_03) + LOG, (0.3, 0.1)),
+    ("isoelas2d_c_log", "  MAT ISOELAS2D_C\n      1000. 0.3\n" + LOG, (0.3, 0.1)),
+    ("cp_maxwell3d_log_10", cp("    " + MAXWELL % ("MAXWELL3D", "MAXWELL3D")) + LOG, (0.1, 0.03)),
+    ("maxwell2d_c_log_10", "  MAT " + MAXWELL % ("MAXWELL2D_C", "MAXWELL2D_C") + LOG, (0.1, 0.03)),
+    ("cp_maxwell3d_log", cp("    " + MAXWELL % ("MAXWELL3D", "MAXWELL3D")) + LOG, (0.3, 0.1)),
 ]
 
 
@@ -138,14 +157,15 @@ def main():
         positions[nom] = noeuds(os.path.join(rep, nom + ".ddl"))
         forces[nom] = reactions(os.path.join(rep, nom + ".reac"))
     # with nu = 0 plane stress and plane strain are the same problem, solved in as many iterations
-    ech.verifie(iterations.get("cp_nu0") == iterations.get("dp_nu0"),
-                "nu = 0: %s iterations en contraintes planes, %s en deformations planes"
-                % (iterations.get("cp_nu0"), iterations.get("dp_nu0")))
-    a, b = positions.get("cp_nu0", {}), positions.get("dp_nu0", {})
-    if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "noeuds lus: %s, %s" % (sorted(a), sorted(b))):
-        ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n]))
-        ech.verifie(ecart <= 1e-12, "nu = 0: contraintes et deformations planes different de %.3g" % ecart)
-        print("nu = 0, ecart des positions CP / DP: %.3g" % ecart)
+    for cp0, dp0 in (("cp_nu0", "dp_nu0"), ("cp_nu0_log", "dp_nu0_log")):
+        ech.verifie(iterations.get(cp0) == iterations.get(dp0),
+                    "nu = 0: %s iterations en contraintes planes (%s), %s en deformations planes"
+                    % (iterations.get(cp0), cp0, iterations.get(dp0)))
+        a, b = positions.get(cp0, {}), positions.get(dp0, {})
+        if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "noeuds lus: %s, %s" % (sorted(a), sorted(b))):
+            ecart = max(abs(x - y) for n in a for x, y in zip(a[n], b[n]))
+            ech.verifie(ecart <= 1e-12, "nu = 0: contraintes et deformations planes (%s) different de %.3g" % (cp0, ecart))
+            print("nu = 0, ecart des positions %s / %s: %.3g" % (cp0, dp0, ecart))
     for autre in ("isoelas2d_c", "melange_cp_2d_c", "somme_cp_2d_c"):
         a, b = forces.get(autre, {}), forces.get("cp_nu03", {})
         if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
@@ -154,8 +174,10 @@ def main():
             print("nu = 0.3, ecart des reactions %s / CP: %.3g du plus grand %.6g" % (autre, ecart, grand))
             ech.verifie(grand > 1. and ecart <= 1e-9, "nu = 0.3: reactions de %s a %.3g de celles de "
                         "LOI_CONTRAINTES_PLANES" % (autre, ecart))
-    # the wrapper over MAXWELL3D and its 2D twin: the same plane-stress state at every point
-    for cp3d, loi2d in (("cp_maxwell3d", "maxwell2d_c"),):
+    # the wrapper over the 3D law and its 2D twin: the same plane-stress state at every point
+    for cp3d, loi2d in (("cp_nu03", "isoelas2d_c"), ("cp_maxwell3d", "maxwell2d_c"),
+                        ("cp_nu03_log_10", "isoelas2d_c_log_10"), ("cp_nu03_log", "isoelas2d_c_log"),
+                        ("cp_maxwell3d_log_10", "maxwell2d_c_log_10"), ("cp_maxwell3d_log", "maxwell2d_c_log")):
         a, b = forces.get(cp3d, {}), forces.get(loi2d, {})
         if ech.verifie(len(a) == 6 and a.keys() == b.keys(), "reactions lues: %s, %s" % (sorted(a), sorted(b))):
             grand = max(abs(x) for n in b for x in b[n])

@@ -27,6 +27,7 @@
 #include "laws/framework/FonctionLoi.h"
 #include "laws/framework/Loi_comp_abstraite.h"
 #include "laws/plane_stress_wrappers/ContexteGrandeursTravail.h"
+#include "nodes/DdlElement.h"
 #include "numerics/Algo_zero.h"
 #include "points/EnergieMeca.h"
 #include "points/PtIntegMecaInterne.h"
@@ -255,6 +256,9 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   }
   // After h/h0 changed: 3D jacobian at t+dt, eps33, delta eps33 and the 33 strain rate.
   void Mise_a_jour_deformations_et_Jacobien_en_3D();
+  // The third vectors and 33 components of the metric at t+dt for the ratio h, then the
+  // strains and jacobian as above.
+  void Metrique_a_rapport(double h);
   // PERTURBATION: h/h0 from the volume change, (J/J0)(h/h0) = exp(tr sigma / 3K).
   void Calcul_eps33_parVarVolume(double jacobien_0, double module_compressibilite, double jacobien_tdt,
                                  const TenseurBH& sigBH);
@@ -289,6 +293,13 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   int Debut_entree(const char* titre, const TenseurHH& sigHH_t, const TenseurBB& DepsBB, const TenseurBB& epsBB_tdt,
                    const TenseurBB& delta_epsBB, const BaseB* giB, const BaseH* giH, EnergieMeca& energ,
                    double& K_sortie, double& G_sortie);
+
+  // Variations of the stress and of h/h0 per ddl at the local Newton's root, from the inner
+  // law's own variations: those of the ddl at held h/h0 (d_giB_tdt_3D scaled by h_avant,
+  // the ratio they were built with), and one more along h/h0; sigma^33 = 0 eliminates it.
+  // Exact for any measure, where the tangent d sigma / d eps varies the metric as twice the
+  // strain (Almansi alone). False when d sigma^33 / d(h/h0) is too small to eliminate it.
+  bool Variations_h_eliminee(const Vecteur& d_jacobien_tdt, double h_avant, Tableau<TenseurHH*>& d_sigHH);
 
   // Condensation of the thickness direction of d_sigma_deps_3D into d_sigma_deps_2D:
   // D^abcd - D^ab33 D^33cd / D^3333 when |D^3333| > 1e-12, else the in-plane components.
@@ -382,6 +393,17 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   Tableau<Tenseur3BB> d_eps_BB_3D;
   Tableau<TenseurHH*> d_sig_HH_3D_P;  // on d_sig_HH_3D
   Tableau<Tenseur3HH> d_sig_HH_3D;
+  // the variations per ddl and along h/h0 (the last) handed to the inner law by
+  // Variations_h_eliminee, and its record over them
+  DdlElement ddl_h;
+  Tableau<BaseB> d_giB_h;
+  Tableau<BaseH> d_giH_h;
+  Tableau<Tenseur3BB> d_gijBB_h, d_eps_h;
+  Tableau<TenseurBB*> d_gijBB_h_P, d_eps_h_P;
+  Tableau<Tenseur3HH> d_gijHH_h, d_sig_h;
+  Tableau<TenseurHH*> d_gijHH_h_P, d_sig_h_P;
+  Vecteur d_jacobien_h;
+  Met_abstraite::Impli impli_h;
   Tenseur3HHHH d_sigma_deps_3D;  // tangent of the inner law
   Tenseur2HHHH d_sigma_deps_2D;  // condensed tangent
   PtIntegMecaInterne pt_integ_3D;  // the point seen by the inner law

@@ -277,6 +277,11 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
                                        const Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_gijBB_tdt,
                                        const TenseurBB& gijBB_tdt);
   void Calcul_d_eps_eg_11();
+  // The axial stress's variations per ddl at the local Newton's root, from the inner law's
+  // own variations: those of the ddl at held b/b0, h/h0, and one along each ratio;
+  // sigma22 = sigma33 = 0 eliminates them. Exact for any measure, where the tangent
+  // d sigma / d eps varies the metric as twice the strain (Almansi alone).
+  void Variations_bh_eliminees(const Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH);
   void Calcul_invariants_et_def_cumul();
   // The two ratios on the 3D metric at t+dt (bases, metrics) for the Newton's trial.
   void Ratios_dans_metrique_tdt(double h, double b);
@@ -393,6 +398,17 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   Tableau<Tenseur3HH> d_sig_HH_3D;
   Tableau<TenseurHH*> d_sig_HH_3D_P;
   Tenseur3HHHH d_sigma_deps_3D;
+  // the variations per ddl, along b/b0 and along h/h0 (the last two) handed to the inner
+  // law by Variations_bh_eliminees, and its record over them
+  DdlElement ddl_bh;
+  Tableau<BaseB> d_giB_bh;
+  Tableau<BaseH> d_giH_bh;
+  Tableau<Tenseur3BB> d_gijBB_bh, d_eps_bh;
+  Tableau<TenseurBB*> d_gijBB_bh_P, d_eps_bh_P;
+  Tableau<Tenseur3HH> d_gijHH_bh, d_sig_bh;
+  Tableau<TenseurHH*> d_gijHH_bh_P, d_sig_bh_P;
+  Vecteur d_jacobien_bh;
+  Met_abstraite::Impli impli_bh;
   PtIntegMecaInterne pt_integ_3D{3};
   ContexteGrandeursTravail contexte_travail;  // the caller's point, for the Newton's trials
   // ---- computation in a given base

@@ -374,6 +374,110 @@ void LoiContraintesPlanesDouble::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& D
 
 // ------------------------------------------------------------------ implicit
 
+void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH)
+{
+  SaveCP2& save = Save_en_cours();
+  const int n = d_sigHH.Taille();
+  const int m = n + 2;
+  const double b = save.bsurb0, h = save.hsurh0;
+  // the root's metric and strains (the last trial of the solve may be other ratios)
+  Ratios_dans_metrique_tdt(h, b);
+  Mise_a_jour_deformations_et_Jacobien_en_3D();
+  if (ddl_bh.NbDdl() != m)
+  {
+    ddl_bh = DdlElement(1, m);
+    d_giB_bh.Change_taille(m);
+    d_giH_bh.Change_taille(m);
+    auto taille = [m](auto& stock, auto& ptr) {
+      stock.Change_taille(m);
+      ptr.Change_taille(m);
+      for (int i = 1; i <= m; ++i) ptr(i) = &stock(i);
+    };
+    taille(d_gijBB_bh, d_gijBB_bh_P);
+    taille(d_eps_bh, d_eps_bh_P);
+    taille(d_gijHH_bh, d_gijHH_bh_P);
+    taille(d_sig_bh, d_sig_bh_P);
+    d_jacobien_bh.Change_taille(m);
+  }
+  // the ddl at held ratios: the transverse vectors do not vary
+  for (int i = 1; i <= n; ++i)
+  {
+    d_giB_bh(i) = d_giB_tdt_3D(i);
+    d_giH_bh(i) = d_giH_tdt_3D(i);
+    for (int a = 2; a <= 3; ++a)
+      for (int k = 1; k <= 3; ++k)
+      {
+        d_giB_bh(i).CoordoB(a)(k) = 0.;
+        d_giH_bh(i).CoordoH(a)(k) = 0.;
+      }
+    d_gijBB_bh(i).Inita(0.);
+    d_gijBB_bh(i).Coor(1, 1) = d_gijBB_tdt_3D(i)(1, 1);
+    d_gijHH_bh(i).Inita(0.);
+    d_gijHH_bh(i).Coor(1, 1) = -gijHH_tdt_3D(1, 1) * gijHH_tdt_3D(1, 1) * d_gijBB_tdt_3D(i)(1, 1);
+    d_eps_bh(i).Inita(0.);
+    d_eps_bh(i).Coor(1, 1) = d_eps_BB_3D(i)(1, 1);
+    d_jacobien_bh(i) = b * h * d_jacobien_tdt(i);
+  }
+  // along b/b0 (direction 2) and h/h0 (direction 3): g_a = r v_a, g^a = v_a / r, g_aa = r^2,
+  // the measure's eps_aa, J = b h J_1D
+  const DefTransverse::Famille f = DefTransverse::Famille_de(type_de_deformation, fin_msg_CP2);
+  for (int a = 2; a <= 3; ++a)
+  {
+    const int c = n + a - 1;
+    const double r = (a == 2) ? b : h;
+    BaseB& dB = d_giB_bh(c);
+    BaseH& dH = d_giH_bh(c);
+    if (dB.NbVecteur() != 3 || dB.Dimension() != 3) dB = giB_tdt_3D;
+    if (dH.NbVecteur() != 3 || dH.Dimension() != 3) dH = giH_tdt_3D;
+    for (int v = 1; v <= 3; ++v)
+      for (int k = 1; k <= 3; ++k)
+      {
+        const double u = save.meti_ref_tdt.GiB(a, k);
+        dB.CoordoB(v)(k) = (v == a) ? u : 0.;
+        dH.CoordoH(v)(k) = (v == a) ? -u / (r * r) : 0.;
+      }
+    d_gijBB_bh(c).Inita(0.);
+    d_gijBB_bh(c).Coor(a, a) = 2. * r;
+    d_gijHH_bh(c).Inita(0.);
+    d_gijHH_bh(c).Coor(a, a) = -2. / (r * r * r);
+    d_eps_bh(c).Inita(0.);
+    d_eps_bh(c).Coor(a, a) = DefTransverse::Derivee(f, r);
+    d_jacobien_bh(c) = jacobien_tdt_1D * ((a == 2) ? h : b);
+  }
+  for (int i = 1; i <= m; ++i) d_sig_bh(i).Inita(0.);
+  impli_bh = impli_3D;
+  impli_bh.d_giB_tdt = &d_giB_bh;
+  impli_bh.d_giH_tdt = &d_giH_bh;
+  impli_bh.d_gijBB_tdt = &d_gijBB_bh_P;
+  impli_bh.d_gijHH_tdt = &d_gijHH_bh_P;
+  impli_bh.d_jacobien_tdt = &d_jacobien_bh;
+  // no second variations nor velocity-gradient variations along the ratios
+  impli_bh.d2_gijBB_tdt = nullptr;
+  impli_bh.d_gradVmoyBB_t = impli_bh.d_gradVmoyBB_tdt = impli_bh.d_gradVBB_t = impli_bh.d_gradVBB_tdt = nullptr;
+  loi_associee_CP2->Calcul_DsigmaHH_tdt(
+      sig_HH_t_3D, Deps_BB_3D, ddl_bh, giB_t_3D, gijBB_t_3D, gijHH_t_3D, giB_tdt_3D, d_giB_bh, giH_tdt_3D, d_giH_bh,
+      eps_BB_3D, d_eps_bh_P, delta_eps_BB_3D, gijBB_tdt_3D, gijHH_tdt_3D, d_gijBB_bh_P, d_gijHH_bh_P, jacobien_0_3D,
+      jacobien_tdt_3D, d_jacobien_bh, sig_HH_3D, d_sig_bh_P, save.l_energ, save.l_energ_t, module_compressibilite_CP2,
+      module_cisaillement_CP2, impli_bh);
+  // [d sig22 / db, d sig22 / dh; d sig33 / db, d sig33 / dh] (db, dh) = -(d sig22, d sig33)
+  const Tenseur3HH& sb = d_sig_bh(n + 1);
+  const Tenseur3HH& sh = d_sig_bh(n + 2);
+  const double a11 = sb(2, 2), a12 = sh(2, 2), a21 = sb(3, 3), a22 = sh(3, 3);
+  const double det = a11 * a22 - a12 * a21;
+  const bool elimine = std::fabs(det) > ConstMath::petit;
+  for (int i = 1; i <= n; ++i)
+  {
+    const Tenseur3HH& ds = d_sig_bh(i);
+    double db = 0., dh = 0.;
+    if (elimine)
+    {
+      db = (-ds(2, 2) * a22 + a12 * ds(3, 3)) / det;
+      dh = (-a11 * ds(3, 3) + a21 * ds(2, 2)) / det;
+    }
+    d_sigHH(i)->Coor(1, 1) = ds(1, 1) + sb(1, 1) * db + sh(1, 1) * dh;
+  }
+}
+
 void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
     TenseurHH& sigHH_t, TenseurBB& DepsBB, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&, BaseB&,
     Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB,
@@ -418,17 +522,28 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
     if (newton)
     {
       Accepte_racine(save, module_compressibilite, module_cisaillement);
-      Calcul_d_eps_eg_11();
-      const Tenseur3HHHH& D = d_sigma_deps_3D;
-      const double D1D = D(1, 1, 1, 1) + D(1, 1, 2, 2) * d_eps_ef_11(1) + D(1, 1, 3, 3) * d_eps_ef_11(2);
-      sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
-      if (Permet_affichage() > 7)
+      if (DefTransverse::Famille_de(type_de_deformation, fin_msg_CP2) != DefTransverse::ALMANSI)
       {
-        std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
-        Affiche_D_CP2(D, giB_tdt_3D);
+        // d sigma / d eps varies the metric as twice the strain: only Almansi's is condensed
+        Variations_bh_eliminees(d_jacobien_tdt, d_sigHH);
+        sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
+        module_compressibilite = module_compressibilite_CP2;
+        module_cisaillement = module_cisaillement_CP2;
       }
-      for (int i = 1; i <= d_sigHH.Taille(); ++i) d_sigHH(i)->Coor(1, 1) = D1D * (*d_epsBB(i))(1, 1);
-      Variations_ratios_newton(save, d_epsBB);
+      else
+      {
+        Calcul_d_eps_eg_11();
+        const Tenseur3HHHH& D = d_sigma_deps_3D;
+        const double D1D = D(1, 1, 1, 1) + D(1, 1, 2, 2) * d_eps_ef_11(1) + D(1, 1, 3, 3) * d_eps_ef_11(2);
+        sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
+        if (Permet_affichage() > 7)
+        {
+          std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
+          Affiche_D_CP2(D, giB_tdt_3D);
+        }
+        for (int i = 1; i <= d_sigHH.Taille(); ++i) d_sigHH(i)->Coor(1, 1) = D1D * (*d_epsBB(i))(1, 1);
+        Variations_ratios_newton(save, d_epsBB);
+      }
     }
   }
   if (!newton)

@@ -221,6 +221,7 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
     Bloc_3D_cp(sig_HH_3D, sigHH_tdt);
     Passage_metrique_ordre2_vers_3(ex);
     Prise_en_compte_h_et_variation_sur_metrique(ex);
+    const double h_avant = save.hsurh0;  // the ratio of the variations of the third vector
     Passage_deformation_volume_ordre2_vers_3(DepsBB, epsBB_tdt, &d_epsBB, delta_epsBB, jacobien_0, jacobien,
                                              &d_jacobien_tdt);
     for (int i = 1; i <= nb_ddl; ++i) d_sig_HH_3D(i).Inita(0.);
@@ -236,48 +237,60 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
         std::cout << "\n -- loi CP: bonne convergence de Newton " << "\n sigma apres CP: ";
         sig_HH_3D.BaseAbsolue(s, giB_tdt_3D).Ecriture(std::cout);
       }
-      Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
-      // condensation: d eps33 = A && d eps (plane), A^{ab} = -D^{33ab} / D^{3333}
-      const Tenseur3HHHH& D = d_sigma_deps_3D;
-      const double D3333 = D(3, 3, 3, 3);
-      const bool condense = std::fabs(D3333) > ConstMath::trespetit;
-      double A11 = 0., A22 = 0., A12 = 0.;
-      if (condense)
+      if (DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Calcul_DsigmaHH_tdt \n")
+          != DefTransverse::ALMANSI)
       {
-        A11 = -D(3, 3, 1, 1) / D3333;
-        A22 = -D(3, 3, 2, 2) / D3333;
-        A12 = -D(3, 3, 1, 2) / D3333;
+        // d sigma / d eps varies the metric as twice the strain: only Almansi's is condensed
+        d_rapport_valide = Variations_h_eliminee(d_jacobien_tdt, h_avant, d_sigHH);
+        Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
+        K_sortie = module_compressibilite;
+        G_sortie = module_cisaillement;
       }
-      // d(h/h0) = d eps33 / (d eps33 / d(h/h0)), the slope the local Newton solves with
-      if (d_rapport_dernier.Taille() != nb_ddl) d_rapport_dernier.Change_taille(nb_ddl);
-      const DefTransverse::Famille f =
-          DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Calcul_DsigmaHH_tdt \n");
-      const double pente_h = DefTransverse::Pente_newton(f, save.hsurh0);
-      d_rapport_valide = condense && std::fabs(pente_h) > ConstMath::trespetit;
-      if (niveau > 7)
+      else
       {
-        std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
-        Trace_tangente_cp(D);
-        Tenseur3HHHH ortho;
-        D.ChangeBase(ortho, giB_tdt_3D);
-        std::cout << "\n dans le repere orthonormee d_sigma_deps_3D=  \n";
-        Trace_tangente_cp(ortho);
-        std::cout << "\n d_EPS33_EPS_2D_BB" << " " << A11 << " " << A22 << " " << A12;
-      }
-      for (int i = 1; i <= nb_ddl; ++i)
-      {
-        const TenseurBB& de2 = *d_epsBB(i);
-        const double de33 = A11 * de2(1, 1) + A22 * de2(2, 2) + 2. * A12 * de2(1, 2);
-        if (d_rapport_valide) d_rapport_dernier(i) = de33 / pente_h;
-        const TenseurBB& de3 = d_eps_BB_3D(i);
-        TenseurHH& ds = *d_sigHH(i);
-        ds.Coor(1, 1) = Contracte_cp(D, 1, 1, de3) + D(1, 1, 3, 3) * de33;
-        ds.Coor(2, 2) = Contracte_cp(D, 2, 2, de3) + D(2, 2, 3, 3) * de33;
-        ds.Coor(1, 2) = Contracte_cp(D, 1, 2, de3) + D(1, 2, 3, 3) * de33;
-        if (niveau > 4)
+        Bloc_plan_cp(sigHH_tdt, sig_HH_3D);
+        // condensation: d eps33 = A && d eps (plane), A^{ab} = -D^{33ab} / D^{3333}
+        const Tenseur3HHHH& D = d_sigma_deps_3D;
+        const double D3333 = D(3, 3, 3, 3);
+        const bool condense = std::fabs(D3333) > ConstMath::trespetit;
+        double A11 = 0., A22 = 0., A12 = 0.;
+        if (condense)
         {
-          std::cout << "\n et au final: d_sigHH(" << i << ") ";
-          ds.Ecriture(std::cout);
+          A11 = -D(3, 3, 1, 1) / D3333;
+          A22 = -D(3, 3, 2, 2) / D3333;
+          A12 = -D(3, 3, 1, 2) / D3333;
+        }
+        // d(h/h0) = d eps33 / (d eps33 / d(h/h0)), the slope the local Newton solves with
+        if (d_rapport_dernier.Taille() != nb_ddl) d_rapport_dernier.Change_taille(nb_ddl);
+        const DefTransverse::Famille f =
+            DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Calcul_DsigmaHH_tdt \n");
+        const double pente_h = DefTransverse::Pente_newton(f, save.hsurh0);
+        d_rapport_valide = condense && std::fabs(pente_h) > ConstMath::trespetit;
+        if (niveau > 7)
+        {
+          std::cout << "\n ContraintesPlanes: dans le repere locale d_sigma_deps_3D=  \n";
+          Trace_tangente_cp(D);
+          Tenseur3HHHH ortho;
+          D.ChangeBase(ortho, giB_tdt_3D);
+          std::cout << "\n dans le repere orthonormee d_sigma_deps_3D=  \n";
+          Trace_tangente_cp(ortho);
+          std::cout << "\n d_EPS33_EPS_2D_BB" << " " << A11 << " " << A22 << " " << A12;
+        }
+        for (int i = 1; i <= nb_ddl; ++i)
+        {
+          const TenseurBB& de2 = *d_epsBB(i);
+          const double de33 = A11 * de2(1, 1) + A22 * de2(2, 2) + 2. * A12 * de2(1, 2);
+          if (d_rapport_valide) d_rapport_dernier(i) = de33 / pente_h;
+          const TenseurBB& de3 = d_eps_BB_3D(i);
+          TenseurHH& ds = *d_sigHH(i);
+          ds.Coor(1, 1) = Contracte_cp(D, 1, 1, de3) + D(1, 1, 3, 3) * de33;
+          ds.Coor(2, 2) = Contracte_cp(D, 2, 2, de3) + D(2, 2, 3, 3) * de33;
+          ds.Coor(1, 2) = Contracte_cp(D, 1, 2, de3) + D(1, 2, 3, 3) * de33;
+          if (niveau > 4)
+          {
+            std::cout << "\n et au final: d_sigHH(" << i << ") ";
+            ds.Ecriture(std::cout);
+          }
         }
       }
     }
@@ -323,6 +336,104 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
   LibereTenseur();
   LibereTenseurQ();
   if (niveau > 5) std::cout << "\n fin: LoiContraintesPlanes::Calcul_DsigmaHH_tdt(... ";
+}
+
+bool LoiContraintesPlanes::Variations_h_eliminee(const Vecteur& d_jacobien_tdt, double h_avant,
+                                                 Tableau<TenseurHH*>& d_sigHH)
+{
+  SaveResul_LoiContraintesPlanes& save = Save_en_cours();
+  const int n = d_sigHH.Taille();
+  const int m = n + 1;
+  const double h = save.hsurh0;
+  // the root's metric and strains (the last trial of the solve may be another ratio)
+  Metrique_a_rapport(h);
+  if (ddl_h.NbDdl() != m)
+  {
+    ddl_h = DdlElement(1, m);
+    d_giB_h.Change_taille(m);
+    d_giH_h.Change_taille(m);
+    Dimensionne(d_gijBB_h, d_gijBB_h_P, m);
+    Dimensionne(d_eps_h, d_eps_h_P, m);
+    Dimensionne(d_gijHH_h, d_gijHH_h_P, m);
+    Dimensionne(d_sig_h, d_sig_h_P, m);
+    d_jacobien_h.Change_taille(m);
+  }
+  // the ddl at held h/h0: the normal's variation dn scaled by h (g_3 = h n, g^3 = n / h)
+  for (int i = 1; i <= n; ++i)
+  {
+    d_giB_h(i) = d_giB_tdt_3D(i);
+    d_giH_h(i) = d_giH_tdt_3D(i);
+    const CoordonneeB& dg3 = d_giB_tdt_3D(i)(3);
+    CoordonneeB& dB3 = d_giB_h(i).CoordoB(3);
+    CoordonneeH& dH3 = d_giH_h(i).CoordoH(3);
+    for (int k = 1; k <= 3; ++k)
+    {
+      const double dn = dg3(k) / h_avant;
+      dB3(k) = h * dn;
+      dH3(k) = dn / h;
+    }
+    d_gijBB_h(i) = d_gijBB_tdt_3D(i);
+    d_gijHH_h(i) = d_gijHH_tdt_3D(i);
+    d_eps_h(i) = d_eps_BB_3D(i);
+    d_eps_h(i).Coor(3, 3) = 0.;
+    d_jacobien_h(i) = h * d_jacobien_tdt(i);
+  }
+  // along h/h0: g_3 = h n, g^3 = n / h, g_33 = h^2, the measure's eps_33, J = h J_2D
+  {
+    BaseB& dB = d_giB_h(m);
+    BaseH& dH = d_giH_h(m);
+    if (dB.NbVecteur() != 3 || dB.Dimension() != 3) dB = giB_tdt_3D;
+    if (dH.NbVecteur() != 3 || dH.Dimension() != 3) dH = giH_tdt_3D;
+    for (int a = 1; a <= 3; ++a)
+    {
+      CoordonneeB& b = dB.CoordoB(a);
+      CoordonneeH& c = dH.CoordoH(a);
+      for (int k = 1; k <= 3; ++k)
+      {
+        b(k) = (a == 3) ? normale_B(k) : 0.;
+        c(k) = (a == 3) ? -normale_B(k) / (h * h) : 0.;
+      }
+    }
+    const DefTransverse::Famille f =
+        DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Variations_h_eliminee \n");
+    d_gijBB_h(m).Inita(0.);
+    d_gijBB_h(m).Coor(3, 3) = 2. * h;
+    d_gijHH_h(m).Inita(0.);
+    d_gijHH_h(m).Coor(3, 3) = -2. / (h * h * h);
+    d_eps_h(m).Inita(0.);
+    d_eps_h(m).Coor(3, 3) = DefTransverse::Derivee(f, h);
+    d_jacobien_h(m) = jacobien_tdt_2D;
+  }
+  for (int i = 1; i <= m; ++i) d_sig_h(i).Inita(0.);
+  impli_h = *impli_3D;
+  impli_h.d_giB_tdt = &d_giB_h;
+  impli_h.d_giH_tdt = &d_giH_h;
+  impli_h.d_gijBB_tdt = &d_gijBB_h_P;
+  impli_h.d_gijHH_tdt = &d_gijHH_h_P;
+  impli_h.d_jacobien_tdt = &d_jacobien_h;
+  // no second variations nor velocity-gradient variations along h/h0
+  impli_h.d2_gijBB_tdt = nullptr;
+  impli_h.d_gradVmoyBB_t = impli_h.d_gradVmoyBB_tdt = impli_h.d_gradVBB_t = impli_h.d_gradVBB_tdt = nullptr;
+  loi_associee_CP->Calcul_DsigmaHH_tdt(sig_HH_t_3D, Deps_BB_3D, ddl_h, giB_t_3D, gijBB_t_3D, gijHH_t_3D, giB_tdt_3D,
+                                       d_giB_h, giH_tdt_3D, d_giH_h, eps_BB_3D, d_eps_h_P, delta_eps_BB_3D,
+                                       gijBB_tdt_3D, gijHH_tdt_3D, d_gijBB_h_P, d_gijHH_h_P, jacobien_0_3D,
+                                       jacobien_tdt_3D, d_jacobien_h, sig_HH_3D, d_sig_h_P, save.l_energ,
+                                       save.l_energ_t, module_compressibilite, module_cisaillement, impli_h);
+  const Tenseur3HH& ds_h = d_sig_h(m);
+  const double pente = ds_h(3, 3);
+  const bool elimine = std::fabs(pente) > ConstMath::trespetit;
+  if (d_rapport_dernier.Taille() != n) d_rapport_dernier.Change_taille(n);
+  for (int i = 1; i <= n; ++i)
+  {
+    const Tenseur3HH& ds = d_sig_h(i);
+    const double dh = elimine ? -ds(3, 3) / pente : 0.;
+    d_rapport_dernier(i) = dh;
+    TenseurHH& d = *d_sigHH(i);
+    d.Coor(1, 1) = ds(1, 1) + ds_h(1, 1) * dh;
+    d.Coor(2, 2) = ds(2, 2) + ds_h(2, 2) * dh;
+    d.Coor(1, 2) = ds(1, 2) + ds_h(1, 2) * dh;
+  }
+  return elimine;
 }
 
 // ------------------------------------------------------------------ tangent with respect to the strain

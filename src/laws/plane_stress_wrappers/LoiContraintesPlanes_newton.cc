@@ -38,6 +38,20 @@ bool LoiContraintesPlanes::Limitation_h(double& h)
   return change;
 }
 
+void LoiContraintesPlanes::Metrique_a_rapport(double h)
+{
+  CoordonneeB& gB3 = giB_tdt_3D.CoordoB(3);
+  CoordonneeH& gH3 = giH_tdt_3D.CoordoH(3);
+  for (int i = 1; i <= 3; ++i)
+  {
+    gB3(i) = h * normale_B(i);
+    gH3(i) = normale_B(i) / h;
+  }
+  gijBB_tdt_3D.Coor(3, 3) = h * h;
+  gijHH_tdt_3D.Coor(3, 3) = 1. / (h * h);
+  Mise_a_jour_deformations_et_Jacobien_en_3D();
+}
+
 Vecteur& LoiContraintesPlanes::Residu_constitutif(const double&, const Vecteur& x, int& err)
 {
   err = 1;
@@ -56,16 +70,7 @@ Vecteur& LoiContraintesPlanes::Residu_constitutif(const double&, const Vecteur& 
   }
   SaveResul_LoiContraintesPlanes& save = Save_en_cours();
   save.hsurh0 = h;
-  CoordonneeB& gB3 = giB_tdt_3D.CoordoB(3);
-  CoordonneeH& gH3 = giH_tdt_3D.CoordoH(3);
-  for (int i = 1; i <= 3; ++i)
-  {
-    gB3(i) = h * normale_B(i);
-    gH3(i) = normale_B(i) / h;
-  }
-  gijBB_tdt_3D.Coor(3, 3) = h * h;
-  gijHH_tdt_3D.Coor(3, 3) = 1. / (h * h);
-  Mise_a_jour_deformations_et_Jacobien_en_3D();
+  Metrique_a_rapport(h);
   // the inner law's working quantities (a proportion by an equivalent strain...) follow
   // the trial's 3D strain, as they follow the iterate of an element of the 3D law; without
   // them the trial's invariants and equivalent strains are read by nothing (they are taken

@@ -222,6 +222,52 @@ TEST(LoiContraintesPlanesDouble, TangentesCondenseesDifferencesCentrees)
   }
 }
 
+// The bar's logarithmic strain ln(lambda) g11 and its variations gr (1 + 2 ln lambda).
+void Logarithmique_barre(BarreCP2& p)
+{
+  const double l = p.Lambda();
+  p.epsBB.Coor(1, 1) = std::log(l) * p.gijBB(1, 1);
+  for (int r = 1; r <= 3; ++r) p.d_eps[r - 1].Coor(1, 1) = p.g[r - 1] * (1. + 2. * std::log(l));
+}
+
+// Under the logarithmic measure the metric does not vary as twice the strain: the axial
+// stress's variation of the implicit entry against central differences with the bar's own
+// logarithmic strain, at 10 % and 30 % and in compression, over Hooke and a nonlinear law.
+TEST(LoiContraintesPlanesDouble, MesureLogarithmiqueVariationsContreDifferencesCentrees)
+{
+  const kvtest::Espace3 espace;
+  const std::string expo = "ISO_ELAS_ESPO3D\n E= 1000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n"
+                           " debut_coef= 1. 2. fin_coef\n";
+  for (const std::string& interne : {std::string(hooke_3D), expo})
+    for (double lambda : {1.1, 1.3, 0.85})
+    {
+      SCOPED_TRACE(testing::Message() << interne << lambda);
+      auto loi = LoiCP2(" tolerance_residu_ 1.e-9 tolerance_residu_rel_ 0. nb_iteration_maxi_ 30", interne, queue_log);
+      BarreCP2 p(Direction(), Etiree(lambda));
+      Logarithmique_barre(p);
+      std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+      loi->IndiqueSaveResult(rec.get());
+      kvtest::DSigmaLoi(*loi, p);
+      const double pas = 1e-6;
+      for (int r = 1; r <= 3; ++r)
+      {
+        BarreCP2 plus(Direction(), Etiree(lambda)), moins(Direction(), Etiree(lambda));
+        plus.Bouge(r, pas);
+        moins.Bouge(r, -pas);
+        Logarithmique_barre(plus);
+        Logarithmique_barre(moins);
+        Tenseur1HH sp, sm;
+        std::unique_ptr<Loi_comp_abstraite::SaveResul> rp(loi->New_et_Initialise()), rm(loi->New_et_Initialise());
+        loi->IndiqueSaveResult(rp.get());
+        kvtest::SigmaLoi(*loi, plus, sp);
+        loi->IndiqueSaveResult(rm.get());
+        kvtest::SigmaLoi(*loi, moins, sm);
+        const double cd = (sp(1, 1) - sm(1, 1)) / (2. * pas);
+        EXPECT_NEAR((*p.d_sigHH(r))(1, 1), cd, 1e-6 * E_cp2) << " ddl " << r;
+      }
+    }
+}
+
 // A trial ratio clipped at the upper bound (the start, from ratios at t beyond it), then
 // the Newton converging near 1: the maximum of the cumulated strain kept at the commit is
 // max(value at t, converged one), not the trial's.

@@ -231,6 +231,73 @@ TEST(CalculsCP, SurIsoelasMesureLogarithmique)
   }
 }
 
+// The logarithmic strain of a flat point stretched along its axes, L_a^a g_aa with
+// L_a^a = ln lambda_a, and its variation with the stretches (dofs 1 and 5, which keep the
+// point on its axes): d(lambda^2 ln lambda) = lambda (1 + 2 ln lambda) d lambda.
+void Logarithmique_sur_axes(PointMembrane& p)
+{
+  for (int a = 1; a <= 2; ++a)
+  {
+    const double l = std::sqrt(p.gijBB(a, a));
+    p.epsBB.Coor(a, a) = l * l * std::log(l);
+    const int r = (a == 1) ? 0 : 4;
+    p.d_eps[r].Inita(0.);
+    p.d_eps[r].Coor(a, a) = l * (1. + 2. * std::log(l));
+  }
+  p.epsBB.Coor(1, 2) = 0.;
+}
+
+// Under the logarithmic measure the metric does not vary as twice the strain: the stress
+// and thickness variations of the implicit entry, for the dofs of the stretches, against
+// central differences of the stress and of h/h0 with the point's own logarithmic strain,
+// at 10 % and 30 % of stretch, over ISOELAS and a nonlinear law, nu = 0.3. (The condensed
+// d sigma / d eps missed the metric's own variation: up to 0.3 E here, 1e-2 on d(h/h0).)
+TEST(CalculsCP, MesureLogarithmiqueVariationsContreDifferencesCentrales)
+{
+  TempsCP temps(1.);
+  const double etirements[][2] = {{0.1, -0.03}, {0.3, 0.1}, {-0.2, 0.25}};
+  for (const std::string& interne : {interne_isoelas, interne_expo})
+    for (const auto& e : etirements)
+    {
+      SCOPED_TRACE(testing::Message() << interne << " " << e[0] << " " << e[1]);
+      DonneesCP d(BlocNewton(interne));
+      auto loi = d.Loi();
+      loi->Mesure(DEFORMATION_LOGARITHMIQUE);
+      PointMembrane p(G_plan, G_plan, Etire(e[0], e[1], 0.));
+      Logarithmique_sur_axes(p);
+      auto save = Record(*loi);
+      EnergieMeca en;
+      double K = 0., G = 0.;
+      Implicite(*loi, p, en, K, G);
+      const Vecteur* dh = loi->d_Rapport_epaisseur(save.get());
+      ASSERT_NE(dh, nullptr);
+      const Vecteur dh_calcule(*dh);
+      const double dx = 1e-5;
+      for (const int r : {1, 5})
+      {
+        Tenseur2HH sig[2];
+        double h[2];
+        for (int s = 0; s < 2; ++s)
+        {
+          PointMembrane q(G_plan, G_plan, Etire(e[0], e[1], 0.));
+          q.Bouge(r, s == 0 ? dx : -dx);
+          Logarithmique_sur_axes(q);
+          auto sv = Record(*loi);
+          Implicite(*loi, q, en, K, G);
+          sig[s] = q.sigHH;
+          h[s] = sv->hsurh0;
+        }
+        // differences of second order in dx (the stress's scale E times dx^2) and of the
+        // local Newton's tolerance over dx
+        for (int a = 1; a <= 2; ++a)
+          for (int b = 1; b <= a; ++b)
+            EXPECT_NEAR((*p.d_sigHH(r))(a, b), (sig[0](a, b) - sig[1](a, b)) / (2. * dx), 1e-6 * E_cp)
+                << "ddl " << r << " (" << a << "," << b << ")";
+        EXPECT_NEAR(dh_calcule(r), (h[0] - h[1]) / (2. * dx), 1e-7) << "ddl " << r;
+      }
+    }
+}
+
 // The inner law is handed, across the plane, the increment of the solved (NEWTON_LOCAL) or
 // stored (PERTURBATION) ratio from that of t, and that increment over dt as its rate, in
 // either measure and through each entry: 1/2 ((h/h0)^2 - (h_t/h0)^2), as the kinematics form
@@ -512,20 +579,23 @@ TEST(CalculsCP, CopieSurSonPropreStockage)
 TEST(CalculsCP, AucuneAllocationUneFoisChaud)
 {
   TempsCP temps(1.);
-  for (const std::string& interne : {interne_isoelas, interne_expo})
-  {
-    DonneesCP d(BlocNewton(interne));
-    auto loi = d.Loi();
-    auto save = Record(*loi);
-    PointMembrane p(G_biais, G_biais, g_biais);
-    EnergieMeca e;
-    double K = 0., G = 0.;
-    Tenseur2HHHH D;
-    auto reprend = [&] { save->hsurh0 = 0.; };
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Implicite(*loi, p, e, K, G); }), 0) << interne;
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Explicite(*loi, p, e, K, G); }), 0) << interne;
-    EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Tangente(*loi, p, D, e, K, G); }), 0) << interne;
-  }
+  for (const Enum_type_deformation mesure : mesures_cp)
+    for (const std::string& interne : {interne_isoelas, interne_expo})
+    {
+      SCOPED_TRACE(testing::Message() << Nom_type_deformation(mesure) << " " << interne);
+      DonneesCP d(BlocNewton(interne));
+      auto loi = d.Loi();
+      loi->Mesure(mesure);
+      auto save = Record(*loi);
+      PointMembrane p(G_biais, G_biais, g_biais);
+      EnergieMeca e;
+      double K = 0., G = 0.;
+      Tenseur2HHHH D;
+      auto reprend = [&] { save->hsurh0 = 0.; };
+      EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Implicite(*loi, p, e, K, G); }), 0);
+      EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Explicite(*loi, p, e, K, G); }), 0);
+      EXPECT_EQ(kvtest::AllocationsAChaud([&] { reprend(); Tangente(*loi, p, D, e, K, G); }), 0);
+    }
 }
 
 }  // namespace
