@@ -258,6 +258,9 @@ class Algori
   // Whether the state at t taken over has accelerations that the next pass solves again
   // first (see accelerations_a_equilibrer).
   bool Accelerations_a_equilibrer() const { return accelerations_a_equilibrer; }
+  // Whether the next step starts from the balanced accelerations of t the scheme taken over
+  // from handed over (HHT's), in place of the nodes' (see depart_accelerations_equilibre).
+  bool Part_des_accelerations_equilibrees() const { return depart_accelerations_equilibre; }
   // For such a scheme, whose accelerations at t another one solves again: its own kept
   // before that pass, then given back at the nodes (remettre: the pass was not validated,
   // this scheme goes on from its state) or dropped. Nothing here.

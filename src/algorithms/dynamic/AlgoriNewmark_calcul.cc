@@ -1046,6 +1046,22 @@ void AlgoriNewmark::Garde_accelerations_du_pas(LesMaillages* lesMail)
     accelerations_equilibre_t = accelerations_schema;
 }
 
+void AlgoriNewmark::Garde_accelerations_de_t(LesMaillages* lesMail)
+{
+  accelerations_gardees.Change_taille(X_t.Taille());
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, accelerations_gardees, GAMMA1, t_assemb(1));
+}
+
+void AlgoriNewmark::Rend_accelerations_de_t(LesMaillages* lesMail, bool remettre)
+{
+  if (remettre && accelerations_gardees.Taille() == X_t.Taille() && X_t.Taille() > 0)
+  {
+    lesMail->Vect_glob_vers_local(TEMPS_t, X1, accelerations_gardees, GAMMA1, t_assemb(1));
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, accelerations_gardees, GAMMA1, t_assemb(1));
+  }
+  accelerations_gardees.Change_taille(0);
+}
+
 AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
 {
   Etats_pas l;
