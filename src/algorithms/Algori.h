@@ -267,6 +267,9 @@ class Algori
   // Whether the state at t taken over has accelerations that the next pass solves again
   // first (see accelerations_a_equilibrer).
   bool Accelerations_a_equilibrer() const { return accelerations_a_equilibrer; }
+  // Whether the next step starts from the balanced accelerations of t the scheme taken over
+  // from handed over (HHT's), in place of the nodes' (see depart_accelerations_equilibre).
+  bool Part_des_accelerations_equilibrees() const { return depart_accelerations_equilibre; }
   // For such a scheme, whose accelerations at t another one solves again: its own kept
   // before that pass, then given back at the nodes (remettre: the pass was not validated,
   // this scheme goes on from its state) or dropped. Nothing here.
@@ -1234,6 +1237,24 @@ class Algori
   Vecteur accelerations_pas_precedent;
   void Garde_accelerations_pas_precedent(LesMaillages* lesMail, const Nb_assemb& cas);
   void Etat_accelerations_pas_precedent(Etats_pas& etats, bool a_ecrire);
+  // The accelerations that balance the state at t ("gamma_t") handed over by a scheme whose
+  // own balance another residual (HHT's), under combiner or in its record: a one-step scheme
+  // listing them (Etat_accelerations_equilibre_reprises) starts its next step from them in
+  // place of the nodes' (depart_accelerations_equilibre, until that step is validated).
+  Vecteur accelerations_equilibre_reprises;
+  bool depart_accelerations_equilibre = false;
+  void Etat_accelerations_equilibre_reprises(Etats_pas& etats, bool a_ecrire);
+  // Those in place of the nodes' accelerations of t just gathered in a, when the step starts
+  // from them.
+  void Accelerations_de_depart(Vecteur& a) const
+  {
+    if (depart_accelerations_equilibre)
+      a = accelerations_equilibre_reprises;
+  }
+  // At the validation of the step: kept as those of t - dt, and the start done.
+  void Fin_depart_accelerations_equilibre();
+  // Whether the names taken over hold them, filled.
+  void Depart_accelerations_equilibre(const std::vector<std::string>& noms);
   // What else the step before of source, an algorithm of this one's type, leaves to the
   // next step: taken over with the states above.
   virtual void Reprend_pas_precedent(const Algori& /*source*/) {}

@@ -1308,7 +1308,36 @@ std::vector<std::string> Algori::Reprise_etats_pas_precedent()
   // a record without them (older, or of a scheme that had none): none held
   if (std::find(repris.begin(), repris.end(), "gamma_tmoinsdt") == repris.end())
     accelerations_pas_precedent.Change_taille(0);
+  Depart_accelerations_equilibre(repris);
   return repris;
+}
+
+void Algori::Etat_accelerations_equilibre_reprises(Etats_pas& etats, bool a_ecrire)
+{
+  const int n = X_t.Taille();
+  if (n == 0 || (a_ecrire && !depart_accelerations_equilibre))
+    return;
+  if (!a_ecrire && accelerations_equilibre_reprises.Taille() != n)
+    accelerations_equilibre_reprises.Change_taille(n);
+  if (accelerations_equilibre_reprises.Taille() == n)
+    etats.emplace_back("gamma_t", &accelerations_equilibre_reprises);
+}
+
+void Algori::Depart_accelerations_equilibre(const std::vector<std::string>& noms)
+{
+  depart_accelerations_equilibre = accelerations_equilibre_reprises.Taille() == X_t.Taille() && X_t.Taille() > 0
+                                   && std::find(noms.begin(), noms.end(), "gamma_t") != noms.end();
+  if (!depart_accelerations_equilibre)
+    accelerations_equilibre_reprises.Change_taille(0);
+}
+
+void Algori::Fin_depart_accelerations_equilibre()
+{
+  if (!depart_accelerations_equilibre)
+    return;
+  depart_accelerations_equilibre = false;
+  accelerations_pas_precedent = accelerations_equilibre_reprises;
+  accelerations_equilibre_reprises.Change_taille(0);
 }
 
 void Algori::Garde_accelerations_pas_precedent(LesMaillages* lesMail, const Nb_assemb& cas)
@@ -1333,6 +1362,8 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
 {
   // those of a step before of its own are no longer of the state at t
   accelerations_pas_precedent.Change_taille(0);
+  depart_accelerations_equilibre = false;
+  accelerations_equilibre_reprises.Change_taille(0);
   if (assemblage_principal == nullptr || source.assemblage_principal == nullptr)
     return;
   const int m = Composantes_de_force();
@@ -1355,12 +1386,16 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
   const Etats_pas sources = source.Etats_pas_precedent(true);
   if (sources.empty())
     return;
+  std::vector<std::string> repris;
   for (const auto& [nom, v] : Etats_pas_precedent(false))
     for (const auto& [nom_source, v_source] : sources)
     {
-      if (nom_source == nom)
-        reprend(*v_source, *v);
+      if (nom_source != nom)
+        continue;
+      reprend(*v_source, *v);
+      repris.push_back(nom);
     }
+  Depart_accelerations_equilibre(repris);
 }
 
 bool Algori::Etat_commun(const std::string& nom)
@@ -1372,6 +1407,8 @@ void Algori::Reprend_etats_communs(Algori& source, const LesMaillages& lesMail)
 {
   std::vector<std::string> repris;
   accelerations_pas_precedent.Change_taille(0);
+  depart_accelerations_equilibre = false;
+  accelerations_equilibre_reprises.Change_taille(0);
   if (assemblage_principal != nullptr && source.assemblage_principal != nullptr)
   {
     const int m = Composantes_de_force();
@@ -1390,6 +1427,7 @@ void Algori::Reprend_etats_communs(Algori& source, const LesMaillages& lesMail)
         }
     }
   }
+  Depart_accelerations_equilibre(repris);
   Etats_communs_repris(repris);
 }
 

@@ -1,17 +1,24 @@
-"""A one-step scheme handing over to Chung-Lee or Zhai, on the spring and mass of
-chung_lee_relais (omega dt about 5e-3, the switch at t = 0.003, the velocity near its largest).
+"""A one-step scheme handing over to Chung-Lee or Zhai, and HHT to every one-step scheme, on
+the spring and mass of chung_lee_relais (omega dt about 5e-3, the switch at t = 0.003, the
+velocity near its largest).
 
 The two-step schemes weigh the accelerations of the step before. Taking over from the
 central differences, Tchamwa, Newmark or HHT, they started with a(t - dt) = a(t): a velocity
 change short by dt^2/2 da/dt, and the balance jumped by (omega dt)^2 times the kinetic energy
 of the switch (0.24 here). HHT's own accelerations balance its weighted residual, not the
-state: as those of t - dt (or of t, for Zhai) they left a tenth of that jump.
+state: as those of t - dt (or of t, for Zhai) they left a tenth of that jump. Newmark, Tchamwa
+and the historical variants of the central differences go on from the accelerations of t
+they find: from HHT's, the balance jumped by 0.024 (Newmark), 0.049 (Tchamwa), 0.048 and then
+-0.024 (the variants). The central differences solve them at their pass at zero step.
 
-Rows: every one-step scheme x {Chung-Lee, Zhai}, under combiner and as a restart of the second
-from the first one's record, against the second scheme alone from the start: after the
-switch the balance changes by what it changes in that run, step for step, and the restart
-ends where the combination ends. The historical variants of the central differences, which
-run alone only, through the restart."""
+Rows: every one-step scheme x {Chung-Lee, Zhai}, and HHT x every one-step scheme, under
+combiner and as a restart of the second from the first one's record, against the second
+scheme alone from the start: after the switch the balance changes by what it changes in that
+run, step for step, and the restart ends where the combination ends. The historical variants
+of the central differences, which run alone only, through the restart. Their velocity of t + dt
+is the mid-step one plus dt/2 a(t): their balance stands (omega dt)^2 E_cin above the others'
+from their first step on, alone as after a switch. That first step is compared with the same
+restart from Newmark's record, whose accelerations balance the state."""
 import os
 import shutil
 
@@ -29,6 +36,8 @@ UN_PAS = {
     "hht": cl.SCHEMAS["hht"],
 }
 DEUX_PAS = ("chung_lee", "zhai")
+# (first, second)
+RELAIS = [(a, b) for a in UN_PAS for b in DEUX_PAS] + [("hht", b) for b in UN_PAS if b != "hht"]
 T_FIN = 0.00304  # a few steps past the switch
 SUIVANTS = range(cl.INCR_RELAIS + 1, cl.INCR_RELAIS + 5)
 
@@ -39,53 +48,70 @@ def main():
     rep = kv.dossier("relais_vers_deux_pas")
     cl.SCHEMAS.update(UN_PAS)
 
+    def chaine(a, b):
+        """The first scheme to the switch, the second restarting from its record."""
+        pa, pb = "a_%s_%s" % (a, b), "b_%s_%s" % (a, b)
+        s_a = cl.lance(exe, ech, rep, pa, cl.seul(a, cl.INCR_RELAIS * cl.DT, "  SAUVEGARDE %d" % cl.INCR_RELAIS),
+                       "%s -> %s (premiere partie)" % (a, b))
+        if s_a is None:
+            return pb, None, None
+        for ext in (".BI", ".PI"):
+            shutil.copy(os.path.join(rep, pa + ext), os.path.join(rep, pb + ext))
+        s_b = cl.lance(exe, ech, rep, pb, cl.seul(b, T_FIN, "  RESTART %d\n  SAUVEGARDE 0" % cl.INCR_RELAIS),
+                       "%s -> %s (reprise)" % (a, b))
+        return pb, s_a, s_b
+
     seuls = {}
-    for b in DEUX_PAS:
+    for b in sorted({b for _, b in RELAIS}):
         s = cl.lance(exe, ech, rep, "seul_" + b, cl.seul(b, T_FIN), b + " seul")
         if s is not None:
             seuls[b] = cl.bilans(s)
-    for a in UN_PAS:
-        for b in DEUX_PAS:
-            if b not in seuls:
+    # the historical variants' first step after a switch: from Newmark's record
+    premier_pas_de = {}
+    for b in seuls:
+        if b.startswith("differences_centrees_"):
+            _, s_a, s_b = chaine("newmark", b)
+            bil = {**cl.bilans(s_a), **cl.bilans(s_b)} if s_b else {}
+            k = SUIVANTS[0]
+            if ech.verifie(k in bil and k - 1 in bil, "newmark -> %s: bilans autour du relais absents" % b):
+                premier_pas_de[b] = bil[k][1] - bil[k - 1][1]
+    for a, b in RELAIS:
+        if b not in seuls:
+            continue
+        ligne = "%s -> %s" % (a, b)
+        racine = "c_%s_%s" % (a, b)
+        texte = cl.combine(a, b).replace("TEMPSFIN %r" % cl.T_FIN, "TEMPSFIN %r" % T_FIN)
+        s_comb = None
+        if not any(x.startswith("differences_centrees_") for x in (a, b)):
+            s_comb = cl.lance(exe, ech, rep, racine, texte, ligne + " (combiner)")
+        pb, s_a, s_b = chaine(a, b)
+        if s_comb is not None and s_b is not None:
+            comb, repris = cl.ddl(os.path.join(rep, racine + ".ddl")), cl.ddl(os.path.join(rep, pb + ".ddl"))
+            # the same operations on the same values (the record holds 17 digits)
+            for q in ("X1", "V1"):
+                vc, vr = comb[2][q][0], repris[2][q][0]
+                ech.verifie(abs(vc - vr) <= 1e-12 * abs(vr), "%s: %s final %.17g sous combiner, %.17g par la "
+                            "reprise" % (ligne, q, vc, vr))
+        for mode, bil in (("combiner", cl.bilans(s_comb) if s_comb else None),
+                          ("reprise", {**cl.bilans(s_a), **cl.bilans(s_b)} if s_b else None)):
+            if bil is None:
                 continue
-            ligne = "%s -> %s" % (a, b)
-            racine = "c_%s_%s" % (a, b)
-            texte = cl.combine(a, b).replace("TEMPSFIN %r" % cl.T_FIN, "TEMPSFIN %r" % T_FIN)
-            historique = a.startswith("differences_centrees_")
-            s_comb = None if historique else cl.lance(exe, ech, rep, racine, texte, ligne + " (combiner)")
-            # the chain: the first scheme to the switch, the second restarting from its record
-            pa, pb = "a_%s_%s" % (a, b), "b_%s_%s" % (a, b)
-            s_a = cl.lance(exe, ech, rep, pa, cl.seul(a, cl.INCR_RELAIS * cl.DT, "  SAUVEGARDE %d" % cl.INCR_RELAIS),
-                           ligne + " (premiere partie)")
-            s_b = None
-            if s_a is not None:
-                for ext in (".BI", ".PI"):
-                    shutil.copy(os.path.join(rep, pa + ext), os.path.join(rep, pb + ext))
-                s_b = cl.lance(exe, ech, rep, pb, cl.seul(b, T_FIN, "  RESTART %d\n  SAUVEGARDE 0" % cl.INCR_RELAIS),
-                               ligne + " (reprise)")
-            if s_comb is not None and s_b is not None:
-                comb, chaine = cl.ddl(os.path.join(rep, racine + ".ddl")), cl.ddl(os.path.join(rep, pb + ".ddl"))
-                # the same operations on the same values (the record holds 17 digits)
-                for q in ("X1", "V1"):
-                    vc, vr = comb[2][q][0], chaine[2][q][0]
-                    ech.verifie(abs(vc - vr) <= 1e-12 * abs(vr), "%s: %s final %.17g sous combiner, %.17g par la "
-                                "reprise" % (ligne, q, vc, vr))
-            for mode, bil in (("combiner", cl.bilans(s_comb) if s_comb else None),
-                              ("reprise", {**cl.bilans(s_a), **cl.bilans(s_b)} if s_b else None)):
-                if bil is None:
-                    continue
-                seul = seuls[b]
-                if not ech.verifie(all(k in bil and k in seul and k - 1 in bil for k in SUIVANTS),
-                                   "%s (%s): bilans des increments %d a %d absents"
-                                   % (ligne, mode, SUIVANTS[0] - 1, SUIVANTS[-1])):
-                    continue
-                # a step's own change of the balance is of order (omega dt)^3 E_cin in either
-                # run; a start without the true a(t - dt) adds (omega dt)^2 E_cin at once
-                borne = (cl.OMEGA * cl.DT) ** 3 * bil[cl.INCR_RELAIS][0]
-                for k in SUIVANTS:
-                    d, d_seul = bil[k][1] - bil[k - 1][1], seul[k][1] - seul[k - 1][1]
-                    ech.verifie(abs(d - d_seul) <= borne, "%s (%s): le bilan change de %.6g a l'increment %d, "
-                                "de %.6g dans %s seul (borne %.3g)" % (ligne, mode, d, k, d_seul, b, borne))
+            seul = seuls[b]
+            if not ech.verifie(all(k in bil and k in seul and k - 1 in bil for k in SUIVANTS),
+                               "%s (%s): bilans des increments %d a %d absents"
+                               % (ligne, mode, SUIVANTS[0] - 1, SUIVANTS[-1])):
+                continue
+            # a step's own change of the balance is of order (omega dt)^3 E_cin in either
+            # run; a start without the true a(t - dt) adds (omega dt)^2 E_cin at once, and
+            # HHT's accelerations of t in place of those balancing the state alpha times that
+            borne = (cl.OMEGA * cl.DT) ** 3 * bil[cl.INCR_RELAIS][0]
+            for k in SUIVANTS:
+                d, d_seul = bil[k][1] - bil[k - 1][1], seul[k][1] - seul[k - 1][1]
+                reference = "%s seul" % b
+                if k == SUIVANTS[0] and b in premier_pas_de:
+                    d_seul, reference = premier_pas_de[b], "newmark -> %s" % b
+                ech.verifie(abs(d - d_seul) <= borne, "%s (%s): le bilan change de %.6g a l'increment %d, "
+                            "de %.6g dans %s (borne %.3g)" % (ligne, mode, d, k, d_seul, reference, borne))
     ech.fin()
 
 

@@ -195,9 +195,11 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       algo.Prend_la_suite_d_un_autre_calcul();
       algo.Reprend_etats_communs(*tab_algo(num_algo_validant), *lesMail);
     }
-    // accelerations at t that this pass solves again: the other's own are given back if the
-    // pass is not validated
-    Algori* accelerations_de = autre && algo.Accelerations_a_equilibrer() ? tab_algo(num_algo_validant) : nullptr;
+    // accelerations at t that this pass solves again or takes from those the other balanced:
+    // the other's own are given back if the pass is not validated
+    Algori* accelerations_de = autre && (algo.Accelerations_a_equilibrer() || algo.Part_des_accelerations_equilibrees())
+                                   ? tab_algo(num_algo_validant)
+                                   : nullptr;
     if (accelerations_de != nullptr)
       accelerations_de->Garde_accelerations_de_t(lesMail);
     // the positions at the start of the iterations of a pass of another calculation are not

@@ -151,6 +151,11 @@ class AlgoriNewmark : public Algori
   {
     accelerations_equilibre_t = static_cast<const AlgoriNewmark&>(source).accelerations_equilibre_t;
   }
+  // HHT's own accelerations of t, kept while another scheme's pass starts from the balanced
+  // ones (and writes those at the nodes), given back when that pass is not validated.
+  void Garde_accelerations_de_t(LesMaillages* lesMail) override;
+  void Rend_accelerations_de_t(LesMaillages* lesMail, bool remettre) override;
+  Vecteur accelerations_gardees;
   bool Bilan_avec_penalisation() const override { return pa.ContactType() != 0; }
   Vecteur vect_inertie, vect_amorti;        // work vectors of inertia and damping
   Vecteur quantite_mouvement;               // work vector: a0 F M v, for the norm's scale

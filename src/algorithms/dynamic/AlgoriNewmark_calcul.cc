@@ -342,7 +342,7 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     for (const std::string& nom : Reprise_etats_pas_precedent())
       if (nom == "accelerations_ecrites")
         accelerations_ecrites_lues = true;
-      else if (nom == "gamma_t")
+      else if (nom == "gamma_t" && hht() != 0.)
         equilibre_lu = true;
       else if (nom == "residu_hht_t")
       {
@@ -652,6 +652,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+    Accelerations_de_depart(acceleration_t);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
     {
@@ -1021,6 +1022,7 @@ void AlgoriNewmark::Garde_accelerations_du_pas(LesMaillages* lesMail)
   if (hht() == 0.)
   {
     Garde_accelerations_pas_precedent(lesMail, casX);
+    Fin_depart_accelerations_equilibre();
     return;
   }
   const bool suivies = accelerations_equilibre_t.Taille() == n && n > 0;
@@ -1044,6 +1046,22 @@ void AlgoriNewmark::Garde_accelerations_du_pas(LesMaillages* lesMail)
     accelerations_equilibre_t = accelerations_schema;
 }
 
+void AlgoriNewmark::Garde_accelerations_de_t(LesMaillages* lesMail)
+{
+  accelerations_gardees.Change_taille(X_t.Taille());
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, accelerations_gardees, GAMMA1, t_assemb(1));
+}
+
+void AlgoriNewmark::Rend_accelerations_de_t(LesMaillages* lesMail, bool remettre)
+{
+  if (remettre && accelerations_gardees.Taille() == X_t.Taille() && X_t.Taille() > 0)
+  {
+    lesMail->Vect_glob_vers_local(TEMPS_t, X1, accelerations_gardees, GAMMA1, t_assemb(1));
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, accelerations_gardees, GAMMA1, t_assemb(1));
+  }
+  accelerations_gardees.Change_taille(0);
+}
+
 AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
 {
   Etats_pas l;
@@ -1062,6 +1080,9 @@ AlgoriNewmark::Etats_pas AlgoriNewmark::Etats_pas_precedent(bool a_ecrire)
     l.emplace_back("forces_contact_t", &forces_contact_t);
   }
   Etat_accelerations_pas_precedent(l, a_ecrire);
+  // Newmark taking over from HHT: its balanced accelerations of t
+  if (hht() == 0.)
+    Etat_accelerations_equilibre_reprises(l, a_ecrire);
   if (hht() != 0. && X_t.Taille() > 0)
   {
     if (!a_ecrire && accelerations_equilibre_t.Taille() != X_t.Taille())
@@ -1352,6 +1373,7 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
         lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
         lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
         lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+        Accelerations_de_depart(acceleration_t);
         lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
         lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
         lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);

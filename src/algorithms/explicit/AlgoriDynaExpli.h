@@ -38,11 +38,15 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // Taking over from another part of this scheme: its accelerations at t (contact forces
   // included) and its contacts are this scheme's, kept and followed as from its own step.
   void Reprend_pas_precedent(const Algori&) override { suite_du_meme_schema = true; }
-  // The accelerations of the step before, for a two-step scheme taking over.
+  // The accelerations of the step before, for a two-step scheme taking over; the historical
+  // variants, which go on from the accelerations of t they find, take those balancing the
+  // state that HHT hands over (the loop of the others solves them at its pass at zero step).
   Etats_pas Etats_pas_precedent(bool a_ecrire) override
   {
     Etats_pas etats;
     Etat_accelerations_pas_precedent(etats, a_ecrire);
+    if (type_cal_equilibre != 3 && (soustypeDeCalcul->empty() || avec_typeDeCalcul))
+      Etat_accelerations_equilibre_reprises(etats, a_ecrire);
     return etats;
   }
   void Execution(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, VariablesExporter*,

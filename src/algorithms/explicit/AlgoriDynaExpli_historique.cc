@@ -118,6 +118,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
+    Accelerations_de_depart(acceleration_t);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
@@ -290,6 +291,7 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     if (!passe_zero)
     {
       Garde_accelerations_pas_precedent(lesMail, casG);
+      Fin_depart_accelerations_equilibre();
       TdtversT();
       Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);
     }

@@ -377,6 +377,7 @@ AlgoriTchamwa::Etats_pas AlgoriTchamwa::Etats_pas_precedent(bool a_ecrire)
 {
   Etats_pas etats;
   Etat_accelerations_pas_precedent(etats, a_ecrire);
+  Etat_accelerations_equilibre_reprises(etats, a_ecrire);
   if (typeCalEqui != 2 || n_ <= 0)
     return etats;
   if (!a_ecrire && moy_gamma.Taille() != X_t.Taille())
