@@ -65,6 +65,9 @@ class ParaAlgoControle
   // the explicit schemes, whose mass (lumped, or the band of the mesh) has no room for the
   // terms that tie a slave node to its face.
   static bool Contact_par_conditions_refuse(EnumTypeCalcul calcul);
+  // Whether the calculation takes no contact at all, of any type: Runge-Kutta and Bonelli,
+  // whose right-hand side has no contact forces.
+  static bool Contact_refuse(EnumTypeCalcul calcul);
   // Restart record: cas 1 complete, cas 2 current time only, other cas a single "\n".
   // Sets its own precision (ParaGlob::NbdigdoCA()) on sort.
   void Ecriture_base_info_Para(std::ostream& sort, const int cas) const;

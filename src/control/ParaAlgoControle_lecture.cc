@@ -364,6 +364,11 @@ bool ParaAlgoControle::Contact_par_conditions_refuse(EnumTypeCalcul calcul)
          || calcul == dynamique_explicite_chung_lee;
 }
 
+bool ParaAlgoControle::Contact_refuse(EnumTypeCalcul calcul)
+{
+  return calcul == dynamique_Runge_Kutta || calcul == dynamique_explicite_bonelli;
+}
+
 std::vector<std::string> ParaAlgoControle::Mots_cles_parametres()
 {
   std::vector<std::string> tous;
@@ -1115,6 +1120,15 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
         std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact " << t
                   << " n'est pas disponible pour le calcul " << Nom_TypeCalcul(calcul)
                   << " ; prendre le type 2 (penalisation) ";
+        val.Erreur();
+      }
+      // refused at reading, so that a further part cannot switch it on past the check of
+      // the scheme's start
+      if (t != 0 && Contact_refuse(calcul))
+      {
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le contact n'est pas disponible pour le calcul "
+                  << Nom_TypeCalcul(calcul) << " , qui ne prend en compte ni le contact ni les conditions lineaires"
+                  << " (CONTACT_TYPE doit etre 0) ";
         val.Erreur();
       }
       contact_type = t;

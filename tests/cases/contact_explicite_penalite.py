@@ -24,6 +24,13 @@ step after the impact's step had already crushed the elements with the step of b
 at 1000 mm/s and 0.123913 at 10000 for 0.109409. The central differences' variant 1
 (type_cal_equilibre= 1) computed the contact before the elements, as Tchamwa did: 0.999764
 at 10000 mm/s in 3D, 0.999944 at 1000 in axisymmetry.
+Runge-Kutta (with or without its step piloted) and Bonelli take no contact: the impact's
+CONTACT_TYPE 2 is refused at reading with the file and line of its record, exit 1, no
+increment; in a further part that switches the contact on after a first part without it,
+the run stops there with the increments of the first part kept and none of the further part;
+under combiner the sub-calculation is named and no increment is made. A further part took
+the contact without a word: both schemes ran the impact to the end with the blocks passing
+through each other, exit 0 (their refusal was at their start only).
 In the sanitized build: Chung-Lee at 0.7 in 3D."""
 import os
 import re
@@ -99,9 +106,57 @@ def impacts(exe, ech):
             print("%-42s facteur du pas %s" % (nom, m.group(1)))
 
 
+SANS_CONTACT = [("Runge-Kutta", "dynamique_Runge_Kutta"),
+                ("Runge-Kutta pas pilote", "dynamique_Runge_Kutta\nPARA_TYPE_DE_CALCUL\n  pilotage_un_step_"),
+                ("Bonelli", "dynamique_explicite_bonelli")]
+T_PREMIERE = 1e-6  # end of the first part without contact, in the further part's rows
+
+
+def refus(exe, ech):
+    """The schemes without contact at the impact: CONTACT_TYPE 2 refused at reading, in the
+    first part, in a further part after one without contact, and under combiner."""
+    # the combined rows without the pilot: the refusal reads no parameter of the scheme
+    for (nom_schema, schema), modele, cas in [(s, m, c) for s in SANS_CONTACT for m in cea.MODELES
+                                             for c in ("premiere partie", "partie suivante", "combiner")
+                                             if c != "combiner" or "PARA" not in s[1]]:
+        nom = "%s impact %s, %s" % (modele, nom_schema, cas)
+        calcul = schema.split("\n")[0]
+        rep = kv.dossier(DOSSIER)
+        if cas == "combiner":
+            # its parameters are the sub-calculation's block, not the combined calculation's
+            schema = ("combiner\n  liste_algorithmes_a_combiner_\n  %s\n  fin_liste_algorithmes_a_combiner_\n"
+                      % calcul)
+        commande_impact(rep, modele, schema + "\n", 1000.)
+        chemin = os.path.join(rep, "p.info")
+        with open(chemin) as f:
+            texte = f.read()
+        if cas == "partie suivante":
+            texte = (texte.replace("CONTACT_TYPE 2", "CONTACT_TYPE 0")
+                     .replace("TEMPSFIN 3.e-6", "TEMPSFIN %r" % T_PREMIERE)
+                     .replace("_fin_point_info_", "_suite_point_info_\ncontrole\n  TEMPSFIN 3.e-6\n"
+                              "para_contact\n  CONTACT_TYPE 2\n_fin_point_info_"))
+            kv.ecrit(chemin, texte)
+        ligne = [i + 1 for i, l in enumerate(texte.splitlines()) if l.strip() == "CONTACT_TYPE 2"][-1]
+        code, sortie = kv.lance(exe, rep, "p")
+        ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+        attendu = "le contact n'est pas disponible pour le calcul %s " % calcul
+        ech.verifie(code == 1 and attendu in sortie and "fichier p.info ligne %d" % ligne in sortie,
+                    "%s: code %d, refus de la ligne %d attendu\n%s" % (nom, code, ligne, kv.fin_de_sortie(sortie)))
+        temps = [float(x) for x in re.findall(r"INCREMENT DE CHARGE : \d+ +intensite \S+ +t= (\S+)", sortie)]
+        if cas == "partie suivante":
+            ech.verifie(bool(temps) and abs(temps[-1] - T_PREMIERE) <= 1e-12 * T_PREMIERE,
+                        "%s: increments jusqu'a %s pour la fin de la premiere partie %g"
+                        % (nom, temps[-1] if temps else None, T_PREMIERE))
+        else:
+            ech.verifie(not temps and not os.path.exists(os.path.join(rep, "p.reac")),
+                        "%s: %d increments faits malgre le refus" % (nom, len(temps)))
+        print("%-42s code %d, %d increments" % (nom, code, len(temps)))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    refus(exe, ech)
     impacts(exe, ech)
     facteurs = {}  # (model, factor): the step's factor the first scheme printed
     sanitise = kv.sanitise(exe)

@@ -394,6 +394,14 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
                 << " , seule la valeur 0 est possible, " << p.Lieu_amort_visco_artificielle() << std::endl;
       Sortie(1);
     }
+    if (p.ContactType() != 0 && ParaAlgoControle::Contact_refuse(algo.TypeDeCalcul()))
+    {
+      std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le contact n'est pas disponible pour le calcul "
+                << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul " << i << " de combiner) , qui ne prend"
+                << " en compte ni le contact ni les conditions lineaires (CONTACT_TYPE doit etre 0) , "
+                << p.Lieu_contact_type() << std::endl;
+      Sortie(1);
+    }
     if ((p.ContactType() == 1 || p.ContactType() == 3)
         && ParaAlgoControle::Contact_par_conditions_refuse(algo.TypeDeCalcul()))
     {
