@@ -117,6 +117,18 @@ for nom, ancien, nouveau, record in (
         *[("sous-algorithme mal ecrit %s" % faux, "  non_dynamique\n", "  %s\n" % faux, "  " + faux)
           for faux in ("non_dynamiquezz", "dynamique_implicite_xx", "xnon_dynamique",
                        "non_dynamique x")],
+        # the central differences' variants 1 and 2 run alone only: as the part after the
+        # static one, as the only part, and before a part of variant 3
+        *[("differences centrees variante %d %s" % (v, ou), ancien, nouveau % v, "    type_cal_equilibre= %d" % v)
+          for v in (1, 2)
+          for ou, ancien, nouveau in (
+              ("apres la statique", "  dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    beta_et_gamma= 0.25 0.5\n",
+               "  dynamique_explicite\n  PARA_TYPE_DE_CALCUL\n    type_cal_equilibre= %d\n"),
+              ("seule", "  non_dynamique\n  dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n    beta_et_gamma= 0.25 0.5\n",
+               "  dynamique_explicite\n  PARA_TYPE_DE_CALCUL\n    type_cal_equilibre= %d\n"),
+              ("avant la variante 3", "  non_dynamique\n  dynamique_implicite\n  PARA_TYPE_DE_CALCUL\n"
+               "    beta_et_gamma= 0.25 0.5\n",
+               "  dynamique_explicite\n  PARA_TYPE_DE_CALCUL\n    type_cal_equilibre= %d\n  dynamique_explicite\n"))],
         # a type that computes no increment, by each of its names
         *[("sous-algorithme refuse %s" % nom, "  non_dynamique\n", "  %s\n" % nom, "  " + nom)
           for nom in ("non_dynamique_avec_contact", "NON_DYNA_CONT", "non_dyna_contact")]):
@@ -128,6 +140,12 @@ for nom, ancien, nouveau, record in (
 
 # the message that names the record's text
 EXTRAITS = {"liste_algorithmes_a_combiner_ mal ecrit": "il n'existe pas sur la ligne \"liste_algorithme_a_combiner_\", %s\n"}
+# the variant refused names its sub-calculation, the record of its type and its value
+for v in (1, 2):
+    for ou, numero, ligne in (("apres la statique", 2, 6), ("seule", 1, 5), ("avant la variante 3", 1, 5)):
+        EXTRAITS["differences centrees variante %d %s" % (v, ou)] = (
+            "le sous-algorithme %d de combiner (dynamique_explicite, fichier c.info ligne %d) a type_cal_equilibre= %d"
+            " : sous combiner seule la variante 3" % (numero, ligne, v))
 
 
 def lance(exe, texte):
@@ -194,7 +212,8 @@ def main():
         ech.verifie(lieu in sortie, "%s: le message ne nomme pas %s\n%s" % (nom, lieu, fin))
         if nom in EXTRAITS:
             # the record's text whole, apart from what follows it
-            ech.verifie(EXTRAITS[nom] % lieu in sortie, "%s: pas de [%s]\n%s" % (nom, EXTRAITS[nom] % lieu, fin))
+            extrait = EXTRAITS[nom] % lieu if "%s" in EXTRAITS[nom] else EXTRAITS[nom]
+            ech.verifie(extrait in sortie, "%s: pas de [%s]\n%s" % (nom, extrait, fin))
     ech.fin()
 
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "algorithms/LectureParametres.h"
+#include "algorithms/explicit/AlgoriDynaExpli.h"
 #include "blocks/LectBloc.h"
 #include "frame/MotCle.h"
 #include "frame/ParaGlob.h"
@@ -262,12 +263,23 @@ void AlgoriCombine::Lecture_algo_interne(const bool, const std::list<EnumSousTyp
                       "dynamique_relaxation_dynam, combiner)"
                    << "\n fichier " << entreePrinc.Nom_fichier_courant() << " ligne "
                    << entreePrinc.Numero_ligne_courante());
+      const std::string lieu_type = "fichier " + entreePrinc.Nom_fichier_courant() + " ligne " +
+                                    std::to_string(entreePrinc.Numero_ligne_courante());
       // the sub-types, read as for a calculation alone; the type is the exact one
       EnumTypeCalcul type_lu = aucun_TYPE_de_CALCUL;
       LectureTypeCalcul(entreePrinc, type_lu, avec, sous_types, avec_sous_types);
       list_sous_type.push_front(sous_types);
       list_avec_sous_type.push_front(avec_sous_types);
       lus.push_back(Algori::New_Agori(type, avec, list_sous_type.front(), list_avec_sous_type.front(), entreePrinc));
+      // the historical variants of the central differences run their whole calculation in one
+      // call of their own: combiner drives the increments of variant 3 only
+      const auto* dfc = type == dynamique_explicite ? dynamic_cast<const AlgoriDynaExpli*>(lus.back()) : nullptr;
+      KV_VERIF(dfc == nullptr || dfc->Type_cal_equilibre() == 3,
+               "\nErreur : le sous-algorithme " << lus.size() << " de combiner (dynamique_explicite, " << lieu_type
+                   << ") a type_cal_equilibre= " << dfc->Type_cal_equilibre()
+                   << " : sous combiner seule la variante 3 des differences finies centrees est possible,"
+                      " les variantes 1 et 2 ne se calculent que seules"
+                   << "\n " << dfc->Lieu_type_cal_equilibre());
     } while (!Fin_de_liste(entreePrinc));
     tab_algo = Tableau<Algori*>(static_cast<int>(lus.size()), nullptr);
     int i = 1;

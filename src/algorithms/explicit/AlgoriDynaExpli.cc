@@ -88,6 +88,7 @@ void AlgoriDynaExpli::lecture_Parametres(UtilLecture& entreePrinc)
 {
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(dynamique_explicite);
   type_cal_equilibre = 3;
+  lieu_type_cal_equilibre.clear();
   if (Entete_parametres(entreePrinc))
   {
     if (Contient(entreePrinc, "type_cal_equilibre="))
@@ -112,6 +113,8 @@ void AlgoriDynaExpli::lecture_Parametres(UtilLecture& entreePrinc)
         Sortie(1);
       }
       type_cal_equilibre = valeur;
+      lieu_type_cal_equilibre = "fichier " + entreePrinc.Nom_fichier_courant() + " ligne " +
+                                std::to_string(entreePrinc.Numero_ligne_courante());
       entreePrinc.Fin_enregistrement("type_cal_equilibre= " + std::to_string(valeur));
       if (!lecture_parametres::ContientMotCleGlobal(entreePrinc))
         entreePrinc.NouvelleDonnee();

@@ -94,6 +94,8 @@ class AlgoriDynaExpli : public AlgoriExplicite
                          Resultats*);
 
   int Type_cal_equilibre() const { return type_cal_equilibre; }
+  // File and line of the type_cal_equilibre= record read (empty when none was).
+  const std::string& Lieu_type_cal_equilibre() const { return lieu_type_cal_equilibre; }
   double Pas_de_temps() const { return pas_de_temps; }
 
  protected:
@@ -160,6 +162,7 @@ class AlgoriDynaExpli : public AlgoriExplicite
   double demi_pas = 0.;                     // dt/2
   double demi_pas_carre = 0.;               // dt^2/2
   int type_cal_equilibre = 3;               // equilibrium variant 1, 2 or 3
+  std::string lieu_type_cal_equilibre;      // "fichier ... ligne ..." of its record
   Assemblage* Ass_X = nullptr;              // owned: positions
   Assemblage* Ass_V = nullptr;              // owned: velocities
   Assemblage* Ass_G = nullptr;              // owned: accelerations
