@@ -96,7 +96,8 @@ LOIS_3D = [
     ("ISOHYPERBULK3 + ISOELAS deviatorique", "LOI_ADDITIVE_EN_SIGMA\nISOHYPERBULK3\n  160000\n"
      "ISOELAS\n  210000. 0.3 seule_deviatorique\nfin_liste_lois_elementaires\n", 1e-3, 210.),
     ("HYSTERESIS_3D + ISOELAS spherique", "LOI_ADDITIVE_EN_SIGMA\nHYSTERESIS_3D\n"
-     "  np= 1. mu= 100000. Qzero= 20.\n"
+     "  np= 1. mu= 100000. Qzero= 20. avec_parametres_de_reglage_\n  tolerance_residu_ 1.e-3\n"
+     "  fin_parametres_reglage_Hysteresis_\n"
      "ISOELAS\n  260000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 1e-3, 20.),
     ("HYSTERESIS_BULK + ISOELAS deviatorique", "LOI_ADDITIVE_EN_SIGMA\nHYSTERESIS_BULK\n"
      "  np= 1. mu= 50000. Qzero= 300.\nISOELAS\n  210000. 0.3 seule_deviatorique\nfin_liste_lois_elementaires\n",
@@ -193,12 +194,16 @@ LOIS_3D += [
      "  np= 1. mu= 1000. Qzero= 20.\n"
      "ISOELAS\n  2600. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
 ]
+# (The first row keeps the Newton's tolerance at 1e-3 MPa: at its default, 1e-4 at Q0 = 20, the
+# large step to t = 2.25 in plane strain meets a jump of the local residual inside the step,
+# where the local Newton does not converge and the step is cut, as its twin in Pa.)
 # HYSTERESIS_3D with its coincidence tolerance given at 0.01 (its default at Q0 = 20): the path
 # meets the first loading again at the end of the step to t = 2, within the tolerance or just
 # beyond it, and the step's tangent then follows the coincidence.
 LOIS_3D += [(nom + ", tolerance_coincidence_ 0.01", loi.replace(
-    "Qzero= 20.\n", "Qzero= 20. avec_parametres_de_reglage_\n  tolerance_coincidence_ 0.01\n"
-    "  fin_parametres_reglage_Hysteresis_\n"), e, S, dict(opt[0] if opt else {}, enveloppes=(CP,)))
+    "Qzero= 20.\n", "Qzero= 20. avec_parametres_de_reglage_\n  fin_parametres_reglage_Hysteresis_\n").replace(
+    "avec_parametres_de_reglage_\n", "avec_parametres_de_reglage_\n  tolerance_coincidence_ 0.01\n"),
+    e, S, dict(opt[0] if opt else {}, enveloppes=(CP,)))
     for nom, loi, e, S, *opt in LOIS_3D
     if nom in ("HYSTERESIS_3D + ISOELAS spherique", "HYSTERESIS_3D + ISOELAS spherique log a 20 %")]
 # The same turned: every node moved in its plane, stretched along x by the path and across it by

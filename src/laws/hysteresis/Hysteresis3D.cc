@@ -111,7 +111,7 @@ Hysteresis3D::Hysteresis3D(const Hysteresis3D& a)
 
 void Hysteresis3D::Configure_solveurs()
 {
-  alg_zero.Modif_prec_res_abs(tolerance_residu_);
+  alg_zero.Modif_prec_res_abs(Seuil(seuil_residu, tolerance_residu_));
   alg_zero.Modif_prec_res_rel(tolerance_residu_rel_);
   alg_zero.Modif_iter_max(static_cast<double>(nb_iteration_maxi_));
   alg_zero.Modif_nbMaxiIncre(nb_dichotomie_maxi_);
@@ -380,7 +380,8 @@ void Hysteresis3D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& l
     else if (mot == "tolerance_residu_")
     {
       flot() >> tolerance_residu_;
-      alg_zero.Modif_prec_res_abs(tolerance_residu_);
+      seuils_donnes_ |= seuil_residu;
+      Configure_solveurs();
     }
     else if (mot == "tolerance_residu_rel_")
     {
@@ -392,7 +393,10 @@ void Hysteresis3D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& l
     else if (mot == "cas_kutta_")
       flot() >> cas_kutta_;
     else if (mot == "erreurAbsolue_")
+    {
       flot() >> erreurAbsolue_;
+      seuils_donnes_ |= seuil_kutta;
+    }
     else if (mot == "erreurRelative_")
       flot() >> erreurRelative_;
     else if (mot == "nbMaxiAppel_")

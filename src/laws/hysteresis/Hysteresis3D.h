@@ -268,6 +268,8 @@ class Hysteresis3D : public Loi_comp_abstraite
   void CalculContrainte_tdt(double& phi_2_dt, Tableau<double>& indicateurs);
   bool Resolution_Newton(Tableau<double>& indicateurs);
   int Integration_Kutta(Tableau<double>& indicateurs, double erreurAbs, double& erreurRel);
+  // One Newton correction of a solve that accepted its start point (no stress increment).
+  void Correction_au_depart();
   bool Derivee_initiale(const char* premiere_ligne, double valeur);
   void Fin_par_integration(const Vecteur& y);
   [[noreturn]] void Echec(const char* message);
@@ -347,7 +349,8 @@ class Hysteresis3D : public Loi_comp_abstraite
   // The defaults of the stress thresholds hold for a saturation of Q0_reference (that of the
   // manual's template); the block's values are in stress units.
   static constexpr double Q0_reference = 200.;
-  enum : int { seuil_Qsig = 1, seuil_coincidence = 2, seuil_centre = 4, seuil_rayon = 8 };
+  enum : int { seuil_Qsig = 1, seuil_coincidence = 2, seuil_centre = 4, seuil_rayon = 8, seuil_residu = 16, seuil_kutta = 32 };
+  static constexpr int seuils_tous = seuil_Qsig | seuil_coincidence | seuil_centre | seuil_rayon | seuil_residu | seuil_kutta;
   int seuils_donnes_ = 0;
   bool avecVarWprimeS_ = false;
   int sortie_post_ = 0;

@@ -193,7 +193,7 @@ void Hysteresis3D::Lecture_base_info_loi(std::istream& ent, int cas, LesReferenc
     }
     // a record without the word is older: its thresholds were stress values
     ent >> std::ws;
-    seuils_donnes_ = seuil_Qsig | seuil_coincidence | seuil_centre | seuil_rayon;
+    seuils_donnes_ = seuils_tous;
     if (ent.peek() == 's')
       ent >> mot >> seuils_donnes_;
     Configure_solveurs();

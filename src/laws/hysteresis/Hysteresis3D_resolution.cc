@@ -296,6 +296,8 @@ void Hysteresis3D::Verif_integrite_Sigma(const double&, const Vecteur& y, int& e
 
 bool Hysteresis3D::Resolution_Newton(Tableau<double>& indicateurs)
 {
+  // the absolute tolerance at the saturation of the point (Qzero may follow the temperature)
+  alg_zero.Modif_prec_res_abs(Seuil(seuil_residu, tolerance_residu_));
   x_depart.Zero();
   x_solution.Zero();
   mat_tangente.Initialise(0.);
@@ -331,6 +333,8 @@ bool Hysteresis3D::Resolution_Newton(Tableau<double>& indicateurs)
       indicateurs(2) += nb_iter;
     }
   }
+  if (conver)
+    Correction_au_depart();
   double maxi = 0.;
   abs_racine_max = 0.;
   if (!conver || !Fini_h3d(x_solution, maxi))
@@ -356,6 +360,33 @@ bool Hysteresis3D::Resolution_Newton(Tableau<double>& indicateurs)
   Diff(delta_sigma_barre_BH_Ratdt, sigma_t_barre_tdt, sigma_barre_BH_R);
   solution_par_linearisation = true;
   return true;
+}
+
+void Hysteresis3D::Correction_au_depart()
+{
+  // A start point accepted on its residual alone leaves the stress where it was while the
+  // strain moves: near the saturation every step would stop one tolerance short of it. It
+  // takes one correction, kept when it lowers the residual.
+  for (int k = 0; k < 9; ++k)
+    if (x_solution(k + 1) != 0.)
+      return;
+  int err = 0;
+  double avant = 0.;
+  if (!Fini_h3d(Residu_constitutif(1., x_solution, err), avant) || err != 1 || avant == 0.)
+    return;
+  Mat_tangente_constitutif(1., x_solution, residu, err);
+  if (err != 1)
+    return;
+  mat_tangente.Resol_systID_2(residu, x_depart);
+  for (int k = 1; k <= 9; ++k) x_solution(k) = -x_depart(k);
+  x_depart.Zero();
+  double apres = 0.;
+  if (!Fini_h3d(Residu_constitutif(1., x_solution, err), apres) || err != 1 || apres >= avant)
+  {
+    x_solution.Zero();
+    Residu_constitutif(1., x_solution, err);
+    Mat_tangente_constitutif(1., x_solution, residu, err);
+  }
 }
 
 bool Hysteresis3D::Derivee_initiale(const char* premiere_ligne, double valeur)
@@ -491,7 +522,7 @@ void Hysteresis3D::CalculContrainte_tdt(double& phi_2_dt, Tableau<double>& indic
     case 2:
     {
       Derivee_initiale("\n erreur0 fatale dans  l'algo de la resolution du schema constitutif", Limite_saturation());
-      const int code = Integration_Kutta(indicateurs, erreurAbsolue_, erreurRelative_);
+      const int code = Integration_Kutta(indicateurs, Seuil(seuil_kutta, erreurAbsolue_), erreurRelative_);
       if (code == 2)
       {
         Fin_par_integration(y_fin);
@@ -543,7 +574,7 @@ void Hysteresis3D::CalculContrainte_tdt(double& phi_2_dt, Tableau<double>& indic
     case 3:
     {
       Derivee_initiale("\n erreur1 fatale dans  l'algo de la resolution du schema constitutif", Qzero);
-      const int code = Integration_Kutta(indicateurs, erreurAbsolue_, erreurRelative_);
+      const int code = Integration_Kutta(indicateurs, Seuil(seuil_kutta, erreurAbsolue_), erreurRelative_);
       if (code != 2)
       {
         if (niveau >= 1)
@@ -560,7 +591,7 @@ void Hysteresis3D::CalculContrainte_tdt(double& phi_2_dt, Tableau<double>& indic
     case 4:
     {
       Derivee_initiale("\n erreur2 fatale dans  l'algo de la resolution du schema constitutif", Limite_saturation());
-      const int code = Integration_Kutta(indicateurs, erreurAbsolue_, erreurRelative_);
+      const int code = Integration_Kutta(indicateurs, Seuil(seuil_kutta, erreurAbsolue_), erreurRelative_);
       if (code == 2)
       {
         Fin_par_integration(y_fin);
@@ -586,7 +617,7 @@ void Hysteresis3D::CalculContrainte_tdt(double& phi_2_dt, Tableau<double>& indic
     default:  // 5 and 6
     {
       Derivee_initiale("\n erreur3 fatale dans  l'algo de la resolution du schema constitutif", Limite_saturation());
-      const int code = Integration_Kutta(indicateurs, erreurAbsolue_, erreurRelative_);
+      const int code = Integration_Kutta(indicateurs, Seuil(seuil_kutta, erreurAbsolue_), erreurRelative_);
       if (code == 2)
       {
         Fin_par_integration(y_fin);
@@ -598,7 +629,7 @@ void Hysteresis3D::CalculContrainte_tdt(double& phi_2_dt, Tableau<double>& indic
       else
       {
         int cycle = 1;
-        double erreurAbs = erreurAbsolue_, erreurRel = erreurRelative_;
+        double erreurAbs = Seuil(seuil_kutta, erreurAbsolue_), erreurRel = erreurRelative_;
         bool accepte = false;
         while (!accepte)
         {

@@ -202,7 +202,8 @@ TEST(Hysteresis3DReprise, RecordDeLaLoi)
 }
 
 // The record says which stress thresholds the block gave (the others follow Qzero): none, the
-// phase's and the radius's, the centre's, the coincidence's; it reads back the same. A record without the word is older,
+// phase's and the radius's, the centre's, the coincidence's, the Newton's and the Runge-Kutta's
+// absolute tolerances; it reads back the same. A record without the word is older,
 // when every threshold was a stress: it reads them all as given.
 TEST(Hysteresis3DReprise, SeuilsDonnesOuALEchelle)
 {
@@ -215,7 +216,9 @@ TEST(Hysteresis3DReprise, SeuilsDonnesOuALEchelle)
   const Cas cas[] = {{"", " seuils_donnes 0 "},
                      {" mini_Qsig_pour_phase_sigma_Oi_tdt_ 1.5 mini_rayon_ 1.e-12\n", " seuils_donnes 9 "},
                      {" tolerance_centre_ 0.1\n", " seuils_donnes 4 "},
-                     {" tolerance_coincidence_ 0.1\n", " seuils_donnes 2 "}};
+                     {" tolerance_coincidence_ 0.1\n", " seuils_donnes 2 "},
+                     {" tolerance_residu_ 1.e-3\n", " seuils_donnes 16 "},
+                     {" erreurAbsolue_ 1.e-3\n", " seuils_donnes 32 "}};
   LesReferences refs;
   for (const Cas& c : cas)
   {
@@ -236,7 +239,7 @@ TEST(Hysteresis3DReprise, SeuilsDonnesOuALEchelle)
     std::istringstream ent_ancien(ancien);
     ancienne.Lecture_base_info_loi(ent_ancien, 1, refs, l.courbes, l.fonctions);
     EXPECT_FALSE(ent_ancien.fail());
-    EXPECT_NE(Record_loi(ancienne).find(" seuils_donnes 15 "), std::string::npos);
+    EXPECT_NE(Record_loi(ancienne).find(" seuils_donnes 63 "), std::string::npos);
   }
 }
 
