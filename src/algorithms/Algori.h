@@ -266,6 +266,9 @@ class Algori
   double W2_contact() const { return w2_contact; }
   void Change_W2_contact(double w2) { w2_contact = w2; }
   void Reprend_w2_contact(const Algori& source) { w2_contact = std::max(w2_contact, source.w2_contact); }
+  // The record carries it in the common part, or in the algorithm's own block (Tchamwa's, as
+  // it always did); a record of another type is read for it in either place.
+  virtual bool W2_contact_dans_son_bloc() const { return false; }
   // For a scheme whose balance of t stands at an earlier state than that of t (its step's
   // forces are those of its start): the change of positions from that state to the state
   // at t, in the numbering of its forces; false when its energies of t are those of t.

@@ -653,7 +653,7 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
       // the force scale of the converged increments, which the norm Residu/Reaction keeps
       sort << "\n echelle_forces_convergees: " << echelle_forces_convergees;
       // the contact's springs that lowered an explicit step so far: whichever scheme goes on
-      if (w2_contact > 0.)
+      if (w2_contact > 0. && !W2_contact_dans_son_bloc())
         sort << "\n w2_contact= " << w2_contact;
       sort.precision(prec);
       pa.Ecriture_base_info_Para(sort, 2);
@@ -1501,9 +1501,12 @@ void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas
   else
   {
     // another algorithm's block: up to its closing label (each pass takes one word, the
-    // end of the stream ends the loop)
+    // end of the stream ends the loop); the contact's springs of a Tchamwa record are in it
     while (ent >> toto && toto != kFinParaAlgo)
     {
+      double w2 = 0.;
+      if (toto == "w2_contact=" && ent >> w2 && std::isfinite(w2) && w2 >= 0.)
+        w2_contact = std::max(w2_contact, w2);
     }
   }
   std::string type_fin;

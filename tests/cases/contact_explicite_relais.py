@@ -2,7 +2,7 @@
 force: one cube thrown at 1000 mm/s onto another (CONTACT_TYPE 2, factor 100), the contact met
 at t = 1e-6, the taker starting at t = 1.2e-6, under combiner and through a restart of the
 first scheme's record, for every ordered pair of the central differences, Tchamwa, Zhai and
-Chung-Lee.
+Chung-Lee (and each restarted onto itself).
 
 The contact's springs lower the critical step 9 times (0.109409 of the mesh's) and the step
 stays lowered to the end. Each row: exit 0, every step of the taker within its own lowered step
@@ -141,9 +141,10 @@ def main():
               % ((s + " seul",) + seul[s]))
     for a in SCHEMAS:
         for b in SCHEMAS:
-            if a == b or a not in seul or b not in seul:
+            if a not in seul or b not in seul:
                 continue
-            for chemin in ("combiner", "reprise"):
+            # a scheme restarted onto itself too
+            for chemin in ("combiner", "reprise") if a != b else ("reprise",):
                 nom = "%s -> %s (%s)" % (a, b, chemin)
                 rep = kv.dossier("relais")
                 if chemin == "combiner":

@@ -358,6 +358,10 @@ void AlgoriTchamwa::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
     // time) and the critical step of the last check: a restart goes on with them
     sort << " deltat_en_cours= " << (deltat == pa.Deltat() ? pa.Deltat_du_pilotage() : deltat)
          << " deltat_critique= " << deltat_critique << " ";
+    // the contact's springs that lowered the critical step so far (in this block, where its
+    // records have always carried them; the other schemes' are in the common part)
+    if (W2_contact() > 0.)
+      sort << " w2_contact= " << W2_contact() << " ";
     // the increments in the current mean acceleration (variant 2)
     if (typeCalEqui == 2 && n_ > 0)
       sort << " compteur_moy= " << compteur_moy << " ";
@@ -408,8 +412,8 @@ void AlgoriTchamwa::Lecture_Base_info_Parametre(std::istream& ent, const int& ca
     }
     deltat_repris = pas;
     deltat_critique_repris = critique;
-    // the contact's springs are now in the common part of the record; older records have them
-    // here. Absent without contact and without the mean: the closing label is left to be read
+    // absent from older records, without contact and without the mean: the closing label is
+    // left to be read
     std::streampos debut = ent.tellg();
     std::string mot;
     double w2 = 0.;
