@@ -5,17 +5,21 @@ first scheme's record, for every ordered pair of the central differences, Tchamw
 Chung-Lee (and each restarted onto itself).
 
 The contact's springs lower the critical step 9 times (0.109409 of the mesh's) and the step
-stays lowered to the end. Each row: exit 0, every step of the taker within its own lowered step
-(that of the taker run alone through the same contact), and the balance of the energies at the
-end within a few times that of the two schemes alone.
+stays lowered to the end. Each row: exit 0, every step of the taker after the switch within its
+own lowered step (that of the taker run alone through the same contact), the balance of the
+energies up to the switch that of the first scheme alone (under combiner), and its change
+after the switch bounded by the taker's own over the same time.
 
 Tolerances: the lowered step is the mesh's shortest edge over the wave speed times the factor
-of the springs; both move with the strain of the impact, below 1e-3 (v / c = 1000 / 5.2e6 at
-the contact, the cubes compressed a few 1e-4): 1e-2 of the step. The balance of the energies
-of each scheme alone carries its own error at the impact (from 1e-6 to 0.13 of the initial
-kinetic energy, Chung-Lee's being the largest); a take-over adds the error of one scheme's step
-at the switch: the row's balance is within 4 times the larger of the two schemes alone plus
-2 % of the initial kinetic energy (0.0039). The fault gave 0.2 to 0.42, 50 to 100 times it.
+of the springs; both move with the strain of the impact, below 1e-3 (the cubes compressed a
+few 1e-4): 1e-2 of the step. The change of the balance after the switch: 4 times that of the
+taker alone over the same time, scaled by the kinetic and internal energy of the state it
+takes against its own (a dissipative taker, Tchamwa, damps the high frequencies of Chung-Lee's
+state after its own impact, which holds 50 times more), plus twice the work of the contact's
+force over one step, F v dt (the switch's step mixes the energies of two schemes; F below 4
+times the taker's largest support reaction, v = 1000 mm/s). Chung-Lee alone ends with a
+balance of 0.13 (its own impact, not this): the rows from it are judged by the change after
+the switch, 3e-4 to 8e-3 where the fault gave 1e-2 to 4.5e-2.
 
 The fault these rows caught: the largest spring of the critical step was kept per scheme; the
 taker started from the mesh-alone step (8.5 times the lowered one), exit 0 and the energy blown
