@@ -19,7 +19,7 @@ state after its own impact, which holds 50 times more), plus twice the work of t
 force over one step, F v dt (the switch's step mixes the energies of two schemes; F below 4
 times the taker's largest support reaction, v = 1000 mm/s). Chung-Lee alone ends with a
 balance of 0.13 (its own impact, not this): the rows from it are judged by the change after
-the switch, 3e-4 to 8e-3 where the fault gave 1e-2 to 4.5e-2.
+the switch, 3e-4 to 8e-3 where the fault gave 9e-3 to 4.5e-2 (and a step 9 times too long).
 
 The fault these rows caught: the largest spring of the critical step was kept per scheme; the
 taker started from the mesh-alone step (8.5 times the lowered one), exit 0 and the energy blown
