@@ -260,6 +260,15 @@ class Algori
   {
     echelle_forces_convergees = std::max(echelle_forces_convergees, source.echelle_forces_convergees);
   }
+  // The largest w2 of the contact's penalty springs that lowered an explicit critical step
+  // so far (0: none). The contact elements are common to every scheme: a scheme taking over
+  // from another (combiner or restart) keeps the larger, its step lowered from its first.
+  double W2_contact() const { return w2_contact; }
+  void Change_W2_contact(double w2) { w2_contact = w2; }
+  void Reprend_w2_contact(const Algori& source) { w2_contact = std::max(w2_contact, source.w2_contact); }
+  // The record carries it in the common part, or in the algorithm's own block (Tchamwa's, as
+  // it always did); a record of another type is read for it in either place.
+  virtual bool W2_contact_dans_son_bloc() const { return false; }
   // For a scheme whose balance of t stands at an earlier state than that of t (its step's
   // forces are those of its start): the change of positions from that state to the state
   // at t, in the numbering of its forces; false when its energies of t are those of t.
@@ -547,6 +556,7 @@ class Algori
   // force scale of the run, against which the norm Residu/Reaction judges vanishing
   // reactions (in the records, so that a restarted run judges as the uninterrupted one)
   double echelle_forces_convergees = 0.;
+  double w2_contact = 0.;
   // largest force of the first iteration of the current try of the increment: the forces
   // the increment has to balance, which stay a scale when the reactions vanish with the
   // residual (a body held only against its rigid motions, heated)

@@ -652,6 +652,9 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
            << " " << nombre_de_mauvaises_convergences << " " << phase_de_convergence;
       // the force scale of the converged increments, which the norm Residu/Reaction keeps
       sort << "\n echelle_forces_convergees: " << echelle_forces_convergees;
+      // the contact's springs that lowered an explicit step so far: whichever scheme goes on
+      if (w2_contact > 0. && !W2_contact_dans_son_bloc())
+        sort << "\n w2_contact= " << w2_contact;
       sort.precision(prec);
       pa.Ecriture_base_info_Para(sort, 2);
       break;
@@ -805,6 +808,22 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
         }
         if (!Etat_propre_garde())
           echelle_forces_convergees = e;
+      }
+      // absent without contact, and from older records
+      Refuse_mot_mal_ecrit(ent, "w2_contact=");
+      if (Bloc_present(ent, "w2_contact="))
+      {
+        double w2 = 0.;
+        ent >> w2;
+        if (!ent || !std::isfinite(w2) || w2 < 0.)
+        {
+          std::cout << "\n erreur en lecture de la raideur de contact du pas critique (w2_contact=)";
+          tempsInitialisation.Arret_du_comptage();
+          tempsMiseAjourAlgo.Arret_du_comptage();
+          KV_ARRET("");
+        }
+        // the contact elements are every scheme's: the largest is kept
+        w2_contact = std::max(w2_contact, w2);
       }
       pa.Lecture_base_info_Para(ent, 2);
       break;
@@ -1520,9 +1539,12 @@ void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas
   else
   {
     // another algorithm's block: up to its closing label (each pass takes one word, the
-    // end of the stream ends the loop)
+    // end of the stream ends the loop); the contact's springs of a Tchamwa record are in it
     while (ent >> toto && toto != kFinParaAlgo)
     {
+      double w2 = 0.;
+      if (toto == "w2_contact=" && ent >> w2 && std::isfinite(w2) && w2 >= 0.)
+        w2_contact = std::max(w2_contact, w2);
     }
   }
   std::string type_fin;

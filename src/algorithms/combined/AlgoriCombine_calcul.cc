@@ -187,6 +187,8 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     {
       algo.Reprend_energies(*tab_algo(num_algo_validant), *lesMail);
       algo.Prend_les_contacts_d_une_autre_partie();
+      // with the springs of the contact that lowered the other's critical step
+      algo.Reprend_w2_contact(*tab_algo(num_algo_validant));
     }
     if (autre && tab_algo(num_algo_validant)->TypeDeCalcul() == algo.TypeDeCalcul())
       algo.Reprend_etats_pas_precedent(*tab_algo(num_algo_validant), *lesMail);

@@ -326,7 +326,7 @@ bool AlgoriExplicite::Pas_critique_initial(double& dt, double dt_crit, double l_
 double AlgoriExplicite::Facteur_pas_contact(double l, const Mat_abstraite* masse, const Nb_assemb& cas)
 {
   if (contacts_du_pas == nullptr || masse == nullptr || !(l > 0.) || pa.ContactType() == 0)
-    return 1. / std::sqrt(1. + 0.25 * w2_contact * l * l);
+    return 1. / std::sqrt(1. + 0.25 * W2_contact() * l * l);
   auto masse_noeud = [&](const Noeud* noe) {
     const int p = noe->Pointeur_assemblage(X1, cas.n);
     return (p >= 1 && p <= masse->Nb_ligne()) ? (*masse)(p, p) : 0.;
@@ -353,9 +353,9 @@ double AlgoriExplicite::Facteur_pas_contact(double l, const Mat_abstraite* masse
   }
   // kept from then on: an element released and made again within one step would come back
   // under a step raised in between
-  if (w2 > w2_contact)
-    w2_contact = w2;
-  return 1. / std::sqrt(1. + 0.25 * w2_contact * l * l);
+  if (w2 > W2_contact())
+    Change_W2_contact(w2);
+  return 1. / std::sqrt(1. + 0.25 * W2_contact() * l * l);
 }
 
 void AlgoriExplicite::Signale_pas_contact(double facteur)

@@ -140,9 +140,6 @@ class AlgoriExplicite : public Algori
   // the unknowns of case cas.
   double Facteur_pas_contact(double l, const Mat_abstraite* masse, const Nb_assemb& cas);
   void Contacts_du_pas(LesContacts* contacts) { contacts_du_pas = contacts; }
-  // The largest w2 met so far, which a restart record carries on.
-  double W2_contact() const { return w2_contact; }
-  void Change_W2_contact(double w2) { w2_contact = w2; }
   // Says once that a step was lowered for the contact's springs (facteur below 1).
   void Signale_pas_contact(double facteur);
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
@@ -207,7 +204,6 @@ class AlgoriExplicite : public Algori
   bool contacts_d_une_autre_partie = false;
   bool pas_amorti_signale = false;
   LesContacts* contacts_du_pas = nullptr;
-  double w2_contact = 0.;  // the largest w2 of the contact's springs met
   bool pas_contact_signale = false;
   Vecteur a_imposees;         // the imposed accelerations at their places, 0 elsewhere
   Vecteur inertie_imposees;   // M_fd a_d

@@ -3,6 +3,7 @@
 
 #include "algorithms/explicit/AlgoriTchamwa.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -357,7 +358,8 @@ void AlgoriTchamwa::Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas
     // time) and the critical step of the last check: a restart goes on with them
     sort << " deltat_en_cours= " << (deltat == pa.Deltat() ? pa.Deltat_du_pilotage() : deltat)
          << " deltat_critique= " << deltat_critique << " ";
-    // the contact's springs that lowered the critical step so far
+    // the contact's springs that lowered the critical step so far (in this block, where its
+    // records have always carried them; the other schemes' are in the common part)
     if (W2_contact() > 0.)
       sort << " w2_contact= " << W2_contact() << " ";
     // the increments in the current mean acceleration (variant 2)
@@ -418,7 +420,7 @@ void AlgoriTchamwa::Lecture_Base_info_Parametre(std::istream& ent, const int& ca
     double w2 = 0.;
     if (ent >> mot && mot == "w2_contact=" && ent >> w2 && w2 >= 0.)
     {
-      Change_W2_contact(w2);
+      Change_W2_contact(std::max(W2_contact(), w2));
       debut = ent.tellg();
     }
     else

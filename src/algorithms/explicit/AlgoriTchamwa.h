@@ -53,8 +53,9 @@ class AlgoriTchamwa : public AlgoriExplicite
   // The three complex types of the interactive actions; nothing for the other sections.
   void SchemaXML_Algori(std::ofstream& sort, const Enum_IO_XML enu) const override;
   // cas 1: phi, the variant and, for the variable-phi variants, the curve's name; cas 2:
-  // the step in use and the last critical step.
+  // the step in use, the last critical step and the contact's springs (W2_contact).
   void Ecrit_Base_info_Parametre(std::ostream& sort, const int& cas) override;
+  bool W2_contact_dans_son_bloc() const override { return true; }
   // Reads them back (disponible); a block of another type leaves the values of the
   // command file (cas 1) or gives no step (cas 2).
   void Lecture_Base_info_Parametre(std::istream& ent, const int& cas, bool disponible) override;

@@ -1,0 +1,198 @@
+"""An explicit scheme taking over from another of another type while a penalty contact is in
+force: one cube thrown at 1000 mm/s onto another (CONTACT_TYPE 2, factor 100), the contact met
+at t = 1e-6, the taker starting at t = 1.2e-6, under combiner and through a restart of the
+first scheme's record, for every ordered pair of the central differences, Tchamwa, Zhai and
+Chung-Lee (and each restarted onto itself).
+
+The contact's springs lower the critical step 9 times (0.109409 of the mesh's) and the step
+stays lowered to the end. Each row: exit 0, every step of the taker after the switch within its
+own lowered step (that of the taker run alone through the same contact), the balance of the
+energies up to the switch that of the first scheme alone (under combiner), and its change
+after the switch bounded by the taker's own over the same time.
+
+Tolerances: the lowered step is the mesh's shortest edge over the wave speed times the factor
+of the springs; both move with the strain of the impact, below 1e-3 (the cubes compressed a
+few 1e-4): 1e-2 of the step. The change of the balance after the switch: 4 times that of the
+taker alone over the same time, scaled by the kinetic and internal energy of the state it
+takes against its own (a dissipative taker, Tchamwa, damps the high frequencies of Chung-Lee's
+state after its own impact, which holds 50 times more), plus twice the work of the contact's
+force over one step, F v dt (the switch's step mixes the energies of two schemes; F below 4
+times the taker's largest support reaction, v = 1000 mm/s). Chung-Lee alone ends with a
+balance of 0.13 (its own impact, not this): the rows from it are judged by the change after
+the switch, 3e-4 to 8e-3 where the fault gave 9e-3 to 4.5e-2 (and a step 9 times too long).
+
+The fault these rows caught: the largest spring of the critical step was kept per scheme; the
+taker started from the mesh-alone step (8.5 times the lowered one), exit 0 and the energy blown
+up (CD -> Chung-Lee: kinetic energy 0.002 -> 0.58, balance 0.207), and Chung-Lee -> CD never
+lowered it again."""
+import os
+import re
+
+import kvcases as kv
+
+SCHEMAS = {"cd": "dynamique_explicite", "tch": "dynamique_explicite_tchamwa", "zh": "dynamique_explicite_zhai",
+           "cl": "dynamique_explicite_chung_lee"}
+T_RELAIS = 1.2e-6
+TEMPSFIN = 4e-6
+EC_0 = 0.0039  # initial kinetic energy: 7.8e-9 * 1000^2 / 2
+TOL_PAS = 1e-2
+
+
+def cube(nom, z0):
+    coins = ((0, 0), (1, 0), (1, 1), (0, 1))
+    noeuds = "\n".join("  %d %d. %d. %r" % (i + 1, x, y, z0 + dz)
+                       for i, (dz, (x, y)) in enumerate([(0, c) for c in coins] + [(1, c) for c in coins]))
+    return ("nom_maillage %s\nnoeuds\n  8 NOEUDS\n%s\nelements\n  1 ELEMENTS\n"
+            "  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8\n"
+            " N_BAS 1 2 3 4\n N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_TOUT 1 2 3 4 5 6 7 8\n F_HAUT 1 4\n E_TOUT 1\n\n"
+            % (nom, noeuds))
+
+
+def commande(type_calcul, tempsfin, controle="  SAUVEGARDE 0\n", fonctions=""):
+    return ("TYPE_DE_CALCUL\n" + type_calcul + cube("HAUT", 1.001) + cube("BAS", 0.)
+            + "domaine_esclave\n  1\n" + fonctions
+            + "choix_materiaux\n  nom_mail= HAUT E_TOUT ACIER\n  nom_mail= BAS E_TOUT ACIER\n"
+            + "materiaux\n  ACIER ISOELAS\n    210000. 0.3\n"
+            + "masse_volumique\n  nom_mail= HAUT E_TOUT 7.8e-9\n  nom_mail= BAS E_TOUT 7.8e-9\n"
+            + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS F_HAUT\n"
+            + "blocages\n  nom_mail= BAS N_BAS UZ\n"
+            + "".join("  nom_mail= %s N_X0 UX\n  nom_mail= %s N_Y0 UY\n" % (m, m) for m in ("HAUT", "BAS"))
+            + "initialisation\n  nom_mail= HAUT N_TOUT 'V3= -1000.0'\n"
+            + "controle\n  DELTAt 1e-07\n  TEMPSFIN %r\n" % tempsfin + controle
+            + "para_energie\n  AFFICHE_INCR_ENERGIE 1\n"
+            + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n"
+            + "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def combiner(a, b):
+    type_calcul = ("combiner\n  liste_algorithmes_a_combiner_\n  %s\n  %s\n  fin_liste_algorithmes_a_combiner_\n"
+                   "  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n    gestion_sauvegarde_ f_valide\n"
+                   % (SCHEMAS[a], SCHEMAS[b]))
+    fonctions = ("les_fonctions_nD\n"
+                 "  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+                 "    fct= 1 + (temps_courant > %r)\n  fin_parametres_fonction_expression_litterale_\n"
+                 "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
+                 "  fin_parametres_fonction_expression_litterale_\n" % T_RELAIS)
+    return commande(type_calcul, TEMPSFIN, fonctions=fonctions)
+
+
+RE_INCR = re.compile(r"INCREMENT DE CHARGE : (\d+)\s+intensite \S+\s+t= (\S+) dt= (\S+)")
+RE_ENERGIE = re.compile(r"energies: cin= (\S+) int= (\S+) ext= \S+ bilan= (\S+)")
+RE_REACTION = re.compile(r"reaction maxi : ([^,]+),")
+
+
+def pas(sortie):
+    """(increment, t, dt) of each increment banner."""
+    return [(int(n), float(t), float(dt)) for n, t, dt in RE_INCR.findall(sortie)]
+
+
+def bilans(sortie):
+    """(t, balance of the energies, kinetic plus internal energy) of each increment kept: those
+    printed after its banner (a banner that a retry follows before any is that of a step given
+    up)."""
+    res = []
+    t = None
+    for ligne in sortie.splitlines():
+        m = RE_INCR.search(ligne)
+        if m:
+            t = float(m.group(2))
+            continue
+        m = RE_ENERGIE.search(ligne)
+        if m and t is not None:
+            res.append((t, float(m.group(3)), float(m.group(1)) + float(m.group(2))))
+            t = None
+    return res
+
+
+def bilan_a(b, t0):
+    """The balance of the last increment at or before t0, that of the end, and the largest
+    kinetic plus internal energy after t0."""
+    avant = [e for t, e, _ in b if t <= t0 * (1. + 1e-9)]
+    apres = [w for t, _, w in b if t > t0 * (1. + 1e-9)]
+    return (avant[-1] if avant else None), (b[-1][1] if b else None), (max(apres) if apres else None)
+
+
+def reaction_maxi(sortie):
+    r = [float(x) for x in RE_REACTION.findall(sortie)]
+    return max(r) if r else 0.
+
+
+def lance(exe, ech, rep, nom, texte):
+    kv.ecrit(os.path.join(rep, "p.info"), texte)
+    code, sortie = kv.lance(exe, rep, "p")
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
+    if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
+        return None
+    return sortie
+
+
+def pas_maxi_apres(sortie, t0):
+    """The largest step of the increments past t0 but the last (shortened onto TEMPSFIN)."""
+    p = [dt for _, t, dt in pas(sortie) if t - dt >= t0 * (1. - 1e-9) and t < TEMPSFIN * (1. - 1e-9)]
+    return max(p) if p else None
+
+
+def main():
+    exe = kv.kvpp()
+    ech = kv.Echecs()
+    seul = {}  # scheme: (its lowered step, its balance at the switch's time, at the end)
+    for s, algo in SCHEMAS.items():
+        sortie = lance(exe, ech, kv.dossier("relais"), "%s seul" % s, commande(algo + "\n", TEMPSFIN))
+        if sortie is None:
+            continue
+        seul[s] = (pas_maxi_apres(sortie, T_RELAIS),) + bilan_a(bilans(sortie), T_RELAIS) + (reaction_maxi(sortie),)
+        print("%-22s pas abaisse %.6g bilan %.6g au relais, %.6g a la fin, energie %.3g, reaction %.3g"
+              % ((s + " seul",) + seul[s]))
+    for a in SCHEMAS:
+        for b in SCHEMAS:
+            if a not in seul or b not in seul:
+                continue
+            # a scheme restarted onto itself too
+            for chemin in ("combiner", "reprise") if a != b else ("reprise",):
+                nom = "%s -> %s (%s)" % (a, b, chemin)
+                rep = kv.dossier("relais")
+                if chemin == "combiner":
+                    sortie = lance(exe, ech, rep, nom, combiner(a, b))
+                    debut = 0.
+                else:
+                    premiere = lance(exe, ech, rep, nom + ", premier calcul",
+                                     commande(SCHEMAS[a] + "\n", T_RELAIS, "  SAUVEGARDE 1\n"))
+                    if premiere is None:
+                        continue
+                    dernier, debut, _ = pas(premiere)[-1]
+                    sortie = lance(exe, ech, rep, nom,
+                                   commande(SCHEMAS[b] + "\n", TEMPSFIN, "  SAUVEGARDE 0\n  RESTART %d\n" % dernier))
+                if sortie is None:
+                    continue
+                p = pas_maxi_apres(sortie, T_RELAIS)
+                b_relais, b_fin, energie = bilan_a(bilans(sortie), T_RELAIS)
+                if chemin == "reprise":
+                    b_relais = bilan_a(bilans(premiere), T_RELAIS)[0]
+                if not ech.verifie(None not in (p, b_relais, b_fin, energie), "%s: ni pas ni bilan lus" % nom):
+                    continue
+                ech.verifie(p <= seul[b][0] * (1. + TOL_PAS),
+                            "%s: pas %.6g apres le relais, %.6g pour %s seul abaisse par le contact"
+                            % (nom, p, seul[b][0], b))
+                # the balance up to the switch is the first scheme's (the first run of a
+                # restart ends on the switch's time, its last step shortened)
+                ech.verifie(chemin == "reprise" or abs(b_relais - seul[a][1]) <= 1e-6 * EC_0,
+                            "%s: bilan %.9g au relais, %.9g pour %s seul" % (nom, b_relais, seul[a][1], a))
+                # its change after: the taker's own over the same time, scaled by the energy of
+                # the state it takes (a dissipative taker damps the high frequencies of a state
+                # that holds more), and the switch's step, whose energies are of two schemes: the
+                # work of the contact's force over it (below 4 times the largest support reaction
+                # of the taker alone, at 1000 mm/s)
+                derive_b = abs(seul[b][2] - seul[b][1]) * max(1., energie / seul[b][3])
+                relais = 4. * seul[b][4] * 1000. * seul[b][0]
+                borne = 4. * derive_b + 2. * relais
+                derive = abs(b_fin - b_relais)
+                ech.verifie(derive <= borne,
+                            "%s: bilan %.6g au relais, %.6g a la fin, borne de l'ecart %.3g (%s seul: %.3g)"
+                            % (nom, b_relais, b_fin, borne, b, derive_b))
+                print("%-22s pas %.6g (seul %.6g) bilan %.6g -> %.6g (ecart %.3g, borne %.3g)"
+                      % (nom, p, seul[b][0], b_relais, b_fin, derive, borne))
+    ech.fin()
+
+
+if __name__ == "__main__":
+    main()
