@@ -13,8 +13,10 @@ C dt / m:
   driven node's acceleration, written with it, m22 a2 + m21 a1 = F(t) - N; and that
   acceleration is the parabola's second derivative, with either mass;
 - the bar whose held end is driven by a velocity A t instead, the same motion: the driven
-  node's position follows A t^2 / 2 within the half step its velocity leads by, and its
-  acceleration is A from the first step;
+  node's position follows A t^2 / 2 within the half step its velocity leads by (exactly under
+  Newmark and HHT, whose iterations hold it), and its acceleration is A from the first step;
+  Newmark and HHT start a driven node with its motion's acceleration, which their relations
+  keep: the parabola's from the first step, neither alternating about it nor decaying to it;
 - that bar of a negligible stiffness and unloaded, its end driven: the free node moves by the
   inertia the consistent mass couples it with alone, m22 a2 = -m21 a1, u2 = -(m21/m22) u1 (it
   stays put with a lumped mass), which every scheme's own solve must take.
@@ -50,9 +52,8 @@ SCHEMAS = [
 ]
 
 
-# Newmark and HHT take a driven node's acceleration from their own relations, in which an
-# initial one out of balance goes on (Newmark alternates 0 and twice the parabola's): its
-# check is the explicit schemes' only
+# Newmark and HHT take a driven node's acceleration from their own relations, which keep
+# the parabola's from the start, the first step's included
 IMPLICITES = {"Newmark", "HHT", "HHT -1/3"}
 
 # the driven end: UX = U_MENE (t / T)^2, given at every step, of acceleration A_MENE
@@ -99,17 +100,17 @@ def ddl_noeud(chemin, noeud, nom):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    # the unloaded bar and the velocity driven end are the explicit solves' rows: the
-    # implicit schemes stop on the former's residual at their PRECISION, which a force of
-    # 1e-8 is below, and Newmark does not converge under an imposed V1 (left to its own table)
+    # the unloaded bar is the explicit solves' row: the implicit schemes stop on its
+    # residual at their PRECISION, which a force of 1e-8 is below
     lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS
               for corps in ("libre", "tenue", "menee", "vitesse", "entrainee")
               for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")
-              if corps not in ("vitesse", "entrainee") or nom not in IMPLICITES]
+              if corps != "entrainee" or nom not in IMPLICITES]
     t_fin = N_PAS * DT
     for nom, schema, corps, masse in lignes:
         ligne = "%s, barre %s, %s" % (nom, corps, masse)
-        mene = corps in ("menee", "vitesse", "entrainee") and nom not in IMPLICITES
+        mene = corps in ("menee", "vitesse", "entrainee")
+        implicite = nom in IMPLICITES
         entrainee = corps == "entrainee"
         c_corps, k_corps = (0., E_MOU * A / L) if entrainee else (C, K)
         libre = corps == "libre"
@@ -149,14 +150,17 @@ def main():
                     ecarts.append("t %.6g noeud %d: %.10g pour %.10g" % (temps, noeud, g, attendu))
             # the driven node's, from the second step: the motion starts from rest at t = 0,
             # a jump of acceleration that the first step's difference halves; the parabola's
-            # differences are exact after it
-            if mene and (temps > 1.5 * DT or corps == "vitesse") and abs(g1 - A_MENE) > 1e-6 * A_MENE:
+            # differences are exact after it. The implicit schemes start with the imposed
+            # motion's acceleration over the first step: exact from it
+            if mene and (temps > 1.5 * DT or corps == "vitesse" or implicite) and abs(g1 - A_MENE) > 1e-6 * A_MENE:
                 ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, A_MENE))
             if mene and corps == "vitesse":
-                # the position of t + dt takes the velocity of t + dt over the step
+                # the position of t + dt takes the velocity of t + dt over the step; the
+                # implicit schemes' relations integrate the parabola exactly
                 u1 = deplacement[temps][1][0]
                 attendu_u1 = 0.5 * A_MENE * temps ** 2
-                if abs(u1 - attendu_u1) > 0.5 * A_MENE * temps * DT * (1. + 1e-6) + 3e-6 * attendu_u1:
+                ecart_admis = 0. if implicite else 0.5 * A_MENE * temps * DT * (1. + 1e-6)
+                if abs(u1 - attendu_u1) > ecart_admis + 3e-6 * attendu_u1:
                     ecarts.append("t %.6g noeud mene: deplacement %.10g pour %.10g" % (temps, u1, attendu_u1))
             if entrainee:
                 # the free node follows the driven one's inertia, -(m21/m22) u1: the schemes
@@ -187,11 +191,16 @@ def main():
         else:
             attendu, borne = equilibre(t_fin, u, g1)
         if mene:
-            # a second difference of positions of size U_MENE over dt^2, a few roundings each
-            arrondi_mene = 8e-16 * U_MENE / DT ** 2 + 1e-14 * A_MENE
+            # a second difference of positions of size U_MENE over dt^2, a few roundings each;
+            # the implicit schemes divide a position's rounding by beta dt^2 (beta >= 1/4 here)
+            # at each step, and Newmark carries it on undamped over the steps
+            if implicite:
+                arrondi_mene = N_PAS * 4. * 4e-16 * U_MENE / DT ** 2 + 1e-14 * A_MENE
+            else:
+                arrondi_mene = 8e-16 * U_MENE / DT ** 2 + 1e-14 * A_MENE
             for quand, g in zip(("t", "t+dt"), ddl_noeud(ddl, 1, "GAMMA1")):
                 ech.verifie(abs(g - A_MENE) <= arrondi_mene, "%s: GAMMA1 du noeud mene a %s du .ddl = %.12g, "
-                            "derivee seconde du mouvement %.12g" % (ligne, quand, g, A_MENE))
+                            "derivee seconde du mouvement %.12g (%.3g)" % (ligne, quand, g, A_MENE, g - A_MENE))
         print("%-58s GAMMA1 %.12g et %.12g, equilibre %.12g" % (ligne, g_t, g_tdt, attendu))
         for quand, g in (("t", g_t), ("t+dt", g_tdt)):
             ech.verifie(abs(g - attendu) <= borne + arrondi, "%s: GAMMA1 a %s du .ddl = %.12g, equilibre %.12g"

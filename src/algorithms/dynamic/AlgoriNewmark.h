@@ -168,6 +168,9 @@ class AlgoriNewmark : public Algori
   bool accelerations_ecrites_lues = false;  // read from the record, no increment since
   Vecteur X_impose, V_impose, G_impose;     // the three values of each imposed dof
   std::list<LesCondLim::Gene_asso> li_gene_asso;  // imposed dofs with their positions in the cases
+  // the conditions block the position unknown of a node whose velocity or acceleration is
+  // imposed too: X, V and GAMMA of a node together
+  static constexpr int combinaison_XVG = 1;
   std::vector<std::pair<int, double> > positions_eliminees;  // see LesCondLim::Positions_eliminees
   Tableau<Mat_abstraite*> tab_mato;         // owned: main matrix then substitutes
   Mat_abstraite* mato = nullptr;            // entry 1 of tab_mato

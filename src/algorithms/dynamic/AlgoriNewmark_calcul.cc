@@ -864,18 +864,43 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
                                           LesCondLim* lesCondLim)
 {
   const Nb_assemb casX = t_assemb(1);
+  // a driven unknown starts with the acceleration of its imposed motion over the first step,
+  // the constant one that brings it from its state at t to its imposed value at t+dt: the
+  // scheme's relations then keep it (an acceleration of 0 there, out of that motion, would
+  // go on as an alternation about it, undamped by Newmark), and the free rows take its
+  // inertia, M_fd a_d
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+  {
+    const int iX = g.pointe(1), iV = g.pointe(2), iG = g.pointe(3);
+    const Enum_ddl famille = PremierDdlFamille(g.enu);
+    if (famille == X1)
+      acceleration_t(iG) = 2. * (X_tdt(iX) - X_t(iX) - deltat * vitesse_t(iV)) / (deltat * deltat);
+    else if (famille == V1)
+      acceleration_t(iG) = (vitesse_tdt(iV) - vitesse_t(iV)) / deltat;
+  }
+  if (!li_gene_asso.empty() && mat_masse->Type_matrice() != DIAGONALE)
+  {
+    vect_inertie.Change_taille(a.Taille());
+    vect_inertie.Zero();
+    for (const LesCondLim::Gene_asso& g : li_gene_asso)
+      vect_inertie(g.pointe(3)) = acceleration_t(g.pointe(3)) / (a0 * F_amort);
+    a -= mat_masse->Prod_mat_vec(vect_inertie);
+  }
   // mat_masse is a0 F M: its solve gives a / (a0 F)
   std::unique_ptr<Mat_abstraite> masse(mat_masse->NouvelElement());
   lesCondLim->InitSauve(casX);
   lesCondLim->CoLinCHrepere_int(*masse, a, casX, nullptr);
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *masse, a, casX, 0, nullptr);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *masse, a, casX, combinaison_XVG, nullptr);
   lesCondLim->CoLinBlocage(*masse, a, casX, nullptr);
   masse->Resol_systID(a, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
   lesCondLim->RepInitiaux(a, casX);
   lesCondLim->EffMarque();
   a *= a0 * F_amort;
-  // the held unknowns keep the accelerations their conditions gave them
-  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casX);
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
     a(g.pointe(3)) = acceleration_t(g.pointe(3));
   lesMail->Vect_glob_vers_local(TEMPS_t, X1, a, GAMMA1, casX);
@@ -926,7 +951,7 @@ bool AlgoriNewmark::Calcule_accelerations_ecrites(LesMaillages* lesMail, LesRefe
     else
       lesCondLim->CoLinUneOpe_ext(*masse, accelerations_ecrites, conditions, casX, nullptr);
   }
-  lesCondLim->ImposeConLimtdt_Mat(lesMail, lesRef, *masse, casX, 0);
+  lesCondLim->ImposeConLimtdt_Mat(lesMail, lesRef, *masse, casX, combinaison_XVG);
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
     accelerations_ecrites(g.pointe(3)) = 0.;
   lesCondLim->CoLinBlocage(*masse, accelerations_ecrites, casX, nullptr);
@@ -1523,14 +1548,14 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   // the reactions are those of t+dt; the imposition and the convergence test keep the
   // weighted rhs that the iterations solve
   Reactions_avant_changement_repere(pondere ? residu_reactions : vglobaal, lesMail, lesRef, lesCondLim, lesContacts, casX,
-                                    0);
+                                    combinaison_XVG);
   lesCondLim->CoLinCHrepere_int(*mato, vglobaal, casX, vglob_stat);
   if (contact_type == 1)
     lesCondLim->CoLinCHrepere_ext(*mato, vglobaal, *conditions_contact, casX, vglob_stat);
   else if (contact_type == 3)
     lesCondLim->CoLinUneOpe_ext(*mato, vglobaal, *conditions_contact, casX, vglob_stat);
-  lesCondLim->ReacApresCHrepere(vglobaal, lesMail, lesRef, casX, 0);
-  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, casX, 0, vglob_stat);
+  lesCondLim->ReacApresCHrepere(vglobaal, lesMail, lesRef, casX, combinaison_XVG);
+  lesCondLim->ImposeConLimtdt(lesMail, lesRef, *mato, vglobaal, casX, combinaison_XVG, vglob_stat);
   lesCondLim->CoLinBlocage(*mato, vglobaal, casX, vglob_stat);
   int inReaction = 0;
   const double maxReaction = lesCondLim->MaxEffort(inReaction, casX);
