@@ -447,6 +447,27 @@ def vue_gmsh(chemin, nom):
     return valeurs
 
 
+def vues_homogenes(chemin, nom, nb_pas, echelle=1.):
+    """[(t, value)] of the view nom at each step of a Gmsh file, the field homogeneous to 1e-9 of
+    echelle (or of its largest value); or None and why."""
+    try:
+        with open(chemin) as f:
+            blocs = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"%s(?:_1)?"\s*\n\s*1\s*\n\s*(\S+)\s*\n(.*?)\$EndNodeData'
+                               % nom, f.read(), re.S)
+    except OSError as err:
+        return None, "vue %s non ecrite: %s" % (nom, err)
+    pas = []
+    for temps, bloc in blocs:
+        lignes = bloc.strip().splitlines()
+        valeurs = [float(l.split()[1]) for l in lignes[1 + int(lignes[0]):]]
+        if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(echelle, max(abs(v) for v in valeurs)):
+            return None, "t = %s: champ %s non homogene %s" % (temps, nom, valeurs)
+        pas.append((float(temps), valeurs[0]))
+    if len(pas) != nb_pas:
+        return None, "%d pas dans la vue %s au lieu de %d" % (len(pas), nom, nb_pas)
+    return pas, ""
+
+
 def lit_res_cauchy(chemin):
     """Every 'Contraintes Cauchy dans repere global' block of a .res (3D): 3x3 lists."""
     with open(chemin) as f:

@@ -412,32 +412,11 @@ def calcule(exe, nom, genre, materiau, e, options):
         if (nom_vue == "EPAISSEUR_FINALE" and not membrane or genre == "barre" and nom_vue not in ("SIG11",)
                 or genre == "plan" and nom_vue == "EPS33"):
             continue
-        etapes, erreur = lit_vue(os.path.join(rep, "m_Gmsh", "m_%s_Gmsh.pos" % fichier), nom_vue, echelle, nb_pas)
+        etapes, erreur = kv.vues_homogenes(os.path.join(rep, "m_Gmsh", "m_%s_Gmsh.pos" % fichier), nom_vue, nb_pas, echelle)
         if etapes is None:
             return None, erreur
         vues[nom_vue] = etapes
     return vues, ""
-
-
-def lit_vue(chemin, nom, echelle, nb_pas):
-    """[(t, value)] of the view nom at each step, the field homogeneous to 1e-9 of echelle; or None
-    and why."""
-    try:
-        with open(chemin) as f:
-            blocs = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"%s(?:_1)?"\s*\n\s*1\s*\n\s*(\S+)\s*\n(.*?)\$EndNodeData'
-                               % nom, f.read(), re.S)
-    except OSError as err:
-        return None, "vue %s non ecrite: %s" % (nom, err)
-    pas = []
-    for temps, bloc in blocs:
-        lignes = bloc.strip().splitlines()
-        valeurs = [float(l.split()[1]) for l in lignes[1 + int(lignes[0]):]]
-        if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(echelle, max(abs(v) for v in valeurs)):
-            return None, "t = %s: champ %s non homogene %s" % (temps, nom, valeurs)
-        pas.append((float(temps), valeurs[0]))
-    if len(pas) != nb_pas:
-        return None, "%d pas dans la vue %s au lieu de %d" % (len(pas), nom, nb_pas)
-    return pas, ""
 
 
 def compare(ech, cas, vues, refs, e, log):

@@ -200,7 +200,7 @@ def calcule(exe, nom, genre, loi, e, log, force=None):
     if particulier:
         fichiers.append((particulier, "%s_particulier_pti" % particulier))
     for vue, fichier in fichiers:
-        etapes, erreur = lit_vue(os.path.join(rep, "m_Gmsh", "m_%s_Gmsh.pos" % fichier), vue, nb_pas)
+        etapes, erreur = kv.vues_homogenes(os.path.join(rep, "m_Gmsh", "m_%s_Gmsh.pos" % fichier), vue, nb_pas)
         if etapes is None:
             return None, erreur
         resultat[vue] = etapes
@@ -209,26 +209,6 @@ def calcule(exe, nom, genre, loi, e, log, force=None):
         return None, "pas de resultante sur N_XL dans m.reac"
     residus = [float(v) for v in re.findall(r"Norme Residu/Reaction --> (\S+)", sortie)]
     return (resultat, reaction[1 if genre == "axi" else 0], residus), ""
-
-
-def lit_vue(chemin, nom, nb_pas):
-    """[(t, value)] of the view nom at each step, the field homogeneous; or None and why."""
-    try:
-        with open(chemin) as f:
-            blocs = re.findall(r'\$NodeData\s*\n\s*1\s*\n\s*"%s(?:_1)?"\s*\n\s*1\s*\n\s*(\S+)\s*\n(.*?)\$EndNodeData'
-                               % nom, f.read(), re.S)
-    except OSError as err:
-        return None, "vue %s non ecrite: %s" % (nom, err)
-    pas = []
-    for temps, bloc in blocs:
-        lignes = bloc.strip().splitlines()
-        valeurs = [float(l.split()[1]) for l in lignes[1 + int(lignes[0]):]]
-        if not valeurs or max(valeurs) - min(valeurs) > 1e-9 * max(1., max(abs(v) for v in valeurs)):
-            return None, "t = %s: champ %s non homogene %s" % (temps, nom, valeurs)
-        pas.append((float(temps), valeurs[0]))
-    if len(pas) != nb_pas:
-        return None, "%d pas dans la vue %s au lieu de %d" % (len(pas), nom, nb_pas)
-    return pas, ""
 
 
 def etirement(x, log):
