@@ -19,7 +19,10 @@ C dt / m:
   keep: the parabola's from the first step, neither alternating about it nor decaying to it;
 - that bar of a negligible stiffness and unloaded, its end driven: the free node moves by the
   inertia the consistent mass couples it with alone, m22 a2 = -m21 a1, u2 = -(m21/m22) u1 (it
-  stays put with a lumped mass), which every scheme's own solve must take.
+  stays put with a lumped mass), which every scheme's own solve must take;
+- the bar whose held end is driven by a constant acceleration A, through a constant curve or
+  under TYPE3, the free end unloaded: Newmark and HHT integrate it exactly, V = A t and
+  X = A t^2 / 2 from the first step.
 """
 import math
 import os
@@ -59,6 +62,8 @@ IMPLICITES = {"Newmark", "HHT", "HHT -1/3"}
 # the driven end: UX = U_MENE (t / T)^2, given at every step, of acceleration A_MENE
 U_MENE = 2.e-4
 A_MENE = 2. * U_MENE / (N_PAS * DT) ** 2
+# the driven accelerations, Newmark's and HHT's rows: a constant curve, and TYPE3
+GAMMAS = ("gamma", "gamma TYPE3")
 PARABOLE = "".join("      Coordonnee dim= 2 %r %r\n" % (i * DT, (i / N_PAS) ** 2) for i in range(N_PAS + 1))
 
 
@@ -67,25 +72,31 @@ def commande(schema, corps, masse):
     charges = "  N_1 PONCTUELLE %r COURBE_CHARGE: rampe\n" % C if libre else ""
     mene = "  N_1 'UX= COURBE_CHARGE: parabole ECHELLE: %r'\n" % U_MENE
     vitesse = "  N_1 'V1= COURBE_CHARGE: rampe ECHELLE: %r'\n" % A_MENE
-    blocages = {"libre": "", "tenue": "  N_1 UX\n", "menee": mene, "entrainee": mene, "vitesse": vitesse}[corps]
+    gamma = "  N_1 'GAMMA1= COURBE_CHARGE: constante ECHELLE: %r'\n" % A_MENE
+    gamma3 = "  N_1 'GAMMA1= %r'\n" % A_MENE
+    typecharge = "typecharge\n  TYPE3\n" if corps == "gamma TYPE3" else ""
+    blocages = {"libre": "", "tenue": "  N_1 UX\n", "menee": mene, "entrainee": mene, "vitesse": vitesse,
+                "gamma": gamma, "gamma TYPE3": gamma3}[corps]
     return ("dimension 1\nTYPE_DE_CALCUL\n" + schema +
             "nom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 %r\nelements\n  1 ELEMENTS\n"
             "  1 POUT BIE1 1 2\n N_1 1\n N_2 2\n E_tout 1\n"
             "les_courbes_1D\n  rampe COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
             "      Coordonnee dim= 2 0. 0.\n      Coordonnee dim= 2 1. 1.\n    Fin_des_coordonnees_des_points\n"
+            "  constante COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+            "      Coordonnee dim= 2 0. 1.\n      Coordonnee dim= 2 1. 1.\n    Fin_des_coordonnees_des_points\n"
             "  parabole COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n%s"
             "    Fin_des_coordonnees_des_points\n"
             "choix_materiaux\n  E_tout ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
             "masse_volumique\n  E_tout %r\nsections\n  E_tout %r\n"
             "charges\n%s  N_2 PONCTUELLE %r COURBE_CHARGE: rampe\nblocages\n%s"
-            "masse_addi\n  N_1 %r\n  N_2 %r\n"
+            "masse_addi\n  N_1 %r\n  N_2 %r\n%s"
             "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE %d\n  ITERATIONS 10\n  NORME Residu/PVExterne\n"
             "  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
             "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE %s\n"
             "  LIMITATION_TEMPS_MAXI_STABLE 0\npara_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
             "resultats\n  COPIE 0\n_fin_point_info_\n"
             % (L, PARABOLE, E_MOU if corps == "entrainee" else E, RHO, A, charges,
-               0. if corps == "entrainee" else C, blocages, M_ADDI, M_ADDI, DT, N_PAS * DT, N_PAS + 10, masse))
+               0. if corps == "entrainee" or corps in GAMMAS else C, blocages, M_ADDI, M_ADDI, typecharge, DT, N_PAS * DT, N_PAS + 10, masse))
 
 
 def ddl_noeud(chemin, noeud, nom):
@@ -103,16 +114,17 @@ def main():
     # the unloaded bar is the explicit solves' row: the implicit schemes stop on its
     # residual at their PRECISION, which a force of 1e-8 is below
     lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS
-              for corps in ("libre", "tenue", "menee", "vitesse", "entrainee")
+              for corps in ("libre", "tenue", "menee", "vitesse", "entrainee") + GAMMAS
               for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")
-              if corps != "entrainee" or nom not in IMPLICITES]
+              if (corps != "entrainee" or nom not in IMPLICITES) and (corps not in GAMMAS or nom in IMPLICITES)]
     t_fin = N_PAS * DT
     for nom, schema, corps, masse in lignes:
         ligne = "%s, barre %s, %s" % (nom, corps, masse)
-        mene = corps in ("menee", "vitesse", "entrainee")
+        acceleree = corps in GAMMAS
+        mene = corps in ("menee", "vitesse", "entrainee") or acceleree
         implicite = nom in IMPLICITES
         entrainee = corps == "entrainee"
-        c_corps, k_corps = (0., E_MOU * A / L) if entrainee else (C, K)
+        c_corps, k_corps = (0., E_MOU * A / L) if entrainee else ((0., K) if acceleree else (C, K))
         libre = corps == "libre"
         consistante = masse == "MASSE_CONSISTANTE"
         # the masses of the free node's balance
@@ -154,7 +166,7 @@ def main():
             # motion's acceleration over the first step: exact from it
             if mene and (temps > 1.5 * DT or corps == "vitesse" or implicite) and abs(g1 - A_MENE) > 1e-6 * A_MENE:
                 ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, A_MENE))
-            if mene and corps == "vitesse":
+            if mene and (corps == "vitesse" or acceleree):
                 # the position of t + dt takes the velocity of t + dt over the step; the
                 # implicit schemes' relations integrate the parabola exactly
                 u1 = deplacement[temps][1][0]
@@ -201,6 +213,12 @@ def main():
             for quand, g in zip(("t", "t+dt"), ddl_noeud(ddl, 1, "GAMMA1")):
                 ech.verifie(abs(g - A_MENE) <= arrondi_mene, "%s: GAMMA1 du noeud mene a %s du .ddl = %.12g, "
                             "derivee seconde du mouvement %.12g (%.3g)" % (ligne, quand, g, A_MENE, g - A_MENE))
+        if acceleree:
+            # V = A t and X = A t^2 / 2, each a sum of N_PAS steps of a few roundings
+            for nom_ddl, exact in (("V1", A_MENE * t_fin), ("X1", 0.5 * A_MENE * t_fin ** 2)):
+                valeur = ddl_noeud(ddl, 1, nom_ddl)[1]
+                ech.verifie(abs(valeur - exact) <= 4. * N_PAS * 2.2e-16 * exact,
+                            "%s: %s du noeud mene %.15g, exact %.15g" % (ligne, nom_ddl, valeur, exact))
         print("%-58s GAMMA1 %.12g et %.12g, equilibre %.12g" % (ligne, g_t, g_tdt, attendu))
         for quand, g in (("t", g_t), ("t+dt", g_tdt)):
             ech.verifie(abs(g - attendu) <= borne + arrondi, "%s: GAMMA1 a %s du .ddl = %.12g, equilibre %.12g"

@@ -874,6 +874,7 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
   lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casX);
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
   {
     const int iX = g.pointe(1), iV = g.pointe(2), iG = g.pointe(3);
@@ -882,6 +883,8 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
       acceleration_t(iG) = 2. * (X_tdt(iX) - X_t(iX) - deltat * vitesse_t(iV)) / (deltat * deltat);
     else if (famille == V1)
       acceleration_t(iG) = (vitesse_tdt(iV) - vitesse_t(iV)) / deltat;
+    else if (famille == GAMMA1)
+      acceleration_t(iG) = acceleration_tdt(iG);
   }
   if (!li_gene_asso.empty() && mat_masse->Type_matrice() != DIAGONALE)
   {
@@ -1287,9 +1290,24 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
   if (i == 0 && !reanalyse && (depart_depuis_t || reprise_depuis_t || pas_quasi_statique))
   {
-    // the accelerations for which the positions stay those of t
+    // the accelerations for which the positions stay those of t, but an imposed one, which
+    // drives its node from the first iteration
+    int k = 1;
+    for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    {
+      if (PremierDdlFamille(g.enu) == GAMMA1)
+        G_impose(k) = acceleration_tdt(g.pointe(3));
+      ++k;
+    }
     for (int j = 1; j <= X_t.Taille(); ++j)
       acceleration_tdt(j) = -(deltat * vitesse_t(j) + a3 * acceleration_t(j)) / betaDeltat2;
+    k = 1;
+    for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    {
+      if (PremierDdlFamille(g.enu) == GAMMA1)
+        acceleration_tdt(g.pointe(3)) = G_impose(k);
+      ++k;
+    }
   }
   int k = 1;
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
