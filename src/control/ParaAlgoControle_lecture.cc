@@ -1102,11 +1102,20 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
         val.Erreur();
       }
       const int t = static_cast<int>(v);
-      // type 4 reads the internal force of its slave nodes, which only the static
-      // calculations pass to the nodes: elsewhere it would stop at its first contact
       const EnumTypeCalcul calcul =
           ParaGlob::param != nullptr ? ParaGlob::param->TypeCalcul_maitre() : aucun_TYPE_de_CALCUL;
-      if (t == 4 && calcul != combiner && Evolution_temporelle_du_calcul(calcul) == DYNAMIQUE)
+      // refused at reading, so that a further part cannot switch it on past the check of
+      // the scheme's start; first, so that no other message advises a type it refuses too
+      if (t != 0 && Contact_refuse(calcul))
+      {
+        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le contact n'est pas disponible pour le calcul "
+                  << Nom_TypeCalcul(calcul) << " , qui ne prend en compte ni le contact ni les conditions lineaires"
+                  << " (CONTACT_TYPE doit etre 0) ";
+        val.Erreur();
+      }
+      // type 4 reads the internal force of its slave nodes, which only the static
+      // calculations pass to the nodes: elsewhere it would stop at its first contact
+      else if (t == 4 && calcul != combiner && Evolution_temporelle_du_calcul(calcul) == DYNAMIQUE)
       {
         std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 4 n'est pas disponible pour le calcul "
                   << Nom_TypeCalcul(calcul) << " , seulement pour non_dynamique et non_dyna_contact ; "
@@ -1115,20 +1124,11 @@ void ParaAlgoControle::Lecture_contact(UtilLecture& entree)
       }
       // types 1 and 3 tie the slave's unknowns to the face's in the mass of the four
       // explicit schemes, whose storage (lumped, or the band of the mesh) has no room for it
-      if ((t == 1 || t == 3) && Contact_par_conditions_refuse(calcul))
+      else if ((t == 1 || t == 3) && Contact_par_conditions_refuse(calcul))
       {
         std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact " << t
                   << " n'est pas disponible pour le calcul " << Nom_TypeCalcul(calcul)
                   << " ; prendre le type 2 (penalisation) ";
-        val.Erreur();
-      }
-      // refused at reading, so that a further part cannot switch it on past the check of
-      // the scheme's start
-      if (t != 0 && Contact_refuse(calcul))
-      {
-        std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le contact n'est pas disponible pour le calcul "
-                  << Nom_TypeCalcul(calcul) << " , qui ne prend en compte ni le contact ni les conditions lineaires"
-                  << " (CONTACT_TYPE doit etre 0) ";
         val.Erreur();
       }
       contact_type = t;

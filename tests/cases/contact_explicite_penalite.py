@@ -31,6 +31,8 @@ the run stops there with the increments of the first part kept and none of the f
 under combiner the sub-calculation is named and no increment is made. A further part took
 the contact without a word: both schemes ran the impact to the end with the blocks passing
 through each other, exit 0 (their refusal was at their start only).
+Every contact type is refused so, with CONTACT_TYPE 0 as the only advice: type 4, and 1 and 3
+under Runge-Kutta, were refused with "prendre le type 2 (penalisation)", a type refused next.
 In the sanitized build: Chung-Lee at 0.7 in 3D."""
 import os
 import re
@@ -113,13 +115,15 @@ T_PREMIERE = 1e-6  # end of the first part without contact, in the further part'
 
 
 def refus(exe, ech):
-    """The schemes without contact at the impact: CONTACT_TYPE 2 refused at reading, in the
-    first part, in a further part after one without contact, and under combiner."""
+    """The schemes without contact at the impact: every CONTACT_TYPE refused at reading, in
+    the first part, in a further part after one without contact, and under combiner, with no
+    advice of another type."""
     # the combined rows without the pilot: the refusal reads no parameter of the scheme
-    for (nom_schema, schema), modele, cas in [(s, m, c) for s in SANS_CONTACT for m in cea.MODELES
-                                             for c in ("premiere partie", "partie suivante", "combiner")
-                                             if c != "combiner" or "PARA" not in s[1]]:
-        nom = "%s impact %s, %s" % (modele, nom_schema, cas)
+    for (nom_schema, schema), modele, cas, type_contact in [
+            (s, m, c, t) for s in SANS_CONTACT for m in cea.MODELES
+            for c in ("premiere partie", "partie suivante", "combiner") for t in (2, 1, 3, 4)
+            if c != "combiner" or "PARA" not in s[1]]:
+        nom = "%s impact %s, %s, CONTACT_TYPE %d" % (modele, nom_schema, cas, type_contact)
         calcul = schema.split("\n")[0]
         rep = kv.dossier(DOSSIER)
         if cas == "combiner":
@@ -130,18 +134,22 @@ def refus(exe, ech):
         chemin = os.path.join(rep, "p.info")
         with open(chemin) as f:
             texte = f.read()
+        texte = texte.replace("CONTACT_TYPE 2", "CONTACT_TYPE %d" % type_contact)
+        kv.ecrit(chemin, texte)
         if cas == "partie suivante":
-            texte = (texte.replace("CONTACT_TYPE 2", "CONTACT_TYPE 0")
+            texte = (texte.replace("CONTACT_TYPE %d" % type_contact, "CONTACT_TYPE 0")
                      .replace("TEMPSFIN 3.e-6", "TEMPSFIN %r" % T_PREMIERE)
                      .replace("_fin_point_info_", "_suite_point_info_\ncontrole\n  TEMPSFIN 3.e-6\n"
-                              "para_contact\n  CONTACT_TYPE 2\n_fin_point_info_"))
+                              "para_contact\n  CONTACT_TYPE %d\n_fin_point_info_" % type_contact))
             kv.ecrit(chemin, texte)
-        ligne = [i + 1 for i, l in enumerate(texte.splitlines()) if l.strip() == "CONTACT_TYPE 2"][-1]
+        ligne = [i + 1 for i, l in enumerate(texte.splitlines()) if l.strip() == "CONTACT_TYPE %d" % type_contact][-1]
         code, sortie = kv.lance(exe, rep, "p")
         ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, sortie))
         attendu = "le contact n'est pas disponible pour le calcul %s " % calcul
         ech.verifie(code == 1 and attendu in sortie and "fichier p.info ligne %d" % ligne in sortie,
                     "%s: code %d, refus de la ligne %d attendu\n%s" % (nom, code, ligne, kv.fin_de_sortie(sortie)))
+        ech.verifie("CONTACT_TYPE doit etre 0" in sortie and "prendre le type" not in sortie,
+                    "%s: le refus doit dire CONTACT_TYPE 0 seul\n%s" % (nom, kv.fin_de_sortie(sortie)))
         temps = [float(x) for x in re.findall(r"INCREMENT DE CHARGE : \d+ +intensite \S+ +t= (\S+)", sortie)]
         if cas == "partie suivante":
             ech.verifie(bool(temps) and abs(temps[-1] - T_PREMIERE) <= 1e-12 * T_PREMIERE,

@@ -389,6 +389,15 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
   {
     const Algori& algo = *tab_algo(i);
     const ParaAlgoControle& p = tab_algo(i)->ParaAlgoControle_de_lalgo();
+    // first: the other messages advise a type that such a calculation refuses too
+    if (p.ContactType() != 0 && ParaAlgoControle::Contact_refuse(algo.TypeDeCalcul()))
+    {
+      std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le contact n'est pas disponible pour le calcul "
+                << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul " << i << " de combiner) , qui ne prend"
+                << " en compte ni le contact ni les conditions lineaires (CONTACT_TYPE doit etre 0) , "
+                << p.Lieu_contact_type() << std::endl;
+      Sortie(1);
+    }
     if (p.ContactType() == 4 && Evolution_temporelle_du_calcul(algo.TypeDeCalcul()) == DYNAMIQUE)
     {
       std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le type de contact 4 n'est pas disponible pour le "
@@ -404,14 +413,6 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
                 << "dynamique_explicite_bonelli (sous-calcul " << i << " de combiner) ne prend pas en compte "
                 << "l'amortissement numerique, valeur " << p.Amort_visco_artificielle()
                 << " , seule la valeur 0 est possible, " << p.Lieu_amort_visco_artificielle() << std::endl;
-      Sortie(1);
-    }
-    if (p.ContactType() != 0 && ParaAlgoControle::Contact_refuse(algo.TypeDeCalcul()))
-    {
-      std::cout << "\n ** erreur en lecture de CONTACT_TYPE : le contact n'est pas disponible pour le calcul "
-                << Nom_TypeCalcul(algo.TypeDeCalcul()) << " (sous-calcul " << i << " de combiner) , qui ne prend"
-                << " en compte ni le contact ni les conditions lineaires (CONTACT_TYPE doit etre 0) , "
-                << p.Lieu_contact_type() << std::endl;
       Sortie(1);
     }
     if ((p.ContactType() == 1 || p.ContactType() == 3)
