@@ -276,7 +276,11 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
 
     if (!mode_fct_aide)
     {
-      if (Q_OiaR > rayon_tdt && !coincidence_forcee)
+      // a sub-step that starts by turning back is a reversal at its start, even when the end state
+      // solved on the old branch has run past the old sphere (a large step)
+      const bool retour_au_depart = phi_2_dt < 0. && !coincidence_forcee && nb_passes == 0 &&
+                                    Contracte(delta_sigma_barre_BH_Rat, delta_eps_barre_BH) < 0.;
+      if ((Q_OiaR > rayon_tdt || retour_au_depart) && !coincidence_forcee)
       {
         bool centre_echec = false;
         if (phi_2_dt < 0.)
