@@ -69,6 +69,38 @@ double EcartChemin(double np, const char* reglage, int n)
   return ecart;
 }
 
+// Largest gap between the tangent D of the point's trial step d and central differences of
+// its stress; apres_plus is called after each forward trial (checks of the point's state).
+template <class F>
+double Ecart_tangente(PointH3D& pt, const kvtest::Mat3& d, const Tenseur3HHHH& D, F apres_plus)
+{
+  const double h = 1.e-7;
+  double ecart = 0.;
+  for (int k = 0; k < 3; ++k)
+    for (int m = 0; m <= k; ++m)
+    {
+      kvtest::Mat3 plus = d, moins = d;
+      plus[k][m] += h;
+      moins[k][m] -= h;
+      if (k != m)
+      {
+        plus[m][k] += h;
+        moins[m][k] -= h;
+      }
+      const Tenseur3HH sp = pt.Essai(plus);
+      apres_plus();
+      const Tenseur3HH sm = pt.Essai(moins);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+        {
+          const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
+          const double an = (k == m) ? D(i, j, k + 1, m + 1) : 2. * D(i, j, k + 1, m + 1);
+          ecart = std::max(ecart, std::fabs(fd - an));
+        }
+    }
+  return ecart;
+}
+
 }  // namespace
 
 TEST(Hysteresis3D, CheminProportionnelSuitLaFormeFermee)
@@ -208,29 +240,7 @@ TEST(Hysteresis3D, TangenteContreDifferencesCentrees)
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= i; ++j) pt.p.delta_epsBB.Coor(i, j) = d[i - 1][j - 1];
     kvtest::DSigmaDepsLoi(l.loi, pt.p, sig, D, pt.energ, pt.K, pt.G, true);
-    const double h = 1.e-7;
-    double ecart = 0.;
-    for (int k = 0; k < 3; ++k)
-      for (int m = 0; m <= k; ++m)
-      {
-        kvtest::Mat3 plus = d, moins = d;
-        plus[k][m] += h;
-        moins[k][m] -= h;
-        if (k != m)
-        {
-          plus[m][k] += h;
-          moins[m][k] -= h;
-        }
-        const Tenseur3HH sp = pt.Essai(plus);
-        const Tenseur3HH sm = pt.Essai(moins);
-        for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j)
-          {
-            const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
-            const double an = (k == m) ? D(i, j, k + 1, m + 1) : 2. * D(i, j, k + 1, m + 1);
-            ecart = std::max(ecart, std::fabs(fd - an));
-          }
-      }
+    const double ecart = Ecart_tangente(pt, d, D, [] {});
     EXPECT_LT(ecart, c.tolerance * 2000.);
     // the tangent is not the elastic one on this branch
     EXPECT_LT(D(1, 2, 1, 2), 0.99 * 1000.);
@@ -664,30 +674,7 @@ TEST(Hysteresis3D, TangenteAuTraversDesCoincidences)
     EXPECT_EQ(pt.Etat().nb_coincidence, c.nb_coincidences);
     // beyond the closure the path is on the branch the loop had left, below the saturation
     EXPECT_LT(NormeH3D(sig), Q0);
-    const double h = 1.e-7;
-    double ecart = 0.;
-    for (int k = 0; k < 3; ++k)
-      for (int m = 0; m <= k; ++m)
-      {
-        kvtest::Mat3 plus = d, moins = d;
-        plus[k][m] += h;
-        moins[k][m] -= h;
-        if (k != m)
-        {
-          plus[m][k] += h;
-          moins[m][k] -= h;
-        }
-        const Tenseur3HH sp = pt.Essai(plus);
-        EXPECT_EQ(pt.Etat().nb_coincidence, c.nb_coincidences);
-        const Tenseur3HH sm = pt.Essai(moins);
-        for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j)
-          {
-            const double fd = (sp(i, j) - sm(i, j)) / (2. * h);
-            const double an = (k == m) ? D(i, j, k + 1, m + 1) : 2. * D(i, j, k + 1, m + 1);
-            ecart = std::max(ecart, std::fabs(fd - an));
-          }
-      }
+    const double ecart = Ecart_tangente(pt, d, D, [&] { EXPECT_EQ(pt.Etat().nb_coincidence, c.nb_coincidences); });
     EXPECT_LT(ecart, 1.e-5 * 2. * mu);
   }
 }
