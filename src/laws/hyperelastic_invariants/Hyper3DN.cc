@@ -52,6 +52,7 @@ const Tenseur3BH& Hyper3DN::Invariants(TenseurBB& epsBB, TenseurBB&, TenseurHH& 
 }
 
 const Tenseur3BH& Hyper3DN::Invariants_et_var(TenseurBB& epsBB, TenseurBB&, Tableau<TenseurBB*>& d_gijBB,
+                                              const Tableau<TenseurBB*>& d_epsBB,
                                               TenseurHH& gijHH, Tableau<TenseurHH*>& d_gijHH, double& jacobien_0,
                                               double& jacobien, Vecteur& d_jacobien, double& Ieps,
                                               Tableau<double>& dIeps, double& V, Tableau<double>& dV, double& II,
@@ -66,7 +67,8 @@ const Tenseur3BH& Hyper3DN::Invariants_et_var(TenseurBB& epsBB, TenseurBB&, Tabl
   for (int r = 1; r <= d_gijBB.Taille(); ++r)
   {
     double de[3][3], t[3][3];
-    Produit3DN(*d_gijBB(r), gijHH, de, 0.5);
+    // the measure's own variation (under the logarithmic one it is not half the metric's)
+    Produit3DN(*d_epsBB(r), gijHH, de);
     Produit3DN(epsBB, *d_gijHH(r), t);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)

@@ -199,9 +199,10 @@ class HyperD : public Loi_comp_abstraite
                                       const double& jacobien_0, const double& jacobien, Invariant& inv,
                                       TenseurBH& epsBH) = 0;
   // The same and their variations per degree of freedom (d_epsBH: one tensor per degree
-  // of freedom, given by the caller).
+  // of freedom, given by the caller), with the strain's variations d_epsBB of the measure.
   virtual const TenseurBH& Invariants_et_var(const TenseurBB& epsBB, const TenseurBB& gijBB,
-                                             const Tableau<TenseurBB*>& d_gijBB, const TenseurHH& gijHH,
+                                             const Tableau<TenseurBB*>& d_gijBB,
+                                             const Tableau<TenseurBB*>& d_epsBB, const TenseurHH& gijHH,
                                              const Tableau<TenseurHH*>& d_gijHH, const double& jacobien_0,
                                              const double& jacobien, const Vecteur& d_jacobien,
                                              InvariantVarDdl& inv, TenseurBH& epsBH,

@@ -100,8 +100,10 @@ class HyperDN : public Loi_comp_abstraite
   virtual const TensBH& Invariants(TenseurBB& epsBB, TenseurBB& gijBB, TenseurHH& gijHH, double& jacobien_0,
                                    double& jacobien, double& Ieps, double& V, double& II, TensBH& epsBH) = 0;
   // The same and their variations per degree of freedom (tables sized by the caller to
-  // the size of d_gijBB). Returns the mixed identity.
+  // the size of d_gijBB), with the strain's variations d_epsBB of the measure. Returns the
+  // mixed identity.
   virtual const TensBH& Invariants_et_var(TenseurBB& epsBB, TenseurBB& gijBB, Tableau<TenseurBB*>& d_gijBB,
+                                          const Tableau<TenseurBB*>& d_epsBB,
                                           TenseurHH& gijHH, Tableau<TenseurHH*>& d_gijHH, double& jacobien_0,
                                           double& jacobien, Vecteur& d_jacobien, double& Ieps,
                                           Tableau<double>& dIeps, double& V, Tableau<double>& dV, double& II,

@@ -179,6 +179,59 @@ TEST(Hyper3DContraintes, TangentesParDifferencesCentrees)
       }
 }
 
+// The logarithmic strain of a point stretched along its axes (G = I): L_i^i g_ii with
+// L_i^i = ln lambda_i, and its variations along the stretches (dofs 1, 5, 9).
+void Logarithmique_sur_axes_hy(PointHyper& p)
+{
+  for (int a = 1; a <= 3; ++a)
+  {
+    const double l = std::sqrt(p.gijBB(a, a));
+    p.epsBB.Coor(a, a) = l * l * std::log(l);
+    const int r = 4 * (a - 1);
+    p.d_eps[r].Inita(0.);
+    p.d_eps[r].Coor(a, a) = l * (1. + 2. * std::log(l));
+  }
+}
+
+// Under the logarithmic measure the strain does not vary as half the metric: the stress's
+// variations along the stretches against central differences with the point's own
+// logarithmic strain, the law without phase. (The invariants took half the metric's
+// variation for the strain's.)
+TEST(Hyper3DContraintes, TangenteMesureLogarithmiqueParDifferencesCentrees)
+{
+  const double etirements[][3] = {{1.2, 0.9, 1.1}, {0.8, 1.3, 1.05}, {1.5, 0.85, 0.85}};
+  for (const auto& e : etirements)
+  {
+    SCOPED_TRACE(testing::Message() << e[0] << " " << e[1] << " " << e[2]);
+    LoiHyperEssai loi(false);
+    const Mat3 F = {{{e[0], 0, 0}, {0, e[1], 0}, {0, 0, e[2]}}};
+    PointHyper p(I3h, F);
+    Logarithmique_sur_axes_hy(p);
+    DSigmaH(loi, p);
+    double echelle = 0.;
+    const double h = 1e-6;
+    Mat3 diff[3];
+    const int ddl[3] = {1, 5, 9};
+    for (int k = 0; k < 3; ++k)
+    {
+      PointHyper plus(I3h, F), moins(I3h, F);
+      plus.Bouge(ddl[k], h);
+      moins.Bouge(ddl[k], -h);
+      Logarithmique_sur_axes_hy(plus);
+      Logarithmique_sur_axes_hy(moins);
+      Tenseur3HH sp, sm;
+      SigmaH(loi, plus, sp);
+      SigmaH(loi, moins, sm);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) diff[k][i][j] = (sp(i + 1, j + 1) - sm(i + 1, j + 1)) / (2. * h);
+      echelle = std::max(echelle, NormeMax(diff[k]));
+    }
+    // the differences' error, of h^2 on the largest variation
+    for (int k = 0; k < 3; ++k)
+      EXPECT_LT(EcartMax(VersMat(*p.d_sigHH(ddl[k])), diff[k]), 1e-6 * echelle) << " ddl " << ddl[k];
+  }
+}
+
 // In an orthonormal frame the strain tangent reads the strain and the Jacobians only: the
 // metric and the base of the record may be anything, the stress and the tangent are the
 // same, and the stress is the element's in Cartesian components.

@@ -203,6 +203,55 @@ TEST(TreloarN, TangenteElementDifferencesFinies)
   }
 }
 
+// The logarithmic strain of a point stretched along its axes (G = I): L_i^i g_ii with
+// L_i^i = ln lambda_i, and its variations along the stretches (dofs 1, 5, 9), lambda
+// (1 + 2 ln lambda); the other dofs' are left to zero, unused.
+void Logarithmique_sur_axes(PointTreloar& p)
+{
+  for (int a = 1; a <= 3; ++a)
+  {
+    const double l = std::sqrt(p.gijBB(a, a));
+    p.epsBB.Coor(a, a) = l * l * std::log(l);
+    const int r = 4 * (a - 1);
+    p.d_eps[r].Inita(0.);
+    p.d_eps[r].Coor(a, a) = l * (1. + 2. * std::log(l));
+  }
+}
+
+// Under the logarithmic measure the strain does not vary as half the metric: the stress's
+// variations along the stretches against central differences with the point's own
+// logarithmic strain. (The invariants took half the metric's variation for the strain's:
+// a bar under the uniaxial wrapper took 24 iterations for 5 at 50 %.)
+TEST(TreloarN, TangenteMesureLogarithmiqueDifferencesFinies)
+{
+  auto loi = LoiTreloar(bloc_std);
+  const double etirements[][3] = {{1.2, 0.9, 1.1}, {0.8, 1.3, 1.05}, {1.5, 0.85, 0.85}};
+  for (const auto& e : etirements)
+  {
+    SCOPED_TRACE(testing::Message() << e[0] << " " << e[1] << " " << e[2]);
+    const Mat3 g = {{{e[0], 0, 0}, {0, e[1], 0}, {0, 0, e[2]}}};
+    PointTreloar p(I3t, g);
+    Logarithmique_sur_axes(p);
+    DSigmaT(*loi, p);
+    const double h = 1e-6;
+    for (int r : {1, 5, 9})
+    {
+      PointTreloar plus(I3t, g), moins(I3t, g);
+      plus.Bouge(r, h);
+      moins.Bouge(r, -h);
+      Logarithmique_sur_axes(plus);
+      Logarithmique_sur_axes(moins);
+      Tenseur3HH sp, sm;
+      SigmaT(*loi, plus, sp);
+      SigmaT(*loi, moins, sm);
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+          EXPECT_NEAR((*p.d_sigHH(r))(i, j), (sp(i, j) - sm(i, j)) / (2 * h), 1e-7 * K_TRELOAR)
+              << r << " " << i << j;
+    }
+  }
+}
+
 // d sigma / d eps of Calcul_dsigma_deps against central differences: in the natural frame
 // (the initial metric held, g_ij = G_ij + 2 eps_ij) and in an orthonormal frame (the frame
 // held, G = I - 2 eps, V = det(I - 2 eps)^(-1/2)); the stress of both forms is that of the
