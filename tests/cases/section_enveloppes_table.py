@@ -20,10 +20,12 @@ equilibrium to 1e-10. The update by the bulk modulus that the elements took befo
 block's section by 1e-3 e at e = 1e-3 for ISOELAS, and a TRELOAR bar pulled to 50 % carried 25 %
 more force than the block.
 
-Two force-driven bars (ISOELAS at 20 %, TRELOAR at 50 %, in one step, the Almansi measure) check
-that the tangent carries the section's variation: Newton converges quadratically, r(k+1) <=
-10 r(k)^2 once r(k) < 0.05. (With the logarithmic measure the wrapper's axial tangent is not
-exact and the section enters the tangent at its value only.)
+Force-driven bars (ISOELAS to 0.1 % and 20 %, TRELOAR to 4 % and 50 %, a mixture of two
+stiffnesses, in one step, and ISOELAS to 15 % in ten, under both measures) check that the
+tangent carries the section's variation: Newton converges quadratically in each increment,
+r(k+1) <= 10 r(k)^2 once r(k) < 0.05, down to the error the local solve leaves. (Under the
+logarithmic measure the section's variation was not given: ISOELAS and the mixture took 11
+and 10 iterations at large strain, 78 over the ten increments where Almansi takes 30.)
 """
 import concurrent.futures
 import math
@@ -155,9 +157,9 @@ def maillage(genre):
     return texte, "epaisseurs\n  E_B %r\n" % COTE, "  N_X0 UX\n  N_Y0 UY\n  N_TOUS UZ\n"
 
 
-def calcule(exe, nom, genre, loi, e, log, force=None):
+def calcule(exe, nom, genre, loi, e, log, force=None, pas_force=1):
     """One run: ({view: [(t, value)]}, end reaction along x, the residual norms of the output)
-    or None and why. With force, the node x = COTE is pulled by it in one step instead."""
+    or None and why. With force, the node x = COTE is pulled by it in pas_force steps instead."""
     rep = kv.dossier("section_" + re.sub(r"\W+", "_", nom) + "_" + genre)
     texte_maillage, donnees, blocages = maillage(genre)
     materiau = "  MAT " + loi.split("\n", 1)[0] + "\n" + indente(loi.split("\n", 1)[1], 4) + (LOG if log else "")
@@ -169,7 +171,7 @@ def calcule(exe, nom, genre, loi, e, log, force=None):
         charges = ""
         pas, fin = 0.25, 1.5
     else:
-        courbe, pilote, pas, fin = "", "", 1., 1.
+        courbe, pilote, pas, fin = "", "", 1. / pas_force, 1.
         charges = "charges\n  N_XL PONCTUELLE %r 0. 0.\n" % force
     texte = ("dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\n" + texte_maillage + courbe
              + "choix_materiaux\n  E_B MAT\nmateriaux\n" + materiau + "masse_volumique\n  E_B 1.e-9\n" + donnees
@@ -207,7 +209,9 @@ def calcule(exe, nom, genre, loi, e, log, force=None):
     reaction = kv.resultante_reac(rep, "N_XL" if force is None else "N_X0")
     if reaction is None:
         return None, "pas de resultante sur N_XL dans m.reac"
-    residus = [float(v) for v in re.findall(r"Norme Residu/Reaction --> (\S+)", sortie)]
+    # the residual norms of each increment
+    residus = [[float(v) for v in re.findall(r"Norme Residu/Reaction --> (\S+)", morceau)]
+               for morceau in re.split(r"INCREMENT DE CHARGE : \d+", sortie)[1:]]
     return (resultat, reaction[1 if genre == "axi" else 0], residus), ""
 
 
@@ -251,9 +255,21 @@ def compare(ech, cas, genre, res, ref, e, log):
 
 
 E_PONDERE = 0.2
-# force-driven bars: (row, law, force, stress scale)
-QUADRATIQUE = [("ISOELAS a 20 %", "ISOELAS\n  1000. 0.3\n", 15000., 200., False),
-               ("TRELOAR a 50 %", "TRELOAR\n  160000. 150.\n", 30000., 9., False)]
+# force-driven bars under both measures, small and large strain: (row, the bar's law, force, log,
+# the wrapper's stress scale S, increments); a mixture's laws are given the bar's measure
+QUADRATIQUE = []
+for log in (False, True):
+    mesure = LOG.strip() + "\n" if log else ""
+    for nom, loi, S, petite, grande in (
+            ("ISOELAS", cp2("ISOELAS\n  1000. 0.3\n", 200.), 200., 100., 15000.),
+            ("TRELOAR", cp2("TRELOAR\n  160000. 150.\n", 9.), 9., 600., 30000.),
+            # two stiffnesses, their ratios weighted as their stresses (law 1 at 0.25)
+            ("melange de deux CP2", melange(cp2(E1, 210.) + mesure, cp2(E2, 70.) + mesure), 210., 1.e4, 1.5e6)):
+        for force in (petite, grande):
+            QUADRATIQUE.append(("%s %g %s" % (nom, force, "log" if log else "Almansi"), loi, force, log, S, 1))
+    # the whole path in ten increments, to lambda = 1.152 under the logarithmic measure
+    QUADRATIQUE.append(("ISOELAS 15000 en 10 increments %s" % ("log" if log else "Almansi"),
+                        cp2("ISOELAS\n  1000. 0.3\n", 200.), 15000., log, 200., 10))
 
 
 def main():
@@ -266,8 +282,8 @@ def main():
             travaux[(cas, "bloc")] = pool.submit(calcule, exe, cas, "bloc", loi_bloc, e, log)
         for nom, loi, p in PONDERES:
             travaux[(nom, "pondere")] = pool.submit(calcule, exe, nom, "membrane_tenue", loi, E_PONDERE, False)
-        for nom, loi, force, S, log in QUADRATIQUE:
-            travaux[(nom, "force")] = pool.submit(calcule, exe, nom, "barre", cp2(loi, S), 0., log, force)
+        for nom, loi, force, log, _, n in QUADRATIQUE:
+            travaux[(nom, "force")] = pool.submit(calcule, exe, nom, "barre", loi, 0., log, force, n)
         resultats = {cle: t.result() for cle, t in travaux.items()}
     for cas, genre, _, _, e, _, log in CAS:
         res, erreur = resultats[(cas, genre)]
@@ -288,17 +304,22 @@ def main():
         print("%-64s %-10s ecart %.2e de %.4g" % ("membrane tenue " + nom, "epaisseur", ecart, E_PONDERE))
         ech.verifie(ecart <= TOL, "membrane tenue %s: epaisseur a %.2e de %g de p r1 + (1 - p) r2 (%s)"
                     % (nom, ecart, E_PONDERE, res[0]["EPAISSEUR_FINALE"]))
-    for nom, *_ in QUADRATIQUE:
+    for nom, _, force, _, S, n in QUADRATIQUE:
         res, erreur = resultats[(nom, "force")]
         if not ech.verifie(res is not None, "barre sous force %s: %s" % (nom, erreur)):
             continue
-        r = res[2]
-        print("barre sous force %-16s %d iterations: %s" % (nom, len(r), " ".join("%.3g" % v for v in r)))
-        ech.verifie(len(r) > 1, "barre sous force %s: residus %s" % (nom, r))
-        for a, b in zip(r, r[1:]):
-            if a < 0.05 and b > 1e-12:
-                ech.verifie(b <= 10. * a * a, "barre sous force %s: convergence non quadratique, %.3g apres %.3g"
-                            % (nom, b, a))
+        print("barre sous force %-32s %d iterations: %s" % (nom, sum(len(r) for r in res[2]), " | ".join(
+            " ".join("%.3g" % v for v in r) for r in res[2])))
+        ech.verifie(len(res[2]) == n, "barre sous force %s: %d increments au lieu de %d" % (nom, len(res[2]), n))
+        for k, r in enumerate(res[2]):
+            ech.verifie(len(r) > 1, "barre sous force %s, increment %d: residus %s" % (nom, k + 1, r))
+            # below the axial stress's error that the local solve leaves, a fraction of S of
+            # the bar's stress, the residual is that error's
+            plancher = FRACTION_TOL_ENVELOPPE * S / (force * (k + 1) / n / (COTE * COTE))
+            for a, b in zip(r, r[1:]):
+                if a < 0.05 and b > plancher:
+                    ech.verifie(b <= 10. * a * a, "barre sous force %s, increment %d: convergence non quadratique, "
+                                "%.3g apres %.3g" % (nom, k + 1, b, a))
     ech.fin()
 
 

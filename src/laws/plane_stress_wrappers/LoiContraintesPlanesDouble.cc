@@ -582,11 +582,6 @@ const Vecteur* LoiContraintesPlanesDouble::d_Rapport_section(SaveResul* saveResu
 {
   if (type_de_contrainte != NEWTON_LOCAL && type_de_contrainte != PERTURBATION)
     return nullptr;
-  // the ratios' variations follow the element's axial strain variation, that of the inner
-  // law's tangent for the Almansi measure only
-  if (!DefTransverse::Prise_en_compte(type_de_deformation) ||
-      DefTransverse::Famille_de(type_de_deformation, "") != DefTransverse::ALMANSI)
-    return nullptr;
   const auto& save = dynamic_cast<const SaveCP2&>(*saveResul);
   const int n = save.d_hsurh0.Taille();
   if (n == 0 || save.d_bsurb0.Taille() != n)

@@ -279,8 +279,9 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   void Calcul_d_eps_eg_11();
   // The axial stress's variations per ddl at the local Newton's root, from the inner law's
   // own variations: those of the ddl at held b/b0, h/h0, and one along each ratio;
-  // sigma22 = sigma33 = 0 eliminates them. Exact for any measure, where the tangent
-  // d sigma / d eps varies the metric as twice the strain (Almansi alone).
+  // sigma22 = sigma33 = 0 eliminates them, and the ratios' variations so found are kept
+  // for the section. Exact for any measure, where the tangent d sigma / d eps varies the
+  // metric as twice the strain (Almansi alone).
   void Variations_bh_eliminees(const Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH);
   void Calcul_invariants_et_def_cumul();
   // The two ratios on the 3D metric at t+dt (bases, metrics) for the Newton's trial.

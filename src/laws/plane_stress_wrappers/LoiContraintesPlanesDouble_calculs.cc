@@ -465,6 +465,10 @@ void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Vecteur& d_jacobi
   const double a11 = sb(2, 2), a12 = sh(2, 2), a21 = sb(3, 3), a22 = sh(3, 3);
   const double det = a11 * a22 - a12 * a21;
   const bool elimine = std::fabs(det) > ConstMath::petit;
+  if (save.d_bsurb0.Taille() != n)
+    save.d_bsurb0.Change_taille(n);
+  if (save.d_hsurh0.Taille() != n)
+    save.d_hsurh0.Change_taille(n);
   for (int i = 1; i <= n; ++i)
   {
     const Tenseur3HH& ds = d_sig_bh(i);
@@ -475,6 +479,9 @@ void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Vecteur& d_jacobi
       dh = (-a11 * ds(3, 3) + a21 * ds(2, 2)) / det;
     }
     d_sigHH(i)->Coor(1, 1) = ds(1, 1) + sb(1, 1) * db + sh(1, 1) * dh;
+    // the ratios' own variations, the section's
+    save.d_bsurb0(i) = db;
+    save.d_hsurh0(i) = dh;
   }
 }
 

@@ -230,42 +230,60 @@ void Logarithmique_barre(BarreCP2& p)
   for (int r = 1; r <= 3; ++r) p.d_eps[r - 1].Coor(1, 1) = p.g[r - 1] * (1. + 2. * std::log(l));
 }
 
-// Under the logarithmic measure the metric does not vary as twice the strain: the axial
-// stress's variation of the implicit entry against central differences with the bar's own
-// logarithmic strain, at 10 % and 30 % and in compression, over Hooke and a nonlinear law.
-TEST(LoiContraintesPlanesDouble, MesureLogarithmiqueVariationsContreDifferencesCentrees)
+// The axial stress's variation of the implicit entry and the section ratio's variation
+// against central differences with the bar's own strain, under both measures (under the
+// logarithmic one the metric does not vary as twice the strain), at 10 % and 30 % and in
+// compression, over Hooke, a nonlinear law and TRELOAR. (The section's variation under the
+// logarithmic measure was not given: the bars converged linearly.)
+TEST(LoiContraintesPlanesDouble, VariationsEtSectionContreDifferencesCentrees)
 {
   const kvtest::Espace3 espace;
   const std::string expo = "ISO_ELAS_ESPO3D\n E= 1000. nu= 0.3\n f_coefficient COURBEPOLYNOMIALE\n"
                            " debut_coef= 1. 2. fin_coef\n";
-  for (const std::string& interne : {std::string(hooke_3D), expo})
-    for (double lambda : {1.1, 1.3, 0.85})
-    {
-      SCOPED_TRACE(testing::Message() << interne << lambda);
-      auto loi = LoiCP2(" tolerance_residu_ 1.e-9 tolerance_residu_rel_ 0. nb_iteration_maxi_ 30", interne, queue_log);
-      BarreCP2 p(Direction(), Etiree(lambda));
-      Logarithmique_barre(p);
-      std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
-      loi->IndiqueSaveResult(rec.get());
-      kvtest::DSigmaLoi(*loi, p);
-      const double pas = 1e-6;
-      for (int r = 1; r <= 3; ++r)
+  const std::string treloar = "TRELOAR\n 160000. 150.\n";
+  for (const bool log : {false, true})
+    for (const std::string& interne : {std::string(hooke_3D), expo, treloar})
+      for (double lambda : {1.1, 1.3, 0.85})
       {
-        BarreCP2 plus(Direction(), Etiree(lambda)), moins(Direction(), Etiree(lambda));
-        plus.Bouge(r, pas);
-        moins.Bouge(r, -pas);
-        Logarithmique_barre(plus);
-        Logarithmique_barre(moins);
-        Tenseur1HH sp, sm;
-        std::unique_ptr<Loi_comp_abstraite::SaveResul> rp(loi->New_et_Initialise()), rm(loi->New_et_Initialise());
-        loi->IndiqueSaveResult(rp.get());
-        kvtest::SigmaLoi(*loi, plus, sp);
-        loi->IndiqueSaveResult(rm.get());
-        kvtest::SigmaLoi(*loi, moins, sm);
-        const double cd = (sp(1, 1) - sm(1, 1)) / (2. * pas);
-        EXPECT_NEAR((*p.d_sigHH(r))(1, 1), cd, 1e-6 * E_cp2) << " ddl " << r;
+        SCOPED_TRACE(testing::Message() << (log ? "log " : "Almansi ") << interne << lambda);
+        auto loi = LoiCP2(" tolerance_residu_ 1.e-9 tolerance_residu_rel_ 0. nb_iteration_maxi_ 30", interne,
+                          log ? queue_log : "");
+        auto mesure = [log](BarreCP2& b) {
+          if (log) Logarithmique_barre(b);
+        };
+        BarreCP2 p(Direction(), Etiree(lambda));
+        mesure(p);
+        std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi->New_et_Initialise());
+        loi->IndiqueSaveResult(rec.get());
+        kvtest::DSigmaLoi(*loi, p);
+        const Vecteur* d_s = loi->d_Rapport_section(rec.get());
+        ASSERT_NE(d_s, nullptr);
+        ASSERT_EQ(d_s->Taille(), 3);
+        // the point's scale: the stress's variation for a unit stretch of its axis
+        const double echelle = std::fabs(p.Sigma_axiale(p.sigHH)) / std::fabs(lambda - 1.);
+        const double pas = 1e-6;
+        for (int r = 1; r <= 3; ++r)
+        {
+          BarreCP2 plus(Direction(), Etiree(lambda)), moins(Direction(), Etiree(lambda));
+          plus.Bouge(r, pas);
+          moins.Bouge(r, -pas);
+          mesure(plus);
+          mesure(moins);
+          Tenseur1HH sp, sm;
+          std::unique_ptr<Loi_comp_abstraite::SaveResul> rp(loi->New_et_Initialise()), rm(loi->New_et_Initialise());
+          loi->IndiqueSaveResult(rp.get());
+          kvtest::SigmaLoi(*loi, plus, sp);
+          loi->IndiqueSaveResult(rm.get());
+          kvtest::SigmaLoi(*loi, moins, sm);
+          double s_plus = 0., s_moins = 0.;
+          ASSERT_TRUE(loi->Rapport_section(rp.get(), s_plus));
+          ASSERT_TRUE(loi->Rapport_section(rm.get(), s_moins));
+          // the difference's error: the local Newton's tolerance over the step, the step squared
+          const double cd = (sp(1, 1) - sm(1, 1)) / (2. * pas);
+          EXPECT_NEAR((*p.d_sigHH(r))(1, 1), cd, 1e-5 * echelle) << " ddl " << r;
+          EXPECT_NEAR((*d_s)(r), (s_plus - s_moins) / (2. * pas), 1e-5) << " ddl " << r;
+        }
       }
-    }
 }
 
 // A trial ratio clipped at the upper bound (the start, from ratios at t beyond it), then
