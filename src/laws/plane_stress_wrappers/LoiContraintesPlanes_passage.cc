@@ -235,15 +235,20 @@ void LoiContraintesPlanes::Prise_en_compte_h_et_variation_sur_metrique(const Met
   if (save.d_hsurh0.Taille() != n) save.d_hsurh0.Change_taille(n);
   const bool premier = (save.h_tsurh0 == 0.);
   Prise_en_compte_h_sur_metrique();
-  if (premier) return;
-  const double h = save.hsurh0;
+  const double h = save.hsurh0;  // 1 on the first call, whose ratio does not vary
   for (int i = 1; i <= n; ++i)
   {
-    const double dh = save.d_hsurh0(i);
+    const double dh = premier ? 0. : save.d_hsurh0(i);
+    // g_3 = h n and g^3 = n / h: d g_3 = h dn + dh n, d g^3 = dn / h - dh n / h^2 (dn, the unit
+    // normal's variation, lies in the plane)
     CoordonneeB& dg3 = d_giB_tdt_3D(i).CoordoB(3);
-    for (int k = 1; k <= 3; ++k) dg3(k) = h * dg3(k) + dh * normale_B(k);
     CoordonneeH& dgH3 = d_giH_tdt_3D(i).CoordoH(3);
-    for (int k = 1; k <= 3; ++k) dgH3(k) = -dg3(k) / (h * h);
+    for (int k = 1; k <= 3; ++k)
+    {
+      const double dn = dg3(k);
+      dg3(k) = h * dn + dh * normale_B(k);
+      dgH3(k) = dn / h - dh * normale_B(k) / (h * h);
+    }
     d_gijBB_tdt_3D(i).Coor(3, 3) = 2. * dg3.ScalBB(giB_tdt_3D(3));
     const CoordonneeH& gH3 = giH_tdt_3D(3);
     d_gijHH_tdt_3D(i).Coor(3, 3) = 2. * (dgH3(1) * gH3(1) + dgH3(2) * gH3(2) + dgH3(3) * gH3(3));

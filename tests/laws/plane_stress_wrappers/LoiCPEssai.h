@@ -59,6 +59,10 @@ class LoiCPEssai : public LoiContraintesPlanes
   using LoiContraintesPlanes::sig_HH_3D;
   using LoiContraintesPlanes::d_jacobien_tdt_3D;
   using LoiContraintesPlanes::d_giB_tdt_3D;
+  using LoiContraintesPlanes::d_giH_tdt_3D;
+  using LoiContraintesPlanes::d_gijBB_tdt_3D;
+  using LoiContraintesPlanes::d_gijHH_tdt_3D;
+  using LoiContraintesPlanes::giH_0_3D;
   using LoiContraintesPlanes::pt_integ_3D;
   void Mesure(Enum_type_deformation t) { type_de_deformation = t; }
   void Temperatures(double t0, double t, double tdt)

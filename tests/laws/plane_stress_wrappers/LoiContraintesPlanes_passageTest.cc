@@ -108,6 +108,56 @@ TEST(PassageCP, LogarithmiqueAUnEtVariationEgaleAcelleDeH)
   }
 }
 
+// The third vectors' variations against central differences of the metric: g_3 = h n and
+// g^3 = n / h of the skew element moved along each dof, h moved by d_hsurh0 with it, for a
+// thicker and a thinner point and the first call (h = 1, no variation of h); and g_33,
+// g^33. (d g^3 had the in-plane part -dn / h, of the wrong sign.)
+TEST(PassageCP, VariationsDuTroisiemeVecteurContreDifferencesCentrales)
+{
+  const struct { const char* nom; double h, ht; } cas[] = {{"epaissie", 1.2, 1.1}, {"amincie", 0.8, 0.9},
+                                                           {"premier appel", 0., 0.}};
+  for (const auto& c : cas)
+  {
+    SCOPED_TRACE(c.nom);
+    const bool premier = (c.ht == 0.);
+    PassageCP a(c.h, c.ht);
+    PointMembrane p(G_biais, G_biais, g_biais);
+    a.save->d_hsurh0.Change_taille(6);
+    for (int i = 1; i <= 6; ++i) a.save->d_hsurh0(i) = 0.1 * i - 0.25;
+    a.loi->Passage_metrique_ordre2_vers_3(p.ex);
+    a.loi->Prise_en_compte_h_et_variation_sur_metrique(p.ex);
+    const double dx = 1e-6;
+    for (int r = 1; r <= 6; ++r)
+    {
+      const double dh = premier ? 0. : a.save->d_hsurh0(r);
+      CoordonneeB gB[2];
+      CoordonneeH gH[2];
+      double g33[2], g33H[2];
+      for (int s = 0; s < 2; ++s)
+      {
+        const double x = (s == 0) ? dx : -dx;
+        PointMembrane q(G_biais, G_biais, g_biais);
+        q.Bouge(r, x);
+        PassageCP b(premier ? 0. : c.h + dh * x, c.ht);
+        b.loi->Passage_metrique_ordre2_vers_3(q.ex);
+        b.loi->Prise_en_compte_h_sur_metrique();
+        gB[s] = b.loi->giB_tdt_3D(3);
+        gH[s] = b.loi->giH_tdt_3D(3);
+        g33[s] = b.loi->gijBB_tdt_3D(3, 3);
+        g33H[s] = b.loi->gijHH_tdt_3D(3, 3);
+      }
+      // the differences' error is of dx^2 on vectors of order 1
+      for (int k = 1; k <= 3; ++k)
+      {
+        EXPECT_NEAR(a.loi->d_giB_tdt_3D(r)(3)(k), (gB[0](k) - gB[1](k)) / (2. * dx), 1e-8) << r << " " << k;
+        EXPECT_NEAR(a.loi->d_giH_tdt_3D(r)(3)(k), (gH[0](k) - gH[1](k)) / (2. * dx), 1e-8) << r << " " << k;
+      }
+      EXPECT_NEAR(a.loi->d_gijBB_tdt_3D(r)(3, 3), (g33[0] - g33[1]) / (2. * dx), 1e-8) << r;
+      EXPECT_NEAR(a.loi->d_gijHH_tdt_3D(r)(3, 3), (g33H[0] - g33H[1]) / (2. * dx), 1e-8) << r;
+    }
+  }
+}
+
 TEST(PassageCP, PasDeTempsNulDonneUnSurDtDe1e16)
 {
   ParaAlgoControle pa;
