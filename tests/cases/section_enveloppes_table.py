@@ -87,6 +87,11 @@ def somme(*lois):
     return "LOI_ADDITIVE_EN_SIGMA\n" + "".join(lois) + "fin_liste_lois_elementaires\n"
 
 
+def critere(genre, loi):
+    return ("LOI_CRITERE\n  TYPE_DE_CRITERE_ %s\n" % genre + indente(loi, 2)
+            + "  fin_loi_interne\nfin_loi_critere\n")
+
+
 # (row, element, the element's law, the block's law, e, stress scale S, logarithmic measure)
 CAS = []
 for nom, loi, petit, grand, S, log_grand in (
@@ -125,6 +130,15 @@ NU_1, NU_2, P_MELANGE = 0.3, 0.1, 0.25
 DEUX_NU = ("ISOELAS2D_C\n  210000. %r\n" % NU_1, "ISOELAS2D_C\n  70000. %r\n" % NU_2)
 PONDERES = [("melange de deux ISOELAS2D_C", melange(*DEUX_NU), P_MELANGE),
             ("somme de deux ISOELAS2D_C", somme(*DEUX_NU), 0.5)]
+# the criterion's internal law gives the ratio: a bar in traction, and a membrane pulled along x
+# and held across at both edges (taut: sigma22 > 0), against a block held likewise (free
+# across, the membrane's point would be wrinkled at sigma22 = 0, of any width below the block's)
+for nom, loi, petit, grand, S in (("ISOELAS", E1, 1e-3, 0.2, 210.), ("TRELOAR", TRELOAR, 2e-2, 0.5, 9.)):
+    for e in (petit, grand):
+        CAS.append(("barre LOI_CRITERE PLISSEMENT_BIEL CP2 de %s a %g" % (nom, e), "barre",
+                    critere("PLISSEMENT_BIEL", cp2(loi, S)), loi, e, S, False))
+        CAS.append(("membrane tenue LOI_CRITERE PLISSEMENT_MEMBRANE CP de %s a %g" % (nom, e), "membrane_tenue",
+                    critere("PLISSEMENT_MEMBRANE", cp(loi, S)), loi, e, S, False))
 # axisymmetric bars: a tube pulled along its axis, free across, in uniaxial stress
 for e in (2e-2, 0.5):
     CAS.append(("tube axisymetrique CP de TRELOAR a %g" % e, "axi", cp(TRELOAR, 9.), TRELOAR, e, 9., False))
@@ -139,6 +153,8 @@ def maillage(genre):
     """(mesh text, element data, supports) of one element of side COTE; x = COTE driven."""
     if genre == "bloc":
         return (kv.BLOC_HEXAEDRE + " E_B 1\n", "", "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n")
+    if genre == "bloc_tenu":
+        return (kv.BLOC_HEXAEDRE + " E_B 1\n N_YL 3 4 7 8\n", "", "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n  N_YL UY\n")
     if genre == "barre":
         texte = ("nom_maillage B\nnoeuds\n  2 NOEUDS\n  1 0. 0. 0.\n  2 %r 0. 0.\nelements\n  1 ELEMENTS\n"
                  "  1 POUT BIE1 1 2\n N_X0 1\n N_XL 2\n N_TOUS 1 2\n E_B 1\n" % COTE)
@@ -181,7 +197,8 @@ def calcule(exe, nom, genre, loi, e, log, force=None, pas_force=1):
                "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
                "resultats\n  COPIE 0\n_fin_point_info_\n" % (pas, pas, fin))
     kv.ecrit(os.path.join(rep, "m.info"), texte)
-    vues = {"bloc": ("SIG11", "EPS22", "EPS33"), "barre": ("SIG11",), "membrane": ("SIG11", "EPS22"),
+    vues = {"bloc": ("SIG11", "EPS22", "EPS33"), "bloc_tenu": ("SIG11", "EPS22", "EPS33"), "barre": ("SIG11",),
+            "membrane": ("SIG11", "EPS22"),
             "membrane_tenue": ("SIG11",),
             "axi": ("SIG22",)}[genre]
     particulier = {"barre": "SECTION_MOY_FINALE", "membrane": "EPAISSEUR_FINALE", "membrane_tenue": "EPAISSEUR_FINALE",
@@ -232,6 +249,8 @@ def compare(ech, cas, genre, res, ref, e, log):
                        [a * b for a, b in zip(lam("EPS22"), lam("EPS33"))], e))
     elif genre == "axi":
         paires.append(("epaisseur", [h / COTE for _, h in vues["EPAISSEUR_MOY_FINALE"]], lam("EPS33"), e))
+    elif genre == "membrane_tenue":
+        paires.append(("epaisseur", [h / COTE for _, h in vues["EPAISSEUR_FINALE"]], lam("EPS33"), e))
     else:
         paires.append(("epaisseur", [h / COTE for _, h in vues["EPAISSEUR_FINALE"]], lam("EPS33"), e))
         paires.append(("largeur", [etirement(x, log) for _, x in vues["EPS22"]], lam("EPS22"), e))
@@ -264,7 +283,9 @@ for log in (False, True):
             ("ISOELAS", cp2("ISOELAS\n  1000. 0.3\n", 200.), 200., 100., 15000.),
             ("TRELOAR", cp2("TRELOAR\n  160000. 150.\n", 9.), 9., 600., 30000.),
             # two stiffnesses, their ratios weighted as their stresses (law 1 at 0.25)
-            ("melange de deux CP2", melange(cp2(E1, 210.) + mesure, cp2(E2, 70.) + mesure), 210., 1.e4, 1.5e6)):
+            ("melange de deux CP2", melange(cp2(E1, 210.) + mesure, cp2(E2, 70.) + mesure), 210., 1.e4, 1.5e6),
+            ("LOI_CRITERE CP2 de TRELOAR", critere("PLISSEMENT_BIEL", cp2("TRELOAR\n  160000. 150.\n", 9.) + mesure),
+             9., 600., 30000.)):
         for force in (petite, grande):
             QUADRATIQUE.append(("%s %g %s" % (nom, force, "log" if log else "Almansi"), loi, force, log, S, 1))
     # the whole path in ten increments, to lambda = 1.152 under the logarithmic measure
@@ -279,7 +300,8 @@ def main():
         travaux = {}
         for cas, genre, loi, loi_bloc, e, S, log in CAS:
             travaux[(cas, genre)] = pool.submit(calcule, exe, cas, genre, loi, e, log)
-            travaux[(cas, "bloc")] = pool.submit(calcule, exe, cas, "bloc", loi_bloc, e, log)
+            bloc = "bloc_tenu" if genre == "membrane_tenue" else "bloc"
+            travaux[(cas, "bloc")] = pool.submit(calcule, exe, cas, bloc, loi_bloc, e, log)
         for nom, loi, p in PONDERES:
             travaux[(nom, "pondere")] = pool.submit(calcule, exe, nom, "membrane_tenue", loi, E_PONDERE, False)
         for nom, loi, force, log, _, n in QUADRATIQUE:

@@ -266,6 +266,69 @@ double LoiCritere::HsurH0(SaveResul* saveResul) const
   }
 }
 
+namespace {
+
+// A membrane point slack after the criterion: no stress, its ratios held.
+bool Point_relache(const LoiCritere::SaveResul_LoiCritere& s)
+{
+  return s.cas_cal_plis == 2 || s.cas_cal_plis == -3;
+}
+
+}  // namespace
+
+bool LoiCritere::Rapport_epaisseur(SaveResul* saveResul, double& r, double& pente) const
+{
+  auto* s = dynamic_cast<SaveResul_LoiCritere*>(saveResul);
+  if (s == nullptr || lois_internes.empty() || s->liste_des_SaveResul.empty())
+    return false;
+  // a wrinkled point's thickness is the uniaxial wrapper's, whose width is free: the element
+  // keeps its own update
+  if (type_critere == PLISSEMENT_MEMBRANE && s->cas_cal_plis == 3)
+    return false;
+  if (!lois_internes.front()->Rapport_epaisseur(s->liste_des_SaveResul.front(), r, pente))
+    return false;
+  if (type_critere == PLISSEMENT_MEMBRANE && Point_relache(*s))
+    pente = 0.;
+  return true;
+}
+
+const Vecteur* LoiCritere::d_Rapport_epaisseur(SaveResul* saveResul) const
+{
+  auto* s = dynamic_cast<SaveResul_LoiCritere*>(saveResul);
+  if (s == nullptr || lois_internes.empty() || s->liste_des_SaveResul.empty())
+    return nullptr;
+  const Vecteur* d = lois_internes.front()->d_Rapport_epaisseur(s->liste_des_SaveResul.front());
+  if (type_critere != PLISSEMENT_MEMBRANE)
+    return d;
+  if (Point_relache(*s))
+  {
+    if (d == nullptr)
+      return nullptr;
+    if (d_rapport_nul.Taille() != d->Taille())
+      d_rapport_nul.Change_taille(d->Taille());
+    d_rapport_nul.Zero();
+    return &d_rapport_nul;
+  }
+  return d;
+}
+
+bool LoiCritere::Rapport_section(SaveResul* saveResul, double& r) const
+{
+  auto* s = dynamic_cast<SaveResul_LoiCritere*>(saveResul);
+  if (s == nullptr || lois_internes.empty() || s->liste_des_SaveResul.empty())
+    return false;
+  return lois_internes.front()->Rapport_section(s->liste_des_SaveResul.front(), r);
+}
+
+const Vecteur* LoiCritere::d_Rapport_section(SaveResul* saveResul) const
+{
+  // a slack bar carries no stress: its section's variation does not enter the tangent
+  auto* s = dynamic_cast<SaveResul_LoiCritere*>(saveResul);
+  if (s == nullptr || lois_internes.empty() || s->liste_des_SaveResul.empty())
+    return nullptr;
+  return lois_internes.front()->d_Rapport_section(s->liste_des_SaveResul.front());
+}
+
 // ------------------------------------------------------------------ command file
 
 void LoiCritere::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesCourbes1D& lesCourbes1D,

@@ -122,6 +122,15 @@ class LoiCritere : public Loi_comp_abstraite
   double Module_compressibilite_equivalent(Enum_dure temps, const Deformation& def, SaveResul* saveResul) override;
   bool Compressibilite_equivalente_connue() const override;
   double HsurH0(SaveResul* saveResul) const override;
+  // The thickness ratio (membranes) and the section ratio (bars) of the internal law, with
+  // its record: the ratio the criterion leaves there. Its variation is the internal law's
+  // while the membrane point is taut, zero while it is slack (its ratio held); a point
+  // wrinkled in one direction gives none (its width is free: the element keeps its own
+  // update).
+  bool Rapport_epaisseur(SaveResul* s, double& r, double& pente) const override;
+  const Vecteur* d_Rapport_epaisseur(SaveResul* s) const override;
+  bool Rapport_section(SaveResul* s, double& r) const override;
+  const Vecteur* d_Rapport_section(SaveResul* s) const override;
   void Grandeur_particuliere(bool absolue, List_io<TypeQuelconque>& liTQ, SaveResul* saveResul,
                              std::list<int>& decompte) const override;
   void ListeGrandeurs_particulieres(bool absolue, List_io<TypeQuelconque>& liTQ) const override;
@@ -263,6 +272,7 @@ class LoiCritere : public Loi_comp_abstraite
   std::unique_ptr<Ponderation> ponder_grandeurs;  // level factor from curves of quantities
   Courbe1D* ponder_temps = nullptr;  // level factor from a curve of time; owned when named "_"
   int choix_calcul_epaisseur_si_relachement_complet_ = 1;
+  mutable Vecteur d_rapport_nul;  // the variation of a slack point's ratio
   Fonction_nD* recalcul_dir_plis_ = nullptr;  // choice of the wrinkle frame; owned when named "_"
   Loi_comp_abstraite* loi_3D_rupture = nullptr;  // the internal law (rupture kinds)
   std::vector<Loi_comp_abstraite*> lois_internes;  // owned
