@@ -36,6 +36,7 @@
 #include "points/EnergieMeca.h"
 #include "points/PtIntegMecaInterne.h"
 #include "tensors/ordre2/Tenseur3BB.h"
+#include "tensors/ordre2/Tenseur1HH.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre2/Tenseur_ns3BB.h"
 #include "tensors/ordre4/Tenseur3HHHH.h"
@@ -280,9 +281,17 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   // The axial stress's variations per ddl at the local Newton's root, from the inner law's
   // own variations: those of the ddl at held b/b0, h/h0, and one along each ratio;
   // sigma22 = sigma33 = 0 eliminates them, and the ratios' variations so found are kept
-  // for the section. Exact for any measure, where the tangent d sigma / d eps varies the
-  // metric as twice the strain (Almansi alone).
-  void Variations_bh_eliminees(const Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH);
+  // for the section when garde_rapports. Exact for any measure, where the tangent
+  // d sigma / d eps varies the metric as twice the strain (Almansi alone). The variations
+  // per ddl: of the bases (their axial vectors read), of g_11 and eps_11, and of the 1D
+  // Jacobian.
+  void Variations_bh_eliminees(const Tableau<BaseB>& d_giB, const Tableau<BaseH>& d_giH,
+                               const Tableau<Tenseur3BB>& d_gijBB, const Tableau<Tenseur3BB>& d_eps,
+                               const Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH, bool garde_rapports);
+  // d sigma^11 / d eps_11 of the logarithmic measures at the local Newton's root: the
+  // variation of sigma^11 along a change of g_11 (ratios eliminated) over that of the
+  // axial strain L g_11, (1/2 + L) dg_11 with L = eps_11 g^11 the mixed strain.
+  double Tangente_axiale_mesure(const TenseurBB& epsBB_tdt);
   void Calcul_invariants_et_def_cumul();
   // The two ratios on the 3D metric at t+dt (bases, metrics) for the Newton's trial.
   void Ratios_dans_metrique_tdt(double h, double b);
@@ -410,6 +419,13 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   Tableau<TenseurHH*> d_gijHH_bh_P, d_sig_bh_P;
   Vecteur d_jacobien_bh;
   Met_abstraite::Impli impli_bh;
+  // the one unit change of g_11 of Tangente_axiale_mesure
+  Tableau<BaseB> d_giB_g11{1};
+  Tableau<BaseH> d_giH_g11{1};
+  Tableau<Tenseur3BB> d_gijBB_g11{1}, d_eps_g11{1};
+  Vecteur d_jacobien_g11{1};
+  Tenseur1HH d_sig_g11;
+  Tableau<TenseurHH*> d_sig_g11_P{1};
   PtIntegMecaInterne pt_integ_3D{3};
   ContexteGrandeursTravail contexte_travail;  // the caller's point, for the Newton's trials
   // ---- computation in a given base

@@ -374,7 +374,10 @@ void LoiContraintesPlanesDouble::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& D
 
 // ------------------------------------------------------------------ implicit
 
-void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Vecteur& d_jacobien_tdt, Tableau<TenseurHH*>& d_sigHH)
+void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Tableau<BaseB>& d_giB, const Tableau<BaseH>& d_giH,
+                                                         const Tableau<Tenseur3BB>& d_gijBB,
+                                                         const Tableau<Tenseur3BB>& d_eps, const Vecteur& d_jacobien_tdt,
+                                                         Tableau<TenseurHH*>& d_sigHH, bool garde_rapports)
 {
   SaveCP2& save = Save_en_cours();
   const int n = d_sigHH.Taille();
@@ -402,8 +405,8 @@ void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Vecteur& d_jacobi
   // the ddl at held ratios: the transverse vectors do not vary
   for (int i = 1; i <= n; ++i)
   {
-    d_giB_bh(i) = d_giB_tdt_3D(i);
-    d_giH_bh(i) = d_giH_tdt_3D(i);
+    d_giB_bh(i) = d_giB(i);
+    d_giH_bh(i) = d_giH(i);
     for (int a = 2; a <= 3; ++a)
       for (int k = 1; k <= 3; ++k)
       {
@@ -411,11 +414,11 @@ void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Vecteur& d_jacobi
         d_giH_bh(i).CoordoH(a)(k) = 0.;
       }
     d_gijBB_bh(i).Inita(0.);
-    d_gijBB_bh(i).Coor(1, 1) = d_gijBB_tdt_3D(i)(1, 1);
+    d_gijBB_bh(i).Coor(1, 1) = d_gijBB(i)(1, 1);
     d_gijHH_bh(i).Inita(0.);
-    d_gijHH_bh(i).Coor(1, 1) = -gijHH_tdt_3D(1, 1) * gijHH_tdt_3D(1, 1) * d_gijBB_tdt_3D(i)(1, 1);
+    d_gijHH_bh(i).Coor(1, 1) = -gijHH_tdt_3D(1, 1) * gijHH_tdt_3D(1, 1) * d_gijBB(i)(1, 1);
     d_eps_bh(i).Inita(0.);
-    d_eps_bh(i).Coor(1, 1) = d_eps_BB_3D(i)(1, 1);
+    d_eps_bh(i).Coor(1, 1) = d_eps(i)(1, 1);
     d_jacobien_bh(i) = b * h * d_jacobien_tdt(i);
   }
   // along b/b0 (direction 2) and h/h0 (direction 3): g_a = r v_a, g^a = v_a / r, g_aa = r^2,
@@ -465,9 +468,9 @@ void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Vecteur& d_jacobi
   const double a11 = sb(2, 2), a12 = sh(2, 2), a21 = sb(3, 3), a22 = sh(3, 3);
   const double det = a11 * a22 - a12 * a21;
   const bool elimine = std::fabs(det) > ConstMath::petit;
-  if (save.d_bsurb0.Taille() != n)
+  if (garde_rapports && save.d_bsurb0.Taille() != n)
     save.d_bsurb0.Change_taille(n);
-  if (save.d_hsurh0.Taille() != n)
+  if (garde_rapports && save.d_hsurh0.Taille() != n)
     save.d_hsurh0.Change_taille(n);
   for (int i = 1; i <= n; ++i)
   {
@@ -480,9 +483,38 @@ void LoiContraintesPlanesDouble::Variations_bh_eliminees(const Vecteur& d_jacobi
     }
     d_sigHH(i)->Coor(1, 1) = ds(1, 1) + sb(1, 1) * db + sh(1, 1) * dh;
     // the ratios' own variations, the section's
-    save.d_bsurb0(i) = db;
-    save.d_hsurh0(i) = dh;
+    if (garde_rapports)
+    {
+      save.d_bsurb0(i) = db;
+      save.d_hsurh0(i) = dh;
+    }
   }
+}
+
+double LoiContraintesPlanesDouble::Tangente_axiale_mesure(const TenseurBB& epsBB_tdt)
+{
+  // dg_11 = 1: d g_1 = g_1 / (2 g_11), d g^1 = -g_1 / (2 g_11^2), dJ_1D = J_1D / (2 g_11)
+  const double g11 = gijBB_tdt_3D(1, 1);
+  BaseB& dB = d_giB_g11(1);
+  BaseH& dH = d_giH_g11(1);
+  if (dB.NbVecteur() != 3 || dB.Dimension() != 3) dB = giB_tdt_3D;
+  if (dH.NbVecteur() != 3 || dH.Dimension() != 3) dH = giH_tdt_3D;
+  for (int v = 1; v <= 3; ++v)
+    for (int k = 1; k <= 3; ++k)
+    {
+      const double g = giB_tdt_3D(1)(k);
+      dB.CoordoB(v)(k) = (v == 1) ? g / (2. * g11) : 0.;
+      dH.CoordoH(v)(k) = (v == 1) ? -g / (2. * g11 * g11) : 0.;
+    }
+  const double L = epsBB_tdt(1, 1) / g11;
+  d_gijBB_g11(1).Inita(0.);
+  d_gijBB_g11(1).Coor(1, 1) = 1.;
+  d_eps_g11(1).Inita(0.);
+  d_eps_g11(1).Coor(1, 1) = 0.5 + L;
+  d_jacobien_g11(1) = jacobien_tdt_1D / (2. * g11);
+  d_sig_g11_P(1) = &d_sig_g11;
+  Variations_bh_eliminees(d_giB_g11, d_giH_g11, d_gijBB_g11, d_eps_g11, d_jacobien_g11, d_sig_g11_P, false);
+  return d_sig_g11(1, 1) / (0.5 + L);
 }
 
 void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
@@ -532,7 +564,7 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
       if (DefTransverse::Famille_de(type_de_deformation, fin_msg_CP2) != DefTransverse::ALMANSI)
       {
         // d sigma / d eps varies the metric as twice the strain: only Almansi's is condensed
-        Variations_bh_eliminees(d_jacobien_tdt, d_sigHH);
+        Variations_bh_eliminees(d_giB_tdt_3D, d_giH_tdt_3D, d_gijBB_tdt_3D, d_eps_BB_3D, d_jacobien_tdt, d_sigHH, true);
         sigHH_tdt.Coor(1, 1) = sig_HH_3D(1, 1);
         module_compressibilite = module_compressibilite_CP2;
         module_cisaillement = module_cisaillement_CP2;
@@ -627,7 +659,15 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool en_base_orthonormee, Te
                   << "\n d_sigma_deps_3D(1,1,1,1) " << D(1, 1, 1, 1) << "\n d_sigma_deps_3D(1,1,2,2) "
                   << D(1, 1, 2, 2) << "\n d_sigma_deps_3D(1,1,3,3) " << D(1, 1, 3, 3) << "\n d_eps_ef_11(1) "
                   << d_eps_ef_11(1) << ", d_eps_ef_11(2) " << d_eps_ef_11(2);
-      const double D1D = D(1, 1, 1, 1) + D(1, 1, 2, 2) * d_eps_ef_11(1) + D(1, 1, 3, 3) * d_eps_ef_11(2);
+      // d sigma / d eps varies the metric as twice the strain: only Almansi's is condensed
+      const bool almansi = DefTransverse::Famille_de(type_de_deformation, fin_msg_CP2) == DefTransverse::ALMANSI;
+      const double D1D = almansi ? D(1, 1, 1, 1) + D(1, 1, 2, 2) * d_eps_ef_11(1) + D(1, 1, 3, 3) * d_eps_ef_11(2)
+                                 : Tangente_axiale_mesure(epsBB_tdt);
+      if (!almansi)
+      {
+        module_compressibilite = module_compressibilite_CP2;
+        module_cisaillement = module_cisaillement_CP2;
+      }
       d_sigma_deps.Inita(0.);
       d_sigma_deps.Change(1, 1, 1, 1, D1D);
       signale_infini();

@@ -233,8 +233,9 @@ void Logarithmique_barre(BarreCP2& p)
 // The axial stress's variation of the implicit entry and the section ratio's variation
 // against central differences with the bar's own strain, under both measures (under the
 // logarithmic one the metric does not vary as twice the strain), at 10 % and 30 % and in
-// compression, over Hooke, a nonlinear law and TRELOAR. (The section's variation under the
-// logarithmic measure was not given: the bars converged linearly.)
+// compression, over Hooke, a nonlinear law and TRELOAR; the exchange entry's tangent
+// against the implicit entry's. (The section's variation under the logarithmic measure was
+// not given: the bars converged linearly.)
 TEST(LoiContraintesPlanesDouble, VariationsEtSectionContreDifferencesCentrees)
 {
   const kvtest::Espace3 espace;
@@ -283,6 +284,18 @@ TEST(LoiContraintesPlanesDouble, VariationsEtSectionContreDifferencesCentrees)
           EXPECT_NEAR((*p.d_sigHH(r))(1, 1), cd, 1e-5 * echelle) << " ddl " << r;
           EXPECT_NEAR((*d_s)(r), (s_plus - s_moins) / (2. * pas), 1e-5) << " ddl " << r;
         }
+        // the exchange entry's d sigma / d eps times the strain's variation: the implicit
+        // entry's variation (it kept Almansi's condensation under the logarithmic measure)
+        BarreCP2 q(Direction(), Etiree(lambda));
+        mesure(q);
+        std::unique_ptr<Loi_comp_abstraite::SaveResul> rq(loi->New_et_Initialise());
+        loi->IndiqueSaveResult(rq.get());
+        Tenseur1HH sig;
+        Tenseur1HHHH D;
+        kvtest::DSigmaDepsLoi(*loi, q, sig, D);
+        EXPECT_NEAR(sig(1, 1), p.sigHH(1, 1), 1e-12 * echelle);
+        for (int r = 1; r <= 3; ++r)
+          EXPECT_NEAR(D(1, 1, 1, 1) * (*q.d_epsBB(r))(1, 1), (*p.d_sigHH(r))(1, 1), 1e-9 * echelle) << " ddl " << r;
       }
 }
 
