@@ -79,6 +79,7 @@ def commande_impact(rep, modele, schema, vitesse):
              + "blocages\n" + blocages
              + "initialisation\n  nom_mail= HAUT N_TOUT 'V%s= %r'\n" % (v, -vitesse)
              + "controle\n  DELTAt 1.e-6\n  TEMPSFIN 3.e-6\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
+             + "para_energie\n  AFFICHE_INCR_ENERGIE 1\n"
              + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n"
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)

@@ -202,6 +202,18 @@ bool Algori_chung_lee::Pas_baisse_par_le_contact(LesMaillages* lesMail)
   return W2_contact() > w2 && pas_de_temps < pas;
 }
 
+bool Algori_chung_lee::Contacts_faits_par_le_pas(LesMaillages* lesMail, LesContacts* lesContacts,
+                                                 const Nb_assemb& casG)
+{
+  // the nodes at the step's end, their positions of t its start
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
+  double d = 0.;
+  for (int i = 1; i <= X_tdt.Taille(); ++i)
+    d = std::max(d, std::abs(X_tdt(i) - X_t(i)));
+  lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+  return lesContacts->Nouveau(d);
+}
+
 // ------------------------------------------------------------------ state written
 
 void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
@@ -558,6 +570,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
     // going on from a state whose accelerations of t - dt are known (taken over, or read):
     // those, not the accelerations of t another scheme left, are the step before's
+    const bool gamma_t_repris_du_pas = gamma_t_repris;
     if (gamma_t_repris)
     {
       gamma_t_repris = false;
@@ -615,6 +628,22 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       echec_assemblage = etat_non_fini = true;
       break;
     }
+    // the pass searched the contacts at the step's start, where the nodes stand still: a node
+    // the step carries into a master would meet its spring only at the step after, already
+    // inside, and the spring would give back the energy of a penetration it never took. The
+    // contacts are searched along the step's motion; a step that makes one is made again from
+    // its start with it (once), its pass then setting the step with its spring. Once a spring
+    // sets the step, a node goes in by one lowered step at most and the step is kept
+    if (contact_actif && !pas_refait_par_le_contact && !(W2_contact() > 0.) &&
+        Contacts_faits_par_le_pas(lesMail, lesContacts, casG))
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_t, X1, casG);
+      gamma_t_repris = gamma_t_repris_du_pas;
+      pas_refait_par_le_contact = true;
+      charge->Precedant(true);
+      avance_non_validee = false;
+      continue;
+    }
     // Energies of the state at t, the start of the step: the forces just assembled are those
     // of X_t and the forces at t those of the previous positions, so the work of the
     // internal and external forces is taken over the previous increment (still in delta_X,
@@ -660,6 +689,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       // unknowns included), are those of t - dt for the step after it
       gamma_pas_valide = acceleration_tdt;
       avance_non_validee = false;
+      pas_refait_par_le_contact = false;
       Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                  lesCondLim, lesContacts, resultats, contact_actif, true);
     }
