@@ -53,7 +53,7 @@ VITESSES = (100., 1000., 10000.)  # of the top block's impact, mm/s
 JEU = 1e-4
 
 
-def commande_impact(rep, modele, schema, vitesse):
+def commande_impact(rep, modele, schema, vitesse, coef=None):
     """One element on one, JEU apart, the top one thrown onto the other at the speed; the
     critical step lowered for the springs at the impact, each scheme from DELTAt 1e-6."""
     lignes = cc.grille(0.0, 1.0, 1)
@@ -78,7 +78,8 @@ def commande_impact(rep, modele, schema, vitesse):
              + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS %s\n" % face
              + "blocages\n" + blocages
              + "initialisation\n  nom_mail= HAUT N_TOUT 'V%s= %r'\n" % (v, -vitesse)
-             + "controle\n  DELTAt 1.e-6\n  TEMPSFIN 3.e-6\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
+             + "controle\n  DELTAt %s\n  TEMPSFIN 3.e-6\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
+             % ("1.e-6" if coef is None else "COEF_PASCRITIQUE %r" % coef)
              + "para_energie\n  AFFICHE_INCR_ENERGIE 1\n"
              + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n"
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
@@ -107,6 +108,52 @@ def impacts(exe, ech):
             ech.verifie(abs(lu - facteur) <= 1e-5 * facteur,
                         "%s: facteur du pas %s, %.6g pour les autres schemas et vitesses" % (nom, m.group(1), facteur))
             print("%-42s facteur du pas %s" % (nom, m.group(1)))
+
+
+RE_ENERGIE = re.compile(r"energies: cin= (\S+) int= \S+ ext= \S+ bilan= (\S+)")
+RE_REACTION = re.compile(r"reaction maxi : ([^,]+),")
+RE_PAS = re.compile(r"INCREMENT DE CHARGE : \d+\s+intensite \S+\s+t= \S+ dt= (\S+)")
+COEF_ENERGIE = 0.5  # of the critical step, in the rows of the energies
+# second order and free of dissipation: their balance has no sign
+CONSERVATIFS = ("differences centrees", "differences centrees variante 1", "differences centrees variante 2", "Zhai")
+
+
+def energies_impact(exe, ech):
+    """The energies of the impact: the balance at the end and the kinetic energy after the
+    rebound. A slave node meets its spring within a step: the work the step counts for it
+    differs from the spring's energy by at most the spring's force times the travel of that
+    step, F v dt, at its entry and again at its exit, whatever the scheme's order (past the
+    first, its error over the contact is of a higher order in dt). Bound: 2 F v dt, F the
+    force across the interface (the largest support reaction of a dof times the slave nodes),
+    v the impact's speed, dt the lowered step. The kinetic energy after the rebound is at most
+    that of before the impact plus the bound, and so is the balance; below zero, the balance
+    of a scheme without dissipation is bounded the same, a dissipative one's (Tchamwa phi > 1,
+    Chung-Lee) is its dissipation. At COEF_ENERGIE of the critical step; at the whole critical
+    step the spring's mode stands at its stability's edge and the contact, closing and opening
+    within steps, pumps it (central differences at 1000 mm/s: 0.0039 of kinetic energy,
+    0.0062 after the rebound, 8e-5 times less at 0.45 of the step)."""
+    for modele in cea.MODELES:
+        n_esclaves = 4 if modele == "3D" else 2
+        for (nom_schema, schema), vitesse in [(s, v) for v in VITESSES for s in cea.SCHEMAS]:
+            nom = "%s impact %s v %g pas %g" % (modele, nom_schema, vitesse, COEF_ENERGIE)
+            rep = kv.dossier(DOSSIER)
+            commande_impact(rep, modele, schema, vitesse, COEF_ENERGIE)
+            ok, sortie = cc.lance(exe, ech, rep, "p", nom)
+            if not ok:
+                continue
+            e = [(float(c), float(b)) for c, b in RE_ENERGIE.findall(sortie)]
+            r = [float(x) for x in RE_REACTION.findall(sortie)]
+            p = [float(x) for x in RE_PAS.findall(sortie)]
+            if not ech.verifie(e and r and p, "%s: ni energies ni reactions lues" % nom):
+                continue
+            cin_0, cin_fin, bilan = e[0][0], e[-1][0], e[-1][1]
+            borne = 2. * n_esclaves * max(r) * vitesse * max(p[1:-1] or p)
+            ech.verifie(bilan <= borne and (nom_schema not in CONSERVATIFS or bilan >= -borne),
+                        "%s: bilan %.6g a la fin, borne %.3g" % (nom, bilan, borne))
+            ech.verifie(cin_fin <= cin_0 + borne,
+                        "%s: energie cinetique %.6g apres le rebond, %.6g avant l'impact (borne %.3g)"
+                        % (nom, cin_fin, cin_0, borne))
+            print("%-50s bilan %.3g, cin %.4g -> %.4g, borne %.3g" % (nom, bilan, cin_0, cin_fin, borne))
 
 
 SANS_CONTACT = [("Runge-Kutta", "dynamique_Runge_Kutta"),
@@ -167,6 +214,7 @@ def main():
     ech = kv.Echecs()
     refus(exe, ech)
     impacts(exe, ech)
+    energies_impact(exe, ech)
     facteurs = {}  # (model, factor): the step's factor the first scheme printed
     sanitise = kv.sanitise(exe)
     for modele in ("3D",) if sanitise else cea.MODELES:

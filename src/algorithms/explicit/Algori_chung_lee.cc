@@ -193,27 +193,6 @@ bool Algori_chung_lee::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMa
   return Regle_pas_critique(l / std::sqrt(4. * Beta() - 3.), cas, l) || relire_pas;
 }
 
-bool Algori_chung_lee::Pas_baisse_par_le_contact(LesMaillages* lesMail)
-{
-  // the springs only lower the step: the one of the loop's head stands unless they grew
-  const double w2 = W2_contact();
-  const double pas = pas_de_temps;
-  Gestion_pas_de_temps(false, lesMail, 2);
-  return W2_contact() > w2 && pas_de_temps < pas;
-}
-
-bool Algori_chung_lee::Contacts_faits_par_le_pas(LesMaillages* lesMail, LesContacts* lesContacts,
-                                                 const Nb_assemb& casG)
-{
-  // the nodes at the step's end, their positions of t its start
-  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casG);
-  double d = 0.;
-  for (int i = 1; i <= X_tdt.Taille(); ++i)
-    d = std::max(d, std::abs(X_tdt(i) - X_t(i)));
-  lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
-  return lesContacts->Nouveau(d);
-}
-
 // ------------------------------------------------------------------ state written
 
 void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
@@ -558,7 +537,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     // pass acts with its springs on a step set before them, which compressed the elements
     // (the mesh's step, and the factor of the contact's, then taken from that state). The
     // step is set again with them and the pass made again from its start
-    if (contact_actif && Pas_baisse_par_le_contact(lesMail))
+    if (contact_actif && Pas_a_refaire_pour_le_contact(lesMail, *charge))
     {
       charge->Precedant(true);
       avance_non_validee = false;
@@ -628,18 +607,13 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       echec_assemblage = etat_non_fini = true;
       break;
     }
-    // the pass searched the contacts at the step's start, where the nodes stand still: a node
-    // the step carries into a master would meet its spring only at the step after, already
-    // inside, and the spring would give back the energy of a penetration it never took. The
-    // contacts are searched along the step's motion; a step that makes one is made again from
-    // its start with it (once), its pass then setting the step with its spring. Once a spring
-    // sets the step, a node goes in by one lowered step at most and the step is kept
-    if (contact_actif && !pas_refait_par_le_contact && !(W2_contact() > 0.) &&
-        Contacts_faits_par_le_pas(lesMail, lesContacts, casG))
+    // the pass searched the contacts at the step's start, where the nodes stand still: they
+    // are searched along the step's motion, and a step that makes one is made again from its
+    // start with it, its pass then setting the step with its spring
+    if (contact_actif && Pas_a_refaire_pour_le_contact(lesMail, *charge, lesContacts, casG, X_t, X_tdt))
     {
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_t, X1, casG);
       gamma_t_repris = gamma_t_repris_du_pas;
-      pas_refait_par_le_contact = true;
       charge->Precedant(true);
       avance_non_validee = false;
       continue;
@@ -689,7 +663,6 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       // unknowns included), are those of t - dt for the step after it
       gamma_pas_valide = acceleration_tdt;
       avance_non_validee = false;
-      pas_refait_par_le_contact = false;
       Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
                  lesCondLim, lesContacts, resultats, contact_actif, true);
     }

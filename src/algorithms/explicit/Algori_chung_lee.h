@@ -83,12 +83,6 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // is sqrt(1 - nu dt) of the undamped one
   double Part_amortie() const override { return 1.; }
   void Coefficients_du_pas() override;
-  // After a pass: the step set again with the springs of the contacts the pass made; true
-  // when they lowered it (the pass is then to be made again).
-  bool Pas_baisse_par_le_contact(LesMaillages* lesMail);
-  // After the update: the contacts searched along the step's motion (nodes at t+dt); true
-  // when the step made one.
-  bool Contacts_faits_par_le_pas(LesMaillages* lesMail, LesContacts* lesContacts, const Nb_assemb& casG);
   // A step's forces are those of its start: at a step whose results are written (or at the
   // end, dernier), the internal and external forces, the points' quantities and the
   // reactions are evaluated at the positions reached, from the committed state at t and
@@ -112,7 +106,6 @@ class Algori_chung_lee : public AlgoriDynaExpli
   Vecteur gamma_pas_valide;                 // accelerations of the last step committed
   Vecteur gamma_pas_precedent;              // accelerations of t - dt taken over or read
   bool gamma_t_repris = false;              // the next step weighs them as its step before's
-  bool pas_refait_par_le_contact = false;   // the step was made again for a contact it made
   Vecteur X_forces;                         // positions at which the step's forces were evaluated
   Vecteur X_tdt_noeuds, X_t_noeuds;         // the nodes' positions when a record is written
   Vecteur ecart_energies_ecrit;             // Ecart_energies_etat_t when a record is written
