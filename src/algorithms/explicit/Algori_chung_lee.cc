@@ -609,8 +609,10 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     }
     // the pass searched the contacts at the step's start, where the nodes stand still: they
     // are searched along the step's motion, and a step that makes one is made again from its
-    // start with it, its pass then setting the step with its spring
-    if (contact_actif && Pas_a_refaire_pour_le_contact(lesMail, *charge, lesContacts, casG, X_t, X_tdt))
+    // start with it, its pass then setting the step with its spring. Once a spring sets the
+    // step, the pass at the step's start finds the contacts a lowered step makes
+    if (contact_actif && !(W2_contact() > 0.) &&
+        Pas_a_refaire_pour_le_contact(lesMail, *charge, lesContacts, casG, X_t, X_tdt))
     {
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_t, X1, casG);
       gamma_t_repris = gamma_t_repris_du_pas;
