@@ -33,6 +33,16 @@ the contact without a word: both schemes ran the impact to the end with the bloc
 through each other, exit 0 (their refusal was at their start only).
 Every contact type is refused so, with CONTACT_TYPE 0 as the only advice: type 4, and 1 and 3
 under Runge-Kutta, were refused with "prendre le type 2 (penalisation)", a type refused next.
+The energies of the impact (energies_impact, energies_relais): every scheme and speed at 0.5 of
+the critical step, and each scheme taking over before the impact under combiner and from a
+record, end with their balance, and the kinetic energy after the rebound, within the penalty's
+work over the steps its springs are met and left in (tolerances in energies_impact). The
+fault they caught: the contacts of a step were made at its end, after the step had been set
+without their springs; the step of the mesh alone carried the slave nodes into the master and
+their springs gave back what they never took: at 1000 mm/s in 3D, a balance of 1.37 and a
+kinetic energy of 0.967 after the rebound for 0.0039 before (central differences), 0.02 to
+0.07 for the other schemes; at the whole critical step 24.2 and 15.8, up to 8043 in
+axisymmetry at 10000 mm/s, all with exit 0.
 In the sanitized build: Chung-Lee at 0.7 in 3D."""
 import os
 import re
@@ -53,7 +63,7 @@ VITESSES = (100., 1000., 10000.)  # of the top block's impact, mm/s
 JEU = 1e-4
 
 
-def commande_impact(rep, modele, schema, vitesse):
+def commande_impact(rep, modele, schema, vitesse, coef=None):
     """One element on one, JEU apart, the top one thrown onto the other at the speed; the
     critical step lowered for the springs at the impact, each scheme from DELTAt 1e-6."""
     lignes = cc.grille(0.0, 1.0, 1)
@@ -78,7 +88,9 @@ def commande_impact(rep, modele, schema, vitesse):
              + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS %s\n" % face
              + "blocages\n" + blocages
              + "initialisation\n  nom_mail= HAUT N_TOUT 'V%s= %r'\n" % (v, -vitesse)
-             + "controle\n  DELTAt 1.e-6\n  TEMPSFIN 3.e-6\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
+             + "controle\n  DELTAt %s\n  TEMPSFIN 3.e-6\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
+             % ("1.e-6" if coef is None else "COEF_PASCRITIQUE %r" % coef)
+             + "para_energie\n  AFFICHE_INCR_ENERGIE 1\n"
              + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n"
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     kv.ecrit(os.path.join(rep, "p.info"), texte)
@@ -106,6 +118,126 @@ def impacts(exe, ech):
             ech.verifie(abs(lu - facteur) <= 1e-5 * facteur,
                         "%s: facteur du pas %s, %.6g pour les autres schemas et vitesses" % (nom, m.group(1), facteur))
             print("%-42s facteur du pas %s" % (nom, m.group(1)))
+
+
+RE_ENERGIE = re.compile(r"energies: cin= (\S+) int= \S+ ext= \S+ bilan= (\S+)")
+RE_REACTION = re.compile(r"reaction maxi : ([^,]+),")
+RE_PAS = re.compile(r"INCREMENT DE CHARGE : \d+\s+intensite \S+\s+t= \S+ dt= (\S+)")
+COEF_ENERGIE = 0.5  # of the critical step, in the rows of the energies
+# second order and free of dissipation: their balance has no sign
+CONSERVATIFS = ("differences centrees", "differences centrees variante 1", "differences centrees variante 2", "Zhai")
+
+
+def energies_impact(exe, ech):
+    """The energies of the impact: the balance at the end and the kinetic energy after the
+    rebound. A slave node meets its spring within a step: the work the step counts for it
+    differs from the spring's energy by at most the spring's force times the travel of that
+    step, F v dt, at its entry and again at its exit, whatever the scheme's order (past the
+    first, its error over the contact is of a higher order in dt). Bound: 2 F v dt, F the
+    force across the interface (the largest support reaction of a dof times the slave nodes),
+    v the impact's speed, dt the lowered step. The kinetic energy after the rebound is at most
+    that of before the impact plus the bound, and so is the balance; below zero, the balance
+    of a scheme without dissipation is bounded the same, a dissipative one's (Tchamwa phi > 1,
+    Chung-Lee) is its dissipation. At COEF_ENERGIE of the critical step; at the whole critical
+    step the spring's mode stands at its stability's edge and the contact, closing and opening
+    within steps, pumps it (central differences at 1000 mm/s: 0.0039 of kinetic energy,
+    0.0062 after the rebound, 8e-5 times less at 0.45 of the step)."""
+    for modele in cea.MODELES:
+        for (nom_schema, schema), vitesse in [(s, v) for v in VITESSES for s in cea.SCHEMAS]:
+            nom = "%s impact %s v %g pas %g" % (modele, nom_schema, vitesse, COEF_ENERGIE)
+            rep = kv.dossier(DOSSIER)
+            commande_impact(rep, modele, schema, vitesse, COEF_ENERGIE)
+            ok, sortie = cc.lance(exe, ech, rep, "p", nom)
+            if ok:
+                verifie_energies(ech, nom, modele, nom_schema, vitesse, sortie, sortie)
+
+
+def verifie_energies(ech, nom, modele, nom_schema, vitesse, debut, sortie):
+    """The checks of energies_impact: the kinetic energy before the impact from the output
+    debut (of a first run, for a restart), the rest from sortie."""
+    n_esclaves = 4 if modele == "3D" else 2
+    e0 = RE_ENERGIE.findall(debut)
+    e = [(float(c), float(b)) for c, b in RE_ENERGIE.findall(sortie)]
+    r = [float(x) for x in RE_REACTION.findall(debut + sortie)]
+    p = [float(x) for x in RE_PAS.findall(sortie)]
+    if not ech.verifie(e0 and e and r and p, "%s: ni energies ni reactions lues" % nom):
+        return
+    cin_0, cin_fin, bilan = float(e0[0][0]), e[-1][0], e[-1][1]
+    borne = 2. * n_esclaves * max(r) * vitesse * max(p[1:-1] or p)
+    ech.verifie(bilan <= borne and (nom_schema not in CONSERVATIFS or bilan >= -borne),
+                "%s: bilan %.6g a la fin, borne %.3g" % (nom, bilan, borne))
+    ech.verifie(cin_fin <= cin_0 + borne,
+                "%s: energie cinetique %.6g apres le rebond, %.6g avant l'impact (borne %.3g)"
+                % (nom, cin_fin, cin_0, borne))
+    print("%-50s bilan %.3g, cin %.4g -> %.4g, borne %.3g" % (nom, bilan, cin_0, cin_fin, borne))
+
+
+# the schemes taking over before the impact, under combiner and from a record: the step of
+# the taker made again at the impact as in a run alone
+PRENEURS = [("differences centrees", "dynamique_explicite", "dynamique_explicite_zhai"),
+            ("Zhai", "dynamique_explicite_zhai", "dynamique_explicite"),
+            ("Chung-Lee", "dynamique_explicite_chung_lee", "dynamique_explicite"),
+            ("Tchamwa", "dynamique_explicite_tchamwa", "dynamique_explicite")]
+V_RELAIS = 1000.
+T_RELAIS_IMPACT = 0.3 * JEU / V_RELAIS  # the switch of combiner, before the impact
+# the end of the first run of a restart: one step, too short to reach the master's contact
+# elements (the first step of every scheme at 0.5 of its critical step makes them)
+T_PREMIER_CALCUL = 1e-9
+
+
+def energies_relais(exe, ech):
+    """The energies of the impact met by a scheme taking over from another before it, under
+    combiner and restarted from the other's record, as energies_impact checks them. From the
+    record of a first run of one short step, the taker makes the contact elements at its
+    first step, which it makes again under the lowered step."""
+    for modele, (nom_schema, preneur, premier), chemin in [
+            (m, s, c) for m in cea.MODELES for s in PRENEURS for c in ("combiner", "reprise")]:
+        nom = "%s impact %s apres %s (%s) v %g pas %g" % (modele, nom_schema, premier, chemin, V_RELAIS, COEF_ENERGIE)
+        rep = kv.dossier(DOSSIER)
+        if chemin == "combiner":
+            commande_impact(rep, modele, "combiner\n  liste_algorithmes_a_combiner_\n  %s\n  %s\n"
+                            "  fin_liste_algorithmes_a_combiner_\n  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n"
+                            "    gestion_sauvegarde_ f_valide\n"
+                            % (premier, preneur), V_RELAIS, COEF_ENERGIE)
+            chemin_info = os.path.join(rep, "p.info")
+            with open(chemin_info) as f:
+                texte = f.read()
+            texte = texte.replace("choix_materiaux\n", "les_fonctions_nD\n"
+                                  "  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+                                  "    fct= 1 + (temps_courant > %r)\n  fin_parametres_fonction_expression_litterale_\n"
+                                  "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
+                                  "  fin_parametres_fonction_expression_litterale_\n"
+                                  "choix_materiaux\n" % T_RELAIS_IMPACT, 1)
+            kv.ecrit(chemin_info, texte)
+            ok, sortie = cc.lance(exe, ech, rep, "p", nom)
+            debut = sortie
+        else:
+            commande_impact(rep, modele, premier + "\n", V_RELAIS, COEF_ENERGIE)
+            chemin_info = os.path.join(rep, "p.info")
+            with open(chemin_info) as f:
+                texte = f.read()
+            kv.ecrit(chemin_info, texte.replace("TEMPSFIN 3.e-6", "TEMPSFIN %r" % T_PREMIER_CALCUL)
+                     .replace("SAUVEGARDE 0", "SAUVEGARDE 1"))
+            ok, debut = cc.lance(exe, ech, rep, "p", nom + ", premier calcul")
+            if not ok:
+                continue
+            dernier = int(re.findall(r"INCREMENT DE CHARGE : (\d+)", debut)[-1])
+            commande_impact(rep, modele, preneur + "\n", V_RELAIS, COEF_ENERGIE)
+            with open(chemin_info) as f:
+                texte = f.read()
+            kv.ecrit(chemin_info, texte.replace("SAUVEGARDE 0", "SAUVEGARDE 0\n  RESTART %d" % dernier))
+            ok, sortie = cc.lance(exe, ech, rep, "p", nom)
+        if not ok:
+            continue
+        if chemin == "reprise":
+            m = re.search(r"le pas critique tient compte de la raideur de penalisation du contact : (\S+) fois",
+                          sortie)
+            attendu = 0.109409 if modele == "3D" else 0.0895109
+            ech.verifie(m is not None and "le pas critique" not in debut
+                        and abs(float(m.group(1)) - attendu) <= 1e-5 * attendu,
+                        "%s: le pas n'est pas abaisse (facteur %.6g) par le schema qui prend la suite"
+                        % (nom, attendu))
+        verifie_energies(ech, nom, modele, nom_schema, V_RELAIS, debut, sortie)
 
 
 SANS_CONTACT = [("Runge-Kutta", "dynamique_Runge_Kutta"),
@@ -166,6 +298,8 @@ def main():
     ech = kv.Echecs()
     refus(exe, ech)
     impacts(exe, ech)
+    energies_impact(exe, ech)
+    energies_relais(exe, ech)
     facteurs = {}  # (model, factor): the step's factor the first scheme printed
     sanitise = kv.sanitise(exe)
     for modele in ("3D",) if sanitise else cea.MODELES:

@@ -14,12 +14,18 @@ Tolerances: the lowered step is the mesh's shortest edge over the wave speed tim
 of the springs; both move with the strain of the impact, below 1e-3 (the cubes compressed a
 few 1e-4): 1e-2 of the step. The change of the balance after the switch: 4 times that of the
 taker alone over the same time, scaled by the kinetic and internal energy of the state it
-takes against its own (a dissipative taker, Tchamwa, damps the high frequencies of Chung-Lee's
-state after its own impact, which holds 50 times more), plus twice the work of the contact's
-force over one step, F v dt (the switch's step mixes the energies of two schemes; F below 4
-times the taker's largest support reaction, v = 1000 mm/s). Chung-Lee alone ends with a
-balance of 0.13 (its own impact, not this): the rows from it are judged by the change after
-the switch, 3e-4 to 8e-3 where the fault gave 9e-3 to 4.5e-2 (and a step 9 times too long).
+takes against its own (a dissipative taker, Tchamwa, damps the high frequencies of a state
+that holds more), plus twice the penalty's work over one lowered step (the switch's step mixes
+the energies of two schemes, and it may meet an impact the taker alone does not meet then:
+the slave face bounces off and back onto the master, its contacts lasting a step or two).
+A slave node entering its master by the travel v dt of one step gives its spring k (v dt)^2 / 2,
+and the lowered step keeps k (1/m_s + 1/m_f) dt^2 below 4: with the lumped masses of equal
+cubes, k (v dt)^2 / 2 <= m v^2 for a node of mass m, and for the 4 nodes of the slave face
+at v = 1000 mm/s EC_0, the kinetic energy of the throw. Chung-Lee -> Zhai under combiner
+meets such an impact at its first step (the face 7.5e-6 into the master at 868 mm/s, 138 N
+on a node where the supports carry 5.4 N): 1.9e-3, where the bound from the taker's largest
+support reaction (4 R v dt, 3.3e-4) missed the force across the interface. The state taken
+over is that of the part before (positions and velocities continuous across the switch).
 
 The fault these rows caught: the largest spring of the critical step was kept per scheme; the
 taker started from the mesh-alone step (8.5 times the lowered one), exit 0 and the energy blown
@@ -179,11 +185,10 @@ def main():
                             "%s: bilan %.9g au relais, %.9g pour %s seul" % (nom, b_relais, seul[a][1], a))
                 # its change after: the taker's own over the same time, scaled by the energy of
                 # the state it takes (a dissipative taker damps the high frequencies of a state
-                # that holds more), and the switch's step, whose energies are of two schemes: the
-                # work of the contact's force over it (below 4 times the largest support reaction
-                # of the taker alone, at 1000 mm/s)
+                # that holds more), and the switch's step, whose energies are of two schemes and
+                # which may meet an impact: the penalty's work over one lowered step, EC_0
                 derive_b = abs(seul[b][2] - seul[b][1]) * max(1., energie / seul[b][3])
-                relais = 4. * seul[b][4] * 1000. * seul[b][0]
+                relais = EC_0
                 borne = 4. * derive_b + 2. * relais
                 derive = abs(b_fin - b_relais)
                 ech.verifie(derive <= borne,

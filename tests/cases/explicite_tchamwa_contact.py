@@ -6,8 +6,11 @@ With a negative PENETRATION_BORNE_REGULARISATION b, a contact element whose pene
 exceeds |b| proposes the step |b / gap| dt, and the scheme takes it from the next
 increment: the step printed by the increments is the one of the start (the critical step
 of the mesh) until the first increment whose penetration exceeds |b|, smaller afterwards, and the
-run still reaches its final time. With a positive bound the elements propose nothing and
-the step stays that of the start.
+run still reaches its final time. With a positive bound the elements propose nothing: the
+first step, whose fall passes the gap, is made again with the contact's springs in force, and
+every step is the mesh's critical step (that of the same fall without contact) times the
+factor printed. The fault this row caught: the first step was taken at the mesh's step, 1.4
+times the lowered one, with the node carried into the master before its spring counted.
 """
 import os
 import re
@@ -59,20 +62,24 @@ def pas_imprimes(sortie):
             for m in re.finditer(r"INCREMENT DE CHARGE : (\d+) .* t= (\S+) dt= (\S+)", sortie)]
 
 
-def lance(exe, ech, nom, borne):
+def lance(exe, ech, nom, borne, contact=True):
     rep = kv.dossier(nom)
     for nom_m, z0 in (("HAUT", 1.0 + G0), ("BAS", 0.0)):
         kor, lis = cube(z0, nom_m)
         kv.ecrit(os.path.join(rep, nom_m.lower() + ".kor"), kor)
         kv.ecrit(os.path.join(rep, nom_m.lower() + ".lis"), lis)
-    kv.ecrit(os.path.join(rep, "chute.info"), texte_commande(borne))
+    texte = texte_commande(borne)
+    if not contact:
+        texte = texte.replace("CONTACT_TYPE 2", "CONTACT_TYPE 0")
+    kv.ecrit(os.path.join(rep, "chute.info"), texte)
     code, sortie = kv.lance(exe, rep, "chute")
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
         return None
     pas = pas_imprimes(sortie)
     m = re.search(r"raideur de penalisation du contact : (\S+) fois", sortie)
-    FACTEUR[0] = float(m.group(1)) if m else None
+    if contact:
+        FACTEUR[0] = float(m.group(1)) if m else None
     if not ech.verifie(len(pas) > 2, "%s: %d increments imprimes\n%s" % (nom, len(pas), kv.fin_de_sortie(sortie))):
         return None
     # the last step lands on the final time
@@ -87,14 +94,18 @@ def main():
     ech = kv.Echecs()
     # a positive bound: no proposal, the step is the critical step of the mesh, lowered once the
     # contact's springs are in force by the factor the run prints
+    # the first step makes the contact (its fall of V dt passes the gap): it is made again
+    # with the springs in force, so that every step is the lowered one (the mesh's step, that
+    # of the same fall without contact, times the factor printed), the first included
+    seul = lance(exe, ech, "sans_contact", BORNE, contact=False)
     pas = lance(exe, ech, "sans_proposition", BORNE)
-    if pas is not None:
-        dt0 = pas[0][1]
+    if pas is not None and seul is not None:
+        dt0 = seul[0][1]
         facteur = FACTEUR[0]
-        print("borne positive: %d increments, pas %r a %r, facteur du contact %r"
-              % (len(pas), min(p[2] for p in pas), max(p[2] for p in pas), facteur))
+        print("borne positive: %d increments, pas %r a %r, facteur du contact %r, pas du maillage %r"
+              % (len(pas), min(p[2] for p in pas), max(p[2] for p in pas), facteur, dt0))
         if ech.verifie(facteur is not None, "borne positive: le pas critique ne compte pas les ressorts du contact"):
-            ech.verifie(all(abs(p[2] - facteur * dt0) <= 1e-3 * facteur * dt0 for p in pas[1:-1]),
+            ech.verifie(all(abs(p[2] - facteur * dt0) <= 1e-3 * facteur * dt0 for p in pas[:-1]),
                         "borne positive: le pas change: %s (attendu %r)" % (sorted({p[2] for p in pas}), facteur * dt0))
     # a negative bound: after the first step (a rigid fall of V dt0, no force at the start)
     # the gap is G0 - V dt0, below -|b|: the step proposed is |b| dt0 / (V dt0 - G0), the

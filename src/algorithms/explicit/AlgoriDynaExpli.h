@@ -79,6 +79,8 @@ class AlgoriDynaExpli : public AlgoriExplicite
   // critical step at time 0, 2 the check against the critical step at t; relire_pas takes
   // the step from DELTAt first. True when the step changed.
   virtual bool Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas);
+  // The step set again (cas 2) with the springs in force: true when they grew and lowered it.
+  bool Pas_baisse_par_le_contact(LesMaillages* lesMail) override;
   // The rules of cas 1 or 2 given the critical step dt_crit (l_dfc: that of the central
   // difference, the base of the steps given as its multiples); true when the step changed.
   bool Regle_pas_critique(double dt_crit, int cas, double l_dfc = -1.);

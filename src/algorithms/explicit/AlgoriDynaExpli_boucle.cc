@@ -501,6 +501,14 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       echec_assemblage = true;
     if (etat != PASSE_RESOLUE)
       break;
+    // the pass searched the contacts at the positions the step reaches: a spring it made that
+    // lowers the step has the step made again from its start
+    if (compteur_passes != 0 && contact_actif && Pas_a_refaire_pour_le_contact(lesMail, *charge))
+    {
+      charge->Precedant(true);
+      avance_non_validee = false;
+      continue;
+    }
     // velocity corrected
     for (int i = 1; i <= n; ++i)
       vitesse_tdt(i) = vitesse_t(i) + demi_pas * (acceleration_t(i) + acceleration_tdt(i));

@@ -274,6 +274,14 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
       echec_assemblage = etat_non_fini = true;
       break;
     }
+    // the contacts were searched at the positions the step reaches: a spring made that lowers
+    // the step has the step made again from its start
+    if (!passe_zero && contact_type != 0 && Pas_a_refaire_pour_le_contact(lesMail, *charge))
+    {
+      charge->Precedant(true);
+      avance_non_validee = false;
+      continue;
+    }
     if (!passe_zero)
     {
       Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);

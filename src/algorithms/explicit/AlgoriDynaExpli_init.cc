@@ -57,6 +57,15 @@ bool AlgoriDynaExpli::Regle_pas_critique(double dt_crit, int cas, double l_dfc)
   return pas_modifie;
 }
 
+bool AlgoriDynaExpli::Pas_baisse_par_le_contact(LesMaillages* lesMail)
+{
+  // the springs only lower the step: the one of the loop's head stands unless they grew
+  const double w2 = W2_contact();
+  const double pas = pas_de_temps;
+  Gestion_pas_de_temps(false, lesMail, 2);
+  return W2_contact() > w2 && pas_de_temps < pas;
+}
+
 bool AlgoriDynaExpli::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMail, int cas)
 {
   if (relire_pas)

@@ -95,6 +95,7 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       E_cin_0 = Energie_cinetique(vitesse_t);  // reference of the balances: the initial state
     // from a scheme whose accelerations balance another residual than the state's (HHT's):
     // those that balance the state at t, which it gave
+    const bool gamma_t_d_un_autre_du_pas = avec_gamma_t_d_un_autre;
     if (avec_gamma_t_d_un_autre)
     {
       avec_gamma_t_d_un_autre = false;
@@ -176,6 +177,15 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       echec_assemblage = etat_non_fini = true;
       arret = true;
       break;
+    }
+    // the pass searched the contacts at the positions the step reaches: a spring it made that
+    // lowers the step has the step made again from its start, from the same accelerations
+    if (contact_actif && Pas_a_refaire_pour_le_contact(lesMail, *charge))
+    {
+      avec_gamma_t_d_un_autre = gamma_t_d_un_autre_du_pas;
+      charge->Precedant(true);
+      avance_non_validee = false;
+      continue;
     }
     Lecture_drapeaux_combiner(tb_combiner, validation, sortie);
     double max_delta_X = 0., max_var_delta_X = 0.;

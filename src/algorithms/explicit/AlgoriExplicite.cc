@@ -2,6 +2,7 @@
 
 #include "algorithms/explicit/AlgoriExplicite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -365,6 +366,48 @@ void AlgoriExplicite::Signale_pas_contact(double facteur)
   pas_contact_signale = true;
   std::cout << "\n le pas critique tient compte de la raideur de penalisation du contact : " << facteur
             << " fois celui du maillage seul" << std::endl;
+}
+
+bool AlgoriExplicite::Pas_a_refaire_pour_le_contact(LesMaillages* lesMail, const Charge& charge)
+{
+  if (pa.ContactType() == 0)
+    return false;
+  // the count is that of the step from its start (a step made again ends elsewhere)
+  const double debut = charge.Temps_courant() - charge.Increment_de_Temps();
+  if (std::abs(debut - temps_pas_refait) > 0.5 * charge.Increment_de_Temps())
+  {
+    temps_pas_refait = debut;
+    pas_refaits_contact = 0;
+  }
+  if (pas_refaits_contact >= kMaxPasRefaitsContact || !Pas_baisse_par_le_contact(lesMail))
+    return false;
+  ++pas_refaits_contact;
+  return true;
+}
+
+bool AlgoriExplicite::Pas_a_refaire_pour_le_contact(LesMaillages* lesMail, const Charge& charge,
+                                                    LesContacts* lesContacts, const Nb_assemb& cas,
+                                                    const Vecteur& X_t, const Vecteur& X_tdt)
+{
+  if (pa.ContactType() == 0 || lesContacts == nullptr)
+    return false;
+  const double debut = charge.Temps_courant() - charge.Increment_de_Temps();
+  if (std::abs(debut - temps_pas_refait) > 0.5 * charge.Increment_de_Temps())
+  {
+    temps_pas_refait = debut;
+    pas_refaits_contact = 0;
+  }
+  if (pas_refaits_contact >= kMaxPasRefaitsContact)
+    return false;
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, cas);
+  double d = 0.;
+  for (int i = 1; i <= X_tdt.Taille(); ++i)
+    d = std::max(d, std::abs(X_tdt(i) - X_t(i)));
+  lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
+  if (!lesContacts->Nouveau(d))
+    return false;
+  ++pas_refaits_contact;
+  return true;
 }
 
 void AlgoriExplicite::Signale_pas_amorti(double dt, double dt_crit, double k, double reserve)

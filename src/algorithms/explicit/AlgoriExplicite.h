@@ -142,6 +142,25 @@ class AlgoriExplicite : public Algori
   void Contacts_du_pas(LesContacts* contacts) { contacts_du_pas = contacts; }
   // Says once that a step was lowered for the contact's springs (facteur below 1).
   void Signale_pas_contact(double facteur);
+  // After a step's pass, whose contacts were searched with the nodes where the step takes
+  // them: true when the step is to be made again from its start, the contacts it made being
+  // then in place from its start. A node the step carries into a master meets its spring
+  // only there, already inside by the whole step; taken with a step set before that spring,
+  // the penetration and the energy its spring gives back are those of a step past the
+  // stable one. The step is made again when the springs lower the critical step below the
+  // step taken (Pas_baisse_par_le_contact, which sets the lowered one), or, with
+  // le_long_du_pas, when the contacts searched with the nodes at the step's end X_tdt (from
+  // X_t, global, numbered by case cas) made one, for a scheme whose pass takes its forces at
+  // the step's start (the pass made again then sets the step with its spring). A step is made
+  // again kMaxPasRefaitsContact times at most: each time the step falls or a slave node
+  // gets its element, and past that the step is kept.
+  bool Pas_a_refaire_pour_le_contact(LesMaillages* lesMail, const Charge& charge);
+  bool Pas_a_refaire_pour_le_contact(LesMaillages* lesMail, const Charge& charge, LesContacts* lesContacts,
+                                     const Nb_assemb& cas, const Vecteur& X_t, const Vecteur& X_tdt);
+  // The scheme's critical step set again with the springs in force; true when they lowered
+  // the step.
+  virtual bool Pas_baisse_par_le_contact(LesMaillages*) { return false; }
+  static constexpr int kMaxPasRefaitsContact = 4;
   // Message and stop of a step below DELTAtMINI while computing (parle: the message).
   [[noreturn]] void Arret_pas_mini(bool parle = true) const;
 
@@ -205,6 +224,8 @@ class AlgoriExplicite : public Algori
   bool pas_amorti_signale = false;
   LesContacts* contacts_du_pas = nullptr;
   bool pas_contact_signale = false;
+  int pas_refaits_contact = 0;          // times the step from temps_pas_refait was made again
+  double temps_pas_refait = -1.;
   Vecteur a_imposees;         // the imposed accelerations at their places, 0 elsewhere
   Vecteur inertie_imposees;   // M_fd a_d
 };

@@ -72,6 +72,8 @@ class AlgoriTchamwa : public AlgoriExplicite
   // by the contact (0: none). True when the step changed; the coefficients of the scheme
   // then follow the step.
   bool Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail, int cas, double deltat_propose);
+  // The step set again (cas 2) with the springs in force: true when they grew and lowered it.
+  bool Pas_baisse_par_le_contact(LesMaillages* lesMail) override;
   // Variable-phi calculations, initialisation, loop and closing included.
   void Calcul_Equilibre2(ParaGlob*, LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*,
                          VariablesExporter*, LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*,

@@ -392,6 +392,14 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       echec = true;
       break;
     }
+    // the contacts were searched at the positions the step reaches: a spring made that lowers
+    // the step has the step made again from its start
+    if (avec_contact && Pas_a_refaire_pour_le_contact(lesMail, *charge))
+    {
+      charge->Precedant(true);
+      essai_en_cours = false;
+      continue;
+    }
 
     // 15-18: forces
     const bool aff = Banniere_increment(*charge);

@@ -42,6 +42,14 @@ double AlgoriTchamwa::Energie_cinetique_t() const
   return 0.5 * mat_masse_sauve->vectT_mat_vec(vitesse_t, vitesse_t);
 }
 
+bool AlgoriTchamwa::Pas_baisse_par_le_contact(LesMaillages* lesMail)
+{
+  const double w2 = W2_contact();
+  const double pas = deltat;
+  Gestion_pas_de_temps(false, lesMail, 2, 0.);
+  return W2_contact() > w2 && deltat < pas;
+}
+
 bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail, int cas, double deltat_propose)
 {
   bool modif = lire_deltat;

@@ -193,15 +193,6 @@ bool Algori_chung_lee::Gestion_pas_de_temps(bool relire_pas, LesMaillages* lesMa
   return Regle_pas_critique(l / std::sqrt(4. * Beta() - 3.), cas, l) || relire_pas;
 }
 
-bool Algori_chung_lee::Pas_baisse_par_le_contact(LesMaillages* lesMail)
-{
-  // the springs only lower the step: the one of the loop's head stands unless they grew
-  const double w2 = W2_contact();
-  const double pas = pas_de_temps;
-  Gestion_pas_de_temps(false, lesMail, 2);
-  return W2_contact() > w2 && pas_de_temps < pas;
-}
-
 // ------------------------------------------------------------------ state written
 
 void Algori_chung_lee::Etat_ecrit_du_pas(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
@@ -546,7 +537,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     // pass acts with its springs on a step set before them, which compressed the elements
     // (the mesh's step, and the factor of the contact's, then taken from that state). The
     // step is set again with them and the pass made again from its start
-    if (contact_actif && Pas_baisse_par_le_contact(lesMail))
+    if (contact_actif && Pas_a_refaire_pour_le_contact(lesMail, *charge))
     {
       charge->Precedant(true);
       avance_non_validee = false;
@@ -558,6 +549,7 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
     // going on from a state whose accelerations of t - dt are known (taken over, or read):
     // those, not the accelerations of t another scheme left, are the step before's
+    const bool gamma_t_repris_du_pas = gamma_t_repris;
     if (gamma_t_repris)
     {
       gamma_t_repris = false;
@@ -614,6 +606,19 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
     {
       echec_assemblage = etat_non_fini = true;
       break;
+    }
+    // the pass searched the contacts at the step's start, where the nodes stand still: they
+    // are searched along the step's motion, and a step that makes one is made again from its
+    // start with it, its pass then setting the step with its spring. Once a spring sets the
+    // step, the pass at the step's start finds the contacts a lowered step makes
+    if (contact_actif && !(W2_contact() > 0.) &&
+        Pas_a_refaire_pour_le_contact(lesMail, *charge, lesContacts, casG, X_t, X_tdt))
+    {
+      lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_t, X1, casG);
+      gamma_t_repris = gamma_t_repris_du_pas;
+      charge->Precedant(true);
+      avance_non_validee = false;
+      continue;
     }
     // Energies of the state at t, the start of the step: the forces just assembled are those
     // of X_t and the forces at t those of the previous positions, so the work of the

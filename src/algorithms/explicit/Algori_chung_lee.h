@@ -83,9 +83,6 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // is sqrt(1 - nu dt) of the undamped one
   double Part_amortie() const override { return 1.; }
   void Coefficients_du_pas() override;
-  // After a pass: the step set again with the springs of the contacts the pass made; true
-  // when they lowered it (the pass is then to be made again).
-  bool Pas_baisse_par_le_contact(LesMaillages* lesMail);
   // A step's forces are those of its start: at a step whose results are written (or at the
   // end, dernier), the internal and external forces, the points' quantities and the
   // reactions are evaluated at the positions reached, from the committed state at t and
