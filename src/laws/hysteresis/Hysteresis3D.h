@@ -261,6 +261,8 @@ class Hysteresis3D : public Loi_comp_abstraite
   void Enregistre_point_inversion(SaveResulHysteresis3D& save, Curseur& c, double& W_a, double& dW,
                                   bool& centre_echec);
   void Maj_defEqui_maxi(SaveResulHysteresis3D& save);
+  // phi at the start of the sub-step (stress not yet moved) is negative: the strain turns back.
+  bool Tourne_au_depart();
   // Common start of the three entries: record, temperature, total-strain phase.
   SaveResulHysteresis3D& Debut_calcul(const Tenseur3HH& gijHH, const Tenseur3BB& epsBB);
 
