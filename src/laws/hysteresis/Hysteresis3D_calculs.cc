@@ -393,7 +393,7 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
         for (int k = 0; k < 9; ++k) garde[k] = delta_eps_barre_BH.t[k];
         // the consistent tangent of the sub-step (its Jacobian at hand), for the chain when the
         // coincidence splits it
-        const bool chaine = type_calcul_comportement_tangent_ == 1 && tangente_calculee;
+        const bool chaine = type_calcul_comportement_tangent_ == 2 || tangente_calculee;
         double x_passe[9], d_passe[9];
         if (chaine)
         {
