@@ -96,6 +96,9 @@ LOIS_3D = [
     ("ISOHYPERBULK3 + ISOELAS deviatorique", "LOI_ADDITIVE_EN_SIGMA\nISOHYPERBULK3\n  160000\n"
      "ISOELAS\n  210000. 0.3 seule_deviatorique\nfin_liste_lois_elementaires\n", 1e-3, 210.),
     ("HYSTERESIS_3D + ISOELAS spherique", "LOI_ADDITIVE_EN_SIGMA\nHYSTERESIS_3D\n"
+     "  np= 1. mu= 100000. Qzero= 20.\n"
+     "ISOELAS\n  260000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 1e-3, 20.),
+    ("HYSTERESIS_3D + ISOELAS spherique, tolerance_residu_ 1.e-3", "LOI_ADDITIVE_EN_SIGMA\nHYSTERESIS_3D\n"
      "  np= 1. mu= 100000. Qzero= 20. avec_parametres_de_reglage_\n  tolerance_residu_ 1.e-3\n"
      "  fin_parametres_reglage_Hysteresis_\n"
      "ISOELAS\n  260000. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 1e-3, 20.),
@@ -194,9 +197,9 @@ LOIS_3D += [
      "  np= 1. mu= 1000. Qzero= 20.\n"
      "ISOELAS\n  2600. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
 ]
-# (The first row keeps the Newton's tolerance at 1e-3 MPa: at its default, 1e-4 at Q0 = 20, the
-# large step to t = 2.25 in plane strain meets a jump of the local residual inside the step,
-# where the local Newton does not converge and the step is cut, as its twin in Pa.)
+# (The first HYSTERESIS_3D row takes the Newton's default tolerance, 1e-4 at Q0 = 20, its twin
+# 1e-3 MPa: the steps to t = 1.25 and 2.25 turn back, and the large one in plane strain, solved on
+# the old branch, would run back through the old reversal point, where the local residual jumps.)
 # HYSTERESIS_3D with its coincidence tolerance given at 0.01 (its default at Q0 = 20): the path
 # meets the first loading again at the end of the step to t = 2, within the tolerance or just
 # beyond it, and the step's tangent then follows the coincidence.

@@ -69,6 +69,7 @@ Hysteresis1D::Hysteresis1D(const Hysteresis1D& a)
       erreurAbsolue_(a.erreurAbsolue_),
       erreurRelative_(a.erreurRelative_),
       nbMaxiAppel_(a.nbMaxiAppel_),
+      seuils_donnes_(a.seuils_donnes_),
       alg_zero(a.alg_zero),
       alg_edp(a.alg_edp)
 {
@@ -261,7 +262,10 @@ void Hysteresis1D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& l
     else if (nom == "nb_dichotomie_maxi_")
       flot >> nb_dichotomie_maxi_;
     else if (nom == "tolerance_residu_")
+    {
       flot >> tolerance_residu_;
+      seuils_donnes_ |= seuil_residu;
+    }
     else if (nom == "tolerance_residu_rel_")
       flot >> tolerance_residu_rel_;
     else if (nom == "maxi_delta_var_sig_sur_iter_pour_Newton_")
@@ -269,13 +273,19 @@ void Hysteresis1D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& l
     else if (nom == "cas_kutta_")
       flot >> cas_kutta_;
     else if (nom == "erreurAbsolue_")
+    {
       flot >> erreurAbsolue_;
+      seuils_donnes_ |= seuil_kutta;
+    }
     else if (nom == "erreurRelative_")
       flot >> erreurRelative_;
     else if (nom == "nbMaxiAppel_")
       flot >> nbMaxiAppel_;
     else if (nom == "tolerance_coincidence_")
+    {
       flot >> tolerance_coincidence_;
+      seuils_donnes_ |= seuil_coincidence;
+    }
     else if (nom == "nb_maxInvCoinSurUnPas_")
       flot >> nb_maxInvCoinSurUnPas_;
     else if (nom == "permet_affichage_")
@@ -428,6 +438,8 @@ void Hysteresis1D::Ecriture_base_info_loi(std::ostream& sort, int cas)
     Affiche_niveau_affichage(sort, cas);
     sort << " sortie_post " << sortie_post_ << " ";
     sort << " nb_dichotomie_maxi " << nb_dichotomie_maxi_ << " nbMaxiAppel " << nbMaxiAppel_ << " ";
+    // which stress thresholds the block gave (the others follow Qzero)
+    sort << " seuils_donnes " << seuils_donnes_ << " ";
     sort.precision(ancienne);
   }
   Ecriture_don_base_info(sort, cas);
@@ -481,6 +493,21 @@ void Hysteresis1D::Lecture_base_info_loi(std::istream& ent, int cas, LesReferenc
     {
       ent.clear();
       ent.seekg(position);
+    }
+    // a record without the word is older: its thresholds were stress values
+    seuils_donnes_ = seuils_tous;
+    const std::streampos position_seuils = ent.tellg();
+    ent >> mot;
+    if (!ent.fail() && mot == "seuils_donnes")
+    {
+      ent >> seuils_donnes_;
+      KV_VERIF(!ent.fail() && seuils_donnes_ >= 0 && seuils_donnes_ <= seuils_tous,
+               "\n erreur en lecture de seuils_donnes " << methode);
+    }
+    else
+    {
+      ent.clear();
+      ent.seekg(position_seuils);
     }
     Reglage_solveurs();
     alg_zero.Modif_affichage(Permet_affichage());

@@ -22,6 +22,7 @@
 #include "geometry/Vecteur.h"
 #include "laws/framework/CourbeLoi.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/hysteresis/SeuilsHysteresis.h"
 #include "numerics/Algo_edp.h"
 #include "numerics/Algo_zero.h"
 #include "tensors/ordre2/Tenseur1BH.h"
@@ -133,6 +134,10 @@ class Hysteresis1D : public Loi_comp_abstraite
   double Np() const { return xnp; }
   double Mu() const { return xmu; }
   double Qzero() const { return Qzero_; }
+  // The tolerances at work, at the current saturation.
+  double Tolerance_residu_en_service() const { return Seuil(seuil_residu, tolerance_residu_); }
+  double Tolerance_coincidence_en_service() const { return Seuil(seuil_coincidence, tolerance_coincidence_); }
+  double ErreurAbsolue_en_service() const { return Seuil(seuil_kutta, erreurAbsolue_); }
   int Type_de_resolution() const { return type_de_resolution_; }
   int Sortie_post() const { return sortie_post_; }
 
@@ -191,6 +196,15 @@ class Hysteresis1D : public Loi_comp_abstraite
   double erreurAbsolue_ = 1e-3;
   double erreurRelative_ = 1e-5;
   int nbMaxiAppel_ = 120;
+  // which stress thresholds the block gave (bits); the others follow Qzero
+  enum : int { seuil_residu = 1, seuil_kutta = 2, seuil_coincidence = 4 };
+  static constexpr int seuils_tous = seuil_residu | seuil_kutta | seuil_coincidence;
+  int seuils_donnes_ = 0;
+  // A stress threshold of the settings at the current saturation.
+  double Seuil(int bit, double valeur) const
+  {
+    return seuils_hysteresis::Seuil(seuils_donnes_ & bit, valeur, Qzero_);
+  }
   Algo_zero alg_zero;
   Algo_edp alg_edp;
 

@@ -199,7 +199,7 @@ bool Hysteresis1D::Coincidence(SaveResulHysteresis1D& save, Curseur& c)
   const double W_ref = *c.fct;
   const double W_t = W_a - delta_W;
   const double C = W_t - W_ref;
-  const bool a_la_fin = std::fabs(W_a - W_ref) <= tolerance_coincidence_ || C >= 0.;
+  const bool a_la_fin = std::fabs(W_a - W_ref) <= Seuil(seuil_coincidence, tolerance_coincidence_) || C >= 0.;
   if (!a_la_fin)
   {
     // the coincidence lies inside the pass: the aide function along the pass, with the
@@ -298,6 +298,7 @@ void Hysteresis1D::CalculContrainte_tdt(Tableau<double>& indicateurs)
   if (type_de_resolution_ == 1)
   {
     v_depart(1) = 0.;
+    alg_zero.Modif_prec_res_abs(Seuil(seuil_residu, tolerance_residu_));
     int nb_incr = 0, nb_iter = 0;
     const bool ok = alg_zero.Newton_raphson(*this, &Hysteresis1D::Residu_constitutif,
                                             &Hysteresis1D::Mat_tangente_constitutif, v_depart, v_racine, mat_resol,
@@ -316,6 +317,26 @@ void Hysteresis1D::CalculContrainte_tdt(Tableau<double>& indicateurs)
         Signature_pti_encours(std::cout);
       }
       throw ErrNonConvergence_loiDeComportement();
+    }
+    if (v_racine(1) == 0.)
+    {
+      // A start accepted on its residual alone leaves the stress where it was while the strain
+      // moves: near the saturation every step would stop one tolerance short of it. It takes
+      // one correction, kept when it lowers the residual.
+      int test = 0;
+      const double avant = std::fabs(Residu_constitutif(1., v_racine, test)(1));
+      if (avant > 0.)
+      {
+        Mat_tangente_constitutif(1., v_racine, v_residu, test);
+        const double k = mat_tangente(1, 1);
+        if (k != 0. && std::isfinite(k))
+        {
+          v_depart(1) = -v_residu(1) / k;
+          if (std::fabs(Residu_constitutif(1., v_depart, test)(1)) < avant)
+            v_racine(1) = v_depart(1);
+          v_depart(1) = 0.;
+        }
+      }
     }
     dsig = v_racine(1);
     sig = sig_i + dsig;
@@ -337,7 +358,7 @@ void Hysteresis1D::CalculContrainte_tdt(Tableau<double>& indicateurs)
   int nb_appel = 0, nb_step = 0;
   const int code = alg_edp.Pilotage_kutta(cas_kutta_, *this, &Hysteresis1D::Sigma_point,
                                           &Hysteresis1D::Verif_integrite_Sigma, y_depart, yp_depart, 0., 1.,
-                                          erreurAbsolue_, erreurRelative_, y_fin, yp_fin, dernierTemps,
+                                          Seuil(seuil_kutta, erreurAbsolue_), erreurRelative_, y_fin, yp_fin, dernierTemps,
                                           dernierdeltat, nb_appel, nb_step, erreur_cumulee);
   if (sortie_post_ != 0)
   {

@@ -261,6 +261,8 @@ class Hysteresis3D : public Loi_comp_abstraite
   void Enregistre_point_inversion(SaveResulHysteresis3D& save, Curseur& c, double& W_a, double& dW,
                                   bool& centre_echec);
   void Maj_defEqui_maxi(SaveResulHysteresis3D& save);
+  // phi at the start of the sub-step (stress not yet moved) is negative: the strain turns back.
+  bool Tourne_au_depart();
   // Common start of the three entries: record, temperature, total-strain phase.
   SaveResulHysteresis3D& Debut_calcul(const Tenseur3HH& gijHH, const Tenseur3BB& epsBB);
 
@@ -297,6 +299,7 @@ class Hysteresis3D : public Loi_comp_abstraite
  private:
   // ---- tangents
   void Dsig_d_(double* M);
+  void Dsig_d_branche(double* M);
   void Dsig_d_Runge(double* M);
   // After a coincidence at the fraction s of a sub-step (sigma_i moved to sigma_i + s x on the
   // hypersphere, d = sigma_i - centre before; the strain left e scaled by 1 - s), M the
@@ -371,6 +374,7 @@ class Hysteresis3D : public Loi_comp_abstraite
   double def_equi_R = 0., def_i_equi = 0., defEqui_maxi = 0., def_equi_atdt = 0.;
   bool aucun_pt_inversion = true, centre_initial = true;
   int wBase = 1;
+  int wBase_resolution = 1;  // wBase of the last local solve (the memory may go on after it)
   double unSur_wBaseCarre = 1.;
   double wprime = 1., wprime_point = 0., beta_hyst = 0.;
   bool trajet_neutre = false;

@@ -151,6 +151,25 @@ void Hysteresis3D::Enregistre_point_inversion(SaveResulHysteresis3D& save, Curse
   def_equi_R = def_i_equi;
 }
 
+bool Hysteresis3D::Tourne_au_depart()
+{
+  const double Q = Norme(delta_sigma_barre_BH_Rat);
+  if (Q < ConstMath::petit)
+    return false;
+  if (!aucun_pt_inversion)
+  {
+    // at the start of the step the stress has not moved: w'_point is 0, only the neutral cone counts
+    double wp = 0., wpp = 0.;
+    bool neutre = false;
+    trav_BH.Inita(0.);  // the stress increment, none yet
+    Cal_wprime(Q, delta_sigma_barre_BH_Rat, Q_OiaR, delta_sigma_barre_BH_OiaR, static_cast<double>(wBase), trav_BH,
+               wp, wpp, neutre);
+    if (neutre)
+      return false;
+  }
+  return Contracte(delta_sigma_barre_BH_Rat, delta_eps_barre_BH) < 0.;
+}
+
 void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tenseur3HH& gijHH,
                                        const Tenseur3BB& gijBB, int cas, SaveResulHysteresis3D& save,
                                        TenseurHH& sigHH, const EnergieMeca& energ_t, EnergieMeca& energ)
@@ -242,6 +261,34 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
                 << " save_resul.modif= " << save.modif;
   };
 
+  // the count of the sub-steps of the step, and the coincidence forced beyond its limit
+  auto passe_suivante = [&]() {
+    ++nb_passes;
+    if (nb_passes > std::abs(nb_maxInvCoinSurUnPas_))
+    {
+      if (niveau > 3)
+      {
+        std::cout << "\n warning dans le calcul de la contrainte a t+dt, le nombre de coincidence et/ou"
+                  << " d'inversion (" << nb_passes << ") est superieur a la limite fixee: = " << nb_maxInvCoinSurUnPas_;
+        Signature_pti_encours(std::cout);
+      }
+      if (save.nb_coincidence != 0)
+      {
+        if (nb_maxInvCoinSurUnPas_ > 0)
+          throw ErrNonConvergence_loiDeComportement();
+        coincidence_forcee = true;
+        if (niveau > 3)
+          std::cout << " on impose la coincidence ";
+      }
+      else
+      {
+        coincidence_forcee = true;
+        if (niveau > 3)
+          std::cout << " on est dans le cas d'aller-retour identiques !! on impose la coincidence ";
+      }
+    }
+  };
+
   while (!fin_traitement)
   {
     // reference and centre
@@ -266,6 +313,34 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
       mode_fct_aide = Norme_diff(sigma_i_barre_BH, oc_BH_R) > Qzero * niveau_bascule_fct_aide_;
     if (trace)
       Trace_memoire(save, c);
+    // A step that starts by turning back is a reversal at its start, in both modes: the point is
+    // recorded before the solve, which then runs on the new branch alone. (Solved on the old
+    // branch, a large step runs back through the old reference, where the direction of
+    // sigma - sigma_R and with it phi change sign: the local Newton does not settle there.)
+    if (nb_passes == 0 && !coincidence_forcee && Tourne_au_depart())
+    {
+      if (mode_fct_aide && !aucun_pt_inversion && *c.iafct < W_a)
+      {
+        if (niveau > 0)
+        {
+          std::cout << "\n erreur dans l'algorithme de gestion de la memoire discrete: un point d'inversion"
+                    << " dont la fonction d'aide depasse le dernier maxi (W_a= " << W_a << " iafct= " << *c.iafct
+                    << "), pas de temps sans doute trop grand \n Hysteresis3D::Avancement_temporel(...";
+          Signature_pti_encours(std::cout);
+        }
+        throw ErrNonConvergence_loiDeComportement();
+      }
+      bool centre_echec = false;
+      double dW_inversion = 0.;
+      Enregistre_point_inversion(save, c, W_a, dW_inversion, centre_echec);
+      if (!centre_echec)
+      {
+        if (trace)
+          std::cout << "\ninversion au depart du pas ";
+        passe_suivante();
+        continue;
+      }
+    }
     double phi_2_dt = 0.;
     CalculContrainte_tdt(phi_2_dt, save.indicateurs_resolution);
     const double rayon_tdt = Norme_diff(sigma_t_barre_tdt, oc_BH_R);
@@ -318,7 +393,7 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
         for (int k = 0; k < 9; ++k) garde[k] = delta_eps_barre_BH.t[k];
         // the consistent tangent of the sub-step (its Jacobian at hand), for the chain when the
         // coincidence splits it
-        const bool chaine = type_calcul_comportement_tangent_ == 1 && tangente_calculee;
+        const bool chaine = type_calcul_comportement_tangent_ == 2 || tangente_calculee;
         double x_passe[9], d_passe[9];
         if (chaine)
         {
@@ -441,29 +516,6 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
       if (trace)
         std::cout << "\n$$$ === fin de l'algo d'avancement : calcul de la contrainte ";
     }
-    ++nb_passes;
-    if (nb_passes > std::abs(nb_maxInvCoinSurUnPas_))
-    {
-      if (niveau > 3)
-      {
-        std::cout << "\n warning dans le calcul de la contrainte a t+dt, le nombre de coincidence et/ou"
-                  << " d'inversion (" << nb_passes << ") est superieur a la limite fixee: = " << nb_maxInvCoinSurUnPas_;
-        Signature_pti_encours(std::cout);
-      }
-      if (save.nb_coincidence != 0)
-      {
-        if (nb_maxInvCoinSurUnPas_ > 0)
-          throw ErrNonConvergence_loiDeComportement();
-        coincidence_forcee = true;
-        if (niveau > 3)
-          std::cout << " on impose la coincidence ";
-      }
-      else
-      {
-        coincidence_forcee = true;
-        if (niveau > 3)
-          std::cout << " on est dans le cas d'aller-retour identiques !! on impose la coincidence ";
-      }
-    }
+    passe_suivante();
   }
 }

@@ -187,21 +187,23 @@ bool Hysteresis3D::Autre_coincidence_a_la_tolerance_pres(bool mode_fct_aide, Cur
 {
   if (mode_fct_aide)
     return false;
-  if (aucun_pt_inversion)
-  {
-    sigma_barre_BH_R.Inita(0.);
-    def_equi_R = 0.;
-  }
-  else
-    Copie(sigma_barre_BH_R, *c.iatens);
-  Diff(delta_sigma_barre_BH_Rat, sigma_i_barre_BH, sigma_barre_BH_R);
-  if (centre_initial)
-    oc_BH_R.Inita(0.);
-  else
-    Copie(oc_BH_R, *c.iaOi);
-  Diff(delta_sigma_barre_BH_OiaR, sigma_barre_BH_R, oc_BH_R);
-  Q_OiaR = aucun_pt_inversion ? ConstMath::tresgrand : Norme(delta_sigma_barre_BH_OiaR);
-  const bool encore = Norme_diff(sigma_t_barre_tdt, oc_BH_R) >= Q_OiaR;
+  // the next reference and centre, in local values: the work data keep the reference of the
+  // last solve, whose stress the step returns and whose branch its tangent follows
+  double R[9] = {}, O[9] = {};
+  if (!aucun_pt_inversion)
+    for (int k = 0; k < 9; ++k) R[k] = c.iatens->t[k];
+  if (!centre_initial)
+    for (int k = 0; k < 9; ++k) O[k] = c.iaOi->t[k];
+  auto norme_diff = [](const double* a, const double* b) {
+    double d[9];
+    for (int k = 0; k < 9; ++k) d[k] = a[k] - b[k];
+    double x = 0.;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) x += d[3 * i + j] * d[3 * j + i];
+    return x > 0. ? std::sqrt(x) : 0.;
+  };
+  const double Q_suivant = aucun_pt_inversion ? ConstMath::tresgrand : norme_diff(R, O);
+  const bool encore = norme_diff(sigma_t_barre_tdt.t, O) >= Q_suivant;
   if (encore && Permet_affichage() == -77)
     std::cout << "\n nouvelle coïncidence: cas de points tres rapprochees " << std::endl;
   return encore;

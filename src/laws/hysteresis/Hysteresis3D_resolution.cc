@@ -450,6 +450,7 @@ void Hysteresis3D::Fin_par_integration(const Vecteur& y)
 void Hysteresis3D::CalculContrainte_tdt(double& phi_2_dt, Tableau<double>& indicateurs)
 {
   tangente_calculee = false;
+  wBase_resolution = wBase;
   mat_tangente.Change_Choix_resolution(GAUSS, RIEN_PRECONDITIONNEMENT);
   if (sortie_post_ && indicateurs.Taille() != 5)
   {

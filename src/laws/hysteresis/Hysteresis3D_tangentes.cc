@@ -72,9 +72,32 @@ class LiberationTenseursH3DT
 
 void Hysteresis3D::Dsig_d_(double* M)
 {
+  // The tangent is that of the stress returned: of the branch of the last solve, also when a
+  // coincidence at the end of the step has sent the memory on to the next branch.
+  const int wBase_memoire = wBase;
+  wBase = wBase_resolution;
+  Dsig_d_branche(M);
+  wBase = wBase_memoire;
+}
+
+void Hysteresis3D::Dsig_d_branche(double* M)
+{
   if (type_calcul_comportement_tangent_ == 2)
   {
     Dsig_d_Runge(M);
+    if (chaine_coincidence)
+    {
+      // through the coincidences of the step: the rate tangent acts on the strain left,
+      // d(strain left)/d(delta eps) = B, after the start moved by A: M B - A
+      for (int k = 0; k < 81; ++k) G_trav[k] = M[k];
+      for (int J = 0; J < 9; ++J)
+        for (int K = 0; K < 9; ++K)
+        {
+          double x = 0.;
+          for (int L = 0; L < 9; ++L) x += G_trav[9 * J + L] * B_chaine[9 * L + K];
+          M[9 * J + K] = x - A_chaine[9 * J + K];
+        }
+    }
     return;
   }
   const Tenseur3BH& D_R = delta_sigma_barre_BH_Ratdt;

@@ -76,6 +76,7 @@ Hysteresis_bulk::Hysteresis_bulk(const Hysteresis_bulk& a)
       erreurAbsolue(a.erreurAbsolue),
       erreurRelative(a.erreurRelative),
       nbMaxiAppel(a.nbMaxiAppel),
+      seuils_donnes_(a.seuils_donnes_),
       MPr_i___(a.MPr_i___),
       MPr_R(a.MPr_R),
       delta_MPr_Rat(a.delta_MPr_Rat),
@@ -251,7 +252,7 @@ void Hysteresis_bulk::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
       else if (mot == "tolerance_residu_")
       {
         reel(tolerance_residu);
-        alg_zero.Modif_prec_res_abs(tolerance_residu);
+        seuils_donnes_ |= seuil_residu;
       }
       else if (mot == "tolerance_residu_rel_")
       {
@@ -263,7 +264,10 @@ void Hysteresis_bulk::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
       else if (mot == "cas_kutta_")
         entier(cas_kutta);
       else if (mot == "erreurAbsolue_")
+      {
         reel(erreurAbsolue);
+        seuils_donnes_ |= seuil_kutta;
+      }
       else if (mot == "erreurRelative_")
         reel(erreurRelative);
       else if (mot == "nbMaxiAppel_")
@@ -272,7 +276,10 @@ void Hysteresis_bulk::LectureDonneesParticulieres(UtilLecture* entreePrinc, LesC
         alg_edp.Modif_nbMaxiAppel(nbMaxiAppel);
       }
       else if (mot == "tolerance_coincidence_")
+      {
         reel(tolerance_coincidence);
+        seuils_donnes_ |= seuil_coincidence;
+      }
       else if (mot == "nb_maxInvCoinSurUnPas_")
         entier(nb_maxInvCoinSurUnPas);
       else if (mot == "depassement_Q0_")
@@ -430,6 +437,8 @@ void Hysteresis_bulk::Ecriture_base_info_loi(std::ostream& sort, int cas)
     sort << " sortie_post " << sortie_post << " ";
     // the two solver limits, read back only when present
     sort << " nb_dichotomie_maxi " << nb_dichotomie_maxi << " nbMaxiAppel " << nbMaxiAppel << " ";
+    // which stress thresholds the block gave (the others follow Qzero)
+    sort << " seuils_donnes " << seuils_donnes_ << " ";
   }
   Ecriture_don_base_info(sort, cas);
 }
@@ -484,6 +493,22 @@ void Hysteresis_bulk::Lecture_base_info_loi(std::istream& ent, int cas, LesRefer
       // an older record: the base's part follows
       ent.clear();
       ent.seekg(position);
+    }
+    // a record without the word is older: its thresholds were stress values
+    seuils_donnes_ = seuils_tous;
+    const std::streampos position_seuils = ent.tellg();
+    ent >> mot;
+    if (!ent.fail() && mot == "seuils_donnes")
+    {
+      ent >> seuils_donnes_;
+      KV_VERIF(!ent.fail() && seuils_donnes_ >= 0 && seuils_donnes_ <= seuils_tous,
+               "\n erreur en lecture de la loi : HYSTERESIS_BULK, seuils_donnes illisible "
+                   << "\n Hysteresis_bulk::Lecture_base_info_loi(...");
+    }
+    else
+    {
+      ent.clear();
+      ent.seekg(position_seuils);
     }
     alg_zero.Modif_prec_res_abs(tolerance_residu);
     alg_zero.Modif_prec_res_rel(tolerance_residu_rel);

@@ -23,6 +23,7 @@
 #include "geometry/Vecteur.h"
 #include "laws/framework/CourbeLoi.h"
 #include "laws/framework/Loi_comp_abstraite.h"
+#include "laws/hysteresis/SeuilsHysteresis.h"
 #include "numerics/Algo_edp.h"
 #include "numerics/Algo_zero.h"
 #include "Resolin/Mat_pleine.h"
@@ -168,6 +169,10 @@ class Hysteresis_bulk : public Loi_comp_abstraite
   int Type_de_resolution() const { return type_de_resolution; }
   double Tolerance_residu() const { return tolerance_residu; }
   double Tolerance_coincidence() const { return tolerance_coincidence; }
+  // The tolerances at work, at the current saturation.
+  double Tolerance_residu_en_service() const { return Seuil(seuil_residu, tolerance_residu); }
+  double Tolerance_coincidence_en_service() const { return Seuil(seuil_coincidence, tolerance_coincidence); }
+  double ErreurAbsolue_en_service() const { return Seuil(seuil_kutta, erreurAbsolue); }
   int Nb_dichotomie_maxi() const { return nb_dichotomie_maxi; }
   int Nb_maxi_appel() const { return nbMaxiAppel; }
   int Cas_kutta() const { return cas_kutta; }
@@ -254,6 +259,12 @@ class Hysteresis_bulk : public Loi_comp_abstraite
   double erreurAbsolue = 1.e-3;
   double erreurRelative = 1.e-5;
   int nbMaxiAppel = 120;
+  // which stress thresholds the block gave (bits); the others follow Qzero
+  enum : int { seuil_residu = 1, seuil_kutta = 2, seuil_coincidence = 4 };
+  static constexpr int seuils_tous = seuil_residu | seuil_kutta | seuil_coincidence;
+  int seuils_donnes_ = 0;
+  // A stress threshold of the settings at the current saturation.
+  double Seuil(int bit, double valeur) const { return seuils_hysteresis::Seuil(seuils_donnes_ & bit, valeur, Qzero); }
   Algo_zero alg_zero;  // local Newton
   Algo_edp alg_edp;    // Runge-Kutta driver
 

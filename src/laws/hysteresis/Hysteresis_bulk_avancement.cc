@@ -158,7 +158,7 @@ void Hysteresis_bulk::Limite_saturation(const char* entete)
 bool Hysteresis_bulk::Coincidence(bool silence, SaveResulHysteresis_bulk& save, Curseur& c, bool imposee)
 {
   const double W_ref = *c.iafct;
-  double tol = tolerance_coincidence;
+  double tol = Seuil(seuil_coincidence, tolerance_coincidence);
   if (tol < 0.)
     tol = std::max(-tol * W_ref, -tol);
   const double W_t = c.W_a - c.delta_W;
@@ -254,7 +254,7 @@ bool Hysteresis_bulk::Coincidence(bool silence, SaveResulHysteresis_bulk& save, 
 
 bool Hysteresis_bulk::Inversion_et_Coincidence(SaveResulHysteresis_bulk& save, Curseur& c, bool imposee)
 {
-  double tol = tolerance_coincidence;
+  double tol = Seuil(seuil_coincidence, tolerance_coincidence);
   if (tol < 0.)
     tol = std::max(-tol * MPr_tdt, -tol);
   if (tol >= std::fabs(delta_MPr_Ratdt) || imposee)

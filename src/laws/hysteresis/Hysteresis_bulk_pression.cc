@@ -133,6 +133,7 @@ void Hysteresis_bulk::CalculPression_tdt(Tableau<double>& indicateurs)
   if (type_de_resolution == 1 || type_de_resolution == 3)
   {
     x0(1) = 0.;
+    alg_zero.Modif_prec_res_abs(Seuil(seuil_residu, tolerance_residu));
     int nb_incre = 0, nb_iter = 0;
     bool converge = false;
     try
@@ -161,6 +162,26 @@ void Hysteresis_bulk::CalculPression_tdt(Tableau<double>& indicateurs)
     {
       std::cout << "\n non convergence sur l'algo de la resolution du schema constitutif" << bulk_lieu_pression;
       Bulk_refus();
+    }
+    if (racine(1) == 0.)
+    {
+      // A start accepted on its residual alone leaves the pressure where it was while the
+      // volume moves: near the saturation every step would stop one tolerance short of it.
+      // It takes one correction, kept when it lowers the residual.
+      int erreur = 0;
+      const double avant = std::fabs(Residu_constitutif(1., racine, erreur)(1));
+      if (avant > 0.)
+      {
+        Mat_tangente_constitutif(1., racine, residu, erreur);
+        const double k = mat_tangente(1, 1);
+        if (k != 0. && std::isfinite(k))
+        {
+          x0(1) = -residu(1) / k;
+          if (std::fabs(Residu_constitutif(1., x0, erreur)(1)) < avant)
+            racine(1) = x0(1);
+          x0(1) = 0.;
+        }
+      }
     }
     delta_MPr_tatdt = racine(1);
     MPr_tdt = MPr_i___ + racine(1);
@@ -233,7 +254,7 @@ void Hysteresis_bulk::CalculPression_tdt(Tableau<double>& indicateurs)
   int nombreAppelF = 0, nb_step = 0;
   const int retour = alg_edp.Pilotage_kutta(cas_kutta, *this, &Hysteresis_bulk::Pression_point,
                                             &Hysteresis_bulk::Verif_integrite_Pression, y0, dy0, 0., 1.,
-                                            erreurAbsolue, erreur_rel, y1, dy1, dernierTemps, dernierdeltat,
+                                            Seuil(seuil_kutta, erreurAbsolue), erreur_rel, y1, dy1, dernierTemps, dernierdeltat,
                                             nombreAppelF, nb_step, erreur_maxi_global);
   if (sortie_post != 0)
   {

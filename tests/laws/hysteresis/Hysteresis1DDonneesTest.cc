@@ -442,3 +442,58 @@ TEST(Hysteresis1DDonnees, ChangementDeBaseEtAffichageDuPoint)
                         "\n list sigma_barre_BH_R: ", "\n list fct_aide: "})
     EXPECT_NE(vu.find(m), std::string::npos) << m << vu;
 }
+
+// The stress thresholds of the settings (the Newton's and the Runge-Kutta's absolute
+// tolerances, the coincidence's): left to their defaults they follow Qzero (the default at
+// Q0 = 200 times Q0 / 200), a value given stays the stress given. The record says which
+// were given and reads back the same; a record without the word is older, when every
+// threshold was a stress: it reads them all as given.
+TEST(Hysteresis1DDonnees, SeuilsDonnesOuALEchelle)
+{
+  ParaGlob para(1);
+  struct Cas
+  {
+    const char* reglage;
+    const char* attendu;
+    double residu, kutta, coincidence;  // in service at Q0 = 20
+  };
+  const Cas cas[] = {{"", " seuils_donnes 0 ", 1.e-4, 1.e-4, 1.e-4},
+                     {" tolerance_residu_ 1.e-3", " seuils_donnes 1 ", 1.e-3, 1.e-4, 1.e-4},
+                     {" erreurAbsolue_ 1.e-3", " seuils_donnes 2 ", 1.e-4, 1.e-3, 1.e-4},
+                     {" tolerance_coincidence_ 5.e-3", " seuils_donnes 4 ", 1.e-4, 1.e-4, 5.e-3},
+                     {" tolerance_coincidence_ -0.01 tolerance_residu_ 1.e-6", " seuils_donnes 5 ", 1.e-6, 1.e-4,
+                      -0.01}};
+  LesReferences refs;
+  LesCourbes1D courbes;
+  LesFonctions_nD fonctions(&courbes);
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.attendu);
+    auto loi = h1d_essai::LoiH1D(1., 1000., 20., c.reglage);
+    EXPECT_NEAR(loi->Tolerance_residu_en_service(), c.residu, 1e-15 * std::fabs(c.residu));
+    EXPECT_NEAR(loi->ErreurAbsolue_en_service(), c.kutta, 1e-15 * std::fabs(c.kutta));
+    EXPECT_NEAR(loi->Tolerance_coincidence_en_service(), c.coincidence, 1e-15 * std::fabs(c.coincidence));
+    std::ostringstream sort;
+    loi->Ecriture_base_info_loi(sort, 1);
+    const std::string record = sort.str();
+    EXPECT_NE(record.find(c.attendu), std::string::npos) << record;
+    Hysteresis1D relue;
+    std::istringstream ent(record);
+    kvtest::CaptureCout([&] { relue.Lecture_base_info_loi(ent, 1, refs, courbes, fonctions); });
+    EXPECT_FALSE(ent.fail());
+    std::ostringstream encore;
+    relue.Ecriture_base_info_loi(encore, 1);
+    EXPECT_EQ(encore.str(), record);
+    EXPECT_EQ(relue.Tolerance_residu_en_service(), loi->Tolerance_residu_en_service());
+    std::string ancien = record;
+    ancien.replace(ancien.find(c.attendu), std::string(c.attendu).size(), " ");
+    Hysteresis1D ancienne;
+    std::istringstream ent_ancien(ancien);
+    kvtest::CaptureCout([&] { ancienne.Lecture_base_info_loi(ent_ancien, 1, refs, courbes, fonctions); });
+    EXPECT_FALSE(ent_ancien.fail());
+    std::ostringstream relu;
+    ancienne.Ecriture_base_info_loi(relu, 1);
+    EXPECT_NE(relu.str().find(" seuils_donnes 7 "), std::string::npos) << relu.str();
+    EXPECT_EQ(ancienne.Tolerance_residu_en_service(), c.residu == 1.e-4 ? 1.e-3 : c.residu);
+  }
+}

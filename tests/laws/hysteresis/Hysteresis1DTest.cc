@@ -375,3 +375,26 @@ TEST(Hysteresis1D, RungeKuttaPasDirect)
   EXPECT_LT(ecart, 0.01 * Q0_H);
   EXPECT_NE(sortie.find("appel direct de kutta45-> erreur estimee= "), std::string::npos);
 }
+
+// A monotonic loading far past the saturation, in steps of one saturation strain Q0 / 2 mu:
+// the backward step divides the distance to Q0 by 2 at each step, down to Q0 / 2^40 here. A
+// step whose start already meets the Newton's tolerance (2 mu deps times the distance below
+// it) still takes one correction: accepted as it was, the stress stopped one tolerance short
+// of the saturation at every later step, the defaults' 1e-3 and a tolerance given at 1e-2
+// alike; the Runge-Kutta resolution comes as close.
+TEST(Hysteresis1D, ChargementAuDelaDeLaSaturation)
+{
+  ParaGlob para(1);
+  const double Q0 = 200., deps = Q0 / (2. * 1000.);
+  for (const char* reglages : {"", " tolerance_residu_ 1.e-2", " type_de_resolution_ 2"})
+    for (bool implicite : {false, true})
+    {
+      SCOPED_TRACE(std::string(reglages) + (implicite ? " implicite" : " explicite"));
+      auto loi = h1d_essai::LoiH1D(1., 1000., Q0, reglages);
+      h1d_essai::BarreH1D b(*loi);
+      double sigma = 0.;
+      for (int k = 0; k < 40; ++k) sigma = b.Increment(deps, implicite);
+      EXPECT_LE(Q0 - sigma, 1e-9 * Q0);
+      EXPECT_LE(sigma, Q0);
+    }
+}

@@ -678,3 +678,81 @@ TEST(Hysteresis3D, TangenteAuTraversDesCoincidences)
     EXPECT_LT(ecart, 1.e-5 * 2. * mu);
   }
 }
+
+// The tangent of a small step that meets the memory follows the whole step, for both tangents
+// (the backward equation's, 1, and the rate equation's, 2) and both resolutions: the part of
+// the step up to the coincidence on the branch it leaves, the rest on the branch found again;
+// when the coincidence ends the step (past the hypersphere by less than the tolerance), the
+// branch of the stress returned, not the one the memory goes on with. Against central
+// differences of the stress of the trial step: the rate tangent, and the backward one of an
+// integrated stress, differ from them by the order of the step over the saturation strain
+// Q0 / 2 mu (2e-2 here); the next reference written over the solve's one at a second
+// coincidence made the tangent elastic (0.5 of 2 mu away).
+TEST(Hysteresis3D, TangenteDeLaVitesseAuTraversDesCoincidences)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* nom;
+    double debut, fin;  // the trial step, after the loop 0 -> 0.3 -> 0.15 -> debut
+    double hors_axe;    // its deviatoric tension over its shear
+    int nb_coincidences;
+    const char* tolerance;  // tolerance_coincidence_
+  };
+  const Cas cas[] = {
+      {"coincidence au milieu du pas", 0.299, 0.301, 0., 2, "1.e-9"},
+      {"coincidence au quart du pas", 0.2995, 0.3015, 0., 2, "1.e-9"},
+      {"hors du chemin proportionnel", 0.299, 0.301, 0.3, 2, "1.e-9"},
+      // the end of the step past the hypersphere by less than the tolerance: the memory goes on
+      // from the coincidence, the stress returned is that of the branch left
+      {"coincidence en fin de pas a la tolerance pres", 0.298, 0.30001, 0., 2, "0.1"},
+      {"hors axe, en fin de pas a la tolerance pres", 0.298, 0.30001, 0.3, 2, "0.1"},
+      {"sans coincidence, avant", 0.297, 0.299, 0., 0, "1.e-9"},
+      {"sans coincidence, apres", 0.301, 0.303, 0., 0, "1.e-9"},
+  };
+  for (const char* tangente : {"1", "2"})
+  for (const char* resolution : {"1", "2"})
+    for (const Cas& c : cas)
+    {
+      SCOPED_TRACE(std::string(c.nom) + ", resolution " + resolution + ", tangente " + tangente);
+      const double mu = 1000., Q0 = 200.;
+      const std::string reglage = std::string(" avec_parametres_de_reglage_\n type_de_resolution_ ") + resolution +
+                                  " type_calcul_comportement_tangent_ " + tangente + " tolerance_residu_ 1.e-10"
+                                  " tolerance_residu_rel_ 1.e-12 erreurAbsolue_ 1.e-10 erreurRelative_ 1.e-10"
+                                  " avecVarWprimeS_ 1 nb_maxInvCoinSurUnPas_ 10 tolerance_coincidence_ " +
+                                  c.tolerance + "\n fin_parametres_reglage_Hysteresis_\n";
+      LoiH3DLue l(Donnees(1., mu, Q0, reglage.c_str()));
+      l.Lit();
+      PointH3D pt(l.loi);
+      double e = 0.;
+      auto va = [&](double cible, double h) {
+        const int n = static_cast<int>(std::lround(std::fabs(cible - e) / h));
+        const double de = (cible - e) / n;
+        for (int i = 0; i < n; ++i) pt.Pas(Cisaillement(de));
+        e = cible;
+      };
+      va(0.3, 0.002);
+      va(0.15, 0.002);
+      va(c.debut, 0.002);
+      const double pas = c.fin - c.debut;
+      kvtest::Mat3 d = Cisaillement(pas);
+      const kvtest::Mat3 t = Traction(c.hors_axe * pas);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) d[i][j] += t[i][j];
+      Tenseur3HH sig;
+      Tenseur3HHHH D;
+      pt.save->TversTdt();
+      for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= i; ++j) pt.p.delta_epsBB.Coor(i, j) = d[i - 1][j - 1];
+      kvtest::DSigmaDepsLoi(l.loi, pt.p, sig, D, pt.energ, pt.K, pt.G, true);
+      EXPECT_EQ(pt.Etat().nb_coincidence, c.nb_coincidences);
+      // the consistent tangent of the backward step to the solve's tolerance; otherwise the slope
+      // moves along the step by at most 2 mu times the step over the saturation strain of the
+      // first loading (half as much from a reversal), with half of it again for the norm taken
+      const double h = std::fabs(pas) * (1. + std::fabs(c.hors_axe));
+      const bool consistante = tangente[0] == '1' && resolution[0] == '1';
+      const double borne = consistante ? 1.e-6 * 2. * mu : 1.5 * 2. * mu * h / (Q0 / (2. * mu));
+      const double ecart = Ecart_tangente(pt, d, D, [] {});
+      EXPECT_LT(ecart, borne);
+    }
+}

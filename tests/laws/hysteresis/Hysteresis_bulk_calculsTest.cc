@@ -295,3 +295,27 @@ TEST(Hysteresis_bulk, AucuneAllocationAChaud)
       EXPECT_EQ(kvtest::AllocationsAChaud([&] { CalculHB(*loi, s, p, e, sig, D); }), 0);
     }
 }
+
+// A monotonic loading far past the saturation, in steps of one saturation volume Q0 / 2 mu:
+// the backward step divides the distance to Q0 by 1 + 2 mu dV / Q0 = 2 at each step, down to
+// Q0 / 2^40 here. A step whose start already meets the Newton's tolerance (2 mu dV times the
+// distance below it) still takes one correction: accepted as it was, the pressure stopped one
+// tolerance short of the saturation at every later step, the defaults' 1e-3 and a tolerance
+// given at 1e-2 alike; the Runge-Kutta resolution comes as close.
+TEST(Hysteresis_bulk, ChargementAuDelaDeLaSaturation)
+{
+  ParaGlob para(3);
+  const double Q0 = 200., dV = Q0 / (2. * 1000.);
+  for (const char* reglages : {"", "tolerance_residu_ 1.e-2", "type_de_resolution_ 2"})
+    for (EntreeHB e : {hb_explicite, hb_implicite})
+    {
+      SCOPED_TRACE(std::string(reglages) + " " + NomEntreeHB(e));
+      auto loi = LoiHB(reglages);
+      SaveHB s;
+      std::vector<double> Vs;
+      for (int k = 1; k <= 40; ++k) Vs.push_back(1. + k * dV);
+      const std::vector<double> MPr = CheminHB(*loi, s, 1., Vs, e);
+      EXPECT_LE(Q0 - MPr.back(), 1e-9 * Q0);
+      EXPECT_LE(MPr.back(), Q0);
+    }
+}

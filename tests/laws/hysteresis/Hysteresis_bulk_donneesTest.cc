@@ -370,3 +370,51 @@ TEST(Hysteresis_bulk_donnees, TraceDeLaMemoire)
     EXPECT_EQ(s.MPr_R.size(), 1u);
   }
 }
+
+// The stress thresholds of the settings (the Newton's and the Runge-Kutta's absolute
+// tolerances, the coincidence's): left to their defaults they follow Qzero (the default at
+// Q0 = 200 times Q0 / 200), a value given stays the stress given. The record says which
+// were given and reads back the same; a record without the word is older, when every
+// threshold was a stress: it reads them all as given.
+TEST(Hysteresis_bulk_donnees, SeuilsDonnesOuALEchelle)
+{
+  ParaGlob para(3);
+  struct Cas
+  {
+    const char* reglage;
+    const char* attendu;
+    double residu, kutta, coincidence;  // in service at Q0 = 20
+  };
+  const Cas cas[] = {{"", " seuils_donnes 0 ", 1.e-4, 1.e-4, 1.e-4},
+                     {" tolerance_residu_ 1.e-3", " seuils_donnes 1 ", 1.e-3, 1.e-4, 1.e-4},
+                     {" erreurAbsolue_ 1.e-3", " seuils_donnes 2 ", 1.e-4, 1.e-3, 1.e-4},
+                     {" tolerance_coincidence_ 5.e-3", " seuils_donnes 4 ", 1.e-4, 1.e-4, 5.e-3},
+                     {" tolerance_coincidence_ -0.01 tolerance_residu_ 1.e-6", " seuils_donnes 5 ", 1.e-6, 1.e-4,
+                      -0.01}};
+  for (const Cas& c : cas)
+  {
+    SCOPED_TRACE(c.attendu);
+    Hysteresis_bulk loi;
+    DonneesHB d(std::string(" np= 1. mu= 1000. Qzero= 20. avec_parametres_de_reglage_\n") + c.reglage +
+                "\n fin_parametres_reglage_Hysteresis_\n");
+    d.Lit(loi);
+    EXPECT_NEAR(loi.Tolerance_residu_en_service(), c.residu, 1e-15 * std::fabs(c.residu));
+    EXPECT_NEAR(loi.ErreurAbsolue_en_service(), c.kutta, 1e-15 * std::fabs(c.kutta));
+    EXPECT_NEAR(loi.Tolerance_coincidence_en_service(), c.coincidence, 1e-15 * std::fabs(c.coincidence));
+    Hysteresis_bulk neuve;
+    const std::string record = RepriseLoiHB(loi, d, neuve);
+    EXPECT_NE(record.find(c.attendu), std::string::npos) << record;
+    EXPECT_EQ(neuve.Tolerance_residu_en_service(), loi.Tolerance_residu_en_service());
+    std::string ancien = record;
+    ancien.replace(ancien.find(c.attendu), std::string(c.attendu).size(), " ");
+    Hysteresis_bulk vieille;
+    std::istringstream ent(ancien);
+    LesReferences refs;
+    kvtest::CaptureCout([&] { vieille.Lecture_base_info_loi(ent, 1, refs, d.courbes, d.fonctions); });
+    EXPECT_FALSE(ent.fail());
+    std::ostringstream relu;
+    vieille.Ecriture_base_info_loi(relu, 1);
+    EXPECT_NE(relu.str().find(" seuils_donnes 7 "), std::string::npos) << relu.str();
+    EXPECT_EQ(vieille.Tolerance_residu_en_service(), c.residu == 1.e-4 ? 1.e-3 : c.residu);
+  }
+}
