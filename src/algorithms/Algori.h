@@ -1077,6 +1077,11 @@ class Algori
   // meshes hold a mechanical element (else the positions at t and t+dt those of 0); the
   // loading initialised, its last step cut to land on the final time.
   void Positions_et_chargement_initiaux(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
+  // The imposed accelerations at the start of the step the time has moved on to, their
+  // conditions in force for it: their values at t (a curve's there, the load factor of t for
+  // one without), put at the nodes at t.
+  void Accelerations_imposees_de_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
+                                   LesCondLim*);
   // Every dof out of service, then the positions in service for a mechanical problem,
   // else the positions at t and t+dt set to those at 0.
   static void Active_positions(LesMaillages* lesMail);

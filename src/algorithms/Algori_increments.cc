@@ -114,6 +114,15 @@ void Algori::Positions_et_chargement_initiaux(LesMaillages* lesMail, LesReferenc
   charge->Change_temps_fin_non_stricte(0);
 }
 
+void Algori::Accelerations_imposees_de_t(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                         LesFonctions_nD* lesFonctionsnD, Charge* charge, LesCondLim* lesCondLim)
+{
+  const double dt = charge->Increment_de_Temps();
+  lesCondLim->Valeurs_t_du_pas(pa.Multiplicateur(), lesMail, lesRef, charge->Temps_courant(),
+                               charge->Temps_courant() - dt, lesCourbes1D, lesFonctionsnD,
+                               charge->Intensite_debut_du_pas(), GAMMA1);
+}
+
 void Algori::Verif_maillage_contact(const LesMaillages& lesMail, const LesContacts* lesContacts) const
 {
   if (pa.ContactType() == 0 || lesMail.NbEsclave() > 0)

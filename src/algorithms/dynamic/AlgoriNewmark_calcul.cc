@@ -593,6 +593,9 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                                 charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                                 charge->MultCharge(), lineaires_changees, 0, NU_DDL);
+        // a driven acceleration starts with its value at t
+        if (!li_gene_asso.empty())
+          Accelerations_imposees_de_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
         Acceleration_initiale(residu_depart, lesMail, lesRef, lesCondLim);
       }
       bool nouveau_stockage = false;
@@ -883,8 +886,7 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
       acceleration_t(iG) = 2. * (X_tdt(iX) - X_t(iX) - deltat * vitesse_t(iV)) / (deltat * deltat);
     else if (famille == V1)
       acceleration_t(iG) = (vitesse_tdt(iV) - vitesse_t(iV)) / deltat;
-    else if (famille == GAMMA1)
-      acceleration_t(iG) = acceleration_tdt(iG);
+    // an imposed acceleration keeps its value at t
   }
   if (!li_gene_asso.empty() && mat_masse->Type_matrice() != DIAGONALE)
   {
@@ -907,6 +909,10 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
     a(g.pointe(3)) = acceleration_t(g.pointe(3));
   lesMail->Vect_glob_vers_local(TEMPS_t, X1, a, GAMMA1, casX);
+  // an imposed acceleration keeps its value of t+dt there
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    if (PremierDdlFamille(g.enu) == GAMMA1)
+      a(g.pointe(3)) = acceleration_tdt(g.pointe(3));
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, a, GAMMA1, casX);
 }
 
