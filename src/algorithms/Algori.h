@@ -950,6 +950,12 @@ class Algori
   // -1 when none was read.
   int Validation_lue_combiner() const { return validation_lue_combiner; }
   void Oublie_validation_combiner() { validation_lue_combiner = -1; }
+  // The flags of the pass a combination computes (not owned; null alone and between passes).
+  void Change_drapeaux_combiner(const Tableau<Fonction_nD*>* t) { drapeaux_combiner = t; }
+  // Whether the pass of a combination that fails now was not to be validated: its flag as
+  // read at the end of its last increment, or, a step that stopped before reading it, as
+  // the function tells now (kept as read). False alone.
+  bool Passe_combiner_a_ne_pas_valider();
   // After a stop within an increment whose data cannot go on (its message printed): time,
   // load and the count of increments go back to the last converged increment, whose state
   // the results then give.
@@ -1316,6 +1322,7 @@ class Algori
  private:
   bool calcul_non_abouti = false;
   int validation_lue_combiner = -1;  // see Validation_lue_combiner
+  const Tableau<Fonction_nD*>* drapeaux_combiner = nullptr;  // see Change_drapeaux_combiner
 };
 
 template <class F>

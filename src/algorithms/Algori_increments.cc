@@ -444,6 +444,16 @@ int Drapeau_entier(Fonction_nD& f)
 
 }  // namespace
 
+bool Algori::Passe_combiner_a_ne_pas_valider()
+{
+  if (ptalgocombi == nullptr)
+    return false;
+  if (validation_lue_combiner < 0 && drapeaux_combiner != nullptr && drapeaux_combiner->Taille() >= 1
+      && (*drapeaux_combiner)(1) != nullptr)
+    validation_lue_combiner = Drapeau_entier(*(*drapeaux_combiner)(1)) != 0 ? 1 : 0;
+  return validation_lue_combiner == 0;
+}
+
 void Algori::Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie)
 {
   if (tb_combiner == nullptr)
