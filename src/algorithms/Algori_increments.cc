@@ -118,9 +118,9 @@ void Algori::Accelerations_imposees_de_t(LesMaillages* lesMail, LesReferences* l
                                          LesFonctions_nD* lesFonctionsnD, Charge* charge, LesCondLim* lesCondLim)
 {
   const double dt = charge->Increment_de_Temps();
+  const double facteur = charge->Intensite_debut_du_pas();
   lesCondLim->Valeurs_t_du_pas(pa.Multiplicateur(), lesMail, lesRef, charge->Temps_courant(),
-                               charge->Temps_courant() - dt, lesCourbes1D, lesFonctionsnD,
-                               charge->Intensite_debut_du_pas(), GAMMA1);
+                               charge->Temps_courant() - dt, lesCourbes1D, lesFonctionsnD, &facteur, GAMMA1);
 }
 
 void Algori::Verif_maillage_contact(const LesMaillages& lesMail, const LesContacts* lesContacts) const

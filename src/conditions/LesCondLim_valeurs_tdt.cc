@@ -206,7 +206,8 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
 
 void LesCondLim::Valeurs_t_du_pas(double mult_gene, LesMaillages* lesMail, const LesReferences* lesRef,
                                   const double& temps, const double& temps_t, LesCourbes1D* lesCourbes1D,
-                                  LesFonctions_nD* lesFonctionsnD, double facteur_t, Enum_ddl enu)
+                                  LesFonctions_nD* lesFonctionsnD, const double* facteur_t, Enum_ddl enu,
+                                  Enum_dure ou)
 {
   ComptageCPU chrono(tempsCL);
   for (int i = 1; i <= tabBloq.Taille(); ++i)
@@ -228,15 +229,21 @@ void LesCondLim::Valeurs_t_du_pas(double mult_gene, LesMaillages* lesMail, const
         if (!Concerne(d, enu) || !noe.Existe_ici(d) || !noe.En_service(d) || !noe.Ddl_fixe(d)) continue;
         // a relative one, and one without curve already followed, went on from the node's
         if (cond.BlocageRelatif()) continue;
+        double v;
         if (cond.Nom_courbe(j).empty() && cond.NomF_charge(j).empty())
         {
-          if (!cond.Etat_validation())
-            noe.Change_val_t(d, noe.Valeur_0(d) + facteur_t * cond.ElemLim_const(j).Valeur());
-          continue;
+          if (cond.Etat_validation() || facteur_t == nullptr) continue;
+          v = noe.Valeur_0(d) + *facteur_t * cond.ElemLim_const(j).Valeur();
         }
-        const double x = Facteur(*this, cond, j, noe, lesCourbes1D, lesFonctionsnD, temps_t, 0.,
-                                 "\n *** blocage via une fonction nD pour l'evolution du ddl" + Nom_ddl(d), "", fin_maj);
-        noe.Change_val_t(d, noe.Valeur_0(d) + mult_gene * cond.Echelle_courbe(j) * x);
+        else
+          v = noe.Valeur_0(d) + mult_gene * cond.Echelle_courbe(j) *
+                                    Facteur(*this, cond, j, noe, lesCourbes1D, lesFonctionsnD, temps_t, 0.,
+                                            "\n *** blocage via une fonction nD pour l'evolution du ddl" + Nom_ddl(d),
+                                            "", fin_maj);
+        if (ou == TEMPS_tdt)
+          noe.Change_val_tdt(d, v);
+        else
+          noe.Change_val_t(d, v);
       }
     }
   }

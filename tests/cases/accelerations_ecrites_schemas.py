@@ -20,6 +20,8 @@ C dt / m:
 - that bar of a negligible stiffness and unloaded, its end driven: the free node moves by the
   inertia the consistent mass couples it with alone, m22 a2 = -m21 a1, u2 = -(m21/m22) u1 (it
   stays put with a lumped mass), which every scheme's own solve must take;
+- the bar whose held end is driven along a ramp of position from rest (see
+  rampe_depuis_le_repos);
 - the bar whose held end is driven by a constant acceleration A, through a constant curve or
   under TYPE3, the free end unloaded: Newmark and HHT integrate it exactly, V = A t and
   X = A t^2 / 2 from the first step; driven by a ramp of acceleration reaching A at the end, they start
@@ -128,9 +130,52 @@ def ddl_noeud(chemin, noeud, nom):
     return (float(m.group(2)), float(m.group(3))) if m else None
 
 
+def rampe_depuis_le_repos(exe, ech):
+    """Newmark and HHT, the held end driven along a ramp of position X = c t from rest, V(0) = 0
+    contradicting the motion's c: the driven node starts with its motion's velocity and
+    acceleration, so that its written acceleration is the motion's, 0 (it alternated about it,
+    2e4, -6e4, 1e5 ... under Newmark), and the free node moves as when the bar is given V(0) = c
+    at that end (with a consistent mass it took the alternation's inertia: 0.0020535 for
+    0.0020548)."""
+    c = U_MENE / (N_PAS * DT)
+    for nom, schema in SCHEMAS:
+        if nom not in IMPLICITES:
+            continue
+        for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE"):
+            ligne = "%s, rampe de position depuis le repos, %s" % (nom, masse)
+            vues = {}
+            for lancee in (False, True):
+                texte = commande(schema, "menee", masse).replace(
+                    "COURBE_CHARGE: parabole ECHELLE: %r" % U_MENE, "COURBE_CHARGE: rampe ECHELLE: %r" % c)
+                if lancee:
+                    texte = texte.replace("masse_addi\n", "initialisation\n  N_1 'V1= %r'\nmasse_addi\n" % c)
+                rep = kv.dossier("accelerations_ecrites")
+                kv.ecrit(os.path.join(rep, "b.info"), texte)
+                kv.ecrit(os.path.join(rep, "b.CVisu"), cc.cvisu_gmsh("", ddl="X1 GAMMA1", choix_var="1 1"))
+                code, sortie = kv.lance(exe, rep, "b", attente=120)
+                if not ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie))):
+                    break
+                vues[lancee] = (cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_GAMMA1_ddl_noe_Gmsh.pos"), "GAMMA1"),
+                                cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_X1_ddl_noe_Gmsh.pos"), "X1"))
+            if len(vues) < 2:
+                continue
+            # the driven acceleration is a second difference of positions of U_MENE over dt^2,
+            # a rounding each, carried over the steps by the relations
+            arrondi = N_PAS * 4. * 4e-16 * U_MENE / DT ** 2
+            ecarts = ["t %.6g: %.6g" % (t, v[1][0]) for t, v in vues[False][0] if t > 0. and abs(v[1][0]) > arrondi]
+            ech.verifie(len(vues[False][0]) >= N_PAS and not ecarts,
+                        "%s: GAMMA1 du noeud mene (borne %.3g) %s" % (ligne, arrondi, ecarts[:6]))
+            # the same motion from the same start: the same operations but for the velocity's
+            # own rounding, over the free node's displacement
+            x_repos, x_lance = vues[False][1][-1][1][2][0], vues[True][1][-1][1][2][0]
+            ech.verifie(abs(x_repos - x_lance) <= 1e-9 * abs(x_lance),
+                        "%s: noeud libre en %.12g, %.12g quand le noeud mene part a V1 = c" % (ligne, x_repos, x_lance))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    rampe_depuis_le_repos(exe, ech)
     # the unloaded bar is the explicit solves' row: the implicit schemes stop on its
     # residual at their PRECISION, which a force of 1e-8 is below
     lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS
