@@ -950,6 +950,12 @@ class Algori
   // -1 when none was read.
   int Validation_lue_combiner() const { return validation_lue_combiner; }
   void Oublie_validation_combiner() { validation_lue_combiner = -1; }
+  // The flags of the pass a combination computes (not owned; null alone and between passes).
+  void Change_drapeaux_combiner(const Tableau<Fonction_nD*>* t) { drapeaux_combiner = t; }
+  // Whether the pass of a combination that fails now was not to be validated: its flag as
+  // read at the end of its last increment, or, a step that stopped before reading it, as
+  // the function tells now (kept as read). False alone.
+  bool Passe_combiner_a_ne_pas_valider();
   // After a stop within an increment whose data cannot go on (its message printed): time,
   // load and the count of increments go back to the last converged increment, whose state
   // the results then give.
@@ -1077,6 +1083,11 @@ class Algori
   // meshes hold a mechanical element (else the positions at t and t+dt those of 0); the
   // loading initialised, its last step cut to land on the final time.
   void Positions_et_chargement_initiaux(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*);
+  // The imposed accelerations at the start of the step the time has moved on to, their
+  // conditions in force for it: their values at t (a curve's there, the load factor of t for
+  // one without), put at the nodes at t.
+  void Accelerations_imposees_de_t(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
+                                   LesCondLim*);
   // Every dof out of service, then the positions in service for a mechanical problem,
   // else the positions at t and t+dt set to those at 0.
   static void Active_positions(LesMaillages* lesMail);
@@ -1311,6 +1322,7 @@ class Algori
  private:
   bool calcul_non_abouti = false;
   int validation_lue_combiner = -1;  // see Validation_lue_combiner
+  const Tableau<Fonction_nD*>* drapeaux_combiner = nullptr;  // see Change_drapeaux_combiner
 };
 
 template <class F>

@@ -114,6 +114,15 @@ void Algori::Positions_et_chargement_initiaux(LesMaillages* lesMail, LesReferenc
   charge->Change_temps_fin_non_stricte(0);
 }
 
+void Algori::Accelerations_imposees_de_t(LesMaillages* lesMail, LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                         LesFonctions_nD* lesFonctionsnD, Charge* charge, LesCondLim* lesCondLim)
+{
+  const double dt = charge->Increment_de_Temps();
+  const double facteur = charge->Intensite_debut_du_pas();
+  lesCondLim->Valeurs_t_du_pas(pa.Multiplicateur(), lesMail, lesRef, charge->Temps_courant(),
+                               charge->Temps_courant() - dt, lesCourbes1D, lesFonctionsnD, &facteur, GAMMA1);
+}
+
 void Algori::Verif_maillage_contact(const LesMaillages& lesMail, const LesContacts* lesContacts) const
 {
   if (pa.ContactType() == 0 || lesMail.NbEsclave() > 0)
@@ -434,6 +443,16 @@ int Drapeau_entier(Fonction_nD& f)
 }
 
 }  // namespace
+
+bool Algori::Passe_combiner_a_ne_pas_valider()
+{
+  if (ptalgocombi == nullptr)
+    return false;
+  if (validation_lue_combiner < 0 && drapeaux_combiner != nullptr && drapeaux_combiner->Taille() >= 1
+      && (*drapeaux_combiner)(1) != nullptr)
+    validation_lue_combiner = Drapeau_entier(*(*drapeaux_combiner)(1)) != 0 ? 1 : 0;
+  return validation_lue_combiner == 0;
+}
 
 void Algori::Lecture_drapeaux_combiner(const Tableau<Fonction_nD*>* tb_combiner, int& validation, int& sortie)
 {

@@ -566,7 +566,7 @@ constexpr const char* kReglagesTangenteEntiere =
 void Algori::Signale_calcul_non_abouti(Cause_arret cause, double temps, bool echec, bool suiveur_symetrique)
 {
   calcul_non_abouti = true;
-  if (echec && ptalgocombi != nullptr && validation_lue_combiner == 0)
+  if (echec && Passe_combiner_a_ne_pas_valider())
     cout << "\n *** passe non validee de combiner : elle s'arrete sur un increment qui n'a pas converge,"
          << " rien n'en est garde *** ";
   else if (echec)

@@ -82,6 +82,9 @@ class Charge
   // step also gives the factor of the start (TYPE3, or TYPE5 from a point above 0).
   double MultCharge() const { return multi; }
   double IntensiteCharge() const { return coeff; }  // current load factor
+  // The load factor at the start of the current step as its type defines it there: TYPE3's
+  // 1 from the first increment on, TYPE4's curve at that time; else the factor reached then.
+  double Intensite_debut_du_pas() const;
   double Temps_courant() const;                     // current time
   double Increment_de_Temps() const;                // current time step
   // 1: the last step is not cut to land on the final time.

@@ -278,6 +278,15 @@ void Charge::Debut7() { Non_implantee("void Charge::Debut7()"); }
 
 // ---- step --------------------------------------------------------------------------------
 
+double Charge::Intensite_debut_du_pas() const
+{
+  if (nomtypeCharge == "TYPE3")
+    return 1.;
+  if (nomtypeCharge == "TYPE4" && courbeCharge != nullptr)
+    return paAlgo->Multiplicateur() * courbeCharge->Valeur(Temps_courant() - Increment_de_Temps());
+  return coeff - multi;
+}
+
 bool Charge::Avance1()
 {
   const double a = coeff;

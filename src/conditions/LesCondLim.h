@@ -332,6 +332,13 @@ class LesCondLim
   void MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const double& deltat, const LesReferences* lesRef,
                      const double& temps, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
                      const double& coef, bool& chang_statut, int cas, Enum_ddl enu = NU_DDL);
+  // The values at temps_t of the conditions of family enu that hold their unknown over the
+  // step to temps, put at the nodes at ou (TEMPS_t or TEMPS_tdt): a curve's value at temps_t;
+  // one without curve the load factor *facteur_t of temps_t, counted from 0 as it enters its
+  // window (without facteur_t, one followed already, and a relative one, keep the node's).
+  void Valeurs_t_du_pas(double mult_gene, LesMaillages* lesMail, const LesReferences* lesRef, const double& temps,
+                        const double& temps_t, LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                        const double* facteur_t, Enum_ddl enu, Enum_dure ou = TEMPS_t);
   // Value step of one rigid-motion condition.
   void MiseAjour_tdt_second_passage_mvtSolide(double mult_gene, LesMaillages* lesMail, const double& deltat,
                                               int cas, LesCourbes1D* lesCourbes1D,

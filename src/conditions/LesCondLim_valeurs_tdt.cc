@@ -204,6 +204,51 @@ void LesCondLim::MiseAJour_tdt(double mult_gene, LesMaillages* lesMail, const do
   Verif_surcharge_blocage(lesMail, lesRef, temps, cas);
 }
 
+void LesCondLim::Valeurs_t_du_pas(double mult_gene, LesMaillages* lesMail, const LesReferences* lesRef,
+                                  const double& temps, const double& temps_t, LesCourbes1D* lesCourbes1D,
+                                  LesFonctions_nD* lesFonctionsnD, const double* facteur_t, Enum_ddl enu,
+                                  Enum_dure ou)
+{
+  ComptageCPU chrono(tempsCL);
+  for (int i = 1; i <= tabBloq.Taille(); ++i)
+  {
+    DdlLim& cond = tabBloq(i);
+    const Reference& ref0 = lesRef->Trouve(cond.NomRef(), cond.NomMaillage());
+    if (ref0.Indic() != 1 || cond.Mouvement_Solide()) continue;
+    const ReferenceNE& ref = static_cast<const ReferenceNE&>(ref0);
+    for (int k = 1; k <= ref.Taille(); ++k)
+    {
+      Noeud& noe = lesMail->Noeud_LesMaille(ref.Nbmaille(), ref.Numero(k));
+      if (cond.Temps_depend_nD()) LesCondLim::Mise_a_jour_t_minmax_ddlLim(noe, cond, lesFonctionsnD);
+      if (cond.Pas_a_prendre_en_compte(temps) || !cond.Temps_actif(temps)) continue;
+      const int premier = cond.Champ() ? k : 1;
+      const int dernier = cond.Champ() ? k : cond.Taille();
+      for (int j = premier; j <= dernier; ++j)
+      {
+        const Enum_ddl d = Converti(cond.ElemLim_const(j).Id_nom(), noe);
+        if (!Concerne(d, enu) || !noe.Existe_ici(d) || !noe.En_service(d) || !noe.Ddl_fixe(d)) continue;
+        // a relative one, and one without curve already followed, went on from the node's
+        if (cond.BlocageRelatif()) continue;
+        double v;
+        if (cond.Nom_courbe(j).empty() && cond.NomF_charge(j).empty())
+        {
+          if (cond.Etat_validation() || facteur_t == nullptr) continue;
+          v = noe.Valeur_0(d) + *facteur_t * cond.ElemLim_const(j).Valeur();
+        }
+        else
+          v = noe.Valeur_0(d) + mult_gene * cond.Echelle_courbe(j) *
+                                    Facteur(*this, cond, j, noe, lesCourbes1D, lesFonctionsnD, temps_t, 0.,
+                                            "\n *** blocage via une fonction nD pour l'evolution du ddl" + Nom_ddl(d),
+                                            "", fin_maj);
+        if (ou == TEMPS_tdt)
+          noe.Change_val_tdt(d, v);
+        else
+          noe.Change_val_t(d, v);
+      }
+    }
+  }
+}
+
 void LesCondLim::MiseAjour_tdt_second_passage_mvtSolide(double mult_gene, LesMaillages* lesMail,
                                                         const double& deltat, int cas, LesCourbes1D* lesCourbes1D,
                                                         LesFonctions_nD* lesFonctionsnD, const double& coef,

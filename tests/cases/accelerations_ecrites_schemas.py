@@ -20,9 +20,14 @@ C dt / m:
 - that bar of a negligible stiffness and unloaded, its end driven: the free node moves by the
   inertia the consistent mass couples it with alone, m22 a2 = -m21 a1, u2 = -(m21/m22) u1 (it
   stays put with a lumped mass), which every scheme's own solve must take;
+- the bar whose held end is driven along a ramp of position from rest (see
+  rampe_depuis_le_repos);
 - the bar whose held end is driven by a constant acceleration A, through a constant curve or
   under TYPE3, the free end unloaded: Newmark and HHT integrate it exactly, V = A t and
-  X = A t^2 / 2 from the first step.
+  X = A t^2 / 2 from the first step; driven by a ramp of acceleration reaching A at the end, they start
+  from its value at t = 0 and follow their own relations from there (they started from its
+  value at dt: V A dt^2 / 2 too high under Newmark, whose relations integrate a linear
+  acceleration exactly).
 """
 import math
 import os
@@ -63,7 +68,9 @@ IMPLICITES = {"Newmark", "HHT", "HHT -1/3"}
 U_MENE = 2.e-4
 A_MENE = 2. * U_MENE / (N_PAS * DT) ** 2
 # the driven accelerations, Newmark's and HHT's rows: a constant curve, and TYPE3
-GAMMAS = ("gamma", "gamma TYPE3")
+GAMMAS = ("gamma", "gamma TYPE3", "gamma rampe")
+# their (gamma, beta)
+GAMMA_BETA = {"Newmark": (0.5, 0.25), "HHT": (0.6, 1.1 ** 2 / 4.), "HHT -1/3": (0.5 + 1. / 3., (4. / 3.) ** 2 / 4.)}
 PARABOLE = "".join("      Coordonnee dim= 2 %r %r\n" % (i * DT, (i / N_PAS) ** 2) for i in range(N_PAS + 1))
 
 
@@ -72,11 +79,13 @@ def commande(schema, corps, masse):
     charges = "  N_1 PONCTUELLE %r COURBE_CHARGE: rampe\n" % C if libre else ""
     mene = "  N_1 'UX= COURBE_CHARGE: parabole ECHELLE: %r'\n" % U_MENE
     vitesse = "  N_1 'V1= COURBE_CHARGE: rampe ECHELLE: %r'\n" % A_MENE
-    gamma = "  N_1 'GAMMA1= COURBE_CHARGE: constante ECHELLE: %r'\n" % A_MENE
+    # the ramp reaches A at the end
+    gamma = ("  N_1 'GAMMA1= COURBE_CHARGE: rampe ECHELLE: %r'\n" % (A_MENE / (N_PAS * DT)) if corps == "gamma rampe"
+             else "  N_1 'GAMMA1= COURBE_CHARGE: constante ECHELLE: %r'\n" % A_MENE)
     gamma3 = "  N_1 'GAMMA1= %r'\n" % A_MENE
     typecharge = "typecharge\n  TYPE3\n" if corps == "gamma TYPE3" else ""
     blocages = {"libre": "", "tenue": "  N_1 UX\n", "menee": mene, "entrainee": mene, "vitesse": vitesse,
-                "gamma": gamma, "gamma TYPE3": gamma3}[corps]
+                "gamma": gamma, "gamma TYPE3": gamma3, "gamma rampe": gamma}[corps]
     return ("dimension 1\nTYPE_DE_CALCUL\n" + schema +
             "nom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 %r\nelements\n  1 ELEMENTS\n"
             "  1 POUT BIE1 1 2\n N_1 1\n N_2 2\n E_tout 1\n"
@@ -99,6 +108,19 @@ def commande(schema, corps, masse):
                0. if corps == "entrainee" or corps in GAMMAS else C, blocages, M_ADDI, M_ADDI, typecharge, DT, N_PAS * DT, N_PAS + 10, masse))
 
 
+def mouvement_accelere(nom, corps, n):
+    """(a, V, X - X0) of the node driven by an acceleration after n steps, by the relations of
+    the implicit scheme nom from rest and from the acceleration of t = 0: exact for a constant
+    one, and for a ramp under Newmark but for X's own error."""
+    g, b = GAMMA_BETA[nom]
+    acc = (lambda i: A_MENE * i / N_PAS) if corps == "gamma rampe" else (lambda i: A_MENE)
+    v = x = 0.
+    for i in range(n):
+        x += DT * v + DT ** 2 * ((0.5 - b) * acc(i) + b * acc(i + 1))
+        v += DT * ((1. - g) * acc(i) + g * acc(i + 1))
+    return acc(n), v, x
+
+
 def ddl_noeud(chemin, noeud, nom):
     """(value at t, value at t+dt) of the dof nom of the node noeud in the .ddl, or None."""
     with open(chemin, errors="replace") as f:
@@ -108,9 +130,52 @@ def ddl_noeud(chemin, noeud, nom):
     return (float(m.group(2)), float(m.group(3))) if m else None
 
 
+def rampe_depuis_le_repos(exe, ech):
+    """Newmark and HHT, the held end driven along a ramp of position X = c t from rest, V(0) = 0
+    contradicting the motion's c: the driven node starts with its motion's velocity and
+    acceleration, so that its written acceleration is the motion's, 0 (it alternated about it,
+    2e4, -6e4, 1e5 ... under Newmark), and the free node moves as when the bar is given V(0) = c
+    at that end (with a consistent mass it took the alternation's inertia: 0.0020535 for
+    0.0020548)."""
+    c = U_MENE / (N_PAS * DT)
+    for nom, schema in SCHEMAS:
+        if nom not in IMPLICITES:
+            continue
+        for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE"):
+            ligne = "%s, rampe de position depuis le repos, %s" % (nom, masse)
+            vues = {}
+            for lancee in (False, True):
+                texte = commande(schema, "menee", masse).replace(
+                    "COURBE_CHARGE: parabole ECHELLE: %r" % U_MENE, "COURBE_CHARGE: rampe ECHELLE: %r" % c)
+                if lancee:
+                    texte = texte.replace("masse_addi\n", "initialisation\n  N_1 'V1= %r'\nmasse_addi\n" % c)
+                rep = kv.dossier("accelerations_ecrites")
+                kv.ecrit(os.path.join(rep, "b.info"), texte)
+                kv.ecrit(os.path.join(rep, "b.CVisu"), cc.cvisu_gmsh("", ddl="X1 GAMMA1", choix_var="1 1"))
+                code, sortie = kv.lance(exe, rep, "b", attente=120)
+                if not ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie))):
+                    break
+                vues[lancee] = (cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_GAMMA1_ddl_noe_Gmsh.pos"), "GAMMA1"),
+                                cc.vues_gmsh(os.path.join(rep, "b_Gmsh", "b_X1_ddl_noe_Gmsh.pos"), "X1"))
+            if len(vues) < 2:
+                continue
+            # the driven acceleration is a second difference of positions of U_MENE over dt^2,
+            # a rounding each, carried over the steps by the relations
+            arrondi = N_PAS * 4. * 4e-16 * U_MENE / DT ** 2
+            ecarts = ["t %.6g: %.6g" % (t, v[1][0]) for t, v in vues[False][0] if t > 0. and abs(v[1][0]) > arrondi]
+            ech.verifie(len(vues[False][0]) >= N_PAS and not ecarts,
+                        "%s: GAMMA1 du noeud mene (borne %.3g) %s" % (ligne, arrondi, ecarts[:6]))
+            # the same motion from the same start: the same operations but for the velocity's
+            # own rounding, over the free node's displacement
+            x_repos, x_lance = vues[False][1][-1][1][2][0], vues[True][1][-1][1][2][0]
+            ech.verifie(abs(x_repos - x_lance) <= 1e-9 * abs(x_lance),
+                        "%s: noeud libre en %.12g, %.12g quand le noeud mene part a V1 = c" % (ligne, x_repos, x_lance))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    rampe_depuis_le_repos(exe, ech)
     # the unloaded bar is the explicit solves' row: the implicit schemes stop on its
     # residual at their PRECISION, which a force of 1e-8 is below
     lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS
@@ -155,6 +220,9 @@ def main():
             u = deplacement[temps][2][0] - deplacement[temps][1][0]
             g1 = valeurs[1][0]
             attendu, borne = equilibre(temps, u, g1)
+            # the bar's force takes u from positions of the order of L, each rounded to eps L
+            # (the ramp's first steps: u of 1e-8, a relative 1e-5)
+            borne += 4. * 2.2e-16 * L * k_corps / m22
             for noeud in ((1, 2) if libre else (2,)):
                 g = valeurs[noeud][0]
                 # the views print their values and times to 1e-6 relatively at least
@@ -164,13 +232,15 @@ def main():
             # a jump of acceleration that the first step's difference halves; the parabola's
             # differences are exact after it. The implicit schemes start with the imposed
             # motion's acceleration over the first step: exact from it
-            if mene and (temps > 1.5 * DT or corps == "vitesse" or implicite) and abs(g1 - A_MENE) > 1e-6 * A_MENE:
-                ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, A_MENE))
+            a_mene = mouvement_accelere(nom, corps, round(temps / DT))[0] if acceleree else A_MENE
+            if mene and (temps > 1.5 * DT or corps == "vitesse" or implicite) and abs(g1 - a_mene) > 1e-6 * a_mene:
+                ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, a_mene))
             if mene and (corps == "vitesse" or acceleree):
                 # the position of t + dt takes the velocity of t + dt over the step; the
                 # implicit schemes' relations integrate the parabola exactly
                 u1 = deplacement[temps][1][0]
-                attendu_u1 = 0.5 * A_MENE * temps ** 2
+                attendu_u1 = (mouvement_accelere(nom, corps, round(temps / DT))[2] if acceleree
+                              else 0.5 * A_MENE * temps ** 2)
                 ecart_admis = 0. if implicite else 0.5 * A_MENE * temps * DT * (1. + 1e-6)
                 if abs(u1 - attendu_u1) > ecart_admis + 3e-6 * attendu_u1:
                     ecarts.append("t %.6g noeud mene: deplacement %.10g pour %.10g" % (temps, u1, attendu_u1))
@@ -210,12 +280,15 @@ def main():
                 arrondi_mene = N_PAS * 4. * 4e-16 * U_MENE / DT ** 2 + 1e-14 * A_MENE
             else:
                 arrondi_mene = 8e-16 * U_MENE / DT ** 2 + 1e-14 * A_MENE
+            a_fin = mouvement_accelere(nom, corps, N_PAS)[0] if acceleree else A_MENE
             for quand, g in zip(("t", "t+dt"), ddl_noeud(ddl, 1, "GAMMA1")):
-                ech.verifie(abs(g - A_MENE) <= arrondi_mene, "%s: GAMMA1 du noeud mene a %s du .ddl = %.12g, "
-                            "derivee seconde du mouvement %.12g (%.3g)" % (ligne, quand, g, A_MENE, g - A_MENE))
+                ech.verifie(abs(g - a_fin) <= arrondi_mene, "%s: GAMMA1 du noeud mene a %s du .ddl = %.12g, "
+                            "derivee seconde du mouvement %.12g (%.3g)" % (ligne, quand, g, a_fin, g - a_fin))
         if acceleree:
-            # V = A t and X = A t^2 / 2, each a sum of N_PAS steps of a few roundings
-            for nom_ddl, exact in (("V1", A_MENE * t_fin), ("X1", 0.5 * A_MENE * t_fin ** 2)):
+            # V and X of the scheme's relations from a(0), each a sum of N_PAS steps of a few
+            # roundings: V = A t and X = A t^2 / 2 for a constant A
+            _, v_fin, x_fin = mouvement_accelere(nom, corps, N_PAS)
+            for nom_ddl, exact in (("V1", v_fin), ("X1", x_fin)):
                 valeur = ddl_noeud(ddl, 1, nom_ddl)[1]
                 ech.verifie(abs(valeur - exact) <= 4. * N_PAS * 2.2e-16 * exact,
                             "%s: %s du noeud mene %.15g, exact %.15g" % (ligne, nom_ddl, valeur, exact))

@@ -23,7 +23,11 @@ combination of two sub-calculations of one kind, for every kind that combiner ch
   on from the state restored, the run ends as the second kind alone (exit 0, the same .ddl
   positions, velocities, accelerations and reactions), where the first failure stopped the
   whole combination; a choice function that names the failing part at every pass meets the
-  bound of passes without validation (exit 1, the state of 0 in the headings).
+  bound of passes without validation (exit 1, the state of 0 in the headings);
+- an explicit first part (central differences, Tchamwa, Zhai, Runge-Kutta, Bonelli) whose step
+  from a cube launched at 1e5, almost without mass, cannot be computed, at every increment it
+  was not to validate: the run ends as the static part alone, where the first failure stopped
+  it with exit 1 (the flag was read at the end of an increment only, and such a step has none).
 
 Each row costs a few hundredths of a second."""
 import os
@@ -235,6 +239,58 @@ def passe_en_echec(exe, ech, calculs):
         verifie_entetes(ech, nom, entetes, 0., 0)
 
 
+# explicit kinds whose one step from the launched cube below cannot be computed (Chung-Lee's
+# step takes the forces of its start: its first step's end is computed by the next one)
+EXPLICITES_EN_ECHEC = ("differences centrees", "Tchamwa", "Zhai", "Runge-Kutta", "Bonelli")
+
+
+def lance_explicite(exe, ech, nom, type_calcul, fonctions=""):
+    """The cube almost without mass, its top launched at 1e5 and no stable step imposed: an
+    explicit step from it crushes the cube, its forces or state cannot be computed."""
+    info = (texte(type_calcul, fonctions).replace("E_CUBE 1.e-3", "E_CUBE 1.e-12")
+            .replace("controle\n", "initialisation\n  N_HAUT 'V3= -1.e5'\ncontrole\n", 1)
+            .replace("resultats\n", "para_dedies_dynamique\n  LIMITATION_TEMPS_MAXI_STABLE 0\nresultats\n", 1))
+    global CUBE_LIS
+    lis = CUBE_LIS
+    CUBE_LIS = lis + " N_HAUT 5 6 7 8\n"
+    try:
+        return lance(exe, ech, nom, info)
+    finally:
+        CUBE_LIS = lis
+
+
+def explicite_en_echec(exe, ech, calculs):
+    """An explicit first part whose step cannot be computed, at increments it was not to
+    validate: the combination goes on from the state restored, as the static part alone, where
+    it stopped with exit 1 whether the pass was to be validated or not."""
+    seul = lance_explicite(exe, ech, "statique seul (cube lance)", "non_dynamique\n")
+    if seul is None or not ech.verifie(seul[0] == 0, "statique seul (cube lance): code %d" % seul[0]):
+        return
+    for nom_echec, partie_echec in calculs:
+        if nom_echec not in EXPLICITES_EN_ECHEC:
+            continue
+        nom = "%s en echec, puis statique" % nom_echec
+        res = lance_explicite(exe, ech, nom, combinaison((partie_echec, "non_dynamique\n"))[0])
+        if res is None:
+            continue
+        code, sortie, entetes, ddl, _ = res
+        fin = kv.fin_de_sortie(sortie, 15)
+        ech.verifie(code == 0 and "calcul non abouti" not in sortie and "passe non validee de combiner" in sortie,
+                    "%s: code %d, la suite depuis l'etat repris attendue\n%s" % (nom, code, fin))
+        ech.verifie(sortie.count(REPRISE) >= 1, "%s: aucune passe en echec reprise\n%s" % (nom, fin))
+        ech.verifie(all(e is None for e in entetes.values()), "%s: entetes %s" % (nom, entetes))
+        positions = {k: v for k, v in seul[3].items() if k[1].startswith("X")}
+        ecarts = [(k, ddl.get(k), v) for k, v in sorted(positions.items()) if ddl.get(k) != v]
+        ech.verifie(len(positions) == 24 and not ecarts, "%s: %d positions autres que celles du statique seul, %s"
+                    % (nom, len(ecarts), ecarts[:3]))
+        # every pass to be validated: the failure ends the combination as the kind alone
+        nom = "%s en echec, chaque passe a valider" % nom_echec
+        res = lance_explicite(exe, ech, nom, *combinaison((partie_echec, "non_dynamique\n"), None, "1"))
+        if res is not None:
+            ech.verifie(res[0] == 1 and "calcul non abouti" in res[1] and REPRISE not in res[1],
+                        "%s: code %d, l'arret non abouti attendu\n%s" % (nom, res[0], kv.fin_de_sortie(res[1], 12)))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -244,6 +300,7 @@ def main():
     jamais_et_jusqu_a(exe, ech, calculs)
     entetes_des_increments(exe, ech, calculs)
     passe_en_echec(exe, ech, calculs)
+    explicite_en_echec(exe, ech, calculs)
     ech.fin()
 
 

@@ -18,7 +18,18 @@ run, step for step, and the restart ends where the combination ends. The histori
 of the central differences, which run alone only, through the restart. Their velocity of t + dt
 is the mid-step one plus dt/2 a(t): their balance stands (omega dt)^2 E_cin above the others'
 from their first step on, alone as after a switch. That first step is compared with the same
-restart from Newmark's record, whose accelerations balance the state."""
+restart from Newmark's record, whose accelerations balance the state.
+
+HHT's first step from a state whose accelerations balance it moves the balance by about
+alpha (1 + 2 alpha) (omega dt)^2 E_cin (-0.019 here), alone from the initial state as after a
+switch: every scheme -> HHT, whose first step is weighted with R(t) of the state taken over (an
+unweighted one moves it by (1 - 2 gamma) (omega dt)^2 E_cin, -0.049), has that first step
+compared with the same restart from Newmark's record, its next ones with HHT alone.
+
+Rows too: every scheme -> Runge-Kutta and -> Bonelli. Runge-Kutta started from the nodes'
+accelerations as the derivative of the state at t: HHT's (weighted) moved the balance by 0.0048
+at the switch, Chung-Lee's (of its step's start) by 0.048. Bonelli left the change of positions
+behind Chung-Lee's balance uncounted: 16.9, the work of a step."""
 import os
 import shutil
 
@@ -36,8 +47,17 @@ UN_PAS = {
     "hht": cl.SCHEMAS["hht"],
 }
 DEUX_PAS = ("chung_lee", "zhai")
+# the schemes that integrate from the state itself: Runge-Kutta from its derivative f(t, y),
+# Bonelli from the forces at t
+DEPUIS_L_ETAT = {"runge_kutta": "dynamique_Runge_Kutta", "bonelli": "dynamique_explicite_bonelli"}
 # (first, second)
-RELAIS = [(a, b) for a in UN_PAS for b in DEUX_PAS] + [("hht", b) for b in UN_PAS if b != "hht"]
+RELAIS = ([(a, b) for a in UN_PAS for b in DEUX_PAS] + [("hht", b) for b in UN_PAS if b != "hht"]
+          + [(a, b) for a in ("differences_centrees", "tchamwa", "newmark", "hht") + DEUX_PAS + tuple(DEPUIS_L_ETAT)
+             for b in DEPUIS_L_ETAT if a != b]
+          + [(a, "hht") for a in ("differences_centrees", "tchamwa", "newmark") + DEUX_PAS + tuple(DEPUIS_L_ETAT)])
+# takers whose first step from a state differs from their later ones: compared there with the
+# same restart from Newmark's record, whose accelerations balance the state
+PREMIER_PAS_PROPRE = ("differences_centrees_1", "differences_centrees_2", "hht")
 T_FIN = 0.00304  # a few steps past the switch
 SUIVANTS = range(cl.INCR_RELAIS + 1, cl.INCR_RELAIS + 5)
 
@@ -47,6 +67,7 @@ def main():
     ech = kv.Echecs()
     rep = kv.dossier("relais_vers_deux_pas")
     cl.SCHEMAS.update(UN_PAS)
+    cl.SCHEMAS.update(DEPUIS_L_ETAT)
 
     def chaine(a, b):
         """The first scheme to the switch, the second restarting from its record."""
@@ -69,7 +90,7 @@ def main():
     # the historical variants' first step after a switch: from Newmark's record
     premier_pas_de = {}
     for b in seuls:
-        if b.startswith("differences_centrees_"):
+        if b in PREMIER_PAS_PROPRE:
             _, s_a, s_b = chaine("newmark", b)
             bil = {**cl.bilans(s_a), **cl.bilans(s_b)} if s_b else {}
             k = SUIVANTS[0]

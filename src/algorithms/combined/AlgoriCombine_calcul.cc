@@ -214,8 +214,10 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       algo.Reprend_echelle_forces(*tab_algo(j));
     Remplit_table_pilotage(k, validant, table);
     algo.Oublie_validation_combiner();
+    algo.Change_drapeaux_combiner(&table);
     algo.CalEquilibre(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, varExpor, lesLoisDeComp, divStock,
                       charge, lesCondLim, lesContacts, resultats, &table);
+    algo.Change_drapeaux_combiner(nullptr);
     // the decision is the one the sub-algorithm took on the state its last increment
     // reached: evaluated again here, the function would see the time of the state kept
     // (that of t when the increment was not validated); with no increment computed, the
@@ -246,10 +248,11 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       pa.ChangeSortieEquilibreGlobal(true);
       continuer = false;
     }
-    if (algo.Calcul_non_abouti() && continuer && lue == 0)
+    if (algo.Calcul_non_abouti() && continuer && non_validee)
     {
-      // its failed increment was not to be kept anyway: the next pass goes on from the state
-      // of the last increment validated
+      // its failed increment was not to be kept anyway (as the sub-algorithm read it, at the
+      // end of its increment or at a step that stopped before): the next pass goes on from
+      // the state of the last increment validated
       algo.Efface_calcul_non_abouti();
       std::cout << "\n *** AlgoriCombine: la passe de l'algo " << k << " (" << Nom_TypeCalcul(algo.TypeDeCalcul())
                 << ") n'a pas abouti, son increment n'etait pas a valider : le calcul continue depuis l'etat du"

@@ -210,6 +210,12 @@ class AlgoriNewmark : public Algori
   // state): M a = R at the unknowns free in the first step (the held ones keep theirs, the
   // linear conditions hold), written to the nodes at t and t+dt; R is used up.
   void Acceleration_initiale(Vecteur& R, LesMaillages*, LesReferences*, LesCondLim*);
+  // From the initial state: the imposed positions of t + 2 dt (a curve's at that time, one
+  // without curve going on as over the first step) into positions_second_pas, with which
+  // Acceleration_initiale gives a driven position the velocity and acceleration of its motion.
+  void Positions_imposees_second_pas(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
+                                     LesCondLim*);
+  Vecteur positions_second_pas;
   // HHT: the accelerations of the files are those that balance the state they write,
   // M a = R(t) (its residual, residu_hht_t / alpha, contact forces and damping included),
   // not the scheme's, which balance the weighted residual; the held unknowns keep theirs.

@@ -586,6 +586,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         Indices_imposes(lesMail, lesRef, lesCondLim, charge->Temps_courant());
       if (depart_a_l_etat_initial || equilibre_de_t)
       {
+        const bool de_l_etat_initial = depart_a_l_etat_initial;
         depart_a_l_etat_initial = equilibre_de_t = false;
         // the linear conditions of that step (their change of status is counted again by the
         // iterations, from the last validation)
@@ -593,6 +594,13 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                                 charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                                 charge->MultCharge(), lineaires_changees, 0, NU_DDL);
+        // a driven acceleration starts with its value at t
+        if (!li_gene_asso.empty())
+          Accelerations_imposees_de_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+        // a driven position starts with the velocity and acceleration of its motion
+        positions_second_pas.Change_taille(0);
+        if (!li_gene_asso.empty() && de_l_etat_initial)
+          Positions_imposees_second_pas(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
         Acceleration_initiale(residu_depart, lesMail, lesRef, lesCondLim);
       }
       bool nouveau_stockage = false;
@@ -875,16 +883,26 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
+  const bool de_l_etat_initial = positions_second_pas.Taille() == X_t.Taille() && X_t.Taille() > 0;
+  bool vitesses_du_mouvement = false;
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
   {
     const int iX = g.pointe(1), iV = g.pointe(2), iG = g.pointe(3);
     const Enum_ddl famille = PremierDdlFamille(g.enu);
-    if (famille == X1)
+    if (famille == X1 && de_l_etat_initial)
+    {
+      // from the initial state, the velocity and acceleration of the motion its positions of
+      // t, t+dt and t+2dt describe: an initial velocity that contradicts them (a ramp from
+      // rest) would go on as an alternation of the scheme's, which Newmark does not damp
+      acceleration_t(iG) = (X_t(iX) - 2. * X_tdt(iX) + positions_second_pas(iX)) / (deltat * deltat);
+      vitesse_t(iV) = (X_tdt(iX) - X_t(iX)) / deltat - 0.5 * deltat * acceleration_t(iG);
+      vitesses_du_mouvement = true;
+    }
+    else if (famille == X1)
       acceleration_t(iG) = 2. * (X_tdt(iX) - X_t(iX) - deltat * vitesse_t(iV)) / (deltat * deltat);
     else if (famille == V1)
       acceleration_t(iG) = (vitesse_tdt(iV) - vitesse_t(iV)) / deltat;
-    else if (famille == GAMMA1)
-      acceleration_t(iG) = acceleration_tdt(iG);
+    // an imposed acceleration keeps its value at t
   }
   if (!li_gene_asso.empty() && mat_masse->Type_matrice() != DIAGONALE)
   {
@@ -894,6 +912,13 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
       vect_inertie(g.pointe(3)) = acceleration_t(g.pointe(3)) / (a0 * F_amort);
     a -= mat_masse->Prod_mat_vec(vect_inertie);
   }
+  if (vitesses_du_mouvement)
+  {
+    lesMail->Vect_glob_vers_local(TEMPS_t, X1, vitesse_t, V1, casX);
+    // the balances count from the kinetic energy of the state the scheme starts from
+    E_cin_0 = 0.5 * mat_masse->vectT_mat_vec(vitesse_t, vitesse_t) / (a0 * F_amort);
+  }
+  positions_second_pas.Change_taille(0);
   // mat_masse is a0 F M: its solve gives a / (a0 F)
   std::unique_ptr<Mat_abstraite> masse(mat_masse->NouvelElement());
   lesCondLim->InitSauve(casX);
@@ -907,7 +932,31 @@ void AlgoriNewmark::Acceleration_initiale(Vecteur& a, LesMaillages* lesMail, Les
   for (const LesCondLim::Gene_asso& g : li_gene_asso)
     a(g.pointe(3)) = acceleration_t(g.pointe(3));
   lesMail->Vect_glob_vers_local(TEMPS_t, X1, a, GAMMA1, casX);
+  // an imposed acceleration keeps its value of t+dt there
+  for (const LesCondLim::Gene_asso& g : li_gene_asso)
+    if (PremierDdlFamille(g.enu) == GAMMA1)
+      a(g.pointe(3)) = acceleration_tdt(g.pointe(3));
   lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, a, GAMMA1, casX);
+}
+
+void AlgoriNewmark::Positions_imposees_second_pas(LesMaillages* lesMail, LesReferences* lesRef,
+                                                  LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                                  Charge* charge, LesCondLim* lesCondLim)
+{
+  const Nb_assemb casX = t_assemb(1);
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casX);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casX);
+  // a condition without curve follows the load factor, linear over the first steps of its
+  // ramp: the positions go on as over the first step; a curve's, at its time
+  positions_second_pas = X_tdt;
+  positions_second_pas *= 2.;
+  positions_second_pas -= X_t;
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, positions_second_pas, X1, casX);
+  lesCondLim->Valeurs_t_du_pas(pa.Multiplicateur(), lesMail, lesRef, charge->Temps_courant(),
+                               charge->Temps_courant() + charge->Increment_de_Temps(), lesCourbes1D, lesFonctionsnD,
+                               nullptr, X1, TEMPS_tdt);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, positions_second_pas, X1, casX);
+  lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, casX);
 }
 
 bool AlgoriNewmark::Calcule_accelerations_ecrites(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,

@@ -547,10 +547,15 @@ void AlgoBonelli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, LesRe
     lesMail_->Force_Ddl_etendu_aux_noeuds_a_zero(Ddl_enum_etendu::Tab_FN_FT());
 
     // forces at t_n: those of the end of the step before, when this call computed it
-    if (!F_fin_de_pas_valide && !Forces_au_temps_courant(lesMail_, charge_, F_n, avec_contact))
+    if (!F_fin_de_pas_valide)
     {
-      echec = true;
-      break;
+      if (!Forces_au_temps_courant(lesMail_, charge_, F_n, avec_contact))
+      {
+        echec = true;
+        break;
+      }
+      // a balance taken over from behind the state at t is brought up to it first
+      Compte_travail_avant_l_etat_t(F_int_tdt, F_ext_tdt);
     }
     F_fin_de_pas_valide = false;
 

@@ -58,6 +58,13 @@ void AlgoriDynaExpli::Execution(ParaGlob* paraGlob, LesMaillages* lesMail, LesRe
 void AlgoriDynaExpli::Signale_echec(const Charge& charge)
 {
   Marque_calcul_non_abouti();
+  if (Passe_combiner_a_ne_pas_valider())
+  {
+    std::cout << "\n *** passe non validee de combiner : elle s'arrete sur un pas "
+              << (etat_non_fini ? "dont l'etat n'est pas fini" : "dont les efforts n'ont pu etre calcules")
+              << ", rien n'en est garde *** " << std::endl;
+    return;
+  }
   std::cout << (etat_non_fini ? "\n *** calcul non abouti : l'etat d'un pas de temps n'est pas fini,"
                               : "\n *** calcul non abouti : les efforts d'un pas de temps n'ont pu etre calcules,")
             << " la fin du chargement n'est pas atteinte *** "

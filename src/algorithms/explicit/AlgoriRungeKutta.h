@@ -63,6 +63,10 @@ class AlgoriRungeKutta : public AlgoriExplicite
   // returned); erreur 1 when the internal forces failed (yp unchanged). The load state
   // goes back to the start of the increment, its try given back.
   Vecteur& Dyna_point(const double& t, const Vecteur& y, Vecteur& yp, int& erreur);
+  // A state taken over from another scheme (combiner, or a record of another type): the
+  // accelerations it left at the nodes are that scheme's (HHT's weighted ones, those of the
+  // step's start of Chung-Lee), not f(t, y) of the state; the next call derives it again.
+  void Prend_la_suite_d_un_autre_calcul() override { derivee_a_refaire = true; }
   // Every state is accepted: erreur 0.
   void Verif_integrite_Solution(const double& t, const Vecteur& y, int& erreur);
   // Step of the increment into deltat and the control parameters: cas 1 the initial step,
@@ -107,6 +111,7 @@ class AlgoriRungeKutta : public AlgoriExplicite
   int cas_tab_indice = 0;       // case of LesCondLim::Tableau_indice
   bool avec_remontee = false;   // recoveries to the nodes set up
   bool restart_recent = false;  // from a restart to the end of the increment after it
+  bool derivee_a_refaire = false;  // the derivative of the state at t is computed again first
   OrdreVisu::EnumTypeIncre type_incre = OrdreVisu::PREMIER_INCRE;
 
   // ---- vectors of the evaluation

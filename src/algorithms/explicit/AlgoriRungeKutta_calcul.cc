@@ -428,6 +428,7 @@ void AlgoriRungeKutta::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail_
     Gestion_pas_de_temps(true, lesMail, 2, -1);
     deltat_ref = deltat;
     restart_recent = true;
+    derivee_a_refaire = !record_de_ce_type;
     Libere_apres_reprise(lesMail, lesRef, lesCondLim, *charge, cas_combi_ddl);
     Indices_bloques(charge->Temps_courant());
   }
@@ -510,6 +511,16 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
     F_int_t = F_int_tdt;
     F_ext_t = F_ext_tdt;
   }
+  else if (derivee_a_refaire)
+  {
+    // from the state at t, as the calculation alone would start from it; the forces at t
+    // whose work the first step counts stay those taken over
+    int erreur = 0;
+    Dyna_point(ParaAlgoControle::Variables_de_temps().TempsCourant(), val_initiale, der_initiale, erreur);
+    KV_VERIF(erreur == 0, "\n *** Runge-Kutta : les forces de l'etat repris au temps "
+                              << ParaAlgoControle::Variables_de_temps().TempsCourant() << " n'ont pu etre calculees ");
+  }
+  derivee_a_refaire = false;
   icharge++;
   // the inner steps of the last increment pilot the step: none taken yet, the first
   // increment keeps its step (no growth on an error of 0); after a restart, those of the
