@@ -32,6 +32,7 @@
 #include "points/EnergieMeca.h"
 #include "points/PtIntegMecaInterne.h"
 #include "Resolin/Mat_pleine.h"
+#include "laws/plane_stress_wrappers/SuiviNewtonTransverse.h"
 #include "tensors/ordre2/Tenseur3BB.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 #include "tensors/ordre2/Tenseur_ns3BB.h"
@@ -337,6 +338,8 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // NaN (nothing to reuse) at the start of each solve.
   double x_dernier_residu = 0.;
   int err_dernier_residu = 1;
+  SuiviNewtonTransverse suivi;  // start of the solve (sub-increments) and secant slope
+  Vecteur sig_transverse{1};   // sig^33 of the last trial
   double mini_hsurh0 = 0.001;  // bounds of h/h0
   double maxi_hsurh0 = 1000.;
 

@@ -21,6 +21,7 @@
 
 #include "Resolin/MatLapack.h"
 #include "Resolin/Mat_pleine.h"
+#include "laws/plane_stress_wrappers/SuiviNewtonTransverse.h"
 #include "containers/Tableau.h"
 #include "containers/Tableau2.h"
 #include "enums/Enum_contrainte_mathematique.h"
@@ -368,6 +369,8 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
   Vecteur val_initiale{2}, racine{2}, residu{2};
   MatLapack der_racine{2, 2, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT};
   MatLapack der_residu{2, 2, false, 0., GAUSS, RIEN_PRECONDITIONNEMENT};
+  SuiviNewtonTransverse suivi;  // start of the solve (sub-increments) and secant tangent
+  Vecteur sig_transverse{2};   // sig^22, sig^33 of the last trial
   Mat_pleine mat_inter{2, 2, 0.};
   Vecteur d_eps_ef_11{2};
   mutable Vecteur d_rapport_section;  // work of d_Rapport_section

@@ -112,22 +112,24 @@ void LoiContraintesPlanesDouble::Etat_essai_newton(const Vecteur& x, int& err, c
   Appel_interne_umat(save);
 }
 
-Vecteur& LoiContraintesPlanesDouble::Residu_constitutif(const double&, const Vecteur& x, int& err)
+Vecteur& LoiContraintesPlanesDouble::Residu_constitutif(const double& alpha, const Vecteur& x, int& err)
 {
   double b = 1., h = 1.;
   Etat_essai_newton(x, err, "\n LoiContraintesPlanesDouble::Residu_constitutif(... ", b, h);
-  residu(1) = sig_HH_3D(2, 2);
-  residu(2) = sig_HH_3D(3, 3);
+  sig_transverse(1) = sig_HH_3D(2, 2);
+  sig_transverse(2) = sig_HH_3D(3, 3);
+  suivi.Residu(alpha, sig_transverse, residu);
   return residu;
 }
 
-Mat_abstraite& LoiContraintesPlanesDouble::Mat_tangente_constitutif(const double&, const Vecteur& x,
+Mat_abstraite& LoiContraintesPlanesDouble::Mat_tangente_constitutif(const double& alpha, const Vecteur& x,
                                                                     Vecteur& residu_out, int& err)
 {
   double b = 1., h = 1.;
   Etat_essai_newton(x, err, "\n LoiContraintesPlanesDouble::Mat_tangente_constitutif(... ", b, h);
-  residu_out(1) = sig_HH_3D(2, 2);
-  residu_out(2) = sig_HH_3D(3, 3);
+  sig_transverse(1) = sig_HH_3D(2, 2);
+  sig_transverse(2) = sig_HH_3D(3, 3);
+  suivi.Residu(alpha, sig_transverse, residu_out);
   const DefTransverse::Famille f =
       DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanesDouble::Mat_tangente_constitutif \n");
   const double f_b = DefTransverse::Pente_newton(f, b), f_h = DefTransverse::Pente_newton(f, h);
@@ -136,6 +138,7 @@ Mat_abstraite& LoiContraintesPlanesDouble::Mat_tangente_constitutif(const double
   der_residu(1, 2) = f_h * D(2, 2, 3, 3);
   der_residu(2, 1) = f_b * D(3, 3, 2, 2);
   der_residu(2, 2) = f_h * D(3, 3, 3, 3);
+  suivi.Corrige(der_residu, x, sig_transverse);
   return der_residu;
 }
 
@@ -188,11 +191,13 @@ bool LoiContraintesPlanesDouble::Resolution_newton(Entree entree, const Met_abst
     racine.Zero();
     der_racine.Initialise(0.);
     Tolerances_pilotees(ex_impli, ex_expli, ex_umat);
+    suivi.Debut();
     int nb_incr_total = 0, nb_iter_total = 0;
     ok = algo_newton_equadiff.Newton_raphson(*this, &LoiContraintesPlanesDouble::Residu_constitutif,
                                              &LoiContraintesPlanesDouble::Mat_tangente_constitutif, val_initiale,
                                              racine, der_racine, nb_incr_total, nb_iter_total,
                                              maxi_delta_var_eps_sur_iter_pour_Newton);
+    suivi.Debut();
     contexte_travail.Lacher();
     if (sortie_post)
     {
@@ -220,6 +225,7 @@ bool LoiContraintesPlanesDouble::Resolution_newton(Entree entree, const Met_abst
   }
   catch (ErrNonConvergence_Newton&)
   {
+    suivi.Debut();
     contexte_travail.Lacher();
     if (Permet_affichage() > 0)
       std::cout << "\n erreur de non convergence avec l'algo de la resolution de sig22_33(bsurb0,hsurh0)=(0,0) "
@@ -228,6 +234,7 @@ bool LoiContraintesPlanesDouble::Resolution_newton(Entree entree, const Met_abst
   }
   catch (...)
   {
+    suivi.Debut();
     contexte_travail.Lacher();
     // only the final stop leaves the solve; anything else (ErrSortie included) is a failure
     RelanceSiSortie(false);

@@ -52,7 +52,7 @@ void LoiContraintesPlanes::Metrique_a_rapport(double h)
   Mise_a_jour_deformations_et_Jacobien_en_3D();
 }
 
-Vecteur& LoiContraintesPlanes::Residu_constitutif(const double&, const Vecteur& x, int& err)
+Vecteur& LoiContraintesPlanes::Residu_constitutif(const double& alpha, const Vecteur& x, int& err)
 {
   err = 1;
   double h = x(1);
@@ -84,7 +84,8 @@ Vecteur& LoiContraintesPlanes::Residu_constitutif(const double&, const Vecteur& 
   loi_associee_CP->Calcul_dsigma_deps(false, sig_HH_t_3D, Deps_BB_3D, eps_BB_3D, delta_eps_BB_3D, jacobien_0_3D,
                                       jacobien_tdt_3D, sig_HH_3D, d_sigma_deps_3D, save.l_energ, save.l_energ_t,
                                       module_compressibilite, module_cisaillement, *umat_cont_3D);
-  residu(1) = sig_HH_3D(3, 3);
+  sig_transverse(1) = sig_HH_3D(3, 3);
+  suivi.Residu(alpha, sig_transverse, residu);
   x_dernier_residu = x(1);
   err_dernier_residu = err;
   return residu;
@@ -99,10 +100,12 @@ Mat_abstraite& LoiContraintesPlanes::Mat_tangente_constitutif(const double& alph
     err = err_dernier_residu;
   else
     Residu_constitutif(alpha, x, err);
-  residu_sortie(1) = sig_HH_3D(3, 3);
+  sig_transverse(1) = sig_HH_3D(3, 3);
+  suivi.Residu(alpha, sig_transverse, residu_sortie);
   // the measure was checked when the law was read or activated
   const DefTransverse::Famille f = DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Mat_tangente_constitutif \n");
   der_residu(1, 1) = d_sigma_deps_3D(3, 3, 3, 3) * DefTransverse::Pente_newton(f, Save_en_cours().hsurh0);
+  suivi.Corrige(der_residu, x, sig_transverse);
   return der_residu;
 }
 
@@ -126,6 +129,7 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
   if (Limitation_h(h0) && Permet_affichage() > 3) std::cout << message_initial << h0;
   val_initiale(1) = h0;
   x_dernier_residu = std::numeric_limits<double>::quiet_NaN();
+  suivi.Debut();
   bool echec = false;
   int nb_incr_total = 0, nb_iter_total = 0;
   try
@@ -150,6 +154,7 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
     const bool converge = algo_newton_equadiff.Newton_raphson(
         *this, &LoiContraintesPlanes::Residu_constitutif, &LoiContraintesPlanes::Mat_tangente_constitutif,
         val_initiale, racine, der_racine, nb_incr_total, nb_iter_total, maxi_delta_var_eps_sur_iter_pour_Newton);
+    suivi.Debut();
     contexte_travail.Lacher();
     if (sortie_post != 0)
     {
@@ -175,6 +180,7 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
   }
   catch (ErrNonConvergence_Newton&)
   {
+    suivi.Debut();
     contexte_travail.Lacher();
     if (Permet_affichage() > 0)
       std::cout << "\n loi CP: erreur de non convergence avec l'algo de la resolution de sig33(hsurh0)=0 "
@@ -183,6 +189,7 @@ bool LoiContraintesPlanes::Resolution_newton(const char* message_initial, const 
   }
   catch (...)
   {
+    suivi.Debut();
     contexte_travail.Lacher();
     // a final stop goes on; anything else (a first error exit included) is a failed solve
     RelanceSiSortie(false);
