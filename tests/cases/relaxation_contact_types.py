@@ -27,7 +27,8 @@ the upper one the same less its starting gap in z; the contact forces of the sla
     balance: the contact pushes along the normal of the master face, tilted by no more than
     the displacements u, so its x part is below P u.
 
-Then the penalty's press, lift and press again: the pressure follows 0 -> 1 -> 0 -> 1 over
+Then the press, lift and press again (types 1, 2 and 3, the penalty of the default factor
+and of 1): the pressure follows 0 -> 1 -> 0 -> 1 over
 t = 0, 1, 2, 3 in steps of 1, the new contacts searched at the end of the increments
 (type_activation_contact= 0), in the iterations (1) or both (2), the relaxation alone and
 after a static first increment under combiner (choix_algo_). At t = 2, with no load, the
@@ -36,7 +37,7 @@ with 0 and 2 the end of the increment released the penalty elements whose gap ha
 computed it again from t, where the nodes were pressed in, with no element: the cube stayed
 8.6e-5 inside (2 ran as 0, searching in no iteration); at t = 3 the pressure, which only the
 contact balances, then pushed it through the lower one for the 20000 iterations. Each run
-ends at t = 2 as at t = 3 (exit 0) and at t = 3 as the static run (the tolerances above).
+reaches its end (exit 0), and at t = 3 the static run (the tolerances above).
 
 Tolerance: the residual left by the stop moves the nodes by about its ratio to the reactions
 times the displacements; 1e-6 of the largest displacement, far below the gap of 1e-5 (4 % of
@@ -183,25 +184,27 @@ def chemin_levee(tempsfin, fonctions):
 
 
 def levee(exe, ech):
-    """The press, lift and press again of the penalty, of the default factor and of 1: every
-    type_activation_contact, alone and after a static increment, at t = 2 and t = 3."""
-    for penalisation in (None, 1.):
-        u_stat = calcul(exe, ech, "levee_statique_penal%s" % penalisation, "non_dynamique\n", 2, 0., penalisation,
-                        transforme=chemin_levee(3, ""))
+    """The press, lift and press again: the penalty, of the default factor and of 1, and the
+    linear conditions (types 1 and 3), every type_activation_contact, alone and after a
+    static increment, at t = 2 and t = 3."""
+    for type_contact, penalisation in ((2, None), (2, 1.), (1, None), (3, None)):
+        u_stat = calcul(exe, ech, "levee_statique_type%d_penal%s" % (type_contact, penalisation), "non_dynamique\n",
+                        type_contact, 0., penalisation, transforme=chemin_levee(3, ""))
         if u_stat is not None:
-            levee_penalisation(exe, ech, penalisation, u_stat)
+            levee_type(exe, ech, type_contact, penalisation, u_stat)
 
 
-def levee_penalisation(exe, ech, penalisation, etat_statique):
+def levee_type(exe, ech, type_contact, penalisation, etat_statique):
     u_stat, fz_stat, _ = etat_statique
     haut = max(abs(v[2]) for v in u_stat.values())
     for activation in (0, 1, 2):
         for seule in (True, False):
             for t in (2, 3):
-                nom = "levee_penal%s_activation%d_%s_t%d" % (penalisation, activation,
-                                                              "seule" if seule else "apres_statique", t)
+                nom = "levee_type%d_penal%s_activation%d_%s_t%d" % (type_contact, penalisation, activation,
+                                                                     "seule" if seule else "apres_statique", t)
                 r = calcul(exe, ech, nom, relaxation_activation(activation) if seule else apres_statique(activation),
-                           2, 0., penalisation, transforme=chemin_levee(t, "" if seule else FONCTIONS_CHOIX))
+                           type_contact, 0., penalisation,
+                           transforme=chemin_levee(t, "" if seule else FONCTIONS_CHOIX))
                 if r is None:
                     continue
                 u, fz, sortie = r
