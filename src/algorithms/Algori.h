@@ -260,6 +260,10 @@ class Algori
   {
     echelle_forces_convergees = std::max(echelle_forces_convergees, source.echelle_forces_convergees);
   }
+  // That scale, and its value given back: the converged iterations of a pass of a combined
+  // calculation that is not validated reached no kept state, and leave the scale as it was.
+  double Echelle_forces_convergees() const { return echelle_forces_convergees; }
+  void Remet_echelle_forces(double echelle) { echelle_forces_convergees = echelle; }
   // The largest w2 of the contact's penalty springs that lowered an explicit critical step
   // so far (0: none). The contact elements are common to every scheme: a scheme taking over
   // from another (combiner or restart) keeps the larger, its step lowered from its first.

@@ -27,7 +27,12 @@ combination of two sub-calculations of one kind, for every kind that combiner ch
 - an explicit first part (central differences, Tchamwa, Zhai, Runge-Kutta, Bonelli) whose step
   from a cube launched at 1e5, almost without mass, cannot be computed, at every increment it
   was not to validate: the run ends as the static part alone, where the first failure stopped
-  it with exit 1 (the flag was read at the end of an increment only, and such a step has none).
+  it with exit 1 (the flag was read at the end of an increment only, and such a step has none);
+- the force scale of the convergence: a pass not validated (static, Newmark, relaxation)
+  converges on forces some 400 times those the validating part, of one iteration per
+  increment, starts from; that part ends as alone, exit 1 at t = 0, its norms those of the
+  run alone, where it accepted its increments at a residual judged against the other's
+  forces and ran on to t = 1.39 (a hexahedron of HYSTERESIS_3D driven along a path).
 
 Each row costs a few hundredths of a second."""
 import os
@@ -289,6 +294,75 @@ def explicite_en_echec(exe, ech, calculs):
         if res is not None:
             ech.verifie(res[0] == 1 and "calcul non abouti" in res[1] and REPRISE not in res[1],
                         "%s: code %d, l'arret non abouti attendu\n%s" % (nom, res[0], kv.fin_de_sortie(res[1], 12)))
+# a hexahedron of HYSTERESIS_3D with an elastic spherical part, its side x = L driven along a
+# path; the part that validates makes one iteration per increment, which leaves a residual of
+# some 5e-6 of the reactions
+BLOC_KOR = ("nom_maillage BLOC\nnoeuds\n  8 NOEUDS\n  1 0. 0. 0.\n  2 10. 0. 0.\n  3 10. 10. 0.\n  4 0. 10. 0.\n"
+            "  5 0. 0. 10.\n  6 10. 0. 10.\n  7 10. 10. 10.\n  8 0. 10. 10.\n"
+            "elements\n  1 ELEMENTS\n  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8\n"
+            " N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_Z0 1 2 3 4\n N_XL 2 3 6 7\n E_BLOC 1\n")
+
+
+def texte_bloc(type_calcul, apres=""):
+    return ("TYPE_DE_CALCUL\n" + type_calcul + BLOC_KOR
+            + "les_courbes_1D\n  chemin CPL1D DdlP 0. 0 1. 1 2. -1 3. 0.6 4. 2.0 FdlP\n"
+            "choix_materiaux\n  E_BLOC MAT\nmateriaux\n  MAT LOI_ADDITIVE_EN_SIGMA\n    HYSTERESIS_3D\n"
+            "      np= 1. mu= 100000.0 Qzero= 20.0\n    ISOELAS\n      260000.0 0.3 seule_spherique\n"
+            "    fin_liste_lois_elementaires\nmasse_volumique\n  E_BLOC 7.8e-9\n"
+            "blocages\n  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n  N_XL 'UX= COURBE_CHARGE: chemin ECHELLE: 0.003'\n"
+            "controle\n  DELTAt 0.5\n  DELTAtMAXI 0.5\n  TEMPSFIN 4.\n  ITERATIONS %d\n  PRECISION 1.e-9\n"
+            "  SAUVEGARDE 0\n" % (30 if apres else 1)
+            + apres + "resultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+UNE_ITERATION = "==PARA_SPECIFIQUE_SOUS_ALGO== 2\ncontrole\n  ITERATIONS 1\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n"
+NORME = re.compile(r"Norme Residu/Reaction --> (\S+)")
+ATTEINT = re.compile(r"temps atteint : (\S+) ")
+
+
+def echelle_des_passes_non_validees(exe, ech):
+    """The force scale of the convergence is that of the states kept: a pass not validated,
+    whose iterations converged on forces some 400 times those the validating part starts
+    from, leaves it as it was. The part that validates, one iteration per increment, ends as
+    alone (exit 1 at t = 0, the precision out of its reach), its norms those of the run alone;
+    its residual was judged against the 389 N of the pass not validated at t = 0.5, and
+    increment 1 was accepted at 2.4e-7 N for reactions of 0.05 N. Rows: the pass not validated
+    static, Newmark, relaxation."""
+    seul = lance_bloc(exe, ech, "statique seul, ITERATIONS 1", texte_bloc("non_dynamique\n"))
+    if seul is None:
+        return
+    normes_seul = NORME.findall(seul[1])
+    ech.verifie(seul[0] == 1 and ATTEINT.findall(seul[1]) == ["0"] and len(normes_seul) > 10,
+                "statique seul, ITERATIONS 1: code %d, %s" % (seul[0], ATTEINT.findall(seul[1])))
+    # (the relaxation converging at its own pace, on the relaxation's stop)
+    relaxation = ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1\n"
+                  "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
+    a_son_pas = "==PARA_SPECIFIQUE_SOUS_ALGO== 1\ncontrole\n  ITERATIONS 100000\n==FIN_PARA_SPECIFIQUE_SOUS_ALGO_==\n"
+    for nom, partie, apres in (("statique", "non_dynamique\n", ""), ("Newmark", "dynamique_implicite\n", ""),
+                               ("relaxation", relaxation, a_son_pas)):
+        nom = "%s non validee, puis statique ITERATIONS 1" % nom
+        type_calcul, _ = combinaison((partie, "non_dynamique\n"))
+        res = lance_bloc(exe, ech, nom, texte_bloc(type_calcul, apres + UNE_ITERATION))
+        if res is None:
+            continue
+        code, sortie = res
+        # the norms of the validating part's passes
+        normes = [n for morceau in re.split(r">>>> algorithme \(1\)", sortie)[1:]
+                  for n in NORME.findall(morceau.split(">>>> algorithme (2)", 1)[1] if ">>>> algorithme (2)" in morceau else "")]
+        print("%s: code %d, temps atteint %s, %d normes (seul %d)" % (nom, code, ATTEINT.findall(sortie), len(normes),
+                                                                     len(normes_seul)))
+        ech.verifie(code == 1 and ATTEINT.findall(sortie) == ["0"] and "INCREMENT DE CHARGE : 2" not in sortie,
+                    "%s: code %d, temps atteint %s, comme seul attendu\n%s"
+                    % (nom, code, ATTEINT.findall(sortie), kv.fin_de_sortie(sortie, 12)))
+        ech.verifie(normes == normes_seul, "%s: normes %s, seul %s" % (nom, normes[:4], normes_seul[:4]))
+
+
+def lance_bloc(exe, ech, nom, info):
+    rep = kv.dossier("combiner_echelle")
+    kv.ecrit(os.path.join(rep, "c.info"), info)
+    code, sortie = kv.lance(exe, rep, "c", attente=120)
+    ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, kv.fin_de_sortie(sortie)))
+    return code, sortie
 
 
 def main():
@@ -297,6 +371,7 @@ def main():
     calculs = CALCULS
     if kv.sanitise(exe):
         calculs = tuple(c for c in CALCULS if c[0] in ("statique", "Newmark", "relaxation"))
+    echelle_des_passes_non_validees(exe, ech)
     jamais_et_jusqu_a(exe, ech, calculs)
     entetes_des_increments(exe, ech, calculs)
     passe_en_echec(exe, ech, calculs)

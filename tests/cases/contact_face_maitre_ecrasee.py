@@ -13,14 +13,16 @@ leave it, the run ends at the final time (exit code 0). The relaxation, which do
 cut its step, ends "non abouti" (exit code 1).
 Crushed in a second increment (the press over t in [0, 1], the crush over [1, 2]), after a
 converged press: the dynamic relaxation with contact by linear conditions whose new contacts
-are searched at the end of the increments (type_activation_contact= 0 and 2) met the face
+are searched at the end of the increments only (type_activation_contact= 0) met the face
 there, out of its iterations, and stopped on an error with no result files; non_dyna_contact
 met it in its search after a converged iteration and stopped so too. Each row ends as the
 calculation can: the static calculations and Newmark reach t = 2 (exit 0), cutting the step
 where a try meets the face (non_dyna_contact with the penalty);
-the relaxation ends "non abouti" (exit code 1) with .res, .ddl, .reac and .cont of t = 1,
-their heading saying so, the press's torsor on the top of the block that of the same run
-stopped at t = 1 (the same operations: to the rounding of the last digit).
+the relaxation searching at the end of the increments only ends "non abouti" (exit code 1)
+with .res, .ddl, .reac and .cont of t = 1, their heading saying so, the press's torsor on the
+top of the block that of the same run stopped at t = 1 (the same operations: to the rounding
+of the last digit); searching in the iterations as well (1, and 2, which searches at both),
+its contacts follow the nodes off the face as it flattens, and it reaches t = 2 (exit 0).
 The block held 1e-3 above the face, which is crushed in the increment with no contact element
 on it: the search after the converged iterations meets it. non_dynamique stopped there on an
 error ("un tenseur sans inverse arrete le calcul", at the first try); each static calculation
@@ -70,7 +72,8 @@ def ecrit(rep, calcul, contact_type):
 # the second table: calculation, CONTACT_TYPE, type_activation_contact of the relaxation
 DEUX_INCREMENTS = [("non_dynamique", 1, None), ("non_dynamique", 2, None), ("non_dyna_contact", 1, None),
                    ("non_dyna_contact", 2, None), ("dynamique_implicite", 1, None), ("dynamique_implicite", 2, None),
-                   ("relaxation", 1, 0), ("relaxation", 1, 2), ("relaxation", 2, 0)]
+                   ("relaxation", 1, 0), ("relaxation", 1, 1), ("relaxation", 1, 2), ("relaxation", 2, 0),
+                   ("relaxation", 2, 2)]
 COURBES = """les_courbes_1D
   c_appui COURBEPOLYLINEAIRE_1_D
     Debut_des_coordonnees_des_points
@@ -161,6 +164,12 @@ def main():
         if calcul != "relaxation":
             ech.verifie(code == 0 and "non abouti" not in sortie and "temps fin (2) atteint" in sortie,
                         "%s: code %d, pas %s, le temps final n'est pas atteint\n%s" % (nom, code, pas, fin))
+            continue
+        if activation != 0:
+            # (the relaxation does not print the end of its loading: its last increment lands on it)
+            temps = re.findall(r"INCREMENT DE CHARGE : \d+ .*? t= (\S+) dt=", sortie)
+            ech.verifie(code == 0 and "non abouti" not in sortie and temps and float(temps[-1]) == 2.,
+                        "%s: code %d, temps %s, le temps final n'est pas atteint\n%s" % (nom, code, temps[-3:], fin))
             continue
         ech.verifie(code == 1 and "calcul non abouti" in sortie, "%s: code %d, pas non abouti\n%s" % (nom, code, fin))
         ech.verifie(all(fichiers.values()), "%s: fichiers de resultats manquants %s" % (nom, fichiers))

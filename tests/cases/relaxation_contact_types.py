@@ -27,6 +27,18 @@ the upper one the same less its starting gap in z; the contact forces of the sla
     balance: the contact pushes along the normal of the master face, tilted by no more than
     the displacements u, so its x part is below P u.
 
+Then the press, lift and press again (types 1, 2 and 3, the penalty of the default factor
+and of 1): the pressure follows 0 -> 1 -> 0 -> 1 over
+t = 0, 1, 2, 3 in steps of 1, the new contacts searched at the end of the increments
+(type_activation_contact= 0), in the iterations (1) or both (2), the relaxation alone and
+after a static first increment under combiner (choix_algo_). At t = 2, with no load, the
+upper cube rests on the lower one or above it (the static run: touching), never inside it:
+with 0 and 2 the end of the increment released the penalty elements whose gap had opened and
+computed it again from t, where the nodes were pressed in, with no element: the cube stayed
+8.6e-5 inside (2 ran as 0, searching in no iteration); at t = 3 the pressure, which only the
+contact balances, then pushed it through the lower one for the 20000 iterations. Each run
+reaches its end (exit 0), and at t = 3 the static run (the tolerances above).
+
 Tolerance: the residual left by the stop moves the nodes by about its ratio to the reactions
 times the displacements; 1e-6 of the largest displacement, far below the gap of 1e-5 (4 % of
 the displacement of the top), leaves room for the rounding of the positions of order 1."""
@@ -113,14 +125,17 @@ def verifie_reactions(ech, nom, rep, cll, u_max):
     print("%s: reactions de la relation %.10g %r, somme en x %.3g" % (nom, lam, oppose, somme))
 
 
-def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, colle=False, cll=None):
-    """Displacements {(mesh, node): u} and the z sum of the slave contact forces, or None."""
+def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, colle=False, cll=None,
+           transforme=None):
+    """Displacements {(mesh, node): u} and the z sum of the slave contact forces, or None;
+    transforme, when given, edits the command text."""
     rep = kv.dossier("relaxation_contact_" + nom)
     kv.ecrit(os.path.join(rep, "haut.kor"), kor("HAUT", 1. + ecart))
     kv.ecrit(os.path.join(rep, "bas.kor"), kor("BAS", 0.))
     kv.ecrit(os.path.join(rep, "haut.lis"), LIS)
     kv.ecrit(os.path.join(rep, "bas.lis"), LIS)
-    kv.ecrit(os.path.join(rep, "c.info"), commande(type_calcul, type_contact, penalisation, colle, cll))
+    texte = commande(type_calcul, type_contact, penalisation, colle, cll)
+    kv.ecrit(os.path.join(rep, "c.info"), transforme(texte) if transforme else texte)
     code, sortie = kv.lance(exe, rep, "c", attente=1200)
     ech.verifie(not kv.rapport_sanitizer(sortie), nom + ": rapport du sanitizer\n" + kv.fin_de_sortie(sortie))
     if not ech.verifie(code == 0, "%s: code %d\n%s" % (nom, code, kv.fin_de_sortie(sortie))):
@@ -135,9 +150,87 @@ def calcul(exe, ech, nom, type_calcul, type_contact, ecart, penalisation=None, c
     return u, sum(f[2][2] for f in esclaves), sortie
 
 
+def relaxation_activation(activation):
+    return ("dynamique_relaxation_dynam\nPARA_TYPE_DE_CALCUL\n  typeCalRelaxation= 1\n"
+            "  parametre_activation_du_contact_ type_activation_contact= %d\n"
+            "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n" % activation)
+
+
+def apres_statique(activation):
+    """A static first increment, then the relaxation, under combiner."""
+    return ("combiner\n  liste_algorithmes_a_combiner_\n  non_dynamique\n  "
+            + relaxation_activation(activation).replace("\n", "\n  ")
+            + "fin_liste_algorithmes_a_combiner_\n  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n"
+            "    gestion_sauvegarde_ f_valide\n")
+
+
+FONCTIONS_CHOIX = ("les_fonctions_nD\n  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+                   "    fct= 1 + (temps_courant > 0.5)\n  fin_parametres_fonction_expression_litterale_\n"
+                   "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
+                   "  fin_parametres_fonction_expression_litterale_\n")
+
+
+def chemin_levee(tempsfin, fonctions):
+    """The command edited for the press, lift and press again, up to tempsfin."""
+    def transforme(texte):
+        for a, b in (("domaine_esclave\n  1\n", "domaine_esclave\n  1\nles_courbes_1D\n"
+                      "  pll CPL1D DdlP 0. 0. 1. 1. 2. 0. 3. 1. FdlP\n" + fonctions),
+                     ("PRESSION %r\n" % P, "PRESSION %r COURBE_CHARGE: pll\n" % P),
+                     ("TEMPSFIN 1.\n", "TEMPSFIN %r\n" % tempsfin)):
+            assert a in texte
+            texte = texte.replace(a, b)
+        return texte
+    return transforme
+
+
+def levee(exe, ech):
+    """The press, lift and press again: the penalty, of the default factor and of 1, and the
+    linear conditions (types 1 and 3), every type_activation_contact, alone and after a
+    static increment, at t = 2 and t = 3."""
+    for type_contact, penalisation in ((2, None), (2, 1.), (1, None), (3, None)):
+        u_stat = calcul(exe, ech, "levee_statique_type%d_penal%s" % (type_contact, penalisation), "non_dynamique\n",
+                        type_contact, 0., penalisation, transforme=chemin_levee(3, ""))
+        if u_stat is not None:
+            levee_type(exe, ech, type_contact, penalisation, u_stat)
+
+
+def levee_type(exe, ech, type_contact, penalisation, etat_statique):
+    u_stat, fz_stat, _ = etat_statique
+    haut = max(abs(v[2]) for v in u_stat.values())
+    for activation in (0, 1, 2):
+        for seule in (True, False):
+            for t in (2, 3):
+                nom = "levee_type%d_penal%s_activation%d_%s_t%d" % (type_contact, penalisation, activation,
+                                                                     "seule" if seule else "apres_statique", t)
+                r = calcul(exe, ech, nom, relaxation_activation(activation) if seule else apres_statique(activation),
+                           type_contact, 0., penalisation,
+                           transforme=chemin_levee(t, "" if seule else FONCTIONS_CHOIX))
+                if r is None:
+                    continue
+                u, fz, sortie = r
+                conv = re.findall(r"convergence en (\d+) iterations", sortie)
+                if t == 2:
+                    # the slave nodes 1 to 4 of HAUT over the top nodes 5 to 8 of BAS: no node inside
+                    jeu = min(u[(1, n)][2] - u[(2, n + 4)][2] for n in range(1, 5))
+                    bas = max(abs(c) for k, v in u.items() if k[0] == 2 for c in v)
+                    print("%s: %s iterations, jeu %.6g, deplacements du bas %.3g, forces de contact %.3g"
+                          % (nom, conv, jeu, bas, fz))
+                    ech.verifie(jeu >= -1e-6 * haut and bas <= 1e-6 * haut and abs(fz) <= 1e-6 * P,
+                                "%s: jeu %.6g, deplacements du bas %.3g, forces de contact %.3g a charge nulle"
+                                % (nom, jeu, bas, fz))
+                    continue
+                ecart_max = max(abs(u[k][c] - u_stat[k][c]) for k in u for c in range(3))
+                print("%s: %s iterations, ecart maxi %.3g au statique (deplacement du haut %.6g), forces de contact "
+                      "%.10g et %.10g" % (nom, conv, ecart_max, haut, fz, fz_stat))
+                ech.verifie(ecart_max <= 1e-6 * haut, "%s: ecart %.3g au statique" % (nom, ecart_max))
+                ech.verifie(abs(fz - fz_stat) <= 1e-6 * abs(fz_stat) and abs(fz_stat) > 0.5 * P,
+                            "%s: forces de contact %.10g au lieu de %.10g" % (nom, fz, fz_stat))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    levee(exe, ech)
     statiques = {}
     # (contact type, starting gap, penalty factor or None for the default, glued in tension,
     #  linear condition of the data or None)

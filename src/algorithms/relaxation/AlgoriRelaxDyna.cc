@@ -562,8 +562,7 @@ void AlgoriRelaxDyna::Info_commande_parametres(UtilLecture& entreePrinc)
        << "\n ##   <fonction nD>, ou automatique: "
        << "\n ##   pilotageAutolambda_   lambda_min= 0.6 lambda_max= 7  delta_lambda= 0.1"
        << "\n ## parametre_activation_du_contact_ type_activation_contact= 0: nouveaux contacts en fin "
-       << "\n ##   d'increment, 1 (defaut) a chaque iteration, 2 apres chaque amortissement cinetique et en "
-       << "\n ##   fin d'increment "
+       << "\n ##   d'increment, 1 (defaut) a chaque iteration, 2 a chaque iteration et en fin d'increment "
        << "\n ## choix_mini_masse_nul= 0 (defaut) rien, 1 masse nulle remplacee par le maxi, 2 par la moyenne "
        << "\n ## cL_a_chaque_iteration_ 0 (defaut) ou 1: conditions limites imposees a chaque iteration "
        << "\n   ";

@@ -137,7 +137,7 @@ class AlgoriRelaxDyna : public Algori
   int et_recalcul_masse_a_la_transition = 1;  // 1: new mass at the switch
   Ponderation_GGlobal* ponderation_prop_GGlobal = nullptr;  // owned, may be null
   Ponderation_temps* ponderation_prop_temps = nullptr;      // owned, may be null
-  int type_activation_contact = 1;          // new contacts: 0 per increment, 1 per iteration, 2 both ends
+  int type_activation_contact = 1;          // new contacts: 0 per increment, 1 per iteration, 2 both
   int choix_mini_masse_nul = 0;             // zero masses: 0 kept, 1 the largest, 2 the mean
 
   // ---- working members

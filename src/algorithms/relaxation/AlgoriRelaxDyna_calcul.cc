@@ -612,7 +612,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       // the search and the following of the contacts read the master faces, which the pseudo
       // dynamics can crush flat: the iteration fails and the step is cut
       if (!Iteration_gardee([&] {
-            if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
+            if (avec_contact && type_activation_contact != 0 && compteur_demarrage > 0)
             {
               lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
               const double delta = delta_X.Max_val_abs();
@@ -767,7 +767,7 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       }
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casX);
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casX);
-      if (avec_contact && type_activation_contact == 1 && compteur_demarrage > 0)
+      if (avec_contact && type_activation_contact != 0 && compteur_demarrage > 0)
       {
         if (!Iteration_gardee([&] {
               lesContacts->Actualisation(0);
@@ -922,8 +922,11 @@ void AlgoriRelaxDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         etat_contact = 2;
       else
         etat_contact = 0;
+      // a penalty element whose gap opened exerts nothing and is kept, as in the iterations:
+      // released, a pass from t would start with its node pressed in and no element, and a
+      // body that the contact alone holds would fall through at the next press
       if (etat_contact == 2)
-        etat_contact = lesContacts->RelachementNoeudcolle() ? 3 : 0;
+        etat_contact = contact_type != 2 && lesContacts->RelachementNoeudcolle() ? 3 : 0;
       // no increment is kept with a slave node inside a master and no element
       if (etat_contact == 0 && lesContacts->Reprise_noeuds_dedans() > 0)
         etat_contact = 1;
