@@ -223,6 +223,9 @@ class ElContact
   // back more. Its residual then holds the release force (a pull at t+dt, no tangential
   // force, whose trapezoidal work with the force of t is that energy).
   void Liberation_bornee(bool oui) { liberation.bornee = oui; }
+  // A node held off a plane face by the penalty's stiffness alone, creeping back, takes the
+  // spring's pull (the static calculations set it at each iteration; see Calcul_SM_K).
+  void Rappel_sur_face_plane(bool oui) { rappel_face_plane = oui; }
   // Keeps the contact point and the projection state the element is made with, which
   // Retour_etat_garde gives back until a commit gives it its state at t.
   void Garde_etat_de_creation();
@@ -379,6 +382,7 @@ class ElContact
     int lent = 0;
   };
   Tangente_precedente tangente_prec;
+  bool rappel_face_plane = false;
   // Reads the optional end of the restart record: the state at t besides the labelled items.
   void Lecture_etat_t(std::istream& ent);
   // Change of the gap since t along the normal N, from the motion of the slave node and of

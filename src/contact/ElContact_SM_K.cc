@@ -426,18 +426,22 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
         return;
       }
       // Held by the spring alone, a node closes its gap an iteration by its share of the
-      // out-of-balance force over the penalty's factor only. On a curved (quadratic) face
-      // the first correction of a slide leaves the pressed nodes off the face by the
-      // curvature over their move (some 3e-6 after a step of 0.01 on a dimpled face, which
-      // they crept back by 1e-8 an iteration): one that the last three corrections each
-      // brought less than halfway back takes the spring's pull, which lands it on the face.
-      // (On a plane face the tangent's gap is the face's: the spring alone leads there.)
-      // (a quadratic line, in the plane, keeps the spring alone: there the pull made the
-      // 8-node quadrangles' slide in non_dyna_contact crush an element)
+      // out-of-balance force over the penalty's factor only: it creeps back (a punch slid
+      // across a base of 8-node hexahedra, by 1.5e-8 an iteration under 4 N, a dozen
+      // iterations an increment; on a curved face the first correction of a slide leaves the
+      // pressed nodes off it by the curvature over their move). One that the last three
+      // corrections each brought less than halfway back takes the spring's pull, which lands
+      // it on the face: on a curved (quadratic) face of a solid, and in the static
+      // calculations (rappel_face_plane) on any face but a quadratic line. (In Newmark the pull on plane faces left a node of the 6-node
+      // wedges on a face it lay past, and made the iterations of a slide swing so that a
+      // restarted run left the straight one by the rounding; on a quadratic line of the
+      // plane it made the 8-node quadrangles' slide in non_dyna_contact crush an element.)
       const int nb_noeuds_face = elfront->Eleme()->TabNoeud().Taille();
       const bool courbe = elfront->Eleme()->Type_geom_front() == SURFACE && nb_noeuds_face > 4;
+      const bool ligne_quadratique = elfront->Eleme()->Type_geom_front() == LIGNE && nb_noeuds_face > 2;
+      const bool rappel = courbe || (rappel_face_plane && !ligne_quadratique);
       lent = tangente_prec.sans_force && g > 0.5 * tangente_prec.gap ? tangente_prec.lent + 1 : 0;
-      if (courbe && lent >= 3)
+      if (rappel && lent >= 3)
       {
         if (niveau > 5)
           std::cout << "\n noeud: " << noeud->Num_noeud() << ": rappele sur la face par sa penalisation (gap= " << g

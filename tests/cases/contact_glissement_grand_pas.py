@@ -1,11 +1,13 @@
 """A steel block (one hexahedron, side 1) pressed by 10 MPa on a steel base (4 x 2
 hexahedra, Coulomb friction mu = 0.3 on its elements, penalty contact with factors 100),
 then its top driven along x by 0.05 in steps of 0.25 (the slide starts inside one
-increment), and in steps of 0.05. The large steps' first sliding increment diverges, down to
-elements and a face of the base crushed flat; a face metric met without inverse while the
+increment), and in steps of 0.05. The large steps' first sliding increment diverged, down to
+elements and a face of the base crushed flat (a face metric met without inverse while the
 contact follows the node fails the increment like the elements, and the step is cut, not the
-run: both end normally (exit 0, no error exit) with the block sliding, the tangential force
-of the contact 0.3 of the normal one (10, the load), as with the small steps."""
+run), while the nodes the penalty's stiffness held off the face crept back to it: they take
+its pull now, and the large steps converge without a cut. Both end normally (exit 0, no error
+exit) with the block sliding, the tangential force of the contact 0.3 of the normal one (10,
+the load), as with the small steps."""
 import os
 
 import contact_commun as cc
@@ -87,7 +89,8 @@ if __name__ == "__main__":
     exe = kv.kvpp()
     ech = kv.Echecs()
     _, sortie = calcul(exe, ech, 0.25)
-    # the large steps needed a cut
-    ech.verifie("NON convergence" in sortie, "pas 0.25: aucun increment en echec\n%s" % kv.fin_de_sortie(sortie))
+    # the large steps converge, none is cut: one increment a step of the 2 s
+    ech.verifie(len(kv.increments(sortie)) == 8, "pas 0.25: %d increments essayes pour 8 pas\n%s"
+                % (len(kv.increments(sortie)), kv.fin_de_sortie(sortie)))
     calcul(exe, ech, 0.05)
     ech.fin()

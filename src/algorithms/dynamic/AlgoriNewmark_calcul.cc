@@ -1519,7 +1519,10 @@ bool AlgoriNewmark::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
   {
     // a penalty element leaving its face gives back no more than the energy it holds
     for (ElContact* c : lesContacts->LesElementsDeContact())
+    {
       c->Liberation_bornee(contact_type == 2 && Rebond_suivi(*c, casX));
+      c->Rappel_sur_face_plane(false);
+    }
     if (!RaidSmEnerContact(lesContacts, *assemblage_X, residu_contact, *mato))
       return false;
     if (bavard)

@@ -695,10 +695,14 @@ bool AlgoriNonDyna::Iteration(ParaGlob* paraGlob, LesMaillages* lesMail, LesRefe
     return false;
   }
   // the release rule of a penalty element leaving its face is Newmark's (a Newmark part of a
-  // combined calculation may have left it on the elements)
+  // combined calculation may have left it on the elements); a node creeping back to a plane
+  // face takes the penalty's pull
   if (contact_type != 0)
     for (ElContact* c : lesContacts->LesElementsDeContact())
+    {
       c->Liberation_bornee(false);
+      c->Rappel_sur_face_plane(true);
+    }
   if (contact_type != 0 && !RaidSmEnerContact(lesContacts, *assembleur, vcontact, *mato))
     return false;
   if (contact_type != 0)

@@ -297,6 +297,9 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       if (avec_contact && penalisation)
       {
         vcontact.Zero();
+        // a node creeping back to a plane face takes the penalty's pull
+        for (ElContact* c : lesContacts->LesElementsDeContact())
+          c->Rappel_sur_face_plane(true);
         if (!RaidSmEnerContact(lesContacts, *assembleur, vcontact, *mato))
         {
           sortie_avant_fin = true;
