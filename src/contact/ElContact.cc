@@ -639,10 +639,11 @@ double ElContact::Raideur_pas_critique()
   for (int i = 1; i <= dim; i++)
     x = std::max(x, std::abs(X(i)));
   const double arrondi = 100. * ConstMath::eps_machine * x;
-  if (g > arrondi)
+  // a glued node is held whatever the sign of its gap
+  if (g > arrondi && !cas_collant)
     return 0.;
   // a node at the touch that leaves the face takes no spring
-  if (g >= -arrondi && noeud->Existe_ici(V1) && w.phi.Taille() == tabNoeud.Taille() - 1)
+  if (!cas_collant && g >= -arrondi && noeud->Existe_ici(V1) && w.phi.Taille() == tabNoeud.Taille() - 1)
   {
     const int dp = ParaGlob::AxiSymetrie() ? dim - 1 : dim;
     double vn = 0.;
