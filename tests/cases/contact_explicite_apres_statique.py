@@ -13,7 +13,7 @@ alone through the same press. The springs are those of the elements the static p
 
 Tolerance: the lowered step moves with the strain of the press (below 3e-4 at t = 5e-6) and
 with the springs' share of the columns' masses: 1e-2 of the step, as in
-contact_explicite_relais."""
+contact_explicite_relais. In the sanitized build: 3D, the central differences and Chung-Lee."""
 import os
 import re
 
@@ -66,9 +66,13 @@ def pas_apres(sortie):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    for modele in cea.MODELES:
+    # in the sanitized build: 3D, the central differences and Chung-Lee
+    sanitise = kv.sanitise(exe)
+    for modele in ("3D",) if sanitise else cea.MODELES:
         seul = {}
         for s, algo in SCHEMAS.items():
+            if sanitise and s not in ("cd", "cl"):
+                continue
             rep = kv.dossier("apres_statique")
             commande(rep, modele, algo + "\n", TEMPSFIN)
             sortie = lance(exe, ech, rep, "%s %s seul" % (modele, s))
