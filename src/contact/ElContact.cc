@@ -620,6 +620,58 @@ void ElContact::Retour_etat_garde()
   elfront->Eleme()->Reprend_projection();
 }
 
+double ElContact::Raideur_pas_critique()
+{
+  const int ct = Recup_et_mise_a_jour_type_contact();
+  if (actif == 0 || !(ct == 2 || ct == 4 || ct == 41 || ct == 42))
+    return 0.;
+  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
+  const int dim = ParaGlob::Dimension();
+  w.Dimensionne(dim);
+  Coordonnee& n = w.F_T;
+  RecupInfo(n, w.M, w.phi, false);
+  const Coordonnee& X = *noeud->Coord2();
+  double g = 0.;
+  for (int i = 1; i <= dim; i++)
+    g += n(i) * (X(i) - w.M(i));
+  // the touch: the gap within the rounding of the positions and of their projection
+  double x = elfront->Eleme()->MaxDiagonale_tdt();
+  for (int i = 1; i <= dim; i++)
+    x = std::max(x, std::abs(X(i)));
+  const double arrondi = 100. * ConstMath::eps_machine * x;
+  // a glued node is held whatever the sign of its gap
+  if (g > arrondi && !cas_collant)
+    return 0.;
+  // a node at the touch that leaves the face takes no spring
+  if (!cas_collant && g >= -arrondi && noeud->Existe_ici(V1) && w.phi.Taille() == tabNoeud.Taille() - 1)
+  {
+    const int dp = ParaGlob::AxiSymetrie() ? dim - 1 : dim;
+    double vn = 0.;
+    for (int i = 1; i <= dp; i++)
+    {
+      const Enum_ddl v = static_cast<Enum_ddl>(V1 + i - 1);
+      double vi = noeud->Valeur_t(v);
+      for (int r = 2; r <= tabNoeud.Taille(); r++)
+        if (tabNoeud(r)->Existe_ici(v))
+          vi -= w.phi(r - 1) * tabNoeud(r)->Valeur_t(v);
+      vn += n(i) * vi;
+    }
+    if (vn > 0.)
+      return 0.;
+  }
+  if (penalisation > 0.)
+    return penalisation;
+  // made since its last computation: the full factor, its regularisation left out
+  const double P = Valeur_pilotee(fct_nD_contact.fct_nD_penalisationPenetration, pa.PenalisationPenetrationContact());
+  const int t = pa.TypeCalculPenalisationPenetration();
+  if (t == 0 || t == 1)
+    return P;
+  if (t == 3)
+    return P * std::pow(1.2, 2. * nb_pene_tdt);
+  const double G = Facteur_geometrique(false, true);
+  return (t == 4 || t == 8) ? std::max(1., mult_pene_tdt) * G * P : G * P;
+}
+
 double ElContact::Pas_de_temps_ideal() const
 {
   const double dt = ParaAlgoControle::Variables_de_temps().IncreTempsCourant();

@@ -168,6 +168,12 @@ class ElContact
   void Force_par_conditions(const Coordonnee& R, const bool* libre);
   // Time step proposed to an explicit scheme; 0 when none.
   double Pas_de_temps_ideal() const;
+  // The normal spring an explicit scheme's critical step counts, 0 when none: the penalty of
+  // an element in force whose node lies inside its face, or at the touch (its gap within the
+  // rounding of the positions, so that a touch is decided alike for every node) and not
+  // leaving the face at the velocities of t; for an element not computed since it was made,
+  // the factor its first computation takes.
+  double Raideur_pas_critique();
   // Restart record: the state at t and the boundaries; the reading is made into an element
   // built on the boundaries of the record, every size checked before anything is sized.
   void Ecri_base_info_ElContact(std::ostream& sort) const;
@@ -435,7 +441,8 @@ class ElContact
   double Valeur_pilotee(Fonction_nD* f, double parametre) const;
   double Valeur_fct_nD(Fonction_nD* f) const;
   // Geometric factor of the penalty; tangentiel selects the wording of the messages.
-  double Facteur_geometrique(bool tangentiel) const;
+  // loi_si_rien: with points not computed yet, the bulk modulus of the law at t.
+  double Facteur_geometrique(bool tangentiel, bool loi_si_rien = false) const;
   // Normal of a line boundary in space: towards the line from the slave node.
   void Normale_ligne_espace(const Coordonnee& T, Coordonnee& Nres) const;
   void Normale_point_1D(Coordonnee& Nres) const;

@@ -53,6 +53,33 @@ double SurfaceMeridienne(const Element& E)
   return s;
 }
 
+// Volume of a solid element at its most recent positions, from the Jacobians at its
+// integration points: for an element not computed yet, whose volume is still 0.
+double VolumeGeometrique(const Element& E)
+{
+  const ElemGeomC0& geom = E.ElementGeometrique_const();
+  if (geom.Dimension() != 3)
+    return 0.;
+  const Tableau<Noeud*>& noeuds = E.Tab_noeud_const();
+  double v = 0.;
+  for (int i = 1; i <= geom.Nbi(); i++)
+  {
+    const Mat_pleine& d = geom.TaDphi()(i);
+    double J[3][3] = {{0., 0., 0.}, {0., 0., 0.}, {0., 0., 0.}};
+    for (int n = 1; n <= geom.Nbne() && n <= noeuds.Taille(); n++)
+    {
+      const Coordonnee X = PositionRecente(*noeuds(n));
+      for (int a = 0; a < 3; a++)
+        for (int b = 0; b < 3; b++) J[a][b] += X(a + 1) * d(b + 1, n);
+    }
+    const double det = J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
+                       J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
+                       J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+    v += geom.Wi(i) * std::abs(det);
+  }
+  return v;
+}
+
 // Radius weighting the area a slave node carries on a line of length D in axisymmetry: the
 // node's radius where it stands now, as the master's area and length are, so that the state
 // reached depends on the positions only, not on the path; near the axis, not less than D / 6,
@@ -66,7 +93,7 @@ double RayonPorte(const Noeud& noe, double D)
 
 }  // namespace
 
-double ElContact::Facteur_geometrique(bool tangentiel) const
+double ElContact::Facteur_geometrique(bool tangentiel, bool loi_si_rien) const
 {
   const int niveau = Permet_affichage();
   const char* suite = tangentiel
@@ -81,14 +108,16 @@ double ElContact::Facteur_geometrique(bool tangentiel) const
                 << suite;
     return 1.;
   }
-  const double K = E->CompressibiliteMoyenne();
+  double K = E->CompressibiliteMoyenne();
+  if (K <= 0. && loi_si_rien)
+    K = E->Compressibilite_moyenne_de_la_loi(TEMPS_t);
   if (K <= 0.)
   {
     if (niveau > 5)
       std::cout << "\n contact: *** attention le module de compressibilite n'est (encore?) pas defini " << suite;
     return 1.;
   }
-  const double V = E->Volume();
+  const double V = (loi_si_rien && !(std::abs(E->Volume()) > ConstMath::pasmalpetit)) ? VolumeGeometrique(*E) : E->Volume();
   const bool angle_mort = elfront->Angle_mort() != 0;
   const int dimE = E->ElementGeometrie(X1).Dimension();
   auto repli = [&](double valeur, bool surface, double mesure) {

@@ -225,6 +225,9 @@ class ElemMeca : public Element
   double Energie_stab_membBiel() const;
   // Mean equivalent bulk modulus of the points.
   double CompressibiliteMoyenne() const;
+  // The same from the law at the points' state of temps, for an element whose points hold
+  // none yet (not computed since the start); 0 when the law gives none.
+  double Compressibilite_moyenne_de_la_loi(Enum_dure temps);
   // CPU time of the laws, of the metric, summed over the points.
   Temps_CPU_KVpp Temps_lois_comportement() const;
   Temps_CPU_KVpp Temps_metrique_K_SM() const;

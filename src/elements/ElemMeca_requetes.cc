@@ -252,6 +252,19 @@ double ElemMeca::Calcul_maxi_E_qui(Enum_dure temps)
   return maxi;
 }
 
+double ElemMeca::Compressibilite_moyenne_de_la_loi(Enum_dure temps)
+{
+  if (loiComp == nullptr || !loiComp->Compressibilite_equivalente_connue())
+    return 0.;
+  double somme = 0.;
+  int n = 0;
+  Parcours_modules(*deformation, *loiComp, tab_save_def, temps, [&](int i) {
+    somme += loiComp->Module_compressibilite_equivalent(temps, *deformation, tab_save_loi(i));
+    ++n;
+  });
+  return n > 0 ? somme / n : 0.;
+}
+
 double ElemMeca::Calcul_mini_E_qui(Enum_dure temps)
 {
   double mini = ConstMath::tresgrand;

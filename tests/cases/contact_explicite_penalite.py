@@ -63,17 +63,18 @@ VITESSES = (100., 1000., 10000.)  # of the top block's impact, mm/s
 JEU = 1e-4
 
 
-def commande_impact(rep, modele, schema, vitesse, coef=None):
-    """One element on one, JEU apart, the top one thrown onto the other at the speed; the
-    critical step lowered for the springs at the impact, each scheme from DELTAt 1e-6."""
+def commande_impact(rep, modele, schema, vitesse, coef=None, jeu=JEU):
+    """One element on one, jeu apart, the top one thrown onto the other at the speed (away
+    from it when negative); the critical step lowered for the springs at the impact, each
+    scheme from DELTAt 1e-6 (coef: that many times the critical step)."""
     lignes = cc.grille(0.0, 1.0, 1)
     if modele == "3D":
-        ch, eh, rh = cc.bloc(lignes, lignes, cc.grille(1. + JEU, 2. + JEU, 1))
+        ch, eh, rh = cc.bloc(lignes, lignes, cc.grille(1. + jeu, 2. + jeu, 1))
         cb, eb, rb = cc.bloc(lignes, lignes, cc.grille(0.0, 1.0, 1))
         genre, face, v = "HEXAEDRE LINEAIRE", "F_HAUT", "3"
         blocages = "".join("  nom_mail= %s N_X0 UX\n  nom_mail= %s N_Y0 UY\n" % (m, m) for m in ("HAUT", "BAS"))
     else:
-        ch, eh, rh = cc.rectangle_axi(lignes, cc.grille(1. + JEU, 2. + JEU, 1))
+        ch, eh, rh = cc.rectangle_axi(lignes, cc.grille(1. + jeu, 2. + jeu, 1))
         cb, eb, rb = cc.rectangle_axi(lignes, cc.grille(0.0, 1.0, 1))
         genre, face, v = "QUAD_AXI LINEAIRE", "A_HAUT", "2"
         blocages = "".join("  nom_mail= %s N_AXE UX\n" % m for m in ("HAUT", "BAS"))
@@ -96,28 +97,53 @@ def commande_impact(rep, modele, schema, vitesse, coef=None):
     kv.ecrit(os.path.join(rep, "p.info"), texte)
 
 
+RE_PAS = re.compile(r"INCREMENT DE CHARGE : \d+ +intensite \S+ +t= \S+ dt= (\S+)")
+RE_FACTEUR = re.compile(r"le pas critique tient compte de la raideur de penalisation du contact : (\S+) fois")
+
+
 def impacts(exe, ech):
     """The factor of the step printed at an impact: the same for every scheme and speed (the
-    springs' and the mesh's before the impact moved it)."""
+    springs' and the mesh's before the impact moved it). At an exact touch (no gap), the
+    springs are in force from the first step: every scheme's first step is already its
+    lowered one, the step of the mesh alone (its first step with the gap) times that factor;
+    thrown away from the touch, the springs never press and no step is lowered."""
     for modele in cea.MODELES:
         facteur = None
-        for (nom_schema, schema), vitesse in [(s, v) for v in VITESSES for s in cea.SCHEMAS]:
-            nom = "%s impact %s v %g" % (modele, nom_schema, vitesse)
+        premier = {}  # (scheme, speed): the first step with the gap, the mesh's alone
+        for (nom_schema, schema), vitesse, jeu in [(s, v, j) for j in (JEU, 0.) for v in VITESSES
+                                                   for s in cea.SCHEMAS] + \
+                [(s, -1000., 0.) for s in cea.SCHEMAS]:
+            nom = "%s impact %s v %g%s" % (modele, nom_schema, vitesse, "" if jeu else " au contact")
             rep = kv.dossier(DOSSIER)
-            commande_impact(rep, modele, schema, vitesse)
+            commande_impact(rep, modele, schema, vitesse, jeu=jeu)
             ok, sortie = cc.lance(exe, ech, rep, "p", nom)
             if not ok:
                 continue
-            m = re.search(r"le pas critique tient compte de la raideur de penalisation du contact : (\S+) fois",
-                          sortie)
-            if not ech.verifie(m is not None, "%s: le pas abaisse n'est pas dit" % nom):
+            pas = [float(x) for x in RE_PAS.findall(sortie)]
+            m = RE_FACTEUR.search(sortie)
+            if vitesse < 0.:
+                # the nodes leave the face: the mesh's step throughout
+                ech.verifie(m is None and pas and abs(pas[0] - premier.get((nom_schema, 1000.), pas[0]))
+                            <= 1e-5 * pas[0],
+                            "%s: pas %s, facteur %s, pour le pas du maillage seul %s"
+                            % (nom, pas[:1], m and m.group(1), premier.get((nom_schema, 1000.))))
+                print("%-42s premier pas %s" % (nom, pas[:1]))
+                continue
+            if not ech.verifie(m is not None and pas, "%s: le pas abaisse n'est pas dit" % nom):
                 continue
             lu = float(m.group(1))
             facteur = lu if facteur is None else facteur
             # printed with 6 digits
             ech.verifie(abs(lu - facteur) <= 1e-5 * facteur,
                         "%s: facteur du pas %s, %.6g pour les autres schemas et vitesses" % (nom, m.group(1), facteur))
-            print("%-42s facteur du pas %s" % (nom, m.group(1)))
+            if jeu:
+                premier[(nom_schema, vitesse)] = pas[0]
+            elif (nom_schema, vitesse) in premier:
+                # the steps and the factor printed with 6 digits
+                attendu = facteur * premier[(nom_schema, vitesse)]
+                ech.verifie(pas[0] <= attendu * (1. + 3e-5),
+                            "%s: premier pas %.6g, %.6g abaisse par le contact" % (nom, pas[0], attendu))
+            print("%-42s facteur du pas %s, premier pas %.6g" % (nom, m.group(1), pas[0]))
 
 
 RE_ENERGIE = re.compile(r"energies: cin= (\S+) int= \S+ ext= \S+ bilan= (\S+)")

@@ -35,8 +35,11 @@ pressing slave node of the interface in the .cont, no slave node inside the mast
     penalty's compliance). The step kept is the one before the stop, whose residual the
     damping has brought to the same order. The penalty spring, its factor f (1000) times the
     stiffness scale of the master element, raises the highest frequency some sqrt(f) times
-    over the elements' own, which the critical step does not count: the step is 0.9 / sqrt(f)
-    of it (0.9 of the critical step diverges at the first contact).
+    over the elements' own, which the critical step counts from the first step (the punch
+    starts at the touch, pressed into the base), each element's spring alone: a master node
+    that several slave nodes press carries their sum, and the step is 0.6 of it (0.9 of it
+    did not settle on the 10-node tetrahedra; 0.9 of the mesh's step diverges at the first
+    contact).
     The punch, pressed first, spreads sideways ahead of the base: its rim slides past the
     base's outer edge in the transient (axisymmetric, 1e-5 past the corner at a third of the
     ramp, where the rim of the two parts in one piece lies between the two) and is back on
@@ -199,16 +202,11 @@ def explicite(exe, ech, paire, F_ref, conforme):
         ligne = "%s type %d dynamique_explicite" % (nom_paire(paire), t)
         rep = kv.dossier(nom_paire(paire))
         fin = 1000 * PERIODE
-        controle = ("  DELTAt COEF_PASCRITIQUE 0.9\n  TEMPSFIN %r\n  MAXINCRE 10000000\n  PRECISION %r\n"
+        controle = ("  DELTAt COEF_PASCRITIQUE 0.6\n  TEMPSFIN %r\n  MAXINCRE 10000000\n  PRECISION %r\n"
                     "  SAUVEGARDE 0\n" % (fin, PRECISION_EXPLICITE))
         para = ("PARA_TYPE_DE_CALCUL\n  avec_amortissement_cinetique_\n  fi_parametre_amortissement_cinetique_\n"
                 "  ARRET_A_EQUILIBRE_STATIQUE_ 1\n")
         haut, bas, fb, esclaves = commande(paire, rep, t, "dynamique_explicite", controle, para, RAMPE * PERIODE)
-        # the step: 0.9 / sqrt(f) of the critical step, f the penalty factor of the row
-        with open(os.path.join(rep, "p.info")) as f:
-            texte = f.read()
-        f = float(re.search(r"PENALISATION_PENETRATION (\S+)", texte).group(1))
-        kv.ecrit(os.path.join(rep, "p.info"), texte.replace("COEF_PASCRITIQUE 0.9\n", "COEF_PASCRITIQUE %r\n" % (0.9 / f ** 0.5)))
         ok, sortie = cc.lance(exe, ech, rep, "p", ligne)
         if not ok:
             continue

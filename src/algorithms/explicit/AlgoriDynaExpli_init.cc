@@ -40,7 +40,13 @@ bool AlgoriDynaExpli::Regle_pas_critique(double dt_crit, int cas, double l_dfc)
   bool pas_modifie = false;
   const bool bavard = ParaGlob::NiveauImpression() > 0;
   if (cas == 1)
+  {
+    const double propose = pa.Deltat();
     pas_modifie = Pas_critique_initial(pas_de_temps, dt_crit, l_dfc, bavard, false, true);
+    // set below the mesh's own critical step
+    if (pas_de_temps < propose && pas_de_temps < dt_crit / facteur)
+      Signale_pas_contact(facteur);
+  }
   else if (pas_de_temps > dt_crit)
   {
     // the check only lowers the step

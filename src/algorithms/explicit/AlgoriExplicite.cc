@@ -335,8 +335,8 @@ double AlgoriExplicite::Facteur_pas_contact(double l, const Mat_abstraite* masse
   double w2 = 0.;
   for (ElContact* e : contacts_du_pas->LesElementsDeContact())
   {
-    const double k = e->Penalisation();
-    if (e->Actif() == 0 || !(k > 0.))
+    const double k = e->Raideur_pas_critique();
+    if (!(k > 0.))
       continue;
     const double m_s = masse_noeud(e->Const_Esclave());
     double m_f = 0.;

@@ -132,7 +132,8 @@ bool AlgoriTchamwa::Gestion_pas_de_temps(bool lire_deltat, LesMaillages* lesMail
   // the critical step l / phi lies below the undamped limit l / sqrt(2 phi - 1); under C = nu M
   // the stable step is sqrt(1 - nu dt / 2) of that one
   Signale_pas_amorti(deltat, dt_crit, 0.5, *phi / std::sqrt(2. * *phi - 1.));
-  if (cas != 1 && deltat < ancien)
+  // at the start, the step set below the mesh's own critical step
+  if (deltat < ancien && (cas != 1 || deltat < dt_crit / facteur))
     Signale_pas_contact(facteur);
   if (cas == 1 || modif)
     Coefficients_du_pas();
