@@ -97,7 +97,7 @@ def commande_impact(rep, modele, schema, vitesse, coef=None, jeu=JEU):
     kv.ecrit(os.path.join(rep, "p.info"), texte)
 
 
-RE_PAS = re.compile(r"INCREMENT DE CHARGE : \d+ +intensite \S+ +t= \S+ dt= (\S+)")
+RE_PAS = re.compile(r"INCREMENT DE CHARGE : \d+\s+intensite \S+\s+t= \S+ dt= (\S+)")
 RE_FACTEUR = re.compile(r"le pas critique tient compte de la raideur de penalisation du contact : (\S+) fois")
 
 
@@ -148,7 +148,6 @@ def impacts(exe, ech):
 
 RE_ENERGIE = re.compile(r"energies: cin= (\S+) int= \S+ ext= \S+ bilan= (\S+)")
 RE_REACTION = re.compile(r"reaction maxi : ([^,]+),")
-RE_PAS = re.compile(r"INCREMENT DE CHARGE : \d+\s+intensite \S+\s+t= \S+ dt= (\S+)")
 COEF_ENERGIE = 0.5  # of the critical step, in the rows of the energies
 # second order and free of dissipation: their balance has no sign
 CONSERVATIFS = ("differences centrees", "differences centrees variante 1", "differences centrees variante 2", "Zhai")
