@@ -112,7 +112,9 @@ def mouvement_accelere(nom, corps, n):
     """(a, V, X - X0) of the node driven by an acceleration after n steps, by the relations of
     the implicit scheme nom from rest and from the acceleration of t = 0: exact for a constant
     one, and for a ramp under Newmark but for X's own error."""
-    g, b = GAMMA_BETA[nom]
+    # the explicit schemes' driven node follows the acceleration linear over each step
+    # exactly, the relations of gamma = 1/2, beta = 1/6
+    g, b = GAMMA_BETA.get(nom, (0.5, 1. / 6.))
     acc = (lambda i: A_MENE * i / N_PAS) if corps == "gamma rampe" else (lambda i: A_MENE)
     v = x = 0.
     for i in range(n):
@@ -181,7 +183,7 @@ def main():
     lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS
               for corps in ("libre", "tenue", "menee", "vitesse", "entrainee") + GAMMAS
               for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")
-              if (corps != "entrainee" or nom not in IMPLICITES) and (corps not in GAMMAS or nom in IMPLICITES)]
+              if corps != "entrainee" or nom not in IMPLICITES]
     t_fin = N_PAS * DT
     for nom, schema, corps, masse in lignes:
         ligne = "%s, barre %s, %s" % (nom, corps, masse)
@@ -233,7 +235,8 @@ def main():
             # differences are exact after it. The implicit schemes start with the imposed
             # motion's acceleration over the first step: exact from it
             a_mene = mouvement_accelere(nom, corps, round(temps / DT))[0] if acceleree else A_MENE
-            if mene and (temps > 1.5 * DT or corps == "vitesse" or implicite) and abs(g1 - a_mene) > 1e-6 * a_mene:
+            if mene and (temps > 1.5 * DT or corps == "vitesse" or implicite or acceleree) and \
+                    abs(g1 - a_mene) > 1e-6 * a_mene:
                 ecarts.append("t %.6g noeud mene: %.10g pour %.10g" % (temps, g1, a_mene))
             if mene and (corps == "vitesse" or acceleree):
                 # the position of t + dt takes the velocity of t + dt over the step; the
@@ -241,7 +244,7 @@ def main():
                 u1 = deplacement[temps][1][0]
                 attendu_u1 = (mouvement_accelere(nom, corps, round(temps / DT))[2] if acceleree
                               else 0.5 * A_MENE * temps ** 2)
-                ecart_admis = 0. if implicite else 0.5 * A_MENE * temps * DT * (1. + 1e-6)
+                ecart_admis = 0. if implicite or acceleree else 0.5 * A_MENE * temps * DT * (1. + 1e-6)
                 if abs(u1 - attendu_u1) > ecart_admis + 3e-6 * attendu_u1:
                     ecarts.append("t %.6g noeud mene: deplacement %.10g pour %.10g" % (temps, u1, attendu_u1))
             if entrainee:

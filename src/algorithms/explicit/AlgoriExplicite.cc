@@ -196,6 +196,19 @@ void AlgoriExplicite::Accelerations_imposees(const std::list<LesCondLim::Gene_as
     solution(g.pointe(3)) = a_imposees(g.pointe(3));
 }
 
+void AlgoriExplicite::Accelerations_imposees_debut_du_pas(const std::list<LesCondLim::Gene_asso>& bloques,
+                                                          LesMaillages* lesMail, LesReferences* lesRef,
+                                                          LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                                          Charge* charge, LesCondLim* lesCondLim)
+{
+  for (const LesCondLim::Gene_asso& g : bloques)
+    if (PremierDdlFamille(g.enu) == GAMMA1)
+    {
+      Accelerations_imposees_de_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+      return;
+    }
+}
+
 void AlgoriExplicite::Matrices_masse(int n, Mat_abstraite*& masse, Mat_abstraite*& reference, LesMaillages* lesMail,
                                      LesReferences* lesRef, const Nb_assemb& casX, Assemblage& Ass_X,
                                      LesContacts* lesContacts, LesCondLim* lesCondLim, LesLoisDeComp* lesLoisDeComp,
