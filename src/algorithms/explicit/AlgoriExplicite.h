@@ -91,6 +91,8 @@ class AlgoriExplicite : public Algori
   // With a dof of bloques driven by its acceleration, its value at the start of the step the
   // time has moved on to put at the nodes at t (at the start of a calculation they hold 0, or
   // another scheme's): the step starts from the condition's value.
+  // True when a condition of blocages imposes an acceleration.
+  static bool Conditions_en_acceleration(const LesCondLim& lesCondLim);
   void Accelerations_imposees_debut_du_pas(const std::list<LesCondLim::Gene_asso>& bloques, LesMaillages*,
                                            LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*, LesCondLim*);
 

@@ -496,7 +496,7 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
   const Nb_assemb casG = tab_nb_assemb(3);
   OrdreVisu::EnumTypeIncre k_incre = OrdreVisu::PREMIER_INCRE;
   int validation = 1;
-  if (icharge == 0 || derivee_a_refaire)
+  if ((icharge == 0 || derivee_a_refaire) && Conditions_en_acceleration(*lesCondLim_))
   {
     // the driven accelerations of the state the integrator starts from: their conditions' at t
     Modif_transi_pas_de_temps(deltat);
