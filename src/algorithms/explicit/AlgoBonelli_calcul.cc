@@ -224,10 +224,12 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
         X_bloque(k) = X_t(iX) + deltat * vitesse_tdt(iV);
         break;
       case GAMMA1:
+      {
         G_bloque(k) = acceleration_tdt(iG);
-        Mouvement_accelere(X_t(iX), vitesse_t(iV), G_bloque_t.Taille() == G_bloque.Taille() ? G_bloque_t(k) : G_bloque(k),
-                           G_bloque(k), deltat, X_bloque(k), V_bloque(k));
+        const double a_n = G_bloque_t.Taille() == G_bloque.Taille() ? G_bloque_t(k) : G_bloque(k);
+        Mouvement_accelere(X_t(iX), vitesse_t(iV), a_n, G_bloque(k), deltat, X_bloque(k), V_bloque(k));
         break;
+      }
       default: break;
     }
     acceleration_t(iG) = G_bloque(k);
