@@ -160,6 +160,7 @@ class AlgoBonelli : public AlgoriExplicite
   Vecteur X_forces;             // positions of the step's last force evaluation (those of t + dt)
   bool F_fin_de_pas_valide = false;  // F_n holds the forces of the last step's end, in this call
   Vecteur X_bloque, V_bloque, G_bloque;  // imposed values, one per entry of liste_ddl_bloques
+  Vecteur G_bloque_t;                    // the driven accelerations of the start of the step
   std::list<LesCondLim::Gene_asso> liste_ddl_bloques;
   Tableau<Nb_assemb> tab_nb_assemb;  // cases X, V, GAMMA
   Tableau<Enum_ddl> tab_ddl_XVG;     // X1, V1, GAMMA1

@@ -193,6 +193,17 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
     Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG, cas_combi_ddl,
                           true);
   }
+  if (phase == PHASE_PREDICTION)
+  {
+    // the driven accelerations of t_n, their conditions' there, for every time point of the step
+    Accelerations_imposees_debut_du_pas(liste_ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                        lesCondLim);
+    G_bloque_t.Change_taille(G_bloque.Taille());
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vect_inter, GAMMA1, casG);
+    int j = 1;
+    for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
+      G_bloque_t(j++) = vect_inter(g.pointe(3));
+  }
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
   lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
@@ -213,10 +224,12 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
         X_bloque(k) = X_t(iX) + deltat * vitesse_tdt(iV);
         break;
       case GAMMA1:
+      {
         G_bloque(k) = acceleration_tdt(iG);
-        V_bloque(k) = vitesse_t(iV) + deltat * acceleration_t(iV);
-        X_bloque(k) = X_t(iX) + deltat * vitesse_t(iV) + deltat2 * acceleration_t(iG);
+        const double a_n = G_bloque_t.Taille() == G_bloque.Taille() ? G_bloque_t(k) : G_bloque(k);
+        Mouvement_accelere(X_t(iX), vitesse_t(iV), a_n, G_bloque(k), deltat, X_bloque(k), V_bloque(k));
         break;
+      }
       default: break;
     }
     acceleration_t(iG) = G_bloque(k);

@@ -423,6 +423,9 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lineaires)
       Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
+    if (compteur_passes > 0)
+      Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                          lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
@@ -460,8 +463,8 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       else if (famille == GAMMA1)
       {
         gamma_bloques(k) = acceleration_tdt(pG);
-        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + demi_pas_carre * acceleration_t(pG);
-        V_bloques(k) = vitesse_t(pV) + demi_pas * (acceleration_t(pG) + acceleration_tdt(pG));
+        Mouvement_accelere(X_t(pX), vitesse_t(pV), acceleration_t(pG), acceleration_tdt(pG), pas_de_temps,
+                           X_bloques(k), V_bloques(k));
       }
       else
       {

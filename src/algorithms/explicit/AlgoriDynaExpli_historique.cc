@@ -115,6 +115,9 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
       Masse_conditionnee(lesMail, lesRef, lesCondLim, true);
+    if (!passe_zero)
+      Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                          lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
@@ -155,9 +158,8 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
       else if (famille == GAMMA1)
       {
         Gk = acceleration_tdt(pG);
-        Vh = vitesse_a_tMoinsUnDemi(pV) + pas_de_temps * Gk;
-        Xk = X_t(pX) + pas_de_temps * Vh;
-        Vk = Vh + demi_pas * acceleration_t(pG);
+        Mouvement_accelere(X_t(pX), vitesse_t(pV), acceleration_t(pG), Gk, pas_de_temps, Xk, Vk);
+        Vh = (Xk - X_t(pX)) * inverse_pas;
       }
       else
       {

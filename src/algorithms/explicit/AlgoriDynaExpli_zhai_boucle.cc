@@ -88,6 +88,8 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
       Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
+    Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                        lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
@@ -133,9 +135,9 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       }
       else if (famille == GAMMA1)
       {
-        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + pas_de_temps_carre * acceleration_t(pG);
-        V_bloques(k) = vitesse_t(pV) + pas_de_temps * acceleration_t(pG);
         gamma_bloques(k) = acceleration_tdt(pG);
+        Mouvement_accelere(X_t(pX), vitesse_t(pV), acceleration_t(pG), gamma_bloques(k), pas_de_temps, X_bloques(k),
+                           V_bloques(k));
       }
       ++k;
     }

@@ -196,6 +196,29 @@ void AlgoriExplicite::Accelerations_imposees(const std::list<LesCondLim::Gene_as
     solution(g.pointe(3)) = a_imposees(g.pointe(3));
 }
 
+bool AlgoriExplicite::Conditions_en_acceleration(const LesCondLim& lesCondLim)
+{
+  const Tableau<DdlLim>& conditions = lesCondLim.TabBloq();
+  for (int i = 1; i <= conditions.Taille(); ++i)
+    for (int j = 1; j <= conditions(i).Taille(); ++j)
+      if (PremierDdlFamille(conditions(i).ElemLim_const(j).Id_nom()) == GAMMA1)
+        return true;
+  return false;
+}
+
+void AlgoriExplicite::Accelerations_imposees_debut_du_pas(const std::list<LesCondLim::Gene_asso>& bloques,
+                                                          LesMaillages* lesMail, LesReferences* lesRef,
+                                                          LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                                          Charge* charge, LesCondLim* lesCondLim)
+{
+  for (const LesCondLim::Gene_asso& g : bloques)
+    if (PremierDdlFamille(g.enu) == GAMMA1)
+    {
+      Accelerations_imposees_de_t(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+      return;
+    }
+}
+
 void AlgoriExplicite::Matrices_masse(int n, Mat_abstraite*& masse, Mat_abstraite*& reference, LesMaillages* lesMail,
                                      LesReferences* lesRef, const Nb_assemb& casX, Assemblage& Ass_X,
                                      LesContacts* lesContacts, LesCondLim* lesCondLim, LesLoisDeComp* lesLoisDeComp,

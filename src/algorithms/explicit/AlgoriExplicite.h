@@ -81,6 +81,21 @@ class AlgoriExplicite : public Algori
                        const Vecteur& a, Vecteur& sm);
   void Accelerations_imposees(const std::list<LesCondLim::Gene_asso>& bloques, Vecteur& solution) const;
 
+  // A dof driven by its acceleration, linear over the step from a_t to a_tdt: its position x
+  // and velocity v at t+dt, those of that motion exactly, whatever the scheme.
+  static void Mouvement_accelere(double x_t, double v_t, double a_t, double a_tdt, double dt, double& x, double& v)
+  {
+    v = v_t + 0.5 * dt * (a_t + a_tdt);
+    x = x_t + dt * v_t + dt * dt * (2. * a_t + a_tdt) / 6.;
+  }
+  // With a dof of bloques driven by its acceleration, its value at the start of the step the
+  // time has moved on to put at the nodes at t (at the start of a calculation they hold 0, or
+  // another scheme's): the step starts from the condition's value.
+  // True when a condition of blocages imposes an acceleration.
+  static bool Conditions_en_acceleration(const LesCondLim& lesCondLim);
+  void Accelerations_imposees_debut_du_pas(const std::list<LesCondLim::Gene_asso>& bloques, LesMaillages*,
+                                           LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*, LesCondLim*);
+
   // masse taken back from reference, the blocked conditions of case casG imposed on it
   // (sm takes the right-hand side), its solver prepared when preparer.
   void Masse_avec_conditions(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,

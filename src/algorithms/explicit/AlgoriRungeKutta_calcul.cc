@@ -303,8 +303,8 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
         break;
       case GAMMA1:
         G_bloque(k) = acceleration_tdt(ig);
-        V_bloque(k) = vitesse_t(iv) + acceleration_t(ig) * deltat;
-        X_bloque(k) = X_t(ix) + vitesse_t(iv) * deltat + acceleration_t(ig) * deltat2;
+        Mouvement_accelere(X_t(ix), vitesse_t(iv), acceleration_t(ig), G_bloque(k), t - t_c, X_bloque(k),
+                           V_bloque(k));
         break;
       default: break;
     }
@@ -496,6 +496,25 @@ void AlgoriRungeKutta::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail_, 
   const Nb_assemb casG = tab_nb_assemb(3);
   OrdreVisu::EnumTypeIncre k_incre = OrdreVisu::PREMIER_INCRE;
   int validation = 1;
+  if ((icharge == 0 || derivee_a_refaire) && Conditions_en_acceleration(*lesCondLim_))
+  {
+    // the driven accelerations of the state the integrator starts from: their conditions' at t
+    Modif_transi_pas_de_temps(deltat);
+    charge_->Avance();
+    bool change = false;
+    lesCondLim_->MiseAJour_tdt(pa.Multiplicateur(), lesMail_, charge_->Increment_de_Temps(), lesRef_,
+                               charge_->Temps_courant(), lesCourbes1D_, lesFonctionsnD_, charge_->MultCharge(), change,
+                               cas_combi_ddl, NU_DDL);
+    if (change)
+    {
+      Indices_bloques(charge_->Temps_courant());
+      Masse_avec_conditions(lesMail_, lesRef_, lesCondLim_, *mat_masse, *mat_masse_sauve, vglob_total, casG,
+                            cas_combi_ddl, true);
+    }
+    Accelerations_imposees_debut_du_pas(liste_ddl_bloques, lesMail_, lesRef_, lesCourbes1D_, lesFonctionsnD_,
+                                        charge_, lesCondLim_);
+    charge_->Precedant(true);
+  }
   lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
   lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
   lesMail_->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);

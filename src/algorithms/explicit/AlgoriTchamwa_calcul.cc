@@ -75,9 +75,8 @@ void AlgoriTchamwa::Valeurs_bloquees()
     }
     else if (famille == GAMMA1)
     {
-      X_bloque(k) = X_t(i) + deltat * vitesse_t(i) + deltat2 * acceleration_t(i);
-      V_bloque(k) = vitesse_t(i) + deltat * acceleration_t(i);
       G_bloque(k) = acceleration_tdt(i);
+      Mouvement_accelere(X_t(i), vitesse_t(i), acceleration_t(i), G_bloque(k), deltat, X_bloque(k), V_bloque(k));
     }
     else
     {
@@ -302,6 +301,8 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                             cas_combi_ddl, !avec_cond_lineaires);
 
     // 5-10: kinematics of t+dt
+    Accelerations_imposees_debut_du_pas(liste_ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                        lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);

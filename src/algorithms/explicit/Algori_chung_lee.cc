@@ -523,6 +523,8 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_viscosite, V1, casG);
     }
     // accelerations of the present state, the imposed unknowns' those of t
+    Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                        lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_tdt, GAMMA1, casG);
     bool arret_residu = false;
     const Etat_passe etat =
@@ -581,8 +583,8 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       else if (famille == GAMMA1)
       {
         gamma_bloques(k) = acceleration_tdt(pG);
-        V_bloques(k) = vitesse_t(pV) + pas_de_temps * acceleration_t(pG);
-        X_bloques(k) = X_t(pX) + pas_de_temps * vitesse_t(pV) + pas_de_temps_carre * acceleration_t(pG);
+        Mouvement_accelere(X_t(pX), vitesse_t(pV), acceleration_t(pG), gamma_bloques(k), pas_de_temps, X_bloques(k),
+                           V_bloques(k));
       }
       ++k;
     }
