@@ -105,11 +105,14 @@ def impacts(exe, ech):
     """The factor of the step printed at an impact: the same for every scheme and speed (the
     springs' and the mesh's before the impact moved it). At an exact touch (no gap), the
     springs are in force from the first step: every scheme's first step is already its
-    lowered one, the step of the mesh alone (its first step with the gap) times that factor;
-    thrown away from the touch, the springs never press and no step is lowered."""
+    lowered one, the step of the mesh alone times that factor; thrown away from the touch, the
+    springs never press and no step is lowered. The step of the mesh alone is the first step
+    with the gap at the lowest speed, which does not close the gap within it (at 10000 mm/s in
+    3D and 1000 mm/s axisymmetric the first step meets the face and is made again lowered, a
+    scheme that prints its banner once the step is kept shows that one)."""
     for modele in cea.MODELES:
         facteur = None
-        premier = {}  # (scheme, speed): the first step with the gap, the mesh's alone
+        premier = {}  # scheme: the first step with the gap at the lowest speed, the mesh's alone
         for (nom_schema, schema), vitesse, jeu in [(s, v, j) for j in (JEU, 0.) for v in VITESSES
                                                    for s in cea.SCHEMAS] + \
                 [(s, -1000., 0.) for s in cea.SCHEMAS]:
@@ -123,10 +126,10 @@ def impacts(exe, ech):
             m = RE_FACTEUR.search(sortie)
             if vitesse < 0.:
                 # the nodes leave the face: the mesh's step throughout
-                ech.verifie(m is None and pas and abs(pas[0] - premier.get((nom_schema, 1000.), pas[0]))
-                            <= 1e-5 * pas[0],
+                ech.verifie(m is None and pas and nom_schema in premier
+                            and abs(pas[0] - premier[nom_schema]) <= 1e-5 * pas[0],
                             "%s: pas %s, facteur %s, pour le pas du maillage seul %s"
-                            % (nom, pas[:1], m and m.group(1), premier.get((nom_schema, 1000.))))
+                            % (nom, pas[:1], m and m.group(1), premier.get(nom_schema)))
                 print("%-42s premier pas %s" % (nom, pas[:1]))
                 continue
             if not ech.verifie(m is not None and pas, "%s: le pas abaisse n'est pas dit" % nom):
@@ -137,10 +140,15 @@ def impacts(exe, ech):
             ech.verifie(abs(lu - facteur) <= 1e-5 * facteur,
                         "%s: facteur du pas %s, %.6g pour les autres schemas et vitesses" % (nom, m.group(1), facteur))
             if jeu:
-                premier[(nom_schema, vitesse)] = pas[0]
-            elif (nom_schema, vitesse) in premier:
+                if vitesse == VITESSES[0]:
+                    premier[nom_schema] = pas[0]
+                # never above the mesh's own step
+                ech.verifie(nom_schema in premier and pas[0] <= premier[nom_schema] * (1. + 1e-5),
+                            "%s: premier pas %.6g, au-dessus de celui du maillage seul %s"
+                            % (nom, pas[0], premier.get(nom_schema)))
+            elif ech.verifie(nom_schema in premier, "%s: pas du maillage seul inconnu" % nom):
                 # the steps and the factor printed with 6 digits
-                attendu = facteur * premier[(nom_schema, vitesse)]
+                attendu = facteur * premier[nom_schema]
                 ech.verifie(pas[0] <= attendu * (1. + 3e-5),
                             "%s: premier pas %.6g, %.6g abaisse par le contact" % (nom, pas[0], attendu))
             print("%-42s facteur du pas %s, premier pas %.6g" % (nom, m.group(1), pas[0]))

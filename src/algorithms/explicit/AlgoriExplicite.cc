@@ -427,7 +427,10 @@ bool AlgoriExplicite::Pas_a_refaire_pour_le_contact(LesMaillages* lesMail, const
   for (int i = 1; i <= X_tdt.Taille(); ++i)
     d = std::max(d, std::abs(X_tdt(i) - X_t(i)));
   lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
-  if (!lesContacts->Nouveau(d))
+  lesContacts->Nouveau(d);
+  // the springs that press at the step's end (an element made in the search band before the
+  // touch has none) set the step: the step is made again when they lower it
+  if (!Pas_baisse_par_le_contact(lesMail))
     return false;
   ++pas_refaits_contact;
   return true;
