@@ -43,6 +43,11 @@ their springs gave back what they never took: at 1000 mm/s in 3D, a balance of 1
 kinetic energy of 0.967 after the rebound for 0.0039 before (central differences), 0.02 to
 0.07 for the other schemes; at the whole critical step 24.2 and 15.8, up to 8043 in
 axisymmetry at 10000 mm/s, all with exit 0.
+The impact's energies at the whole and at half the critical step (energies_pas_critique):
+every increment's balance and every impact's work within the one-mass figures of rebond; the
+fault they caught: the variants 1 and 2 took the velocity at t + dt with the accelerations
+at t, overshooting at every release (at the whole step a balance of 0.0072 where the
+central differences, with the same positions, have 0.0017).
 In the sanitized build: Chung-Lee at 0.7 in 3D."""
 import os
 import re
@@ -155,6 +160,7 @@ def impacts(exe, ech):
 
 
 RE_ENERGIE = re.compile(r"energies: cin= (\S+) int= \S+ ext= \S+ bilan= (\S+)")
+RE_ENERGIE_TOUT = re.compile(r"energies: cin= (\S+) int= (\S+) ext= (\S+) bilan= (\S+)")
 RE_REACTION = re.compile(r"reaction maxi : ([^,]+),")
 COEF_ENERGIE = 0.5  # of the critical step, in the rows of the energies
 # second order and free of dissipation: their balance has no sign
@@ -184,6 +190,93 @@ def energies_impact(exe, ech):
             if ok:
                 verifie_energies(ech, nom, modele, nom_schema, vitesse, sortie, sortie)
 
+
+def rebond(s, p=1., q=0., r=1., u=0., n=4000):
+    """The least and largest ratio of kinetic energies out of and into a penalty spring for one
+    mass (dt = 1, speed 1): x+ = x + v + p a + q a-, v+ = v + r a + u a-, a = -s min(x, 0),
+    s = (w dt)^2, over the depth theta of its first step in (0 <= theta < 1), the grid's
+    jump added. p = 1 and the rest 0: the central differences; p = phi: Tchamwa; Chung-Lee:
+    p = beta, q = 1/2 - beta, r = 3/2, u = -1/2."""
+    rho = []
+    for i in range(n + 1):
+        x, v, a_moins, libre = -min(i / n, 1. - 1e-12), -1., 0., 0
+        while libre < 2:
+            a = -s * min(x, 0.)
+            x, v, a_moins = x + v + p * a + q * a_moins, v + r * a + u * a_moins, a
+            libre = libre + 1 if x > 0. else 0
+        rho.append(v * v)
+    saut = max(abs(a - b) for a, b in zip(rho, rho[1:]))
+    return min(rho) - saut, max(rho) + saut
+
+
+COEFS_IMPACT = (1., 0.5)  # of the critical step, in the rows of the impact's work
+RECURRENCES = {"Tchamwa": dict(p=1.), "Tchamwa phi 1.05": dict(p=1.05),
+               "Chung-Lee": dict(p=1.037, q=0.5 - 1.037, r=1.5, u=-0.5)}  # the others: the central differences'
+
+
+def energies_pas_critique(exe, ech):
+    """The impact's energies at every printed increment, at the whole critical step and at
+    half of it (3D, 1000 mm/s, every scheme). The spring's mode has w dt = 2 c sqrt(1 - r^2),
+    r the factor printed; rebond gives the ratio [rho_min, rho_max] of one mass's kinetic
+    energy out of and into the spring at that w dt (central differences: 0.10 to 8.7 at the
+    whole step, 0.977 to 1.024 at half of it). An impact is a run of increments at which
+    ext= moves; E the bodies' cin + int before it. A scheme without dissipation: its contact's
+    work over the impact within [min(rho_min, 1) - 1, rho_max - 1] E. A dissipative one
+    (its bilan= takes its dissipation, and its velocity at a release the accelerations of the
+    step before): the bodies' cin + int at the end of the stretch after the impact at most
+    rho_max E of the central differences, to the 8 digits printed (their own rho_max, below
+    1 at half the step, is that of a free mass: a slave node held by its element in a
+    vibrating body is not, Chung-Lee gaining 0.44 % at a fourth impact at 0.5). The balance departs while a spring is pressed
+    by the trapezoid's defect against the scheme's update, dt^2/8 F M^-1 F for the central
+    differences: (w dt)^2 / 4 of the spring's energy and (c r)^2 of the mesh's, both within
+    max(cin + int) + max|ext|."""
+    for (nom_schema, schema), coef in [(s, c) for c in COEFS_IMPACT for s in cea.SCHEMAS]:
+        nom = "3D impact %s v 1000 pas %g" % (nom_schema, coef)
+        rep = kv.dossier(DOSSIER)
+        commande_impact(rep, "3D", schema, 1000., coef)
+        ok, sortie = cc.lance(exe, ech, rep, "p", nom)
+        if not ok:
+            continue
+        m = re.search(r"le pas critique tient compte de la raideur de penalisation du contact : (\S+) fois", sortie)
+        e = [tuple(float(x) for x in g) for g in RE_ENERGIE_TOUT.findall(sortie)]
+        if not ech.verifie(m is not None and len(e) > 2, "%s: ni facteur du pas ni energies lus" % nom):
+            continue
+        r = float(m.group(1))
+        s = (2. * coef) ** 2 * (1. - r * r)
+        rho_min, rho_max = rebond(s, **RECURRENCES.get(nom_schema, {}))
+        rho_dc = rebond(s)[1]
+        conservatif = nom_schema in CONSERVATIFS
+        e_tot = max(c + i for c, i, _, _ in e) + max(abs(x) for _, _, x, _ in e)
+        borne_bilan = (0.25 * s + (coef * r) ** 2) * e_tot
+        pire = max((l[3] for l in e), key=abs if conservatif else float)
+        ech.verifie(pire <= borne_bilan and (not conservatif or pire >= -borne_bilan),
+                    "%s: bilan %.6g a un increment, borne %.3g" % (nom, pire, borne_bilan))
+        # the impacts: (bodies' energy before, contact's work, bodies' energy at the stretch's end)
+        vus, i = [], 1
+        while i < len(e):
+            if e[i][2] == e[i - 1][2]:
+                i += 1
+                continue
+            avant = e[i - 1]
+            while i < len(e) and e[i][2] != e[i - 1][2]:
+                i += 1
+            travail = e[i - 1][2] - avant[2]
+            while i < len(e) and e[i][2] == e[i - 1][2]:
+                i += 1
+            vus.append((avant[0] + avant[1], travail, e[i - 1][0] + e[i - 1][1]))
+        ech.verifie(bool(vus), "%s: aucun impact" % nom)
+        for k, (energie, travail, apres) in enumerate(vus):
+            if conservatif:
+                ech.verifie((min(rho_min, 1.) - 1.) * energie <= travail <= (rho_max - 1.) * energie,
+                            "%s: impact %d, travail du contact %.6g pour %.6g avant, rapport %.4g hors de [%.4g, %.4g]"
+                            % (nom, k + 1, travail, energie, 1. + travail / energie, rho_min, rho_max))
+            else:
+                ech.verifie(apres <= rho_dc * energie * (1. + 1e-7),
+                            "%s: impact %d, cin + int %.6g apres pour %.6g avant, au plus %.4g fois"
+                            % (nom, k + 1, apres, energie, rho_dc))
+        print("%-50s w dt %.4f, bilan %.3g (borne %.3g), rebond [%.3g, %.3g], impacts %s"
+              % (nom, s ** 0.5, pire, borne_bilan, rho_min, rho_max,
+                 " ".join("%.4g" % ((1. + t / en) if conservatif else ap / en) for en, t, ap in vus)))
 
 def verifie_energies(ech, nom, modele, nom_schema, vitesse, debut, sortie):
     """The checks of energies_impact: the kinetic energy before the impact from the output
@@ -332,6 +425,7 @@ def main():
     refus(exe, ech)
     impacts(exe, ech)
     energies_impact(exe, ech)
+    energies_pas_critique(exe, ech)
     energies_relais(exe, ech)
     facteurs = {}  # (model, factor): the step's factor the first scheme printed
     sanitise = kv.sanitise(exe)

@@ -14,9 +14,10 @@
     more than 10^3 within 1000 steps);
   - a step refused by DELTAtMINI stops the run at its start with its message and exit code 1;
   - the historical variants on the free body: with half-step velocities V(t + dt/2) =
-    V(t - dt/2) + dt a(t) and V(t + dt) = V(t + dt/2) + dt/2 a(t), variant 1 (no acceleration
-    at time 0) gives V(dt) = 0 and V(i dt) = (i - 1/2) dt g, variant 2 (the acceleration of
-    time 0 from a pass at zero step, V(-dt/2) = V(0)) gives V(i dt) = (i + 1/2) dt g;
+    V(t - dt/2) + dt a(t) and V(t + dt) = V(t + dt/2) + dt/2 a(t + dt), variant 1 (no
+    acceleration at time 0) gives V(i dt) = (i - 1/2) dt g from the first step, variant 2 (the
+    acceleration of time 0 from a pass at zero step, V(-dt/2) = V(0)) gives V(i dt) =
+    (i + 1/2) dt g (the velocity at t + dt taken with a(t) gave V(dt) = 0 under the force);
   - a wave in a bar of 100 elements whose end is driven at the velocity V from time 0: the
     front travels at c, behind it the stress is rho c V, so that the strain energy grows
     at the rate (rho c V)^2 / (2 E) A c, seen within 2% between 0.2 and 0.8 L/c; it is
@@ -161,7 +162,7 @@ def main():
 
     # the historical variants on the free body
     dt = 0.5 * critique
-    for variante, attendu in ((1, lambda i: 0.0 if i == 1 else (i - 0.5)), (2, lambda i: i + 0.5)):
+    for variante, attendu in ((1, lambda i: i - 0.5), (2, lambda i: i + 0.5)):
         rep = kv.dossier("explicite_variante")
         texte = commande(rep, 2, LIBRE, "  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE 100000\n  SAUVEGARDE 0\n"
                          % (dt, 20 * dt)).replace("dynamique_explicite\n", "dynamique_explicite\nPARA_TYPE_DE_CALCUL\n"

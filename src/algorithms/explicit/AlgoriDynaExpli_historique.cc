@@ -284,6 +284,18 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
       avance_non_validee = false;
       continue;
     }
+    // the velocity at t+dt from the accelerations at t+dt now solved: with those at t it
+    // overshoots by dt/2 (gamma(t) - gamma(t+dt)) wherever a force appears or vanishes (a
+    // contact released), and its kinetic energy with it
+    for (int i = 1; i <= n; ++i)
+      vitesse_tdt(i) = vitesse_intermediaire(i) + demi_pas * acceleration_tdt(i);
+    k = 1;
+    for (const LesCondLim::Gene_asso& g : ddl_bloques)
+    {
+      vitesse_tdt(g.pointe(2)) = V_bloques(k);
+      ++k;
+    }
+    lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     if (!passe_zero)
     {
       Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
