@@ -21,6 +21,9 @@ increment is the static balance, the same as without viscosity (1e-6 of the disp
 the residual's bound PRECISION 1e-8 over the stiffness). non_dyna_contact with the value 0
 runs and ends where non_dynamique ends.
 
+Under the sanitizers every refusal runs, and of the computing rows those with contact and
+the values 0, 1 and 4 (some 80 runs, most stopped at reading).
+
 The faults these rows caught: non_dyna_contact with a viscosity stopped at its first iteration
 on an internal error ("tailles non egales", a viscous-force vector it never sized); the value
 4 without the kind of the critical viscosity stopped the mass-damped schemes at their first
@@ -136,11 +139,17 @@ def main():
     ech = kv.Echecs()
     statiques = {}
     resultats = {}
+    # under the sanitizers the computing rows are those with contact, the fault's path, and
+    # the values 0, 1 and the critical ones (2 and 3 take the paths of 1); every refusal runs
+    partiel = kv.sanitise(exe)
     for nom_c, calcul, genre in CALCULS:
         for contact in (False, True):
             for nom_a, record in AMORTISSEMENTS:
                 k = 4 if record.startswith("parametre_") else int(record.split()[-1])
                 nom = "%s, %s, %s" % (nom_c, nom_a, "contact" if contact else "sans contact")
+                refus = refus_attendu(nom_c, k, record.startswith("parametre_"), contact)
+                if partiel and refus is None and (not contact or k in (2, 3)):
+                    continue
                 rep = kv.dossier("viscosite")
                 for nom_m, z0 in (("HAUT", 1.0), ("BAS", 0.0)):
                     kor, lis = cube(z0, nom_m)
@@ -151,7 +160,6 @@ def main():
                 code, sortie = kv.lance(exe, rep, "c", attente=120)
                 fin = kv.fin_de_sortie(sortie, 15)
                 ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (nom, fin))
-                refus = refus_attendu(nom_c, k, record.startswith("parametre_"), contact)
                 print("%-75s code %d%s" % (nom, code, ", refuse" if refus else ""))
                 if refus is not None:
                     ech.verifie(code == 1 and "INCREMENT DE CHARGE" not in sortie and refus in sortie
@@ -189,6 +197,8 @@ def main():
             ("differences centrees", "viscosite critique"), ("combiner differences centrees", "viscosite critique"),
             ("differences centrees", "amortissement 0")))
         nom = "combiner, viscosite critique, %s" % ("contact" if contact else "sans contact")
+        if partiel and not contact:
+            continue
         if not ech.verifie(None not in (seul, combine, sans), "%s: resultats absents" % nom):
             continue
         echelle = max(abs(x) for p in seul for x in p)
