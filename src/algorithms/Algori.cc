@@ -379,6 +379,17 @@ void Algori::Init_ParaAlgoControle(ParaAlgoControle& paa)
   if (type_calcul_visqu_critique != 0) pa.Change_amort_visco_artificielle(4);
 }
 
+void Algori::Herite_viscosite_critique(const Algori& combinaison)
+{
+  if (type_calcul_visqu_critique != 0 || combinaison.type_calcul_visqu_critique == 0)
+    return;
+  type_calcul_visqu_critique = combinaison.type_calcul_visqu_critique;
+  opt_cal_C_critique = combinaison.opt_cal_C_critique;
+  f_ = combinaison.f_;
+  ampli_visco = combinaison.ampli_visco;
+  pa.Change_amort_visco_artificielle(4);
+}
+
 void Algori::Affiche() const
 {
   Affiche1();

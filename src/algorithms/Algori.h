@@ -232,6 +232,9 @@ class Algori
   // Copies the control parameters into pa; with a critical viscosity, the artificial
   // viscous damping of pa is set to 4.
   void Init_ParaAlgoControle(ParaAlgoControle& paa);
+  // A part of a combination without a critical viscosity of its own takes that of the
+  // combination (type, option, f_ and amplification).
+  void Herite_viscosite_critique(const Algori& combinaison);
   // The chaining algorithm that owns this one (not owned).
   void Change_ptalgocombi(AlgoriCombine* ptal) { ptalgocombi = ptal; }
   // A sub-algorithm of a combined calculation that takes over from another of its kind

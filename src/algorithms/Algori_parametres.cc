@@ -172,6 +172,11 @@ void Algori::lecture_Parametres(UtilLecture& entreePrinc)
                "\n ** erreur en lecture de parametre_calcul_de_la_viscosite_ : le calcul dynamique_explicite_bonelli"
                    << " ne prend pas en compte l'amortissement numerique, type_calcul_visqu_critique= "
                    << type_calcul_visqu_critique << " , seule la valeur 0 est possible, " << lieu);
+      // nor has the static calculation with contact any viscous force
+      KV_VERIF(type_calcul_visqu_critique == 0 || typeCalcul != non_dynamique_avec_contact,
+               "\n ** erreur en lecture de parametre_calcul_de_la_viscosite_ : le calcul non_dyna_contact"
+                   << " ne prend pas en compte l'amortissement numerique, type_calcul_visqu_critique= "
+                   << type_calcul_visqu_critique << " , seule la valeur 0 est possible, " << lieu);
       if (type_calcul_visqu_critique != 0)
       {
         pa.Change_amort_visco_artificielle(4);

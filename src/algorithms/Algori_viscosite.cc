@@ -165,6 +165,14 @@ void Algori::CalculEnContinuMatriceViscositeCritique(const Mat_abstraite& mat_ma
       c = std::sqrt(g);
       break;
     }
+    case 0:
+      // 4 asked for without the record that gives the kind
+      tempsCalViscoNum.Arret_du_comptage();
+      Arret_phases_stockage();
+      KV_ARRET("\n ** erreur : AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 4 (viscosite critique) demande, pour le calcul "
+               << Nom_TypeCalcul(typeCalcul) << " , le parametre parametre_calcul_de_la_viscosite_"
+               << " type_calcul_visqu_critique= 1, 2 ou 3 dans PARA_TYPE_DE_CALCUL , qui n'est pas donne , "
+               << pa.Lieu_amort_visco_artificielle());
     default:
       tempsCalViscoNum.Arret_du_comptage();
       Arret_phases_stockage();

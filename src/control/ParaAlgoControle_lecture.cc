@@ -933,6 +933,15 @@ void ParaAlgoControle::Lecture_dynamique(UtilLecture& entree)
                   << " , seule la valeur 0 est possible";
         val.Erreur();
       }
+      // nor has the static calculation with contact any viscous force
+      if (amort_visco_arti != 0 && ParaGlob::param != nullptr &&
+          ParaGlob::param->TypeCalcul_maitre() == non_dynamique_avec_contact)
+      {
+        std::cout << "\n ** erreur en lecture de " << cle << " : le calcul non_dyna_contact ne prend pas"
+                  << " en compte l'amortissement numerique, valeur lue : " << amort_visco_arti
+                  << " , seule la valeur 0 est possible (non_dynamique le prend en compte)";
+        val.Erreur();
+      }
       lieu_amort_visco_arti = "fichier " + entree.Nom_fichier_courant() + " ligne " +
                               std::to_string(entree.Numero_ligne_courante());
     }

@@ -336,7 +336,11 @@ void AlgoriCombine::Lecture(UtilLecture& entreePrinc, ParaGlob& paraGlob, LesMai
 {
   Algori::Lecture(entreePrinc, paraGlob, lesMaillages);
   const int nb = tab_algo.Taille();
-  for (int i = 1; i <= nb; ++i) tab_algo(i)->Init_ParaAlgoControle(pa);
+  for (int i = 1; i <= nb; ++i)
+  {
+    tab_algo(i)->Init_ParaAlgoControle(pa);
+    tab_algo(i)->Herite_viscosite_critique(*this);
+  }
   MotCle motCle(tab_Zero_string());
   while (!motCle.SimotCle(entreePrinc.ligne_filtree))
     entreePrinc.NouvelleDonnee();

@@ -49,6 +49,12 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   Transfert_ParaGlob_ALGO_GLOBAL_ACTUEL(non_dynamique_avec_contact);
   KV_VERIF(lesMail->NbEsclave() == 0 || lesContacts != nullptr,
            "\n *** erreur: maillages esclaves sans gestionnaire de contact \n ImpliNonDynaCont::Calcul_Equilibre(..");
+  // its balance has no viscous force (a restart record may carry a damping the reading refuses)
+  KV_VERIF(pa.Amort_visco_artificielle() == 0,
+           "\n *** erreur: le calcul non_dyna_contact ne prend pas en compte l'amortissement numerique"
+               << " (AMORTISSEMENT_VISCOSITE_ARTIFICIELLE " << pa.Amort_visco_artificielle()
+               << " , seule la valeur 0 est possible) " << pa.Lieu_amort_visco_artificielle()
+               << "\n ImpliNonDynaCont::Calcul_Equilibre(..");
   lesMail->Inactive_ddl();
   lesMail->Active_un_type_ddl_particulier(X1);
   charge->Initialise(lesMail, lesRef, pa, *lesCourbes1D, *lesFonctionsnD);
