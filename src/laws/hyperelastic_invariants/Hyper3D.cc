@@ -158,7 +158,7 @@ const TenseurBH& Hyper3D::Invariants(const TenseurBB& epsBB, const TenseurBB&, c
 }
 
 const TenseurBH& Hyper3D::Invariants_et_var(const TenseurBB& epsBB, const TenseurBB&,
-                                            const Tableau<TenseurBB*>& d_gijBB, const TenseurHH& gijHH,
+                                            const Tableau<TenseurBB*>& d_epsBB, const TenseurHH& gijHH,
                                             const Tableau<TenseurHH*>& d_gijHH, const double& jacobien_0,
                                             const double& jacobien, const Vecteur& d_jacobien, InvariantVarDdl& inv,
                                             TenseurBH& epsBH, Tableau<TenseurBH*>& d_epsBH)
@@ -170,10 +170,10 @@ const TenseurBH& Hyper3D::Invariants_et_var(const TenseurBB& epsBB, const Tenseu
   M3H3 eps, g, dg, dgH, t1, t2, de;
   LitH3(epsBB, eps);
   LitH3(gijHH, g);
-  const int n = d_gijBB.Taille();
+  const int n = d_epsBH.Taille();
   for (int r = 1; r <= n; ++r)
   {
-    LitH3(*d_gijBB(r), dg);
+    LitH3(*d_epsBB(r), dg);
     LitH3(*d_gijHH(r), dgH);
     ProduitH3(dg, g, t1);
     ProduitH3(eps, dgH, t2);
@@ -181,7 +181,7 @@ const TenseurBH& Hyper3D::Invariants_et_var(const TenseurBB& epsBB, const Tenseu
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
       {
-        de.m[i][j] = 0.5 * t1.m[i][j] + t2.m[i][j];
+        de.m[i][j] = t1.m[i][j] + t2.m[i][j];
         d.Coor(i + 1, j + 1) = de.m[i][j];
       }
     const double dI = TraceH3(de);

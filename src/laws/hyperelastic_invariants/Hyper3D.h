@@ -111,7 +111,7 @@ class Hyper3D : public HyperD
                               const double& jacobien_0, const double& jacobien, Invariant& inv,
                               TenseurBH& epsBH) override;
   const TenseurBH& Invariants_et_var(const TenseurBB& epsBB, const TenseurBB& gijBB,
-                                     const Tableau<TenseurBB*>& d_gijBB, const TenseurHH& gijHH,
+                                     const Tableau<TenseurBB*>& d_epsBB, const TenseurHH& gijHH,
                                      const Tableau<TenseurHH*>& d_gijHH, const double& jacobien_0,
                                      const double& jacobien, const Vecteur& d_jacobien, InvariantVarDdl& inv,
                                      TenseurBH& epsBH, Tableau<TenseurBH*>& d_epsBH) override;

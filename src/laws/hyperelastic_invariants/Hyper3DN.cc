@@ -51,7 +51,7 @@ const Tenseur3BH& Hyper3DN::Invariants(TenseurBB& epsBB, TenseurBB&, TenseurHH& 
   return IdBH3();
 }
 
-const Tenseur3BH& Hyper3DN::Invariants_et_var(TenseurBB& epsBB, TenseurBB&, Tableau<TenseurBB*>& d_gijBB,
+const Tenseur3BH& Hyper3DN::Invariants_et_var(TenseurBB& epsBB, TenseurBB&, Tableau<TenseurBB*>& d_epsBB,
                                               TenseurHH& gijHH, Tableau<TenseurHH*>& d_gijHH, double& jacobien_0,
                                               double& jacobien, Vecteur& d_jacobien, double& Ieps,
                                               Tableau<double>& dIeps, double& V, Tableau<double>& dV, double& II,
@@ -63,10 +63,10 @@ const Tenseur3BH& Hyper3DN::Invariants_et_var(TenseurBB& epsBB, TenseurBB&, Tabl
     for (int j = 0; j < 3; ++j) epsBH.Coor(i + 1, j + 1) = e[i][j];
   InvariantsDe3DN(e, Ieps, II, dev);
   V = jacobien / jacobien_0;
-  for (int r = 1; r <= d_gijBB.Taille(); ++r)
+  for (int r = 1; r <= d_epsBH.Taille(); ++r)
   {
     double de[3][3], t[3][3];
-    Produit3DN(*d_gijBB(r), gijHH, de, 0.5);
+    Produit3DN(*d_epsBB(r), gijHH, de);
     Produit3DN(epsBB, *d_gijHH(r), t);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)

@@ -29,8 +29,8 @@ class Hyper3DN : public HyperDN3
 
   const Tenseur3BH& Invariants(TenseurBB& epsBB, TenseurBB& gijBB, TenseurHH& gijHH, double& jacobien_0,
                                double& jacobien, double& Ieps, double& V, double& II, Tenseur3BH& epsBH) override;
-  // d_epsBH(i) = (d_gijBB(i) / 2) . gijHH + epsBB . d_gijHH(i); dV(i) = d_jacobien(i) / jacobien_0.
-  const Tenseur3BH& Invariants_et_var(TenseurBB& epsBB, TenseurBB& gijBB, Tableau<TenseurBB*>& d_gijBB,
+  // d_epsBH(i) = d_epsBB(i) . gijHH + epsBB . d_gijHH(i); dV(i) = d_jacobien(i) / jacobien_0.
+  const Tenseur3BH& Invariants_et_var(TenseurBB& epsBB, TenseurBB& gijBB, Tableau<TenseurBB*>& d_epsBB,
                                       TenseurHH& gijHH, Tableau<TenseurHH*>& d_gijHH, double& jacobien_0,
                                       double& jacobien, Vecteur& d_jacobien, double& Ieps, Tableau<double>& dIeps,
                                       double& V, Tableau<double>& dV, double& II, Tableau<double>& dII,

@@ -198,10 +198,10 @@ class HyperD : public Loi_comp_abstraite
   virtual const TenseurBH& Invariants(const TenseurBB& epsBB, const TenseurBB& gijBB, const TenseurHH& gijHH,
                                       const double& jacobien_0, const double& jacobien, Invariant& inv,
                                       TenseurBH& epsBH) = 0;
-  // The same and their variations per degree of freedom (d_epsBH: one tensor per degree
-  // of freedom, given by the caller).
+  // The same and their variations per degree of freedom, from those of the strain d_epsBB
+  // (d_epsBH: one tensor per degree of freedom, given by the caller).
   virtual const TenseurBH& Invariants_et_var(const TenseurBB& epsBB, const TenseurBB& gijBB,
-                                             const Tableau<TenseurBB*>& d_gijBB, const TenseurHH& gijHH,
+                                             const Tableau<TenseurBB*>& d_epsBB, const TenseurHH& gijHH,
                                              const Tableau<TenseurHH*>& d_gijHH, const double& jacobien_0,
                                              const double& jacobien, const Vecteur& d_jacobien,
                                              InvariantVarDdl& inv, TenseurBH& epsBH,

@@ -284,7 +284,7 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::Calcul_SigmaHH(TenseurHH&, TenseurBB&, D
 template <class HH, class BB, class BH, class HB, class NHH, class NBB>
 void HyperDN<HH, BB, BH, HB, NHH, NBB>::Calcul_DsigmaHH_tdt(
     TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&, BaseB&, Tableau<BaseB>&, BaseH&,
-    Tableau<BaseH>&, TenseurBB& epsBB_tdt, Tableau<TenseurBB*>&, TenseurBB&, TenseurBB& gijBB_tdt,
+    Tableau<BaseH>&, TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB&, TenseurBB& gijBB_tdt,
     TenseurHH& gijHH_tdt, Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt, double& jacobien_0,
     double& jacobien, Vecteur& d_jacobien_tdt, TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH,
     EnergieMeca& energ, const EnergieMeca&, double&, double&, const Met_abstraite::Impli&)
@@ -294,14 +294,16 @@ void HyperDN<HH, BB, BH, HB, NHH, NBB>::Calcul_DsigmaHH_tdt(
   if (tab_ddl.NbDdl() != nbddl)
     KV_ARRET("\nErreur : le nb de ddl est != de la taille de d_gijBB_t  !\n"
              << " HyperDN::Calcul_DsigmaHH_tdt\n");
-  KV_VERIF(d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl && d_jacobien_tdt.Taille() >= nbddl,
+  KV_VERIF(d_epsBB.Taille() >= nbddl && d_gijHH_tdt.Taille() >= nbddl && d_sigHH.Taille() >= nbddl &&
+               d_jacobien_tdt.Taille() >= nbddl,
            "\nErreur : les tableaux de variations sont plus courts que le nombre de ddl "
                << nbddl << "\n HyperDN::Calcul_DsigmaHH_tdt\n");
   const char* ou = "HyperDN::Calcul_DsigmaHH_tdt(...";
   TablesVar& t = var_ddl;
   t.Dimensionne(nbddl);
   double Ieps, V, II;
-  Invariants_et_var(epsBB_tdt, gijBB_tdt, d_gijBB_tdt, gijHH_tdt, d_gijHH_tdt, jacobien_0, jacobien,
+  // the variations of the strain the element gives (half the metric's with Almansi alone)
+  Invariants_et_var(epsBB_tdt, gijBB_tdt, d_epsBB, gijHH_tdt, d_gijHH_tdt, jacobien_0, jacobien,
                     d_jacobien_tdt, Ieps, t.dIeps, V, t.dV, II, t.dII, epsBH_pt, t.d_epsBH);
   Verifie_V(V, ou);
   double P[10];  // E, EV, EII, EIeps, EVV, EII2, EIeps2, EIIV, EIepsV, EIepsII

@@ -99,9 +99,10 @@ class HyperDN : public Loi_comp_abstraite
   // Jacobians. Returns the mixed identity.
   virtual const TensBH& Invariants(TenseurBB& epsBB, TenseurBB& gijBB, TenseurHH& gijHH, double& jacobien_0,
                                    double& jacobien, double& Ieps, double& V, double& II, TensBH& epsBH) = 0;
-  // The same and their variations per degree of freedom (tables sized by the caller to
-  // the size of d_gijBB). Returns the mixed identity.
-  virtual const TensBH& Invariants_et_var(TenseurBB& epsBB, TenseurBB& gijBB, Tableau<TenseurBB*>& d_gijBB,
+  // The same and their variations per degree of freedom, from those of the strain d_epsBB
+  // (tables sized by the caller to the number of degrees of freedom). Returns the mixed
+  // identity.
+  virtual const TensBH& Invariants_et_var(TenseurBB& epsBB, TenseurBB& gijBB, Tableau<TenseurBB*>& d_epsBB,
                                           TenseurHH& gijHH, Tableau<TenseurHH*>& d_gijHH, double& jacobien_0,
                                           double& jacobien, Vecteur& d_jacobien, double& Ieps,
                                           Tableau<double>& dIeps, double& V, Tableau<double>& dV, double& II,

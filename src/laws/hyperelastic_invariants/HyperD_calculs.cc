@@ -231,7 +231,7 @@ void HyperD::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, Tenseur
 
 void HyperD::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&, TenseurHH&,
                                  BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&, TenseurBB& epsBB_tdt,
-                                 Tableau<TenseurBB*>&, TenseurBB&, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
+                                 Tableau<TenseurBB*>& d_epsBB, TenseurBB&, TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
                                  Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>& d_gijHH_tdt,
                                  double& jacobien_0, double& jacobien, Vecteur& d_jacobien_tdt,
                                  TenseurHH& sigHH_tdt, Tableau<TenseurHH*>& d_sigHH, EnergieMeca& energ,
@@ -243,6 +243,8 @@ void HyperD::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, Ba
   const int n = tab_ddl.NbDdl();
   KV_VERIF(n == d_gijBB_tdt.Taille(),
            "\nErreur : le nb de ddl est != de la taille de d_gijBB_t  !\n" << " HyperD::Calcul_DsigmaHH_tdt\n");
+  KV_VERIF(d_epsBB.Taille() >= n, "\nErreur : les variations de la deformation sont plus courtes que le nombre de ddl "
+                                      << n << "\n HyperD::Calcul_DsigmaHH_tdt\n");
   LiberationHd liberation;
   impli_en_cours = &ex;
   expli_en_cours = nullptr;
@@ -260,7 +262,9 @@ void HyperD::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, Ba
     for (int i = 1; i <= n; ++i)
       d_epsBH_travail(i) = new Tenseur3BH;
   }
-  Invariants_et_var(epsBB_tdt, gijBB_tdt, d_gijBB_tdt, gijHH_tdt, d_gijHH_tdt, jacobien_0, jacobien, d_jacobien_tdt,
+  // the invariants are those of the strain the element gives: their variations too (half
+  // the metric's with Almansi alone)
+  Invariants_et_var(epsBB_tdt, gijBB_tdt, d_epsBB, gijHH_tdt, d_gijHH_tdt, jacobien_0, jacobien, d_jacobien_tdt,
                     inv, epsBH_travail, d_epsBH_travail);
   Verifie_invariants(inv);
   energ.Inita(0.);
