@@ -422,6 +422,16 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s, bool* d_s_conn
   if (garde || !(Jb > 0.)) return vt;
   if (atdt) {
     vtdt = vt * (Ja / Jb) * m / (m - M + Mt);
+    // d ln s = - d Jb / Jb + d M / (m - M + Mt), on the means over the points that the
+    // implicit loop summed (the modulus held)
+    if (d_s != nullptr && somme_d_jacobien != nullptr && somme_d_trace_sig != nullptr) {
+      const int nddl = somme_d_jacobien->Taille();
+      if (d_s->Taille() != nddl) d_s->Change_taille(nddl);
+      const double cJ = -vtdt / (n * Jb);
+      const double cM = vtdt / (n * (m - M + Mt));
+      for (int l = 1; l <= nddl; l++) (*d_s)(l) = cJ * (*somme_d_jacobien)(l) + cM * (*somme_d_trace_sig)(l);
+      if (d_s_connu != nullptr) *d_s_connu = true;
+    }
     return vtdt;
   }
   if (K->axi)
@@ -492,6 +502,24 @@ Element::ResRaid BielMemb::Calcul_implicit(const ParaAlgoControle& pa)
   Declare_liste_implicite();
   residu->Zero();
   raideur->Initialise(0.);
+  // a section that follows the stress by the bulk modulus: the loop sums what its variation
+  // needs (a law that gives its own ratio gives its variation instead)
+  if (Variation_scalaire() && !Loi_sans_effet()) {
+    const int nddl = d.tabDdl.NbDdl();
+    if (d.somme_d_jacobien.Taille() != nddl) {
+      d.somme_d_jacobien.Change_taille(nddl);
+      d.somme_d_trace_sig.Change_taille(nddl);
+    }
+    d.somme_d_jacobien.Zero();
+    d.somme_d_trace_sig.Zero();
+    somme_d_jacobien = &d.somme_d_jacobien;
+    somme_d_trace_sig = &d.somme_d_trace_sig;
+  }
+  // the sums are this computation's: no later loop adds to them, whatever ends this one
+  struct FinSommes {
+    BielMemb& e;
+    ~FinSommes() { e.somme_d_jacobien = e.somme_d_trace_sig = nullptr; }
+  } fin_sommes{*this};
   // the second strain variations are asked for until one loop has computed them at every point
   if (Cal_implicit(d.tabDdl, d.d_epsBB, d.d2_epsBB, d.d_sigHH, nombre->nbPtInteg, d.segGeom.TaWi(), pa,
                    !d.d2_epsBB_complet))
