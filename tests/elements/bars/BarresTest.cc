@@ -349,33 +349,37 @@ TEST_P(ParGenreDroit, EtirementSectionVariable)
   EXPECT_NEAR(e.el->SectionMoyenne(TEMPS_tdt), S, 1e-14);
 }
 
-// With the section held, the tangent is the derivative of the residual (central differences).
+// The tangent is the derivative of the residual (central differences), with the section held
+// and with the section following the stress by the bulk modulus (its variation, - R (x) dS,
+// is part of the tangent).
 TEST_P(ParGenreDroit, TangenteDifferencesCentrees)
 {
   const Genre& g = GetParam();
-  // (the thickness update of the axisymmetric bars is not differentiated in the tangent)
-  Etirement t;
-  Element1 e(g, t.Initial(g), 0.02, false);
-  std::vector<Coordonnee> xf = t.Final(g);
-  if (g.nbne == 3) xf[1] += Coordonnee(0.05, -0.03, 0.02);  // a curved bar
-  for (size_t k = 0; k < xf.size(); k++) e.Place(static_cast<int>(k), xf[k]);
-  const Mat_pleine K = *e.el->Calcul_implicit(e.pa).raid;
-  const int n = 3 * g.nbne;
-  const double h = 1e-6;
-  double kmax = 0.;
-  for (int i = 1; i <= n; i++)
-    for (int j = 1; j <= n; j++) kmax = std::max(kmax, std::fabs(K(i, j)));
-  for (int j = 1; j <= n; j++) {
-    const int k = (j - 1) / 3, c = (j - 1) % 3 + 1;
-    Coordonnee x = xf[k];
-    x(c) += h;
-    e.Place(k, x);
-    const Vecteur Rp = *e.el->Calcul_implicit(e.pa).res;
-    x(c) -= 2 * h;
-    e.Place(k, x);
-    const Vecteur Rm = *e.el->Calcul_implicit(e.pa).res;
-    e.Place(k, xf[k]);
-    for (int i = 1; i <= n; i++) EXPECT_NEAR(K(i, j), -(Rp(i) - Rm(i)) / (2 * h), 1e-6 * kmax) << i << " " << j;
+  for (const bool variation : {false, true}) {
+    SCOPED_TRACE(variation ? "section variable" : "section fixe");
+    Etirement t;
+    Element1 e(g, t.Initial(g), 0.02, variation);
+    std::vector<Coordonnee> xf = t.Final(g);
+    if (g.nbne == 3) xf[1] += Coordonnee(0.05, -0.03, 0.02);  // a curved bar
+    for (size_t k = 0; k < xf.size(); k++) e.Place(static_cast<int>(k), xf[k]);
+    const Mat_pleine K = *e.el->Calcul_implicit(e.pa).raid;
+    const int n = 3 * g.nbne;
+    const double h = 1e-6;
+    double kmax = 0.;
+    for (int i = 1; i <= n; i++)
+      for (int j = 1; j <= n; j++) kmax = std::max(kmax, std::fabs(K(i, j)));
+    for (int j = 1; j <= n; j++) {
+      const int k = (j - 1) / 3, c = (j - 1) % 3 + 1;
+      Coordonnee x = xf[k];
+      x(c) += h;
+      e.Place(k, x);
+      const Vecteur Rp = *e.el->Calcul_implicit(e.pa).res;
+      x(c) -= 2 * h;
+      e.Place(k, x);
+      const Vecteur Rm = *e.el->Calcul_implicit(e.pa).res;
+      e.Place(k, xf[k]);
+      for (int i = 1; i <= n; i++) EXPECT_NEAR(K(i, j), -(Rp(i) - Rm(i)) / (2 * h), 1e-6 * kmax) << i << " " << j;
+    }
   }
 }
 
