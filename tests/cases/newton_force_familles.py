@@ -3,14 +3,15 @@ with a law of each kind and both strain measures: the global Newton converges qu
 with the whole tangent, and the default symmetric assembly reaches the same state.
 
 The block: the unit cube (3D), the unit square (plane, dimension 2), the section [1, 2] x [0, 1]
-(axisymmetric), the unit square 0.1 thick (membranes in dimension 3), a bar of length 1; held
+(axisymmetric), the unit square 0.1 thick (membranes in dimension 3), a bar of length 1, a
+meridian line of axisymmetric bars from r = 1 to r = 2 pulled outward at r = 2; held
 on its symmetry faces (x = 0 in x, y = 0 in y, z = 0 in z; the membranes in z everywhere),
 pulled along x (along the axis y for the axisymmetric sections) by equal forces on the nodes of
 the far face, about 10 % strain (a few % plastic for PRANDTL_REUSS).
 Families: 8- and 20-node hexahedra, linear and quadratic wedges and tetrahedra, plane
 quadrangles and triangles (linear and quadratic), axisymmetric quadrangles and triangles
 (linear and quadratic), membrane quadrangles and triangles, bars with their section following
-the stress. Laws: ISOELAS (the Cauchy stress of the Almansi strain), MOONEY_RIVLIN_3D
+the stress, linear and quadratic axisymmetric bars (SEG_AXI) with the thickness of ISOELAS2D_C. Laws: ISOELAS (the Cauchy stress of the Almansi strain), MOONEY_RIVLIN_3D
 (hyperelastic), PRANDTL_REUSS (elastoplastic), in 3D and axisymmetric, and HART_SMITH3D and
 TRELOAR on the 8-node hexahedron; ISOELAS2D_C and ISOELAS2D_D in the plane;
 LOI_CONTRAINTES_PLANES over ISOELAS and MOONEY_RIVLIN_3D on membranes (it refuses
@@ -23,7 +24,8 @@ Each row runs twice:
     r(k+1) <= 10 r(k)^2 once r(k) < 0.05. The potentials of B under the logarithmic measure
     took 12 to 15 iterations at a rate of 0.14 (their variation was taken as that of the
     strain), TRELOAR 11 (its invariants' as half the metric's), the bars 6 and 7 at 0.015
-    (their section's variation was left out); now 4;
+    and the axisymmetric bars 6 at 0.013 (their section's or thickness's variation was left
+    out); now 3 or 4;
   - defaut: no para_syteme_lineaire block, the element tangents assembled by their symmetric
     part: the same displacements, to the iterations' tolerance (PRECISION on the forces, times
     the block's compliance: 1e3 PRECISION of the largest displacement), except for plasticity
@@ -180,6 +182,14 @@ def lignes():
                     "    fin_parametres_reglage_Algo_Newton_\n    ISOELAS\n      1000. 0.3\n"
                     "  fin_loi_contrainte_plane_double\n    type_de_deformation %s\n" % m, 100., sections,
                     "  N_X0 UX\n  N_TOUS UY UZ\n"))
+    # axisymmetric bars: a meridian line from r = 1 to r = 2 pulled outward at r = 2, its
+    # thickness that of the plane-stress law
+    for genre, cel in (("SEG_AXI BIE1", [[(1., 0., 0.), (2., 0., 0.)]]),
+                       ("SEG_AXI BIE2", [[(1., 0., 0.), (1.5, 0., 0.), (2., 0., 0.)]])):
+        for m in MESURES:
+            res.append(("%s_ISOELAS2D_C_%s" % (genre[-4:], m[12:15]), cel, genre, 3, 0,
+                        "ISOELAS2D_C\n    1000. 0.3\n    type_de_deformation %s\n" % m, 20.,
+                        "epaisseurs\n  E_TOUT 0.1\n", "  N_TOUS UY\n"))
     return res
 
 
