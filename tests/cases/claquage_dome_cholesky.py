@@ -13,7 +13,14 @@ here; with the signs of the earlier pivots left out of the off-diagonal sums the
 iterations wander and end 8e-6 away). The band's L D L^T (BANDE_SYMETRIQUE) too. The
 iterations are printed, not compared: where an increment fails its 40 iterations and is
 cut, the path after it hangs on the rounding of each solve (the band takes other cuts and
-ends at the same place)."""
+ends at the same place).
+
+From its extrapolated start the first try of an increment may wander onto a second
+equilibrium of the bars, whose section shrinks with the stress so that the force of A-P
+peaks and falls: A-P stretched some 500 times, P near z = -290. The step control refuses
+the states beyond a Jacobian ratio of 100 (VAR_MAXI_JACOBIEN), the try fails and the same
+step starts again from the converged state: P must end on the near equilibrium (z about
+-1.2), within the dome's diameter of its start, for every storage."""
 import os
 
 import contact_commun as cc
@@ -28,6 +35,10 @@ REFS = {"N_P": [2], "N_APPUIS": [3, 4, 5, 6], "E_TOUT": [1, 2, 3, 4, 5], "E_DOME
 CHARGE = 1500.
 STOCKAGES = (("CARREE_LAPACK", "GAUSS"), ("CARREE", "CHOLESKY"), ("BANDE_SYMETRIQUE", "CHOLESKY"))
 TOLERANCE = 1e-9
+# no bar of the near equilibrium stretches anywhere near 100 times
+VAR_MAXI_JACOBIEN = 100.
+# the dome's diameter: the far equilibrium leaves P some 240 below it
+BORNE_P = 2.
 # section of the bar A-P: softer ones let the iterations cross the negative stiffness of A
 SECTIONS_AP = (0.12, 0.1)
 
@@ -41,7 +52,8 @@ def lance(exe, ech, stockage, resolution, section):
         "  E_TOUT 7.8e-9\nsections\n  E_DOME 1.\n  E_AP %r\n  E_PS 1.\n" % section,
         "  N_P PONCTUELLE 0. 0. %r\n" % -CHARGE, "  N_APPUIS UX UY UZ\n  N_P UY\n",
         "  DELTAt 0.1\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n",
-        apres_controle="para_syteme_lineaire\n  TYPE_MATRICE %s\n  TYPE_RESOLUTION %s\n" % (stockage, resolution))
+        apres_controle="para_pilotage_equi_global\n  VAR_MAXI_JACOBIEN %r\n" % VAR_MAXI_JACOBIEN +
+        "para_syteme_lineaire\n  TYPE_MATRICE %s\n  TYPE_RESOLUTION %s\n" % (stockage, resolution))
     kv.ecrit(os.path.join(rep, "d.info"), texte)
     ok, sortie = cc.lance(exe, ech, rep, "d", nom)
     if not ok:
@@ -59,6 +71,8 @@ def main():
         iterations_ref, u_ref = ref
         print("%s: iterations %s, A %s, P %s" % (nom_ref, iterations_ref, u_ref[0], u_ref[1]))
         ech.verifie(u_ref[0][2] < -H, "%s: le dome n'a pas claque (u_z de A %g)" % (nom_ref, u_ref[0][2]))
+        ech.verifie(max(abs(c) for c in u_ref[1]) < BORNE_P, "%s: P fini loin de l'equilibre proche (deplacement %s)"
+                    % (nom_ref, u_ref[1]))
         plus_grand = max(abs(c) for u in u_ref for c in u)
         for stockage, resolution in STOCKAGES[1:]:
             nom, res = lance(exe, ech, stockage, resolution, section)

@@ -289,9 +289,23 @@ bool BielMemb::Rapport_de_la_loi(int i, double& r, const Vecteur** d_r)
   if (!(K->axi ? loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente) : loiComp->Rapport_section(tab_save_loi(i), r)))
     return false;
   // a plane-stress law's variation is that of its last computation, not one per point: the
-  // thickness of the axisymmetric kinds enters the tangent at its value only
+  // thickness variation of the axisymmetric kinds is summed by the implicit loop instead
   if (d_r != nullptr) *d_r = K->axi ? nullptr : loiComp->d_Rapport_section(tab_save_loi(i));
   return true;
+}
+
+double BielMemb::Pente_epaisseur_pti(int i)
+{
+  double r = 0., pente = 0.;
+  if (!K->axi || loiComp == nullptr || !loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente)) return 0.;
+  return Valeur_scalaire(TEMPS_0) * pente;
+}
+
+const Vecteur* BielMemb::Variation_epaisseur_pti(int i, double& h0)
+{
+  if (!K->axi || loiComp == nullptr) return nullptr;
+  h0 = Valeur_scalaire(TEMPS_0);
+  return loiComp->d_Rapport_epaisseur(tab_save_loi(i));
 }
 
 double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s, bool* d_s_connu)
@@ -337,6 +351,11 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s, bool* d_s_conn
         for (int l = 1; l <= nddl; l++) (*d_s)(l) += v0 * (*d_r)(l) / n;
       else
         variation = false;
+    }
+    // the thickness of the axisymmetric kinds: the mean of h0 d(h/h0) that the loop summed
+    if (K->axi && d_s != nullptr && somme_d_epaisseur != nullptr && somme_d_epaisseur->Taille() == nddl) {
+      for (int l = 1; l <= nddl; l++) (*d_s)(l) = (*somme_d_epaisseur)(l) / n;
+      variation = true;
     }
     if (d_s_connu != nullptr) *d_s_connu = variation;
     const double s = v0 * somme / n;
@@ -422,6 +441,16 @@ double BielMemb::Cal_scalaire_et_vol_pti(bool atdt, Vecteur* d_s, bool* d_s_conn
   if (garde || !(Jb > 0.)) return vt;
   if (atdt) {
     vtdt = vt * (Ja / Jb) * m / (m - M + Mt);
+    // d ln s = - d Jb / Jb + d M / (m - M + Mt), on the means over the points that the
+    // implicit loop summed (the modulus held)
+    if (d_s != nullptr && somme_d_jacobien != nullptr && somme_d_trace_sig != nullptr) {
+      const int nddl = somme_d_jacobien->Taille();
+      if (d_s->Taille() != nddl) d_s->Change_taille(nddl);
+      const double cJ = -vtdt / (n * Jb);
+      const double cM = vtdt / (n * (m - M + Mt));
+      for (int l = 1; l <= nddl; l++) (*d_s)(l) = cJ * (*somme_d_jacobien)(l) + cM * (*somme_d_trace_sig)(l);
+      if (d_s_connu != nullptr) *d_s_connu = true;
+    }
     return vtdt;
   }
   if (K->axi)
@@ -492,6 +521,38 @@ Element::ResRaid BielMemb::Calcul_implicit(const ParaAlgoControle& pa)
   Declare_liste_implicite();
   residu->Zero();
   raideur->Initialise(0.);
+  // a section that follows the stress by the bulk modulus: the loop sums what its variation
+  // needs (a law that gives its own ratio gives its variation instead)
+  if (Variation_scalaire() && !Loi_sans_effet()) {
+    const int nddl = d.tabDdl.NbDdl();
+    if (d.somme_d_jacobien.Taille() != nddl) {
+      d.somme_d_jacobien.Change_taille(nddl);
+      d.somme_d_trace_sig.Change_taille(nddl);
+    }
+    d.somme_d_jacobien.Zero();
+    d.somme_d_trace_sig.Zero();
+    somme_d_jacobien = &d.somme_d_jacobien;
+    somme_d_trace_sig = &d.somme_d_trace_sig;
+    // the thickness ratios of a plane-stress law, point by point
+    if (K->axi) {
+      if (d.somme_d_epaisseur.Taille() != nddl) {
+        d.somme_d_epaisseur.Change_taille(nddl);
+        d.trace_sig_pti.Change_taille(nddl);
+      }
+      d.somme_d_epaisseur.Zero();
+      somme_d_epaisseur = &d.somme_d_epaisseur;
+      trace_sig_pti = &d.trace_sig_pti;
+    }
+  }
+  // the sums are this computation's: no later loop adds to them, whatever ends this one
+  struct FinSommes {
+    BielMemb& e;
+    ~FinSommes()
+    {
+      e.somme_d_jacobien = e.somme_d_trace_sig = nullptr;
+      e.somme_d_epaisseur = e.trace_sig_pti = nullptr;
+    }
+  } fin_sommes{*this};
   // the second strain variations are asked for until one loop has computed them at every point
   if (Cal_implicit(d.tabDdl, d.d_epsBB, d.d2_epsBB, d.d_sigHH, nombre->nbPtInteg, d.segGeom.TaWi(), pa,
                    !d.d2_epsBB_complet))

@@ -181,6 +181,11 @@ class BielMemb : public ElemMeca
   // given, its variation into *d_r (null when the law has none, and for the thickness); false
   // when the law gives none.
   bool Rapport_de_la_loi(int i, double& r, const Vecteur** d_r);
+  // The axisymmetric kinds, for the implicit loop's sum of the thickness variation: the
+  // slope of point i's thickness with its stress trace, or its law's variation of h/h0 per
+  // ddl with h0 (see ElemMeca).
+  double Pente_epaisseur_pti(int i) override;
+  const Vecteur* Variation_epaisseur_pti(int i, double& h0) override;
 
   // Common end of the constructors. cas 0: default, 1: numbers, 2: on a node table tab.
   // The kind's first instance (the program's prototype) is only counted. Returns the

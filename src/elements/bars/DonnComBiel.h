@@ -100,6 +100,10 @@ class DonneeCommune
   Vecteur residuInterne;                    // element residual (NbDdl)
   Mat_pleine raideurInterne;                // element tangent (NbDdl^2)
   Vecteur d_scalaire;                       // the section's (thickness's) variation (NbDdl)
+  Vecteur somme_d_jacobien;                 // sums of the implicit loop over the points, for
+  Vecteur somme_d_trace_sig;                //   the bulk-modulus update's variation (NbDdl)
+  Vecteur somme_d_epaisseur;                // the same for a law's thickness ratios (axi, NbDdl)
+  Vecteur trace_sig_pti;                    // the loop's work for it (NbDdl)
   Tableau<Vecteur*> residusExtNoeud;        // 2 entries, one vector of dim (owned once)
   Tableau<Mat_pleine*> raideursExtNoeud;    // 2 entries, one dim x dim matrix (owned once)
   Tableau<Vecteur*> residusExtArete;        // 1 entry, nbNoeudArete x dim (owned)

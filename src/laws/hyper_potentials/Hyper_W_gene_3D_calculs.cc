@@ -342,7 +342,7 @@ void Hyper_W_gene_3D::Calcul_SigmaHH(TenseurHH&, TenseurBB&, DdlElement& tab_ddl
 
 void Hyper_W_gene_3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& tab_ddl, BaseB&, TenseurBB&,
                                           TenseurHH&, BaseB&, Tableau<BaseB>&, BaseH&, Tableau<BaseH>&,
-                                          TenseurBB& epsBB_tdt, Tableau<TenseurBB*>& d_epsBB, TenseurBB&,
+                                          TenseurBB& epsBB_tdt, Tableau<TenseurBB*>&, TenseurBB&,
                                           TenseurBB& gijBB_tdt, TenseurHH& gijHH_tdt,
                                           Tableau<TenseurBB*>& d_gijBB_tdt, Tableau<TenseurHH*>&,
                                           double& jacobien_0, double& jacobien, Vecteur&, TenseurHH& sigHH_tdt,
@@ -363,12 +363,16 @@ void Hyper_W_gene_3D::Calcul_DsigmaHH_tdt(TenseurHH&, TenseurBB&, DdlElement& ta
   double sig[3][3];
   Calcule(2, sig, energ, module_compressibilite, module_cisaillement);
   EcritHHw(sig, sigHH_tdt);
+  // the stress is a function of the metric alone, whatever the strain measure: D is its
+  // variation with half the metric, so it takes half the metric's variation (the strain's
+  // with Almansi, not with the logarithmic measure)
   const int nbddl = d_gijBB_tdt.Taille();
   for (int r = 1; r <= nbddl; ++r)
   {
-    const TenseurBB& de = *d_epsBB(r);
     double e[3][3];
-    LitBBw(de, e);
+    LitBBw(*d_gijBB_tdt(r), e);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) e[i][j] *= 0.5;
     double ds[3][3];
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j <= i; ++j)

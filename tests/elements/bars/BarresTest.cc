@@ -349,24 +349,16 @@ TEST_P(ParGenreDroit, EtirementSectionVariable)
   EXPECT_NEAR(e.el->SectionMoyenne(TEMPS_tdt), S, 1e-14);
 }
 
-// With the section held, the tangent is the derivative of the residual (central differences).
-TEST_P(ParGenreDroit, TangenteDifferencesCentrees)
+// Largest gap between the tangent at the positions xf and the central differences of the
+// residual (step h on each coordinate that is a degree of freedom), relative to its largest term.
+double EcartTangente(Element1& e, const std::vector<Coordonnee>& xf, double h)
 {
-  const Genre& g = GetParam();
-  // (the thickness update of the axisymmetric bars is not differentiated in the tangent)
-  Etirement t;
-  Element1 e(g, t.Initial(g), 0.02, false);
-  std::vector<Coordonnee> xf = t.Final(g);
-  if (g.nbne == 3) xf[1] += Coordonnee(0.05, -0.03, 0.02);  // a curved bar
   for (size_t k = 0; k < xf.size(); k++) e.Place(static_cast<int>(k), xf[k]);
   const Mat_pleine K = *e.el->Calcul_implicit(e.pa).raid;
-  const int n = 3 * g.nbne;
-  const double h = 1e-6;
-  double kmax = 0.;
-  for (int i = 1; i <= n; i++)
-    for (int j = 1; j <= n; j++) kmax = std::max(kmax, std::fabs(K(i, j)));
+  const int n = K.Nb_ligne(), par_noeud = n / static_cast<int>(xf.size());
+  double kmax = 0., ecart = 0.;
   for (int j = 1; j <= n; j++) {
-    const int k = (j - 1) / 3, c = (j - 1) % 3 + 1;
+    const int k = (j - 1) / par_noeud, c = (j - 1) % par_noeud + 1;
     Coordonnee x = xf[k];
     x(c) += h;
     e.Place(k, x);
@@ -375,7 +367,42 @@ TEST_P(ParGenreDroit, TangenteDifferencesCentrees)
     e.Place(k, x);
     const Vecteur Rm = *e.el->Calcul_implicit(e.pa).res;
     e.Place(k, xf[k]);
-    for (int i = 1; i <= n; i++) EXPECT_NEAR(K(i, j), -(Rp(i) - Rm(i)) / (2 * h), 1e-6 * kmax) << i << " " << j;
+    for (int i = 1; i <= n; i++) {
+      kmax = std::max(kmax, std::fabs(K(i, j)));
+      ecart = std::max(ecart, std::fabs(K(i, j) + (Rp(i) - Rm(i)) / (2 * h)));
+    }
+  }
+  return ecart / kmax;
+}
+
+// The tangent is the derivative of the residual (central differences), with the section held
+// and with the section following the stress by the bulk modulus (its variation, - R (x) dS,
+// is part of the tangent). The differences' error, h^2 plus round-off over h, is near 1e-10
+// of the largest term; the variation of the section left out is of the order of the strain.
+TEST_P(ParGenreDroit, TangenteDifferencesCentrees)
+{
+  const Genre& g = GetParam();
+  for (const bool variation : {false, true}) {
+    SCOPED_TRACE(variation ? "section variable" : "section fixe");
+    Etirement t;
+    Element1 e(g, t.Initial(g), 0.02, variation);
+    std::vector<Coordonnee> xf = t.Final(g);
+    if (g.nbne == 3) xf[1] += Coordonnee(0.05, -0.03, 0.02);  // a curved bar
+    EXPECT_LT(EcartTangente(e, xf, 1e-6), 1e-6);
+  }
+}
+
+// The same for the axisymmetric kinds, their thickness updated by the bulk modulus or held:
+// a meridian bar from r = 1 to r = 2, stretched and turned in its plane.
+TEST_P(ParGenreAxi, TangenteDifferencesCentrees)
+{
+  const Genre& g = GetParam();
+  for (const bool variation : {false, true}) {
+    SCOPED_TRACE(variation ? "epaisseur variable" : "epaisseur fixe");
+    Element1 e(g, Segment(g, Coordonnee(1., 0.3, 0.), Coordonnee(2., 0.8, 0.)), 0.1, variation);
+    std::vector<Coordonnee> xf = Segment(g, Coordonnee(1.1, 0.2, 0.), Coordonnee(2.4, 1.1, 0.));
+    if (g.nbne == 3) xf[1] += Coordonnee(0.05, -0.03, 0.);
+    EXPECT_LT(EcartTangente(e, xf, 1e-6), 1e-6);
   }
 }
 
