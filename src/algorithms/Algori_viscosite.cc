@@ -25,6 +25,16 @@ Mat_abstraite* Algori::Cal_mat_visqueux_num_expli(const Mat_abstraite& mat_masse
     KV_ARRET("\n erreur, la matrice masse doit etre diagonale "
              << (ParaGlob::NiveauImpression() > 5 ? "\n Algori::Cal_mat_visqueux_num(..." : ""));
   }
+  if (premier_calcul && pa.Amort_visco_artificielle() == 4 && type_calcul_visqu_critique == 0)
+  {
+    // 4 asked for without the record that gives the kind
+    tempsCalViscoNum.Arret_du_comptage();
+    Arret_phases_stockage();
+    KV_ARRET("\n ** erreur : AMORTISSEMENT_VISCOSITE_ARTIFICIELLE 4 (viscosite critique) demande, pour le calcul "
+             << Nom_TypeCalcul(typeCalcul) << " , le parametre parametre_calcul_de_la_viscosite_"
+             << " type_calcul_visqu_critique= 1, 2 ou 3 dans PARA_TYPE_DE_CALCUL , qui n'est pas donne , "
+             << pa.Lieu_amort_visco_artificielle());
+  }
   if (premier_calcul)
   {
     if (mat_C_pt != nullptr &&
