@@ -152,7 +152,8 @@ class LesContacts
   // node's projection. Returns the number of nodes so taken (the increment is then
   // computed again with them). With relaches_repris (a balanced state), a tied node
   // released as it pulled and not yet taken in the increment is taken past a face by more
-  // than the rounding. Without it, a node whose tie was released within the increment
+  // than the rounding, and so is a penalty node inside a master element or on its boundary
+  // (on a side flush with the slave's edge) not yet taken in the increment. Without it, a node whose tie was released within the increment
   // because it pulled, or that the check took already in the increment, is left free (an
   // impact in dynamics: tied it pulls, free it penetrates within the step).
   int Reprise_noeuds_dedans(bool relaches_repris = true);

@@ -5,6 +5,7 @@
 // boundary is visited, as its messages ask.
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <iostream>
 #include <iterator>
@@ -698,6 +699,14 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
                                           repris_increment.end();
         Front* retenu = nullptr;
         double d_retenu = 0.;
+        // A node on the boundary of master elements that hold it is on the master's surface
+        // there: past a face of theirs within the accuracy of a point on it (beyond the
+        // rounding), it is not inside through a farther face; lying on one of their faces
+        // (within the rounding), it is inside through another face only within the margin on
+        // that face's size (an edge flush with the master's side, the slave's face below the
+        // master's), not through the far side of the element
+        double d_surface = std::numeric_limits<double>::max();
+        bool sur_une_face = false;
         for (int r : g.Candidats(P, elargi))
         {
           Front& F = *g.Frontiere(r);
@@ -749,17 +758,25 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
           if (meme_sens)
             continue;
           const double arrondi = ConstMath::pasmalpetit * std::max(P.Norme(), B.MaxDiagonale_tdt());
-          // in a balanced state, a penalty node with no element inside a master element: its
-          // factor holds a pressing node within F / k of the face, and a free one lies
-          // outside; one past the face beyond the rounding was lost (sliding back below the
-          // face's plane, its path over the step along the face met no face) (in dynamics a
-          // freed node may bounce back in, the search taking it along its path)
-          const bool penalise_dedans = relaches_repris && penalisation && tenues.empty() && interne == 1 &&
+          // in a balanced state, a penalty node with no element inside a master element, or on
+          // its boundary (a side shared with the next element, an outer side flush with the
+          // slave's edge): its factor holds a pressing node within F / k of the face, and a
+          // free one lies outside; one past the face beyond the rounding was lost (sliding
+          // back below the face's plane, its path over the step along the face met no face)
+          // (in dynamics a freed node may bounce back in, the search taking it along its path)
+          const bool penalise_dedans = relaches_repris && penalisation && tenues.empty() && interne >= 1 &&
                                        std::find(repris_increment.begin(), repris_increment.end(), X) ==
                                            repris_increment.end();
-          if (d <= (tire_puis_dedans || penalise_dedans ? arrondi : pa.Precision_pt_sur_front(B.MaxDiagonale_tdt())) ||
-              (P - M) * (G - M) <= 0.)
+          if ((P - M) * (G - M) <= 0.)
             continue;
+          if (d <= (tire_puis_dedans || penalise_dedans ? arrondi : pa.Precision_pt_sur_front(B.MaxDiagonale_tdt())))
+          {
+            if (interne >= 1 && d <= arrondi)
+              sur_une_face = true;
+            else if (interne >= 1)
+              d_surface = std::min(d_surface, d);
+            continue;
+          }
           // outside the element, the node is inside the master only past an outer edge of
           // the face, within its margin, no deeper than that margin on the face's size; a
           // penalty element is taken there only for a node come through the face's plane in
@@ -790,7 +807,8 @@ int LesContacts::Reprise_noeuds_dedans(bool relaches_repris)
             d_retenu = d;
           }
         }
-        if (retenu == nullptr)
+        if (retenu == nullptr || d_surface < d_retenu ||
+            (sur_une_face && d_retenu > marge * retenu->Eleme()->MaxDiagonale_tdt()))
           continue;
         *num_noeud_courant = X->Num_noeud();
         *num_element_courant = retenu->PtEI()->Num_elt_const();

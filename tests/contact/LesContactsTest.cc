@@ -580,6 +580,61 @@ TEST(LesContactsRecherche, NoeudInterieurSurLaFaceLaPlusProche)
   EXPECT_NEAR((M - Coordonnee(0.6, 0.6, 1.)).Norme(), 0., 1e-12);
 }
 
+// The check after a converged increment, on a slave block as wide as the master (its edges
+// flush with the master's sides) standing 1e-3 above it: a slave node with no element,
+// brought to dz from the top of bas, is taken on that top wherever it stands in the master (inside an element, on a
+// side shared by two elements or by four, on an outer side, at an outer corner), the penalty
+// node past the rounding of the positions, a node under linear conditions past the accuracy
+// of a point on a face (1e-4 of the face's diagonal, 7.1e-5 here). Above the top, or
+// within the rounding of it, none is taken: in particular not through the far side of its
+// element (the top within its accuracy, the node 0.25 past the sides x = 0 or y = 0).
+TEST(LesContactsRecherche, NoeudSansElementSousLaFaceEstRepris)
+{
+  struct Place
+  {
+    const char* nom;
+    int noeud;  // of haut, 4 x 4 cells of 0.25 on the 2 x 2 of 0.5 of bas
+  };
+  const Place places[] = {{"dans un element", 7},       {"sur un cote commun", 8}, {"sur un sommet commun", 13},
+                          {"sur un cote exterieur", 2}, {"sur une arete exterieure", 3}, {"au coin", 1}};
+  struct Cas
+  {
+    double dz;
+    bool repris_penalisation, repris_lineaire;
+  };
+  const Cas cas[] = {{-5e-5, true, false}, {-1e-9, true, false}, {-1e-13, false, false},
+                     {-3e-4, true, true},  {1e-5, false, false}};
+  for (const int type : {1, 2, 3})
+    for (const Place& p : places)
+      for (const Cas& k : cas)
+      {
+        const bool repris = type == 2 ? k.repris_penalisation : k.repris_lineaire;
+        SCOPED_TRACE("CONTACT_TYPE " + std::to_string(type) + ", noeud " + p.nom + ", dz " + std::to_string(k.dz));
+        Modele m;
+        m.Lit({{"haut", Bloc("haut", 0., 0.25, 0.5 + 1e-3, 4)}, {"bas", Bloc("bas", 0., 0.5, 0., 2)}}, "domaine_esclave\n1\n");
+        ControleManager ctl("CONTACT_TYPE " + std::to_string(type));
+        ContactsOuverts lc;
+        m.Initialise(lc);
+        Noeud& S = m.c.M().Noeud_LesMaille(1, p.noeud);
+        Coordonnee X = S.Coord0();
+        X(3) = 0.5 + k.dz;
+        S.Change_coord2(X);
+        int nb = -1;
+        const std::string sortie = kvtest::CaptureCout([&] { nb = lc.Reprise_noeuds_dedans(); });
+        EXPECT_EQ(nb, repris ? 1 : 0) << sortie.substr(0, 3000);
+        EXPECT_EQ(lc.LesElementsDeContact().size(), repris ? 1u : 0u);
+        if (!repris || lc.LesElementsDeContact().size() != 1u)
+          continue;
+        const ElContact& e = *lc.LesElementsDeContact().front();
+        EXPECT_EQ(e.Const_Esclave(), &S);
+        // on the top of bas, at the node's projection
+        const Coordonnee& M = e.Point_intersection();
+        ASSERT_EQ(M.Dimension(), 3);
+        X(3) = 0.5;
+        EXPECT_NEAR((M - X).Norme(), 0., 1e-12) << M;
+      }
+}
+
 // An element created and erased within the increment is not restored by a roll-back; an
 // element erased after a commit comes back, listed once for its node, active as it was at t.
 TEST(LesContactsSuivi, EffacementEtRetourArriere)
