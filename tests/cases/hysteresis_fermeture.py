@@ -11,7 +11,12 @@ Runge-Kutta against the closed form at every increment (in the strain the law re
 see hysteresis_barre), Newton in small steps against it too. Newton in one increment per leg
 is the implicit step of the rule over each pass: after the closure that ends the third
 increment, the last one is that step from the first reversal's stress on the first-loading
-curve (w' = 1), to the Newton's tolerance."""
+curve (w' = 1), to the Newton's tolerance.
+
+A cube of HYSTERESIS_BULK (one HEXAEDRE LINEAIRE, its three faces moved alike) whose volume
+change goes 0 -> 0.01 -> 0.002 -> 0.01 -> 0.015, one increment per leg: the loop closes at the
+end of the third, and the fourth goes on on the first loading, as the cube taken 0 -> 0.01
+-> 0.015 does (the law follows the volume ratio, a state: both reach 0.01 by the same step)."""
 import os
 import re
 
@@ -110,6 +115,85 @@ def lance(exe, ech, chemin, type_resolution):
     return vus
 
 
+CUBE = """TYPE_DE_CALCUL
+non_dynamique
+nom_maillage CUBE
+noeuds
+  8 NOEUDS
+  1  0.  0.  0.
+  2 10.  0.  0.
+  3 10. 10.  0.
+  4  0. 10.  0.
+  5  0.  0. 10.
+  6 10.  0. 10.
+  7 10. 10. 10.
+  8  0. 10. 10.
+elements
+  1 ELEMENTS
+  1 HEXAEDRE LINEAIRE 1 2 3 4 5 6 7 8
+ N_X0 1 4 5 8
+ N_Y0 1 2 5 6
+ N_Z0 1 2 3 4
+ N_XL 2 3 6 7
+ N_YL 3 4 7 8
+ N_ZL 5 6 7 8
+ E_CUBE 1
+les_courbes_1D
+  cu COURBEPOLYLINEAIRE_1_D
+    Debut_des_coordonnees_des_points
+%s    Fin_des_coordonnees_des_points
+choix_materiaux
+  E_CUBE MOUSSE
+materiaux
+  MOUSSE HYSTERESIS_BULK
+    np= 1. mu= 1000. Qzero= 200. avec_parametres_de_reglage_
+      type_de_resolution_ %d
+    fin_parametres_reglage_Hysteresis_
+masse_volumique
+  E_CUBE 1.e-9
+blocages
+  N_X0 UX
+  N_Y0 UY
+  N_Z0 UZ
+  N_XL 'UX= COURBE_CHARGE: cu ECHELLE: 1.'
+  N_YL 'UY= COURBE_CHARGE: cu ECHELLE: 1.'
+  N_ZL 'UZ= COURBE_CHARGE: cu ECHELLE: 1.'
+controle
+  DELTAt 1
+  DELTAtMAXI 1
+  TEMPSFIN %r
+  ITERATIONS 20
+  PRECISION 1.e-10
+  SAUVEGARDE 0
+resultats
+  COPIE 0
+  POINTS_INTEGRATION E_CUBE
+  Cauchy_global
+_fin_point_info_
+"""
+
+
+def cube(exe, ech, volumes, type_resolution):
+    """SIG11 of the cube at the end of the path of volume changes, one increment per leg."""
+    quoi = "cube %s, resolution %d" % (volumes, type_resolution)
+    rep = kv.dossier("hysteresis_fermeture_cube_%d" % type_resolution)
+    points = "".join("    Coordonnee dim= 2 %r %r\n" % (float(k), 10.0 * ((1.0 + v) ** (1.0 / 3.0) - 1.0))
+                     for k, v in enumerate(volumes))
+    kv.ecrit(os.path.join(rep, "cube.info"), CUBE % (points, type_resolution, float(len(volumes) - 1)))
+    code, sortie = kv.lance(exe, rep, "cube", attente=600)
+    if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (quoi, code, kv.fin_de_sortie(sortie))):
+        return None
+    try:
+        res = [float(x) for x in re.findall(r"Sig11\s+Sig12\s+Sig13\s+(\S+)", open(os.path.join(rep, "cube.res")).read())]
+    except (OSError, ValueError) as e:
+        ech.verifie(False, "%s: resultats non ecrits: %s" % (quoi, e))
+        return None
+    if not ech.verifie(len(res) >= 1, "%s: pas de Sig11 dans le .res" % quoi):
+        return None
+    print("%s: SIG11 a la fin %.6f" % (quoi, res[-1]))
+    return res[-1]
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
@@ -128,6 +212,12 @@ def main():
         if fin:
             ech.verifie(abs(fin[2] - fin[0]) <= 1e-3 * hb.QZERO,
                         "resolution %d: la boucle ne revient pas au premier point d'inversion %s" % (type_resolution, fin))
+        boucle = cube(exe, ech, (0.0, 0.01, 0.002, 0.01, 0.015), type_resolution)
+        jumeau = cube(exe, ech, (0.0, 0.01, 0.015), type_resolution)
+        if boucle is not None and jumeau is not None:
+            # the resolution's tolerance at Qzero 200 (1e-3), a few passes
+            ech.verifie(abs(boucle - jumeau) <= 1e-2, "cube, resolution %d: apres la fermeture en fin de pas SIG11 %.6f,"
+                        " premiere charge %.6f" % (type_resolution, boucle, jumeau))
     ech.fin()
 
 
