@@ -203,8 +203,7 @@ bool Hysteresis1D::Coincidence(SaveResulHysteresis1D& save, Curseur& c)
   const double W_ref = *c.fct;
   const double cible = Contrainte_fermeture(save, c);
   const double sens = (cible >= sig_R) ? 1. : -1.;
-  const double tol = (type_de_resolution_ == 1) ? Seuil(seuil_residu, tolerance_residu_)
-                                                 : Seuil(seuil_kutta, erreurAbsolue_);
+  const double tol = Seuil(seuil_coincidence, tolerance_coincidence_);
   const double f0 = (sig_i - cible) * sens;
   const double f1 = (sig - cible) * sens;
   if (f1 < -tol)
