@@ -20,7 +20,8 @@ dsigma = 2 mu deps (1 - (Q / (Qzero w'))^np) has the closed forms (w' = 1 on fir
 and a loop closes when the strain comes back to the reversal point before the newest one
 (the first reversed branch at the mirror point of its start). Both resolutions (Newton,
 Runge-Kutta) and both exponents; the SIG11 of the Gmsh view at every step against the closed
-form within TOLERANCE of Qzero, and the .res at the end."""
+form within TOLERANCE of Qzero (Newton, first order in the step) or TOLERANCE_RK (Runge-Kutta),
+and the .res at the end."""
 import math
 import os
 import re
@@ -34,6 +35,8 @@ COORDS = [(0.0, 0.0, 0.0), (400.0, 0.0, 0.0), (L, 0.0, 0.0)]
 COURBE = [(0.0, 0.0), (1.0, 1.0), (2.0, -0.4), (3.0, 0.3), (4.0, -1.2)]
 DELTAT, TEMPSFIN = 0.01, 4.0
 TOLERANCE = 0.01
+# Runge-Kutta integrates the rule itself: its error bound per pass over the passes of the path
+TOLERANCE_RK = 2e-4
 
 CVISU = """debut_fichier_commande_visu
 debut_visualisation_Gmsh
@@ -156,19 +159,20 @@ def lance(exe, ech, np, type_resolution):
     temps = [t for t, _ in pas]
     ech.verifie(all(abs(t - (k + 1) * DELTAT) <= 1e-9 for k, t in enumerate(temps)), "%s: temps %s" % (quoi, temps))
     ref = attendus(np, temps)
+    tol = (TOLERANCE if type_resolution == 1 else TOLERANCE_RK) * QZERO
     pire = 0.0
     for (t, v), s in zip(pas, ref):
         ecart = max(abs(x - s) for x in v.values())
         pire = max(pire, ecart)
-        ech.verifie(len(v) == len(COORDS) and ecart <= TOLERANCE * QZERO,
+        ech.verifie(len(v) == len(COORDS) and ecart <= tol,
                     "%s: t = %g, c = %.3f, SIG11 %s au lieu de %.6g" % (quoi, t, c(t), sorted(v.values()), s))
     for t_vu in (1.0, 2.0, 2.6, 3.0, 3.3, 3.5, 4.0):
         k = min(range(len(temps)), key=lambda i: abs(temps[i] - t_vu))
         print("%s: t = %4.2f, c = %5.2f, SIG11 %10.5f, forme fermee %10.5f"
               % (quoi, temps[k], c(temps[k]), pas[k][1][3], ref[k]))
-    ech.verifie(len(res) == 2 and all(abs(x - ref[-1]) <= TOLERANCE * QZERO for x in res),
+    ech.verifie(len(res) == 2 and all(abs(x - ref[-1]) <= tol for x in res),
                 "%s: Sig11 a la fin %s au lieu de %.6g" % (quoi, res, ref[-1]))
-    print("%s: plus grand ecart a la forme fermee %.4g (tolerance %.4g)" % (quoi, pire, TOLERANCE * QZERO))
+    print("%s: plus grand ecart a la forme fermee %.4g (tolerance %.4g)" % (quoi, pire, tol))
 
 
 def main():

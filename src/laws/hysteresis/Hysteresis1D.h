@@ -164,6 +164,10 @@ class Hysteresis1D : public Loi_comp_abstraite
   bool Coincidence(SaveResulHysteresis1D& save, Curseur& c);
   // One step down the memory stack (the sentinel is never passed).
   void Avance(SaveResulHysteresis1D& save, Curseur& c) const;
+  // The stress at which the current loop closes, and the fraction of the pass at which the
+  // branch reaches it (f0, f1: the signed gaps at the pass's ends).
+  double Contrainte_fermeture(const SaveResulHysteresis1D& save, const Curseur& c) const;
+  double Fraction_fermeture(double cible, double sens, double f0, double f1, Tableau<double>& indicateurs);
   // The local problem of one pass: sig and dsig.
   void CalculContrainte_tdt(Tableau<double>& indicateurs);
   // Coefficient beta of the rate rule at X = sigma - sigma_R.

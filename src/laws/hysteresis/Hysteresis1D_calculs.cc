@@ -141,7 +141,7 @@ void Hysteresis1D::Avancement_temporel(double deps_total, SaveResulHysteresis1D&
       delta_W = a_w * (sig - sig_R) * deps;
       W_a += delta_W;
       const bool sur_origine = c.sur_principal && std::next(c.fct) == save.fct_aide.end();
-      if (*c.fct >= W_a || wprime == 1. || sur_origine)
+      if (wprime == 1. || sur_origine)
       {
         save.sigma_barre_BH_tdt.Coor(1, 1) = sig;
         save.fonction_aide_tdt = W_a;
@@ -196,48 +196,34 @@ void Hysteresis1D::Avance(SaveResulHysteresis1D& save, Curseur& c) const
 
 bool Hysteresis1D::Coincidence(SaveResulHysteresis1D& save, Curseur& c)
 {
+  // The loop closes where the branch gets back to the stress of the point it closes on
+  // (its mirror for the first branch): the branches from two reversal points are the same
+  // curve, so the aide functions meet there. The aide function, summed pass by pass, only
+  // orders the events; the closure point is placed on the branch itself.
   const double W_ref = *c.fct;
-  const double W_t = W_a - delta_W;
-  const double C = W_t - W_ref;
-  const bool a_la_fin = std::fabs(W_a - W_ref) <= Seuil(seuil_coincidence, tolerance_coincidence_) || C >= 0.;
+  const double cible = Contrainte_fermeture(save, c);
+  const double sens = (cible >= sig_R) ? 1. : -1.;
+  const double tol = Seuil(seuil_coincidence, tolerance_coincidence_);
+  const double f0 = (sig_i - cible) * sens;
+  const double f1 = (sig - cible) * sens;
+  if (f1 < -tol)
+  {
+    // the branch stays short of the point: the pass ends on it, and its aide function
+    // below the closure's
+    W_a = std::min(W_a, W_ref);
+    save.sigma_barre_BH_tdt.Coor(1, 1) = sig;
+    save.fonction_aide_tdt = W_a;
+    save.wprime_tdt = wprime;
+    return true;
+  }
+  const bool a_la_fin = f0 < -tol && f1 <= tol;
   if (!a_la_fin)
   {
-    // the coincidence lies inside the pass: the aide function along the pass, with the
-    // stress linear in the fraction x, is W_t + a deps ((sig_i - sig_R) x + dsig x^2)
-    const double A = a_w * deps * dsig;
-    const double B = a_w * deps * (sig_i - sig_R);
-    double r1 = -1., r2 = -1.;
-    int cas = 0;
-    alg_zero.SecondDegre(A, B, C, r1, r2, cas);
-    auto dans = [](double r) { return r >= 0. && r <= 1.; };
-    double x = -1.;
-    if (cas == 1)
-    {
-      if (dans(r2) && (r2 >= r1 || !dans(r1)))
-        x = r2;
-      else if (dans(r1))
-        x = r1;
-    }
-    else if ((cas == 2 && dans(r2)) || (cas == -3 && dans(r1)))
-      x = (cas == 2) ? r2 : r1;
-    if (x < 0.)
-    {
-      if (Permet_affichage() > 3)
-        std::cout << "\n on passe par l'interpolation de la fonction d'aide";
-      x = (std::fabs(delta_W) > ConstMath::trespetit) ? (W_ref - W_t) / delta_W : -1.;
-      if (x < 0. || x > 1.)
-      {
-        if (Permet_affichage() > 0)
-        {
-          std::cout << "\n erreur algo coincidence, dans la recherche de racine2 a l'aide de la fonction de charge "
-                    << " W_ref= " << W_ref << " W_t= " << W_t << " delta_W_a= " << delta_W
-                    << "\n  Hysteresis1D::Coincidence(... ";
-          Signature_pti_encours(std::cout);
-        }
-        throw ErrNonConvergence_loiDeComportement();
-      }
-    }
-    sig_i += x * dsig;
+    // inside the pass, or already at its start (a closure met at the end of the last step)
+    double x = 0.;
+    if (f0 < -tol)
+      x = Fraction_fermeture(cible, sens, f0, f1, save.indicateurs_resolution);
+    sig_i = cible;
     deps *= (1. - x);
   }
   // the loop closes: its two ends leave the memory (only the reversal point when the
@@ -276,6 +262,68 @@ bool Hysteresis1D::Coincidence(SaveResulHysteresis1D& save, Curseur& c)
   }
   save.wprime_tdt = wprime;
   return false;
+}
+
+double Hysteresis1D::Contrainte_fermeture(const SaveResulHysteresis1D& save, const Curseur& c) const
+{
+  // the point before the reference, and whether it is the origin (the first branch from the
+  // first-loading curve closes at the mirror of its reversal point)
+  double P = 0.;
+  bool origine = false;
+  if (!c.sur_principal && std::next(c.tens) != save.sigma_barre_BH_R_t_a_tdt.end())
+    P = (*std::next(c.tens))(1, 1);
+  else if (!c.sur_principal)
+  {
+    P = (*c.tens_princ)(1, 1);
+    origine = std::next(c.fct_princ) == save.fct_aide.end();
+  }
+  else
+  {
+    P = (*std::next(c.tens))(1, 1);
+    origine = std::next(std::next(c.fct)) == save.fct_aide.end();
+  }
+  return origine ? 2. * P - sig_R : P;
+}
+
+double Hysteresis1D::Fraction_fermeture(double cible, double sens, double f0, double f1,
+                                        Tableau<double>& indicateurs)
+{
+  // Illinois regula falsi on the fraction of the pass, each trial a solve of the branch
+  const double deps_passe = deps;
+  const double tol = (type_de_resolution_ == 1) ? Seuil(seuil_residu, tolerance_residu_)
+                                                 : Seuil(seuil_kutta, erreurAbsolue_);
+  double a = 0., b = 1., fa = f0, fb = f1;
+  double x = -1.;
+  int cote = 0;
+  for (int it = 0; it < 60; ++it)
+  {
+    x = (fa * b - fb * a) / (fa - fb);
+    if (!(x > a && x < b))
+      x = 0.5 * (a + b);
+    deps = x * deps_passe;
+    CalculContrainte_tdt(indicateurs);
+    const double fx = (sig - cible) * sens;
+    if (std::fabs(fx) <= tol || (b - a) <= ConstMath::trespetit)
+      break;
+    if (fx < 0.)
+    {
+      a = x;
+      fa = fx;
+      if (cote == -1)
+        fb *= 0.5;
+      cote = -1;
+    }
+    else
+    {
+      b = x;
+      fb = fx;
+      if (cote == 1)
+        fa *= 0.5;
+      cote = 1;
+    }
+  }
+  deps = deps_passe;
+  return x;
 }
 
 // ------------------------------------------------------------------ local problem of a pass

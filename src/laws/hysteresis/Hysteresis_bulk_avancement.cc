@@ -163,10 +163,17 @@ bool Hysteresis_bulk::Coincidence(bool silence, SaveResulHysteresis_bulk& save, 
     tol = std::max(-tol * W_ref, -tol);
   const double W_t = c.W_a - c.delta_W;
   const double cc = W_t - W_ref;
-  if (tol >= std::fabs(c.W_a - W_ref) || imposee || cc >= 0.)
+  if (tol >= std::fabs(c.W_a - W_ref) || imposee)
   {
     Gestion_pointeur_coincidence(save, c);
     return true;
+  }
+  if (cc >= 0.)
+  {
+    // the loop closed at the start of the pass (the end of the last step): the whole pass
+    // goes on on the outer branch
+    Gestion_pointeur_coincidence(save, c);
+    return false;
   }
   // fraction r of the sub-step where the aide function reaches the stored value: with
   // MPr linear in r, the increment the driver accumulates over the part r of the
