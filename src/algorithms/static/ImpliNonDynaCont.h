@@ -61,6 +61,8 @@ class ImpliNonDynaCont : public Algori
   Vecteur vglobaal;  // vglobex + vglobin, then the correction after the solve
   Vecteur vcontact;  // penalty contact forces of the iteration (contact types 2 and 4)
   int nb_reanalyses = 0;  // passes of the last increment that were re-analyses
+  Vecteur delta_X_sur_dt;  // position change of the last committed increment / dt
+  Vecteur* Variation_increment_precedent() override { return &delta_X_sur_dt; }
 };
 
 #endif

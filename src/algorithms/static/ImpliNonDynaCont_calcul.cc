@@ -97,12 +97,13 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   if (penalisation)
     vcontact.Change_taille(nbddl);
   for (Vecteur* v : {&F_int_t, &F_ext_t, &F_int_tdt, &F_ext_tdt, &residu_global, &X_t, &X_tdt, &delta_X,
-                     &var_delta_X})
+                     &var_delta_X, &delta_X_sur_dt})
   {
     v->Change_taille(nbddl);
     v->Zero();
   }
   E_cin_tdt = E_int_t = E_ext_t = E_bilan = E_int_tdt = 0.;
+  delta_t_precedent = -1.;
   const Assemblage_matrice fonct_assemblage =
       pa.Symetrie_matrice() ? &Assemblage::AssembMatSym : &Assemblage::AssembMatnonSym;
 
@@ -119,6 +120,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
                                                     lesContacts, 0);
   }
   bool brestart = false;
+  bool variation_reprise = false;
   if (Num_restart() != 0)
   {
     Lecture_increment_de_reprise(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge,
@@ -129,6 +131,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     brestart = true;
     Ddl_liberes_apres_lecture(lesMail, 0);
     lesCondLim->Validation_blocage(lesRef, charge->Temps_courant());
+    // the first increment starts as the uninterrupted run's, from the change of the one read
+    variation_reprise = Reprise_variation_precedente();
     if (contact_type != 0 && lesMail->NbEsclave() != 0)
       lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_t);
   }
@@ -159,6 +163,9 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   int fin_chargement = 0;
   nb_reanalyses = 0;
   const bool avec_contact = contact_type != 0 && lesMail->NbEsclave() != 0;
+  bool premier_calcul = true;               // no increment committed yet
+  bool depart_extrapole = false;            // the try started from the state extrapolated from the last change
+  bool reprise_sans_extrapolation = false;  // the same step again, from the committed state
   while (true)
   {
     Traite_signal_en_attente();  // polling point between two passes
@@ -196,6 +203,12 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     Transfert_ParaGlob_NORME_CONVERGENCE(ConstMath::grand);
     if (nouvel_increment)
     {
+      if (reprise_sans_extrapolation)
+      {
+        // back to the start of the failed try, the step kept
+        charge->Precedant(false);
+        Change_PhaseDeConvergence(0);
+      }
       Pilotage_du_temps(charge, arret);
       essai_en_cours = true;
       if (arret)
@@ -210,6 +223,23 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         Banniere_increment_de_charge(*charge, charge->Increment_de_Temps(), false);
       if (lesLoisDeComp != nullptr)
         lesLoisDeComp->MiseAJour_umat_nbincr(icharge);
+      // the first estimate extrapolates the change of the last committed increment (a start
+      // from no change at all is the committed state itself). The penalty that follows the
+      // internal force (type 4) starts from the committed state: an extrapolated start there
+      // does not converge at the onset of contact
+      lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+      depart_extrapole = contact_type != 4 && !reprise_sans_extrapolation && (!premier_calcul || variation_reprise) &&
+                         delta_t_precedent > 0. && pa.IniIncreAvecDeltaDdlPrec() != 0. && Pilotage_init_Xtdt() &&
+                         delta_X_sur_dt.Max_val_abs() > 0.;
+      reprise_sans_extrapolation = false;
+      if (depart_extrapole)
+      {
+        delta_X = delta_X_sur_dt;
+        delta_X *= pa.IniIncreAvecDeltaDdlPrec() * pa.Deltat();
+        X_tdt = X_t;
+        X_tdt += delta_X;
+        lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, X_tdt, X1, cas);
+      }
       lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                 charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
                                 chang_statut, 0, NU_DDL);
@@ -258,8 +288,10 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       // onto the faces before the first check, which would otherwise find that state
       // balanced without them and release them on the rounding of their reactions. A try
       // after a failed one starts from the state of t too: its elements follow it before
-      // the first check, not from the points where the failed try left them
-      if (avec_contact && (compteur != 0 || !nouvel_increment || increment_en_echec) && !Iteration_gardee([&] {
+      // the first check, not from the points where the failed try left them; so does a start
+      // extrapolated from the last change
+      if (avec_contact && (compteur != 0 || !nouvel_increment || increment_en_echec || depart_extrapole) &&
+          !Iteration_gardee([&] {
             lesContacts->Actualisation(1);
             // the slave nodes that the first correction, carrying the prescribed
             // displacements, brought into the master get their elements now
@@ -474,6 +506,24 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       {
         nouvel_increment = true;
         essai_en_cours = false;
+        if (pa.IniIncreAvecDeltaDdlPrec() != 0.)
+        {
+          lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+          lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+          double max_delta = 0., max_var_delta = 0.;
+          Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
+          if (pa.Deltat() > ConstMath::unpeupetit)
+          {
+            delta_X_sur_dt = delta_X;
+            delta_X_sur_dt /= pa.Deltat();
+            delta_t_precedent = pa.Deltat();
+          }
+          else
+          {
+            delta_X_sur_dt.Zero();
+            delta_t_precedent = -1.;
+          }
+        }
         Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
         if (avec_contact)
           lesMail->Mise_a_jour_boite_encombrement_elem_front(TEMPS_tdt);
@@ -485,6 +535,7 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         Sortie_increment_converge(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock,
                                   charge, lesCondLim, lesContacts, resultats, type_incre);
         brestart = false;
+        premier_calcul = false;
         ++icharge;
         Transfert_ParaGlob_COMPTEUR_INCREMENT_CHARGE_ALGO_GLOBAL(icharge);
       }
@@ -511,6 +562,16 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       if (suivi_echecs.Dernier_echec_sans_remede() || suivi_echecs.Blocage_etabli() ||
           Arret_precision_hors_d_atteinte())
         break;  // a smaller step would meet the same failure
+      // a start extrapolated from the last change may be what failed (the loading turned
+      // back): the first failure after a committed increment tries the same step once more
+      // from the committed state before any cut
+      if (depart_extrapole && essai_en_cours && suivi_echecs.Nb_echecs_consecutifs() == 1)
+      {
+        reprise_sans_extrapolation = true;
+        if (ParaGlob::NiveauImpression() > 1)
+          std::cout << "\n depart extrapole de l'increment abandonne : le meme pas repart de l'etat converge "
+                    << std::endl;
+      }
     }
     if (avec_contact)
       lesContacts->EffMarque();
