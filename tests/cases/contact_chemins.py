@@ -98,6 +98,7 @@ hexahedra pressed directly (their paths are cut down to small steps at the edge:
 row)."""
 import concurrent.futures
 import os
+import re
 import subprocess
 
 import contact_commun as cc
@@ -411,16 +412,22 @@ def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., traje
     for n in m.rp[m.esclaves]:
         if n not in forces:
             profondeurs[n] = enfoncement(m, u_b, [m.cp[n - 1][k] + u_p[n - 1][k] for k in range(3)])
-    return nom, (F, forces, profondeurs), ""
+    residus = re.findall(r"max du residu total\s*=\s*(\S+)", sortie_run)
+    return nom, (F, forces, profondeurs, float(residus[-1]) if residus else 0.), ""
 
 
 def verifie(ech, nom, rapport, reference, tol, diagonale, tol_noeud=None):
     """tol on the force on the punch, relative; on each slave node's force tol_noeud (N), by
-    default tol of the force on the punch."""
-    F, forces, profondeurs = rapport
-    F_ref, forces_ref, _ = reference
+    default tol of the force on the punch, and never below the largest residuals of the two
+    runs' last iterations added: a residual R on a slave node's unknown moves its spring's force
+    by k_p / (k_p + K) of R (the penalty in series with the structure), so each converged run
+    knows its slave forces to its residual (PRECISION times the norm's scale, up to 2.6e-3 N in
+    the soft penalty's axisymmetric row for 1e-6 of its punch's force, 5.3e-4)."""
+    F, forces, profondeurs = rapport[:3]
+    F_ref, forces_ref = reference[:2]
     if tol_noeud is None:
         tol_noeud = tol * abs(F_ref)
+    tol_noeud = max(tol_noeud, sum(r[3] for r in (rapport, reference) if len(r) > 3))
     print("%s: F %r (direct %r), noeuds en contact %s" % (nom, F, F_ref, sorted(forces)))
     if not ech.verifie(F is not None, "%s: pas de torseur de N_HAUT" % nom):
         return
