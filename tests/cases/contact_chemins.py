@@ -76,7 +76,8 @@ the steps are some 1e5 periods of the parts), in steps of 0.05 and of 1. Frictio
 elastic (total-form laws), the end state depends on the end position only: each row ends
 with exit 0 and as the punch pressed directly, in one step, from its end position (its mesh
 moved there): the force on the punch's driven side and the force of each slave node within
-1e-6 of that force, the same slave nodes in the .cont, all pushing, and no slave node out of
+1e-6 of that force (each slave force, within the largest residuals of the two runs too: the
+axisymmetric soft penalty's runs converge to some 1.2e-3 N), the same slave nodes in the .cont, all pushing, and no slave node out of
 the .cont inside the base deeper than the accuracy of a point on a face (1e-4 of the face's
 diagonal). The penalty rows (factor 1e4) are compared with the penalty pressed directly, and
 that one with the conditions within its compliance.
