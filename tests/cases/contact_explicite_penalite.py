@@ -115,7 +115,8 @@ def impacts(exe, ech):
     with the gap at the lowest speed, which does not close the gap within it (at 10000 mm/s in
     3D and 1000 mm/s axisymmetric the first step meets the face and is made again lowered, a
     scheme that prints its banner once the step is kept shows that one)."""
-    for modele in cea.MODELES:
+    # under the sanitizers, the 3D model (the axisymmetric one takes the same paths)
+    for modele in ("3D",) if kv.sanitise(exe) else cea.MODELES:
         facteur = None
         premier = {}  # scheme: the first step with the gap at the lowest speed, the mesh's alone
         for (nom_schema, schema), vitesse, jeu in [(s, v, j) for j in (JEU, 0.) for v in VITESSES
@@ -181,8 +182,10 @@ def energies_impact(exe, ech):
     step the spring's mode stands at its stability's edge and the contact, closing and opening
     within steps, pumps it (central differences at 1000 mm/s: 0.0039 of kinetic energy,
     0.0062 after the rebound, 8e-5 times less at 0.45 of the step)."""
-    for modele in cea.MODELES:
-        for (nom_schema, schema), vitesse in [(s, v) for v in VITESSES for s in cea.SCHEMAS]:
+    sanitise = kv.sanitise(exe)
+    for modele in ("3D",) if sanitise else cea.MODELES:
+        for (nom_schema, schema), vitesse in [(s, v) for v in ((1000.,) if sanitise else VITESSES)
+                                              for s in cea.SCHEMAS]:
             nom = "%s impact %s v %g pas %g" % (modele, nom_schema, vitesse, COEF_ENERGIE)
             rep = kv.dossier(DOSSIER)
             commande_impact(rep, modele, schema, vitesse, COEF_ENERGIE)
@@ -233,7 +236,9 @@ def energies_pas_critique(exe, ech):
     by the trapezoid's defect against the scheme's update, dt^2/8 F M^-1 F for the central
     differences: (w dt)^2 / 4 of the spring's energy and (c r)^2 of the mesh's, both within
     max(cin + int) + max|ext|."""
-    for (nom_schema, schema), coef in [(s, c) for c in COEFS_IMPACT for s in cea.SCHEMAS]:
+    # under the sanitizers, half the critical step
+    coefs = (0.5,) if kv.sanitise(exe) else COEFS_IMPACT
+    for (nom_schema, schema), coef in [(s, c) for c in coefs for s in cea.SCHEMAS]:
         nom = "3D impact %s v 1000 pas %g" % (nom_schema, coef)
         rep = kv.dossier(DOSSIER)
         commande_impact(rep, "3D", schema, 1000., coef)
@@ -320,7 +325,8 @@ def energies_relais(exe, ech):
     record of a first run of one short step, the taker makes the contact elements at its
     first step, which it makes again under the lowered step."""
     for modele, (nom_schema, preneur, premier), chemin in [
-            (m, s, c) for m in cea.MODELES for s in PRENEURS for c in ("combiner", "reprise")]:
+            (m, s, c) for m in (("3D",) if kv.sanitise(exe) else cea.MODELES) for s in PRENEURS
+            for c in ("combiner", "reprise")]:
         nom = "%s impact %s apres %s (%s) v %g pas %g" % (modele, nom_schema, premier, chemin, V_RELAIS, COEF_ENERGIE)
         rep = kv.dossier(DOSSIER)
         if chemin == "combiner":

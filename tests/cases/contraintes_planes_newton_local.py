@@ -122,9 +122,11 @@ def calcule(exe, ech, genre, loi, echelle, chemin, mesure, reglage, pas, nom):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    # under the sanitizers, one increment per leg (the same paths of the local solve)
+    pas_lus = PAS[:1] if kv.sanitise(exe) else PAS
     for nom_loi, loi, echelle, chemin in LOIS:
         for mesure in MESURES:
-            for pas in PAS:
+            for pas in pas_lus:
                 ligne = "%s, %s, %d pas par branche" % (nom_loi, mesure[0], pas)
                 code, sortie, s_bloc = calcule(exe, ech, "bloc", loi, echelle, chemin, mesure, None, pas,
                                                "%s_%s_%d_bloc" % (nom_loi, mesure[0], pas))

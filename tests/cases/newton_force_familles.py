@@ -217,8 +217,12 @@ def calcul(exe, ech, ligne, solveur, nom):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    # under the sanitizers, the logarithmic rows (the Almansi ones take the same element paths)
+    sanitise = kv.sanitise(exe)
     for ligne in lignes():
         nom = ligne[0]
+        if sanitise and not nom.endswith("_LOG"):
+            continue
         entiere = calcul(exe, ech, ligne, SOLVEUR, "entiere")
         defaut = calcul(exe, ech, ligne, "", "defaut")
         if entiere is None or defaut is None:
