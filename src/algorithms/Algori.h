@@ -367,6 +367,11 @@ class Algori
   // delta_X = X_tdt - X_t and its change since the last call; the largest components are
   // returned and published (maxdeltax, maxvardeltax).
   void Cal_Transfert_delta_et_var_X(double& max_delta_X, double& max_var_delta_X);
+  // After a converged increment: its change per unit of time kept in
+  // Variation_increment_precedent for the start of the next (INIT_INCRE_AVEC_PAS_PREC), with
+  // delta_X and the largest components as Cal_Transfert_delta_et_var_X gives them.
+  void Retient_variation_increment(LesMaillages* lesMail, const Nb_assemb& cas, double& max_delta_X,
+                                   double& max_var_delta_X);
   // Warns when the integration points carry too few quantities for nbddl unknowns.
   void VerifSingulariteRaideurMeca(int nbddl, LesMaillages const& lesMail) const;
   // Offers the display of the system at global print level 10 or more.

@@ -750,3 +750,23 @@ void Algori::Echec_des_resolutions(const Tableau<Mat_abstraite*>& tab, int compt
   else if (budget)
     suivi_echecs.Echec_budget_iteratif();
 }
+
+void Algori::Retient_variation_increment(LesMaillages* lesMail, const Nb_assemb& cas, double& max_delta_X,
+                                         double& max_var_delta_X)
+{
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
+  lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
+  Cal_Transfert_delta_et_var_X(max_delta_X, max_var_delta_X);
+  Vecteur& v = *Variation_increment_precedent();
+  if (pa.Deltat() > ConstMath::unpeupetit)
+  {
+    v = delta_X;
+    v /= pa.Deltat();
+    delta_t_precedent = pa.Deltat();
+  }
+  else
+  {
+    v.Zero();
+    delta_t_precedent = -1.;
+  }
+}

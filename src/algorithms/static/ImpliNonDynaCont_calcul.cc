@@ -508,21 +508,8 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         essai_en_cours = false;
         if (pa.IniIncreAvecDeltaDdlPrec() != 0.)
         {
-          lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, cas);
-          lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, cas);
           double max_delta = 0., max_var_delta = 0.;
-          Cal_Transfert_delta_et_var_X(max_delta, max_var_delta);
-          if (pa.Deltat() > ConstMath::unpeupetit)
-          {
-            delta_X_sur_dt = delta_X;
-            delta_X_sur_dt /= pa.Deltat();
-            delta_t_precedent = pa.Deltat();
-          }
-          else
-          {
-            delta_X_sur_dt.Zero();
-            delta_t_precedent = -1.;
-          }
+          Retient_variation_increment(lesMail, cas, max_delta, max_var_delta);
         }
         Validation_increment(lesMail, lesRef, charge, lesCondLim, lesContacts);
         if (avec_contact)
