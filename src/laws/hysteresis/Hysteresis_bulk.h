@@ -220,8 +220,18 @@ class Hysteresis_bulk : public Loi_comp_abstraite
   // Common preparation of the three entries: checks, parameters, delta_V.
   void Preparation(const TenseurBB& epsBB_tdt, const char* entree, SaveResulHysteresis_bulk& save,
                    double J0, double Jt, double Jtdt, const TenseurHH& gijHH_tdt);
+  // On the first loading (no point to close on).
+  bool Premiere_charge(const SaveResulHysteresis_bulk& save, const Curseur& c) const;
+  // The value at which the current loop closes: the point before the reference, or the
+  // mirror of the reference when that point is the origin.
+  double Pression_fermeture(const SaveResulHysteresis_bulk& save, const Curseur& c) const;
+  // A closure met in the pass (MPr_tdt past its value): the pass is cut there and its rest
+  // goes on on the outer branch (false); the branch short of it ends the increment (true).
+  bool Coincidence(SaveResulHysteresis_bulk& save, Curseur& c);
+  // The fraction of the pass at which the branch reaches cible (f0, f1: the signed gaps at
+  // the pass's ends), each trial a solve of the branch.
+  double Fraction_fermeture(double cible, double sens, double f0, double f1, Tableau<double>& indicateurs);
   // True when the increment is finished.
-  bool Coincidence(bool silence, SaveResulHysteresis_bulk& save, Curseur& c, bool imposee);
   bool Inversion_et_Coincidence(SaveResulHysteresis_bulk& save, Curseur& c, bool imposee);
   void Gestion_pointeur_coincidence(SaveResulHysteresis_bulk& save, Curseur& c);
   void Gestion_pointeur_Inversion_et_Coincidence(SaveResulHysteresis_bulk& save, Curseur& c);
