@@ -19,7 +19,9 @@ the backward step of the rule over each pass, the closure placed where that step
 closure value (np 1: the backward step is linear in MPr; the Newton stops within its residual
 tolerance).
 Every point of the homogeneous cube gives the same stress to rounding. A twin of one row in Pa
-gives the MPa row times 1e6."""
+gives the MPa row times 1e6; with nb_maxInvCoinSurUnPas_ -1 (one pass, then closures imposed),
+the closure imposed on the nested loops still solves the rest of its pass on the outer branch
+(the free run's values)."""
 import math
 import os
 import re
@@ -137,7 +139,7 @@ def volume(u):
     return (1.0 + u / 10.0) ** 3 - 1.0
 
 
-def texte(chemin, dt, resolution, echelle=1.0):
+def texte(chemin, dt, resolution, echelle=1.0, reglages=""):
     points = "".join("      Coordonnee dim= 2 %r %r\n" % (float(k), deplacement(v)) for k, v in enumerate(chemin))
     refs = (" N_X0 1 4 5 8\n N_Y0 1 2 5 6\n N_Z0 1 2 3 4\n N_XL 2 3 6 7\n N_YL 3 4 7 8\n N_ZL 5 6 7 8\n"
             " E_TOUT 1\n")
@@ -146,8 +148,8 @@ def texte(chemin, dt, resolution, echelle=1.0):
         + "    Fin_des_coordonnees_des_points\n")
     materiau = ("  E_TOUT MOUSSE\n",
                 "  MOUSSE HYSTERESIS_BULK\n    np= 1. mu= %r Qzero= %r avec_parametres_de_reglage_\n"
-                "      type_de_resolution_ %d\n    fin_parametres_reglage_Hysteresis_\n"
-                % (MU * echelle, Q0 * echelle, resolution))
+                "      type_de_resolution_ %d%s\n    fin_parametres_reglage_Hysteresis_\n"
+                % (MU * echelle, Q0 * echelle, resolution, reglages))
     blocages = ("  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n"
                 + "".join("  N_%sL 'U%s= COURBE_CHARGE: cu ECHELLE: 1.'\n" % (x, x) for x in "XYZ"))
     controle = ("  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION 1.e-10\n  SAUVEGARDE 0\n"
@@ -157,13 +159,13 @@ def texte(chemin, dt, resolution, echelle=1.0):
                        resultats="resultats\n  COPIE 0\n  POINTS_INTEGRATION E_TOUT\n  Cauchy_global\n")
 
 
-def lance(exe, ech, nom, mode, resolution, echelle=1.0):
+def lance(exe, ech, nom, mode, resolution, echelle=1.0, reglages=""):
     """[(t, [SIG11 at the nodes])] of every increment and the 8 points' SIG11 at the end."""
     chemin, dt = CHEMINS[nom], PAS[mode]
-    quoi = "%s, %s, resolution %d%s" % (nom, mode, resolution, " (Pa)" if echelle != 1.0 else "")
+    quoi = "%s, %s, resolution %d%s%s" % (nom, mode, resolution, " (Pa)" if echelle != 1.0 else "", reglages)
     rep = kv.dossier("hysteresis_bulk_fermeture_%s_%s_%d_%g" % (nom.replace(" ", "_"), mode.replace(" ", "_"),
                                                                  resolution, echelle))
-    kv.ecrit(os.path.join(rep, "cube.info"), texte(chemin, dt, resolution, echelle))
+    kv.ecrit(os.path.join(rep, "cube.info"), texte(chemin, dt, resolution, echelle, reglages))
     kv.ecrit(os.path.join(rep, "cube.CVisu"), CVISU)
     code, sortie = kv.lance(exe, rep, "cube", attente=600)
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (quoi, sortie))
@@ -226,7 +228,7 @@ def verifie(ech, run, nom, resolution):
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
-    jumeau = None
+    jumeau = imbriquees = None
     for nom in CHEMINS:
         for mode in PAS:
             for resolution in (1, 2, 3):
@@ -236,12 +238,21 @@ def main():
                 verifie(ech, run, nom, resolution)
                 if nom == "deux fermetures" and mode == "un pas par jambe" and resolution == 2:
                     jumeau = run
+                if nom == "imbriquees" and mode == "un pas par jambe" and resolution == 2:
+                    imbriquees = run
     # the twin in Pa: the tolerances left to their defaults follow Qzero, the same passes
     pa = lance(exe, ech, "deux fermetures", "un pas par jambe", 2, echelle=1e6)
     if pa is not None and jumeau is not None:
         for (t, mpa), (_, npa) in zip(jumeau[1], pa[1]):
             ech.verifie(all(abs(b - 1e6 * a) <= 1e-11 * 1e6 * Q0 for a, b in zip(mpa, npa)),
                         "Pa: t = %g, SIG11 %r au lieu de 1e6 x %r" % (t, npa, mpa))
+    # one pass, then closures imposed (-1): the second closure of the last leg is imposed, and
+    # the rest of its pass still goes on on the first loading: the same arithmetic as the free run
+    force = lance(exe, ech, "imbriquees", "un pas par jambe", 2, reglages=" nb_maxInvCoinSurUnPas_ -1")
+    if force is not None and imbriquees is not None:
+        for (t, libre), (_, impose) in zip(imbriquees[1], force[1]):
+            ech.verifie(all(abs(b - a) <= 2 * MU * 1e-13 for a, b in zip(libre, impose)),
+                        "fermeture imposee: t = %g, SIG11 %r au lieu de %r" % (t, impose, libre))
     ech.fin()
 
 
