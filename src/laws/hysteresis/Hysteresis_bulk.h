@@ -6,8 +6,9 @@
 // volume change, dMPr = 2 mu (1 - (|MPr - MPr_R| / (w' Qzero))^np) dV, with MPr_R the
 // reference value of the current branch (the last active reversal value, 0 on the first
 // loading) and w' = 1 on the first loading, 2 after a reversal. Each point keeps the
-// values of MPr where the volume change reversed; a branch that meets an older one
-// (its aide function reaches the value stored at its reference) erases the closed loop.
+// values of MPr where the volume change reversed; a branch that meets an older one (it
+// gets back to the value of the reversal point before its reference, or to the mirror of
+// its reference for the first branch) erases the closed loop.
 // One sub-step is solved by a local Newton (types 1 and 3) or an embedded Runge-Kutta
 // integration (type 2).
 //
