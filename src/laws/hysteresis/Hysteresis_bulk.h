@@ -6,8 +6,9 @@
 // volume change, dMPr = 2 mu (1 - (|MPr - MPr_R| / (w' Qzero))^np) dV, with MPr_R the
 // reference value of the current branch (the last active reversal value, 0 on the first
 // loading) and w' = 1 on the first loading, 2 after a reversal. Each point keeps the
-// values of MPr where the volume change reversed; a branch that meets an older one
-// (its aide function reaches the value stored at its reference) erases the closed loop.
+// values of MPr where the volume change reversed; a branch that meets an older one (it
+// gets back to the value of the reversal point before its reference, or to the mirror of
+// its reference for the first branch) erases the closed loop.
 // One sub-step is solved by a local Newton (types 1 and 3) or an embedded Runge-Kutta
 // integration (type 2).
 //
@@ -220,8 +221,18 @@ class Hysteresis_bulk : public Loi_comp_abstraite
   // Common preparation of the three entries: checks, parameters, delta_V.
   void Preparation(const TenseurBB& epsBB_tdt, const char* entree, SaveResulHysteresis_bulk& save,
                    double J0, double Jt, double Jtdt, const TenseurHH& gijHH_tdt);
+  // On the first loading (no point to close on).
+  bool Premiere_charge(const SaveResulHysteresis_bulk& save, const Curseur& c) const;
+  // The value at which the current loop closes: the point before the reference, or the
+  // mirror of the reference when that point is the origin.
+  double Pression_fermeture(const SaveResulHysteresis_bulk& save, const Curseur& c) const;
+  // A closure met in the pass (MPr_tdt past its value): the pass is cut there and its rest
+  // goes on on the outer branch (false); the branch short of it ends the increment (true).
+  bool Coincidence(SaveResulHysteresis_bulk& save, Curseur& c);
+  // The fraction of the pass at which the branch reaches cible (f0, f1: the signed gaps at
+  // the pass's ends), each trial a solve of the branch.
+  double Fraction_fermeture(double cible, double sens, double f0, double f1, Tableau<double>& indicateurs);
   // True when the increment is finished.
-  bool Coincidence(bool silence, SaveResulHysteresis_bulk& save, Curseur& c, bool imposee);
   bool Inversion_et_Coincidence(SaveResulHysteresis_bulk& save, Curseur& c, bool imposee);
   void Gestion_pointeur_coincidence(SaveResulHysteresis_bulk& save, Curseur& c);
   void Gestion_pointeur_Inversion_et_Coincidence(SaveResulHysteresis_bulk& save, Curseur& c);

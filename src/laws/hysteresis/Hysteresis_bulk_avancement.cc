@@ -89,19 +89,25 @@ void Hysteresis_bulk::Avancement_temporel(const Tenseur3HH& gijHH, SaveResulHyst
         fin_traitement = true;
         c.delta_W = 2. * phi * c.unSur_wBaseCarre;
         c.W_a += c.delta_W;
-        // no reversal point in the committed memory: nothing to coincide with
-        if (save.fct_aide.size() < 2)
+        // on the first loading: nothing to close on
+        if (Premiere_charge(save, c))
           Limite_saturation("\n ** warning dans le calcul de la contrainte a t+dt, on trouve ");
-        else
-          Coincidence(*save.iafct_base < c.W_a, save, c, false);
+        else if (!Coincidence(save, c))
+        {
+          // the rest of the pass on the outer branch, a further closure not looked for
+          MPr_R = *c.iatens;
+          delta_MPr_Rat = MPr_i___ - MPr_R;
+          CalculPression_tdt(save.indicateurs_resolution);
+          delta_MPr_Ratdt = MPr_tdt - MPr_R;
+          c.delta_W = delta_V * delta_MPr_Ratdt * c.unSur_wBaseCarre;
+          c.W_a += c.delta_W;
+        }
       }
       else
       {
         c.delta_W = phi * c.unSur_wBaseCarre;
         c.W_a += c.delta_W;
-        if (std::fabs(delta_MPr_Ratdt) > Qzero * wprime)
-          c.W_a = *c.iafct + ConstMath::trespetit;
-        if (c.W_a <= *c.iafct || save.fct_aide.size() == 1 || wprime == 1.)
+        if (Premiere_charge(save, c))
         {
           Limite_saturation("\n ** warning dans le calcul de la contrainte a t+dt, on trouve ");
           fin_traitement = true;
@@ -110,7 +116,7 @@ void Hysteresis_bulk::Avancement_temporel(const Tenseur3HH& gijHH, SaveResulHyst
         {
           if (trace)
             std::cout << "\ncas d'une coïncidence " << " W_a= " << c.W_a << " W_ref= " << *c.iafct;
-          fin_traitement = Coincidence(*save.iafct_base < c.W_a, save, c, false);
+          fin_traitement = Coincidence(save, c);
         }
       }
     }
@@ -155,108 +161,107 @@ void Hysteresis_bulk::Limite_saturation(const char* entete)
               << "\n ->arbitrairement on limite a la saturation " << std::endl;
 }
 
-bool Hysteresis_bulk::Coincidence(bool silence, SaveResulHysteresis_bulk& save, Curseur& c, bool imposee)
+bool Hysteresis_bulk::Premiere_charge(const SaveResulHysteresis_bulk& save, const Curseur& c) const
 {
+  return wprime == 1. || (c.pt_sur_principal && std::next(c.iatens) == save.MPr_R.end());
+}
+
+double Hysteresis_bulk::Pression_fermeture(const SaveResulHysteresis_bulk& save, const Curseur& c) const
+{
+  // the point before the reference in the memory, and whether it is the origin: the first
+  // branch from the first loading closes at the mirror of its reversal value
+  const auto bas_t = std::prev(save.MPr_R.end());
+  double P = 0.;
+  bool origine = false;
+  if (!c.pt_sur_principal && std::next(c.iatens) != save.MPr_R_t_a_tdt.end())
+    P = *std::next(c.iatens);
+  else if (!c.pt_sur_principal)
+  {
+    P = *c.iatens_princ;
+    origine = (c.iatens_princ == bas_t);
+  }
+  else
+  {
+    P = *std::next(c.iatens);
+    origine = (std::next(c.iatens) == bas_t);
+  }
+  return origine ? 2. * P - MPr_R : P;
+}
+
+bool Hysteresis_bulk::Coincidence(SaveResulHysteresis_bulk& save, Curseur& c)
+{
+  // The loop closes where the branch gets back to the value of the point it closes on (the
+  // mirror of its reversal value for the first branch): the branches from two reversal
+  // points are the same curve, so their aide functions meet there. The aide function,
+  // summed pass by pass, is only kept; the closure point is placed on the branch itself.
   const double W_ref = *c.iafct;
-  double tol = Seuil(seuil_coincidence, tolerance_coincidence);
-  if (tol < 0.)
-    tol = std::max(-tol * W_ref, -tol);
-  const double W_t = c.W_a - c.delta_W;
-  const double cc = W_t - W_ref;
-  if (tol >= std::fabs(c.W_a - W_ref) || imposee)
+  const double cible = Pression_fermeture(save, c);
+  const double sens = (cible >= MPr_R) ? 1. : -1.;
+  const double f0 = (MPr_i___ - cible) * sens;
+  const double f1 = (MPr_tdt - cible) * sens;
+  if (f1 < 0.)
   {
-    Gestion_pointeur_coincidence(save, c);
+    // the branch stays short of the point: the pass ends on it, its aide function below
+    // the closure's
+    c.W_a = std::min(c.W_a, W_ref);
     return true;
   }
-  if (cc >= 0.)
+  // inside the pass, or at its start (a closure met at the end of the last step); the rest
+  // of the pass goes on on the outer branch from where the branch reached the closure value
+  // (within the tolerance: the gap carried is then only that of the two branches' slopes)
+  double x = 0.;
+  if (f0 < 0.)
   {
-    // the loop closed at the start of the pass (the end of the last step): the whole pass
-    // goes on on the outer branch
-    Gestion_pointeur_coincidence(save, c);
-    return false;
+    x = (f1 == 0.) ? 1. : Fraction_fermeture(cible, sens, f0, f1, save.indicateurs_resolution);
+    MPr_i___ = MPr_tdt;
   }
-  // fraction r of the sub-step where the aide function reaches the stored value: with
-  // MPr linear in r, the increment the driver accumulates over the part r of the
-  // sub-step is (1/w'^2) r delta_V (delta_MPr_Rat + r delta_MPr_tatdt)
-  const double a = c.unSur_wBaseCarre * delta_V * delta_MPr_tatdt;
-  const double b = c.unSur_wBaseCarre * delta_V * delta_MPr_Rat;
-  double r1 = 0., r2 = 0., r = 0.;
-  int cas = 0;
-  alg_zero.SecondDegre(a, b, cc, r1, r2, cas);
-  bool trouve = false;
-  auto dans = [](double x) { return x >= 0. && x <= 1.; };
-  switch (cas)
-  {
-    case 1:
-      if (r1 * r2 <= 0.)
-      {
-        const double rp = std::max(r1, r2);  // the root that is not negative
-        if (rp <= 1.)
-        {
-          r = rp;
-          trouve = true;
-        }
-        else if (Permet_affichage() > 0)
-          std::cout << "\n warning algo coincidence, dans la recherche des racines de l'equa 2 degre "
-                    << " la seconde racine " << rp << " est superieur a 1"
-                    << "\n  Hysteresis_bulk::Coincidence(... " << std::endl;
-      }
-      else
-      {
-        if (!silence && Permet_affichage() > 0)
-          std::cout << "\n erreur algo coincidence, dans la recherche des racines de l'equa 2 degre "
-                    << " les deux racines sont du meme signe ??, a= " << a << " c= " << cc << " racine1= " << r1
-                    << "  racine2= " << r2 << "\n  Hysteresis_bulk::Coincidence(... " << std::endl;
-        const double grand = std::max(r1, r2), petit = std::min(r1, r2);
-        if (grand > 0. && grand < 1.)
-        {
-          r = grand;
-          trouve = true;
-        }
-        else if (petit > 0. && petit < 1.)
-        {
-          r = petit;
-          trouve = true;
-        }
-      }
-      break;
-    case 2:
-    case -3:
-      if (dans(r1))
-      {
-        r = r1;
-        trouve = true;
-      }
-      break;
-    default:
-      break;
-  }
-  if (!trouve)
-  {
-    if (Permet_affichage() > 0)
-      std::cout << "\n on passe par l'interpolation de la fonction d'aide";
-    r = (W_ref - W_t) / c.delta_W;
-  }
-  // a fraction outside the sub-step is refused at every level
-  if (!dans(r))
-  {
-    if (Permet_affichage() > 0)
-      std::cout << "\n erreur algo coincidence, dans la recherche de racine2 a l'aide de la fonction de charge "
-                << " W_ref= " << W_ref << " W_t= " << W_t << " delta_W_a= " << c.delta_W
-                << "\n  Hysteresis_bulk::Coincidence(... " << std::endl;
-    throw ErrNonConvergence_loiDeComportement();
-  }
-  if (!trouve && Permet_affichage() > 0)
-    std::cout << "\n nouvelle racine = " << r;
-  if (tol >= std::fabs((1. - r) * delta_MPr_tatdt))
-  {
-    Gestion_pointeur_coincidence(save, c);
-    return true;
-  }
-  MPr_i___ += r * delta_MPr_tatdt;
-  delta_V = (1. - r) * delta_V;
+  if (Permet_affichage() == bulk_niveau_trace)
+    std::cout << "\n fermeture a MPr= " << MPr_i___ << " (" << cible << ") fraction de la passe " << x;
+  delta_V *= (1. - x);
   Gestion_pointeur_coincidence(save, c);
   return false;
+}
+
+double Hysteresis_bulk::Fraction_fermeture(double cible, double sens, double f0, double f1,
+                                           Tableau<double>& indicateurs)
+{
+  // Illinois regula falsi on the fraction of the pass, each trial a solve of the branch
+  const double dV_passe = delta_V;
+  double tol = Seuil(seuil_coincidence, tolerance_coincidence);
+  if (tol < 0.)
+    tol = std::max(-tol * std::fabs(cible), -tol);
+  double a = 0., b = 1., fa = f0, fb = f1;
+  double x = 1.;
+  int cote = 0;
+  for (int it = 0; it < 100; ++it)
+  {
+    x = (fa * b - fb * a) / (fa - fb);
+    if (!(x > a && x < b))
+      x = 0.5 * (a + b);
+    delta_V = x * dV_passe;
+    CalculPression_tdt(indicateurs);
+    const double fx = (MPr_tdt - cible) * sens;
+    if (std::fabs(fx) <= tol || (b - a) <= ConstMath::trespetit)
+      break;
+    if (fx < 0.)
+    {
+      a = x;
+      fa = fx;
+      if (cote == -1)
+        fb *= 0.5;
+      cote = -1;
+    }
+    else
+    {
+      b = x;
+      fb = fx;
+      if (cote == 1)
+        fa *= 0.5;
+      cote = 1;
+    }
+  }
+  delta_V = dV_passe;
+  return x;
 }
 
 bool Hysteresis_bulk::Inversion_et_Coincidence(SaveResulHysteresis_bulk& save, Curseur& c, bool imposee)
@@ -278,49 +283,33 @@ bool Hysteresis_bulk::Inversion_et_Coincidence(SaveResulHysteresis_bulk& save, C
 
 void Hysteresis_bulk::Gestion_pointeur_coincidence(SaveResulHysteresis_bulk& save, Curseur& c)
 {
+  // The loop closed at the point before the reference (Pression_fermeture): both leave the
+  // memory and the path goes on on the branch that led to that point, with the aide value
+  // kept there; when that point is the origin, the reference alone leaves (its mirror
+  // closure) and the path is back on the first loading.
   const auto bas_t = std::prev(save.MPr_R.end());
-  const auto bas_f = std::prev(save.fct_aide.end());
-  bool un_de_plus = false;
   if (c.pt_sur_principal)
   {
-    if (MPr_tdt * save.MPr_R.front() < 0. && c.iatens != bas_t && std::next(c.iatens) == bas_t &&
-        std::next(c.iafct) == bas_f)
+    if (c.iatens == bas_t)
+      Incoherence(save, c,
+                  "\n incoherence, il devrait rester un pointeur de valide sur la liste de pt de ref"
+                  "\n Hysteresis_bulk::Gestion_pointeur_coincidence(...");
+    ++c.iatens;
+    ++c.iafct;
+    c.W_a = *c.iafct;
+    if (c.iatens == bas_t)
     {
-      // the oldest reversal point, and the value changed sign: back on the first loading
-      c.iatens = bas_t;
-      c.iafct = bas_f;
       aucun_pt_inversion = true;
-      c.W_a = *c.iafct;
-      save.nb_coincidence += 1;
       save.indic_coin.push_back(1);
     }
     else
     {
-      if (c.iatens == bas_t)
-        Incoherence(save, c,
-                    "\n incoherence, il devrait rester un pointeur de valide sur la liste de pt de ref"
-                    "\n Hysteresis_bulk::Gestion_pointeur_coincidence(...");
       ++c.iatens;
       ++c.iafct;
-      c.W_a = *c.iafct;
-      if (c.iatens == bas_t)
-      {
-        if (Permet_affichage() > 0)
-          std::cout << "\n warning: Hysteresis_bulk::Gestion_pointeur_coincidence(.."
-                    << " on cherche a appliquer deux depilages, alors qu'un seul n'est possible !! "
-                    << " peut-etre un probleme de precision de la coincidence (diminuer la tolerance ?) " << std::endl;
-        aucun_pt_inversion = true;
-        save.indic_coin.push_back(1);
-      }
-      else
-      {
-        ++c.iatens;
-        ++c.iafct;
-        aucun_pt_inversion = (c.iatens == bas_t);
-        save.indic_coin.push_back(2);
-      }
-      save.nb_coincidence += 1;
+      aucun_pt_inversion = (c.iatens == bas_t);
+      save.indic_coin.push_back(2);
     }
+    save.nb_coincidence += 1;
     c.iatens_princ = c.iatens;
     c.iafct_princ = c.iafct;
   }
@@ -332,16 +321,11 @@ void Hysteresis_bulk::Gestion_pointeur_coincidence(SaveResulHysteresis_bulk& sav
                                " des Mpr d'inversion") +
                    bulk_lieu_coincidence)
                       .c_str());
+    // the point closed on: the next secondary one, or the principal reference
+    bool aussi_principal = false;
     if (save.MPr_R_t_a_tdt.size() == 1)
     {
-      if (!(MPr_tdt * save.MPr_R_t_a_tdt.front() < 0.))
-      {
-        if (Permet_affichage() > 3)
-          std::cout << "\n warning il semble que l'on ait une inversion sur liste secondaire puis "
-                    << " coïncidence avec liste principale avec " << "\n Hysteresis_bulk::Gestion_pointeur_coïncidence(..."
-                    << std::endl;
-        un_de_plus = true;
-      }
+      aussi_principal = (c.iatens_princ != bas_t);
       c.W_a = save.fct_aide_t_a_tdt.front();
       save.MPr_R_t_a_tdt.clear();
       save.fct_aide_t_a_tdt.clear();
@@ -367,11 +351,11 @@ void Hysteresis_bulk::Gestion_pointeur_coincidence(SaveResulHysteresis_bulk& sav
       c.pt_sur_principal = true;
       c.iatens = c.iatens_princ;
       c.iafct = c.iafct_princ;
-      if (un_de_plus && c.iatens != bas_t)
+      if (aussi_principal)
       {
+        c.W_a = *c.iafct;
         ++c.iatens;
         ++c.iafct;
-        c.W_a = *c.iafct;
         save.indic_coin.push_back(1);
         save.nb_coincidence += 1;
         c.iatens_princ = c.iatens;

@@ -1,8 +1,8 @@
 // The memory of reversal points of the spherical hysteresis law: loops against the closed
 // form, closure and nested reversals, loops closing inside an increment, the commit of
 // the events (order of several new points, bottoms kept), roll back, a large step that
-// reverses the loading, the forced coincidence on a virgin memory, a coincidence fraction
-// outside the sub-step, two points served by one law.
+// reverses the loading, the forced coincidence on a virgin memory, where a loop closes and
+// what the memory keeps, two points served by one law.
 
 #include <gtest/gtest.h>
 
@@ -63,28 +63,27 @@ struct BouclesHB
   std::vector<double> v_, V, attendu;
 };
 
-// The law with its coincidence routines open to the tests.
+// The law with its closure routines open to the tests.
 class BulkOuvert : public Hysteresis_bulk
 {
  public:
   using Hysteresis_bulk::Curseur;
-  bool Coincidence_(SaveHB& s, Curseur& c, double dV, double dMPr_tatdt, double dMPr_Rat)
+  // The closure value of the branch at c, whose reference is MPr_R.
+  double Fermeture_(const SaveHB& s, const Curseur& c, double MPr_ref)
   {
-    delta_V = dV;
-    delta_MPr_tatdt = dMPr_tatdt;
-    delta_MPr_Rat = dMPr_Rat;
-    return Coincidence(false, s, c, false);
+    MPr_R = MPr_ref;
+    wprime = 2.;
+    return Pression_fermeture(s, c);
   }
+  void Gestion_(SaveHB& s, Curseur& c) { Gestion_pointeur_coincidence(s, c); }
+  double Wprime_() const { return wprime; }
 };
 
 }  // namespace
 
 // Runge-Kutta integrates the rule exactly over any increment without an event: along
 // the whole path the stress is the closed form, through the closure of the inner loop
-// and of the outer one; the memory holds the active reversal values, newest first. (The
-// coincidence tolerance is on the aide function; its default, 1e-3, is of the order of
-// the aide increment of one step here and would let a closing step end on the inner
-// branch.)
+// and of the outer one; the memory holds the active reversal values, newest first.
 TEST(Hysteresis_bulk_memoire, BouclesContreLaFormeFermee)
 {
   ParaGlob para(3);
@@ -107,20 +106,17 @@ TEST(Hysteresis_bulk_memoire, BouclesContreLaFormeFermee)
   EXPECT_EQ(s.wprime_t, 1.);
 }
 
-// Loops that close inside an increment: the increment is split where the aide function,
-// accumulated as the driver does over the part of the increment, reaches the value
-// stored at the reference; the rest goes on along the older branch. Runge-Kutta being
-// exact elsewhere, what is left is the split point taken on the chord of the increment:
-// a gap of the second order in the step (halving the step divides it by about four),
-// within 1e-5 Qzero at the larger step.
+// Loops that close inside an increment: the increment is split where the branch gets back
+// to the value it closes at, and the rest goes on along the older branch. Runge-Kutta
+// being exact elsewhere, the path is the closed form to the integration's targets (1e-10
+// absolute, 1e-12 relative per pass, the closure value to 1e-12), whatever the step and
+// wherever the closures fall in the increments.
 TEST(Hysteresis_bulk_memoire, FermetureDansUnIncrement)
 {
   ParaGlob para(3);
   for (double decalage : {0.25, 0.5, 0.75})
   {
     SCOPED_TRACE(decalage);
-    double erreurs[2];
-    int n = 0;
     for (double dv : {2.e-4, 1.e-4})
     {
       auto loi =
@@ -131,13 +127,12 @@ TEST(Hysteresis_bulk_memoire, FermetureDansUnIncrement)
       double e = 0.;
       for (size_t k = 0; k < r.size(); ++k)
         e = std::max(e, std::fabs(r[k] - b.attendu[k]));
-      erreurs[n++] = e;
+      // some ten passes with an event on the path
+      EXPECT_LT(e, 10. * (1e-10 + 1e-12 * 200.)) << dv;
       // both loops closed: back on the first loading with no reversal point
       EXPECT_EQ(MemoireHB(s), std::vector<double>({0.})) << dv;
       EXPECT_EQ(s.wprime_t, 1.) << dv;
     }
-    EXPECT_LT(erreurs[0], 1e-5 * 200.);
-    EXPECT_LT(erreurs[1], 0.35 * erreurs[0]);
   }
 }
 
@@ -334,33 +329,77 @@ TEST(Hysteresis_bulk_memoire, CoincidenceForceeSurMemoireVierge)
   EXPECT_DOUBLE_EQ(MPr[1], MPr[0]);
 }
 
-// A coincidence fraction outside the sub-step is refused at every display level, as a
-// failure of the law (the step is cut), also when nothing is printed.
-TEST(Hysteresis_bulk_memoire, FractionHorsDuSousPasRefusee)
+// Where a loop closes and what the memory keeps after it: the branch from the reference
+// closes on the point before it (the next secondary one, or the principal reference for
+// the last secondary one), both leave and the path goes on on the branch that led to that
+// point with the aide value kept there; when that point is the origin, the reference alone
+// leaves at its mirror value and the path is back on the first loading (w' 1, the aide
+// value of the oldest reversal point). The sign of the closure value plays no part: a
+// reversal of the other sign closes on a positive point as any other.
+TEST(Hysteresis_bulk_memoire, OuSeFermeLaBoucle)
 {
-  ParaGlob para(3);
-  for (int niveau : {0, 1})
+  struct Cas
   {
-    SCOPED_TRACE(niveau);
-    para.Change_niveau_impression(niveau);
-    BulkOuvert loi;
-    DonneesHB d(" np= 1. mu= 1000. Qzero= 200.\n");
-    d.Lit(loi);
+    const char* nom;
+    std::vector<double> principal, fct_principal;  // committed memory, newest first
+    std::vector<double> secondaire, fct_secondaire;  // reversals of the increment
+    double cible;                                  // the closure value
+    std::vector<double> reste;                     // the principal positions left, from the cursor
+    bool sur_principal;
+    double W, wprime;
+    std::vector<int> indic;  // events left to commit (the reversal of a closed secondary point leaves)
+  };
+  const double G = ConstMath::tresgrand;
+  const Cas cas[] = {
+      {"principal, deux points", {3., 19., 0.}, {5., 9., G}, {}, {}, 19., {0.}, true, 9., 1., {2}},
+      {"principal, trois points", {12., 3., 19., 0.}, {1., 5., 9., G}, {}, {}, 3., {19., 0.}, true, 5., 2., {2}},
+      {"principal, miroir", {19., 0.}, {9., G}, {}, {}, -19., {0.}, true, 9., 1., {1}},
+      {"secondaire sur principal", {19., 0.}, {9., G}, {3.}, {5.}, 19., {0.}, true, 9., 1., {1}},
+      {"secondaire de l'autre signe", {19., 0.}, {9., G}, {-8.}, {7.}, 19., {0.}, true, 9., 1., {1}},
+      {"secondaire sur trois points", {3., 19., 0.}, {5., 9., G}, {12.}, {1.}, 3., {19., 0.}, true, 5., 2., {1}},
+      {"secondaire, miroir", {0.}, {G}, {19.}, {9.}, -19., {0.}, true, 9., 1., {}},
+  };
+  ParaGlob para(3);
+  BulkOuvert loi;
+  DonneesHB d(" np= 1. mu= 1000. Qzero= 200.\n");
+  d.Lit(loi);
+  for (const Cas& k : cas)
+  {
+    SCOPED_TRACE(k.nom);
     SaveHB s;
-    s.MPr_R = {50., 0.};
-    s.fct_aide = {10., ConstMath::tresgrand};
+    s.MPr_R.assign(k.principal.begin(), k.principal.end());
+    s.fct_aide.assign(k.fct_principal.begin(), k.fct_principal.end());
     s.Recale_iafct_base();
     BulkOuvert::Curseur c;
     c.iatens = c.iatens_princ = s.MPr_R.begin();
     c.iafct = c.iafct_princ = s.fct_aide.begin();
+    double ref = k.principal.front();
+    if (!k.secondaire.empty())
+    {
+      s.MPr_R_t_a_tdt.assign(k.secondaire.begin(), k.secondaire.end());
+      s.fct_aide_t_a_tdt.assign(k.fct_secondaire.begin(), k.fct_secondaire.end());
+      for (size_t i = 0; i < k.secondaire.size(); ++i)
+        s.indic_coin.push_back(0);
+      s.modif = 2;
+      c.iatens = s.MPr_R_t_a_tdt.begin();
+      c.iafct = s.fct_aide_t_a_tdt.begin();
+      c.pt_sur_principal = false;
+      ref = k.secondaire.front();
+    }
     c.unSur_wBaseCarre = 0.25;
-    // no volume change: no root of the second degree; interpolation gives (10 - 0) / 1
-    c.W_a = 1.;
-    c.delta_W = 1.;
-    std::string sortie;
-    EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>(
-        [&] { loi.Coincidence_(s, c, 0., 0., 0.); }, &sortie));
-    EXPECT_EQ(sortie.find("erreur algo coincidence") != std::string::npos, niveau > 0) << sortie;
+    EXPECT_EQ(loi.Fermeture_(s, c, ref), k.cible);
+    loi.Gestion_(s, c);
+    EXPECT_EQ(c.pt_sur_principal, k.sur_principal);
+    EXPECT_EQ(std::vector<double>(c.iatens, s.MPr_R.end()), k.reste);
+    EXPECT_EQ(c.W_a, k.W);
+    EXPECT_EQ(loi.Wprime_(), k.wprime);
+    EXPECT_EQ(c.unSur_wBaseCarre, 1. / (k.wprime * k.wprime));
+    EXPECT_TRUE(s.MPr_R_t_a_tdt.empty());
+    EXPECT_EQ(std::vector<int>(s.indic_coin.begin(), s.indic_coin.end()), k.indic);
+    // the commit leaves the memory the cursor points at
+    s.wprime_tdt = loi.Wprime_();
+    kvtest::CaptureCout([&] { s.TdtversT(); });
+    EXPECT_EQ(MemoireHB(s), k.reste);
   }
 }
 
