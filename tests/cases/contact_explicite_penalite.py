@@ -186,7 +186,9 @@ def energies_impact(exe, ech):
     Chung-Lee) is its dissipation. At COEF_ENERGIE of the critical step; at the whole critical
     step the spring's mode stands at its stability's edge and the contact, closing and opening
     within steps, pumps it (central differences at 1000 mm/s: 0.0039 of kinetic energy,
-    0.0062 after the rebound, 8e-5 times less at 0.45 of the step)."""
+    0.0062 after the rebound, 8e-5 times less at 0.45 of the step). In 3D the first impact's
+    work follows the scheme's one-mass recurrence step by step (verifie_energies), at every
+    speed: at 10000 mm/s the step that meets the face is the one made again."""
     sanitise = kv.sanitise(exe)
     for modele in ("3D",) if sanitise else cea.MODELES:
         for (nom_schema, schema), vitesse in [(s, v) for v in ((1000.,) if sanitise else VITESSES)
@@ -238,6 +240,16 @@ RECURRENCES = {"Tchamwa": (1. / PHI_TCHAMWA, dict(p=PHI_TCHAMWA)),
                "Tchamwa phi 1.05": (1. / 1.05, dict(p=1.05)),
                "Chung-Lee": ((4. * BETA_CHUNG_LEE - 3.) ** -0.5,
                              dict(p=BETA_CHUNG_LEE, q=0.5 - BETA_CHUNG_LEE, r=1.5, u=-0.5))}
+
+
+def w_dt_carre(nom_schema, coef, r):
+    """The spring's (w dt)^2 at coef times the scheme's own critical step, and at coef times
+    the central differences', r the factor printed; the scheme's recurrence."""
+    s_dc = (2. * coef) ** 2 * (1. - r * r)
+    rapport_pas, recurrence = RECURRENCES.get(nom_schema, (1., {}))
+    return s_dc * rapport_pas ** 2, s_dc, recurrence
+
+
 # the slave nodes at the impact, each on a master corner of its own mass (an eighth of a
 # block's): the pairs' energy of relative motion, 4 (m/2) v^2 / 2, is this share of the
 # bodies' kinetic energy before the touch, the top block's
@@ -315,11 +327,7 @@ def energies_pas_critique(exe, ech):
         if not ech.verifie(m is not None and len(e) > 2, "%s: ni facteur du pas ni energies lus" % nom):
             continue
         r = float(m.group(1))
-        # the spring's (w dt)^2 at that fraction of the central differences' critical step,
-        # and at the scheme's own
-        s_dc = (2. * coef) ** 2 * (1. - r * r)
-        rapport_pas, recurrence = RECURRENCES.get(nom_schema, (1., {}))
-        s = s_dc * rapport_pas ** 2
+        s, s_dc, recurrence = w_dt_carre(nom_schema, coef, r)
         rho_min, rho_max = rebond(s, **recurrence)
         rho_dc = rebond(s)[1]
         premier = premier_impact_pas_a_pas(ech, nom, sortie, e, s, recurrence, r, 1000.)
@@ -359,7 +367,8 @@ def energies_pas_critique(exe, ech):
 
 def verifie_energies(ech, nom, modele, nom_schema, vitesse, debut, sortie):
     """The checks of energies_impact: the kinetic energy before the impact from the output
-    debut (of a first run, for a restart), the rest from sortie."""
+    debut (of a first run, for a restart), the rest from sortie; in 3D the first impact step
+    by step (premier_impact_pas_a_pas), that of the scheme taking over for a relay."""
     n_esclaves = 4 if modele == "3D" else 2
     e0 = RE_ENERGIE.findall(debut)
     e = [(float(c), float(b)) for c, b in RE_ENERGIE.findall(sortie)]
@@ -374,7 +383,18 @@ def verifie_energies(ech, nom, modele, nom_schema, vitesse, debut, sortie):
     ech.verifie(cin_fin <= cin_0 + borne,
                 "%s: energie cinetique %.6g apres le rebond, %.6g avant l'impact (borne %.3g)"
                 % (nom, cin_fin, cin_0, borne))
-    print("%-50s bilan %.3g, cin %.4g -> %.4g, borne %.3g" % (nom, bilan, cin_0, cin_fin, borne))
+    premier = None
+    # the axisymmetric pairs differ in mass and spring (the step takes the stiffest): no one
+    # recurrence for all of them
+    m = RE_FACTEUR.search(sortie)
+    if modele == "3D" and ech.verifie(m is not None, "%s: le pas abaisse n'est pas dit" % nom):
+        r_pas = float(m.group(1))
+        s, _, recurrence = w_dt_carre(nom_schema, COEF_ENERGIE, r_pas)
+        tout = RE_ENERGIE_TOUT.findall(sortie if debut is sortie else debut + sortie)
+        premier = premier_impact_pas_a_pas(ech, nom, sortie, [tuple(float(x) for x in g) for g in tout], s,
+                                           recurrence, r_pas, vitesse)
+    print("%-50s bilan %.3g, cin %.4g -> %.4g, borne %.3g%s" % (nom, bilan, cin_0, cin_fin, borne,
+          ", premier %.5g de la recurrence (ecart %.2g de la tolerance)" % premier if premier else ""))
 
 
 # the schemes taking over before the impact, under combiner and from a record: the step of
