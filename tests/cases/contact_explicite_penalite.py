@@ -47,7 +47,11 @@ The impact's energies at the whole and at half the critical step (energies_pas_c
 every increment's balance and every impact's work within the one-mass figures of rebond; the
 fault they caught: the variants 1 and 2 took the velocity at t + dt with the accelerations
 at t, overshooting at every release (at the whole step a balance of 0.0072 where the
-central differences, with the same positions, have 0.0017).
+central differences, with the same positions, have 0.0017). The first impact's work at
+each increment is that of the scheme's one-mass recurrence at its own step. Taken at the
+central differences' w dt (and Tchamwa's with phi 1 for its 1.01), Chung-Lee's recurrence
+lost 5 to 9 % where its impacts gain 1.5 and 3.5 %; at its own step (0.933 of theirs) it
+gains up to 13 %, and the run follows it to 3.4e-4 of the energy.
 In the sanitized build: Chung-Lee at 0.7 in 3D."""
 import os
 import re
@@ -103,6 +107,7 @@ def commande_impact(rep, modele, schema, vitesse, coef=None, jeu=JEU):
 
 
 RE_PAS = re.compile(r"INCREMENT DE CHARGE : \d+\s+intensite \S+\s+t= \S+ dt= (\S+)")
+RE_BANNIERE = re.compile(r"INCREMENT DE CHARGE : (\d+)\s+intensite \S+\s+t= (\S+) dt= (\S+)")
 RE_FACTEUR = re.compile(r"le pas critique tient compte de la raideur de penalisation du contact : (\S+) fois")
 
 
@@ -181,7 +186,9 @@ def energies_impact(exe, ech):
     Chung-Lee) is its dissipation. At COEF_ENERGIE of the critical step; at the whole critical
     step the spring's mode stands at its stability's edge and the contact, closing and opening
     within steps, pumps it (central differences at 1000 mm/s: 0.0039 of kinetic energy,
-    0.0062 after the rebound, 8e-5 times less at 0.45 of the step)."""
+    0.0062 after the rebound, 8e-5 times less at 0.45 of the step). In 3D the first impact's
+    work follows the scheme's one-mass recurrence step by step (verifie_energies), at every
+    speed: at 10000 mm/s the step that meets the face is the one made again."""
     sanitise = kv.sanitise(exe)
     for modele in ("3D",) if sanitise else cea.MODELES:
         for (nom_schema, schema), vitesse in [(s, v) for v in ((1000.,) if sanitise else VITESSES)
@@ -194,48 +201,118 @@ def energies_impact(exe, ech):
                 verifie_energies(ech, nom, modele, nom_schema, vitesse, sortie, sortie)
 
 
+def un_rebond(s, theta, p=1., q=0., r=1., u=0.):
+    """One mass (dt = 1, speed 1) into a penalty spring, x+ = x + v + p a + q a-,
+    v+ = v + r a + u a-, a = -s min(x, 0), s = (w dt)^2, from its first step's depth theta
+    (0 <= theta < 1), the step before the touch free (a- = 0), on to its second step out: its
+    kinetic energy then, and the work of the spring counted as the calculation counts it,
+    the trapezoid of the forces at the two ends of each step, cumulated from the step ending
+    at the depth theta (both in units of the energy before the touch)."""
+    x, v, a_moins, libre = -theta, -1., 0., 0
+    a_avant, x_avant, travail, travaux = 0., 1. - theta, 0., []
+    while libre < 2:
+        a = -s * min(x, 0.)
+        travail += (a_avant + a) * (x - x_avant)
+        travaux.append(travail)
+        a_avant, x_avant = a, x
+        x, v, a_moins = x + v + p * a + q * a_moins, v + r * a + u * a_moins, a
+        libre = libre + 1 if x > 0. else 0
+    return v * v, travaux
+
+
 def rebond(s, p=1., q=0., r=1., u=0., n=4000):
     """The least and largest ratio of kinetic energies out of and into a penalty spring for one
-    mass (dt = 1, speed 1): x+ = x + v + p a + q a-, v+ = v + r a + u a-, a = -s min(x, 0),
-    s = (w dt)^2, over the depth theta of its first step in (0 <= theta < 1), the grid's
+    mass (un_rebond) over the depth theta of its first step in (0 <= theta < 1), the grid's
     jump added. p = 1 and the rest 0: the central differences; p = phi: Tchamwa; Chung-Lee:
     p = beta, q = 1/2 - beta, r = 3/2, u = -1/2."""
-    rho = []
-    for i in range(n + 1):
-        x, v, a_moins, libre = -min(i / n, 1. - 1e-12), -1., 0., 0
-        while libre < 2:
-            a = -s * min(x, 0.)
-            x, v, a_moins = x + v + p * a + q * a_moins, v + r * a + u * a_moins, a
-            libre = libre + 1 if x > 0. else 0
-        rho.append(v * v)
+    rho = [un_rebond(s, min(i / n, 1. - 1e-12), p, q, r, u)[0] for i in range(n + 1)]
     saut = max(abs(a - b) for a, b in zip(rho, rho[1:]))
     return min(rho) - saut, max(rho) + saut
 
 
 COEFS_IMPACT = (1., 0.5)  # of the critical step, in the rows of the impact's work
-RECURRENCES = {"Tchamwa": dict(p=1.), "Tchamwa phi 1.05": dict(p=1.05),
-               "Chung-Lee": dict(p=1.037, q=0.5 - 1.037, r=1.5, u=-0.5)}  # the others: the central differences'
-# open: Chung-Lee's impacts at half the critical step gain 1.5 % and 3.5 % where its one-mass
-# recurrence loses 5 to 9 %; its balance is still checked
-IMPACTS_OUVERTS = {("Chung-Lee", 0.5)}
+BETA_CHUNG_LEE, PHI_TCHAMWA = 1.037, 1.01  # the schemes' defaults
+# each scheme's one-mass recurrence and its critical step over the central differences' on
+# the same mesh and springs (Tchamwa l / phi, Chung-Lee l / sqrt(4 beta - 3)): at the same
+# fraction of its own critical step, its spring's w dt is that much lower; the others: the
+# central differences', at their step
+RECURRENCES = {"Tchamwa": (1. / PHI_TCHAMWA, dict(p=PHI_TCHAMWA)),
+               "Tchamwa phi 1.05": (1. / 1.05, dict(p=1.05)),
+               "Chung-Lee": ((4. * BETA_CHUNG_LEE - 3.) ** -0.5,
+                             dict(p=BETA_CHUNG_LEE, q=0.5 - BETA_CHUNG_LEE, r=1.5, u=-0.5))}
+
+
+def w_dt_carre(nom_schema, coef, r):
+    """The spring's (w dt)^2 at coef times the scheme's own critical step, and at coef times
+    the central differences', r the factor printed; the scheme's recurrence."""
+    s_dc = (2. * coef) ** 2 * (1. - r * r)
+    rapport_pas, recurrence = RECURRENCES.get(nom_schema, (1., {}))
+    return s_dc * rapport_pas ** 2, s_dc, recurrence
+
+
+# the slave nodes at the impact, each on a master corner of its own mass (an eighth of a
+# block's): the pairs' energy of relative motion, 4 (m/2) v^2 / 2, is this share of the
+# bodies' kinetic energy before the touch, the top block's
+PART_RELATIVE = 0.25
+
+
+def premier_impact_pas_a_pas(ech, nom, sortie, e, s, recurrence, r, vitesse):
+    """The contact's work at each increment of the first impact at the speed against the
+    scheme's one-mass recurrence at its own w dt (s), from the depth theta of the first step that meets the
+    face (the blocks fly free and the step is lowered before the touch, its step before then
+    free of contact). The work printed (ext=) is that recurrence's, times the pairs' share of
+    the energy before, up to the elements' forces on the nodes: at most eps = r^2 / (1 - r^2)
+    of the springs' at the same travel (the mesh's highest frequency squared over the
+    springs'), over the k steps since the touch: k eps max|W|."""
+    pas = {}  # each increment's step kept: the last banner of its number
+    for n, t, dt in RE_BANNIERE.findall(sortie):
+        pas[int(n)] = (float(t), float(dt))
+    touche = JEU / vitesse
+    entree = [pas[n] for n in sorted(pas) if pas[n][0] >= touche]
+    ext = [x[2] for x in e]
+    debut = next((i for i, x in enumerate(ext) if x != 0.), None)
+    if not ech.verifie(entree and debut is not None, "%s: ni pas de l'impact ni travail du contact lus" % nom):
+        return
+    t, dt = entree[0]
+    rho, travaux = un_rebond(s, (t - touche) / dt, **recurrence)
+    part = PART_RELATIVE * e[0][0]
+    eps = r * r / (1. - r * r)
+    w_max = max(abs(w) for w in travaux) * part
+    vus = ext[debut:debut + len(travaux)]
+    ech.verifie(len(vus) == len(travaux), "%s: %d increments du premier impact lus pour %d"
+                % (nom, len(vus), len(travaux)))
+    pire = 0.
+    for k, (lu, w) in enumerate(zip(vus, travaux)):
+        tol = (k + 1) * eps * w_max
+        pire = max(pire, abs(lu - w * part) / tol)
+        ech.verifie(abs(lu - w * part) <= tol, "%s: premier impact, increment %d: travail du contact %.6g, %.6g "
+                    "pour la recurrence du schema (tolerance %.3g)" % (nom, k + 1, lu, w * part, tol))
+    return rho, pire
 
 
 def energies_pas_critique(exe, ech):
     """The impact's energies at every printed increment, at the whole critical step and at
-    half of it (3D, 1000 mm/s, every scheme). The spring's mode has w dt = 2 c sqrt(1 - r^2),
-    r the factor printed; rebond gives the ratio [rho_min, rho_max] of one mass's kinetic
-    energy out of and into the spring at that w dt (central differences: 0.10 to 8.7 at the
-    whole step, 0.977 to 1.024 at half of it). An impact is a run of increments at which
-    ext= moves; E the bodies' cin + int before it. A scheme without dissipation: its contact's
-    work over the impact within [min(rho_min, 1) - 1, rho_max - 1] E. A dissipative one
-    (its bilan= takes its dissipation, and its velocity at a release the accelerations of the
-    step before): the bodies' cin + int at the end of the stretch after the impact at most
-    rho_max E of the central differences, to the 8 digits printed (their own rho_max, below
-    1 at half the step, is that of a free mass: a slave node held by its element in a
-    vibrating body is not, Chung-Lee gaining 0.44 % at a fourth impact at 0.5). The balance departs while a spring is pressed
-    by the trapezoid's defect against the scheme's update, dt^2/8 F M^-1 F for the central
+    half of it (3D, 1000 mm/s, every scheme). At c times the central differences' critical
+    step, the spring's mode has w dt = 2 c sqrt(1 - r^2), r the factor printed; a scheme whose
+    own critical step is shorter (RECURRENCES) steps it at that much less (Chung-Lee at
+    0.933 of it: 0.928 at half its step, not 0.994). rebond gives the ratio
+    [rho_min, rho_max] of one mass's kinetic energy out of and into the spring under the
+    scheme's recurrence at its w dt (central differences: 0.10 to 8.7 at the whole step,
+    0.977 to 1.024 at half of it; Chung-Lee 0.781 to 1.13 at half its step, where at the
+    central differences' w dt it would lose 5 to 9 %). The first impact follows that
+    recurrence step by step (premier_impact_pas_a_pas). An impact is a run of increments at
+    which ext= moves; E the bodies' cin + int before it. A scheme without dissipation: its
+    contact's work over the impact within [min(rho_min, 1) - 1, rho_max - 1] E. A dissipative
+    one (its bilan= takes its dissipation, and its velocity at a release the accelerations of
+    the step before): the bodies' cin + int at the end of the stretch after the impact at
+    most rho_max E of the central differences at the same w dt, to the 8 digits printed (a
+    slave node held by its element in a vibrating body is not a free mass: the later impacts
+    are not bound by the scheme's own figure). Chung-Lee's first impact at half its step
+    gains 5.7 % of the pairs' relative energy, its recurrence's figure at that depth, a
+    quarter of the bodies' (1.015 printed). The balance departs while a spring is pressed by
+    the trapezoid's defect against the scheme's update, dt^2/8 F M^-1 F for the central
     differences: (w dt)^2 / 4 of the spring's energy and (c r)^2 of the mesh's, both within
-    max(cin + int) + max|ext|."""
+    max(cin + int) + max|ext|, with the central differences' w dt for every scheme."""
     # under the sanitizers, half the critical step
     coefs = (0.5,) if kv.sanitise(exe) else COEFS_IMPACT
     for (nom_schema, schema), coef in [(s, c) for c in coefs for s in cea.SCHEMAS]:
@@ -250,12 +327,13 @@ def energies_pas_critique(exe, ech):
         if not ech.verifie(m is not None and len(e) > 2, "%s: ni facteur du pas ni energies lus" % nom):
             continue
         r = float(m.group(1))
-        s = (2. * coef) ** 2 * (1. - r * r)
-        rho_min, rho_max = rebond(s, **RECURRENCES.get(nom_schema, {}))
+        s, s_dc, recurrence = w_dt_carre(nom_schema, coef, r)
+        rho_min, rho_max = rebond(s, **recurrence)
         rho_dc = rebond(s)[1]
+        premier = premier_impact_pas_a_pas(ech, nom, sortie, e, s, recurrence, r, 1000.)
         conservatif = nom_schema in CONSERVATIFS
         e_tot = max(c + i for c, i, _, _ in e) + max(abs(x) for _, _, x, _ in e)
-        borne_bilan = (0.25 * s + (coef * r) ** 2) * e_tot
+        borne_bilan = (0.25 * s_dc + (coef * r) ** 2) * e_tot
         pire = max((l[3] for l in e), key=abs if conservatif else float)
         ech.verifie(pire <= borne_bilan and (not conservatif or pire >= -borne_bilan),
                     "%s: bilan %.6g a un increment, borne %.3g" % (nom, pire, borne_bilan))
@@ -278,17 +356,19 @@ def energies_pas_critique(exe, ech):
                 ech.verifie((min(rho_min, 1.) - 1.) * energie <= travail <= (rho_max - 1.) * energie,
                             "%s: impact %d, travail du contact %.6g pour %.6g avant, rapport %.4g hors de [%.4g, %.4g]"
                             % (nom, k + 1, travail, energie, 1. + travail / energie, rho_min, rho_max))
-            elif (nom_schema, coef) not in IMPACTS_OUVERTS:
+            else:
                 ech.verifie(apres <= rho_dc * energie * (1. + 1e-7),
                             "%s: impact %d, cin + int %.6g apres pour %.6g avant, au plus %.4g fois"
                             % (nom, k + 1, apres, energie, rho_dc))
-        print("%-50s w dt %.4f, bilan %.3g (borne %.3g), rebond [%.3g, %.3g], impacts %s"
+        print("%-50s w dt %.4f, bilan %.3g (borne %.3g), rebond [%.3g, %.3g], impacts %s%s"
               % (nom, s ** 0.5, pire, borne_bilan, rho_min, rho_max,
-                 " ".join("%.4g" % ((1. + t / en) if conservatif else ap / en) for en, t, ap in vus)))
+                 " ".join("%.4g" % ((1. + t / en) if conservatif else ap / en) for en, t, ap in vus),
+                 ", premier %.5g de la recurrence (ecart %.2g de la tolerance)" % premier if premier else ""))
 
 def verifie_energies(ech, nom, modele, nom_schema, vitesse, debut, sortie):
     """The checks of energies_impact: the kinetic energy before the impact from the output
-    debut (of a first run, for a restart), the rest from sortie."""
+    debut (of a first run, for a restart), the rest from sortie; in 3D the first impact step
+    by step (premier_impact_pas_a_pas), that of the scheme taking over for a relay."""
     n_esclaves = 4 if modele == "3D" else 2
     e0 = RE_ENERGIE.findall(debut)
     e = [(float(c), float(b)) for c, b in RE_ENERGIE.findall(sortie)]
@@ -303,7 +383,18 @@ def verifie_energies(ech, nom, modele, nom_schema, vitesse, debut, sortie):
     ech.verifie(cin_fin <= cin_0 + borne,
                 "%s: energie cinetique %.6g apres le rebond, %.6g avant l'impact (borne %.3g)"
                 % (nom, cin_fin, cin_0, borne))
-    print("%-50s bilan %.3g, cin %.4g -> %.4g, borne %.3g" % (nom, bilan, cin_0, cin_fin, borne))
+    premier = None
+    # the axisymmetric pairs differ in mass and spring (the step takes the stiffest): no one
+    # recurrence for all of them
+    m = RE_FACTEUR.search(sortie)
+    if modele == "3D" and ech.verifie(m is not None, "%s: le pas abaisse n'est pas dit" % nom):
+        r_pas = float(m.group(1))
+        s, _, recurrence = w_dt_carre(nom_schema, COEF_ENERGIE, r_pas)
+        tout = RE_ENERGIE_TOUT.findall(sortie if debut is sortie else debut + sortie)
+        premier = premier_impact_pas_a_pas(ech, nom, sortie, [tuple(float(x) for x in g) for g in tout], s,
+                                           recurrence, r_pas, vitesse)
+    print("%-50s bilan %.3g, cin %.4g -> %.4g, borne %.3g%s" % (nom, bilan, cin_0, cin_fin, borne,
+          ", premier %.5g de la recurrence (ecart %.2g de la tolerance)" % premier if premier else ""))
 
 
 # the schemes taking over before the impact, under combiner and from a record: the step of
