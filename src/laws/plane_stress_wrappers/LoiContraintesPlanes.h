@@ -260,14 +260,23 @@ class LoiContraintesPlanes : public Loi_comp_abstraite
   // The third vectors and 33 components of the metric at t+dt for the ratio h, then the
   // strains and jacobian as above.
   void Metrique_a_rapport(double h);
-  // PERTURBATION: h/h0 from the volume change, (J/J0)(h/h0) = exp(tr sigma / 3K).
+  // PERTURBATION: h/h0 from the volume change, sigma the in-plane mixed stress and tr_eps the
+  // in-plane mixed strain's trace: (J/J0)(h/h0) = exp(tr sigma / 3K) under the logarithmic
+  // measure, 1/2 (1 - (h0/h)^2) + tr_eps = tr sigma / 3K under Almansi's.
   void Calcul_eps33_parVarVolume(double jacobien_0, double module_compressibilite, double jacobien_tdt,
-                                 const TenseurBH& sigBH);
-  // The same with the variations d_hsurh0 (implicit entry, 2D quantities).
+                                 const TenseurBH& sigBH, double tr_eps);
+  // The same with the variations d_hsurh0 (implicit entry, the element's 2D quantities).
   void Calcul_d_eps33_parVarVolume(double jacobien_0, double module_compressibilite, double jacobien_tdt,
                                    const TenseurHH& sigHH, const Vecteur& d_jacobien_tdt,
                                    const Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_gijBB_tdt,
-                                   const TenseurBB& gijBB_tdt);
+                                   const TenseurBB& gijBB_tdt, const TenseurBB& epsBB,
+                                   const Tableau<TenseurBB*>& d_epsBB, const TenseurHH& gijHH_tdt,
+                                   const Tableau<TenseurHH*>* d_gijHH_tdt);
+  // In-plane mixed trace eps_ab g^ba.
+  static double Trace_mixte_plan(const TenseurBB& eps, const TenseurHH& gHH);
+  // The ratio of that rule (unbounded) and its derivatives in J, tr sigma and tr_eps.
+  double Rapport_parVarVolume(double J0, double K, double J, double tr_sig, double tr_eps, double& dh_dJ,
+                              double& dh_dsig, double& dh_deps) const;
   // Invariants and cumulated strains of the record from the 3D strains; the largest dual
   // Mises strain is max(its value at t, the current one).
   void Calcul_invariants_et_def_cumul();

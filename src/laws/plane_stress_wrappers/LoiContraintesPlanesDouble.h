@@ -271,13 +271,25 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
                                                 const double& jacobien_0, double& jacobien, Vecteur* d_jacobien_tdt,
                                                 const double& jacobien_t);
   void Mise_a_jour_deformations_et_Jacobien_en_3D();
-  // h/h0 = b/b0 from the volume change, the mixed stress formed with gBB and sig_HH_3D.
+  // h/h0 = b/b0 from the volume change, the mixed stress formed with gBB and sig_HH_3D
+  // (the resolution along a direction of the caller, whose record is 3D).
   double Calcul_eps_trans_parVarVolume(const double& jacobien_0, const double& module_compressibilite,
                                        const double& jacobien, const TenseurBB& gBB);
+  // The element's entries: h/h0 = b/b0 from the axial mixed stress sig and strain eps11, so that
+  // the 3D strain's trace in the measure is sig / 3K: (J/J0)(h/h0)(b/b0) = exp(sig / 3K) under
+  // the logarithmic measure, eps11 + 1 - (b0/b)^2 = sig / 3K under Almansi's.
+  double Calcul_eps_trans_axial_parVarVolume(double jacobien_0, double module_compressibilite, double jacobien,
+                                             double sig, double eps11);
+  // The same with the variations d_hsurh0 = d_bsurb0 (implicit entry, the element's 1D quantities).
   void Calcul_d_eps_trans_parVarVolume(const double& jacobien_0, const double& module_compressibilite,
                                        const double& jacobien, const TenseurHH& sigHH, const Vecteur& d_jacobien_tdt,
                                        const Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_gijBB_tdt,
-                                       const TenseurBB& gijBB_tdt);
+                                       const TenseurBB& gijBB_tdt, const TenseurBB& epsBB,
+                                       const Tableau<TenseurBB*>& d_epsBB, const TenseurHH& gijHH_tdt,
+                                       const Tableau<TenseurHH*>* d_gijHH_tdt);
+  // The unbounded ratio of that rule and its derivatives in J, sig and eps11.
+  double Rapport_trans_parVarVolume(double J0, double K, double J, double sig, double eps11, double& dr_dJ,
+                                    double& dr_dsig, double& dr_deps) const;
   void Calcul_d_eps_eg_11();
   // The axial stress's variations per ddl at the local Newton's root, from the inner law's
   // own variations: those of the ddl at held b/b0, h/h0, and one along each ratio;

@@ -374,7 +374,8 @@ void LoiContraintesPlanesDouble::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& D
   }
   Fin_calcul(save, energ);
   if (type_de_contrainte == PERTURBATION)
-    Calcul_eps_trans_parVarVolume(jacobien_0, module_compressibilite, jacobien, gijBB_tdt_3D);
+    Calcul_eps_trans_axial_parVarVolume(jacobien_0, module_compressibilite, jacobien,
+                                        gijBB_tdt_3D(1, 1) * sig_HH_3D(1, 1), epsBB_tdt(1, 1) * gijHH_tdt_3D(1, 1));
   LibereTenseur();
   LibereTenseurQ();
 }
@@ -612,7 +613,7 @@ void LoiContraintesPlanesDouble::Calcul_DsigmaHH_tdt(
   Fin_calcul(save, energ);
   if (type_de_contrainte == PERTURBATION)
     Calcul_d_eps_trans_parVarVolume(jacobien_0, module_compressibilite, jacobien, sigHH_tdt, d_jacobien_tdt, d_sigHH,
-                                    d_gijBB_tdt, gijBB_tdt);
+                                    d_gijBB_tdt, gijBB_tdt, epsBB_tdt, d_epsBB, *ex.gijHH_tdt, ex.d_gijHH_tdt);
   LibereTenseur();
   LibereTenseurQ();
 }
@@ -703,7 +704,8 @@ void LoiContraintesPlanesDouble::Calcul_dsigma_deps(bool en_base_orthonormee, Te
   }
   Fin_calcul(save, energ);
   if (type_de_contrainte == PERTURBATION)
-    Calcul_eps_trans_parVarVolume(jacobien_0, module_compressibilite, jacobien, gijBB_tdt_3D);
+    Calcul_eps_trans_axial_parVarVolume(jacobien_0, module_compressibilite, jacobien,
+                                        gijBB_tdt_3D(1, 1) * sig_HH_3D(1, 1), epsBB_tdt(1, 1) * gijHH_tdt_3D(1, 1));
   LibereTenseur();
   LibereTenseurQ();
 }

@@ -454,10 +454,66 @@ double LoiContraintesPlanesDouble::Calcul_eps_trans_parVarVolume(const double& j
   return r;
 }
 
+// The ratio makes the 3D strain's trace in the wrapper's measure sigma / 3K, sigma the axial
+// mixed stress and eps11 the axial mixed strain: the fixed point of a Hooke law on that measure
+// has no transverse stress. Logarithmic: 2 ln r + ln(J/J0) = sigma / 3K; Almansi:
+// eps11 + (1 - r^-2) = sigma / 3K.
+double LoiContraintesPlanesDouble::Rapport_trans_parVarVolume(double J0, double K, double J, double sig,
+                                                              double eps11, double& dr_dJ, double& dr_dsig,
+                                                              double& dr_deps) const
+{
+  dr_dJ = dr_dsig = dr_deps = 0.;
+  if (DefTransverse::Famille_de(type_de_deformation, fin_msg_CP2) == DefTransverse::LOGARITHMIQUE)
+  {
+    const double E = std::exp(sig / (3. * K));
+    double r = std::sqrt(J0 / J * E);
+    const double rb = std::min(std::max(r, mini_hsurh0), maxi_hsurh0);
+    // the derivatives at the bounded ratio, as they always were
+    dr_dJ = -(J0 / (J * J)) * E / (2. * rb);
+    dr_dsig = (J0 / J) * E / (3. * K) / (2. * rb);
+    return r;
+  }
+  const double q = 1. - (sig / (3. * K) - eps11);
+  if (!(q > 0.)) return maxi_hsurh0;  // no ratio gives that trace: the bound
+  const double r = 1. / std::sqrt(q), r3 = r * r * r;
+  dr_dsig = 0.5 * r3 / (3. * K);
+  dr_deps = -0.5 * r3;
+  return r;
+}
+
+double LoiContraintesPlanesDouble::Calcul_eps_trans_axial_parVarVolume(double J0, double K, double J, double sig,
+                                                                       double eps11)
+{
+  SaveCP2& save = Save_en_cours();
+  double r = 1.;
+  if (std::fabs(K) > 0.)
+  {
+    double a, b, c;
+    r = Rapport_trans_parVarVolume(J0, K, J, sig, eps11, a, b, c);
+    if (r < mini_hsurh0)
+    {
+      if (Permet_affichage() > 3)
+        std::cout << "\n *** attention hsurh0 " << r << ", est inferieur a la limite fixee " << mini_hsurh0
+                  << " on le ramene a la limite ";
+      r = mini_hsurh0;
+    }
+    if (r > maxi_hsurh0)
+    {
+      if (Permet_affichage() > 3)
+        std::cout << "\n *** attention hsurh0 " << r << ", est superieur a la limite fixee " << maxi_hsurh0
+                  << " on le ramene a la limite ";
+      r = maxi_hsurh0;
+    }
+  }
+  save.hsurh0 = save.bsurb0 = r;
+  return r;
+}
+
 void LoiContraintesPlanesDouble::Calcul_d_eps_trans_parVarVolume(
     const double& jacobien_0, const double& module_compressibilite, const double& jacobien, const TenseurHH& sigHH,
     const Vecteur& d_jacobien_tdt, const Tableau<TenseurHH*>& d_sigHH, const Tableau<TenseurBB*>& d_gijBB_tdt,
-    const TenseurBB& gijBB_tdt)
+    const TenseurBB& gijBB_tdt, const TenseurBB& epsBB, const Tableau<TenseurBB*>& d_epsBB, const TenseurHH& gijHH_tdt,
+    const Tableau<TenseurHH*>* d_gijHH_tdt)
 {
   SaveCP2& save = Save_en_cours();
   const int n = save.d_hsurh0.Taille();
@@ -470,16 +526,22 @@ void LoiContraintesPlanesDouble::Calcul_d_eps_trans_parVarVolume(
   }
   const double K = module_compressibilite;
   const double sig = gijBB_tdt(1, 1) * sigHH(1, 1);
-  const double E = std::exp(sig / (3. * K));
-  double r = std::sqrt(jacobien_0 / jacobien * E);
+  double dr_dJ, dr_ds, dr_de;
+  double r = Rapport_trans_parVarVolume(jacobien_0, K, jacobien, sig, epsBB(1, 1) * gijHH_tdt(1, 1), dr_dJ, dr_ds,
+                                        dr_de);
   r = std::min(std::max(r, mini_hsurh0), maxi_hsurh0);
   save.hsurh0 = save.bsurb0 = r;
-  const double dr_dJ = -(jacobien_0 / (jacobien * jacobien)) * E / (2. * r);
-  const double dr_ds = (jacobien_0 / jacobien) * E / (3. * K) / (2. * r);
   for (int i = 1; i <= n && i <= d_sigHH.Taille(); ++i)
   {
     const double ds = (*d_gijBB_tdt(i))(1, 1) * sigHH(1, 1) + gijBB_tdt(1, 1) * (*d_sigHH(i))(1, 1);
-    save.d_hsurh0(i) = dr_ds * ds + dr_dJ * d_jacobien_tdt(i);
+    double d = dr_ds * ds + dr_dJ * d_jacobien_tdt(i);
+    if (dr_de != 0.)
+    {
+      double de = (*d_epsBB(i))(1, 1) * gijHH_tdt(1, 1);
+      if (d_gijHH_tdt != nullptr) de += epsBB(1, 1) * (*(*d_gijHH_tdt)(i))(1, 1);
+      d += dr_de * de;
+    }
+    save.d_hsurh0(i) = d;
   }
   save.d_bsurb0 = save.d_hsurh0;
 }

@@ -184,8 +184,9 @@ void LoiContraintesPlanes::Calcul_SigmaHH(TenseurHH& sigHH_t, TenseurBB& DepsBB,
   energ = save.l_energ;
   if (type_de_contrainte == PERTURBATION)
   {
-    const Tenseur3BH sig(gijBB_tdt_3D * sig_HH_3D);
-    Calcul_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sig);
+    // the element's in-plane stress, as in the other entries (the 3D trace holds sigma33)
+    const Tenseur2BH sig(*ex.gijBB_tdt * sigHH_tdt);
+    Calcul_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sig, Trace_mixte_plan(epsBB_tdt, *ex.gijHH_tdt));
   }
   if (niveau > 3)
   {
@@ -322,7 +323,7 @@ void LoiContraintesPlanes::Calcul_DsigmaHH_tdt(
   if (type_de_contrainte == PERTURBATION)
   {
     Calcul_d_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sigHH_tdt, d_jacobien_tdt, d_sigHH, d_gijBB_tdt,
-                                gijBB_tdt);
+                                gijBB_tdt, epsBB_tdt, d_epsBB, *ex.gijHH_tdt, ex.d_gijHH_tdt);
     if (d_rapport_dernier.Taille() != save.d_hsurh0.Taille()) d_rapport_dernier.Change_taille(save.d_hsurh0.Taille());
     d_rapport_dernier = save.d_hsurh0;
     d_rapport_valide = true;
@@ -523,7 +524,7 @@ void LoiContraintesPlanes::Calcul_dsigma_deps(bool, TenseurHH& sigHH_t, TenseurB
   if (type_de_contrainte == PERTURBATION)
   {
     const Tenseur2BH sig(*ex.gijBB_tdt * sigHH_tdt);
-    Calcul_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sig);
+    Calcul_eps33_parVarVolume(jacobien_0, K_sortie, jacobien, sig, Trace_mixte_plan(epsBB_tdt, *ex.gijHH_tdt));
   }
   if (niveau > 3)
   {

@@ -314,13 +314,46 @@ void LoiContraintesPlanes::Mise_a_jour_deformations_et_Jacobien_en_3D()
 
 // ------------------------------------------------------------------ PERTURBATION
 
+double LoiContraintesPlanes::Trace_mixte_plan(const TenseurBB& eps, const TenseurHH& gHH)
+{
+  double tr = 0.;
+  for (int a = 1; a <= 2; ++a)
+    for (int b = 1; b <= 2; ++b) tr += eps(a, b) * gHH(b, a);
+  return tr;
+}
+
+// The new ratio makes the 3D strain's trace in the wrapper's measure tr sigma / 3K, sigma the
+// in-plane stress: the fixed point of a Hooke law on that measure is sigma33 = 0. Logarithmic:
+// ln(h/h0) + ln(J/J0) = tr sigma / 3K; Almansi: 1/2 (1 - (h0/h)^2) + eps_a^a = tr sigma / 3K.
+double LoiContraintesPlanes::Rapport_parVarVolume(double J0, double K, double J, double tr_sig, double tr_eps,
+                                                  double& dh_dJ, double& dh_dsig, double& dh_deps) const
+{
+  if (DefTransverse::Famille_de(type_de_deformation, "\n LoiContraintesPlanes::Calcul_eps33_parVarVolume \n") ==
+      DefTransverse::LOGARITHMIQUE)
+  {
+    const double c = std::exp(tr_sig / (3. * K));
+    dh_dJ = -(J0 / (J * J)) * c;
+    dh_dsig = (J0 / J) * c / (3. * K);
+    dh_deps = 0.;
+    return (J0 / J) * c;
+  }
+  const double q = 1. - 2. * (tr_sig / (3. * K) - tr_eps);
+  dh_dJ = dh_dsig = dh_deps = 0.;
+  if (!(q > 0.)) return maxi_hsurh0;  // no ratio gives that trace: the bound
+  const double h = 1. / std::sqrt(q), h3 = h * h * h;
+  dh_dsig = h3 / (3. * K);
+  dh_deps = -h3;
+  return h;
+}
+
 void LoiContraintesPlanes::Calcul_eps33_parVarVolume(double jacobien_0, double K, double jacobien_tdt,
-                                                     const TenseurBH& sigBH)
+                                                     const TenseurBH& sigBH, double tr_eps)
 {
   double h = 1.;
   if (std::fabs(K) > 0.)
   {
-    h = (jacobien_0 / jacobien_tdt) * std::exp(sigBH.Trace() / (3. * K));
+    double dJ, dsig, deps;
+    h = Rapport_parVarVolume(jacobien_0, K, jacobien_tdt, sigBH.Trace(), tr_eps, dJ, dsig, deps);
     Limitation_h(h);
   }
   Save_en_cours().hsurh0 = h;
@@ -328,14 +361,16 @@ void LoiContraintesPlanes::Calcul_eps33_parVarVolume(double jacobien_0, double K
 
 void LoiContraintesPlanes::Calcul_d_eps33_parVarVolume(double J0, double K, double J, const TenseurHH& sigHH,
                                                        const Vecteur& dJ, const Tableau<TenseurHH*>& d_sigHH,
-                                                       const Tableau<TenseurBB*>& dgBB, const TenseurBB& gBB)
+                                                       const Tableau<TenseurBB*>& dgBB, const TenseurBB& gBB,
+                                                       const TenseurBB& epsBB, const Tableau<TenseurBB*>& d_epsBB,
+                                                       const TenseurHH& gHH, const Tableau<TenseurHH*>* d_gHH)
 {
   SaveResul_LoiContraintesPlanes& save = Save_en_cours();
   if (std::fabs(K) > 0.)
   {
     const Tenseur2BH sig(gBB * sigHH);
-    const double c = std::exp(sig.Trace() / (3. * K));
-    double h = (J0 / J) * c;
+    double h_dJ, h_dsig, h_deps;
+    double h = Rapport_parVarVolume(J0, K, J, sig.Trace(), Trace_mixte_plan(epsBB, gHH), h_dJ, h_dsig, h_deps);
     Limitation_h(h);
     save.hsurh0 = h;
     for (int i = 1; i <= save.d_hsurh0.Taille(); ++i)
@@ -343,7 +378,14 @@ void LoiContraintesPlanes::Calcul_d_eps33_parVarVolume(double J0, double K, doub
       Tenseur2BH dsig(gBB * (*d_sigHH(i)));
       const Tenseur2BH terme(*dgBB(i) * sigHH);
       dsig += terme;
-      save.d_hsurh0(i) = -(J0 / (J * J)) * c * dJ(i) + (J0 / J) * c / (3. * K) * dsig.Trace();
+      double d = h_dJ * dJ(i) + h_dsig * dsig.Trace();
+      if (h_deps != 0.)
+      {
+        double deps = Trace_mixte_plan(*d_epsBB(i), gHH);
+        if (d_gHH != nullptr) deps += Trace_mixte_plan(epsBB, *(*d_gHH)(i));
+        d += h_deps * deps;
+      }
+      save.d_hsurh0(i) = d;
     }
   }
   else

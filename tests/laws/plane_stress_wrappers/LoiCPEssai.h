@@ -34,6 +34,7 @@ class LoiCPEssai : public LoiContraintesPlanes
  public:
   using LoiContraintesPlanes::Calcul_d_eps33_parVarVolume;
   using LoiContraintesPlanes::Calcul_eps33_parVarVolume;
+  using LoiContraintesPlanes::Trace_mixte_plan;
   using LoiContraintesPlanes::Calcul_invariants_et_def_cumul;
   using LoiContraintesPlanes::Limitation_h;
   using LoiContraintesPlanes::Mise_a_jour_deformations_et_Jacobien_en_3D;

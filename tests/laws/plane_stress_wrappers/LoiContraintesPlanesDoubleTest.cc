@@ -143,6 +143,48 @@ TEST(LoiContraintesPlanesDouble, TractionUniaxialeMesureLogarithmique)
   }
 }
 
+// PERTURBATION called again and again at one point: the stored ratios go to those of no
+// transverse stress (Hooke in uniaxial stress in the wrapper's measure) through each entry:
+// 1/2 (1 - 1/r^2) = -nu e11 under Almansi, ln r = -nu ln(lambda) under the logarithmic measure.
+TEST(LoiContraintesPlanesDouble, PerturbationVaAuxRapportsSansContrainteTransverse)
+{
+  const kvtest::Espace3 espace;
+  for (const char* queue : {"", queue_log})
+    for (double lambda : {1.01, 1.2, 0.9})
+      for (int entree = 0; entree < 3; ++entree)
+      {
+        SCOPED_TRACE(testing::Message() << queue << lambda << " entree " << entree);
+        const bool log = queue == queue_log;
+        kvtest::DonneesCP2 d("LOI_CONTRAINTES_PLANES_DOUBLE", std::string("PERTURBATION deformation_transversale\n") +
+                                                                  hooke_3D + "fin_loi_contrainte_plane_double\n" +
+                                                                  queue);
+        LoiContraintesPlanesDouble loi;
+        d.Lit(loi);
+        std::unique_ptr<Loi_comp_abstraite::SaveResul> rec(loi.New_et_Initialise());
+        loi.IndiqueSaveResult(rec.get());
+        const Save& s = dynamic_cast<const Save&>(*rec);
+        BarreCP2 p(Direction(), Etiree(lambda));
+        if (log) p.epsBB.Coor(1, 1) = std::log(lambda) * p.gijBB(1, 1);
+        const double r = log ? std::exp(-NU_cp2 * std::log(lambda)) : 1. / std::sqrt(1. + 2. * NU_cp2 * p.Almansi());
+        Tenseur1HH sig;
+        Tenseur1HHHH D;
+        // each call computes at the ratios stored by the last (a contraction of about 0.25)
+        for (int n = 0; n < 60; ++n)
+        {
+          if (entree == 0)
+            kvtest::SigmaLoi(loi, p, sig);
+          else if (entree == 1)
+            kvtest::DSigmaLoi(loi, p);
+          else
+            kvtest::DSigmaDepsLoi(loi, p, sig, D);
+        }
+        EXPECT_NEAR(s.hsurh0, r, 1e-12);
+        EXPECT_NEAR(s.bsurb0, r, 1e-12);
+        EXPECT_LE(std::fabs((*s.l_sigoHH)(2, 2)), 1e-9 * E_cp2);
+        EXPECT_LE(std::fabs((*s.l_sigoHH)(3, 3)), 1e-9 * E_cp2);
+      }
+}
+
 // The slopes of the local Newton (D^{ii jj} times Pente_newton of the ratio) against central
 // differences of its residual (sigma^22, sigma^33) in (b/b0, h/h0), at the converged ratios,
 // for each measure: exact there for a law of the mixed strain.

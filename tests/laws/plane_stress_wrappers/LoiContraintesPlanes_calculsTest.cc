@@ -490,7 +490,10 @@ TEST(CalculsCP, PerturbationEtMethodesSansResolution)
     EXPECT_NEAR(loi->eps_BB_3D(3, 3), 0., 1e-15);
     const Tenseur2BH sig(p.gijBB * p.sigHH);
     EXPECT_NEAR(K, E_cp / (3. * (1. - 2. * nu_cp)), 1e-6 * E_cp);
-    EXPECT_NEAR(s->hsurh0, p.jacobien_0 / p.jacobien * std::exp(sig.Trace() / (3. * K)), 1e-12);
+    // Almansi's: 1/2 (1 - (h0/h)^2) + eps_a^a = tr sigma / 3K
+    EXPECT_NEAR(s->hsurh0,
+                1. / std::sqrt(1. - 2. * (sig.Trace() / (3. * K) - LoiCPEssai::Trace_mixte_plan(p.epsBB, p.gijHH))),
+                1e-12);
     // the implicit entry gives the variations of the new ratio
     auto s2 = Record(*loi);
     PointMembrane q(G_biais, G_biais, g_biais);
@@ -509,6 +512,52 @@ TEST(CalculsCP, PerturbationEtMethodesSansResolution)
     EXPECT_EQ(s->hsurh0, 1.) << methode;
     EXPECT_GT(std::fabs(loi->sig_HH_3D(3, 3)), 1.) << methode;
   }
+}
+
+// PERTURBATION called again and again at one point: the stored ratio goes to the free
+// thickness's (Hooke's plane stress in the wrapper's measure) and sigma33 to zero, through
+// each entry: H_hooke under Almansi, ln(h/h0) = -nu/(1-nu) (ln l1 + ln l2) under the
+// logarithmic measure.
+TEST(CalculsCP, PerturbationVaAuRapportSansContrainteNormale)
+{
+  TempsCP temps(1.);
+  EnergieMeca e;
+  double K = 0., G = 0.;
+  Tenseur2HHHH D;
+  for (const Enum_type_deformation mesure : {DEFORMATION_STANDART, DEFORMATION_LOGARITHMIQUE})
+    for (const double l1 : {1.002, 1.15})
+      for (int entree = 0; entree < 3; ++entree)
+      {
+        SCOPED_TRACE(testing::Message() << Nom_type_deformation(mesure) << " " << l1 << " entree " << entree);
+        const bool log = mesure == DEFORMATION_LOGARITHMIQUE;
+        const double l2 = 2. - l1 - 0.02;
+        DonneesCP d(" PERTURBATION deformation_epaisseur\n" + interne_isoelas + " fin_loi_contrainte_plane\n");
+        auto loi = d.Loi();
+        loi->Mesure(mesure);
+        auto s = Record(*loi);
+        double h = 0.;
+        // each call computes at the ratio stored by the last (a contraction of about 0.46)
+        for (int n = 0; n < 80; ++n)
+        {
+          PointMembrane p(G_plan, G_plan, Etire(l1 - 1., l2 - 1., 0.));
+          if (log)
+          {
+            p.epsBB.Coor(1, 1) = std::log(l1) * l1 * l1;
+            p.epsBB.Coor(2, 2) = std::log(l2) * l2 * l2;
+          }
+          h = log ? std::exp(-nu_cp / (1. - nu_cp) * (std::log(l1) + std::log(l2))) : H_hooke(p);
+          kvtest::CaptureCout([&] {
+            if (entree == 0)
+              Explicite(*loi, p, e, K, G);
+            else if (entree == 1)
+              Implicite(*loi, p, e, K, G);
+            else
+              Tangente(*loi, p, D, e, K, G);
+          });
+        }
+        EXPECT_NEAR(s->hsurh0, h, 1e-12);
+        EXPECT_LE(std::fabs(loi->sig_HH_3D(3, 3)), 1e-9 * E_cp);
+      }
 }
 
 // A root beyond maxi_hsurh0 accepted because the residual at the clipped ratio is within

@@ -183,38 +183,59 @@ TEST(PassageCP, ZeroDevientUnPuisLaValeurAT)
   EXPECT_EQ(c2.save->hsurh0, 0.7);
 }
 
+// The ratio of the volume change makes the 3D strain's trace in the measure tr sigma / 3K
+// (sigma the in-plane mixed stress): (J/J0)(h/h0) = exp(tr sigma / 3K) under the logarithmic
+// measure, 1/2 (1 - (h0/h)^2) + eps_a^a = tr sigma / 3K under Almansi's; the variations by
+// central differences of the point.
+double RapportVolume(Enum_type_deformation mesure, const PointMembrane& q, double K)
+{
+  const Tenseur2BH m(q.gijBB * q.sigHH);
+  if (mesure == DEFORMATION_LOGARITHMIQUE) return q.jacobien_0 / q.jacobien * std::exp(m.Trace() / (3. * K));
+  return 1. / std::sqrt(1. - 2. * (m.Trace() / (3. * K) - LoiCPEssai::Trace_mixte_plan(q.epsBB, q.gijHH)));
+}
+
 TEST(PassageCP, PerturbationParVariationDeVolume)
 {
-  PassageCP c(1., 1.);
-  PointMembrane p(G_biais, G_biais, g_biais);
-  // a traction-free mean stress: h/h0 = J0/J
-  const Tenseur3BH sans_trace(1., 0.2, 0., 0.2, -0.4, 0., 0., 0., -0.6);
-  c.loi->Calcul_eps33_parVarVolume(p.jacobien_0, 1000., p.jacobien, sans_trace);
-  EXPECT_NEAR(c.save->hsurh0, p.jacobien_0 / p.jacobien, 1e-14);
-  // a zero bulk modulus gives 1 and zero variations
-  c.save->d_hsurh0.Change_taille(6, 0.3);
-  p.sigHH.Coor(1, 1) = 100.;
-  c.loi->Calcul_d_eps33_parVarVolume(p.jacobien_0, 0., p.jacobien, p.sigHH, p.d_jacobien, p.d_sigHH, p.d_gijBB,
-                                     p.gijBB);
-  EXPECT_EQ(c.save->hsurh0, 1.);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(c.save->d_hsurh0(i), 0.);
-  c.loi->Calcul_eps33_parVarVolume(p.jacobien_0, 0., p.jacobien, sans_trace);
-  EXPECT_EQ(c.save->hsurh0, 1.);
-  // with K: (J/J0) (h/h0) = exp(tr sigma / 3K), variations by central differences of J
-  const double K = 5000.;
-  c.loi->Calcul_d_eps33_parVarVolume(p.jacobien_0, K, p.jacobien, p.sigHH, p.d_jacobien, p.d_sigHH, p.d_gijBB,
-                                     p.gijBB);
-  const Tenseur2BH mixte(p.gijBB * p.sigHH);
-  EXPECT_NEAR(c.save->hsurh0, p.jacobien_0 / p.jacobien * std::exp(mixte.Trace() / (3. * K)), 1e-14);
-  for (int r = 1; r <= 6; ++r)
+  for (const Enum_type_deformation mesure : {DEFORMATION_LOGARITHMIQUE, DEFORMATION_STANDART})
   {
-    PointMembrane q(G_biais, G_biais, g_biais);
-    q.sigHH.Coor(1, 1) = 100.;
-    const double dx = 1e-6;
-    q.Bouge(r, dx);
-    const Tenseur2BH m2(q.gijBB * q.sigHH);
-    const double h2 = q.jacobien_0 / q.jacobien * std::exp(m2.Trace() / (3. * K));
-    EXPECT_NEAR(c.save->d_hsurh0(r), (h2 - c.save->hsurh0) / dx, 1e-5) << r;
+    SCOPED_TRACE(Nom_type_deformation(mesure));
+    PassageCP c(1., 1., mesure);
+    PointMembrane p(G_biais, G_biais, g_biais);
+    const double tr_eps = LoiCPEssai::Trace_mixte_plan(p.epsBB, p.gijHH);
+    EXPECT_GT(std::fabs(tr_eps), 0.01);
+    // a traction-free mean stress: the ratio of no volume change (log), of no strain trace (Almansi)
+    const Tenseur2BH sans_trace(1., -1., 0.2, 0.3);
+    c.loi->Calcul_eps33_parVarVolume(p.jacobien_0, 1000., p.jacobien, sans_trace, tr_eps);
+    EXPECT_NEAR(c.save->hsurh0,
+                mesure == DEFORMATION_LOGARITHMIQUE ? p.jacobien_0 / p.jacobien : 1. / std::sqrt(1. + 2. * tr_eps),
+                1e-14);
+    // a zero bulk modulus gives 1 and zero variations
+    c.save->d_hsurh0.Change_taille(6, 0.3);
+    p.sigHH.Coor(1, 1) = 100.;
+    c.loi->Calcul_d_eps33_parVarVolume(p.jacobien_0, 0., p.jacobien, p.sigHH, p.d_jacobien, p.d_sigHH, p.d_gijBB,
+                                       p.gijBB, p.epsBB, p.d_epsBB, p.gijHH, &p.d_gijHH);
+    EXPECT_EQ(c.save->hsurh0, 1.);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(c.save->d_hsurh0(i), 0.);
+    c.loi->Calcul_eps33_parVarVolume(p.jacobien_0, 0., p.jacobien, sans_trace, tr_eps);
+    EXPECT_EQ(c.save->hsurh0, 1.);
+    // with K, both entries alike, and the variations by central differences
+    const double K = 5000.;
+    c.loi->Calcul_d_eps33_parVarVolume(p.jacobien_0, K, p.jacobien, p.sigHH, p.d_jacobien, p.d_sigHH, p.d_gijBB,
+                                       p.gijBB, p.epsBB, p.d_epsBB, p.gijHH, &p.d_gijHH);
+    const double h = RapportVolume(mesure, p, K);
+    EXPECT_NEAR(c.save->hsurh0, h, 1e-14);
+    for (int r = 1; r <= 6; ++r)
+    {
+      PointMembrane q(G_biais, G_biais, g_biais);
+      q.sigHH.Coor(1, 1) = 100.;
+      const double dx = 1e-6;
+      q.Bouge(r, dx);
+      EXPECT_NEAR(c.save->d_hsurh0(r), (RapportVolume(mesure, q, K) - h) / dx, 1e-5) << r;
+    }
+    const Tenseur2BH mixte(p.gijBB * p.sigHH);
+    c.save->hsurh0 = 0.;
+    c.loi->Calcul_eps33_parVarVolume(p.jacobien_0, K, p.jacobien, mixte, tr_eps);
+    EXPECT_NEAR(c.save->hsurh0, h, 1e-14);
   }
 }
 
