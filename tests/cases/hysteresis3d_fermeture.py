@@ -5,8 +5,9 @@ Each is taken in uniaxial stress along x, its end at x = L moved by e0 L c(t) al
 c 0 -> 1 -> 0.2 -> 1.5: the inner loop opened at c = 0.2 closes when its branch gets back to the
 stress of the first reversal (c = 1), and the path goes on along the first loading. Rows: the
 three families x both resolutions x both managements of the memory (hyperspheres, the aide
-function from every radius on) x one increment per leg (the closure inside the last, at some 60 %)
-and increments of 0.01.
+function from every radius on) x one increment per leg (the closure inside the last, at some 60 %),
+one increment per leg with the third stopped at c = 1 (the closure at its end; not the membrane,
+whose wrapper's local Newton does not converge on that step and cuts it) and increments of 0.01.
 
 - Runge-Kutta: every row against the block in small steps, to the integration's bound
   (erreurAbsolue_ 1e-3 Q0/200 per pass, relative 1e-5, over the few passes of a path: 2e-4 Q0)
@@ -33,7 +34,9 @@ import kvcases as kv
 MU, Q0, K = 1.e5, 20., 2.6e5
 L = 10.0
 E0 = 1.e-4
-COURBE = [(0., 0.), (1., 1.), (2., 0.2), (3., 1.5)]
+# one increment per leg; "fin de pas" stops the third at c = 1, where the loop closes
+CHEMINS = {"dans le pas": [(0., 0.), (1., 1.), (2., 0.2), (3., 1.5)],
+           "fin de pas": [(0., 0.), (1., 1.), (2., 0.2), (3., 1.), (4., 1.5)]}
 AIDE = " niveau_bascule_fct_aide_ 0."
 # the integration's bound, and the finite strains: the stress of one step and of many differ by
 # the order of the strain times the stress
@@ -56,8 +59,8 @@ def newton_local():
             "    fin_parametres_reglage_Algo_Newton_\n")
 
 
-def texte(famille, resolution, aide, dt):
-    courbe = "".join("    Coordonnee dim= 2 %r %r\n" % p for p in COURBE)
+def texte(famille, resolution, aide, dt, chemin="dans le pas"):
+    courbe = "".join("    Coordonnee dim= 2 %r %r\n" % p for p in CHEMINS[chemin])
     u = E0 * L
     if famille == "bloc":
         maillage = kv.BLOC_HEXAEDRE + " E_T 1\n"
@@ -84,19 +87,19 @@ def texte(famille, resolution, aide, dt):
             + "masse_volumique\n  E_T 1.\n" + reste
             + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n  ITERATIONS 30\n  PRECISION 1.e-7\n"
               "  SAUVEGARDE 0\nresultats\n  COPIE 0\n  POINTS_INTEGRATION E_T\n  Cauchy_global\n"
-              "_fin_point_info_\n" % (dt, dt, COURBE[-1][0]))
+              "_fin_point_info_\n" % (dt, dt, CHEMINS[chemin][-1][0]))
 
 
-def sig11(exe, ech, famille, resolution, aide, dt):
+def sig11(exe, ech, famille, resolution, aide, dt, chemin="dans le pas"):
     """sigma11 at the end of the path at every point (and sigma22 on the block)."""
-    quoi = "%s, resolution %d%s, pas %g" % (famille, resolution, ", fct aide" if aide else "", dt)
+    quoi = "%s, resolution %d%s, %s, pas %g" % (famille, resolution, ", fct aide" if aide else "", chemin, dt)
     rep = kv.dossier("hysteresis3d_fermeture")
-    kv.ecrit(os.path.join(rep, "h.info"), texte(famille, resolution, aide, dt))
+    kv.ecrit(os.path.join(rep, "h.info"), texte(famille, resolution, aide, dt, chemin))
     code, sortie = kv.lance(exe, rep, "h")
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (quoi, sortie))
     if not ech.verifie(code == 0, "%s: code %d\n%s" % (quoi, code, kv.fin_de_sortie(sortie))):
         return None
-    nb_pas = int(round(COURBE[-1][0] / dt))
+    nb_pas = int(round(CHEMINS[chemin][-1][0] / dt))
     if not ech.verifie(kv.increments(sortie) == list(range(1, nb_pas + 1)),
                        "%s: increments %s au lieu de 1 a %d" % (quoi, kv.increments(sortie), nb_pas)):
         return None
@@ -134,15 +137,18 @@ def main():
     print("reference: bloc, Runge-Kutta, pas 0.01: sigma11 %.8f" % ref)
     # the first loading's saturation, not the inner branch's
     ech.verifie(abs(ref - 20.06) < 0.05 * Q0, "reference %.6f" % ref)
-    newton_un_pas = None
+    newton_un_pas = {}
     for resolution in (2, 1):
         for aide in (False, True):
             for famille in ("bloc", "membrane", "barre"):
-                for dt in (1., 0.01):
-                    v = sig11(exe, ech, famille, resolution, aide, dt)
+                for chemin, dt in (("dans le pas", 1.), ("fin de pas", 1.), ("dans le pas", 0.01)):
+                    if famille == "membrane" and chemin == "fin de pas":
+                        continue
+                    v = sig11(exe, ech, famille, resolution, aide, dt, chemin)
                     if not v:
                         continue
-                    ligne = "%s, resolution %d%s, pas %g" % (famille, resolution, ", fct aide" if aide else "", dt)
+                    ligne = "%s, resolution %d%s, %s, pas %g" % (famille, resolution, ", fct aide" if aide else "",
+                                                                 chemin, dt)
                     if resolution == 2:
                         tol = TOL_RK
                         attendu = ref
@@ -152,12 +158,11 @@ def main():
                         tol = 1.3 * E0 * dt / (Q0 / (2. * MU)) * Q0 + FINIES
                         attendu = ref
                     else:
-                        if newton_un_pas is None:
-                            newton_un_pas = v[0]
+                        newton_un_pas.setdefault(chemin, v[0])
                         tol = TOL_NEWTON
-                        attendu = newton_un_pas
+                        attendu = newton_un_pas[chemin]
                     ecart = max(abs(x - attendu) for x in v)
-                    print("%-46s sigma11 %.8f ecart %.3g (tolerance %.3g)" % (ligne, v[0], ecart, tol))
+                    print("%-58s sigma11 %.8f ecart %.3g (tolerance %.3g)" % (ligne, v[0], ecart, tol))
                     ech.verifie(ecart <= tol, "%s: sigma11 %s pour %.8f, ecart %.3g > %.3g"
                                 % (ligne, v, attendu, ecart, tol))
     ech.fin()

@@ -132,13 +132,23 @@ double Hysteresis3D::Fraction_fermeture(double f0, double f1, const double* e, S
   // Illinois regula falsi on the fraction x of the sub-step for f = |sigma(x) - O| - Q_OiaR = 0,
   // f1 > 0 at its end; a start on the hypersphere (f0 >= 0 within the solve's tolerance, the
   // branch going in) is first left for a point inside. The work state is left at the last
-  // trial; -1 when f has no zero there (a jump).
+  // trial; -1 when f has no zero there (a jump) or a trial's solve fails.
   const double tol = Tolerance_resolution();
   double a = 0., b = 1., fa = f0, fb = f1, x = 1.;
+  // (a share whose solve fails, as next to the border of the neutral cone, stops the search)
+  bool echec = false;
   auto essai = [&](double y) {
     for (int k = 0; k < 9; ++k) delta_eps_barre_BH.t[k] = y * e[k];
     double phi = 0.;
-    CalculContrainte_tdt(phi, save.indicateurs_resolution);
+    try
+    {
+      CalculContrainte_tdt(phi, save.indicateurs_resolution);
+    }
+    catch (ErrNonConvergence_loiDeComportement&)
+    {
+      echec = true;
+      return 0.;
+    }
     return Norme_diff(sigma_t_barre_tdt, oc_BH_R) - Q_OiaR;
   };
   if (fa >= -tol)
@@ -148,6 +158,8 @@ double Hysteresis3D::Fraction_fermeture(double f0, double f1, const double* e, S
       if (x < 1.e-6)
         return -1.;
       const double fx = essai(x);
+      if (echec)
+        return -1.;
       if (fx < -tol)
       {
         a = x;
@@ -168,6 +180,8 @@ double Hysteresis3D::Fraction_fermeture(double f0, double f1, const double* e, S
     if (!(x > a && x < b))
       x = 0.5 * (a + b);
     const double fx = essai(x);
+    if (echec)
+      return -1.;
     if (std::fabs(fx) <= tol)
     {
       if (Permet_affichage() > 4)
