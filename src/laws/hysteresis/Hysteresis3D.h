@@ -240,6 +240,17 @@ class Hysteresis3D : public Loi_comp_abstraite
                    Curseur& c, const double& rayon_tdt, bool coincidence_forcee);
   bool Coincidence_aide(bool mode_fct_aide, double& unSur_wBaseCarre_, SaveResulHysteresis3D& save,
                         double& W_a, Curseur& c, double& fraction, double& delta_W, bool coincidence_forcee);
+  // The tolerance of the local solve, a stress.
+  double Tolerance_resolution() const;
+  // The start on the hypersphere of the reference within tol, the sub-step going out of it.
+  bool Fermeture_au_depart(double tol) const;
+  // The closure inside the sub-step (its end past the hypersphere): the start moved to it, on
+  // the branch, the strain left the rest; the work state that of the part up to it. Its fraction.
+  double Place_fermeture(double rayon_tdt, SaveResulHysteresis3D& save);
+  // The fraction of a sub-step of strain e where its branch reaches the hypersphere of the
+  // reference (f0 and f1 > 0 the radius minus Q_OiaR at both ends), each trial a solve; -1
+  // when the branch's stress jumps over it.
+  double Fraction_fermeture(double f0, double f1, const double* e, SaveResulHysteresis3D& save);
   bool Autre_coincidence_a_la_tolerance_pres(bool mode_fct_aide, Curseur& c, SaveResulHysteresis3D& save);
   void Gestion_pointeur_coincidence(double& unSur_wBaseCarre_, SaveResulHysteresis3D& save, double& W_a,
                                     Curseur& c);
@@ -301,9 +312,11 @@ class Hysteresis3D : public Loi_comp_abstraite
   void Dsig_d_(double* M);
   void Dsig_d_branche(double* M);
   void Dsig_d_Runge(double* M);
-  // After a coincidence at the fraction s of a sub-step (sigma_i moved to sigma_i + s x on the
-  // hypersphere, d = sigma_i - centre before; the strain left e scaled by 1 - s), M the
-  // sub-step's Dsig_d_: carries the chain A, B on.
+  // After a coincidence at the fraction s of a sub-step of strain e, the work state the branch
+  // solved over s e (its end on the hypersphere): carries the chain A, B on.
+  void Chaine_fermeture(double s, const double* e);
+  // The same when the point is on the chord of the sub-step (sigma_i moved to sigma_i + s x,
+  // d = sigma_i - centre before; the strain left e scaled by 1 - s), M the sub-step's Dsig_d_.
   void Chaine_coincidence(double s, const double* x, const double* d, const double* e, const double* M);
   void Dsig_depsilon(bool en_base_orthonormee, const Tenseur3HH& gijHH, TenseurHHHH& d_sigma_deps,
                      TenseurHH& sigHH);

@@ -391,23 +391,9 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
         const double def_equi_R_garde = def_equi_R;
         double garde[9];
         for (int k = 0; k < 9; ++k) garde[k] = delta_eps_barre_BH.t[k];
-        // the consistent tangent of the sub-step (its Jacobian at hand), for the chain when the
-        // coincidence splits it
-        const bool chaine = type_calcul_comportement_tangent_ == 2 || tangente_calculee;
-        double x_passe[9], d_passe[9];
-        if (chaine)
-        {
-          Dsig_d_(M_tangente);
-          for (int k = 0; k < 9; ++k)
-          {
-            x_passe[k] = delta_sigma_barre_tdt_BH.t[k];
-            d_passe[k] = sigma_i_barre_BH.t[k] - oc_BH_R.t[k];
-          }
-        }
+        // (a coincidence inside the sub-step carries the chain of the tangent on; one at its
+        // start, the sub-step solved again, leaves it as it was)
         fin_traitement = Coincidence(false, unSur_wBaseCarre, save, W_a, c, rayon_tdt, false);
-        // (a sub-step solved again from its start leaves the chain as it was)
-        if (chaine && !fin_traitement && fraction_coincidence > 0.)
-          Chaine_coincidence(fraction_coincidence, x_passe, d_passe, garde, M_tangente);
         // the part of the sub-step consumed up to the coincidence
         for (int k = 0; k < 9; ++k) trav_BH.t[k] = garde[k] - delta_eps_barre_BH.t[k];
         Diff(d_wprime, sigma_i_barre_BH, sigma_barre_BH_R);
@@ -428,6 +414,13 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
     else
     {
       double applique = dW;
+      // the branch past the hypersphere of its reference closes the loop too: a closure, not a
+      // reversal, even when the rest of the pass unloads the branch found again (as the
+      // hyperspheres decide)
+      const double tol_c = Tolerance_effective(Seuil(seuil_coincidence, tolerance_coincidence_), Q_OiaR);
+      const bool sphere_passee = !aucun_pt_inversion && rayon_tdt - Q_OiaR > tol_c;
+      if (sphere_passee && !coincidence_forcee)
+        recherche_aide = true;
       if (!recherche_aide && dW < 0. && !coincidence_forcee)
       {
         if (!aucun_pt_inversion && *c.iafct < W_a)
@@ -458,33 +451,64 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
           fin_normale(phi_2_dt);
         else if (coincidence_forcee)
           fin_forcee(phi_2_dt);
-        else
+        else if (rayon_tdt - Q_OiaR < -tol_c)
         {
+          // the aide function, summed pass by pass, is past the reference's while the branch
+          // stays inside its hypersphere: the pass ends on the branch, with the reference's value
+          W_a = std::min(W_a, *c.iafct);
+          recherche_aide = false;
+          fin_normale(phi_2_dt);
+        }
+        else if (!sphere_passee)
+        {
+          // the end of the pass on the hypersphere: the closure ends the increment
           const double def_equi_R_garde = def_equi_R;
           double fraction = 1.;
           Coincidence_aide(true, unSur_wBaseCarre, save, W_a, c, fraction, applique, true);
           UpdateEnergieHyste(energ, delta_eps_barre_BH, phi_2_dt, def_equi_R_garde);
           Maj_defEqui_maxi(save);
           def_i_equi = def_equi_R_garde;
-          double reste = 0.;
-          for (int k = 0; k < 9; ++k)
-          {
-            copie_eps[k] -= delta_eps_BH.t[k];
-            copie_eps_barre[k] -= delta_eps_barre_BH.t[k];
-            delta_eps_BH.t[k] = copie_eps[k];
-            delta_eps_barre_BH.t[k] = copie_eps_barre[k];
-            reste += std::fabs(copie_eps_barre[k]);
-          }
           Copie(sigma_i_barre_BH, sigma_t_barre_tdt);
           recherche_aide = false;
-          // nothing left to integrate: the increment ends on the coincidence
-          if (reste == 0.)
-          {
-            save.fonction_aide_tdt = W_a;
-            fin_traitement = true;
-          }
+          save.fonction_aide_tdt = W_a;
+          fin_traitement = true;
           if (trace)
             std::cout << "\ncas d'une coïncidence " << " fin_traitement = " << fin_traitement
+                      << " save_resul.modif= " << save.modif << " save_resul.nb_coincidence= " << save.nb_coincidence;
+        }
+        else
+        {
+          // The closure lies inside the pass: placed where the branch gets back to the
+          // hypersphere (the aide function only orders the events), or at the start of the pass
+          // when it leaves it from there; the rest goes on along the branch found again.
+          const double def_equi_R_garde = def_equi_R;
+          double garde[9];
+          for (int k = 0; k < 9; ++k) garde[k] = delta_eps_barre_BH.t[k];
+          const double s_f = Fermeture_au_depart(tol_c) ? 0. : Place_fermeture(rayon_tdt, save);
+          W_a = *c.iafct;
+          Gestion_pointeur_coincidence(unSur_wBaseCarre, save, W_a, c);
+          if (s_f > 0.)
+          {
+            for (int k = 0; k < 9; ++k) trav_BH.t[k] = s_f * garde[k];
+            Diff(d_wprime, sigma_i_barre_BH, sigma_barre_BH_R);
+            const double QT = Norme(d_wprime);
+            double phi_c = Contracte(d_wprime, trav_BH);
+            if (wprime != 0.)
+              phi_c -= wprime_point * QT * QT / (2. * xmu * wprime);
+            UpdateEnergieHyste(energ, trav_BH, phi_c < 0. ? 0. : phi_c, def_equi_R_garde);
+            Maj_defEqui_maxi(save);
+            def_i_equi = def_equi_R_garde;
+          }
+          for (int k = 0; k < 9; ++k)
+          {
+            copie_eps[k] *= 1. - s_f;
+            copie_eps_barre[k] *= 1. - s_f;
+            delta_eps_BH.t[k] = copie_eps[k];
+            delta_eps_barre_BH.t[k] = copie_eps_barre[k];
+          }
+          recherche_aide = false;
+          if (trace)
+            std::cout << "\ncas d'une coïncidence dans le pas " << " fraction = " << s_f
                       << " save_resul.modif= " << save.modif << " save_resul.nb_coincidence= " << save.nb_coincidence;
         }
       }

@@ -18,16 +18,6 @@ double Hysteresis3D::Tolerance_effective(double p, double r) const
 bool Hysteresis3D::Coincidence(bool mode_fct_aide, double& unSur_wBaseCarre_, SaveResulHysteresis3D& save,
                                double& W_a, Curseur& c, const double& rayon_tdt, bool coincidence_forcee)
 {
-  const int niveau = Permet_affichage();
-  double d[9];
-  for (int k = 0; k < 9; ++k) d[k] = sigma_i_barre_BH.t[k] - oc_BH_R.t[k];
-  auto contr = [](const double* a, const double* b) {
-    double s = 0.;
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) s += a[3 * i + j] * b[3 * j + i];
-    return s;
-  };
-  const double cc = contr(d, d) - Q_OiaR * Q_OiaR;
   const double tol = Tolerance_effective(Seuil(seuil_coincidence, tolerance_coincidence_), Q_OiaR);
   auto a_la_fin = [&]() {
     do
@@ -37,118 +27,187 @@ bool Hysteresis3D::Coincidence(bool mode_fct_aide, double& unSur_wBaseCarre_, Sa
   };
   if (std::fabs(rayon_tdt - Q_OiaR) <= tol || coincidence_forcee)
     return a_la_fin();
-
-  const double* D = delta_sigma_barre_tdt_BH.t;
-  double a = contr(D, D);
-  if (a < ConstMath::pasmalpetit)
+  if (Fermeture_au_depart(tol))
   {
-    if (niveau > 0)
-      std::cout << "\n warning algo coincidence, dans la recherche des racines de l'equa 2 degre "
-                << " on a sig_tdt : sig_tdt qui est negatif !! =  " << a << " on le met a 0 mais ce n'est pas normal "
-                << "\n  Hysteresis3D::Coincidence(... ";
-    a = 0.;
-  }
-  if (cc >= 0.)
-  {
-    // the start is on the hypersphere already (a second coincidence at the point of the first,
-    // a loop closing where its branch began): the memory goes on from there and the whole
-    // sub-step is solved again with the next reference, unless it moves the stress by no more
-    // than the tolerance
-    if (std::sqrt(a) <= tol)
+    // the start is on the hypersphere already and the sub-step leaves it (a second coincidence
+    // at the point of the first, a loop closing where its branch began): the memory goes on
+    // from there and the whole sub-step is solved again with the next reference, unless it
+    // moves the stress by no more than the tolerance
+    if (Norme(delta_sigma_barre_tdt_BH) <= tol)
       return a_la_fin();
     fraction_coincidence = 0.;
     Gestion_pointeur_coincidence(unSur_wBaseCarre_, save, W_a, c);
     return false;
   }
-  const double b = 2. * contr(d, D);
-  double racine1 = 0., racine2 = 0.;
-  int cas = 0;
-  alg_zero.SecondDegre(a, b, cc, racine1, racine2, cas);
-  bool trouve = false;
-  double s = 0.;
-  switch (cas)
+  Place_fermeture(rayon_tdt, save);
+  Gestion_pointeur_coincidence(unSur_wBaseCarre_, save, W_a, c);
+  return false;
+}
+
+bool Hysteresis3D::Fermeture_au_depart(double tol) const
+{
+  // on the hypersphere within the tolerance, and the sub-step's chord going out of it (a
+  // branch that has just begun at its reference point starts on it too, going in)
+  double d[9];
+  for (int k = 0; k < 9; ++k) d[k] = sigma_i_barre_BH.t[k] - oc_BH_R.t[k];
+  double dd = 0., dD = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      dd += d[3 * i + j] * d[3 * j + i];
+      dD += d[3 * i + j] * delta_sigma_barre_tdt_BH.t[3 * j + i];
+    }
+  return std::sqrt(std::max(0., dd)) - Q_OiaR >= -tol && dD >= 0.;
+}
+
+double Hysteresis3D::Tolerance_resolution() const
+{
+  return (type_de_resolution_ == 1) ? Seuil(seuil_residu, tolerance_residu_) : Seuil(seuil_kutta, erreurAbsolue_);
+}
+
+double Hysteresis3D::Place_fermeture(double rayon_tdt, SaveResulHysteresis3D& save)
+{
+  // The loop closes where the branch itself gets back to the hypersphere: the fraction of the
+  // sub-step is found on the branch, each trial a solve over that share of its strain (the
+  // chord from the start to the end of the sub-step is not the branch's path). The work state
+  // is left at the solve of the part up to the closure, the start moved there.
+  const bool chaine = type_calcul_comportement_tangent_ == 2 || tangente_calculee;
+  double e[9], x_passe[9], d_passe[9];
+  for (int k = 0; k < 9; ++k)
   {
-    case 1:
-      if (racine1 * racine2 <= 0.)
+    e[k] = delta_eps_barre_BH.t[k];
+    x_passe[k] = delta_sigma_barre_tdt_BH.t[k];
+    d_passe[k] = sigma_i_barre_BH.t[k] - oc_BH_R.t[k];
+  }
+  if (chaine)
+    Dsig_d_(M_tangente);
+  const double f0 = Norme_diff(sigma_i_barre_BH, oc_BH_R) - Q_OiaR;
+  const double s = Fraction_fermeture(f0, rayon_tdt - Q_OiaR, e, save);
+  if (s > 0.)
+  {
+    if (chaine)
+      Chaine_fermeture(s, e);
+    Copie(sigma_i_barre_BH, sigma_t_barre_tdt);
+    for (int k = 0; k < 9; ++k) delta_eps_barre_BH.t[k] = (1. - s) * e[k];
+    fraction_coincidence = s;
+    return s;
+  }
+  // The branch's stress jumps over the hypersphere (at the border of the neutral cone, where
+  // w' falls from 2 min_angle_trajet_neutre_ to the elastic path, as when the start lies next to
+  // the reference): the point on the chord of the whole sub-step, solved again.
+  for (int k = 0; k < 9; ++k) delta_eps_barre_BH.t[k] = e[k];
+  double phi = 0.;
+  CalculContrainte_tdt(phi, save.indicateurs_resolution);
+  double a = 0., b = 0., cc = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+    {
+      a += x_passe[3 * i + j] * x_passe[3 * j + i];
+      b += 2. * d_passe[3 * i + j] * x_passe[3 * j + i];
+      cc += d_passe[3 * i + j] * d_passe[3 * j + i];
+    }
+  cc -= Q_OiaR * Q_OiaR;
+  const double disc = b * b - 4. * a * cc;
+  const double r = (a > 0. && disc >= 0.) ? (-b + std::sqrt(disc)) / (2. * a) : -1.;
+  if (!(r > 0. && r <= 1.))
+  {
+    if (Permet_affichage() > 0)
+      std::cout << "\n erreur algo coincidence, pas de point de la corde sur l'hypersphere, racine= " << r
+                << " Q_OiaR= " << Q_OiaR << "\n  Hysteresis3D::Coincidence(... " << std::endl;
+    throw ErrNonConvergence_loiDeComportement();
+  }
+  if (chaine)
+    Chaine_coincidence(r, x_passe, d_passe, e, M_tangente);
+  for (int k = 0; k < 9; ++k)
+  {
+    sigma_i_barre_BH.t[k] += r * x_passe[k];
+    delta_eps_barre_BH.t[k] = (1. - r) * e[k];
+  }
+  fraction_coincidence = r;
+  return r;
+}
+
+double Hysteresis3D::Fraction_fermeture(double f0, double f1, const double* e, SaveResulHysteresis3D& save)
+{
+  // Illinois regula falsi on the fraction x of the sub-step for f = |sigma(x) - O| - Q_OiaR = 0,
+  // f1 > 0 at its end; a start on the hypersphere (f0 >= 0 within the solve's tolerance, the
+  // branch going in) is first left for a point inside. The work state is left at the last
+  // trial; -1 when f has no zero there (a jump) or a trial's solve fails.
+  const double tol = Tolerance_resolution();
+  double a = 0., b = 1., fa = f0, fb = f1, x = 1.;
+  // (a share whose solve fails, as next to the border of the neutral cone, stops the search)
+  bool echec = false;
+  auto essai = [&](double y) {
+    for (int k = 0; k < 9; ++k) delta_eps_barre_BH.t[k] = y * e[k];
+    double phi = 0.;
+    try
+    {
+      CalculContrainte_tdt(phi, save.indicateurs_resolution);
+    }
+    catch (ErrNonConvergence_loiDeComportement&)
+    {
+      echec = true;
+      return 0.;
+    }
+    return Norme_diff(sigma_t_barre_tdt, oc_BH_R) - Q_OiaR;
+  };
+  if (fa >= -tol)
+  {
+    for (x = 0.5; fa >= -tol; x *= 0.5)
+    {
+      if (x < 1.e-6)
+        return -1.;
+      const double fx = essai(x);
+      if (echec)
+        return -1.;
+      if (fx < -tol)
       {
-        if (racine2 <= 1.)
-        {
-          s = racine2;
-          trouve = true;
-        }
-        else if (niveau > 0)
-          std::cout << "\n warning algo coincidence, dans la recherche des racines de l'equa 2 degre "
-                    << " la seconde racine " << racine2 << " est superieur a 1" << "\n  Hysteresis3D::Coincidence(... ";
+        a = x;
+        fa = fx;
       }
       else
       {
-        if (!aucun_pt_inversion && niveau > 0)
-          std::cout << "\n erreur algo coincidence, dans la recherche des racines de l'equa 2 degre "
-                    << " les deux racines sont du meme signe ??, a= " << a << " c= " << cc << " racine1= " << racine1
-                    << "  racine2= " << racine2 << "\n  Hysteresis3D::Coincidence(... ";
-        const double grande = std::max(racine1, racine2), petite = std::min(racine1, racine2);
-        if (grande > 0. && grande < 1.)
-        {
-          s = grande;
-          trouve = true;
-        }
-        else if (petite > 0. && petite < 1.)
-        {
-          s = petite;
-          trouve = true;
-        }
+        // (a probe within the tolerance of the hypersphere stands for the outside)
+        b = x;
+        fb = std::max(fx, tol);
       }
-      break;
-    case 2:
-      if (racine2 >= 0. && racine2 <= 1.)
-      {
-        s = racine2;
-        trouve = true;
-      }
-      break;
-    case -3:
-      if (racine1 >= 0. && racine1 <= 1.)
-      {
-        s = racine1;
-        trouve = true;
-      }
-      break;
-    default: break;
-  }
-  if (!trouve)
-  {
-    if (niveau > 4)
-      std::cout << "\n (algo hysteresis) on passe par l'interpolation lineaire de l'equation du second degre";
-    const double delta_r2 = rayon_tdt - Q_OiaR;
-    const double delta_r1 = Q_OiaR - std::sqrt(std::max(0., contr(d, d)));
-    s = delta_r1 / (delta_r1 + delta_r2);
-    // refused at every print level: beyond the sub-step the path would be extrapolated
-    if (!(s >= 0. && s <= 1.))
-    {
-      if (niveau > 0)
-        std::cout << "\n erreur algo coincidence, dans la recherche de racine2 simplifiee" << "\n racine2= " << s
-                  << " delta_r2= " << delta_r2 << " delta_r1= " << delta_r1 << " Q_OiaR= " << Q_OiaR
-                  << " -> divergence ! " << "\n  Hysteresis3D::Coincidence(... " << std::endl;
-      throw ErrNonConvergence_loiDeComportement();
     }
   }
-  if ((1. - s) * std::sqrt(a) <= tol)
-    return a_la_fin();
-  for (int k = 0; k < 9; ++k) sigma_i_barre_BH.t[k] += s * D[k];
-  const double rho = Norme_diff(sigma_i_barre_BH, oc_BH_R);
-  if (std::fabs(rho - Q_OiaR) > tol)
+  int cote = 0;
+  for (int it = 0; it < 60; ++it)
   {
-    // a start point moved off the hypersphere is refused at every print level
-    if (niveau > 4)
-      std::cout << "\n erreur2 algo coincidence, dans la recherche de racine2 " << "\n racine2= " << s
-                << " nouveau_rayon_tdt= " << rho << " Q_OiaR= " << Q_OiaR << " -> divergence ! "
-                << "\n  Hysteresis3D::Coincidence(... " << std::endl;
-    throw ErrNonConvergence_loiDeComportement();
+    x = (fa * b - fb * a) / (fa - fb);
+    if (!(x > a && x < b))
+      x = 0.5 * (a + b);
+    const double fx = essai(x);
+    if (echec)
+      return -1.;
+    if (std::fabs(fx) <= tol)
+    {
+      if (Permet_affichage() > 4)
+        std::cout << "\n (algo hysteresis) fermeture de boucle a la fraction " << x << " du sous-pas";
+      return x;
+    }
+    if (b - a <= 1.e-12)
+      break;
+    if (fx < 0.)
+    {
+      a = x;
+      fa = fx;
+      if (cote == -1)
+        fb *= 0.5;
+      cote = -1;
+    }
+    else
+    {
+      b = x;
+      fb = fx;
+      if (cote == 1)
+        fa *= 0.5;
+      cote = 1;
+    }
   }
-  delta_eps_barre_BH *= (1. - s);
-  fraction_coincidence = s;
-  Gestion_pointeur_coincidence(unSur_wBaseCarre_, save, W_a, c);
-  return false;
+  return -1.;
 }
 
 bool Hysteresis3D::Coincidence_aide(bool mode_fct_aide, double& unSur_wBaseCarre_, SaveResulHysteresis3D& save,

@@ -160,6 +160,63 @@ void Hysteresis3D::Dsig_d_branche(double* M)
     for (int k = 0; k < 81; ++k) M[k] -= A_chaine[k];
 }
 
+void Hysteresis3D::Chaine_fermeture(double s, const double* e)
+{
+  if (!chaine_coincidence)
+  {
+    for (int J = 0; J < 9; ++J)
+      for (int K = 0; K < 9; ++K)
+      {
+        A_chaine[9 * J + K] = 0.;
+        B_chaine[9 * J + K] = P_h3d(J, K);
+      }
+    chaine_coincidence = true;
+  }
+  // sigma_c, the branch solved over s e from the sub-step's start, stays on the hypersphere
+  // |sigma_c - O| = Q_OiaR: d sigma_c = -C + v ds, C = Dsig_d_ with s held (the strain of the
+  // solve s B), v = d sigma_c / ds = -T e with T = Dsig_d_ of the branch alone; n : d sigma_c = 0
+  // gives ds
+  double B_passe[81], C[81], T[81];
+  for (int k = 0; k < 81; ++k)
+  {
+    B_passe[k] = B_chaine[k];
+    B_chaine[k] *= s;
+  }
+  Dsig_d_(C);
+  chaine_coincidence = false;
+  Dsig_d_(T);
+  chaine_coincidence = true;
+  double v[9], nT[9], nv = 0.;
+  for (int J = 0; J < 9; ++J)
+  {
+    double x = 0.;
+    for (int K = 0; K < 9; ++K) x -= T[9 * J + K] * e[K];
+    v[J] = x;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) nT[3 * i + j] = sigma_t_barre_tdt.t[3 * j + i] - oc_BH_R.t[3 * j + i];
+  for (int J = 0; J < 9; ++J) nv += nT[J] * v[J];
+  // ds divides by n : v, the cosine of the crossing times the norms: it amplifies the error of
+  // a Jacobian without the variation of w' (avecVarWprimeS_ 0) on a grazing path, and is then
+  // left out (the point of the coincidence held); a path tangent to the hypersphere leaves it too
+  const bool s_varie = avecVarWprimeS_ && std::fabs(nv) > ConstMath::pasmalpetit;
+  double ds[9];
+  for (int K = 0; K < 9; ++K)
+  {
+    double a = 0.;
+    if (s_varie)
+      for (int J = 0; J < 9; ++J) a += nT[J] * C[9 * J + K];
+    ds[K] = s_varie ? a / nv : 0.;
+  }
+  for (int J = 0; J < 9; ++J)
+    for (int K = 0; K < 9; ++K)
+    {
+      const int k = 9 * J + K;
+      A_chaine[k] = -C[k] + v[J] * ds[K];
+      B_chaine[k] = (1. - s) * B_passe[k] - e[J] * ds[K];
+    }
+}
+
 void Hysteresis3D::Chaine_coincidence(double s, const double* x, const double* d, const double* e, const double* M)
 {
   if (!chaine_coincidence)

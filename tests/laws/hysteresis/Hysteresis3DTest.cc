@@ -756,3 +756,96 @@ TEST(Hysteresis3D, TangenteDeLaVitesseAuTraversDesCoincidences)
       EXPECT_LT(ecart, borne);
     }
 }
+
+// A loop that closes inside a step closes where the branch itself gets back to the hypersphere
+// of its reversal point. In shear: 0 -> 0.3 -> 0.15 -> 0.45, one step per leg; the inner branch
+// from 0.15 gets back to the stress of 0.3 (the two spheres meet there) and the path goes on
+// along the first loading. The step is the same as the path that stops exactly at the closure
+// (its strain found by bisection on one step from 0.15) and goes on from there: the backward
+// step over each part, the closure at the end of a step in the path that stops there. Rows:
+// both resolutions, both managements of the memory (hyperspheres, aide function from every
+// radius on), the closure early, midway and late in the step, and a second loop inside the
+// first (0.3 -> 0.15 -> 0.25 -> 0.2 -> 0.45: two loops closed in the last step, each closure
+// inside followed by one at the same point, six passes). Runge-Kutta also
+// against the closed form: the first loading at 0.45, whatever the step.
+TEST(Hysteresis3D, FermetureDansLePasSurLaBranche)
+{
+  ParaGlob para(3);
+  const double mu = 1000., Q0 = 200.;
+  struct Cas
+  {
+    const char* nom;
+    std::vector<double> chemin;  // the shear strains reached step by step
+  };
+  const Cas cas[] = {
+      {"fermeture au milieu du pas", {0.3, 0.15, 0.45}},
+      {"fermeture tot dans le pas", {0.3, 0.15, 1.2}},
+      {"fermeture tard dans le pas", {0.3, 0.15, 0.32}},
+      {"deux boucles fermees dans le pas", {0.3, 0.15, 0.25, 0.2, 0.45}},
+  };
+  for (const char* resolution : {"1", "2"})
+    for (const char* memoire : {"", " niveau_bascule_fct_aide_ 0."})
+      for (const Cas& c : cas)
+      {
+        SCOPED_TRACE(std::string(c.nom) + ", resolution " + resolution + (*memoire ? ", fct aide" : ""));
+        const std::string reglage = std::string(" avec_parametres_de_reglage_\n type_de_resolution_ ") + resolution +
+                                    " tolerance_residu_ 1.e-9 tolerance_residu_rel_ 1.e-12 erreurAbsolue_ 1.e-8"
+                                    " erreurRelative_ 1.e-8 nb_maxInvCoinSurUnPas_ 10" + memoire +
+                                    "\n fin_parametres_reglage_Hysteresis_\n";
+        LoiH3DLue l(Donnees(1., mu, Q0, reglage.c_str()));
+        l.Lit();
+        // the shear stress at the end of the path, one step per leg
+        auto tau = [&](const std::vector<double>& chemin, size_t* nb_memoire = nullptr) {
+          PointH3D pt(l.loi);
+          double e = 0.;
+          for (double x : chemin)
+          {
+            try
+            {
+              pt.Pas(Cisaillement(x - e));
+            }
+            catch (...)
+            {
+              ADD_FAILURE() << "pas jusqu'a " << x << " non resolu";
+              return std::nan("");
+            }
+            e = x;
+          }
+          if (nb_memoire)
+            *nb_memoire = pt.Etat().sigma_barre_BH_R.size();
+          return pt.sig(1, 2) * std::sqrt(2.);
+        };
+        const size_t n = c.chemin.size();
+        const double fin = c.chemin.back(), depart = c.chemin[n - 2];
+        std::vector<double> avant(c.chemin.begin(), c.chemin.end() - 1);
+        // the stress where the last loop closes: that of the first reversal, 0.3
+        const double cible = tau({0.3});
+        // the strain where one step from the start of the last leg reaches it
+        double a = depart, b = fin;
+        for (int it = 0; it < 200 && b - a > 1.e-14; ++it)
+        {
+          const double m = 0.5 * (a + b);
+          std::vector<double> ch = avant;
+          ch.push_back(m);
+          (tau(ch) < cible ? a : b) = m;
+        }
+        // (just past it: the end of the step on the hypersphere, within the tolerance)
+        std::vector<double> arret = avant;
+        arret.push_back(b);
+        size_t memoire_dans = 0, memoire_en_deux = 0;
+        const double dans = tau(c.chemin, &memoire_dans);
+        const double a_l_arret = tau(arret);
+        std::vector<double> suite = arret;
+        suite.push_back(fin);
+        const double en_deux = tau(suite, &memoire_en_deux);
+        EXPECT_NEAR(a_l_arret, cible, 1.e-9 * Q0);
+        // every loop closed: the path is on its first loading
+        EXPECT_EQ(memoire_dans, 0u);
+        EXPECT_EQ(memoire_en_deux, 0u);
+        // the solves' tolerances (1e-9 of Q0 for the Newton, 1e-8 absolute for Runge-Kutta)
+        // over the two parts of the step and the bisection
+        EXPECT_NEAR(dans, en_deux, 1.e-7 * Q0);
+        if (*resolution == '2')
+          EXPECT_NEAR(dans, Q0 * (1. - std::exp(-2. * mu * fin / Q0)), 1.e-6 * Q0);
+      }
+}
