@@ -168,14 +168,10 @@ def lignes():
                             "epaisseurs\n  E_TOUT 0.1\n", "  N_X0 UX\n  N_Y0 UY\n  N_TOUS UZ\n"))
     for m in MESURES:
         barre = [[(0., 0., 0.), (1., 0., 0.)]]
-        # (LOI_CONTRAINTES_PLANES_DOUBLE under the logarithmic measure is left out: its section's
-        # variation is that of Almansi, and Newton converges linearly, at a rate of 0.064)
         sections = "sections\n  E_TOUT 1.\n"
         res.append(("bar_ISOELAS1D_%s" % m[12:15], barre, "POUT BIE1", 3, 0,
                     "ISOELAS1D\n    1000. 0.\n    type_de_deformation %s\n" % m, 100., sections,
                     "  N_X0 UX\n  N_TOUS UY UZ\n"))
-        if m == "DEFORMATION_LOGARITHMIQUE":
-            continue
         res.append(("bar_CPD_ISOELAS_%s" % m[12:15], barre, "POUT BIE1", 3, 0,
                     "LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
                     "      nb_iteration_maxi_ 20 tolerance_residu_ 1.e-12\n"
