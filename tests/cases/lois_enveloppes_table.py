@@ -209,6 +209,10 @@ LOIS_3D += [
      0.2, 200., LOG),
     ("LOI_DES_MELANGES_EN_SIGMA MAXWELL3D log a 20 %",
      MELANGE % (MAXWELL_LOG % ("3D", "1000.", "500.", "3D"), MAXWELL_LOG % ("3D", "400.", "200.", "3D")), 0.2, 200., LOG),
+    # the phase of the logarithmic strain's deviator (at 20 % the membrane's lateral strains
+    # part from each other in the reverse loading, a state of sigma22 = sigma33 = 0 other than the block's)
+    ("ISOHYPER3DFAVIER3 avec_phase log a 10 %", "ISOHYPER3DFAVIER3\n  3000. 100. 1000. 200. avec_phase\n"
+     "  0.25 0.4 0.25 0.4\n", 0.1, 100., LOG),
     ("LOI_DES_MELANGES_EN_SIGMA ISOELAS TRELOAR log a 20 %", MELANGE % ("ISOELAS\n  1000. 0.3\n",
                                                                           "TRELOAR\n  2000. 500.\n"), 0.2, 200., LOG),
 ]
