@@ -11,7 +11,8 @@ components are computed from the one strain, so every diagonal component agrees 
 
 A law held that names a measure of its own other than the outer law's would be computed on the
 outer law's strain: it is refused at reading with both laws, both measures and its line; the same
-measure on both is taken.
+measure on both is taken. So is the law of a material that LOI_VIA_UMAT in its internal mode
+names, which receives the strain of the umat law's measure.
 """
 import os
 import re
@@ -96,24 +97,27 @@ def main():
 
     # the measure named by a law held: refused when it is not the outer law's, taken when it is
     tr = AUTRES[0][1]
+    umat = ("LOI_VIA_UMAT\n    nom_de_la_loi= ELA  categorie= CAT_MECANIQUE  dim_loi= 3\n"
+            "    utilisation_umat_interne\n    fin_loi_Umat\n%s  ELA " + ISOELAS + "%s")
     cp = ("LOI_CONTRAINTES_PLANES\n    NEWTON_LOCAL\n    " + ISOELAS + "%s    fin_loi_contrainte_plane\n%s")
     for cas, materiau, refus in (
             ("melange, mesure sur les lois seules", melange(ISOELAS, tr, "", LOG, LOG), "LOI_DES_MELANGES_EN_SIGMA"),
             ("melange, mesure sur la seconde loi", melange(ISOELAS, tr, LOG, "", ALM), "LOI_DES_MELANGES_EN_SIGMA"),
             ("somme, mesure sur la premiere loi", somme(ISOELAS, tr, "", LOG), "LOI_ADDITIVE_EN_SIGMA"),
             ("contraintes planes sur ISOELAS log", cp % (queue(LOG), ""), "LOI_CONTRAINTES_PLANES"),
+            ("umat interne sur ISOELAS log", umat % ("", queue(LOG)), "LOI_VIA_UMAT"),
             ("melange, la meme mesure partout", melange(ISOELAS, tr, LOG, LOG, LOG), None)):
         res, sortie = calcule(exe, cas, materiau)
         if refus is None:
             attendu = seule(melange(ISOELAS, tr, LOG), "")
             ech.verifie(res is not None and res == attendu, "%s: %s" % (cas, kv.fin_de_sortie(sortie, 15)))
             continue
-        message = re.search(r"erreur en lecture de la loi (\S+) : sa loi interne (\S+) donne la mesure de deformation "
-                            r"(\S+) \(fichier m\.info ligne (\d+)\)", sortie)
+        message = re.search(r"erreur en lecture de la loi (\S+) : (?:sa loi interne (\S+)|la loi (\S+) du materiau ELA) "
+                            r"donne la mesure de deformation (\S+) \(fichier m\.info ligne (\d+)\)", sortie)
         print("%-60s %s" % (cas, message.group(0) if message else "pas de refus"))
         if ech.verifie(res is None and message is not None, "%s: pas refuse a la lecture\n%s"
                        % (cas, kv.fin_de_sortie(sortie, 15))):
-            ech.verifie(message.group(1) == refus and "materiaux" in sortie, "%s: %s" % (cas, message.group(0)))
+            ech.verifie(message.group(1) == refus and (refus == "LOI_VIA_UMAT" or "materiaux" in sortie), "%s: %s" % (cas, message.group(0)))
     ech.fin()
 
 

@@ -176,6 +176,8 @@ void LesLoisDeComp::Lie_lois_umat()
                   << "\n LesLoisDeComp::Lie_lois_umat()" << std::endl;
         Sortie(1);
       }
+      // the law named is handed the strain of the umat law's measure
+      u->Verifie_mesure_de(*dynamic_cast<Loi_comp_abstraite*>(interne), u->NomDeLaLoi());
       u->DefLoiExt(interne);
     }
     list_loi_umat.push_back(u);

@@ -355,13 +355,19 @@ void Loi_comp_abstraite::Impose_mesure(Enum_type_deformation m)
     if (Loi_tenue(i) != nullptr) Loi_tenue(i)->Impose_mesure(m);
 }
 
+namespace {
+
+// a measure's name as written in the command file (the standard one is printed with a blank before it)
+std::string Nom_mesure(Enum_type_deformation m)
+{
+  std::string n = Nom_type_deformation(m);
+  return n.erase(0, n.find_first_not_of(' '));
+}
+
+}  // namespace
+
 void Loi_comp_abstraite::Verifie_mesures_tenues(UtilLecture& entree) const
 {
-  // the names as written in the command file (the standard one is printed with a blank before it)
-  auto nom = [](Enum_type_deformation m) {
-    std::string n = Nom_type_deformation(m);
-    return n.erase(0, n.find_first_not_of(' '));
-  };
   for (int i = 1; i <= Nb_lois_tenues(); ++i)
   {
     const Loi_comp_abstraite* l = Loi_tenue(i);
@@ -369,9 +375,8 @@ void Loi_comp_abstraite::Verifie_mesures_tenues(UtilLecture& entree) const
     if (!l->lieu_mesure_lue.empty() && l->mesure_lue != type_de_deformation)
     {
       std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : sa loi interne "
-                << Nom_comp(l->Id_comport()) << " donne la mesure de deformation "
-                << nom(l->mesure_lue) << " (" << l->lieu_mesure_lue << "), la loi qui la contient "
-                << nom(type_de_deformation)
+                << Nom_comp(l->Id_comport()) << " donne la mesure de deformation " << Nom_mesure(l->mesure_lue)
+                << " (" << l->lieu_mesure_lue << "), la loi qui la contient " << Nom_mesure(type_de_deformation)
                 << " : une loi interne recoit la mesure de la loi qui la contient, donnee par "
                 << "type_de_deformation apres la fin de celle-ci ";
       entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(Id_comport()) + " : mesure de la loi interne " +
@@ -380,6 +385,16 @@ void Loi_comp_abstraite::Verifie_mesures_tenues(UtilLecture& entree) const
     }
     l->Verifie_mesures_tenues(entree);
   }
+}
+
+void Loi_comp_abstraite::Verifie_mesure_de(const Loi_comp_abstraite& l, const std::string& nom) const
+{
+  if (l.lieu_mesure_lue.empty() || l.mesure_lue == type_de_deformation) return;
+  std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : la loi " << Nom_comp(l.Id_comport())
+            << " du materiau " << nom << " donne la mesure de deformation " << Nom_mesure(l.mesure_lue) << " ("
+            << l.lieu_mesure_lue << "), la loi qui lui passe sa deformation " << Nom_mesure(type_de_deformation)
+            << " : elle la recoit dans la mesure de celle-ci, donnee par type_de_deformation apres sa fin " << std::endl;
+  Sortie(1);
 }
 
 void Loi_comp_abstraite::Lecture_permet_affichage(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)

@@ -225,6 +225,9 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // A law held at any depth whose own tail named another measure than this law's stops the
   // reading with both laws, both measures, and the file and line of that tail.
   void Verifie_mesures_tenues(UtilLecture& entree) const;
+  // The law of the material nom, to which this one hands its strain, named another measure in
+  // its tail: stops with both laws, both measures and the place of that tail.
+  void Verifie_mesure_de(const Loi_comp_abstraite& l, const std::string& nom) const;
   // Working quantities the law needs before its stress, from the point, the strains, the
   // thermal data and whichever metric record is given (the others null).
   virtual void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
