@@ -52,10 +52,12 @@ def somme(l1, l2, mesure, m1="", m2=""):
 
 
 def calcule(exe, nom, materiau):
-    """(the diagonal of the Cauchy stress at each integration point at the end, or None; the output)."""
+    """(the diagonal of the Cauchy stress at each integration point at the end, or None; the
+    output)."""
     rep = kv.dossier("melange_mesures_" + re.sub(r"\W+", "_", nom))
-    texte = ("dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\n" + kv.BLOC_HEXAEDRE + " N_YL 3 4 7 8\n N_ZL 5 6 7 8\n E_B 1\n"
-             + COURBES + "choix_materiaux\n  E_B MAT\nmateriaux\n  MAT " + materiau
+    texte = ("dimension 3\nTYPE_DE_CALCUL\nnon_dynamique\n" + kv.BLOC_HEXAEDRE
+             + " N_YL 3 4 7 8\n N_ZL 5 6 7 8\n E_B 1\n" + COURBES
+             + "choix_materiaux\n  E_B MAT\nmateriaux\n  MAT " + materiau
              + "masse_volumique\n  E_B 1.e-9\nblocages\n  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n  N_YL UY\n  N_ZL UZ\n"
                "  N_XL 'UX= COURBE_CHARGE: rampe ECHELLE: 4.'\n"
                "controle\n  DELTAt 0.25\n  TEMPSFIN 1.\n  ITERATIONS 40\n  PRECISION 1e-11\n  SAUVEGARDE 0\n"
@@ -81,7 +83,8 @@ def main():
     for mesure in (ALM, LOG):
         for nom, autre in AUTRES:
             a, b = seule(ISOELAS, mesure), seule(autre, mesure)
-            if not ech.verifie(a is not None and b is not None, "ISOELAS ou %s seule (%s) ne tourne pas" % (nom, mesure)):
+            if not ech.verifie(a is not None and b is not None,
+                               "ISOELAS ou %s seule (%s) ne tourne pas" % (nom, mesure)):
                 continue
             for genre, poids, loi in (("melange", (P, 1. - P), melange), ("somme", (1., 1.), somme)):
                 cas = "%s de ISOELAS et %s, %s" % (genre, nom, mesure)
@@ -112,12 +115,15 @@ def main():
             attendu = seule(melange(ISOELAS, tr, LOG), "")
             ech.verifie(res is not None and res == attendu, "%s: %s" % (cas, kv.fin_de_sortie(sortie, 15)))
             continue
-        message = re.search(r"erreur en lecture de la loi (\S+) : (?:sa loi interne (\S+)|la loi (\S+) du materiau ELA) "
-                            r"donne la mesure de deformation (\S+) \(fichier m\.info ligne (\d+)\)", sortie)
+        message = re.search(r"erreur en lecture de la loi (\S+) : "
+                            r"(?:sa loi interne (\S+)|la loi (\S+) du materiau ELA) donne la mesure de deformation "
+                            r"(\S+) \(fichier m\.info ligne (\d+)\)", sortie)
         print("%-60s %s" % (cas, message.group(0) if message else "pas de refus"))
         if ech.verifie(res is None and message is not None, "%s: pas refuse a la lecture\n%s"
                        % (cas, kv.fin_de_sortie(sortie, 15))):
-            ech.verifie(message.group(1) == refus and (refus == "LOI_VIA_UMAT" or "materiaux" in sortie), "%s: %s" % (cas, message.group(0)))
+            # the umat law's own refusal comes once the materials are read
+            ech.verifie(message.group(1) == refus and (refus == "LOI_VIA_UMAT" or "materiaux" in sortie),
+                        "%s: %s" % (cas, message.group(0)))
     ech.fin()
 
 
