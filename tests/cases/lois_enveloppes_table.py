@@ -213,6 +213,8 @@ LOIS_3D += [
     # part from each other in the reverse loading, a state of sigma22 = sigma33 = 0 other than the block's)
     ("ISOHYPER3DFAVIER3 avec_phase log a 10 %", "ISOHYPER3DFAVIER3\n  3000. 100. 1000. 200. avec_phase\n"
      "  0.25 0.4 0.25 0.4\n", 0.1, 100., LOG),
+    ("ISOHYPER3DORGEAS1 avec_phase log a 5 %", "ISOHYPER3DORGEAS1\n  160000 150 17000 220 17000 0.002 0.004 0.01"
+     " avec_phase\n  nQs= 0.25 gammaQs= 0.4 nMu1= 0.25 gammaMu1= 0.4\n", 0.05, 150., LOG),
     ("LOI_DES_MELANGES_EN_SIGMA ISOELAS TRELOAR log a 20 %", MELANGE % ("ISOELAS\n  1000. 0.3\n",
                                                                           "TRELOAR\n  2000. 500.\n"), 0.2, 200., LOG),
 ]
