@@ -197,6 +197,27 @@ LOIS_3D += [
      "  np= 1. mu= 1000. Qzero= 20.\n"
      "ISOELAS\n  2600. 0.3 seule_spherique\nfin_liste_lois_elementaires\n", 0.2, 20., LOG),
 ]
+# Mixtures under the logarithmic measure: their laws receive the mixture's (a plane-stress law
+# held gives its thickness ratio in that measure). Two laws of one Poisson's ratio, and of one
+# relaxation time for MAXWELL3D, have the thickness of the block, and their 2D twins' mixture is a row.
+MELANGE = ("LOI_DES_MELANGES_EN_SIGMA\n  grandeur_proportion= def_equivalente valeur_aux_noeuds= 0"
+           " avec_fonction_proportion_\n  fonction_prop= COURBEPOLYNOMIALE\n  debut_coef= 0.3 fin_coef\n"
+           "%s%sfin_liste_lois_elementaires\n")
+MAXWELL_LOG = "MAXWELL%s\n  E= %s nu= 0.3 mu= %s\n  fin_coeff_MAXWELL%s\n"
+LOIS_3D += [
+    ("LOI_DES_MELANGES_EN_SIGMA ISOELAS log a 20 %", MELANGE % ("ISOELAS\n  1000. 0.3\n", "ISOELAS\n  400. 0.3\n"),
+     0.2, 200., LOG),
+    ("LOI_DES_MELANGES_EN_SIGMA MAXWELL3D log a 20 %",
+     MELANGE % (MAXWELL_LOG % ("3D", "1000.", "500.", "3D"), MAXWELL_LOG % ("3D", "400.", "200.", "3D")), 0.2, 200., LOG),
+    # the phase of the logarithmic strain's deviator (at 20 % the membrane's lateral strains
+    # part from each other in the reverse loading, a state of sigma22 = sigma33 = 0 other than the block's)
+    ("ISOHYPER3DFAVIER3 avec_phase log a 10 %", "ISOHYPER3DFAVIER3\n  3000. 100. 1000. 200. avec_phase\n"
+     "  0.25 0.4 0.25 0.4\n", 0.1, 100., LOG),
+    ("ISOHYPER3DORGEAS1 avec_phase log a 5 %", "ISOHYPER3DORGEAS1\n  160000 150 17000 220 17000 0.002 0.004 0.01"
+     " avec_phase\n  nQs= 0.25 gammaQs= 0.4 nMu1= 0.25 gammaMu1= 0.4\n", 0.05, 150., LOG),
+    ("LOI_DES_MELANGES_EN_SIGMA ISOELAS TRELOAR log a 20 %", MELANGE % ("ISOELAS\n  1000. 0.3\n",
+                                                                          "TRELOAR\n  2000. 500.\n"), 0.2, 200., LOG),
+]
 # (The first HYSTERESIS_3D row takes the Newton's default tolerance, 1e-4 at Q0 = 20, its twin
 # 1e-3 MPa: the steps to t = 1.25 and 2.25 turn back, and the large one in plane strain, solved on
 # the old branch, would run back through the old reversal point, where the local residual jumps.)
@@ -253,6 +274,14 @@ LOIS_2D += [(nom + " en grands pas", loi, jumelle + " en grands pas", c, genres)
             for nom, loi, jumelle, c, genres in LOIS_2D if nom in ("MAXWELL2D_C log a 20 %", "MAXWELL2D_C mu_p log a 20 %")]
 LOIS_2D += [("HYPO_ELAS2D_C a 20 %" + suffixe, "HYPO_ELAS2D_C\n  Kc= 2500. mu= 769.23077\n  fin_loi_HYPO_ELAS2D_C\n",
              "HYPO_ELAS3D a 20 %" + suffixe, "cp", ("membrane", "plan")) for suffixe in ("", " en grands pas")]
+LOIS_2D += [
+    ("LOI_DES_MELANGES_EN_SIGMA ISOELAS2D_C log a 20 %", MELANGE % ("ISOELAS2D_C\n  1000. 0.3\n",
+                                                                     "ISOELAS2D_C\n  400. 0.3\n"),
+     "LOI_DES_MELANGES_EN_SIGMA ISOELAS log a 20 %", "cp", ("membrane", "plan")),
+    ("LOI_DES_MELANGES_EN_SIGMA MAXWELL2D_C log a 20 %",
+     MELANGE % (MAXWELL_LOG % ("2D_C", "1000.", "500.", "2D_C"), MAXWELL_LOG % ("2D_C", "400.", "200.", "2D_C")),
+     "LOI_DES_MELANGES_EN_SIGMA MAXWELL3D log a 20 %", "cp", ("membrane", "plan")),
+]
 
 # the wrappers, the kinematics of their reference, their elements
 ENVELOPPES = [(CP, "cp", "membrane"), (CP2, "cp", "barre"), (DP, "dp", "membrane")]

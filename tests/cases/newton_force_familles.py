@@ -12,8 +12,8 @@ Families: 8- and 20-node hexahedra, linear and quadratic wedges and tetrahedra, 
 quadrangles and triangles (linear and quadratic), axisymmetric quadrangles and triangles
 (linear and quadratic), membrane quadrangles and triangles, bars with their section following
 the stress, linear and quadratic axisymmetric bars (SEG_AXI) with the thickness of ISOELAS2D_C. Laws: ISOELAS (the Cauchy stress of the Almansi strain), MOONEY_RIVLIN_3D
-(hyperelastic), PRANDTL_REUSS (elastoplastic), in 3D and axisymmetric, and HART_SMITH3D and
-TRELOAR on the 8-node hexahedron; ISOELAS2D_C and ISOELAS2D_D in the plane;
+(hyperelastic), PRANDTL_REUSS (elastoplastic), in 3D and axisymmetric, and HART_SMITH3D,
+TRELOAR and ISOHYPER3DFAVIER3 with the phase on the 8-node hexahedron; ISOELAS2D_C and ISOELAS2D_D in the plane;
 LOI_CONTRAINTES_PLANES over ISOELAS and MOONEY_RIVLIN_3D on membranes (it refuses
 PRANDTL_REUSS); ISOELAS1D and LOI_CONTRAINTES_PLANES_DOUBLE over ISOELAS on bars. Measures:
 DEFORMATION_STANDART and DEFORMATION_LOGARITHMIQUE.
@@ -25,7 +25,8 @@ Each row runs twice:
     took 12 to 15 iterations at a rate of 0.14 (their variation was taken as that of the
     strain), TRELOAR 11 (its invariants' as half the metric's), the bars 6 and 7 at 0.015
     and the axisymmetric bars 6 at 0.013 (their section's or thickness's variation was left
-    out); now 3 or 4;
+    out); now 3 or 4. ISOHYPER3DFAVIER3 with the phase under the logarithmic measure stalled
+    at a residual of 1 (its phase was the Almansi form's, bounded to -1 or 1); now 4;
   - defaut: no para_syteme_lineaire block, the element tangents assembled by their symmetric
     part: the same displacements, to the iterations' tolerance (PRECISION on the forces, times
     the block's compliance: 1e3 PRECISION of the largest displacement), except for plasticity
@@ -73,6 +74,9 @@ def loi_3d(loi):
         return "HART_SMITH3D\n    C1= 200.    C2= 0.5  C3= 1.e-4  K= 1000.\n", 100.
     if loi == "TRELOAR":
         return "TRELOAR\n    1000. 200.\n", 100.
+    if loi == "ISOHYPER3DFAVIER3":
+        # with the phase: nQ, gammaQ, n_mu, gamma_mu
+        return "ISOHYPER3DFAVIER3\n    3000. 100. 1000. 200. avec_phase\n    0.25 0.4 0.25 0.4\n", 60.
     return "PRANDTL_REUSS\n    E= 1000. nu= 0.3\n    loi_ecrouissage ecr\n", 40.
 
 
@@ -136,7 +140,7 @@ def lignes():
                 res.append(("%s_%s_%s" % (f, loi, m[12:15]), cellules_3d(f), ft.GENRES.get(f, "HEXAEDRE QUADRATIQUE"),
                             3, 0, bloc + queue(m), force, "", "  N_X0 UX\n  N_Y0 UY\n  N_Z0 UZ\n"))
     # the other hyperelastic families, on the 8-node hexahedron
-    for loi in ("HART_SMITH3D", "TRELOAR"):
+    for loi in ("HART_SMITH3D", "TRELOAR", "ISOHYPER3DFAVIER3"):
         for m in MESURES:
             bloc, force = loi_3d(loi)
             res.append(("H8_%s_%s" % (loi, m[12:15]), cellules_3d("H8"), ft.GENRES["H8"], 3, 0, bloc + queue(m),
@@ -168,14 +172,10 @@ def lignes():
                             "epaisseurs\n  E_TOUT 0.1\n", "  N_X0 UX\n  N_Y0 UY\n  N_TOUS UZ\n"))
     for m in MESURES:
         barre = [[(0., 0., 0.), (1., 0., 0.)]]
-        # (LOI_CONTRAINTES_PLANES_DOUBLE under the logarithmic measure is left out: its section's
-        # variation is that of Almansi, and Newton converges linearly, at a rate of 0.064)
         sections = "sections\n  E_TOUT 1.\n"
         res.append(("bar_ISOELAS1D_%s" % m[12:15], barre, "POUT BIE1", 3, 0,
                     "ISOELAS1D\n    1000. 0.\n    type_de_deformation %s\n" % m, 100., sections,
                     "  N_X0 UX\n  N_TOUS UY UZ\n"))
-        if m == "DEFORMATION_LOGARITHMIQUE":
-            continue
         res.append(("bar_CPD_ISOELAS_%s" % m[12:15], barre, "POUT BIE1", 3, 0,
                     "LOI_CONTRAINTES_PLANES_DOUBLE\n    NEWTON_LOCAL avec_parametres_de_reglage_\n"
                     "      nb_iteration_maxi_ 20 tolerance_residu_ 1.e-12\n"

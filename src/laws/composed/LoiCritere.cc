@@ -137,6 +137,12 @@ void LoiCritere::Construit_wrappers_membrane()
   loi_1D_CP2 = std::make_unique<LoiContraintesPlanesDouble>(*loi_CP, choix_methode_cal_plis_memb_ == 2);
 }
 
+void LoiCritere::Impose_mesure(Enum_type_deformation m)
+{
+  Loi_comp_abstraite::Impose_mesure(m);
+  if (loi_1D_CP2 != nullptr) loi_1D_CP2->Impose_mesure(m);
+}
+
 void LoiCritere::Derive_de_lois_internes()
 {
   bool premiere = true;

@@ -171,6 +171,8 @@ class LoiCritere : public Loi_comp_abstraite
   }
   int Nb_lois_tenues() const override { return static_cast<int>(lois_internes.size()); }
   Loi_comp_abstraite* Loi_tenue(int i) const override { return lois_internes[i - 1]; }
+  // also the bar's wrapper built from the membrane's
+  void Impose_mesure(Enum_type_deformation m) override;
 
   // ------------------------------------------------------------ accessors
   Enum_Critere_Loi Type_critere() const { return type_critere; }

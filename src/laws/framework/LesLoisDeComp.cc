@@ -176,6 +176,8 @@ void LesLoisDeComp::Lie_lois_umat()
                   << "\n LesLoisDeComp::Lie_lois_umat()" << std::endl;
         Sortie(1);
       }
+      // the law named is handed the strain of the umat law's measure
+      u->Verifie_mesure_de(*dynamic_cast<Loi_comp_abstraite*>(interne), u->NomDeLaLoi());
       u->DefLoiExt(interne);
     }
     list_loi_umat.push_back(u);
@@ -341,6 +343,12 @@ void LesLoisDeComp::LecMateriaux(UtilLecture& entreePrinc, LesCourbes1D& lesCour
       }
       entreePrinc.NouvelleDonnee();
       loi->LectureDonneesParticulieres(&entreePrinc, lesCourbes1D, lesFonctionsnD);
+      // the laws it holds receive its measure, and none may name another
+      if (auto* c = dynamic_cast<Loi_comp_abstraite*>(loi.get()))
+      {
+        c->Verifie_mesures_tenues(entreePrinc);
+        c->Impose_mesure(c->Type_de_deformation());
+      }
       if (!utilise && ParaGlob::NiveauImpression() >= 2)
       {
         std::cout << "\n Warning, le nom de  materiau = " << nom << " ,  ne correspond pas a une"

@@ -258,6 +258,7 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
   if (lire_nouvelle_ligne)
     entreePrinc.NouvelleDonnee();
   type_de_deformation = DEFORMATION_STANDART;
+  lieu_mesure_lue.clear();
   auto contient = [&](const char* mot) { return entreePrinc.ligne_filtree.find(mot) != std::string::npos; };
   bool lire_type = contient("type_de_deformation");
   bool lire_affichage = contient("permet_affichage_");
@@ -297,6 +298,10 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
       }
       lire_type = false;
       type_lu = true;
+      mesure_lue = type_de_deformation;
+      lieu_mesure_lue = (ParaGlob::Francais() ? "fichier " : "file ") + entreePrinc.Nom_fichier_courant() +
+                        (ParaGlob::Francais() ? " ligne " : " line ") +
+                        std::to_string(entreePrinc.Numero_ligne_courante());
     }
     else if (mot == "permet_affichage_" && lire_affichage)
     {
@@ -339,6 +344,57 @@ void Loi_comp_abstraite::Lecture_type_deformation_et_niveau_commentaire(UtilLect
     VerifCoefLoi::Mot_de_trop(entreePrinc, Id_comport(), premier, "type_de_deformation " + type_lu_nom + " (une seule fois)");
   if (premier == "permet_affichage_" && affichage_lu)
     VerifCoefLoi::Mot_de_trop(entreePrinc, Id_comport(), premier, "permet_affichage_ et sa valeur (une seule fois)");
+  // the laws held take this one's measure (an outer law's tail sets it again for all)
+  Impose_mesure(type_de_deformation);
+}
+
+void Loi_comp_abstraite::Impose_mesure(Enum_type_deformation m)
+{
+  type_de_deformation = m;
+  for (int i = 1; i <= Nb_lois_tenues(); ++i)
+    if (Loi_tenue(i) != nullptr) Loi_tenue(i)->Impose_mesure(m);
+}
+
+namespace {
+
+// a measure's name as written in the command file (the standard one is printed with a blank before it)
+std::string Nom_mesure(Enum_type_deformation m)
+{
+  std::string n = Nom_type_deformation(m);
+  return n.erase(0, n.find_first_not_of(' '));
+}
+
+}  // namespace
+
+void Loi_comp_abstraite::Verifie_mesures_tenues(UtilLecture& entree) const
+{
+  for (int i = 1; i <= Nb_lois_tenues(); ++i)
+  {
+    const Loi_comp_abstraite* l = Loi_tenue(i);
+    if (l == nullptr) continue;
+    if (!l->lieu_mesure_lue.empty() && l->mesure_lue != type_de_deformation)
+    {
+      std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : sa loi interne "
+                << Nom_comp(l->Id_comport()) << " donne la mesure de deformation " << Nom_mesure(l->mesure_lue)
+                << " (" << l->lieu_mesure_lue << "), la loi qui la contient " << Nom_mesure(type_de_deformation)
+                << " : une loi interne recoit la mesure de la loi qui la contient, donnee par "
+                << "type_de_deformation apres la fin de celle-ci ";
+      entree.MessageBuffer("** erreur en lecture de la loi " + Nom_comp(Id_comport()) + " : mesure de la loi interne " +
+                           Nom_comp(l->Id_comport()) + " **");
+      throw UtilLecture::ErrNouvelleDonnee(-1);
+    }
+    l->Verifie_mesures_tenues(entree);
+  }
+}
+
+void Loi_comp_abstraite::Verifie_mesure_de(const Loi_comp_abstraite& l, const std::string& nom) const
+{
+  if (l.lieu_mesure_lue.empty() || l.mesure_lue == type_de_deformation) return;
+  std::cout << "\n erreur en lecture de la loi " << Nom_comp(Id_comport()) << " : la loi " << Nom_comp(l.Id_comport())
+            << " du materiau " << nom << " donne la mesure de deformation " << Nom_mesure(l.mesure_lue) << " ("
+            << l.lieu_mesure_lue << "), la loi qui lui passe sa deformation " << Nom_mesure(type_de_deformation)
+            << " : elle la recoit dans la mesure de celle-ci, donnee par type_de_deformation apres sa fin " << std::endl;
+  Sortie(1);
 }
 
 void Loi_comp_abstraite::Lecture_permet_affichage(UtilLecture* entreePrinc, LesFonctions_nD& lesFonctionsnD)

@@ -219,6 +219,15 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   // Nb_lois_tenues(): the laws named by an inner law are resolved through them. Base: none.
   virtual int Nb_lois_tenues() const { return 0; }
   virtual Loi_comp_abstraite* Loi_tenue(int) const { return nullptr; }
+  // The strain measure m for this law and every law it holds, at any depth: the element
+  // computes the one strain of the outer law, which the laws held receive.
+  virtual void Impose_mesure(Enum_type_deformation m);
+  // A law held at any depth whose own tail named another measure than this law's stops the
+  // reading with both laws, both measures, and the file and line of that tail.
+  void Verifie_mesures_tenues(UtilLecture& entree) const;
+  // The law of the material nom, to which this one hands its strain, named another measure in
+  // its tail: stops with both laws, both measures and the place of that tail.
+  void Verifie_mesure_de(const Loi_comp_abstraite& l, const std::string& nom) const;
   // Working quantities the law needs before its stress, from the point, the strains, the
   // thermal data and whichever metric record is given (the others null).
   virtual void CalculGrandeurTravail(const PtIntegMecaInterne& ptintmeca, const Deformation& def, Enum_dure temps,
@@ -516,6 +525,8 @@ class Loi_comp_abstraite : public LoiAbstraiteGeneral
   SaveResul* saveResul_en_cours = nullptr;  // record of the point being computed (not owned)
   bool comp_tangent_simplifie = false;      // simplified tangent switch
   Enum_type_deformation type_de_deformation = DEFORMATION_STANDART;  // strain measure
+  Enum_type_deformation mesure_lue = DEFORMATION_STANDART;  // the measure the law's own tail named
+  std::string lieu_mesure_lue;  // "fichier f ligne n" of that tail, empty when it named none
   std::list<EnumTypeQuelconque> listQuelc_mis_en_acces_localement;    // quantities asked to be stored
   std::list<EnumTypeQuelconque> listdeTouslesQuelc_dispo_localement;  // quantities the law can provide
   const PtIntegMecaInterne* ptintmeca_en_cours = nullptr;  // point being computed (not owned)

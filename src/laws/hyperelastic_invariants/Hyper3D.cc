@@ -104,7 +104,7 @@ struct BaseInvH3
 }  // namespace
 
 static void Invariants_communs_H3(const TenseurBB& epsBB, const TenseurHH& gijHH, double V, double fact,
-                                  HyperD::Invariant& inv, TenseurBH& epsBH, BaseInvH3& b)
+                                  bool bIIIb_propre, HyperD::Invariant& inv, TenseurBH& epsBH, BaseInvH3& b)
 {
   M3H3 eps, g;
   LitH3(epsBB, eps);
@@ -125,7 +125,16 @@ static void Invariants_communs_H3(const TenseurBB& epsBB, const TenseurHH& gijHH
   inv.V = V;
   inv.bIIb = 0.5 * II;
   const double bII = inv.bIIb;
-  inv.bIIIb = 0.125 - 1. / (8. * b.Vr * b.Vr) - I / 4. + I * I / 6. - I * I * I / 27. - bII / 2. + I * bII / 3.;
+  inv.bIIIb_propre = bIIIb_propre;
+  if (bIIIb_propre)
+  {
+    // det(ebar) = tr(ebar^3) / 3
+    M3H3 e2;
+    ProduitH3(b.ebar, b.ebar, e2);
+    inv.bIIIb = ContracteH3(e2, b.ebar) / 3.;
+  }
+  else
+    inv.bIIIb = 0.125 - 1. / (8. * b.Vr * b.Vr) - I / 4. + I * I / 6. - I * I * I / 27. - bII / 2. + I * bII / 3.;
 }
 
 namespace {
@@ -153,7 +162,7 @@ const TenseurBH& Hyper3D::Invariants(const TenseurBB& epsBB, const TenseurBB&, c
 {
   BaseInvH3 b;
   const double V = Volume_H3(gijHH, jacobien_0, jacobien, dilatation, epsBB_therm);
-  Invariants_communs_H3(epsBB, gijHH, V, fact_regularisation, inv, epsBH, b);
+  Invariants_communs_H3(epsBB, gijHH, V, fact_regularisation, BIIIb_propre(), inv, epsBH, b);
   return IdBH3();
 }
 
@@ -166,11 +175,18 @@ const TenseurBH& Hyper3D::Invariants_et_var(const TenseurBB& epsBB, const Tenseu
 {
   BaseInvH3 b;
   const double V = Volume_H3(gijHH, jacobien_0, jacobien, dilatation, epsBB_therm);
-  Invariants_communs_H3(epsBB, gijHH, V, fact_regularisation, inv, epsBH, b);
+  Invariants_communs_H3(epsBB, gijHH, V, fact_regularisation, BIIIb_propre(), inv, epsBH, b);
   const double I = inv.Ieps, bII = inv.bIIb, Vr = b.Vr;
-  M3H3 eps, g, dg, dgH, t1, t2, de;
+  M3H3 eps, g, dg, dgH, t1, t2, de, D;
   LitH3(epsBB, eps);
   LitH3(gijHH, g);
+  if (inv.bIIIb_propre)
+  {
+    // d det(ebar) = tr(D de), D = ebar^2 - 2 bIIb/3 I (deviatoric)
+    ProduitH3(b.ebar, b.ebar, D);
+    for (int i = 0; i < 3; ++i)
+      D.m[i][i] -= 2. * bII / 3.;
+  }
   const int n = d_gijBB.Taille();
   for (int r = 1; r <= n; ++r)
   {
@@ -194,8 +210,9 @@ const TenseurBH& Hyper3D::Invariants_et_var(const TenseurBB& epsBB, const Tenseu
     inv.dIeps(r) = dI;
     inv.dbIIb(r) = db;
     inv.dV(r) = dV;
-    inv.dbIIIb(r) = dV / (4. * Vr * Vr * Vr) - dI / 4. + I * dI / 3. - I * I * dI / 9. - db / 2. +
-                    (I * db + bII * dI) / 3.;
+    inv.dbIIIb(r) = inv.bIIIb_propre ? ContracteH3(D, de)
+                                     : dV / (4. * Vr * Vr * Vr) - dI / 4. + I * dI / 3. - I * I * dI / 9. - db / 2. +
+                                           (I * db + bII * dI) / 3.;
   }
   return IdBH3();
 }
@@ -206,7 +223,7 @@ const TenseurBH& Hyper3D::Invariants_et_varEps(const TenseurBB& epsBB, const Ten
 {
   BaseInvH3 b;
   const double V = Volume_H3(gijHH, jacobien_0, jacobien, dilatation, epsBB_therm);
-  Invariants_communs_H3(epsBB, gijHH, V, fact_regularisation, inv, epsBH, b);
+  Invariants_communs_H3(epsBB, gijHH, V, fact_regularisation, BIIIb_propre(), inv, epsBH, b);
   const double I = inv.Ieps, bII = inv.bIIb, Vr = b.Vr;
   M3H3 g, eH, eeH, eeeH, dI, dV, db, d3;
   LitH3(gijHH, g);
@@ -224,6 +241,18 @@ const TenseurBH& Hyper3D::Invariants_et_varEps(const TenseurBB& epsBB, const Ten
       d3.m[i][j] = dV.m[i][j] / (4. * Vr * Vr * Vr) - dI.m[i][j] / 4. + I * dI.m[i][j] / 3. -
                    I * I * dI.m[i][j] / 9. - db.m[i][j] / 2. + (I * db.m[i][j] + bII * dI.m[i][j]) / 3.;
     }
+  if (inv.bIIIb_propre)
+  {
+    // d det(ebar) = tr(D de), de = g^-1 d eps (I - 2 e): g (D - 2 e D), D = ebar^2 - 2 bIIb/3 I
+    M3H3 D, DH, eDH;
+    ProduitH3(b.ebar, b.ebar, D);
+    for (int i = 0; i < 3; ++i)
+      D.m[i][i] -= 2. * bII / 3.;
+    ProduitH3(g, D, DH);
+    ProduitH3(eH, D, eDH);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) d3.m[i][j] = DH.m[i][j] - 2. * eDH.m[i][j];
+  }
   EcritH3(inv.dIeps_deps_HH, dI);
   EcritH3(inv.dV_deps_HH, dV);
   EcritH3(inv.dbIIb_deps_HH, db);
@@ -272,6 +301,13 @@ Hyper3D::InvariantQepsCosphi Hyper3D::InvariantSpecif(const Invariant& inv) cons
   {
     const double I = inv.Ieps, c3 = c * c * c;
     r.cos3phi = BorneH3(k_h3 * inv.bIIIb * c3);
+    if (inv.bIIIb_propre)
+    {
+      // a function of bIIb through Qeps and of bIIIb alone
+      r.dcos3phi_dbIIb = -3. * k_h3 * inv.bIIIb * c3 * c * c;
+      r.dcos3phi_dbIIIb = k_h3 * c3;
+      return r;
+    }
     r.dcos3phi_dV = (k_h3 / 4.) * c3 / (Vb * Vb * Vb);
     r.dcos3phi_dIeps = k_h3 * c3 * (I / 3. + inv.bIIb / 3. - 0.25 - I * I / 9.);
     r.dcos3phi_dbIIb = k_h3 * c3 * (I / 3. - 0.5) - 3. * k_h3 * inv.bIIIb * c3 * c * c;
@@ -292,6 +328,14 @@ Hyper3D::Invariant2QepsCosphi Hyper3D::Invariant2Specif(const Invariant& inv) co
     const double I = inv.Ieps, c3 = c * c * c, c5 = c3 * c * c, c7 = c5 * c * c;
     const double Vb3 = Vb * Vb * Vb;
     r.cos3phi = BorneH3(k_h3 * inv.bIIIb * c3);
+    if (inv.bIIIb_propre)
+    {
+      r.dcos3phi_dbIIb = -3. * k_h3 * inv.bIIIb * c5;
+      r.dcos3phi_dbIIb2 = 15. * k_h3 * inv.bIIIb * c7;
+      r.dcos3phi_dbIIIb = k_h3 * c3;
+      r.dcos3phi_dbIIbdbIIIb = -3. * k_h3 * c5;
+      return r;
+    }
     r.dcos3phi_dV = (k_h3 / 4.) * c3 / Vb3;
     r.dcos3phi_dIeps = k_h3 * c3 * (I / 3. + inv.bIIb / 3. - 0.25 - I * I / 9.);
     r.dcos3phi_dbIIb = k_h3 * c3 * (I / 3. - 0.5) - 3. * k_h3 * inv.bIIIb * c5;

@@ -46,6 +46,7 @@ class Hyper3D : public HyperD
   struct InvariantQepsCosphi
   {
     double Qeps = 0., cos3phi = 0., dQeps = 0., dcos3phi_dV = 0., dcos3phi_dIeps = 0., dcos3phi_dbIIb = 0.;
+    double dcos3phi_dbIIIb = 0.;  // bIIIb of its own only
   };
   struct Invariant2Qeps
   {
@@ -56,6 +57,7 @@ class Hyper3D : public HyperD
     double Qeps = 0., cos3phi = 0., dQeps = 0., dcos3phi_dV = 0., dcos3phi_dIeps = 0., dcos3phi_dbIIb = 0.;
     double dQeps2 = 0., dcos3phi_dV2 = 0., dcos3phi_dIeps2 = 0., dcos3phi_dbIIb2 = 0., dcos3phi_dVdbIIb = 0.,
            dcos3phi_dIepsdbIIb = 0.;
+    double dcos3phi_dbIIIb = 0., dcos3phi_dbIIbdbIIIb = 0.;  // bIIIb of its own only
   };
 
   // ------------------------------------------------------------ answers of the law
@@ -194,6 +196,9 @@ class Hyper3D : public HyperD
   void Verif_Potentiel_et_var(const InvariantVarDdl& inv, const double& jacobien_0, const PotenAvecPhaseAvecVar& pot);
 
   // ------------------------------------------------------------ accessors
+  // The third invariant from the strain itself: under the logarithmic measure det(I - 2 eps)
+  // is not 1 / V^2.
+  bool BIIIb_propre() const { return Type_de_deformation() == DEFORMATION_LOGARITHMIQUE; }
   double Limite_inf_Qeps() const { return limite_inf_Qeps; }
   double Limite_inf_bIIb() const { return limite_inf_bIIb; }
   int Nb_appel_verif() const { return nb_appel_verif; }

@@ -284,7 +284,7 @@ void Hyper3D::Verif_Potentiel_et_var(const InvariantVarDdl& inv, const double& j
 {
   Entete_L3(nb_appel_verif);
   const double h = limite_inf_bIIb, J0 = jacobien_0;
-  // bIIIb follows the shifted invariants (it is a function of V, Ieps and bIIb), so that
+  // bIIIb follows the shifted invariants when it is a function of V, Ieps and bIIb, so that
   // cos3phi moves with them as in the analytic derivatives
   auto b3 = [&](double V, double I, double b) {
     const double Vr = (std::fabs(fact_regularisation) > std::fabs(V)) ? V + fact_regularisation : V;
@@ -296,7 +296,7 @@ void Hyper3D::Verif_Potentiel_et_var(const InvariantVarDdl& inv, const double& j
     i.V += dV;
     i.bIIb += db;
     i.Ieps += dI;
-    i.bIIIb += b3(i.V, i.Ieps, i.bIIb) - b3_0;
+    if (!i.bIIIb_propre) i.bIIIb += b3(i.V, i.Ieps, i.bIIb) - b3_0;
     return PoGrenoble(Invariant0Specif(i), i);
   };
   const double V = inv.V, V1 = V + h, V2 = V + 2. * h;

@@ -74,6 +74,7 @@ HyperD::PotenAvecPhaseSansVar Hyper3D::PotentielPhase(const Invariant& inv, cons
     r.EV = J0 * (P.E + V * (P.EV + P.Ecos3phi * S.dcos3phi_dV));
     r.EIeps = J0 * V * P.Ecos3phi * S.dcos3phi_dIeps;
     r.EbIIb = J0 * V * (P.EQ * S.dQeps + P.Ecos3phi * S.dcos3phi_dbIIb);
+    r.EbIIIb = J0 * V * P.Ecos3phi * S.dcos3phi_dbIIIb;
     r.Ks = P.Ks;
   }
   else
@@ -174,6 +175,13 @@ HyperD::PotenAvecPhaseAvecVar Hyper3D::PotentielPhase_et_var(const Invariant& in
     r.EbIIbV = J0 * (dQ * (P.EQV * V + P.EQ) + cb * A + V * P.EQcos3phi * cV * dQ + V * P.Ecos3phi2 * cV * cb +
                      V * P.Ecos3phi * T.dcos3phi_dVdbIIb);
     r.EbIIbIeps = J0 * V * (P.EQcos3phi * cI * dQ + P.Ecos3phi2 * cI * cb + P.Ecos3phi * T.dcos3phi_dIepsdbIIb);
+    // along bIIIb when it is an invariant of its own (cB = 0 otherwise)
+    const double cB = T.dcos3phi_dbIIIb;
+    r.EbIIIb = J0 * V * P.Ecos3phi * cB;
+    r.EbIIIbV = J0 * (cB * A + V * P.Ecos3phi2 * cV * cB);
+    r.EbIIIbIeps = J0 * V * P.Ecos3phi2 * cI * cB;
+    r.EbIIIbbIIb = J0 * V * (P.EQcos3phi * dQ * cB + P.Ecos3phi2 * cb * cB + P.Ecos3phi * T.dcos3phi_dbIIbdbIIIb);
+    r.EbIIIb2 = J0 * V * P.Ecos3phi2 * cB * cB;
   }
   else
   {

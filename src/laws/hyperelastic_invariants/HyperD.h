@@ -51,7 +51,10 @@ class HyperD : public Loi_comp_abstraite
     double Ieps = 0.;   // trace of the mixed strain
     double V = 0.;      // volume ratio J / J0
     double bIIb = 0.;   // half the trace of the squared strain deviator
-    double bIIIb = 0.;  // determinant of the strain deviator (Almansi)
+    double bIIIb = 0.;  // determinant of the strain deviator
+    // bIIIb taken from the strain itself, an invariant of its own (the logarithmic measure);
+    // else from V through det(I - 2 eps) = 1 / V^2, a function of V, Ieps, bIIb (Almansi)
+    bool bIIIb_propre = false;
   };
   // The invariants and their variations with respect to each degree of freedom.
   struct InvariantVarDdl : Invariant
@@ -89,9 +92,11 @@ class HyperD : public Loi_comp_abstraite
   {
     double E = 0., EV = 0., EbIIb = 0., Ks = 0.;
   };
+  // EbIIIb: the derivative along bIIIb when it is an invariant of its own (0 otherwise,
+  // its dependence folded into those along V, bIIb, Ieps).
   struct PotenAvecPhaseSansVar
   {
-    double E = 0., EV = 0., EbIIb = 0., EIeps = 0., Ks = 0.;
+    double E = 0., EV = 0., EbIIb = 0., EIeps = 0., Ks = 0., EbIIIb = 0.;
   };
   struct PotenSansPhaseAvecVar : PotenSansPhaseSansVar
   {
@@ -101,6 +106,7 @@ class HyperD : public Loi_comp_abstraite
   struct PotenAvecPhaseAvecVar : PotenAvecPhaseSansVar
   {
     double EVV = 0., EbIIb2 = 0., EIeps2 = 0., EbIIbV = 0., EIepsV = 0., EbIIbIeps = 0., Ks = 0.;
+    double EbIIIbV = 0., EbIIIbbIIb = 0., EbIIIbIeps = 0., EbIIIb2 = 0.;
   };
 
   // ------------------------------------------------------------ construction
@@ -177,7 +183,8 @@ class HyperD : public Loi_comp_abstraite
 
   // Stress coefficients from the potential derivatives (EIeps = 0 without phase):
   // a_0 = (EV V - EbIIb Ieps/3 + EIeps)/J, a_1 = (EbIIb (1 + 2 Ieps/3) - 2 EIeps)/J,
-  // a_2 = -2 EbIIb/J.
+  // a_2 = -2 EbIIb/J; with phase and bIIIb of its own, plus 2 EbIIIb/J (1/2 - e) D,
+  // D = ebar^2 - 2 bIIb/3 I, brought back to I, e, e^2.
   void AAA_i(const PotenSansPhaseSansVar& pot, const Invariant& inv, const double& jacobien, A_i& a) const;
   void AAA_iPhase(const PotenAvecPhaseSansVar& pot, const Invariant& inv, const double& jacobien, A_i& a) const;
   // The same and their variations per degree of freedom (over the size of a's tables);

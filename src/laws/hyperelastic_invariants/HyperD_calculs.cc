@@ -80,6 +80,35 @@ struct LiberationHd
 
 // ------------------------------------------------------------------ coefficients
 
+namespace {
+
+// 2 (1/2 - e) D of the stress along bIIIb, D = ebar^2 - 2 bIIb/3 I, as f0 I + f1 e + f2 e^2
+// (Cayley-Hamilton: e^3 = I e^2 - I2 e + I3 I), with the invariants of e
+// I2 = Ieps^2/3 - bIIb and I3 = bIIIb + Ieps I2/3 - 2 Ieps^3/27.
+void Facteurs_bIIIb(double I, double bII, double bIII, double& f0, double& f1, double& f2)
+{
+  const double I2 = I * I / 3. - bII, I3 = bIII + I * I2 / 3. - 2. * I * I * I / 27.;
+  const double k = I * I / 9. - 2. * bII / 3.;
+  f2 = 1. - 2. * I / 3.;
+  f1 = 2. * (2. * I * I / 9. - bII / 3. - I / 3.);
+  f0 = k - 2. * I3;
+}
+
+// Their variations along dI, dbII, dbIII.
+void Var_facteurs_bIIIb(double I, double bII, double dI, double dbII, double dbIII, double& df0, double& df1,
+                        double& df2)
+{
+  const double I2 = I * I / 3. - bII;
+  const double dI2 = 2. * I * dI / 3. - dbII;
+  const double dI3 = dbIII + (dI * I2 + I * dI2) / 3. - 6. * I * I * dI / 27.;
+  const double dk = 2. * I * dI / 9. - 2. * dbII / 3.;
+  df2 = -2. * dI / 3.;
+  df1 = 2. * (4. * I * dI / 9. - dbII / 3. - dI / 3.);
+  df0 = dk - 2. * dI3;
+}
+
+}  // namespace
+
 void HyperD::AAA_i(const PotenSansPhaseSansVar& pot, const Invariant& inv, const double& jacobien, A_i& a) const
 {
   a.a_0 = (pot.EV * inv.V - pot.EbIIb * inv.Ieps / 3.) / jacobien;
@@ -93,6 +122,14 @@ void HyperD::AAA_iPhase(const PotenAvecPhaseSansVar& pot, const Invariant& inv, 
   a.a_0 = (pot.EV * inv.V - pot.EbIIb * inv.Ieps / 3. + pot.EIeps) / jacobien;
   a.a_1 = (pot.EbIIb * (1. + 2. * inv.Ieps / 3.) - 2. * pot.EIeps) / jacobien;
   a.a_2 = -2. * pot.EbIIb / jacobien;
+  if (inv.bIIIb_propre)
+  {
+    double f0, f1, f2;
+    Facteurs_bIIIb(inv.Ieps, inv.bIIb, inv.bIIIb, f0, f1, f2);
+    a.a_0 += pot.EbIIIb * f0 / jacobien;
+    a.a_1 += pot.EbIIIb * f1 / jacobien;
+    a.a_2 += pot.EbIIIb * f2 / jacobien;
+  }
 }
 
 namespace {
@@ -102,29 +139,47 @@ namespace {
 struct DeriveesHd
 {
   double EV, EbIIb, EIeps, EVV, EbIIbV, EIepsV, EbIIb2, EbIIbIeps, EIeps2;
+  // along bIIIb when it is an invariant of its own
+  double EbIIIb, EbIIIbV, EbIIIbbIIb, EbIIIbIeps, EbIIIb2;
 };
 
-void VarCoefHd(const DeriveesHd& p, double V, double Ieps, double J0, double J, const HyperD::A_i& a, double dV,
-               double dIeps, double dbIIb, double& da0, double& da1, double& da2)
+void VarCoefHd(const DeriveesHd& p, const HyperD::Invariant& inv, double J0, double J, const HyperD::A_i& a,
+               double dV, double dIeps, double dbIIb, double dbIIIb, double& da0, double& da1, double& da2)
 {
-  const double dEV = p.EVV * dV + p.EbIIbV * dbIIb + p.EIepsV * dIeps;
-  const double dEbIIb = p.EbIIbV * dV + p.EbIIb2 * dbIIb + p.EbIIbIeps * dIeps;
-  const double dEIeps = p.EIepsV * dV + p.EbIIbIeps * dbIIb + p.EIeps2 * dIeps;
+  const double V = inv.V, Ieps = inv.Ieps;
+  double dEV = p.EVV * dV + p.EbIIbV * dbIIb + p.EIepsV * dIeps;
+  double dEbIIb = p.EbIIbV * dV + p.EbIIb2 * dbIIb + p.EbIIbIeps * dIeps;
+  double dEIeps = p.EIepsV * dV + p.EbIIbIeps * dbIIb + p.EIeps2 * dIeps;
   // the factor 1/J: dJ/J = dV/V
   const double l = -dV / (V * V * J0);
-  da0 = (p.EV * dV + V * dEV - p.EbIIb * dIeps / 3. - Ieps * dEbIIb / 3. + dEIeps) / J + J * a.a_0 * l;
-  da1 = (p.EbIIb * 2. * dIeps / 3. + (1. + 2. * Ieps / 3.) * dEbIIb - 2. * dEIeps) / J + J * a.a_1 * l;
-  da2 = -2. * dEbIIb / J + J * a.a_2 * l;
+  double d0 = 0., d1 = 0., d2 = 0.;
+  if (inv.bIIIb_propre)
+  {
+    dEV += p.EbIIIbV * dbIIIb;
+    dEbIIb += p.EbIIIbbIIb * dbIIIb;
+    dEIeps += p.EbIIIbIeps * dbIIIb;
+    const double dEbIIIb = p.EbIIIbV * dV + p.EbIIIbbIIb * dbIIb + p.EbIIIbIeps * dIeps + p.EbIIIb2 * dbIIIb;
+    double f0, f1, f2, df0, df1, df2;
+    Facteurs_bIIIb(Ieps, inv.bIIb, inv.bIIIb, f0, f1, f2);
+    Var_facteurs_bIIIb(Ieps, inv.bIIb, dIeps, dbIIb, dbIIIb, df0, df1, df2);
+    d0 = dEbIIIb * f0 + p.EbIIIb * df0;
+    d1 = dEbIIIb * f1 + p.EbIIIb * df1;
+    d2 = dEbIIIb * f2 + p.EbIIIb * df2;
+  }
+  da0 = (p.EV * dV + V * dEV - p.EbIIb * dIeps / 3. - Ieps * dEbIIb / 3. + dEIeps + d0) / J + J * a.a_0 * l;
+  da1 = (p.EbIIb * 2. * dIeps / 3. + (1. + 2. * Ieps / 3.) * dEbIIb - 2. * dEIeps + d1) / J + J * a.a_1 * l;
+  da2 = (-2. * dEbIIb + d2) / J + J * a.a_2 * l;
 }
 
 DeriveesHd DeriveesHd_de(const HyperD::PotenSansPhaseAvecVar& p)
 {
-  return {p.EV, p.EbIIb, 0., p.EVV, p.EbIIbV, 0., p.EbIIb2, 0., 0.};
+  return {p.EV, p.EbIIb, 0., p.EVV, p.EbIIbV, 0., p.EbIIb2, 0., 0., 0., 0., 0., 0., 0.};
 }
 
 DeriveesHd DeriveesHd_de(const HyperD::PotenAvecPhaseAvecVar& p)
 {
-  return {p.EV, p.EbIIb, p.EIeps, p.EVV, p.EbIIbV, p.EIepsV, p.EbIIb2, p.EbIIbIeps, p.EIeps2};
+  return {p.EV,      p.EbIIb,   p.EIeps,   p.EVV,      p.EbIIbV,      p.EIepsV,      p.EbIIb2, p.EbIIbIeps,
+          p.EIeps2, p.EbIIIb,  p.EbIIIbV,  p.EbIIIbbIIb,  p.EbIIIbIeps,  p.EbIIIb2};
 }
 
 void VarDdlHd(const DeriveesHd& p, double J0, const HyperD::InvariantVarDdl& inv, double J,
@@ -132,8 +187,8 @@ void VarDdlHd(const DeriveesHd& p, double J0, const HyperD::InvariantVarDdl& inv
 {
   const int n = a.da_0_ddl.Taille();
   for (int i = 1; i <= n; ++i)
-    VarCoefHd(p, inv.V, inv.Ieps, J0, J, a, inv.dV(i), inv.dIeps(i), inv.dbIIb(i), a.da_0_ddl(i), a.da_1_ddl(i),
-              a.da_2_ddl(i));
+    VarCoefHd(p, inv, J0, J, a, inv.dV(i), inv.dIeps(i), inv.dbIIb(i), inv.dbIIIb(i), a.da_0_ddl(i),
+              a.da_1_ddl(i), a.da_2_ddl(i));
 }
 
 void VarEpsHd(const DeriveesHd& p, double J0, const HyperD::InvariantVarEps& inv, double J,
@@ -143,8 +198,8 @@ void VarEpsHd(const DeriveesHd& p, double J0, const HyperD::InvariantVarEps& inv
     for (int j = 1; j <= i; ++j)
     {
       double d0, d1, d2;
-      VarCoefHd(p, inv.V, inv.Ieps, J0, J, a, inv.dV_deps_HH(i, j), inv.dIeps_deps_HH(i, j),
-                inv.dbIIb_deps_HH(i, j), d0, d1, d2);
+      VarCoefHd(p, inv, J0, J, a, inv.dV_deps_HH(i, j), inv.dIeps_deps_HH(i, j), inv.dbIIb_deps_HH(i, j),
+                inv.dbIIIb_deps_HH(i, j), d0, d1, d2);
       a.da_0_deps_HH.Coor(i, j) = d0;
       a.da_1_deps_HH.Coor(i, j) = d1;
       a.da_2_deps_HH.Coor(i, j) = d2;

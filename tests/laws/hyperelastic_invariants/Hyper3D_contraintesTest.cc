@@ -200,10 +200,12 @@ void Logarithmique_sur_axes_hy(PointHyper& p)
 TEST(Hyper3DContraintes, TangenteMesureLogarithmiqueParDifferencesCentrees)
 {
   const double etirements[][3] = {{1.2, 0.9, 1.1}, {0.8, 1.3, 1.05}, {1.5, 0.85, 0.85}};
+  for (bool phase : {false, true})
   for (const auto& e : etirements)
   {
-    SCOPED_TRACE(testing::Message() << e[0] << " " << e[1] << " " << e[2]);
-    LoiHyperEssai loi(false);
+    SCOPED_TRACE(testing::Message() << (phase ? "phase " : "") << e[0] << " " << e[1] << " " << e[2]);
+    LoiHyperEssai loi(phase);
+    loi.Impose_mesure(DEFORMATION_LOGARITHMIQUE);
     const Mat3 F = {{{e[0], 0, 0}, {0, e[1], 0}, {0, 0, e[2]}}};
     PointHyper p(I3h, F);
     Logarithmique_sur_axes_hy(p);
@@ -229,6 +231,39 @@ TEST(Hyper3DContraintes, TangenteMesureLogarithmiqueParDifferencesCentrees)
     // the differences' error, of h^2 on the largest variation
     for (int k = 0; k < 3; ++k)
       EXPECT_LT(EcartMax(VersMat(*p.d_sigHH(ddl[k])), diff[k]), 1e-6 * echelle) << " ddl " << ddl[k];
+  }
+}
+
+// Under the logarithmic measure the phase is that of the logarithmic strain's deviator,
+// cos3phi = 3 sqrt(6) det(dev L) / |dev L|^3 with L = ln lambda along the axes (det(I - 2 L)
+// is not 1 / V^2 there: the Almansi form of bIIIb gave -9 at the first row, bounded to -1);
+// the stretches' rows give a uniaxial extension (1), a uniaxial compression (-1) and a
+// general state. Almansi keeps its form of V, the same determinant there.
+TEST(Hyper3DContraintes, PhaseDeLaMesureLogarithmique)
+{
+  const double etirements[][3] = {{1.2, 0.9, 1.1}, {1.5, 0.85, 0.85}, {0.7, 1.1, 1.1}};
+  for (const auto& e : etirements)
+  {
+    SCOPED_TRACE(testing::Message() << e[0] << " " << e[1] << " " << e[2]);
+    LoiHyperEssai loi(true);
+    loi.Impose_mesure(DEFORMATION_LOGARITHMIQUE);
+    const Mat3 F = {{{e[0], 0, 0}, {0, e[1], 0}, {0, 0, e[2]}}};
+    PointHyper p(I3h, F);
+    Logarithmique_sur_axes_hy(p);
+    HyperD::Invariant inv;
+    Tenseur3BH epsBH;
+    loi.Invariants(p.epsBB, p.gijBB, p.gijHH, p.jacobien_0, p.jacobien, inv, epsBH);
+    const double tr = (std::log(e[0]) + std::log(e[1]) + std::log(e[2])) / 3.;
+    double d[3], q2 = 0.;
+    for (int a = 0; a < 3; ++a)
+    {
+      d[a] = std::log(e[a]) - tr;
+      q2 += d[a] * d[a];
+    }
+    const double attendu = 3. * std::sqrt(6.) * d[0] * d[1] * d[2] / (q2 * std::sqrt(q2));
+    // the rounding of the products of strains of order 0.1, amplified by 1/Q^3 ~ 1e3
+    EXPECT_NEAR(loi.InvariantSpecif(inv).cos3phi, attendu, 1e-12);
+    EXPECT_NEAR(inv.bIIIb, d[0] * d[1] * d[2], 1e-15);
   }
 }
 

@@ -80,7 +80,8 @@ TEST(LoiDeformationsPlanesLecture, BlocsAcceptes)
     l.Lit();
     ASSERT_NE(l.loi.Loi_associe(), nullptr);
     EXPECT_EQ(l.loi.Loi_associe()->Id_comport(), ISOELAS);
-    EXPECT_EQ(l.loi.Loi_associe()->Type_de_deformation(), DEFORMATION_STANDART);
+    // the inner law computes in the wrapper's measure
+    EXPECT_EQ(l.loi.Loi_associe()->Type_de_deformation(), c.type);
     EXPECT_EQ(l.loi.Id_categorie(), l.loi.Loi_associe()->Id_categorie());
     EXPECT_EQ(l.loi.Id_categorie(), CAT_MECANIQUE);
     EXPECT_EQ(l.loi.Type_de_deformation(), c.type);
