@@ -300,9 +300,14 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG,
                             cas_combi_ddl, !avec_cond_lineaires);
 
-    // 5-10: kinematics of t+dt
-    Accelerations_imposees_debut_du_pas(liste_ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
-                                        lesCondLim);
+    // 5-10: kinematics of t+dt; from the initial state the free rows start with the imposed
+    // accelerations' inertia
+    if (icharge == 1 && !restart_recent)
+      Accelerations_imposees_premier_pas(*mat_masse, *mat_masse_sauve, liste_ddl_bloques, casG, lesMail, lesRef,
+                                         lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+    else
+      Accelerations_imposees_debut_du_pas(liste_ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                          lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
