@@ -212,13 +212,16 @@ def rampe_depuis_le_repos(exe, ech):
 def reprise_en_chemin(exe, ech):
     """A run driven by an acceleration restarted half-way goes on from its condition's value at
     the time of the restart: the driven node's V and X at the end are the straight run's, the
-    motion's to rounding."""
+    motion's to rounding; with a consistent mass the free node too ends where the straight
+    run's does (the restart solved its accelerations with the driven unknown's row left in
+    the mass: -6.629248 for -6.628964 under the central differences)."""
     for nom, schema in SCHEMAS:
-        for corps in ("gamma rampe", "gamma TYPE3"):
-            ligne = "%s, %s, reprise a l'increment %d" % (nom, corps, N_PAS // 2)
+        for corps, masse in (("gamma rampe", "MASSE_DIAG_COEF_EGAUX"), ("gamma TYPE3", "MASSE_DIAG_COEF_EGAUX"),
+                             ("gamma TYPE3", "MASSE_CONSISTANTE")):
+            ligne = "%s, %s, %s, reprise a l'increment %d" % (nom, corps, masse, N_PAS // 2)
             exacts = mouvement_accelere(nom, corps, N_PAS)[1:]
             rep = kv.dossier("accelerations_ecrites")
-            texte = commande(schema, corps, "MASSE_DIAG_COEF_EGAUX").replace("  SAUVEGARDE 0\n", "  SAUVEGARDE 1\n")
+            texte = commande(schema, corps, masse).replace("  SAUVEGARDE 0\n", "  SAUVEGARDE 1\n")
             kv.ecrit(os.path.join(rep, "b.CVisu"), cc.cvisu_gmsh("", ddl="X1 GAMMA1", choix_var="1 1"))
             valeurs = []
             for reprise in ("", "  RESTART %d\n" % (N_PAS // 2)):
@@ -226,9 +229,13 @@ def reprise_en_chemin(exe, ech):
                 code, sortie = kv.lance(exe, rep, "b", attente=120)
                 if not ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie))):
                     break
-                valeurs.append([ddl_noeud(os.path.join(rep, "b.ddl"), 1, d)[1] for d in ("V1", "X1")])
+                valeurs.append([ddl_noeud(os.path.join(rep, "b.ddl"), n, d)[1] for n, d in ((1, "V1"), (1, "X1"), (2, "X1"))])
             if len(valeurs) < 2:
                 continue
+            # the free node's position near L, rounded to eps L at each step
+            x2_directe, x2_reprise = valeurs[0].pop(), valeurs[1].pop()
+            ech.verifie(abs(x2_reprise - x2_directe) <= 2. * N_PAS * 2.2e-16 * L,
+                        "%s: X1 du noeud libre %.15g, sans reprise %.15g" % (ligne, x2_reprise, x2_directe))
             for nom_ddl, directe, reprise, exact in zip(("V1", "X1"), valeurs[0], valeurs[1], exacts):
                 ech.verifie(abs(reprise - exact) <= 4. * N_PAS * 2.2e-16 * exact and
                             abs(reprise - directe) <= 4. * N_PAS * 2.2e-16 * exact,

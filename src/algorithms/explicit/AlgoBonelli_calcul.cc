@@ -187,6 +187,8 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
   lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                             charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), change,
                             cas_combi_ddl, NU_DDL);
+  if (Masse_apres_reprise())
+    change = true;
   if (change)
   {
     Indices_bloques(charge->Temps_courant());

@@ -424,6 +424,8 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
         Accelerations_imposees_au_depart(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim,
                                          cas_combinaison_ddl))
       changement = true;
+    if (Masse_apres_reprise())
+      changement = true;
     if (changement)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lineaires)

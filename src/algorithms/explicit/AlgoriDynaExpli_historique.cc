@@ -116,6 +116,8 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
         Accelerations_imposees_au_depart(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim,
                                          cas_combinaison_ddl))
       changement = true;
+    if (Masse_apres_reprise())
+      changement = true;
     if (changement)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)

@@ -84,6 +84,8 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
                               cas_combinaison_ddl, NU_DDL);
+    if (Masse_apres_reprise())
+      changement = true;
     if (changement)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)

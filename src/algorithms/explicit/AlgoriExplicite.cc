@@ -342,6 +342,7 @@ void AlgoriExplicite::Libere_apres_reprise(LesMaillages* lesMail, LesReferences*
 {
   Ddl_liberes_apres_lecture(lesMail, cas_combi);
   lesCondLim->Validation_blocage(lesRef, charge.Temps_courant());
+  masse_apres_reprise = true;
 }
 
 void AlgoriExplicite::Metrique_t_aux_positions(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X)

@@ -148,9 +148,18 @@ class AlgoriExplicite : public Algori
   // come; the nodes then get their positions back.
   void Metrique_t_aux_positions(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X);
 
-  // After the restart: the dofs freed, the blocked ones validated at the current time.
-  static void Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
-                                   const Charge& charge, int cas_combi);
+  // After the restart: the dofs freed, the blocked ones validated at the current time. The
+  // conditions then hold their unknowns again at the first pass, with no change of status
+  // said: Masse_apres_reprise() tells that pass once that the mass is to be conditioned
+  // again (it was conditioned with every unknown free, which a consistent mass couples).
+  void Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                            const Charge& charge, int cas_combi);
+  bool Masse_apres_reprise()
+  {
+    const bool a_faire = masse_apres_reprise;
+    masse_apres_reprise = false;
+    return a_faire;
+  }
 
   // Time step under the critical step dt_crit (l_dfc: that of the central difference, the
   // base of the steps given as multiples of it). At the start, dt from the command file:
@@ -263,6 +272,7 @@ class AlgoriExplicite : public Algori
   bool pas_contact_signale = false;
   int pas_refaits_contact = 0;          // times the step from temps_pas_refait was made again
   double temps_pas_refait = -1.;
+  bool masse_apres_reprise = false;
   bool accelerations_au_depart = false;  // those of the first step held at the start
   double temps_du_depart = 0.;
   Vecteur a_imposees;         // the imposed accelerations at their places, 0 elsewhere

@@ -292,6 +292,8 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
                               changement_statut, cas_combi_ddl, NU_DDL);
     const bool avec_cond_lineaires = lesCondLim->ExisteCondiLimite();
+    if (Masse_apres_reprise())
+      changement_statut = true;
     if (changement_statut)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     // with linear conditions each pass starts from the reference mass with the blocked

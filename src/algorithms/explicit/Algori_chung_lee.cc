@@ -502,6 +502,8 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       if (contact_type == 4)
         lesContacts->Actualisation(0);
     }
+    if (Masse_apres_reprise())
+      changement = true;
     if (changement)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
