@@ -323,9 +323,11 @@ class LesCondLim
   // into t, which must hold at least as many entries as the group; d is changed.
   static Tableau<Ddl>& Ddl_associe(Ddl& d, Noeud& noeud, Tableau<Ddl>& t, int cas);
   // Blocked unknowns active at temps with their positions in the assembly cases t_cas
-  // (one case, or three for combination case 1).
+  // (one case, or three for combination case 1). With du_pas, those of that family also
+  // when they hold their unknown over the step from temps (tmin <= temps < tmax).
   std::list<Gene_asso> Tableau_indice(const LesMaillages* lesMail, const Tableau<Nb_assemb>& t_cas,
-                                      const LesReferences* lesRef, const double& temps, int cas);
+                                      const LesReferences* lesRef, const double& temps, int cas,
+                                      Enum_ddl du_pas = NU_DDL);
   // Brings the fixed/free status and the values at t+dt of every blocked condition up to
   // date at time temps (t+dt). chang_statut is set (never cleared) when the status of a
   // variable degree of freedom changes. enu: NU_DDL for all, else only that family.

@@ -475,7 +475,7 @@ Tableau<Ddl>& LesCondLim::Ddl_associe(Ddl& d, Noeud& noeud, Tableau<Ddl>& t, int
 std::list<LesCondLim::Gene_asso> LesCondLim::Tableau_indice(const LesMaillages* lesMail,
                                                             const Tableau<Nb_assemb>& t_cas,
                                                             const LesReferences* lesRef, const double& temps,
-                                                            int cas)
+                                                            int cas, Enum_ddl du_pas)
 {
   std::list<Gene_asso> liste;
   for (int i = 1; i <= tabBloq.Taille(); ++i)
@@ -503,7 +503,9 @@ std::list<LesCondLim::Gene_asso> LesCondLim::Tableau_indice(const LesMaillages* 
                       << " Xi, Vi, GAMMAi sont pris en compte pour les CL selon dir 3 "
                       << " \n LesCondLim::Tableau_indice(... " << std::endl;
         }
-        if (!(cas == 0 || Dans_combinaison(cas, e)) || !cond.Temps_actif(temps)) continue;
+        const bool actif = cond.Temps_actif(temps) || (du_pas != NU_DDL && Meme_famille(e, du_pas) &&
+                                                        cond.Tmin() <= temps && temps < cond.Tmax());
+        if (!(cas == 0 || Dans_combinaison(cas, e)) || !actif) continue;
         if (cas == 0)
         {
           Tableau<int> p(1);

@@ -19,7 +19,12 @@ C dt / m:
   keep: the parabola's from the first step, neither alternating about it nor decaying to it;
 - that bar of a negligible stiffness and unloaded, its end driven: the free node moves by the
   inertia the consistent mass couples it with alone, m22 a2 = -m21 a1, u2 = -(m21/m22) u1 (it
-  stays put with a lumped mass), which every scheme's own solve must take;
+  stays put with a lumped mass), which every scheme's own solve must take; driven by its
+  acceleration, through a curve or under TYPE3, the free node takes that inertia from t = 0:
+  its acceleration of the start is -(m21/m22) A and it moves by its scheme's own motion of a
+  constant acceleration from the first step (they started it free, and lagged a step: central
+  differences, Zhai, Tchamwa; Chung-Lee took 2.07 of it over the first step, Bonelli half of
+  its change of velocity at every step, 0.525 of it at the end);
 - the bar whose held end is driven along a ramp of position from rest (see
   rampe_depuis_le_repos);
 - the bar whose held end is driven by a constant acceleration A, through a constant curve or
@@ -36,7 +41,11 @@ C dt / m:
   the free node moves by -(m21/m22) u1 within a step with a consistent mass, stays put with
   a lumped one;
 - runs driven by the ramp and by TYPE3 restarted half-way: the straight run's end, the
-  motion's.
+  motion's;
+- a cube of one hexahedron of negligible stiffness, its face x = 0 driven by a constant
+  acceleration A along x: with a consistent mass its free face takes -A/2 from t = 0 (the
+  rows of a free node hold 18 of the element's 216ths, its driven neighbours 9) and moves by
+  it, with a lumped one it stays.
 """
 import math
 import os
@@ -77,13 +86,12 @@ IMPLICITES = {"Newmark", "HHT", "HHT -1/3"}
 U_MENE = 2.e-4
 A_MENE = 2. * U_MENE / (N_PAS * DT) ** 2
 # the driven accelerations, Newmark's and HHT's rows: a constant curve, and TYPE3
-GAMMAS = ("gamma", "gamma TYPE3", "gamma rampe", "gamma corps", "gamma entrainee")
+GAMMAS = ("gamma", "gamma TYPE3", "gamma rampe", "gamma corps", "gamma entrainee", "gamma entrainee TYPE3")
+# the soft unloaded bar, its end driven by a parabola of position or by its acceleration
+ENTRAINEES = ("entrainee", "gamma entrainee", "gamma entrainee TYPE3")
 # their (gamma, beta)
 GAMMA_BETA = {"Newmark": (0.5, 0.25), "HHT": (0.6, 1.1 ** 2 / 4.), "HHT -1/3": (0.5 + 1. / 3., (4. / 3.) ** 2 / 4.)}
-# not yet as sound: under a consistent mass, the free node of the soft bar driven by an
-# acceleration takes twice its inertia over Chung-Lee's first step, and about half of it
-# under Bonelli (0.525 of -(m21/m22) u1 at the end)
-OUVERTS = {("gamma entrainee", "Chung-Lee", "MASSE_CONSISTANTE"), ("gamma entrainee", "Bonelli", "MASSE_CONSISTANTE")}
+PHI_TCHAMWA = 1.01   # Tchamwa's default
 PARABOLE = "".join("      Coordonnee dim= 2 %r %r\n" % (i * DT, (i / N_PAS) ** 2) for i in range(N_PAS + 1))
 
 
@@ -96,9 +104,10 @@ def commande(schema, corps, masse):
     gamma = ("  N_1 'GAMMA1= COURBE_CHARGE: rampe ECHELLE: %r'\n" % (A_MENE / (N_PAS * DT)) if corps == "gamma rampe"
              else "  N_1 'GAMMA1= COURBE_CHARGE: constante ECHELLE: %r'\n" % A_MENE)
     gamma3 = "  N_1 'GAMMA1= %r'\n" % A_MENE
-    typecharge = "typecharge\n  TYPE3\n" if corps == "gamma TYPE3" else ""
+    typecharge = "typecharge\n  TYPE3\n" if corps in ("gamma TYPE3", "gamma entrainee TYPE3") else ""
     blocages = {"libre": "", "tenue": "  N_1 UX\n", "menee": mene, "entrainee": mene, "vitesse": vitesse,
                 "gamma": gamma, "gamma TYPE3": gamma3, "gamma rampe": gamma, "gamma entrainee": gamma,
+                "gamma entrainee TYPE3": gamma3,
                 "gamma corps": gamma + gamma.replace("N_1", "N_2")}[corps]
     return ("dimension 1\nTYPE_DE_CALCUL\n" + schema +
             "nom_maillage BARRE\nnoeuds\n  2 NOEUDS\n  1 0.\n  2 %r\nelements\n  1 ELEMENTS\n"
@@ -118,7 +127,7 @@ def commande(schema, corps, masse):
             "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE %s\n"
             "  LIMITATION_TEMPS_MAXI_STABLE 0\npara_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\n"
             "resultats\n  COPIE 0\n_fin_point_info_\n"
-            % (L, PARABOLE, E_MOU if corps in ("entrainee", "gamma entrainee") else E, RHO, A, charges,
+            % (L, PARABOLE, E_MOU if corps in ENTRAINEES else E, RHO, A, charges,
                0. if corps == "entrainee" or corps in GAMMAS else C, blocages, M_ADDI, M_ADDI, typecharge, DT, N_PAS * DT, N_PAS + 10, masse))
 
 
@@ -135,6 +144,18 @@ def mouvement_accelere(nom, corps, n):
         x += DT * v + DT ** 2 * ((0.5 - b) * acc(i) + b * acc(i + 1))
         v += DT * ((1. - g) * acc(i) + g * acc(i + 1))
     return acc(n), v, x
+
+
+def mouvement_libre(nom, temps):
+    """X - X0 per unit acceleration of a free unknown under a constant acceleration from rest,
+    the scheme starting with it (a(0), and a(t - dt) for the two-step schemes): t^2 / 2 but
+    for variant 2, whose first half-step velocity takes a(0) over a whole step, and Tchamwa,
+    whose positions take phi dt^2 a(t) at each step."""
+    if nom == "differences centrees, variante 2":
+        return 0.5 * (temps * temps + temps * DT)
+    if nom == "Tchamwa":
+        return 0.5 * temps * temps + (PHI_TCHAMWA - 0.5) * temps * DT
+    return 0.5 * temps * temps
 
 
 def ddl_noeud(chemin, noeud, nom):
@@ -191,13 +212,16 @@ def rampe_depuis_le_repos(exe, ech):
 def reprise_en_chemin(exe, ech):
     """A run driven by an acceleration restarted half-way goes on from its condition's value at
     the time of the restart: the driven node's V and X at the end are the straight run's, the
-    motion's to rounding."""
+    motion's to rounding; with a consistent mass the free node too ends where the straight
+    run's does (the restart solved its accelerations with the driven unknown's row left in
+    the mass: -6.629248 for -6.628964 under the central differences)."""
     for nom, schema in SCHEMAS:
-        for corps in ("gamma rampe", "gamma TYPE3"):
-            ligne = "%s, %s, reprise a l'increment %d" % (nom, corps, N_PAS // 2)
+        for corps, masse in (("gamma rampe", "MASSE_DIAG_COEF_EGAUX"), ("gamma TYPE3", "MASSE_DIAG_COEF_EGAUX"),
+                             ("gamma TYPE3", "MASSE_CONSISTANTE")):
+            ligne = "%s, %s, %s, reprise a l'increment %d" % (nom, corps, masse, N_PAS // 2)
             exacts = mouvement_accelere(nom, corps, N_PAS)[1:]
             rep = kv.dossier("accelerations_ecrites")
-            texte = commande(schema, corps, "MASSE_DIAG_COEF_EGAUX").replace("  SAUVEGARDE 0\n", "  SAUVEGARDE 1\n")
+            texte = commande(schema, corps, masse).replace("  SAUVEGARDE 0\n", "  SAUVEGARDE 1\n")
             kv.ecrit(os.path.join(rep, "b.CVisu"), cc.cvisu_gmsh("", ddl="X1 GAMMA1", choix_var="1 1"))
             valeurs = []
             for reprise in ("", "  RESTART %d\n" % (N_PAS // 2)):
@@ -205,9 +229,13 @@ def reprise_en_chemin(exe, ech):
                 code, sortie = kv.lance(exe, rep, "b", attente=120)
                 if not ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie))):
                     break
-                valeurs.append([ddl_noeud(os.path.join(rep, "b.ddl"), 1, d)[1] for d in ("V1", "X1")])
+                valeurs.append([ddl_noeud(os.path.join(rep, "b.ddl"), n, d)[1] for n, d in ((1, "V1"), (1, "X1"), (2, "X1"))])
             if len(valeurs) < 2:
                 continue
+            # the free node's position near L, rounded to eps L at each step
+            x2_directe, x2_reprise = valeurs[0].pop(), valeurs[1].pop()
+            ech.verifie(abs(x2_reprise - x2_directe) <= 2. * N_PAS * 2.2e-16 * L,
+                        "%s: X1 du noeud libre %.15g, sans reprise %.15g" % (ligne, x2_reprise, x2_directe))
             for nom_ddl, directe, reprise, exact in zip(("V1", "X1"), valeurs[0], valeurs[1], exacts):
                 ech.verifie(abs(reprise - exact) <= 4. * N_PAS * 2.2e-16 * exact and
                             abs(reprise - directe) <= 4. * N_PAS * 2.2e-16 * exact,
@@ -215,25 +243,83 @@ def reprise_en_chemin(exe, ech):
                             % (ligne, nom_ddl, reprise, directe, exact))
 
 
+def cube_entraine(exe, ech):
+    """The face x = 0 of a soft cube driven by the constant acceleration A along x, the other
+    free: its nodes' acceleration of t = 0 (from their first written position) and their
+    motion, those of -A/2 with a consistent mass, 0 with a lumped one, under every explicit
+    scheme."""
+    cote, e_mou = 10., 1e-8
+    m_noeud = RHO * cote ** 3 / 8.
+    libres = (2, 3, 6, 7)
+    courbe = ("les_courbes_1D\n  constante COURBEPOLYLINEAIRE_1_D\n    Debut_des_coordonnees_des_points\n"
+              "      Coordonnee dim= 2 0. 1.\n      Coordonnee dim= 2 1. 1.\n    Fin_des_coordonnees_des_points\n")
+    for nom, schema in SCHEMAS:
+        if nom in IMPLICITES:
+            continue
+        for masse, part in (("MASSE_DIAG_COEF_EGAUX", 0.), ("MASSE_CONSISTANTE", 0.5)):
+            ligne = "%s, cube entraine, %s" % (nom, masse)
+            texte = ("dimension 3\nTYPE_DE_CALCUL\n" + schema +
+                     kv.hexaedre("CUBE", int(cote), " N_X0 1 4 5 8\n N_XL 2 3 6 7\n E_tout 1\n") + courbe +
+                     "choix_materiaux\n  E_tout ACIER\nmateriaux\n  ACIER ISOELAS\n    %r 0.\n"
+                     "masse_volumique\n  E_tout %r\n"
+                     "blocages\n  N_X0 'GAMMA1= COURBE_CHARGE: constante ECHELLE: %r'\n"
+                     "controle\n  DELTAt %r\n  TEMPSFIN %r\n  MAXINCRE %d\n  SAUVEGARDE 0\n"
+                     "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE %s\n  LIMITATION_TEMPS_MAXI_STABLE 0\n"
+                     "para_affichage\n  FREQUENCE_SORTIE_FIL_DU_CALCUL 1\nresultats\n  COPIE 0\n_fin_point_info_\n"
+                     % (e_mou, RHO, A_MENE, DT, N_PAS * DT, N_PAS + 10, masse))
+            rep = kv.dossier("accelerations_ecrites")
+            kv.ecrit(os.path.join(rep, "c.info"), texte)
+            kv.ecrit(os.path.join(rep, "c.CVisu"), cc.cvisu_gmsh("", ddl="X1 GAMMA1", choix_var="1 1"))
+            code, sortie = kv.lance(exe, rep, "c", attente=120)
+            if not ech.verifie(code == 0, "%s: code %d\n%s" % (ligne, code, kv.fin_de_sortie(sortie))):
+                continue
+            gamma = cc.vues_gmsh(os.path.join(rep, "c_Gmsh", "c_GAMMA1_ddl_noe_Gmsh.pos"), "GAMMA1")
+            deplacement = dict(cc.vues_gmsh(os.path.join(rep, "c_Gmsh", "c_X1_ddl_noe_Gmsh.pos"), "X1"))
+            ecarts = []
+            for temps, valeurs in gamma:
+                u = deplacement[temps]
+                attendu = -part * A_MENE * mouvement_libre(nom, temps)
+                # the cube's forces, E L u over a node's mass, move it by their t^2/2 at most;
+                # the views print to 1e-6; each step rounds a position near the side to
+                # eps times it, the roundings carried on
+                borne = (4. * e_mou * cote * A_MENE * temps ** 2 / 2. * temps ** 2 / (2. * m_noeud) +
+                         3e-6 * abs(attendu) + (round(temps / DT) + 1) * 2.2e-16 * cote)
+                for noeud in libres:
+                    if abs(u[noeud][0] - attendu) > borne:
+                        ecarts.append("t %.6g noeud %d: deplacement %.10g pour %.10g"
+                                      % (temps, noeud, u[noeud][0], attendu))
+                    if abs(valeurs[noeud][0] + part * A_MENE) > 1e-6 * A_MENE:
+                        ecarts.append("t %.6g noeud %d: GAMMA1 %.10g pour %.10g"
+                                      % (temps, noeud, valeurs[noeud][0], -part * A_MENE))
+            ech.verifie(len(gamma) >= N_PAS and not ecarts, "%s: %d vues\n  %s" % (ligne, len(gamma), "\n  ".join(ecarts[:6])))
+            if gamma:
+                # the acceleration of t = 0 from the first written position
+                t1 = gamma[0][0]
+                a_0 = [deplacement[t1][noeud][0] / mouvement_libre(nom, t1) for noeud in libres]
+                ech.verifie(all(abs(a + part * A_MENE) <= 3e-6 * part * A_MENE + 2. * 2.2e-16 * cote /
+                                mouvement_libre(nom, t1) for a in a_0),
+                            "%s: acceleration de la face libre a t = 0 %s, attendue %.10g" % (ligne, a_0, -part * A_MENE))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
     rampe_depuis_le_repos(exe, ech)
     reprise_en_chemin(exe, ech)
+    cube_entraine(exe, ech)
     # the unloaded bar is the explicit solves' row: the implicit schemes stop on its
     # residual at their PRECISION, which a force of 1e-8 is below
     lignes = [(nom, schema, corps, masse) for nom, schema in SCHEMAS
               for corps in ("libre", "tenue", "menee", "vitesse", "entrainee") + GAMMAS
               for masse in ("MASSE_DIAG_COEF_EGAUX", "MASSE_CONSISTANTE")
-              if (corps not in ("entrainee", "gamma entrainee") or nom not in IMPLICITES) and
-              (corps, nom, masse) not in OUVERTS]
+              if corps not in ENTRAINEES or nom not in IMPLICITES]
     t_fin = N_PAS * DT
     for nom, schema, corps, masse in lignes:
         ligne = "%s, barre %s, %s" % (nom, corps, masse)
         acceleree = corps in GAMMAS
         mene = corps in ("menee", "vitesse", "entrainee") or acceleree
         implicite = nom in IMPLICITES
-        entrainee = corps in ("entrainee", "gamma entrainee")
+        entrainee = corps in ENTRAINEES
         # both ends driven alike: a rigid translation, no free node
         corps_mene = corps == "gamma corps"
         c_corps, k_corps = (0., E_MOU * A / L) if entrainee else ((0., K) if acceleree else (C, K))
@@ -297,17 +383,35 @@ def main():
                 if corps_mene and abs(valeurs[2][0] - a_mene) > 1e-6 * a_mene:
                     ecarts.append("t %.6g noeud mene 2: %.10g pour %.10g" % (temps, valeurs[2][0], a_mene))
             if entrainee:
-                # the free node follows the driven one's inertia, -(m21/m22) u1: the schemes
-                # that take the driven acceleration from the step before lag it by a step at
-                # most; the bar's force adds k u1 t^2 / (2 m22) at most; the views print the
-                # value and the time to 1e-6 each
+                # the free node follows the driven one's inertia, -(m21/m22) u1; the bar's
+                # force adds k u1 t^2 / (2 m22) at most; the views print the value and the
+                # time to 1e-6 each; its position, near L, is rounded to eps L at each step
+                # and the roundings carried on. Driven by its acceleration A, the free node has its
+                # constant -(m21/m22) A from t = 0, and moves as its scheme moves a constant
+                # acceleration; driven by its position, whose acceleration is a backward
+                # difference (half of it over the first step), it lags it by a step at most
                 u2 = deplacement[temps][2][0]
-                # U_MENE (t / T)^2 either way: the parabola, or A t^2 / 2
-                attendu_u2 = -m21 / m22 * U_MENE * (temps / t_fin) ** 2
-                borne_u2 = (m21 / m22 * U_MENE * (temps ** 2 - (temps - DT) ** 2) / t_fin ** 2 +
-                            k_corps * U_MENE * temps ** 2 / (2. * m22) + 3e-6 * abs(attendu_u2))
+                if acceleree:
+                    attendu_u2 = -m21 / m22 * A_MENE * mouvement_libre(nom, temps)
+                    retard = 0.
+                else:
+                    attendu_u2 = -m21 / m22 * U_MENE * (temps / t_fin) ** 2
+                    retard = m21 / m22 * U_MENE * (temps ** 2 - (temps - DT) ** 2) / t_fin ** 2
+                borne_u2 = (retard + k_corps * U_MENE * temps ** 2 / (2. * m22) + 3e-6 * abs(attendu_u2) +
+                            (round(temps / DT) + 1) * 2.2e-16 * L)
                 if abs(u2 - attendu_u2) > borne_u2:
                     ecarts.append("t %.6g noeud libre: deplacement %.10g pour %.10g" % (temps, u2, attendu_u2))
+        if entrainee and acceleree and gamma:
+            # the free node's acceleration of t = 0 from its first written position, which
+            # that one alone moved it by: -(m21/m22) A, within the bar's force at that time,
+            # the views' 1e-6 and the position's rounding near L (twice eps L)
+            t1 = gamma[0][0]
+            a2_0 = deplacement[t1][2][0] / mouvement_libre(nom, t1)
+            attendu_0 = -m21 / m22 * A_MENE
+            ech.verifie(abs(a2_0 - attendu_0) <= k_corps * U_MENE * (t1 / t_fin) ** 2 / m22 + 3e-6 * abs(attendu_0) +
+                        2. * 2.2e-16 * L / mouvement_libre(nom, t1),
+                        "%s: acceleration du noeud libre a t = 0 %.10g (de sa position a t = %.6g), attendue %.10g"
+                        % (ligne, a2_0, t1, attendu_0))
         ech.verifie(len(gamma) >= N_PAS, "%s: %d vues GAMMA1" % (ligne, len(gamma)))
         ech.verifie(not ecarts, "%s: vues GAMMA1\n  %s" % (ligne, "\n  ".join(ecarts[:6])))
 

@@ -187,6 +187,8 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
   lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                             charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), change,
                             cas_combi_ddl, NU_DDL);
+  if (Masse_apres_reprise())
+    change = true;
   if (change)
   {
     Indices_bloques(charge->Temps_courant());
@@ -246,14 +248,20 @@ void AlgoBonelli::AvanceDDL_avec_CL(const Vecteur& phi, enuTypePhase phase)
       ++j;
     }
   };
-  // q_1 keeps the positions at t, q_2 takes the imposed ones
+  // q_2 takes the imposed positions, q_1 what the end velocity V = (dq_2 - 3 dq_1) / dt
+  // then gives the imposed one: the positions at t for a driven position or velocity, whose
+  // step is dt V; for a driven acceleration the share of its change over the step, which a
+  // consistent mass carries into the free rows
   auto impose_q = [this]() {
     int j = 1;
     for (const LesCondLim::Gene_asso& g : liste_ddl_bloques)
     {
       const int iX = g.pointe(1);
       dq_2(iX) = X_bloque(j) - q_n(iX);
-      dq_1(iX) = X_t(iX) - q_n(iX);
+      if (PremierDdlFamille(g.enu) == GAMMA1)
+        dq_1(iX) = (dq_2(iX) - deltat_incre * V_bloque(j)) / 3.;
+      else
+        dq_1(iX) = X_t(iX) - q_n(iX);
       ++j;
     }
   };

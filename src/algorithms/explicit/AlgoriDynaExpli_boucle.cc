@@ -419,6 +419,13 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     // a new set of blocked dofs: the mass from its reference; with linear conditions the
     // mass starts from its reference at every pass, the rotations of a pass not compounding
     const bool lineaires = lesCondLim->ExisteCondiLimite() || (contact_type == 1 && contact_actif);
+    // from the initial state the accelerations imposed over the first step hold from it on
+    if (compteur_passes == 0 && icharge == 1 && !apres_reprise &&
+        Accelerations_imposees_au_depart(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim,
+                                         cas_combinaison_ddl))
+      changement = true;
+    if (Masse_apres_reprise())
+      changement = true;
     if (changement)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lineaires)

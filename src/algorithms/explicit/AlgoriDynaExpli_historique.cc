@@ -111,11 +111,23 @@ void AlgoriDynaExpli::Boucle_historique(ParaGlob* paraGlob, LesMaillages* lesMai
     lesCondLim->MiseAJour_condilineaire_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                                             charge->Temps_courant(), lesCourbes1D, lesFonctionsnD,
                                             charge->MultCharge(), changement, cas_combinaison_ddl, NU_DDL);
+    // from the initial state the accelerations imposed over the first step hold from it on
+    if (passe_zero && Num_restart() == 0 &&
+        Accelerations_imposees_au_depart(lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim,
+                                         cas_combinaison_ddl))
+      changement = true;
+    if (Masse_apres_reprise())
+      changement = true;
     if (changement)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
       Masse_conditionnee(lesMail, lesRef, lesCondLim, true);
-    if (!passe_zero)
+    // without a pass at zero step the first step starts from the initial accelerations, the
+    // inertia of the imposed ones in the free rows
+    if (!zero_initial && icharge == 1 && Num_restart() == 0)
+      Accelerations_imposees_premier_pas(*matrice_masse, *matrice_masse_reference, ddl_bloques, casG, lesMail, lesRef,
+                                         lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+    else if (!passe_zero)
       Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
                                           lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);

@@ -84,12 +84,23 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), changement,
                               cas_combinaison_ddl, NU_DDL);
+    if (Masse_apres_reprise())
+      changement = true;
     if (changement)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
       Masse_conditionnee(lesMail, lesRef, lesCondLim, false);
-    Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
-                                        lesCondLim);
+    // from the initial state the free rows start with the imposed accelerations' inertia, at
+    // t and at t - dt alike
+    const bool depart = icharge == 1 && !apres_reprise;
+    if (depart)
+      Accelerations_imposees_premier_pas(*matrice_masse, *matrice_masse_reference, ddl_bloques, casG, lesMail, lesRef,
+                                         lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+    else
+      Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                          lesCondLim);
+    if (depart && Inertie_du_depart().Taille() == n)
+      gamma_tmoinsdt += Inertie_du_depart();
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);

@@ -149,7 +149,8 @@ void AlgoriExplicite::Indices_XVG_bloques(LesMaillages* lesMail, LesReferences* 
                                           std::list<LesCondLim::Gene_asso>& liste,
                                           std::initializer_list<Vecteur*> valeurs)
 {
-  liste = lesCondLim->Tableau_indice(lesMail, cas, lesRef, temps, cas_indice);
+  const bool du_depart = accelerations_au_depart && temps == temps_du_depart;
+  liste = lesCondLim->Tableau_indice(lesMail, cas, lesRef, temps, cas_indice, du_depart ? GAMMA1 : NU_DDL);
   const int nb = static_cast<int>(liste.size());
   for (Vecteur* v : valeurs)
     v->Change_taille(nb);
@@ -219,6 +220,79 @@ void AlgoriExplicite::Accelerations_imposees_debut_du_pas(const std::list<LesCon
     }
 }
 
+bool AlgoriExplicite::Accelerations_imposees_au_depart(LesMaillages* lesMail, LesReferences* lesRef,
+                                                       LesCourbes1D* lesCourbes1D, LesFonctions_nD* lesFonctionsnD,
+                                                       Charge* charge, LesCondLim* lesCondLim, int cas_combi)
+{
+  // only those whose window opens here: the others are in force already
+  const double t0 = charge->Temps_courant();
+  const Tableau<DdlLim>& conditions = lesCondLim->TabBloq();
+  bool entrent = false;
+  for (int i = 1; i <= conditions.Taille() && !entrent; ++i)
+    for (int j = 1; j <= conditions(i).Taille() && !entrent; ++j)
+      entrent = PremierDdlFamille(conditions(i).ElemLim_const(j).Id_nom()) == GAMMA1 && conditions(i).Tmin() == t0;
+  if (!entrent)
+    return false;
+  // the conditions of the first step, the load back at the start after them
+  charge->Avance();
+  bool change = false;
+  lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
+                            charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), change,
+                            cas_combi, GAMMA1);
+  const double facteur = charge->Intensite_debut_du_pas();
+  const double debut = charge->Temps_courant() - charge->Increment_de_Temps();
+  for (Enum_dure ou : {TEMPS_t, TEMPS_tdt})
+    lesCondLim->Valeurs_t_du_pas(pa.Multiplicateur(), lesMail, lesRef, charge->Temps_courant(), debut, lesCourbes1D,
+                                 lesFonctionsnD, &facteur, GAMMA1, ou);
+  charge->Precedant(true);
+  accelerations_au_depart = change;
+  temps_du_depart = charge->Temps_courant();
+  return change;
+}
+
+void AlgoriExplicite::Accelerations_imposees_premier_pas(Mat_abstraite& masse, const Mat_abstraite& reference,
+                                                         const std::list<LesCondLim::Gene_asso>& bloques,
+                                                         const Nb_assemb& cas, LesMaillages* lesMail,
+                                                         LesReferences* lesRef, LesCourbes1D* lesCourbes1D,
+                                                         LesFonctions_nD* lesFonctionsnD, Charge* charge,
+                                                         LesCondLim* lesCondLim)
+{
+  inertie_du_depart.Change_taille(0);
+  const bool couplage = reference.Type_matrice() != DIAGONALE && !lesCondLim->ExisteCondiLimite() &&
+                        std::any_of(bloques.begin(), bloques.end(), [](const LesCondLim::Gene_asso& g) {
+                          return PremierDdlFamille(g.enu) == GAMMA1;
+                        });
+  const int n = couplage ? reference.Nb_ligne() : 0;
+  Vecteur avant(n), a(n), da(n), sm(n);
+  if (couplage)
+    lesMail->Vect_loc_vers_glob(TEMPS_t, X1, avant, GAMMA1, cas);
+  Accelerations_imposees_debut_du_pas(bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+  if (!couplage)
+    return;
+  lesMail->Vect_loc_vers_glob(TEMPS_t, X1, a, GAMMA1, cas);
+  // da at the imposed accelerations, 0 elsewhere
+  bool change = false;
+  for (const LesCondLim::Gene_asso& g : bloques)
+    if (PremierDdlFamille(g.enu) == GAMMA1)
+    {
+      const int i = g.pointe(3);
+      da(i) = a(i) - avant(i);
+      change = change || da(i) != 0.;
+    }
+  if (!change)
+    return;
+  reference.Prod_mat_vec(da, sm);
+  sm *= -1.;
+  for (const LesCondLim::Gene_asso& g : bloques)
+    sm(g.pointe(3)) = 0.;
+  masse.Simple_Resol_systID_2(sm, da, pa.Tolerance(), pa.Nb_iter_nondirecte(), pa.Nb_vect_restart());
+  for (const LesCondLim::Gene_asso& g : bloques)
+    da(g.pointe(3)) = 0.;
+  a += da;
+  lesMail->Vect_glob_vers_local(TEMPS_t, X1, a, GAMMA1, cas);
+  inertie_du_depart = da;
+}
+
 void AlgoriExplicite::Matrices_masse(int n, Mat_abstraite*& masse, Mat_abstraite*& reference, LesMaillages* lesMail,
                                      LesReferences* lesRef, const Nb_assemb& casX, Assemblage& Ass_X,
                                      LesContacts* lesContacts, LesCondLim* lesCondLim, LesLoisDeComp* lesLoisDeComp,
@@ -268,6 +342,7 @@ void AlgoriExplicite::Libere_apres_reprise(LesMaillages* lesMail, LesReferences*
 {
   Ddl_liberes_apres_lecture(lesMail, cas_combi);
   lesCondLim->Validation_blocage(lesRef, charge.Temps_courant());
+  masse_apres_reprise = true;
 }
 
 void AlgoriExplicite::Metrique_t_aux_positions(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X)

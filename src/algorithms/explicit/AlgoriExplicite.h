@@ -65,11 +65,12 @@ class AlgoriExplicite : public Algori
   int Cases_assemblage_XVG(LesMaillages* lesMail, LesCondLim* lesCondLim, Assemblage*& Ass_X, Assemblage*& Ass_V,
                            Assemblage*& Ass_G, Tableau<Nb_assemb>& cas, const char* qui);
 
-  // The blocked unknowns at time temps over the three cases cas, into liste; each vector
-  // of valeurs sized to their count.
-  static void Indices_XVG_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
-                                  const Tableau<Nb_assemb>& cas, double temps, int cas_indice,
-                                  std::list<LesCondLim::Gene_asso>& liste, std::initializer_list<Vecteur*> valeurs);
+  // The blocked unknowns at time temps over the three cases cas, into liste (at the start
+  // where Accelerations_imposees_au_depart fixed the accelerations of the first step, those
+  // too); each vector of valeurs sized to their count.
+  void Indices_XVG_bloques(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                           const Tableau<Nb_assemb>& cas, double temps, int cas_indice,
+                           std::list<LesCondLim::Gene_asso>& liste, std::initializer_list<Vecteur*> valeurs);
 
   // The imposed unknowns of bloques move as imposed: before a solve of the accelerations,
   // their accelerations, which a (numbered as sm) holds at their places, are kept, and the
@@ -95,6 +96,27 @@ class AlgoriExplicite : public Algori
   static bool Conditions_en_acceleration(const LesCondLim& lesCondLim);
   void Accelerations_imposees_debut_du_pas(const std::list<LesCondLim::Gene_asso>& bloques, LesMaillages*,
                                            LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*, LesCondLim*);
+  // At the start of a calculation, before its first accelerations are solved: the
+  // accelerations imposed over the first step (of pa.Deltat()) hold their unknowns at the
+  // start too, their conditions' values there put at the nodes at t and t+dt, so that the
+  // free rows take their inertia from the first state on. True when that fixed an unknown:
+  // the list of the blocked ones and the conditioned mass are then to be made again.
+  bool Accelerations_imposees_au_depart(LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
+                                        LesCondLim*, int cas_combi);
+  // The first step from the initial state of a scheme that takes the accelerations of its
+  // start from the initial conditions, with no balance there: the imposed ones put at their
+  // conditions' values of t (as Accelerations_imposees_debut_du_pas), and the change that
+  // makes at their unknowns carried into the free rows at t by a consistent mass,
+  // M_ff da_f = -M_fd da_d (masse conditioned and prepared, reference without the
+  // conditions, both numbered by case cas), so that the free unknowns start with the inertia
+  // the imposed ones couple them with. Inertie_du_depart() then holds da (0 at the imposed
+  // rows), for a two-step scheme's accelerations of t - dt; empty when there was none. With
+  // linear conditions the free rows are left as they were.
+  void Accelerations_imposees_premier_pas(Mat_abstraite& masse, const Mat_abstraite& reference,
+                                          const std::list<LesCondLim::Gene_asso>& bloques, const Nb_assemb& cas,
+                                          LesMaillages*, LesReferences*, LesCourbes1D*, LesFonctions_nD*, Charge*,
+                                          LesCondLim*);
+  const Vecteur& Inertie_du_depart() const { return inertie_du_depart; }
 
   // masse taken back from reference, the blocked conditions of case casG imposed on it
   // (sm takes the right-hand side), its solver prepared when preparer.
@@ -126,9 +148,18 @@ class AlgoriExplicite : public Algori
   // come; the nodes then get their positions back.
   void Metrique_t_aux_positions(LesMaillages* lesMail, const Nb_assemb& cas, const Vecteur& X);
 
-  // After the restart: the dofs freed, the blocked ones validated at the current time.
-  static void Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
-                                   const Charge& charge, int cas_combi);
+  // After the restart: the dofs freed, the blocked ones validated at the current time. The
+  // conditions then hold their unknowns again at the first pass, with no change of status
+  // said: Masse_apres_reprise() tells that pass once that the mass is to be conditioned
+  // again (it was conditioned with every unknown free, which a consistent mass couples).
+  void Libere_apres_reprise(LesMaillages* lesMail, LesReferences* lesRef, LesCondLim* lesCondLim,
+                            const Charge& charge, int cas_combi);
+  bool Masse_apres_reprise()
+  {
+    const bool a_faire = masse_apres_reprise;
+    masse_apres_reprise = false;
+    return a_faire;
+  }
 
   // Time step under the critical step dt_crit (l_dfc: that of the central difference, the
   // base of the steps given as multiples of it). At the start, dt from the command file:
@@ -241,8 +272,12 @@ class AlgoriExplicite : public Algori
   bool pas_contact_signale = false;
   int pas_refaits_contact = 0;          // times the step from temps_pas_refait was made again
   double temps_pas_refait = -1.;
+  bool masse_apres_reprise = false;
+  bool accelerations_au_depart = false;  // those of the first step held at the start
+  double temps_du_depart = 0.;
   Vecteur a_imposees;         // the imposed accelerations at their places, 0 elsewhere
   Vecteur inertie_imposees;   // M_fd a_d
+  Vecteur inertie_du_depart;  // da_f of Accelerations_imposees_premier_pas
 };
 
 #endif

@@ -259,6 +259,8 @@ Vecteur& AlgoriRungeKutta::Dyna_point(const double& t, const Vecteur& y, Vecteur
     lesCondLim->MiseAJour_tdt(pa.Multiplicateur(), lesMail, charge->Increment_de_Temps(), lesRef,
                             charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(), change,
                             cas_combi_ddl, NU_DDL);
+  if (!au_debut && Masse_apres_reprise())
+    change = true;
   if (change)
   {
     Indices_bloques(charge->Temps_courant());

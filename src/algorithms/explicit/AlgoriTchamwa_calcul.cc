@@ -292,6 +292,8 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
                               charge->Temps_courant(), lesCourbes1D, lesFonctionsnD, charge->MultCharge(),
                               changement_statut, cas_combi_ddl, NU_DDL);
     const bool avec_cond_lineaires = lesCondLim->ExisteCondiLimite();
+    if (Masse_apres_reprise())
+      changement_statut = true;
     if (changement_statut)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     // with linear conditions each pass starts from the reference mass with the blocked
@@ -300,9 +302,14 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       Masse_avec_conditions(lesMail, lesRef, lesCondLim, *mat_masse, *mat_masse_sauve, vglob_total, casG,
                             cas_combi_ddl, !avec_cond_lineaires);
 
-    // 5-10: kinematics of t+dt
-    Accelerations_imposees_debut_du_pas(liste_ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
-                                        lesCondLim);
+    // 5-10: kinematics of t+dt; from the initial state the free rows start with the imposed
+    // accelerations' inertia
+    if (icharge == 1 && !restart_recent)
+      Accelerations_imposees_premier_pas(*mat_masse, *mat_masse_sauve, liste_ddl_bloques, casG, lesMail, lesRef,
+                                         lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+    else
+      Accelerations_imposees_debut_du_pas(liste_ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                          lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, X_t, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);

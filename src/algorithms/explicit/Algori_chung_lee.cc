@@ -502,6 +502,8 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
       if (contact_type == 4)
         lesContacts->Actualisation(0);
     }
+    if (Masse_apres_reprise())
+      changement = true;
     if (changement)
       Indices_bloques(lesMail, lesRef, lesCondLim, charge->Temps_courant());
     if (changement || lesCondLim->ExisteCondiLimite() || contact_type == 1)
@@ -522,9 +524,14 @@ void Algori_chung_lee::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, L
         vitesse_viscosite.Change_taille(n);
       lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_viscosite, V1, casG);
     }
-    // accelerations of the present state, the imposed unknowns' those of t
-    Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
-                                        lesCondLim);
+    // accelerations of the present state, the imposed unknowns' those of t; from the initial
+    // state the free rows' of t - dt take the imposed ones' inertia
+    if (icharge == 1 && !apres_reprise)
+      Accelerations_imposees_premier_pas(*matrice_masse, *matrice_masse_reference, ddl_bloques, casG, lesMail, lesRef,
+                                         lesCourbes1D, lesFonctionsnD, charge, lesCondLim);
+    else
+      Accelerations_imposees_debut_du_pas(ddl_bloques, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, charge,
+                                          lesCondLim);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_tdt, GAMMA1, casG);
     bool arret_residu = false;
     const Etat_passe etat =
