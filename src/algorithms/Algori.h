@@ -264,10 +264,18 @@ class Algori
     echelle_forces_convergees = std::max(echelle_forces_convergees, source.echelle_forces_convergees);
     echelle_etat_converge = std::max(echelle_etat_converge, source.echelle_etat_converge);
   }
-  // That scale, and its value given back: the converged iterations of a pass of a combined
-  // calculation that is not validated reached no kept state, and leave the scale as it was.
-  double Echelle_forces_convergees() const { return echelle_forces_convergees; }
-  void Remet_echelle_forces(double echelle) { echelle_forces_convergees = echelle; }
+  // Those scales (the run's, the last converged state's), and their values given back: the
+  // converged iterations of a pass of a combined calculation that is not validated reached
+  // no kept state, and leave the scales as they were.
+  std::pair<double, double> Echelles_forces_convergees() const
+  {
+    return {echelle_forces_convergees, echelle_etat_converge};
+  }
+  void Remet_echelles_forces(const std::pair<double, double>& e)
+  {
+    echelle_forces_convergees = e.first;
+    echelle_etat_converge = e.second;
+  }
   // The largest w2 of the contact's penalty springs that lowered an explicit critical step
   // so far (0: none). The contact elements are common to every scheme: a scheme taking over
   // from another (combiner or restart) keeps the larger, its step lowered from its first.

@@ -811,6 +811,7 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
           echelle_forces_convergees = e;
         // absent from older records: the state of t is then taken as the run's largest
         double etat = e;
+        Refuse_mot_mal_ecrit(ent, "etat_converge:");
         if (Bloc_present(ent, "etat_converge:"))
         {
           ent >> etat;
