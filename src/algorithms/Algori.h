@@ -582,9 +582,10 @@ class Algori
   int compteur_norme = -1;
   int nb_cycle_residu_croissant;            // iterations whose residual did not fall
   // largest force (reaction, external or internal) of the converged iterations so far, and
-  // that of the last one: the scales against which the norm Residu/Reaction judges
-  // vanishing reactions (Echelle_etat_t; in the records, so that a restarted run judges as
-  // the uninterrupted one)
+  // that of the last one (0 when its reactions were made of its residual: nothing held
+  // it): the scales against which the norm Residu/Reaction judges vanishing reactions
+  // (Echelle_etat_t; in the records, so that a restarted run judges as the uninterrupted
+  // one)
   double echelle_forces_convergees = 0.;
   double echelle_etat_converge = 0.;
   double w2_contact = 0.;

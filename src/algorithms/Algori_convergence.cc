@@ -145,6 +145,10 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
               << "\n   max du residu total        =   " << maxResidu;
 
   const double Q3 = std::max(maxReaction, std::max(maxPuissExt, maxPuissInt));
+  // Reactions no larger than a fraction of the residual that the precision could never
+  // accept are made of the out-of-balance itself and vanish with it: they hold nothing.
+  const bool reactions_du_residu =
+      maxReaction > 0. && maxReaction * std::max(kRapportReactionResidu, kMargeReactionResidu * pa_precision) <= maxResidu;
   auto energies = [&]() {
     if (rapport)
       std::cout << "\n   E_cinetique   =   " << E_cin_tdt << "\n   E_ext         =   " << -E_ext_tdt
@@ -191,12 +195,13 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
     // the force the residual is relative to, at the scale of the forces given
     auto relatif_a = [&](double forces) {
       double echelle = std::max(Q3, forces);
-      // Reactions no larger than a fraction of the residual that the precision could never
-      // accept are made of the out-of-balance itself and vanish with it (a body held only
-      // against its rigid motions, loaded by its temperature alone): the forces of the
-      // start of the try, which the increment has to balance, join the scale.
-      if (maxReaction > 0. &&
-          maxReaction * std::max(kRapportReactionResidu, kMargeReactionResidu * pa_precision) <= maxResidu)
+      // Reactions made of the residual, when nothing held the body at t either (a body held
+      // only against its rigid motions, loaded by its temperature alone): the forces of the
+      // start of the try, which the increment has to balance, join the scale. Reactions
+      // that held the state of t are real: the start of the try under an imposed
+      // displacement is its predictor (36951 N for a ring pressed under 234 N, whose first
+      // iteration was accepted with a residual of 28 N).
+      if (reactions_du_residu && echelle_etat_converge == 0.)
         echelle = std::max(echelle, echelle_forces_debut_essai);
       // in dynamics the residual changes the velocity: the momentum the step carries is a
       // force of the step, and a reaction that is round-off at its scale holds nothing (a
@@ -444,7 +449,8 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   if (a_converge != 0 && std::isfinite(Q3))
   {
     echelle_forces_convergees = std::max(echelle_forces_convergees, Q3);
-    echelle_etat_converge = Q3;
+    // 0: a state that nothing held
+    echelle_etat_converge = reactions_du_residu ? 0. : Q3;
   }
   return a_converge != 0;
 }
