@@ -425,6 +425,21 @@ TEST_F(AlgoriConvergence, ForcesTooSmallForThePenaltysRoundOffAreJudgedAsTheRuns
   }
 }
 
+// Under an imposed displacement the first iteration of a try is its predictor (a ring
+// pressed back under 234.7 N after a state of 433 N: 36951 N). Reactions that have fallen
+// to ten times the residual are then not the out-of-balance of a body that nothing holds:
+// the state of t held its forces, and the predictor is no scale (with it, the iteration
+// was accepted with a residual of 28 N, 12 % of the reactions).
+TEST_F(AlgoriConvergence, ThePredictorOfATryIsNoScaleAfterAStateThatHeldItsForces)
+{
+  bool arret = false;
+  ASSERT_TRUE(Conv(1e-4, 0., 433., 433., 1, arret));
+  EXPECT_FALSE(Conv(36915., 36951., 447., 447., 0, arret));
+  EXPECT_FALSE(Conv(28., 274., 259., 234.7, 1, arret));
+  EXPECT_NEAR(Globale(norme_de_convergence), 28. / 234.7, 1e-12);
+  EXPECT_FALSE(arret);
+}
+
 // A try that runs out of iterations with its norm stalled near the penalty's round-off
 // (eps |X| k over the force the norm is relative to) is at its floor within the margin of
 // the terms one residual component rounds, not a thousand times above it.

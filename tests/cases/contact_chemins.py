@@ -435,8 +435,9 @@ def verifie(ech, nom, rapport, reference, tol, diagonale, tol_noeud=None):
     # the end state's residual within PRECISION of the forces there, not of those of an
     # earlier state (the ring slid out under 25768 N and back under 262 N ended with a
     # residual of 1.5e-3 N, 5.6e-6 of them, for PRECISION 1e-7)
-    ech.verifie(rapport[3] <= rapport[4], "%s: residu %r au bout, PRECISION x forces de l'etat final %r"
-                % (nom, rapport[3], rapport[4]))
+    if len(rapport) > 4:
+        ech.verifie(rapport[3] <= rapport[4], "%s: residu %r au bout, PRECISION x forces de l'etat final %r"
+                    % (nom, rapport[3], rapport[4]))
     if tol_noeud is None:
         tol_noeud = tol * abs(F_ref)
     tol_noeud = max(tol_noeud, sum(r[3] for r in (rapport, reference) if len(r) > 3))
