@@ -143,9 +143,9 @@ class LesContacts
   // After a converged increment: inactive elements re-tested, new contacts searched;
   // true when new elements were created.
   virtual bool Nouveau(double dep_max);
-  // How many elements Actualisation of a balanced state gave to another face past the
-  // limit of changes (ElContact::Rendu_apres_limite) since the last call (the count starts
-  // again from 0): at most one for each element in an increment.
+  // How many elements the last Actualisation of a balanced state (choix 0) gave to another
+  // face past the limit of changes (ElContact::Rendu_apres_limite), counted once (the count
+  // starts again from 0): at most one for each element in an increment.
   int Prend_nb_rendus()
   {
     const int n = nb_rendus;

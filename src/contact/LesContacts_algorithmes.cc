@@ -52,6 +52,8 @@ bool LesContacts::Actualisation(int choix)
   bool change = false;
   // an element on a new boundary couples other nodes than those the storage was sized for
   bool couplages_nouveaux = false;
+  if (choix == 0)
+    nb_rendus = 0;
   const int niveau = Permet_affichage();
   if (niveau > 4)
   {
