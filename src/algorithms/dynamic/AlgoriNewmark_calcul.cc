@@ -210,8 +210,9 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   Gestion_pas_de_temps(lesMail, 1);
-  // without DELTAtMAXI the step control may cut the step asked for, never exceed it
-  if (pa.Deltatmaxi_lu() || pa.DeltatOuDeltatmaxDependantTempsCritique())
+  // without DELTAtMAXI the step control may cut the step asked for (a number or a part of
+  // the critical step), never exceed it
+  if (pa.Deltatmaxi_lu())
     pas_maxi_pilote = -1.;
   else
     pas_maxi_pilote = std::max(pa.Deltatmini(), std::min(pa.Deltat(), pa.Deltatmaxi()));
@@ -400,6 +401,9 @@ void AlgoriNewmark::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
 
 void AlgoriNewmark::Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool nouveau_deltat)
 {
+  // a DELTAt given as a part of the critical step is that part of it
+  if (nouveau_deltat && pa.DeltatOuDeltatmaxDependantTempsCritique())
+    Pas_demande_du_pas_critique(lesMail);
   // the step control grows the step back towards the step asked for, never beyond it
   if (nouveau_deltat && pas_maxi_pilote > 0.)
     pas_maxi_pilote = std::max(pa.Deltatmini(), std::min(pa.Deltat(), pa.Deltatmaxi()));
@@ -554,11 +558,17 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         Change_PhaseDeConvergence(0);
       }
       const int phase_precedente = PhaseDeConvergence();
-      const bool modifie = Pilotage_du_temps(charge, arret_pilotage);
+      Pilotage_du_temps(charge, arret_pilotage);
       essai_en_cours = true;
       if (arret_pilotage)
         break;
-      if (modifie)
+      // the clock has moved on by pa.Deltat(): the scheme's coefficients take that step
+      if (!Pas_stable_apres_avance(lesMail, charge) && deltat == pa.Deltat())
+      {
+        if (avec_pilote_masse_scaling)
+          rapport_masse = mat_masse->MinMaxMoy(false);
+      }
+      else
       {
         const double coef_avant = a0 * F_amort;
         const double pas_avant = deltat;
@@ -573,8 +583,6 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         if (bavard || avec_pilote_masse_scaling)
           rapport_masse = mat_masse->MinMaxMoy(bavard);
       }
-      else if (avec_pilote_masse_scaling)
-        rapport_masse = mat_masse->MinMaxMoy(false);
       if (sortie_increment)
         Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), false);
       if (avec_pilote_masse_scaling)
