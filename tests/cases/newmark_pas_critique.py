@@ -13,10 +13,14 @@ that the steps of the largest strain rate fail and are cut, then grow back; on t
 restart from the middle of the run ends as the straight run, and the calculation as the part
 of a combined calculation as alone.
 
+A free mass on a spring under Newmark with the same steps: its phase after 1.3 periods is
+that of the scheme's closed form over the steps taken (its period).
+
 Each row also reads the increments' banners: each time moves on by the step it prints, the
 steps add up to TEMPSFIN, none exceeds the step asked for (DELTAtMAXI is not given), and
 each change of step is printed.
 """
+import math
 import os
 import re
 import sys
@@ -85,6 +89,26 @@ def ddl(chemin, noeud, nom):
     return float(m.group(3)) if m else None
 
 
+# the banner prints 6 digits: each figure within 5e-6 of its value
+IMPRIME = 5e-6
+
+
+def bannieres(ech, titre, sortie, tfin):
+    """[(t, dt)] of the converged increments (the last banner of each number), each time
+    checked to move on by the step its banner prints, the last on tfin."""
+    dernieres = {}
+    for m in re.finditer(r"INCREMENT DE CHARGE : (\d+) .* t= (\S+) dt= (\S+)", sortie):
+        dernieres[int(m.group(1))] = (float(m.group(2)), float(m.group(3)))
+    incs = [dernieres[i] for i in sorted(dernieres)]
+    t_avant = 0.
+    for i, (t, dt) in enumerate(incs, 1):
+        ech.verifie(abs((t - t_avant) - dt) <= IMPRIME * (t + t_avant + dt),
+                    "%s: increment %d, le temps avance de %g pour dt= %g" % (titre, i, t - t_avant, dt))
+        t_avant = t
+    ech.verifie(abs(incs[-1][0] - tfin) <= IMPRIME * tfin, "%s: temps final %g" % (titre, incs[-1][0]))
+    return incs
+
+
 def combine(texte, schema):
     """The same calculation as the one part of a combined calculation."""
     propres = "".join("  " + l + "\n" for l in schema.splitlines())
@@ -134,20 +158,9 @@ def ligne(exe, ech, nom_corps, fabrique, nom_schema, schema, pas, nom_pas, coupe
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (titre, sortie))
     if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (titre, code, kv.fin_de_sortie(sortie))):
         return
-    # the converged increments: the last banner of each number
-    bannieres = {}
-    for m in re.finditer(r"INCREMENT DE CHARGE : (\d+) .* t= (\S+) dt= (\S+)", sortie):
-        bannieres[int(m.group(1))] = (float(m.group(2)), float(m.group(3)))
-    incs = [bannieres[i] for i in sorted(bannieres)]
+    incs = bannieres(ech, titre, sortie, TFIN)
     n = len(incs)
-    # the banner prints 6 digits: each figure within 5e-6 of its value
-    imprime = 5e-6
-    t_avant = 0.
-    for i, (t, dt) in enumerate(incs, 1):
-        ech.verifie(abs((t - t_avant) - dt) <= imprime * (t + t_avant + dt),
-                    "%s: increment %d, le temps avance de %g pour dt= %g" % (titre, i, t - t_avant, dt))
-        t_avant = t
-    ech.verifie(abs(incs[-1][0] - TFIN) <= imprime * TFIN, "%s: temps final %g" % (titre, incs[-1][0]))
+    imprime = IMPRIME
     # the step asked for: the first try's
     demande = float(re.search(r"INCREMENT DE CHARGE : 1 .* dt= (\S+)", sortie).group(1))
     ech.verifie(max(dt for _, dt in incs) <= demande * (1 + 2 * imprime),
@@ -169,9 +182,52 @@ def ligne(exe, ech, nom_corps, fabrique, nom_schema, schema, pas, nom_pas, coupe
         reprise(exe, ech, titre, rep, texte, n)
 
 
+# the mass and spring: a bar held at one end, its other node carrying the added mass (lumped)
+K_BARRE = E * 100. / 1000.            # EA / L
+M_RESSORT = 0.01 + RHO * 100. * 1000. / 2
+OMEGA = (K_BARRE / M_RESSORT) ** 0.5
+V0 = 0.01                             # the initial velocity: strains of 1e-8, a linear spring
+
+
+def ressort(exe, ech, pas, nom_pas):
+    """Average acceleration on a linear oscillator turns (v, omega x) by 2 atan(omega dt / 2) a
+    step, exactly: from x = 0, v = V0, after steps dt_i, omega x = V0 sin(theta) and v = V0
+    cos(theta), theta the sum of the angles, whatever the steps (its period is that of the
+    angle). The steps are read from the banners, to their 6 digits, each checked against the
+    clock."""
+    titre = "ressort, Newmark, %s" % nom_pas
+    tfin = 1.3 * 2 * math.pi / OMEGA
+    rep = kv.dossier("newmark_pas_critique_ressort")
+    texte = ("dimension 3\nTYPE_DE_CALCUL\ndynamique_implicite\n"
+             "nom_maillage RESSORT\nnoeuds\n  2 NOEUDS\n  1 0. 0. 0.\n  2 1000. 0. 0.\n"
+             "elements\n  1 ELEMENTS\n  1 POUT BIE1 1 2\n N_TOUT 1 2\n N_1 1\n N_2 2\n E_TOUT 1\n"
+             "choix_materiaux\n  E_TOUT ACIER\nmateriaux\n  ACIER ISOELAS1D\n    %r 0.3\n"
+             "masse_volumique\n  E_TOUT %r\nsections\n  E_TOUT 100.\ncharges\n"
+             "blocages\n  N_TOUT UY UZ\n  N_1 UX\ninitialisation\n  N_2 'V1= %r'\nmasse_addi\n  N_2 0.01\n"
+             "controle\n  %s\n  TEMPSFIN %r\n  ITERATIONS 20\n  PRECISION 1.e-12\n  SAUVEGARDE 0\n"
+             "para_dedies_dynamique\n  TYPE_CALCUL_MATRICE_MASSE MASSE_DIAG_COEF_EGAUX\n"
+             "resultats\n  COPIE 0\n_fin_point_info_\n" % (E, RHO, V0, pas, tfin))
+    kv.ecrit(os.path.join(rep, "m.info"), texte)
+    code, sortie = kv.lance(exe, rep, "m", attente=120)
+    if not ech.verifie(code == 0, "%s: code de sortie %d\n%s" % (titre, code, kv.fin_de_sortie(sortie))):
+        return
+    incs = bannieres(ech, titre, sortie, tfin)
+    theta = sum(2 * math.atan(OMEGA * dt / 2) for _, dt in incs)
+    x, v = ddl(os.path.join(rep, "m.ddl"), 2, "X1") - 1000., ddl(os.path.join(rep, "m.ddl"), 2, "V1")
+    # the steps' 6 digits (5e-6 of each angle), the spring's nonlinearity (its strain)
+    tol = 5e-6 * theta + 1e-7
+    ech.verifie(abs(OMEGA * x - V0 * math.sin(theta)) <= tol * V0 and abs(v - V0 * math.cos(theta)) <= tol * V0,
+                "%s: omega x %.10g, v %.10g pour V0 sin %.10g, V0 cos %.10g (%d pas)"
+                % (titre, OMEGA * x, v, V0 * math.sin(theta), V0 * math.cos(theta), len(incs)))
+    print("%-40s %3d pas, angle %.6f, omega x %.10g v %.10g" % (titre, len(incs), theta, OMEGA * x, v))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    # the spring's bar is 1000 times longer than the bar
+    for pas, nom_pas in (("DELTAt %r" % (1000 * PAS_BARRE), "nombre"),) + PAS[1:]:
+        ressort(exe, ech, pas, nom_pas)
     for nom_corps, fabrique in (("barre", barre), ("plaque", plaque)):
         for nom_schema, schema in SCHEMAS:
             for pas, nom_pas in PAS:
