@@ -10,8 +10,9 @@ the clock used to move by sqrt(2) times the step every fourth increment while th
 integrated with the step: X 7 % short). The bodies: a bar of two POUT BIE1, and an SFE3
 plate of four triangles moved in its plane. Rows with a cut: few iterations at most, so
 that the steps of the largest strain rate fail and are cut, then grow back; on these, a
-restart from the middle of the run ends as the straight run, and the calculation as the part
-of a combined calculation as alone.
+restart from the middle of the run ends as the straight run, the calculation as the part
+of a combined calculation as alone, and a run whose first part lands on 0.45 TFIN goes on in
+a further part (with its own DELTAt COEF_PASCRITIQUE 0.3, or none) to the motion's end.
 
 A free mass on a spring under Newmark with the same steps: its phase after 1.3 periods is
 that of the scheme's closed form over the steps taken (its period).
@@ -153,6 +154,12 @@ def ligne(exe, ech, nom_corps, fabrique, nom_schema, schema, pas, nom_pas, coupe
         texte = combine(texte, schema)
     elif variante == "reprise":
         texte = texte.replace("  SAUVEGARDE 0\n", "  SAUVEGARDE 1\n")
+    elif variante.startswith("partie suivante"):
+        # the first part lands on 0.45 TFIN, the further one goes on to TFIN with its own step
+        # or with the one before the landing
+        suite = "  DELTAt COEF_PASCRITIQUE 0.3\n" if variante.endswith("c 0.3") else ""
+        texte = texte.replace("  TEMPSFIN %r\n" % TFIN, "  TEMPSFIN %r\n" % (0.45 * TFIN)).replace(
+            "_fin_point_info_", "_suite_point_info_\ncontrole\n%s  TEMPSFIN %r\n_fin_point_info_" % (suite, TFIN))
     kv.ecrit(os.path.join(rep, "m.info"), texte)
     code, sortie = kv.lance(exe, rep, "m", attente=120)
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (titre, sortie))
@@ -165,6 +172,11 @@ def ligne(exe, ech, nom_corps, fabrique, nom_schema, schema, pas, nom_pas, coupe
     demande = float(re.search(r"INCREMENT DE CHARGE : 1 .* dt= (\S+)", sortie).group(1))
     ech.verifie(max(dt for _, dt in incs) <= demande * (1 + 2 * imprime),
                 "%s: un pas depasse le pas demande %g: %g" % (titre, demande, max(dt for _, dt in incs)))
+    if variante == "partie suivante, c 0.3":
+        # the further part's step asked for: 0.3 of the first part's whole critical step
+        suite = [dt for t, dt in incs if t > 0.45 * TFIN * (1 + imprime)]
+        ech.verifie(suite and max(suite) <= 0.3 * demande * (1 + 2 * imprime),
+                    "%s: pas de la partie suivante %s pour 0.3 x %g" % (titre, suite[:4], demande))
     changements = sum(1 for a, b in zip(incs, incs[1:]) if abs(b[1] - a[1]) > 2 * imprime * a[1])
     annonces = len(re.findall(r"pilotage : increment de temps modifie de", sortie))
     ech.verifie(annonces >= changements, "%s: %d changements de pas, %d annonces" % (titre, changements, annonces))
@@ -236,7 +248,7 @@ def main():
                 ligne(exe, ech, nom_corps, fabrique, nom_schema, schema, pas, nom_pas, True)
         # a restart from an increment after a cut, and the calculation as a part of combiner
         for nom_schema, schema in SCHEMAS:
-            for variante in ("reprise", "combiner"):
+            for variante in ("reprise", "combiner", "partie suivante", "partie suivante, c 0.3"):
                 ligne(exe, ech, nom_corps, fabrique, nom_schema, schema, PAS[3][0], PAS[3][1], True, variante)
     ech.fin()
 

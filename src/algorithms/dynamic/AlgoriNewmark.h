@@ -88,6 +88,9 @@ class AlgoriNewmark : public Algori
  protected:
   // ---- parameters
   bool stabilite_inconditionnelle = true;   // the critical step does not limit the step
+  // the DELTAt coefficient (and its DFC flag) the step asked for was last set from
+  double coef_pas_demande = -1.;
+  bool dfc_pas_demande = false;
   bool avec_pilote_masse_scaling = false;   // the mass is piloted at each step
   bool et_pilotage_force = false;           // criterion on the inertial / static power ratio
   bool ou_pilotage_force = false;           // its "ou" form (read, not used)

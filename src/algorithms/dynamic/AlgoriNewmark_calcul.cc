@@ -401,17 +401,23 @@ void AlgoriNewmark::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
 
 void AlgoriNewmark::Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool nouveau_deltat)
 {
-  // a DELTAt given as a part of the critical step is that part of it
-  if (nouveau_deltat && pa.DeltatOuDeltatmaxDependantTempsCritique())
+  // a DELTAt given as a part of the critical step, a number read or not, is that part of it
+  const bool autre_coef = pa.Coefficient_pas_critique_deltat() != coef_pas_demande ||
+                          pa.TypeDFC_pas_critique_deltat() != dfc_pas_demande;
+  const bool nouveau = nouveau_deltat || autre_coef;
+  if (nouveau && pa.DeltatOuDeltatmaxDependantTempsCritique())
     Pas_demande_du_pas_critique(lesMail);
   // the step control grows the step back towards the step asked for, never beyond it
-  if (nouveau_deltat && pas_maxi_pilote > 0.)
+  if (nouveau && pas_maxi_pilote > 0.)
     pas_maxi_pilote = std::max(pa.Deltatmini(), std::min(pa.Deltat(), pa.Deltatmaxi()));
   if (deltat == pa.Deltat())
     return;
   // the mass matrix holds the coefficient of the step
   const double coef_avant = a0 * F_amort;
+  const double pas_avant = deltat;
   Gestion_pas_de_temps(lesMail, 2);
+  if (std::fabs(deltat - pas_avant) > 1e-9 * pas_avant)
+    std::cout << "\n --->>>> pilotage : increment de temps modifie de " << pas_avant << " a " << deltat << std::flush;
   if (mat_masse != nullptr)
     *mat_masse *= (a0 * F_amort) / coef_avant;
 }

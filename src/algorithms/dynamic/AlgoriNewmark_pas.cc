@@ -59,6 +59,8 @@ void AlgoriNewmark::Pas_demande_du_pas_critique(LesMaillages* lesMail)
     dt_crit = coef_delta_crit * l;
   }
   pa.Modif_Deltat_DeltatMaxi(dt_crit, l);
+  coef_pas_demande = pa.Coefficient_pas_critique_deltat();
+  dfc_pas_demande = pa.TypeDFC_pas_critique_deltat();
 }
 
 void AlgoriNewmark::Gestion_pas_de_temps(LesMaillages* lesMail, int cas)
@@ -96,6 +98,8 @@ void AlgoriNewmark::Gestion_pas_de_temps(LesMaillages* lesMail, int cas)
         std::cout << "\n **** modification du pas de temps " << deltat0 << "   entre les bornes mini et maxi "
                   << " le nouveau pas de temps = " << dt << std::endl;
     }
+    coef_pas_demande = pa.Coefficient_pas_critique_deltat();
+    dfc_pas_demande = pa.TypeDFC_pas_critique_deltat();
     Calcul_coefficients(true);
     a_M = 0.;
     F_amort = 1.;
