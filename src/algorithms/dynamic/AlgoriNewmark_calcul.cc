@@ -405,6 +405,8 @@ void AlgoriNewmark::Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool nouveau_
   const bool autre_coef = pa.Coefficient_pas_critique_deltat() != coef_pas_demande ||
                           pa.TypeDFC_pas_critique_deltat() != dfc_pas_demande;
   const bool nouveau = nouveau_deltat || autre_coef;
+  if (autre_coef && !nouveau_deltat)
+    nombre_de_bonnes_convergences = nombre_de_mauvaises_convergences = phase_de_convergence = 0;
   if (nouveau && pa.DeltatOuDeltatmaxDependantTempsCritique())
     Pas_demande_du_pas_critique(lesMail);
   // the step control grows the step back towards the step asked for, never beyond it
