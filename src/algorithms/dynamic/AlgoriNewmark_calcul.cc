@@ -581,7 +581,7 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         const double coef_avant = a0 * F_amort;
         const double pas_avant = deltat;
         Gestion_pas_de_temps(lesMail, 2);
-        // (a step that lands on the final time differs by a rounding only)
+        // (a change by a rounding only, as of a landing on the final time, is not printed)
         if (std::fabs(deltat - pas_avant) > 1e-9 * pas_avant)
           std::cout << "\n --->>>> pilotage : increment de temps modifie de " << pas_avant << " a " << deltat
                     << std::flush;

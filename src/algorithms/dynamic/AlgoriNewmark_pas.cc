@@ -5,10 +5,10 @@
 
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/dynamic/AlgoriNewmark.h"
+#include "conditions/Charge.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
-#include "conditions/Charge.h"
 #include "geometry/Sqr.h"
 #include "mesh/LesMaillages.h"
 
