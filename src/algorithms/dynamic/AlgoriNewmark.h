@@ -59,10 +59,17 @@ class AlgoriNewmark : public Algori
   // Prints the prompt and returns false.
   bool ActionInteractiveAlgo() override;
 
-  // Time step and coefficients: cas 1 at initialisation, 2 after a change of step or a
-  // restart read; other values do nothing. May limit the step to the critical step of a
-  // conditionally stable scheme.
+  // Time step and coefficients: cas 1 at initialisation (the step asked, from the critical
+  // step with a coefficient, limited to the critical step of a conditionally stable scheme);
+  // cas 2 the coefficients of the step in force, pa.Deltat(), which the clock advances by;
+  // other values do nothing.
   void Gestion_pas_de_temps(LesMaillages* lesMail, int cas);
+  // After the clock has moved on: a step above the critical step of the current shape of a
+  // conditionally stable scheme is lowered and the clock moved again by it. True if lowered.
+  bool Pas_stable_apres_avance(LesMaillages* lesMail, Charge* charge);
+  // The step asked for by DELTAt with a coefficient, and DELTAtMAXI and DELTAtMINI, from the
+  // critical step of the initial shape.
+  void Pas_demande_du_pas_critique(LesMaillages* lesMail);
   // Rescales mat_masse from the mean diagonals of the mass and of the stiffness, and the
   // convergence phase of the previous step.
   void Pilotage_masse_scaling(const double& diag_masse, const double& diag_raideur, const int& phase);
@@ -81,6 +88,9 @@ class AlgoriNewmark : public Algori
  protected:
   // ---- parameters
   bool stabilite_inconditionnelle = true;   // the critical step does not limit the step
+  // the DELTAt coefficient (and its DFC flag) the step asked for was last set from
+  double coef_pas_demande = -1.;
+  bool dfc_pas_demande = false;
   bool avec_pilote_masse_scaling = false;   // the mass is piloted at each step
   bool et_pilotage_force = false;           // criterion on the inertial / static power ratio
   bool ou_pilotage_force = false;           // its "ou" form (read, not used)

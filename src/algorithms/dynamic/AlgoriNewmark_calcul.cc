@@ -210,8 +210,9 @@ void AlgoriNewmark::InitAlgorithme(ParaGlob* paraGlob, LesMaillages* lesMail, Le
   lesMail->Plus_Les_ddl_Vitesse(HSLIBRE);
   lesMail->Plus_Les_ddl_Acceleration(HSLIBRE);
   Gestion_pas_de_temps(lesMail, 1);
-  // without DELTAtMAXI the step control may cut the step asked for, never exceed it
-  if (pa.Deltatmaxi_lu() || pa.DeltatOuDeltatmaxDependantTempsCritique())
+  // without DELTAtMAXI the step control may cut the step asked for (a number or a part of
+  // the critical step), never exceed it
+  if (pa.Deltatmaxi_lu())
     pas_maxi_pilote = -1.;
   else
     pas_maxi_pilote = std::max(pa.Deltatmini(), std::min(pa.Deltat(), pa.Deltatmaxi()));
@@ -400,14 +401,25 @@ void AlgoriNewmark::MiseAJourAlgo(ParaGlob* paraGlob, LesMaillages* lesMail, Les
 
 void AlgoriNewmark::Prise_du_pas_en_vigueur(LesMaillages* lesMail, bool nouveau_deltat)
 {
+  // a DELTAt given as a part of the critical step, a number read or not, is that part of it
+  const bool autre_coef = pa.Coefficient_pas_critique_deltat() != coef_pas_demande ||
+                          pa.TypeDFC_pas_critique_deltat() != dfc_pas_demande;
+  const bool nouveau = nouveau_deltat || autre_coef;
+  if (autre_coef && !nouveau_deltat)
+    nombre_de_bonnes_convergences = nombre_de_mauvaises_convergences = phase_de_convergence = 0;
+  if (nouveau && pa.DeltatOuDeltatmaxDependantTempsCritique())
+    Pas_demande_du_pas_critique(lesMail);
   // the step control grows the step back towards the step asked for, never beyond it
-  if (nouveau_deltat && pas_maxi_pilote > 0.)
+  if (nouveau && pas_maxi_pilote > 0.)
     pas_maxi_pilote = std::max(pa.Deltatmini(), std::min(pa.Deltat(), pa.Deltatmaxi()));
   if (deltat == pa.Deltat())
     return;
   // the mass matrix holds the coefficient of the step
   const double coef_avant = a0 * F_amort;
+  const double pas_avant = deltat;
   Gestion_pas_de_temps(lesMail, 2);
+  if (std::fabs(deltat - pas_avant) > 1e-9 * pas_avant)
+    std::cout << "\n --->>>> pilotage : increment de temps modifie de " << pas_avant << " a " << deltat << std::flush;
   if (mat_masse != nullptr)
     *mat_masse *= (a0 * F_amort) / coef_avant;
 }
@@ -554,16 +566,22 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         Change_PhaseDeConvergence(0);
       }
       const int phase_precedente = PhaseDeConvergence();
-      const bool modifie = Pilotage_du_temps(charge, arret_pilotage);
+      Pilotage_du_temps(charge, arret_pilotage);
       essai_en_cours = true;
       if (arret_pilotage)
         break;
-      if (modifie)
+      // the clock has moved on by pa.Deltat(): the scheme's coefficients take that step
+      if (!Pas_stable_apres_avance(lesMail, charge) && deltat == pa.Deltat())
+      {
+        if (avec_pilote_masse_scaling)
+          rapport_masse = mat_masse->MinMaxMoy(false);
+      }
+      else
       {
         const double coef_avant = a0 * F_amort;
         const double pas_avant = deltat;
         Gestion_pas_de_temps(lesMail, 2);
-        // (a step that lands on the final time differs by a rounding only)
+        // (a change by a rounding only, as of a landing on the final time, is not printed)
         if (std::fabs(deltat - pas_avant) > 1e-9 * pas_avant)
           std::cout << "\n --->>>> pilotage : increment de temps modifie de " << pas_avant << " a " << deltat
                     << std::flush;
@@ -573,8 +591,6 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         if (bavard || avec_pilote_masse_scaling)
           rapport_masse = mat_masse->MinMaxMoy(bavard);
       }
-      else if (avec_pilote_masse_scaling)
-        rapport_masse = mat_masse->MinMaxMoy(false);
       if (sortie_increment)
         Banniere_increment_de_charge(*charge, ParaGlob::Variables_de_temps()->IncreTempsCourant(), false);
       if (avec_pilote_masse_scaling)

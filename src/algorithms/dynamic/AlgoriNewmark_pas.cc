@@ -5,6 +5,7 @@
 
 #include "Resolin/Mat_abstraite.h"
 #include "algorithms/dynamic/AlgoriNewmark.h"
+#include "conditions/Charge.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
 #include "frame/Sortie.h"
@@ -48,25 +49,30 @@ void AlgoriNewmark::Termes_amortissement()
   }
 }
 
+void AlgoriNewmark::Pas_demande_du_pas_critique(LesMaillages* lesMail)
+{
+  const double l = lesMail->Longueur_arrete_mini_sur_c(TEMPS_0);
+  double dt_crit = l;
+  if (!stabilite_inconditionnelle)
+  {
+    coef_delta_crit = ConstMath::Pi / std::sqrt(gamma_newmark() / 2. - beta_newmark());
+    dt_crit = coef_delta_crit * l;
+  }
+  pa.Modif_Deltat_DeltatMaxi(dt_crit, l);
+  coef_pas_demande = pa.Coefficient_pas_critique_deltat();
+  dfc_pas_demande = pa.TypeDFC_pas_critique_deltat();
+}
+
 void AlgoriNewmark::Gestion_pas_de_temps(LesMaillages* lesMail, int cas)
 {
-  const double beta = beta_newmark();
-  const double gamma = gamma_newmark();
   if (cas == 1)
   {
     if (pa.DeltatOuDeltatmaxDependantTempsCritique() || !stabilite_inconditionnelle)
     {
       const double deltat0 = pa.Deltat();
-      double dt = deltat0;
-      const double l = lesMail->Longueur_arrete_mini_sur_c(TEMPS_0);
-      double dt_crit = l;
-      if (!stabilite_inconditionnelle)
-      {
-        coef_delta_crit = ConstMath::Pi / std::sqrt(gamma / 2. - beta);
-        dt_crit = coef_delta_crit * l;
-      }
-      pa.Modif_Deltat_DeltatMaxi(dt_crit, l);
-      dt = pa.Deltat();
+      Pas_demande_du_pas_critique(lesMail);
+      double dt = pa.Deltat();
+      const double dt_crit = coef_delta_crit * lesMail->Longueur_arrete_mini_sur_c(TEMPS_0);
       if (!stabilite_inconditionnelle && pa.Limit_temps_stable() && dt > dt_crit)
       {
         std::cout << "\n ** ATTENTION ** , l'increment de temps propose : " << dt
@@ -92,6 +98,8 @@ void AlgoriNewmark::Gestion_pas_de_temps(LesMaillages* lesMail, int cas)
         std::cout << "\n **** modification du pas de temps " << deltat0 << "   entre les bornes mini et maxi "
                   << " le nouveau pas de temps = " << dt << std::endl;
     }
+    coef_pas_demande = pa.Coefficient_pas_critique_deltat();
+    dfc_pas_demande = pa.TypeDFC_pas_critique_deltat();
     Calcul_coefficients(true);
     a_M = 0.;
     F_amort = 1.;
@@ -105,45 +113,7 @@ void AlgoriNewmark::Gestion_pas_de_temps(LesMaillages* lesMail, int cas)
   }
   if (cas != 2)
     return;
-  if (!stabilite_inconditionnelle)
-  {
-    const double l = lesMail->Longueur_arrete_mini_sur_c(TEMPS_t);
-    const double dt_crit = coef_delta_crit * l;
-    const double deltat_old = deltat;
-    if (deltat_old > dt_crit)
-    {
-      bool modifie = pa.Modif_Deltat_DeltatMaxi(dt_crit, l);
-      double dt = pa.Deltat();
-      if (pa.Limit_temps_stable() && dt > dt_crit)
-      {
-        dt = pa.Coefficient_pas_critique_deltat() * dt_crit;
-        switch (pa.Modif_Deltat(dt))
-        {
-          case 1: pa.Modif_Detat_dans_borne(dt); break;
-          case -1:
-            std::cout << "\n **** modification du pas de temps  impossible,"
-                      << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
-                      << pa.Deltatmini();
-            Sortie(1);
-            break;
-          default: break;
-        }
-        modifie = true;
-      }
-      if (modifie)
-        std::cout << "\n --->>>> modif increment de temps de " << deltat_old << "  a " << dt;
-    }
-  }
-  if (pa.DeltatOuDeltatmaxDependantTempsCritique())
-  {
-    const double deltat_old = pa.Deltat();
-    const double l0 = lesMail->Longueur_arrete_mini_sur_c(TEMPS_0);
-    pa.Modif_Deltat_DeltatMaxi(l0, l0);
-    double dt = pa.Deltat();
-    if (pa.Modif_Detat_dans_borne(dt))
-      std::cout << "\n **** modification du pas de temps " << deltat_old << "   entre les bornes mini et maxi "
-                << " le nouveau pas de temps = " << dt << std::endl;
-  }
+  // the clock has moved by pa.Deltat(): the scheme takes the same step
   coef_masse_prec = a0 * F_amort;
   Calcul_coefficients(false);
   F_amort = 1.;
@@ -153,6 +123,32 @@ void AlgoriNewmark::Gestion_pas_de_temps(LesMaillages* lesMail, int cas)
       *vglob_stat = vglobaal;
     Termes_amortissement();
   }
+}
+
+bool AlgoriNewmark::Pas_stable_apres_avance(LesMaillages* lesMail, Charge* charge)
+{
+  if (stabilite_inconditionnelle || !pa.Limit_temps_stable())
+    return false;
+  const double dt_crit = coef_delta_crit * lesMail->Longueur_arrete_mini_sur_c(TEMPS_t);
+  const double dt_avant = pa.Deltat();
+  if (!(dt_avant > dt_crit))
+    return false;
+  // back to the start of the step, which moves on again by the stable step
+  charge->Precedant(true);
+  double dt = pa.Coefficient_pas_critique_deltat() * dt_crit;
+  switch (pa.Modif_Deltat(dt))
+  {
+    case 1: pa.Modif_Detat_dans_borne(dt); break;
+    case -1:
+      std::cout << "\n **** modification du pas de temps  impossible,"
+                << " le nouveau pas de temps calcule est plus petit que le pas de temps mini limite: "
+                << pa.Deltatmini();
+      Sortie(1);
+      break;
+    default: break;
+  }
+  charge->Avance();
+  return true;
 }
 
 void AlgoriNewmark::Pilotage_masse_scaling(const double& diag_masse, const double& diag_raideur, const int& phase)
