@@ -287,6 +287,8 @@ class LoiContraintesPlanesDouble : public Loi_comp_abstraite
                                        const TenseurBB& gijBB_tdt, const TenseurBB& epsBB,
                                        const Tableau<TenseurBB*>& d_epsBB, const TenseurHH& gijHH_tdt,
                                        const Tableau<TenseurHH*>* d_gijHH_tdt);
+  // The ratio of the volume change brought into [mini_hsurh0, maxi_hsurh0], said at level > 3.
+  void Borne_rapport_volume(double& r);
   // The unbounded ratio of that rule and its derivatives in J, sig and eps11.
   double Rapport_trans_parVarVolume(double J0, double K, double J, double sig, double eps11, double& dr_dJ,
                                     double& dr_dsig, double& dr_deps) const;

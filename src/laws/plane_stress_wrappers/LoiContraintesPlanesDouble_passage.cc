@@ -422,6 +422,24 @@ void LoiContraintesPlanesDouble::Ratios_dans_metrique_tdt(double h, double b)
 
 // ------------------------------------------------------------------ ratios from the volume change
 
+void LoiContraintesPlanesDouble::Borne_rapport_volume(double& r)
+{
+  if (r < mini_hsurh0)
+  {
+    if (Permet_affichage() > 3)
+      std::cout << "\n *** attention hsurh0 " << r << ", est inferieur a la limite fixee " << mini_hsurh0
+                << " on le ramene a la limite ";
+    r = mini_hsurh0;
+  }
+  if (r > maxi_hsurh0)
+  {
+    if (Permet_affichage() > 3)
+      std::cout << "\n *** attention hsurh0 " << r << ", est superieur a la limite fixee " << maxi_hsurh0
+                << " on le ramene a la limite ";
+    r = maxi_hsurh0;
+  }
+}
+
 double LoiContraintesPlanesDouble::Calcul_eps_trans_parVarVolume(const double& jacobien_0,
                                                                  const double& module_compressibilite,
                                                                  const double& jacobien, const TenseurBB& gBB)
@@ -435,20 +453,7 @@ double LoiContraintesPlanesDouble::Calcul_eps_trans_parVarVolume(const double& j
     for (int i = 1; i <= 3; ++i)
       for (int k = 1; k <= 3; ++k) tr += gBB(i, k) * sig_HH_3D(k, i);
     r = std::sqrt(jacobien_0 / jacobien * std::exp(tr / (3. * module_compressibilite)));
-    if (r < mini_hsurh0)
-    {
-      if (Permet_affichage() > 3)
-        std::cout << "\n *** attention hsurh0 " << r << ", est inferieur a la limite fixee " << mini_hsurh0
-                  << " on le ramene a la limite ";
-      r = mini_hsurh0;
-    }
-    if (r > maxi_hsurh0)
-    {
-      if (Permet_affichage() > 3)
-        std::cout << "\n *** attention hsurh0 " << r << ", est superieur a la limite fixee " << maxi_hsurh0
-                  << " on le ramene a la limite ";
-      r = maxi_hsurh0;
-    }
+    Borne_rapport_volume(r);
   }
   save.hsurh0 = save.bsurb0 = r;
   return r;
@@ -490,20 +495,7 @@ double LoiContraintesPlanesDouble::Calcul_eps_trans_axial_parVarVolume(double J0
   {
     double a, b, c;
     r = Rapport_trans_parVarVolume(J0, K, J, sig, eps11, a, b, c);
-    if (r < mini_hsurh0)
-    {
-      if (Permet_affichage() > 3)
-        std::cout << "\n *** attention hsurh0 " << r << ", est inferieur a la limite fixee " << mini_hsurh0
-                  << " on le ramene a la limite ";
-      r = mini_hsurh0;
-    }
-    if (r > maxi_hsurh0)
-    {
-      if (Permet_affichage() > 3)
-        std::cout << "\n *** attention hsurh0 " << r << ", est superieur a la limite fixee " << maxi_hsurh0
-                  << " on le ramene a la limite ";
-      r = maxi_hsurh0;
-    }
+    Borne_rapport_volume(r);
   }
   save.hsurh0 = save.bsurb0 = r;
   return r;
