@@ -165,7 +165,7 @@ def carre(nom, y0):
             " N_BAS 1 2 3\n N_X0 1 4 7\n N_TOUT 1 2 3 4 5 6 7 8 9\n A_HAUT 3 3 4 3\n E_TOUT 1 2 3 4\n\n" % (nom, noeuds))
 
 
-def commande_table(dim, type_calcul, controle="  SAUVEGARDE 0\n", fonctions=""):
+def commande_table(dim, type_calcul, controle="  SAUVEGARDE 0\n", fonctions="", para_contact=""):
     if dim == 2:
         maillages, loi, bas, face, v = carre("HAUT", 1.00005) + carre("BAS", 0.), "ISOELAS2D_D", "UY", "A_HAUT", "V2"
         blocages = "".join("  nom_mail= %s N_X0 UX\n" % m for m in ("HAUT", "BAS"))
@@ -182,8 +182,26 @@ def commande_table(dim, type_calcul, controle="  SAUVEGARDE 0\n", fonctions=""):
             + "blocages\n  nom_mail= BAS N_BAS %s\n" % bas + blocages
             + "initialisation\n  nom_mail= HAUT N_TOUT '%s= -1000.'\n" % v
             + "controle\n  DELTAt COEF_PASCRITIQUE 0.5\n  TEMPSFIN %r\n" % TABLE_TEMPSFIN + controle
-            + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n"
+            + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n" + para_contact
             + "para_energie\n  AFFICHE_INCR_ENERGIE 1\nresultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def relachements_sans_force(sortie):
+    """The increments printing the release of a contact element ("decollement") while no
+    contact force acted over it and the step before: the external work (the contact's only,
+    there is no load) unchanged over both."""
+    ext, relache, n = {}, [], None
+    for ligne in sortie.splitlines():
+        m = RE_INCR.search(ligne)
+        if m:
+            n = int(m.group(1))
+            continue
+        m = re.search(r"energies: cin= \S+ int= \S+ ext= (\S+)", ligne)
+        if m and n is not None:
+            ext[n] = float(m.group(1))
+        elif "inactivation (relachement)" in ligne and n is not None:
+            relache.append(n)
+    return [k for k in relache if k - 2 in ext and ext.get(k) == ext[k - 1] == ext[k - 2]]
 
 
 def combiner_table(dim, a, b, t_relais):
@@ -195,7 +213,8 @@ def combiner_table(dim, a, b, t_relais):
                  "    fct= 1 + (temps_courant > %r)\n  fin_parametres_fonction_expression_litterale_\n"
                  "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
                  "  fin_parametres_fonction_expression_litterale_\n" % t_relais)
-    return commande_table(dim, type_calcul, fonctions=fonctions)
+    # the manager's releases printed
+    return commande_table(dim, type_calcul, fonctions=fonctions, para_contact="  NIVEAU_COMMENTAIRE_LESCONTACTS 3\n")
 
 
 def table(exe, ech):
@@ -212,7 +231,8 @@ def table(exe, ech):
     other's accelerations of t - dt as those of its step before (Zhai's first position
     moved by Phi dt^2 (a(t) - a(t - dt)), a contact force released within the step taken for
     a trend): the energy after the rebound 1.03 to 22 times the initial one, or the
-    balance of 3D cubes at -4.7e-4."""
+    balance of 3D cubes at -4.7e-4. Under combiner, the manager's comments on: a release
+    printed is that of an element that pressed within the two steps before."""
     for dim in (2, 3):
         seul = {}  # scheme: (its final |bilan|, its largest cin + int, the increments' times)
         for s in TABLE_SCHEMAS:
@@ -257,6 +277,13 @@ def table(exe, ech):
                         # impact (by the penalty's energy and the lead of its velocities): after
                         # a switch within one, by both swings at most
                         plafond = max(seul[a][1], seul[b][1]) + (seul[a][1] - EC_0) + (seul[b][1] - EC_0) + borne
+                        # a node about the search band gets an element at each step that it
+                        # never reaches: its release is no coming off (printed at every step
+                        # of the 2D run after the switch, 250 times)
+                        if chemin == "combiner":
+                            sans_force = relachements_sans_force(sortie)
+                            ech.verifie(not sans_force, "%s: relachement imprime sans force de contact aux "
+                                        "increments %s" % (nom, sans_force[:10]))
                         sain = abs(fin) <= borne and energie <= plafond
                         if connu:
                             ech.verifie(not sain, "%s: ligne connue en echec (noeud perdu par la recherche du "
