@@ -289,6 +289,18 @@ class Algori
   // forces are those of its start): the change of positions from that state to the state
   // at t, in the numbering of its forces; false when its energies of t are those of t.
   virtual bool Ecart_energies_etat_t(Vecteur& /*ecart*/) const { return false; }
+  // The change e from this scheme's velocities of t to those of the second-order step that
+  // reaches the positions its next step reaches: that step is x + dt (v + e + dt a / 2).
+  // Its own velocities lag or lead those by e (Tchamwa's by (phi - 1/2) dt a, Zhai's by the
+  // weight of the accelerations of t - dt); false when they are those (central differences),
+  // in the numbering of its accelerations.
+  virtual bool Ecart_vitesse_etat_t(Vecteur& /*ecart*/) const { return false; }
+  // Whether the velocities of t are those of a two-step scheme that gives no such change
+  // (Chung-Lee's): a two-step taker goes on from them with their accelerations of t - dt.
+  virtual bool Vitesses_a_deux_pas() const { return false; }
+  // Whether the state at t taken over (the part before, or the record read) is of such a
+  // scheme.
+  bool Etat_d_un_autre_a_deux_pas() const { return etat_a_deux_pas; }
   // Whether the state at t taken over has accelerations that the next pass solves again
   // first (see accelerations_a_equilibrer).
   bool Accelerations_a_equilibrer() const { return accelerations_a_equilibrer; }
@@ -1259,6 +1271,33 @@ class Algori
   // forces at t before its first step counts it there (Compte_travail_avant_l_etat_t);
   // otherwise the first step's work spans it (CalEnergieAffichage).
   Vecteur ecart_energies_de_reprise;
+  // Going on from the state at t of a scheme of another kind (combiner or its record): that
+  // scheme's change of velocities (Ecart_vitesse_etat_t), at this one's positions (empty:
+  // none). The first step of the taker starts from the velocities that bring the positions
+  // the other's next step reaches (Vitesses_d_un_autre).
+  Vecteur ecart_vitesse_repris;
+  bool vitesses_d_un_autre = false;  // until that first step is committed
+  bool etat_a_deux_pas = false;      // the state of t is a scheme's of Vitesses_a_deux_pas
+  // At the first step from another kind's state: v, gathered at t, becomes v + the other's
+  // change less propre, this scheme's own for a step with no step before of its own
+  // (nullptr: none). The reference of the balance stays: the two kinetic energies of t
+  // differ by a term in the accelerations of t, which passes with them (as each scheme's
+  // own balance swings through an impact and comes back).
+  void Vitesses_d_un_autre(Vecteur& v, const Vecteur* propre) const
+  {
+    if (!vitesses_d_un_autre)
+      return;
+    if (ecart_vitesse_repris.Taille() == v.Taille())
+      v += ecart_vitesse_repris;
+    if (propre != nullptr && propre->Taille() == v.Taille())
+      v -= *propre;
+  }
+  // That first step committed.
+  void Fin_vitesses_d_un_autre()
+  {
+    vitesses_d_un_autre = false;
+    ecart_vitesse_repris.Change_taille(0);
+  }
   Vecteur increment_et_ecart;  // the first step's change of positions plus that one
   // The same change read from the record of another calculation (its block
   // "ecart_energies"), by node, put into ecart_energies_de_reprise with the forces at t.

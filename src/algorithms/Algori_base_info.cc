@@ -1270,6 +1270,16 @@ void Algori::Ecriture_etats_pas_precedent(std::ostream& sort, const LesMaillages
     sort << "\n etat_pas_precedent: " << nom << " " << noeuds.size() << " " << m;
     Ecriture_vecteurs_aux_noeuds(sort, noeuds, *v, m);
   }
+  // for a scheme of another kind restarting from the record
+  Vecteur ecart;
+  if (Ecart_vitesse_etat_t(ecart) && ecart.Taille() == X_t.Taille())
+  {
+    const std::list<std::pair<const Noeud*, int>> noeuds =
+        Noeuds_des_positions(lesMail, assemblage_principal->Nb_cas_assemb().n, m, ecart.Taille());
+    sort.precision(17);
+    sort << "\n etat_pas_precedent: ecart_vitesse " << noeuds.size() << " " << m;
+    Ecriture_vecteurs_aux_noeuds(sort, noeuds, ecart, m);
+  }
   sort.precision(ParaGlob::NbdigdoCA());
 }
 
@@ -1286,7 +1296,7 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
     // does not pass for a state
     static const char* const connus[] = {"residu_hht_t", "accelerations_ecrites", "forces_contact_t", "gamma_t",
                                          "gamma_tmoinsdt", "moy_gamma", "somme_gamma", "X_forces", "delta_X",
-                                         "X_tdt", "ecart_energies"};
+                                         "X_tdt", "ecart_energies", "ecart_vitesse"};
     if (std::find(std::begin(connus), std::end(connus), nom) == std::end(connus))
     {
       etats_pas_de_reprise.clear();
@@ -1327,6 +1337,9 @@ void Algori::Lecture_etats_pas_precedent(std::istream& ent, const LesMaillages& 
 std::vector<std::string> Algori::Reprise_etats_pas_precedent()
 {
   std::vector<std::string> repris;
+  // the state of a scheme of another kind: its change of velocities with it
+  vitesses_d_un_autre = !record_de_ce_type;
+  ecart_vitesse_repris.Change_taille(0);
   if (assemblage_principal != nullptr)
   {
     // at the nodes' positions of today's numbering
@@ -1339,6 +1352,13 @@ std::vector<std::string> Algori::Reprise_etats_pas_precedent()
         Aux_positions_des_noeuds(valeurs, cas, *v);
         repris.push_back(nom);
       }
+    if (vitesses_d_un_autre)
+      for (const auto& [nom_lu, valeurs] : etats_pas_de_reprise)
+        if (nom_lu == "ecart_vitesse")
+        {
+          ecart_vitesse_repris.Change_taille(X_t.Taille());
+          Aux_positions_des_noeuds(valeurs, cas, ecart_vitesse_repris);
+        }
   }
   etats_pas_de_reprise.clear();
   // a record without them (older, or of a scheme that had none): none held
@@ -1398,6 +1418,7 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
 {
   // those of a step before of its own are no longer of the state at t
   accelerations_pas_precedent.Change_taille(0);
+  Fin_vitesses_d_un_autre();
   depart_accelerations_equilibre = false;
   accelerations_equilibre_reprises.Change_taille(0);
   if (assemblage_principal == nullptr || source.assemblage_principal == nullptr)
@@ -1436,7 +1457,7 @@ void Algori::Reprend_etats_pas_precedent(Algori& source, const LesMaillages& les
 
 bool Algori::Etat_commun(const std::string& nom)
 {
-  return nom == "gamma_tmoinsdt" || nom == "gamma_t";
+  return nom == "gamma_tmoinsdt" || nom == "gamma_t" || nom == "ecart_vitesse";
 }
 
 void Algori::Reprend_etats_communs(Algori& source, const LesMaillages& lesMail)
@@ -1445,11 +1466,20 @@ void Algori::Reprend_etats_communs(Algori& source, const LesMaillages& lesMail)
   accelerations_pas_precedent.Change_taille(0);
   depart_accelerations_equilibre = false;
   accelerations_equilibre_reprises.Change_taille(0);
+  Fin_vitesses_d_un_autre();
+  vitesses_d_un_autre = true;
+  etat_a_deux_pas = source.Vitesses_a_deux_pas();
   if (assemblage_principal != nullptr && source.assemblage_principal != nullptr)
   {
     const int m = Composantes_de_force();
     const int cas_source = source.assemblage_principal->Nb_cas_assemb().n;
     const int cas = assemblage_principal->Nb_cas_assemb().n;
+    Vecteur ecart;
+    if (source.Ecart_vitesse_etat_t(ecart) && ecart.Taille() == source.X_t.Taille())
+    {
+      ecart_vitesse_repris.Change_taille(X_t.Taille());
+      Reprend_aux_noeuds(lesMail, m, cas_source, ecart, cas, ecart_vitesse_repris);
+    }
     const Etats_pas sources = source.Etats_pas_precedent(true);
     for (const auto& [nom, v] : Etats_pas_precedent(false))
     {
@@ -1548,6 +1578,8 @@ void Algori::Lecture_parametres_specifiques_base_info(std::istream& ent, int cas
     ent >> nom_type;
   const bool le_notre = Existe_nom_TypeCalcul(nom_type) && Id_nom_TypeCalcul(nom_type) == typeCalcul;
   record_de_ce_type = le_notre;
+  etat_a_deux_pas = !le_notre && Existe_nom_TypeCalcul(nom_type)
+                    && Id_nom_TypeCalcul(nom_type) == dynamique_explicite_chung_lee;
   if (le_notre)
   {
     Lecture_Base_info_Parametre(ent, cas, true);

@@ -103,6 +103,7 @@ ElContact::ElContact(const ElContact& a)
     force_contact_t(a.force_contact_t),
     force_appliquee(a.force_appliquee),
     force_appliquee_t(a.force_appliquee_t),
+    a_appuye(a.a_appuye),
     F_N_max(a.F_N_max),
     F_T_max(a.F_T_max),
     F_N_max_t(a.F_N_max_t),
@@ -195,6 +196,7 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(force_contact_t, a.force_contact_t);
   std::swap(force_appliquee, a.force_appliquee);
   std::swap(force_appliquee_t, a.force_appliquee_t);
+  std::swap(a_appuye, a.a_appuye);
   std::swap(F_N_max, a.F_N_max);
   std::swap(F_T_max, a.F_T_max);
   std::swap(F_N_max_t, a.F_N_max_t);

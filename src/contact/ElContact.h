@@ -207,6 +207,9 @@ class ElContact
   // element's force unapplied.
   const Coordonnee& Force_exercee() const;
   bool Force_appliquee() const { return force_appliquee; }
+  // Whether it has exerted a force since it was made (one made in the search band that the
+  // node never reached has not).
+  bool A_appuye() const { return a_appuye; }
   const Tableau<Coordonnee>& TabForce_cont() const { return tabForce_cont; }
   double F_N_MAX() const { return F_N_max; }
   double F_T_MAX() const { return F_T_max; }
@@ -361,6 +364,7 @@ class ElContact
   Tableau<Noeud*> tabNoeud_pour_assemblage;
   Coordonnee force_contact, force_contact_t;
   bool force_appliquee = true, force_appliquee_t = true;  // false: force_contact not applied
+  bool a_appuye = false;  // a force applied at one step of its life
   double F_N_max = 0., F_T_max = 0., F_N_max_t = 0., F_T_max_t = 0.;
   Tableau<Coordonnee> tabForce_cont, tabForce_cont_t;
   Coordonnee N;

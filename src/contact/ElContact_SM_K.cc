@@ -696,6 +696,7 @@ void ElContact::Calcul_SM_K(bool avec_raideur)
   F += F_T;
   force_contact = F;
   force_appliquee = !sans_force;
+  a_appuye = a_appuye || force_appliquee;
   if (avec_raideur)
     tangente_prec = Tangente_precedente{g, sans_force, lent};
   if (niveau > (avec_raideur ? 5 : 4))

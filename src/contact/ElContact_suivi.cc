@@ -185,6 +185,7 @@ void ElContact::Change_force(const Coordonnee& F)
 {
   force_contact = F;
   force_appliquee = true;
+  a_appuye = true;
   const Coordonnee normale = Normale_courante();
   F_N_max = F * normale;
   // the norm of what is left of F off the normal: the root of |F|^2 - F_N^2 would turn the

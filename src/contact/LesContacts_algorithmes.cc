@@ -243,10 +243,13 @@ bool LesContacts::Relachement_fin_de_pas(double deplacement)
       // a tied node whose reaction pulls: free until it penetrates a face again
       if (cinematique)
         noeuds_relaches[E.Const_Esclave()] = {E.Elfront()->PtEI(), E.Elfront()->Num_frontiere()};
-      if (niveau > 2)
+      // one made in the search band that the node never reached did not come off: said
+      // only at a higher level (a node about the band gets one at each step)
+      if (niveau > (E.A_appuye() ? 2 : 5))
       {
         std::cout << "\n"
-                  << "inactivation (relachement) pour cause de decollement du contact";
+                  << (E.A_appuye() ? "inactivation (relachement) pour cause de decollement du contact"
+                                   : "inactivation d'un element de contact qui n'a pas appuye");
         E.Affiche(1);
         std::cout << std::endl;
       }

@@ -33,6 +33,7 @@ up (CD -> Chung-Lee: kinetic energy 0.002 -> 0.58, balance 0.207), and Chung-Lee
 lowered it again."""
 import os
 import re
+import shutil
 
 import kvcases as kv
 
@@ -138,9 +139,169 @@ def pas_maxi_apres(sortie, t0):
     return max(p) if p else None
 
 
+# The table of the hand-overs through an impact: two steel bodies 5e-5 apart, the upper one
+# thrown at 1000 mm/s, CONTACT_TYPE 2 (factor 100), DELTAt COEF_PASCRITIQUE 0.5 (the step
+# lowered 5.6 times by the springs at the first touch), TEMPSFIN 1.2e-6 (the bodies touch
+# about 40 steps in a row in five impacts, the upper one lifted off at the end): in plane
+# strain two squares of 4 quadrangles, in 3D two cubes of one hexahedron. The switch before
+# the touch (the taker's first step meets it), pressing, at the step where every contact is
+# released and after.
+TABLE_SCHEMAS = ("cd", "zh", "tch")
+TABLE_RELAIS = {"avant le contact": 3e-8, "en appui": 6e-8, "au relachement": 2e-7, "apres": 5e-7}
+TABLE_TEMPSFIN = 1.2e-6
+# Rows that a fault of the contact search fails, the hand-over aside (Tchamwa from the
+# other's first step on, no contact yet): the node of the slave square at x = 0 stands on
+# the end of its master face; released while the master rebounds, it is not taken again
+# (the master element's interior test rejects a node on its side) and is found 5e-5 inside
+# 30 steps later (energy 6 times the initial one). Strict: a row that passes must leave.
+TABLE_CONNUS = {(2, "cd", "tch", "avant le contact"), (2, "zh", "tch", "avant le contact")}
+
+
+def carre(nom, y0):
+    noeuds = "\n".join("  %d %r %r" % (3 * j + i + 1, 0.5 * i, y0 + 0.5 * j) for j in range(3) for i in range(3))
+    return ("nom_maillage %s\nnoeuds\n  9 NOEUDS\n%s\nelements\n  4 ELEMENTS\n"
+            "  1 QUADRANGLE LINEAIRE 1 2 5 4\n  2 QUADRANGLE LINEAIRE 2 3 6 5\n"
+            "  3 QUADRANGLE LINEAIRE 4 5 8 7\n  4 QUADRANGLE LINEAIRE 5 6 9 8\n"
+            " N_BAS 1 2 3\n N_X0 1 4 7\n N_TOUT 1 2 3 4 5 6 7 8 9\n A_HAUT 3 3 4 3\n E_TOUT 1 2 3 4\n\n" % (nom, noeuds))
+
+
+def commande_table(dim, type_calcul, controle="  SAUVEGARDE 0\n", fonctions="", para_contact=""):
+    if dim == 2:
+        maillages, loi, bas, face, v = carre("HAUT", 1.00005) + carre("BAS", 0.), "ISOELAS2D_D", "UY", "A_HAUT", "V2"
+        blocages = "".join("  nom_mail= %s N_X0 UX\n" % m for m in ("HAUT", "BAS"))
+        epaisseurs = "epaisseurs\n  nom_mail= HAUT E_TOUT 1.\n  nom_mail= BAS E_TOUT 1.\n"
+    else:
+        maillages, loi, bas, face, v = cube("HAUT", 1.00005) + cube("BAS", 0.), "ISOELAS", "UZ", "F_HAUT", "V3"
+        blocages = "".join("  nom_mail= %s N_X0 UX\n  nom_mail= %s N_Y0 UY\n" % (m, m) for m in ("HAUT", "BAS"))
+        epaisseurs = ""
+    return ("dimension %d\nTYPE_DE_CALCUL\n" % dim + type_calcul + maillages + "domaine_esclave\n  1\n" + fonctions
+            + "choix_materiaux\n  nom_mail= HAUT E_TOUT ACIER\n  nom_mail= BAS E_TOUT ACIER\n"
+            + "materiaux\n  ACIER %s\n    210000. 0.3\n" % loi
+            + "masse_volumique\n  nom_mail= HAUT E_TOUT 7.8e-9\n  nom_mail= BAS E_TOUT 7.8e-9\n" + epaisseurs
+            + "zone_contact\n  nom_mail= HAUT N_BAS nom_mail= BAS %s\n" % face
+            + "blocages\n  nom_mail= BAS N_BAS %s\n" % bas + blocages
+            + "initialisation\n  nom_mail= HAUT N_TOUT '%s= -1000.'\n" % v
+            + "controle\n  DELTAt COEF_PASCRITIQUE 0.5\n  TEMPSFIN %r\n" % TABLE_TEMPSFIN + controle
+            + "para_contact\n  CONTACT_TYPE 2\n  PENALISATION_PENETRATION 100.\n" + para_contact
+            + "para_energie\n  AFFICHE_INCR_ENERGIE 1\nresultats\n  COPIE 0\n_fin_point_info_\n")
+
+
+def relachements_sans_force(sortie):
+    """The increments printing the release of a contact element ("decollement") while no
+    contact force acted over it and the step before: the external work (the contact's only,
+    there is no load) unchanged over both."""
+    ext, relache, n = {}, [], None
+    for ligne in sortie.splitlines():
+        m = RE_INCR.search(ligne)
+        if m:
+            n = int(m.group(1))
+            continue
+        m = re.search(r"energies: cin= \S+ int= \S+ ext= (\S+)", ligne)
+        if m and n is not None:
+            ext[n] = float(m.group(1))
+        elif "inactivation (relachement)" in ligne and n is not None:
+            relache.append(n)
+    return [k for k in relache if k - 2 in ext and ext.get(k) == ext[k - 1] == ext[k - 2]]
+
+
+def combiner_table(dim, a, b, t_relais):
+    type_calcul = ("combiner\n  liste_algorithmes_a_combiner_\n  %s\n  %s\n  fin_liste_algorithmes_a_combiner_\n"
+                   "  PARA_TYPE_DE_CALCUL\n    choix_algo_ f_choix\n    gestion_sauvegarde_ f_valide\n"
+                   % (SCHEMAS[a], SCHEMAS[b]))
+    fonctions = ("les_fonctions_nD\n"
+                 "  f_choix FONCTION_EXPRESSION_LITTERALE_nD\n    un_argument= temps_courant\n"
+                 "    fct= 1 + (temps_courant > %r)\n  fin_parametres_fonction_expression_litterale_\n"
+                 "  f_valide FONCTION_EXPRESSION_LITTERALE_nD\n    fct= 1\n"
+                 "  fin_parametres_fonction_expression_litterale_\n" % t_relais)
+    # the manager's releases printed
+    return commande_table(dim, type_calcul, fonctions=fonctions, para_contact="  NIVEAU_COMMENTAIRE_LESCONTACTS 3\n")
+
+
+def table(exe, ech):
+    """Each ordered pair of another kind x the switch times x plane strain and 3D, under
+    combiner and as a restart of the second scheme from the first one's record of the
+    switch. The bodies apart at the end, the balance there is the sum of what each scheme
+    leaves alone (the taker goes on from the state reached, its velocities brought to those
+    of its own step): |bilan| within twice the sum of the two schemes' final |bilan| alone,
+    and the kinetic plus internal energy after the switch below the larger of the two
+    schemes' largest alone plus that bound (their balances swing through each impact by
+    the penalty's energy, not counted, and by the lead of their velocities over the
+    second-order ones). The faults they caught: a taker that took the velocities as its
+    own (Tchamwa's lead them by (phi - 1/2) dt a, a(t) the contact's at an impact) or the
+    other's accelerations of t - dt as those of its step before (Zhai's first position
+    moved by Phi dt^2 (a(t) - a(t - dt)), a contact force released within the step taken for
+    a trend): the energy after the rebound 1.03 to 22 times the initial one, or the
+    balance of 3D cubes at -4.7e-4. Under combiner, the manager's comments on: a release
+    printed is that of an element that pressed within the two steps before."""
+    for dim in (2, 3):
+        seul = {}  # scheme: (its final |bilan|, its largest cin + int, the increments' times)
+        for s in TABLE_SCHEMAS:
+            rep = kv.dossier("relais_table")
+            sortie = lance(exe, ech, rep, "%dD %s seul" % (dim, s),
+                           commande_table(dim, SCHEMAS[s] + "\n", "  SAUVEGARDE 1\n"))
+            if sortie is None:
+                continue
+            b = bilans(sortie)
+            seul[s] = (abs(b[-1][1]), max(w for _, _, w in b), pas(sortie), rep)
+        for a in TABLE_SCHEMAS:
+            for b in TABLE_SCHEMAS:
+                if a == b or a not in seul or b not in seul:
+                    continue
+                borne = 2. * (seul[a][0] + seul[b][0])
+                for quand, t_relais in TABLE_RELAIS.items():
+                    # the last increment of the first scheme: the choice is made at the start of
+                    # each, the first one ending past the switch is still its own
+                    avant = [n for n, t, _ in seul[a][2] if t > t_relais * (1. + 1e-9)][:1]
+                    for chemin in ("combiner", "reprise"):
+                        nom = "%dD %s -> %s %s (%s)" % (dim, a, b, quand, chemin)
+                        if chemin == "combiner":
+                            sortie = lance(exe, ech, kv.dossier("relais_table"), nom, combiner_table(dim, a, b, t_relais))
+                        else:
+                            rep = kv.dossier("relais_table")
+                            for ext in (".BI", ".PI"):
+                                shutil.copy(os.path.join(seul[a][3], "p" + ext), os.path.join(rep, "p" + ext))
+                            sortie = lance(exe, ech, rep, nom, commande_table(
+                                dim, SCHEMAS[b] + "\n", "  SAUVEGARDE 0\n  RESTART %d\n" % avant[-1]))
+                        if sortie is None:
+                            continue
+                        bil = bilans(sortie)
+                        apres = [w for t, _, w in bil if t > t_relais * (1. + 1e-9)]
+                        if chemin == "reprise" and not avant:
+                            continue
+                        if not ech.verifie(bil and apres, "%s: aucun bilan lu" % nom):
+                            continue
+                        fin = bil[-1][1]
+                        energie = max(apres)
+                        connu = (dim, a, b, quand) in TABLE_CONNUS
+                        # each scheme's printed energy swings above the initial one through an
+                        # impact (by the penalty's energy and the lead of its velocities): after
+                        # a switch within one, by both swings at most
+                        plafond = max(seul[a][1], seul[b][1]) + (seul[a][1] - EC_0) + (seul[b][1] - EC_0) + borne
+                        # a node about the search band gets an element at each step that it
+                        # never reaches: its release is no coming off (printed at every step
+                        # of the 2D run after the switch, 250 times)
+                        if chemin == "combiner":
+                            sans_force = relachements_sans_force(sortie)
+                            ech.verifie(not sans_force, "%s: relachement imprime sans force de contact aux "
+                                        "increments %s" % (nom, sans_force[:10]))
+                        sain = abs(fin) <= borne and energie <= plafond
+                        if connu:
+                            ech.verifie(not sain, "%s: ligne connue en echec (noeud perdu par la recherche du "
+                                        "contact) devenue saine : l'oter de TABLE_CONNUS" % nom)
+                            print("%-40s connue en echec : bilan final %.3g, energie maxi %.5g" % (nom, fin, energie))
+                            continue
+                        ech.verifie(abs(fin) <= borne, "%s: bilan final %.4g, borne %.3g (%s seul %.3g, %s seul %.3g)"
+                                    % (nom, fin, borne, a, seul[a][0], b, seul[b][0]))
+                        ech.verifie(energie <= plafond, "%s: energie cinetique et interne jusqu'a %.5g apres le "
+                                    "relais, plafond %.5g" % (nom, energie, plafond))
+                        print("%-40s bilan final %.3g (borne %.3g), energie maxi %.5g (plafond %.5g)"
+                              % (nom, fin, borne, energie, plafond))
+
+
 def main():
     exe = kv.kvpp()
     ech = kv.Echecs()
+    table(exe, ech)
     seul = {}  # scheme: (its lowered step, its balance at the switch's time, at the end)
     for s, algo in SCHEMAS.items():
         sortie = lance(exe, ech, kv.dossier("relais"), "%s seul" % s, commande(algo + "\n", TEMPSFIN))

@@ -26,11 +26,25 @@ switch: every scheme -> HHT, whose first step is weighted with R(t) of the state
 unweighted one moves it by (1 - 2 gamma) (omega dt)^2 E_cin, -0.049), has that first step
 compared with the same restart from Newmark's record, its next ones with HHT alone.
 
+The taker goes on from the velocities whose step reaches the positions the other's next step
+reaches: the velocities of Zhai lead the second-order ones (those of the central differences,
+Newmark and HHT) by Phi dt (a(t) - a(t - dt)), Tchamwa's by (phi - 1/2) dt a(t), those of the
+historical variants by dt/2 (a(t) - a(t + dt)). Its first step then prints the kinetic energy
+of its own velocities: the balance moves there by the difference of the two kinetic energies of
+the state, M v e for a lead e, the motion going on (Zhai from the central differences reaches
+the positions those reach). Taking over from the central differences with a(t - dt) as its own
+(its velocities those of the other), Zhai's first step had moved the positions by Phi dt^2
+(a(t) - a(t - dt)) beside them: on an impact, whose forces change that much within a step, the
+energy of the bodies after the rebound changed by a few percent, and a node lost by the
+contact search the while was found again deep inside the master (8 times the energy).
+
 Rows too: every scheme -> Runge-Kutta and -> Bonelli. Runge-Kutta started from the nodes'
 accelerations as the derivative of the state at t: HHT's (weighted) moved the balance by 0.0048
 at the switch, Chung-Lee's (of its step's start) by 0.048. Bonelli left the change of positions
 behind Chung-Lee's balance uncounted: 16.9, the work of a step."""
+import math
 import os
+import re
 import shutil
 
 import chung_lee_relais as cl
@@ -59,6 +73,39 @@ RELAIS = ([(a, b) for a in UN_PAS for b in DEUX_PAS] + [("hht", b) for b in UN_P
 # same restart from Newmark's record, whose accelerations balance the state
 PREMIER_PAS_PROPRE = ("differences_centrees_1", "differences_centrees_2", "hht")
 T_FIN = 0.00304  # a few steps past the switch
+PHI_TCHAMWA, PHI_ZHAI = 1.01, 0.5  # their parameters by default
+
+
+def avance_cinetique(schema, e_cin, e_int):
+    """Bound of M v e, the change of the kinetic energy of the spring's state at the switch
+    that the lead e of the scheme's velocities over the second-order ones makes (e_cin and
+    e_int those of the state): Zhai's Phi dt^2 da/dt = -Phi omega^2 dt^2 v, Tchamwa's
+    (phi - 1/2) dt a = -(phi - 1/2) omega^2 dt x, the variants' dt^2/2 da/dt (each to
+    1 + omega dt, plus M e^2 / 2)."""
+    w = cl.OMEGA * cl.DT
+    if schema == "zhai":
+        return 2. * PHI_ZHAI * w * w * e_cin * (1. + w) + w ** 4 * e_cin
+    if schema == "tchamwa":
+        c = PHI_TCHAMWA - 0.5
+        return 2. * c * w * math.sqrt(e_cin * e_int) * (1. + w) + c * c * w * w * e_int
+    if schema.startswith("differences_centrees_"):
+        return w * w * e_cin * (1. + w) + w ** 4 * e_cin
+    return 0.
+
+
+def energies_a(sortie, increment):
+    """(kinetic, internal) energy printed last at that increment."""
+    res = None
+    courant = None
+    for ligne in sortie.splitlines():
+        m = re.search(r"INCREMENT DE CHARGE : (\d+) ", ligne)
+        if m:
+            courant = int(m.group(1))
+            continue
+        m = re.search(r"energies: cin= (\S+) int= (\S+)", ligne)
+        if m and courant == increment:
+            res = (float(m.group(1)), float(m.group(2)))
+    return res
 SUIVANTS = range(cl.INCR_RELAIS + 1, cl.INCR_RELAIS + 5)
 
 
@@ -113,9 +160,12 @@ def main():
                 vc, vr = comb[2][q][0], repris[2][q][0]
                 ech.verifie(abs(vc - vr) <= 1e-12 * abs(vr), "%s: %s final %.17g sous combiner, %.17g par la "
                             "reprise" % (ligne, q, vc, vr))
-        for mode, bil in (("combiner", cl.bilans(s_comb) if s_comb else None),
-                          ("reprise", {**cl.bilans(s_a), **cl.bilans(s_b)} if s_b else None)):
+        for mode, bil, s_relais in (("combiner", cl.bilans(s_comb) if s_comb else None, s_comb),
+                                    ("reprise", {**cl.bilans(s_a), **cl.bilans(s_b)} if s_b else None, s_a)):
             if bil is None:
+                continue
+            etat = energies_a(s_relais, cl.INCR_RELAIS)
+            if not ech.verifie(etat is not None, "%s (%s): energies du relais absentes" % (ligne, mode)):
                 continue
             seul = seuls[b]
             if not ech.verifie(all(k in bil and k in seul and k - 1 in bil for k in SUIVANTS),
@@ -131,8 +181,10 @@ def main():
                 reference = "%s seul" % b
                 if k == SUIVANTS[0] and b in premier_pas_de:
                     d_seul, reference = premier_pas_de[b], "newmark -> %s" % b
-                ech.verifie(abs(d - d_seul) <= borne, "%s (%s): le bilan change de %.6g a l'increment %d, "
-                            "de %.6g dans %s (borne %.3g)" % (ligne, mode, d, k, d_seul, reference, borne))
+                # the switch's step prints the kinetic energy of the taker's velocities
+                b_k = borne + (avance_cinetique(a, *etat) + avance_cinetique(b, *etat) if k == SUIVANTS[0] else 0.)
+                ech.verifie(abs(d - d_seul) <= b_k, "%s (%s): le bilan change de %.6g a l'increment %d, "
+                            "de %.6g dans %s (borne %.3g)" % (ligne, mode, d, k, d_seul, reference, b_k))
     ech.fin()
 
 

@@ -441,6 +441,10 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
     if (compteur_passes == 0 && icharge == 1 && !apres_reprise)
       E_cin_0 = Energie_cinetique(vitesse_t);  // reference of the balances: the initial state
+    // from another kind's state: the velocities whose step reaches the positions its next
+    // step reaches
+    if (compteur_passes != 0)
+      Vitesses_d_un_autre(vitesse_t, nullptr);
     // values of the blocked dofs
     int k = 1;
     for (const LesCondLim::Gene_asso& g : ddl_bloques)
@@ -582,7 +586,10 @@ void AlgoriDynaExpli::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, Le
       std::string().swap(etat_avant_reprise);
     }
     if (compteur_passes != 0 && validation != 0)
+    {
       std::string().swap(etat_avant_reprise);
+      Fin_vitesses_d_un_autre();
+    }
     if (compteur_passes != 0)
       apres_reprise = false;
     compteur_passes++;

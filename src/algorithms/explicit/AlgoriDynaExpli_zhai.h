@@ -53,9 +53,12 @@ class AlgoriDynaExpli_zhai : public AlgoriDynaExpli
   }
   // Taking over from another scheme: no change of positions of a step before of its own.
   void Prend_la_suite_d_un_autre_calcul() override;
-  // The accelerations of t - dt of the scheme it takes over from, when that one has them:
-  // its first step is then the two-step one, as if the run had been its own.
+  // The names taken over from another scheme: its first step is the one-step one all the
+  // same (its velocities are not this scheme's, see Ecart_vitesse_etat_t), with the
+  // balanced accelerations of t when given.
   void Etats_communs_repris(const std::vector<std::string>& noms) override;
+  // Its step from t weighs the accelerations of t - dt (with its own velocities).
+  bool Ecart_vitesse_etat_t(Vecteur& ecart) const override;
   // Taking over from another Zhai part: the distance of its contact search, that part's.
   void Reprend_pas_precedent(const Algori& source) override;
   // Zhai's critical step for the transit time l and the current phi_minus, grand_phi.

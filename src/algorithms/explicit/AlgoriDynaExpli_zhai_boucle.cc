@@ -49,8 +49,10 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
   etat_non_fini = false;
   // from the record of another scheme, unless it holds the accelerations of t - dt (or the
   // part of a combined calculation taken over from after it gave them)
-  if (apres_reprise && !record_de_ce_type && !gamma_tmoinsdt_d_un_autre &&
-      std::find(etats_repris.begin(), etats_repris.end(), "gamma_tmoinsdt") == etats_repris.end())
+  // (a two-step state with its accelerations of t - dt: its step goes on as this one's)
+  if (apres_reprise && !record_de_ce_type &&
+      !(Etat_d_un_autre_a_deux_pas() &&
+        std::find(etats_repris.begin(), etats_repris.end(), "gamma_tmoinsdt") != etats_repris.end()))
     sans_pas_precedent_propre = true;
   if (apres_reprise && !record_de_ce_type &&
       std::find(etats_repris.begin(), etats_repris.end(), "gamma_t") != etats_repris.end())
@@ -123,6 +125,9 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
       gamma_tmoinsdt = acceleration_t;
       sans_pas_precedent_propre = false;
     }
+    // that step then reaches the positions the other's next step reaches from the other's
+    // velocities brought to its own
+    Vitesses_d_un_autre(vitesse_t, nullptr);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
@@ -214,6 +219,7 @@ void AlgoriDynaExpli_zhai::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMai
     {
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
       gamma_tmoinsdt = acceleration_t;
+      Fin_vitesses_d_un_autre();
       avance_non_validee = false;
       Valide_pas(paraGlob, lesMail, lesRef, lesCourbes1D, lesFonctionsnD, lesLoisDeComp, divStock, charge, lesCondLim,
                  lesContacts, resultats, contact_actif, true);
@@ -250,7 +256,7 @@ void AlgoriDynaExpli_zhai::Etats_communs_repris(const std::vector<std::string>& 
 {
   gamma_tmoinsdt_d_un_autre = std::find(noms.begin(), noms.end(), "gamma_tmoinsdt") != noms.end();
   avec_gamma_t_d_un_autre = std::find(noms.begin(), noms.end(), "gamma_t") != noms.end();
-  if (gamma_tmoinsdt_d_un_autre)
+  if (gamma_tmoinsdt_d_un_autre && Etat_d_un_autre_a_deux_pas())
     sans_pas_precedent_propre = false;
 }
 
@@ -259,4 +265,15 @@ void AlgoriDynaExpli_zhai::Reprend_pas_precedent(const Algori& source)
   AlgoriDynaExpli::Reprend_pas_precedent(source);
   const AlgoriDynaExpli_zhai& zhai = static_cast<const AlgoriDynaExpli_zhai&>(source);
   delta_X_max_autre = zhai.delta_X.Taille() > 0 ? zhai.delta_X.Max_val_abs() : 0.;
+}
+
+bool AlgoriDynaExpli_zhai::Ecart_vitesse_etat_t(Vecteur& ecart) const
+{
+  // its step from t: x + dt (v + dt a / 2) + Phi dt^2 (a - a(t - dt))
+  if (gamma_tmoinsdt.Taille() != X_t.Taille() || acceleration_tdt.Taille() != X_t.Taille() || X_t.Taille() == 0)
+    return false;
+  ecart = acceleration_tdt;
+  ecart -= gamma_tmoinsdt;
+  ecart *= Grand_phi() * pas_de_temps;
+  return true;
 }

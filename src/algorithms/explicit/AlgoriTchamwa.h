@@ -62,6 +62,8 @@ class AlgoriTchamwa : public AlgoriExplicite
   // The accelerations of the step before (for a two-step scheme taking over), and the mean
   // acceleration of variant 2 and its running sum, which the next steps go on with.
   Etats_pas Etats_pas_precedent(bool a_ecrire) override;
+  // Its step from t: x + dt (v + phi dt a).
+  bool Ecart_vitesse_etat_t(Vecteur& ecart) const override;
   void Info_commande_parametres(UtilLecture& entreePrinc) override;
   void lecture_Parametres(UtilLecture& entreePrinc) override;
   // Prints the prompt and returns false.
@@ -106,6 +108,7 @@ class AlgoriTchamwa : public AlgoriExplicite
   double valmin_ = 0.;              // bounds of the mean acceleration's norm
   double valmax_ = 1.e16;
   Vecteur moy_gamma, somme_gamma;   // mean acceleration per unknown, and its running sum
+  Vecteur ecart_propre;             // (phi - 1/2) dt a(t), at the first step from another's state
   int degre_num_ = 1, degre_deno_ = 1;    // degrees of the Pade correction
   double type4_inc_deb_ = 0.;             // read with variant 4, not used
   double type4_inc_deplace_ = 0.;

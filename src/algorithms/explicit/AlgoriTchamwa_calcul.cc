@@ -314,6 +314,14 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, vitesse_t, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_t, X1, acceleration_t, GAMMA1, casG);
     Accelerations_de_depart(acceleration_t);
+    // from another kind's state: velocities whose step reaches the positions the other's
+    // next step reaches (its own lead the second-order ones by (phi - 1/2) dt a)
+    if (vitesses_d_un_autre)
+    {
+      ecart_propre = acceleration_t;
+      ecart_propre *= (*phi - 0.5) * deltat;
+    }
+    Vitesses_d_un_autre(vitesse_t, &ecart_propre);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, X_tdt, X1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, vitesse_tdt, V1, casG);
     lesMail->Vect_loc_vers_glob(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
@@ -527,6 +535,7 @@ void AlgoriTchamwa::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       lesMail->Vect_glob_vers_local(TEMPS_tdt, X1, acceleration_tdt, GAMMA1, casG);
       Garde_accelerations_pas_precedent(lesMail, casG);
       Fin_depart_accelerations_equilibre();
+      Fin_vitesses_d_un_autre();
       // the forces of the state committed go to the nodes before the nodes keep their copy
       TdtversT();
       Passage_aux_noeuds_F_int_t_et_F_ext_t(lesMail);

@@ -42,6 +42,15 @@ double AlgoriTchamwa::Energie_cinetique_t() const
   return 0.5 * mat_masse_sauve->vectT_mat_vec(vitesse_t, vitesse_t);
 }
 
+bool AlgoriTchamwa::Ecart_vitesse_etat_t(Vecteur& ecart) const
+{
+  if (acceleration_tdt.Taille() != X_t.Taille() || X_t.Taille() == 0 || !(deltat > 0.))
+    return false;
+  ecart = acceleration_tdt;
+  ecart *= (*phi - 0.5) * deltat;
+  return true;
+}
+
 bool AlgoriTchamwa::Pas_baisse_par_le_contact(LesMaillages* lesMail)
 {
   const double w2 = W2_contact();

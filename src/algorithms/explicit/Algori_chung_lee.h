@@ -65,6 +65,7 @@ class Algori_chung_lee : public AlgoriDynaExpli
   // The balance of a step is that of its start, where its forces were evaluated: the
   // change of positions from there to the state at t.
   bool Ecart_energies_etat_t(Vecteur& ecart) const override;
+  bool Vitesses_a_deux_pas() const override { return true; }
   // Its accelerations of t, which a scheme of another kind taking over solves again.
   void Garde_accelerations_de_t(LesMaillages* lesMail) override;
   void Rend_accelerations_de_t(LesMaillages* lesMail, bool remettre) override;
