@@ -16,7 +16,8 @@ step of one increment, in small steps only).
   leg, 1.5808 for the run's 0.8254 at c = 1 and 2.8109 for 0.8254 after the loop, and the loop
   closing at the end of a step dissipated nothing.
 - Over the closed loop (t = 1 to 3, the same state) the elastic energy comes back and the
-  dissipation grows by the loop's area, the work of the internal forces over it."""
+  dissipation grows by the loop's area, the work of the internal forces over it; past the loop
+  the energies of the last leg are those of the path without the loop."""
 import os
 import re
 
@@ -24,7 +25,8 @@ import kvcases as kv
 import hysteresis3d_fermeture as hf
 
 CHEMINS = {"fin de pas": [(0., 0.), (1., 1.), (2., 0.2), (3., 1.), (4., 1.5)],
-           "dans le pas": [(0., 0.), (1., 1.), (2., 0.2), (3., 1.5)]}
+           "dans le pas": [(0., 0.), (1., 1.), (2., 0.2), (3., 1.5)],
+           "sans boucle": [(0., 0.), (1., 1.), (2., 1.5)]}
 VOLUME = {"bloc": hf.L ** 3, "membrane": hf.L ** 2, "barre": 100. * hf.L}
 CVISU = ("debut_fichier_commande_visu\ndebut_visualisation_Gmsh\n debut_maillage_initial\n  actif 1\n"
          " fin_maillage_initial\n debut_isovaleur_Gmsh\n  actif 1\n  1\n"
@@ -58,6 +60,8 @@ def travail_interne(sortie):
 
 
 def lance(exe, ech, famille, resolution, aide, dt, chemin):
+    """Checks the row; returns (the work, the elastic energies, the dissipations) of its
+    increments, or None."""
     quoi = "%s, resolution %d%s, %s, pas %g" % (famille, resolution, ", fct aide" if aide else "", chemin, dt)
     hf.CHEMINS[chemin] = CHEMINS[chemin]
     texte = hf.texte(famille, resolution, aide, dt, chemin)
@@ -69,18 +73,18 @@ def lance(exe, ech, famille, resolution, aide, dt, chemin):
     code, sortie = kv.lance(exe, rep, "h")
     ech.verifie(not kv.rapport_sanitizer(sortie), "%s: rapport du sanitizer\n%s" % (quoi, sortie))
     if not ech.verifie(code == 0, "%s: code %d\n%s" % (quoi, code, kv.fin_de_sortie(sortie))):
-        return
+        return None
     nb_pas = int(round(CHEMINS[chemin][-1][0] / dt))
     try:
         el = vue(os.path.join(rep, "h_Gmsh", "h_energie_elastique_pti_Gmsh.pos"), "energie_elastique")
         di = vue(os.path.join(rep, "h_Gmsh", "h_dissipation_plastique_pti_Gmsh.pos"), "dissipation_plastique")
     except (OSError, ValueError) as e:
         ech.verifie(False, "%s: vues non ecrites: %s" % (quoi, e))
-        return
+        return None
     w = travail_interne(sortie)
     if not ech.verifie(len(el) == nb_pas and len(di) == nb_pas and len(w) == nb_pas,
                        "%s: %d, %d vues et %d lignes d'energie pour %d pas" % (quoi, len(el), len(di), len(w), nb_pas)):
-        return
+        return None
     V = VOLUME[famille]
     # the finite strains: the law's Almansi strain moves as the positions' to 3 times the
     # largest strain (1.5 e0), relative; and the 8 printed digits
@@ -97,6 +101,21 @@ def lance(exe, ech, famille, resolution, aide, dt, chemin):
         ech.verifie(abs((di[i3] - di[i1]) * V - aire) <= tol, "%s: dissipation %.8g sur la boucle, aire %.8g"
                     % (quoi, (di[i3] - di[i1]) * V, aire))
     print("%s: travail %.8g, elastique %.8g, dissipation %.8g" % (quoi, w[-1], el[-1] * V, di[-1] * V))
+    if chemin == "fin de pas":
+        # past the loop, the path goes on as if it had never been opened: the energies of its
+        # last leg are those of the path without the loop (the equivalent strain was carried on
+        # from the inner branch: 0.598 dissipated for 0.851 on the block with Runge-Kutta and the
+        # aide function in small steps)
+        sans = lance(exe, ech, famille, resolution, aide, dt, "sans boucle")
+        if sans:
+            i1 = int(round(1. / dt)) - 1
+            i3 = int(round(3. / dt)) - 1
+            ech.verifie(abs(el[-1] - sans[1][-1]) * V <= tol,
+                        "%s: energie elastique %.8g, sans la boucle %.8g" % (quoi, el[-1] * V, sans[1][-1] * V))
+            ech.verifie(abs((di[-1] - di[i3]) - (sans[2][-1] - sans[2][i1])) * V <= tol,
+                        "%s: dissipation de la derniere branche %.8g, sans la boucle %.8g"
+                        % (quoi, (di[-1] - di[i3]) * V, (sans[2][-1] - sans[2][i1]) * V))
+    return w, el, di
 
 
 def main():

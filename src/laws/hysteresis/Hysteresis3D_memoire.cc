@@ -282,6 +282,8 @@ void Hysteresis3D::Erreur_curseur(const char* message, double unSur_wBaseCarre_,
 void Hysteresis3D::Gestion_pointeur_coincidence(double& unSur_wBaseCarre_, SaveResulHysteresis3D& save, double& W_a,
                                                 Curseur& c)
 {
+  // the state goes back to the branch of that point: its equivalent strain with it
+  def_equi_ferme = *c.iadef_equi;
   if (c.pt_sur_principal)
   {
     if (c.iatens == save.sigma_barre_BH_R.end())

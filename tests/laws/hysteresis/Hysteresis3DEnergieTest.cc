@@ -1,6 +1,7 @@
 // HYSTERESIS_3D, its energies along loops: the work of each step is the trapezoid of the
 // stresses it returns, the dissipation only grows, and over a loop closed at the end of a step
-// the elastic energy comes back to its value at the same state, the loop's area dissipated.
+// the elastic energy comes back to its value at the same state, the loop's area dissipated;
+// past the loop the equivalent strain and the energies are those of the path without it.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,20 @@ TEST(Hysteresis3DEnergie, BouclesFermees)
                                       "\n fin_parametres_reglage_Hysteresis_\n";
           LoiH3DLue l("np= 1 mu= 1000 Qzero= 200" + reglage);
           l.Lit();
+          // the path without its loop (legs k - 1 and k), in the same steps
+          PointH3D sans_boucle(l.loi);
+          if (c.fermeture > 0)
+          {
+            double e = 0.;
+            for (size_t j = 0; j < c.chemin.size(); ++j)
+            {
+              if (static_cast<int>(j) == c.fermeture - 1 || static_cast<int>(j) == c.fermeture)
+                continue;
+              const double h = (c.chemin[j] - e) / c.pas;
+              for (int i = 0; i < c.pas; ++i) sans_boucle.Pas(ch.increment(h));
+              e = c.chemin[j];
+            }
+          }
           PointH3D pt(l.loi);
           // sigma : delta eps of the point (symmetric tensors of the orthonormal point)
           auto travail = [&](const Tenseur3HH& s0, const Tenseur3HH& s1, const kvtest::Mat3& d) {
@@ -91,6 +106,12 @@ TEST(Hysteresis3DEnergie, BouclesFermees)
             const double tol = 1.e-7 * Q0 * 2. * std::fabs(c.chemin[k] - c.chemin[k - 1]);
             EXPECT_NEAR(elastique[k], elastique[k - 2], tol);
             EXPECT_NEAR(dissipee[k] - dissipee[k - 2], aire, tol);
+            // and the path goes on as if the loop had never been opened: its equivalent strain
+            // and the energies of the legs after it are those of the path without it
+            EXPECT_NEAR(pt.Etat().def_equi_at, sans_boucle.Etat().def_equi_at, 1.e-9 * parcours);
+            EXPECT_NEAR(pt.energ.EnergieElastique(), sans_boucle.energ.EnergieElastique(), tol);
+            EXPECT_NEAR(dissipee.back() - dissipee[k], sans_boucle.energ.DissipationPlastique() - dissipee[k - 2],
+                        tol);
           }
         }
 }
