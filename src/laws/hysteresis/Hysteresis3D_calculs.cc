@@ -245,8 +245,8 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
     if (phi_2_dt < 0.)
       phi_2_dt = 0.;
     UpdateEnergieHyste(energ, delta_eps_barre_BH, phi_2_dt, def_equi_R_garde);
-    Maj_defEqui_maxi(save);
     def_i_equi = def_equi_atdt = def_equi_ferme;
+    Maj_defEqui_maxi(save);
     fin_traitement = true;
     if (trace)
       std::cout << "\non force la fin du traitement et la coincidence " << " fin_traitement = " << fin_traitement
@@ -413,10 +413,10 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
         if (phi_c < 0.)
           phi_c = 0.;
         UpdateEnergieHyste(energ, trav_BH, phi_c, def_equi_R_garde);
-        Maj_defEqui_maxi(save);
         def_i_equi = def_equi_ferme;
         if (fin_traitement)
           def_equi_atdt = def_equi_ferme;
+        Maj_defEqui_maxi(save);
         if (trace)
           std::cout << "\ncas d'une coïncidence " << " fin_traitement = " << fin_traitement
                     << " save_resul.modif= " << save.modif << " save_resul.nb_coincidence= " << save.nb_coincidence;
@@ -477,8 +477,8 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
           double fraction = 1.;
           Coincidence_aide(true, unSur_wBaseCarre, save, W_a, c, fraction, applique, true);
           UpdateEnergieHyste(energ, delta_eps_barre_BH, phi_2_dt, def_equi_R_garde);
-          Maj_defEqui_maxi(save);
           def_i_equi = def_equi_atdt = def_equi_ferme;
+          Maj_defEqui_maxi(save);
           Copie(sigma_i_barre_BH, sigma_t_barre_tdt);
           recherche_aide = false;
           save.fonction_aide_tdt = W_a;
