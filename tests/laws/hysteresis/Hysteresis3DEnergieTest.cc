@@ -115,3 +115,45 @@ TEST(Hysteresis3DEnergie, BouclesFermees)
           }
         }
 }
+
+// Qzero a curve of the equivalent strain: a loop closed at the end of a step takes the point back
+// to the state where it opened, its equivalent strain included, so the stress past it is that of
+// the path without the loop, in the same steps.
+TEST(Hysteresis3DEnergie, DeformationEquivalenteApresLaBoucle)
+{
+  ParaGlob para(3);
+  const double Q0 = 200.;
+  for (const char* resolution : {"1", "2"})
+    for (const char* memoire : {"", " niveau_bascule_fct_aide_ 0."})
+      for (int pas : {1, 40})
+      {
+        SCOPED_TRACE(std::string("resolution ") + resolution + (*memoire ? ", fct aide" : "") + ", " +
+                     std::to_string(pas) + " pas par branche");
+        const std::string reglage = std::string(" avec_parametres_de_reglage_\n type_de_resolution_ ") + resolution +
+                                    " tolerance_residu_ 1.e-9 tolerance_residu_rel_ 1.e-12 erreurAbsolue_ 1.e-8"
+                                    " erreurRelative_ 1.e-8 nb_maxInvCoinSurUnPas_ 10" + memoire +
+                                    "\n fin_parametres_reglage_Hysteresis_\n";
+        LoiH3DLue l("np= 1. mu= 1000. Qzero= 200. avec_defEquivalente\n"
+                    " Qzero_defEqui= COURBEPOLYNOMIALE\n debut_coef= 1. 2. fin_coef\n" + reglage);
+        l.Lit();
+        ASSERT_TRUE(l.loi.Avec_defEquivalente());
+        auto fin = [&](const std::vector<double>& chemin, double& def_equi) {
+          PointH3D pt(l.loi);
+          double e = 0.;
+          for (double x : chemin)
+          {
+            for (int i = 0; i < pas; ++i) pt.Pas(Cisaillement((x - e) / pas));
+            e = x;
+          }
+          def_equi = pt.Etat().def_equi_at;
+          return pt.sig(1, 2) * std::sqrt(2.);
+        };
+        double d_boucle = 0., d_sans = 0.;
+        const double avec = fin({0.3, 0.15, 0.3, 0.45}, d_boucle);
+        const double sans = fin({0.3, 0.45}, d_sans);
+        EXPECT_NEAR(d_boucle, d_sans, 1.e-9);
+        // the solves' tolerances (1e-9 of Q0 for the Newton, 1e-8 absolute for Runge-Kutta) and
+        // the closure placed to them
+        EXPECT_NEAR(avec, sans, 1.e-7 * Q0);
+      }
+}
