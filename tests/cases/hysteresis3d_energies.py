@@ -6,8 +6,8 @@ internal forces of the run's energy lines (AFFICHE_INCR_ENERGIE 1).
 The end at x = L moves by e0 L c(t) along c 0 -> 1 -> 0.2 -> 1 -> 1.5 (the loop opened at 1 closes
 at the end of the third leg) or 0 -> 1 -> 0.2 -> 1.5 (it closes inside the last). Rows: the three
 families x both resolutions x both managements of the memory x one increment per leg and
-increments of 0.05 (the membrane, whose wrapper's local Newton does not converge on the closing
-step of one increment, in small steps only).
+increments of 0.05 (not the membrane with the loop closing at the end of one increment: its
+wrapper's local Newton does not converge on that step, which is cut).
 
 - At the end of every increment the points' elastic energy plus dissipation, times the volume,
   is the work of the internal forces: the law's strain against the positions' (the finite
@@ -125,7 +125,7 @@ def main():
         for aide in (False, True):
             for famille in ("bloc", "membrane", "barre"):
                 for chemin, dt in (("fin de pas", 1.), ("dans le pas", 1.), ("fin de pas", 0.05)):
-                    if famille == "membrane" and dt == 1.:
+                    if famille == "membrane" and chemin == "fin de pas" and dt == 1.:
                         continue
                     lance(exe, ech, famille, resolution, aide, dt, chemin)
     ech.fin()
