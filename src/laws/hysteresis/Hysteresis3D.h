@@ -385,6 +385,7 @@ class Hysteresis3D : public Loi_comp_abstraite
   Tenseur3BH d_wprime, d_wprime_point, trav_BH;
   double Q_OiaR = 0., QdeltaSigmaRatdt = 0.;
   double def_equi_R = 0., def_i_equi = 0., defEqui_maxi = 0., def_equi_atdt = 0.;
+  double def_equi_ferme = 0.;  // equivalent strain of the last reference erased by a closure
   bool aucun_pt_inversion = true, centre_initial = true;
   int wBase = 1;
   int wBase_resolution = 1;  // wBase of the last local solve (the memory may go on after it)

@@ -223,9 +223,11 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
     delta_eps_barre_BH.t[4] -= tiers;
     delta_eps_barre_BH.t[8] -= tiers;
   }
-  double copie_eps[9], copie_eps_barre[9];
+  double copie_eps[9], copie_eps_barre[9], sigma_t_pas[9], eps_barre_pas[9];
   for (int k = 0; k < 9; ++k)
   {
+    sigma_t_pas[k] = sigma_i_barre_BH.t[k];
+    eps_barre_pas[k] = delta_eps_barre_BH.t[k];
     delta_eps_BH_pas[k] = delta_eps_BH.t[k];
     copie_eps[k] = delta_eps_BH.t[k];
     copie_eps_barre[k] = delta_eps_barre_BH.t[k];
@@ -243,8 +245,8 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
     if (phi_2_dt < 0.)
       phi_2_dt = 0.;
     UpdateEnergieHyste(energ, delta_eps_barre_BH, phi_2_dt, def_equi_R_garde);
+    def_i_equi = def_equi_atdt = def_equi_ferme;
     Maj_defEqui_maxi(save);
-    def_i_equi = def_equi_R_garde;
     fin_traitement = true;
     if (trace)
       std::cout << "\non force la fin du traitement et la coincidence " << " fin_traitement = " << fin_traitement
@@ -394,18 +396,27 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
         // (a coincidence inside the sub-step carries the chain of the tangent on; one at its
         // start, the sub-step solved again, leaves it as it was)
         fin_traitement = Coincidence(false, unSur_wBaseCarre, save, W_a, c, rayon_tdt, false);
-        // the part of the sub-step consumed up to the coincidence
-        for (int k = 0; k < 9; ++k) trav_BH.t[k] = garde[k] - delta_eps_barre_BH.t[k];
-        Diff(d_wprime, sigma_i_barre_BH, sigma_barre_BH_R);
-        const double QT = Norme(d_wprime);
-        double phi_c = Contracte(d_wprime, trav_BH);
-        if (wprime != 0.)
-          phi_c -= wprime_point * QT * QT / (2. * xmu * wprime);
+        // the part of the sub-step consumed up to the coincidence: the whole of it when the loop
+        // closes at its end (the solve of the sub-step is the state there)
+        double phi_c = phi_2_dt;
+        if (fin_traitement)
+          for (int k = 0; k < 9; ++k) trav_BH.t[k] = garde[k];
+        else
+        {
+          for (int k = 0; k < 9; ++k) trav_BH.t[k] = garde[k] - delta_eps_barre_BH.t[k];
+          Diff(d_wprime, sigma_i_barre_BH, sigma_barre_BH_R);
+          const double QT = Norme(d_wprime);
+          phi_c = Contracte(d_wprime, trav_BH);
+          if (wprime != 0.)
+            phi_c -= wprime_point * QT * QT / (2. * xmu * wprime);
+        }
         if (phi_c < 0.)
           phi_c = 0.;
         UpdateEnergieHyste(energ, trav_BH, phi_c, def_equi_R_garde);
+        def_i_equi = def_equi_ferme;
+        if (fin_traitement)
+          def_equi_atdt = def_equi_ferme;
         Maj_defEqui_maxi(save);
-        def_i_equi = def_equi_R_garde;
         if (trace)
           std::cout << "\ncas d'une coïncidence " << " fin_traitement = " << fin_traitement
                     << " save_resul.modif= " << save.modif << " save_resul.nb_coincidence= " << save.nb_coincidence;
@@ -466,8 +477,8 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
           double fraction = 1.;
           Coincidence_aide(true, unSur_wBaseCarre, save, W_a, c, fraction, applique, true);
           UpdateEnergieHyste(energ, delta_eps_barre_BH, phi_2_dt, def_equi_R_garde);
+          def_i_equi = def_equi_atdt = def_equi_ferme;
           Maj_defEqui_maxi(save);
-          def_i_equi = def_equi_R_garde;
           Copie(sigma_i_barre_BH, sigma_t_barre_tdt);
           recherche_aide = false;
           save.fonction_aide_tdt = W_a;
@@ -497,8 +508,8 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
               phi_c -= wprime_point * QT * QT / (2. * xmu * wprime);
             UpdateEnergieHyste(energ, trav_BH, phi_c < 0. ? 0. : phi_c, def_equi_R_garde);
             Maj_defEqui_maxi(save);
-            def_i_equi = def_equi_R_garde;
           }
+          def_i_equi = def_equi_ferme;
           for (int k = 0; k < 9; ++k)
           {
             copie_eps[k] *= 1. - s_f;
@@ -516,6 +527,14 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
 
     if (fin_traitement)
     {
+      // The work of the step is that of the nodal forces, the mean of the stresses at its ends
+      // on its strain; the sub-steps give the dissipation, the rest is elastic.
+      double travail = 0.;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          travail += 0.5 * (sigma_t_pas[3 * i + j] + sigma_t_barre_tdt.t[3 * i + j]) * eps_barre_pas[3 * j + i];
+      energ.ChangeEnergieElastique(energ_t.EnergieElastique() + travail -
+                                   (energ.DissipationPlastique() - energ_t.DissipationPlastique()));
       Copie(save.sigma_barre_BH_tdt, sigma_t_barre_tdt);
       save.wBase_tdt = wBase;
       save.def_equi_atdt = def_equi_atdt;

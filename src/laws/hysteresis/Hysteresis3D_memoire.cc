@@ -282,12 +282,14 @@ void Hysteresis3D::Erreur_curseur(const char* message, double unSur_wBaseCarre_,
 void Hysteresis3D::Gestion_pointeur_coincidence(double& unSur_wBaseCarre_, SaveResulHysteresis3D& save, double& W_a,
                                                 Curseur& c)
 {
+  // (the state goes back to the branch of the point erased: its equivalent strain with it)
   if (c.pt_sur_principal)
   {
     if (c.iatens == save.sigma_barre_BH_R.end())
       Erreur_curseur("\n incoherence, il devrait rester un pointeur de valide sur la liste de pt de ref"
                      "\n Hysteresis3D::Gestion_pointeur_coincidence(...",
                      unSur_wBaseCarre_, save, c);
+    def_equi_ferme = *c.iadef_equi;
     ++c.iatens;
     ++c.iadef_equi;
     W_a = *c.iafct;
@@ -305,6 +307,7 @@ void Hysteresis3D::Gestion_pointeur_coincidence(double& unSur_wBaseCarre_, SaveR
                      " des sig d'inversion"
                      "\n Hysteresis3D::Gestion_pointeur_coïncidence(...",
                      unSur_wBaseCarre_, save, c);
+    def_equi_ferme = *c.iadef_equi;
     save.sigma_barre_BH_R_t_a_tdt.erase(c.iatens);
     save.def_equi_t_a_tdt.erase(c.iadef_equi);
     save.fct_aide_t_a_tdt.erase(c.iafct);
