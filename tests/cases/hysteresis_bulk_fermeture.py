@@ -27,7 +27,7 @@ import os
 import re
 
 import kvcases as kv
-from hysteresis_barre import pas_gmsh
+from hysteresis_barre import CVISU, pas_gmsh
 
 MU, Q0 = 1000.0, 200.0
 CHEMINS = {
@@ -42,21 +42,6 @@ PAS = {"un pas par jambe": 1.0, "petits pas": 0.05}
 # default tolerances at Qzero 200 (they follow Qzero): Newton residual, Runge-Kutta absolute and
 # relative errors, closure value
 TOL_RESIDU, ERR_ABS, ERR_REL, TOL_COIN = 1e-3, 1e-3, 1e-5, 1e-3
-
-CVISU = """debut_fichier_commande_visu
-debut_visualisation_Gmsh
- debut_maillage_initial
-  actif 1
-  visualisation_references_sur_les_maillages_ 0
- fin_maillage_initial
- debut_isovaleur_Gmsh
-  actif 1
-  1
-  debut_tableau_ddl_aux_elements SIG11 fin_tableau_ddl_aux_elements
- fin_isovaleur_Gmsh
-fin_visualisation_Gmsh
-fin_fichier_commande_visu
-"""
 
 
 def signe(x):
