@@ -173,6 +173,23 @@ Loi_comp_abstraite& Loi_Umat::Loi_interne() const
   return *l;
 }
 
+void Loi_Umat::CalculGrandeurTravail(const PtIntegMecaInterne& pt, const Deformation& def, Enum_dure temps,
+                                     const ThermoDonnee& dTP, const Met_abstraite::Impli* ex_impli,
+                                     const Met_abstraite::Expli_t_tdt* ex_expli_tdt,
+                                     const Met_abstraite::Umat_cont* ex_umat,
+                                     const List_io<Ddl_etendu>* exclure_dd_etend,
+                                     const List_io<const TypeQuelconque*>* exclure_Q)
+{
+  // the served law's own working quantities (a mixture's proportion), on its own record
+  if (!umat_interne)
+    return;
+  Loi_comp_abstraite& interne = Loi_interne();
+  SaveResul_Loi_Umat* save = static_cast<SaveResul_Loi_Umat*>(saveResul_en_cours);
+  interne.IndiqueSaveResult(save ? save->saveResul_interne : nullptr);
+  interne.IndiquePtIntegMecaInterne(&pt);
+  interne.CalculGrandeurTravail(pt, def, temps, dTP, ex_impli, ex_expli_tdt, ex_umat, exclure_dd_etend, exclure_Q);
+}
+
 Loi_comp_abstraite::SaveResul* Loi_Umat::New_et_Initialise()
 {
   SaveResul* interne = umat_interne ? Loi_interne().New_et_Initialise() : nullptr;

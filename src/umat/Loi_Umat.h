@@ -108,9 +108,7 @@ class Loi_Umat : public Loi_comp_abstraite
   void CalculGrandeurTravail(const PtIntegMecaInterne&, const Deformation&, Enum_dure, const ThermoDonnee&,
                              const Met_abstraite::Impli*, const Met_abstraite::Expli_t_tdt*,
                              const Met_abstraite::Umat_cont*, const List_io<Ddl_etendu>*,
-                             const List_io<const TypeQuelconque*>*) override
-  {
-  }
+                             const List_io<const TypeQuelconque*>*) override;
   void RepercuteChangeTemperature(Enum_dure temps) override;
 
  private:

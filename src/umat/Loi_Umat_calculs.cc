@@ -319,7 +319,8 @@ void Loi_Umat::Calcul_dsigma_deps(bool en_base_orthonormee, TenseurHH& sigHH_t, 
                                sigHH_tdt, d_sigma_deps, energ, energ_t, module_compressibilite, module_cisaillement,
                                ex);
     point_calcule = true;
-    if (save && save->saveResul_interne)
+    // the thickness ratio belongs to plane stress alone: a 3D point has none to ask its law
+    if (save && save->saveResul_interne && Id_comport() == LOI_VIA_UMAT_CP)
       save->hsurh0 = interne.HsurH0(save->saveResul_interne);
     return;
   }

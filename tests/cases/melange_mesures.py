@@ -5,7 +5,8 @@ A block of one hexahedron is stretched along x to 40 % in four increments, its o
 LOI_DES_MELANGES_EN_SIGMA of constant proportion p is p sigma1 + (1 - p) sigma2 of its two laws
 run alone under the same measure, and that of LOI_ADDITIVE_EN_SIGMA sigma1 + sigma2. Rows: ISOELAS
 with a hyperelastic law (TRELOAR), a plastic one (PRANDTL_REUSS) and another ISOELAS, each under
-Almansi and the logarithmic measure, the measure given after the mixture's last record. The
+Almansi and the logarithmic measure, the measure given after the mixture's last record; the
+mixture and the sum with TRELOAR also served by LOI_VIA_UMAT in its internal mode. The
 components are computed from the one strain, so every diagonal component agrees to round-off
 (1e-12 of the row's largest stress; the equilibrium is the held faces').
 
@@ -35,6 +36,11 @@ AUTRES = [("TRELOAR", "TRELOAR\n      2000. 500.\n"),
           ("ISOELAS", "ISOELAS\n      400. 0.2\n")]
 PROPORTION = ("    grandeur_proportion= def_equivalente valeur_aux_noeuds= 0 avec_fonction_proportion_\n"
               "    fonction_prop= COURBEPOLYNOMIALE\n      debut_coef= %r fin_coef\n" % P)
+
+
+# LOI_VIA_UMAT in its internal mode serving the law of the material SERV (the measure, then SERV)
+UMAT_SERVI = ("LOI_VIA_UMAT\n    nom_de_la_loi= SERV  categorie= CAT_MECANIQUE  dim_loi= 3\n"
+              "    utilisation_umat_interne\n    fin_loi_Umat\n%s  SERV %s")
 
 
 def queue(mesure):
@@ -87,15 +93,20 @@ def main():
                                "ISOELAS ou %s seule (%s) ne tourne pas" % (nom, mesure)):
                 continue
             for genre, poids, loi in (("melange", (P, 1. - P), melange), ("somme", (1., 1.), somme)):
-                cas = "%s de ISOELAS et %s, %s" % (genre, nom, mesure)
-                res, sortie = calcule(exe, cas, loi(ISOELAS, autre, mesure))
+              variantes = [("%s de ISOELAS et %s, %s" % (genre, nom, mesure), loi(ISOELAS, autre, mesure))]
+              if nom == "TRELOAR":
+                  # served by LOI_VIA_UMAT in its internal mode, in the umat law's measure
+                  variantes.append(("%s de ISOELAS et %s servi par umat interne, %s" % (genre, nom, mesure),
+                                    UMAT_SERVI % (queue(mesure), loi(ISOELAS, autre, ""))))
+              for cas, materiau in variantes:
+                res, sortie = calcule(exe, cas, materiau)
                 if not ech.verifie(res is not None and len(res) == len(a) > 0,
                                    "%s: %s" % (cas, kv.fin_de_sortie(sortie, 15))):
                     continue
                 grand = max(abs(x) for pas in a + b for x in pas)
                 ecart = max(abs(r - poids[0] * x - poids[1] * y) for pr, pa, pb in zip(res, a, b)
                             for r, x, y in zip(pr, pa, pb)) / grand
-                print("%-60s ecart %.2e de %.6g" % (cas, ecart, grand))
+                print("%-72s ecart %.2e de %.6g" % (cas, ecart, grand))
                 ech.verifie(ecart <= TOL, "%s: a %.2e des lois seules ponderees" % (cas, ecart))
 
     # the measure named by a law held: refused when it is not the outer law's, taken when it is

@@ -287,7 +287,17 @@ void Hysteresis1D::Lecture_reglages(UtilLecture* entreePrinc, LesFonctions_nD& l
       seuils_donnes_ |= seuil_coincidence;
     }
     else if (nom == "nb_maxInvCoinSurUnPas_")
+    {
       flot >> nb_maxInvCoinSurUnPas_;
+      // beyond the limit the step is cut: 0 or less would cut every step with a reversal
+      if (nb_maxInvCoinSurUnPas_ <= 0)
+      {
+        std::cout << "\n erreur en lecture de nb_maxInvCoinSurUnPas_: il doit etre strictement positif"
+                  << " et on a lu : " << nb_maxInvCoinSurUnPas_ << "\n Hysteresis1D::Lecture_reglages(... ";
+        entreePrinc->MessageBuffer(etiquette);
+        throw UtilLecture::ErrNouvelleDonnee(-1);
+      }
+    }
     else if (nom == "permet_affichage_")
     {
       Lecture_permet_affichage(entreePrinc, lesFonctionsnD);

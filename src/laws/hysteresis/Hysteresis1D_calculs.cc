@@ -94,7 +94,7 @@ void Hysteresis1D::Avancement_temporel(double deps_total, SaveResulHysteresis1D&
   a_w = 1. / (wprime * wprime);
   deps = deps_total;
   save.wprime_tdt = wprime;
-  int nb_passes = 0;
+  int nb_evenements = 0;
   bool fini = false;
   while (!fini)
   {
@@ -151,12 +151,13 @@ void Hysteresis1D::Avancement_temporel(double deps_total, SaveResulHysteresis1D&
       else
         fini = Coincidence(save, c);
     }
-    ++nb_passes;
-    if (nb_passes > nb_maxInvCoinSurUnPas_)
+    // a pass that does not end the increment is a reversal or a coincidence: the limit is on
+    // these events
+    if (!fini && ++nb_evenements > nb_maxInvCoinSurUnPas_)
     {
       if (Permet_affichage() > 0)
       {
-        std::cout << "\n Hysteresis1D: trop de points d'inversion ou de coincidences sur le pas: " << nb_passes;
+        std::cout << "\n Hysteresis1D: trop de points d'inversion ou de coincidences sur le pas: " << nb_evenements;
         Signature_pti_encours(std::cout);
       }
       throw ErrNonConvergence_loiDeComportement();

@@ -263,31 +263,33 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
                 << " save_resul.modif= " << save.modif;
   };
 
-  // the count of the sub-steps of the step, and the coincidence forced beyond its limit
+  // the count of the sub-steps of the step; a sub-step that does not end it is a reversal or
+  // a coincidence, and the limit is on these events: beyond it the coincidence is forced. A
+  // coincidence at the start of a sub-step (the next hypersphere met at the point of the last
+  // one) takes no strain: no cut of the step parts it from the one before, it is the same event.
+  int nb_evenements = 0;
+  bool au_depart = false;
   auto passe_suivante = [&]() {
     ++nb_passes;
-    if (nb_passes > std::abs(nb_maxInvCoinSurUnPas_))
+    const bool meme_point = au_depart;
+    au_depart = false;
+    if (fin_traitement || meme_point)
+      return;
+    ++nb_evenements;
+    if (nb_evenements > std::abs(nb_maxInvCoinSurUnPas_))
     {
       if (niveau > 3)
       {
         std::cout << "\n warning dans le calcul de la contrainte a t+dt, le nombre de coincidence et/ou"
-                  << " d'inversion (" << nb_passes << ") est superieur a la limite fixee: = " << nb_maxInvCoinSurUnPas_;
+                  << " d'inversion (" << nb_evenements << ") est superieur a la limite fixee: = " << nb_maxInvCoinSurUnPas_;
         Signature_pti_encours(std::cout);
       }
-      if (save.nb_coincidence != 0)
-      {
-        if (nb_maxInvCoinSurUnPas_ > 0)
-          throw ErrNonConvergence_loiDeComportement();
-        coincidence_forcee = true;
-        if (niveau > 3)
-          std::cout << " on impose la coincidence ";
-      }
-      else
-      {
-        coincidence_forcee = true;
-        if (niveau > 3)
-          std::cout << " on est dans le cas d'aller-retour identiques !! on impose la coincidence ";
-      }
+      // whatever the memory the step has reached: a positive limit cuts the step
+      if (nb_maxInvCoinSurUnPas_ > 0)
+        throw ErrNonConvergence_loiDeComportement();
+      coincidence_forcee = true;
+      if (niveau > 3)
+        std::cout << " on impose la coincidence ";
     }
   };
 
@@ -396,6 +398,7 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
         // (a coincidence inside the sub-step carries the chain of the tangent on; one at its
         // start, the sub-step solved again, leaves it as it was)
         fin_traitement = Coincidence(false, unSur_wBaseCarre, save, W_a, c, rayon_tdt, false);
+        au_depart = !fin_traitement && fraction_coincidence == 0.;
         // the part of the sub-step consumed up to the coincidence: the whole of it when the loop
         // closes at its end (the solve of the sub-step is the state there)
         double phi_c = phi_2_dt;
@@ -496,6 +499,7 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
           double garde[9];
           for (int k = 0; k < 9; ++k) garde[k] = delta_eps_barre_BH.t[k];
           const double s_f = Fermeture_au_depart(tol_c) ? 0. : Place_fermeture(rayon_tdt, save);
+          au_depart = (s_f == 0.);
           W_a = *c.iafct;
           Gestion_pointeur_coincidence(unSur_wBaseCarre, save, W_a, c);
           if (s_f > 0.)

@@ -38,7 +38,7 @@ void Hysteresis_bulk::Avancement_temporel(const Tenseur3HH& gijHH, SaveResulHyst
   c.unSur_wBaseCarre = 1. / (wprime * wprime);
   bool fin_traitement = false;
   bool coincidence_forcee = false;
-  int nb_passes = 0;
+  int nb_passes = 0, nb_evenements = 0;
   const bool trace = (Permet_affichage() == bulk_niveau_trace);
   if (trace)
     std::cout << "\n$$$ === Hysteresis_bulk::Avancement_temporel: debut de l'algo " << " MPr_t= " << save.MPr_t
@@ -76,8 +76,9 @@ void Hysteresis_bulk::Avancement_temporel(const Tenseur3HH& gijHH, SaveResulHyst
       delta_MPr_Ratdt = MPr_tdt - MPr_R;
       const double d = delta_MPr_Ratdt - delta_MPr_Rat;
       const double phi = delta_V * delta_MPr_Ratdt;
+      ++nb_passes;
       if (trace)
-        std::cout << "\n passe " << nb_passes + 1 << " MPr_i= " << MPr_i___ << " MPr_R= " << MPr_R
+        std::cout << "\n passe " << nb_passes << " MPr_i= " << MPr_i___ << " MPr_R= " << MPr_R
                   << " MPr_tdt= " << MPr_tdt << " phi_1_dt= " << phi;
       if (std::fabs(d) > std::fabs(delta_MPr_Rat) && delta_MPr_Ratdt * delta_MPr_Rat < 0.)
       {
@@ -122,20 +123,22 @@ void Hysteresis_bulk::Avancement_temporel(const Tenseur3HH& gijHH, SaveResulHyst
     }
     if (trace)
       std::cout << " fin_traitement = " << fin_traitement;
-    ++nb_passes;
-    if (nb_passes > std::abs(nb_maxInvCoinSurUnPas))
+    // a pass that does not end the increment is a reversal or a closure: the limit is on
+    // these events, whatever the branch the point is on
+    if (fin_traitement || coincidence_forcee)
+      continue;
+    ++nb_evenements;
+    if (nb_evenements > std::abs(nb_maxInvCoinSurUnPas))
     {
       if (Permet_affichage() > 3)
         std::cout << "\n warning dans le calcul de la contrainte a t+dt, le nombre de coincidence et/ou"
-                  << " d'inversion (" << nb_passes << ") est superieur a la limite fixee: = " << nb_maxInvCoinSurUnPas
-                  << std::endl;
-      if (!c.pt_sur_principal && nb_maxInvCoinSurUnPas > 0)
+                  << " d'inversion (" << nb_evenements << ") est superieur a la limite fixee: = "
+                  << nb_maxInvCoinSurUnPas << std::endl;
+      if (nb_maxInvCoinSurUnPas > 0)
         throw ErrNonConvergence_loiDeComportement();
       coincidence_forcee = true;
       if (Permet_affichage() > 3)
-        std::cout << (c.pt_sur_principal ? " on est dans le cas d'aller-retour identiques !! on impose la coincidence "
-                                         : " on impose la coincidence ")
-                  << std::endl;
+        std::cout << " on impose la coincidence " << std::endl;
     }
   }
   Limite_saturation("\n ** hysteresis bulk: warning dans le calcul de la contrainte a t+dt, on trouve ");

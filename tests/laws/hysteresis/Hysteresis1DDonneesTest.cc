@@ -187,6 +187,12 @@ TEST(Hysteresis1DDonnees, ErreursDeLecture)
       {" np= 1 mu= 1000 Qzero= 200 avec_parametres_de_reglage_\n nb_iterations 3\n"
        " fin_parametres_reglage_Hysteresis_\n",
        "\n erreur en lecture d'un parametre, le mot cle est inconnu  on a lu : nb_iterations"},
+      {" np= 1 mu= 1000 Qzero= 200 avec_parametres_de_reglage_\n nb_maxInvCoinSurUnPas_ 0\n"
+       " fin_parametres_reglage_Hysteresis_\n",
+       "nb_maxInvCoinSurUnPas_: il doit etre strictement positif et on a lu : 0"},
+      {" np= 1 mu= 1000 Qzero= 200 avec_parametres_de_reglage_\n nb_maxInvCoinSurUnPas_ -1\n"
+       " fin_parametres_reglage_Hysteresis_\n",
+       "nb_maxInvCoinSurUnPas_: il doit etre strictement positif et on a lu : -1"},
       {" np= 1 mu= 1000 Qzero= 200 avec_parametres_de_reglage_\n sortie_post_ 1\n materiaux\n",
        " fin_parametres_reglage_Hysteresis_ et par contre la ligne courante contient un mot cle global  "},
   };

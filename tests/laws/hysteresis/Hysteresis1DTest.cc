@@ -230,8 +230,7 @@ TEST(Hysteresis1D, TangenteDifferencesCentrees)
 
 // Failures of the local computation throw ErrNonConvergence_loiDeComportement, so that the
 // step is cut, instead of stopping the run: the local Newton that does not converge, a
-// zero tangent, more passes than allowed in one increment (also when the last pass would
-// end it).
+// zero tangent, more reversals and coincidences than allowed in one increment.
 TEST(Hysteresis1D, EchecsCoupentLePas)
 {
   ParaGlob para(1);
@@ -246,7 +245,6 @@ TEST(Hysteresis1D, EchecsCoupentLePas)
   const Cas cas[] = {
       {"Newton non converge", MU_H, " nb_iteration_maxi_ 0 nb_dichotomie_maxi_ 0", false, false},
       {"tangente nulle", 0., "", true, false},
-      {"trop de passes", MU_H, " nb_maxInvCoinSurUnPas_ 1", false, true},
   };
   for (const Cas& c : cas)
   {
@@ -258,6 +256,71 @@ TEST(Hysteresis1D, EchecsCoupentLePas)
     EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>(
         [&] { b.Calcule(c.avec_inversion ? -0.01 : 0.01, c.implicite); }));
   }
+}
+
+// nb_maxInvCoinSurUnPas_ bounds the reversals and coincidences of one increment: a lone
+// reversal runs with 1, a reversal and a coincidence with 2; beyond, the step is cut, and the
+// same leg in small steps runs. Runge-Kutta's answers are the closed form to its targets per
+// pass.
+TEST(Hysteresis1D, LimiteDesEvenementsParIncrement)
+{
+  ParaGlob para(1);
+  struct Chemin
+  {
+    const char* nom;
+    std::vector<double> legs;  // strain at the end of each leg, one increment per leg
+    int evenements;            // reversals and coincidences of the last increment
+  };
+  const Chemin chemins[] = {
+      {"une inversion", {0.01, 0.006}, 1},
+      {"inversion puis fermeture en premiere charge", {0.01, 0.004, 0.012}, 2},
+      {"inversion puis fermeture sur une branche", {0.01, 0.004, 0.008, 0.006, 0.0085}, 2},
+      {"inversion et deux fermetures", {0.01, 0.004, 0.008, 0.006, 0.015}, 3},
+  };
+  const double err_abs = 1.e-9, err_rel = 1.e-11;
+  const std::string reglages =
+      " type_de_resolution_ 2 erreurAbsolue_ 1.e-9 erreurRelative_ 1.e-11 tolerance_coincidence_ 1.e-12";
+  for (int limite : {1, 2, 4})
+    for (const Chemin& c : chemins)
+    {
+      SCOPED_TRACE(std::string(c.nom) + ", limite " + std::to_string(limite));
+      const std::string r = reglages + " nb_maxInvCoinSurUnPas_ " + std::to_string(limite);
+      FormeFermee forme(1., MU_H, Q0_H);
+      for (double e : c.legs) forme.Va(e);
+      const double attendu = forme.Sigma(c.legs.back());
+      auto loi = LoiH1D(1., MU_H, Q0_H, r);
+      BarreH1D b(*loi);
+      double e = 0.;
+      for (size_t k = 0; k + 1 < c.legs.size(); ++k)
+      {
+        b.Increment(c.legs[k] - e);
+        e = c.legs[k];
+      }
+      const double dernier = c.legs.back() - e;
+      const double borne = 2. * (c.legs.size() + c.evenements) * (err_abs + err_rel * Q0_H);
+      if (c.evenements > limite)
+      {
+        EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { b.Calcule(dernier); }));
+        // the same leg cut into steps of one event each
+        auto loi2 = LoiH1D(1., MU_H, Q0_H, r);
+        BarreH1D b2(*loi2);
+        double e2 = 0.;
+        for (size_t k = 0; k + 1 < c.legs.size(); ++k)
+        {
+          b2.Increment(c.legs[k] - e2);
+          e2 = c.legs[k];
+        }
+        const int n = 13;
+        for (int k = 0; k < n; ++k) b2.Increment(dernier / n);
+        EXPECT_NEAR(b2.sigma, attendu, borne + 2. * n * (err_abs + err_rel * Q0_H));
+      }
+      else
+      {
+        double sigma = 0.;
+        EXPECT_FALSE(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { sigma = b.Calcule(dernier); }));
+        EXPECT_NEAR(sigma, attendu, borne);
+      }
+    }
 }
 
 // Printing depends only on the print level: the same path with coincidences inside and

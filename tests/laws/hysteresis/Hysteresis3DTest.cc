@@ -849,3 +849,76 @@ TEST(Hysteresis3D, FermetureDansLePasSurLaBranche)
           EXPECT_NEAR(dans, Q0 * (1. - std::exp(-2. * mu * fin / Q0)), 1.e-6 * Q0);
       }
 }
+
+// nb_maxInvCoinSurUnPas_ bounds the reversals and coincidences of one step: a lone reversal
+// runs with 1, a reversal and a closure with 2, whatever the memory reached; beyond the limit
+// the step is cut and the same leg in small steps runs. In shear, one
+// step per leg, Runge-Kutta: the closed form of the branch (first loading Q0 (1 - e^(-2 mu g
+// / Q0)), from a reversal point twice as wide), to the targets over the passes.
+TEST(Hysteresis3D, LimiteDesEvenementsParPas)
+{
+  ParaGlob para(3);
+  const double mu = 1000., Q0 = 200.;
+  const double t1 = Q0 * (1. - std::exp(-2. * mu * 0.3 / Q0));
+  struct Chemin
+  {
+    const char* nom;
+    std::vector<double> chemin;  // shear strain at the end of each leg, one step per leg
+    int evenements;              // reversals and closures of the last step
+    double attendu;
+  };
+  const Chemin chemins[] = {
+      {"une inversion", {0.3, 0.15}, 1, t1 - 2. * Q0 * (1. - std::exp(-mu * 0.15 / Q0))},
+      {"inversion et fermeture", {0.3, 0.15, 0.45}, 2, Q0 * (1. - std::exp(-2. * mu * 0.45 / Q0))},
+      {"inversion et deux fermetures", {0.3, 0.15, 0.25, 0.2, 0.45}, 3, Q0 * (1. - std::exp(-2. * mu * 0.45 / Q0))},
+  };
+  for (int limite : {1, 2, 4})
+    for (const Chemin& c : chemins)
+    {
+      SCOPED_TRACE(std::string(c.nom) + ", limite " + std::to_string(limite));
+      const std::string reglage = " avec_parametres_de_reglage_\n type_de_resolution_ 2 erreurAbsolue_ 1.e-8"
+                                  " erreurRelative_ 1.e-8 nb_maxInvCoinSurUnPas_ " +
+                                  std::to_string(limite) + "\n fin_parametres_reglage_Hysteresis_\n";
+      LoiH3DLue l(Donnees(1., mu, Q0, reglage.c_str()));
+      l.Lit();
+      auto va = [&](const std::vector<double>& chemin, int n_dernier, bool* coupe) {
+        PointH3D pt(l.loi);
+        double e = 0.;
+        for (size_t k = 0; k < chemin.size(); ++k)
+        {
+          const int n = (k + 1 == chemin.size()) ? n_dernier : 1;
+          for (int i = 0; i < n; ++i)
+          {
+            try
+            {
+              pt.Pas(Cisaillement((chemin[k] - e) / n));
+            }
+            catch (ErrNonConvergence_loiDeComportement&)
+            {
+              if (coupe && k + 1 == chemin.size())
+                *coupe = true;
+              else
+                ADD_FAILURE() << "pas jusqu'a " << chemin[k] << " non resolu";
+              return std::nan("");
+            }
+          }
+          e = chemin[k];
+        }
+        return pt.sig(1, 2) * std::sqrt(2.);
+      };
+      // Runge-Kutta's targets per pass (1e-8 absolute and relative of Q0), over the passes
+      const double borne = 10. * (c.chemin.size() + c.evenements) * (1.e-8 + 1.e-8 * Q0);
+      bool coupe = false;
+      const double tau = va(c.chemin, 1, &coupe);
+      if (limite > 0 && c.evenements > limite)
+      {
+        EXPECT_TRUE(coupe);
+        EXPECT_NEAR(va(c.chemin, 20, nullptr), c.attendu, borne + 10. * 20 * (1.e-8 + 1.e-8 * Q0));
+      }
+      else
+      {
+        EXPECT_FALSE(coupe);
+        EXPECT_NEAR(tau, c.attendu, borne);
+      }
+    }
+}

@@ -14,6 +14,7 @@
 #include "HysteresisBulkEssai.h"
 #include "frame/ConstMath.h"
 #include "frame/ParaGlob.h"
+#include "laws/framework/Loi_comp_abstraite.h"
 
 namespace {
 
@@ -424,4 +425,64 @@ TEST(Hysteresis_bulk_memoire, UneLoiPourDeuxPoints)
     V1t = b.V[k];
     V2t = V2[k];
   }
+}
+
+// nb_maxInvCoinSurUnPas_ bounds the reversals and closures of one increment: a lone reversal
+// runs with 1, a reversal and a closure with 2, whatever branch the point ends on; beyond the
+// limit the step is cut (the same leg in small steps then runs) or, negative, the closure is
+// imposed and the rest of its pass still solved on the outer branch. Runge-Kutta gives the
+// closed form of each answer; its error is bounded per pass by its two targets.
+TEST(Hysteresis_bulk_memoire, LimiteDesEvenementsParIncrement)
+{
+  ParaGlob para(3);
+  const double mu = 1000., Q0 = 200.;
+  const double m1 = PremiereChargeHB(mu, Q0, 0.01), m2 = BrancheHB(mu, Q0, 0.004, 0.01, m1);
+  struct Chemin
+  {
+    const char* nom;
+    std::vector<double> legs;  // v at the end of each leg, one increment per leg
+    int evenements;            // reversals and closures of the last increment
+    double attendu;
+  };
+  const Chemin chemins[] = {
+      {"une inversion", {0.01, 0.006}, 1, BrancheHB(mu, Q0, 0.006, 0.01, m1)},
+      {"inversion puis fermeture en premiere charge", {0.01, 0.004, 0.012}, 2, PremiereChargeHB(mu, Q0, 0.012)},
+      {"inversion puis fermeture sur une branche", {0.01, 0.004, 0.008, 0.006, 0.0085}, 2,
+       BrancheHB(mu, Q0, 0.0085, 0.004, m2)},
+      {"inversion et deux fermetures", {0.01, 0.004, 0.008, 0.006, 0.015}, 3, PremiereChargeHB(mu, Q0, 0.015)},
+  };
+  const double err_abs = 1.e-9, err_rel = 1.e-11;
+  const std::string tolerances = " erreurAbsolue_ 1.e-9 erreurRelative_ 1.e-11 tolerance_coincidence_ 1.e-12";
+  for (int limite : {1, 2, -1, 4})
+    for (const Chemin& c : chemins)
+    {
+      SCOPED_TRACE(std::string(c.nom) + ", limite " + std::to_string(limite));
+      auto loi = LoiHB("type_de_resolution_ 2 nb_maxInvCoinSurUnPas_ " + std::to_string(limite) + tolerances);
+      SaveHB s;
+      std::vector<double> V;
+      for (double v : c.legs) V.push_back(1. + v);
+      // every leg before the last holds one event
+      const std::vector<double> avant(V.begin(), V.end() - 1);
+      CheminHB(*loi, s, 1., avant);
+      const double Vt = avant.back();
+      // the passes of the path, each within the targets
+      const double borne = 2. * (c.legs.size() + c.evenements) * (err_abs + err_rel * Q0);
+      if (limite > 0 && c.evenements > limite)
+      {
+        EXPECT_TRUE(kvtest::Leve<ErrNonConvergence_loiDeComportement>([&] { CheminHB(*loi, s, Vt, {V.back()}); }));
+        // cut into steps of one event each, the same leg runs to the same answer
+        auto loi2 = LoiHB("type_de_resolution_ 2 nb_maxInvCoinSurUnPas_ " + std::to_string(limite) + tolerances);
+        SaveHB s2;
+        CheminHB(*loi2, s2, 1., avant);
+        const std::vector<double> r = CheminHB(*loi2, s2, Vt, PasHB(Vt, V.back(), 7.e-4));
+        EXPECT_NEAR(r.back(), c.attendu, borne + 2. * r.size() * (err_abs + err_rel * Q0));
+      }
+      else
+      {
+        double MPr = 0.;
+        EXPECT_FALSE(kvtest::Leve<ErrNonConvergence_loiDeComportement>(
+            [&] { MPr = CheminHB(*loi, s, Vt, {V.back()})[0]; }));
+        EXPECT_NEAR(MPr, c.attendu, borne);
+      }
+    }
 }
