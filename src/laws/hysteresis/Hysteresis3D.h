@@ -244,6 +244,8 @@ class Hysteresis3D : public Loi_comp_abstraite
   double Tolerance_resolution() const;
   // The start on the hypersphere of the reference within tol, the sub-step going out of it.
   bool Fermeture_au_depart(double tol) const;
+  // The end of the sub-step on the hypersphere, within tol, the chord going out of it.
+  bool Fermeture_en_fin(double tol, double rayon_tdt) const;
   // The closure inside the sub-step (its end past the hypersphere): the start moved to it, on
   // the branch, the strain left the rest; the work state that of the part up to it. Its fraction.
   double Place_fermeture(double rayon_tdt, SaveResulHysteresis3D& save);

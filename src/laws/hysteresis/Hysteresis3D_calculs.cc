@@ -359,7 +359,12 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
       // solved on the old branch has run past the old sphere (a large step)
       const bool retour_au_depart = phi_2_dt < 0. && !coincidence_forcee && nb_passes == 0 &&
                                     Contracte(delta_sigma_barre_BH_Rat, delta_eps_barre_BH) < 0.;
-      if ((Q_OiaR > rayon_tdt || retour_au_depart) && !coincidence_forcee)
+      // the end of the sub-step on the hypersphere within the tolerance, on either side: the loop
+      // closes there, as on the path stopped at the closure
+      const bool ferme_en_fin =
+          phi_2_dt >= 0. && !retour_au_depart &&
+          Fermeture_en_fin(Tolerance_effective(Seuil(seuil_coincidence, tolerance_coincidence_), Q_OiaR), rayon_tdt);
+      if ((Q_OiaR > rayon_tdt || retour_au_depart) && !coincidence_forcee && !ferme_en_fin)
       {
         bool centre_echec = false;
         if (phi_2_dt < 0.)
@@ -434,6 +439,10 @@ void Hysteresis3D::Avancement_temporel(const Tenseur3BB& delta_epsBB, const Tens
       const double tol_c = Tolerance_effective(Seuil(seuil_coincidence, tolerance_coincidence_), Q_OiaR);
       const bool sphere_passee = !aucun_pt_inversion && rayon_tdt - Q_OiaR > tol_c;
       if (sphere_passee && !coincidence_forcee)
+        recherche_aide = true;
+      // the end of the pass on the hypersphere within the tolerance, whatever the aide function
+      // summed over the pass: the closure ends the increment
+      if (!sphere_passee && !coincidence_forcee && dW >= 0. && Fermeture_en_fin(tol_c, rayon_tdt))
         recherche_aide = true;
       if (!recherche_aide && dW < 0. && !coincidence_forcee)
       {

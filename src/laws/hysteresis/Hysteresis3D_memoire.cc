@@ -60,6 +60,19 @@ bool Hysteresis3D::Fermeture_au_depart(double tol) const
   return std::sqrt(std::max(0., dd)) - Q_OiaR >= -tol && dD >= 0.;
 }
 
+bool Hysteresis3D::Fermeture_en_fin(double tol, double rayon_tdt) const
+{
+  // the end of the sub-step on the hypersphere within the tolerance, the chord going out of it
+  // (a short sub-step from a reversal point, on its own hypersphere, goes in)
+  if (aucun_pt_inversion || std::fabs(rayon_tdt - Q_OiaR) > tol)
+    return false;
+  double dD = 0.;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      dD += (sigma_t_barre_tdt.t[3 * i + j] - oc_BH_R.t[3 * i + j]) * delta_sigma_barre_tdt_BH.t[3 * j + i];
+  return dD > 0.;
+}
+
 double Hysteresis3D::Tolerance_resolution() const
 {
   return (type_de_resolution_ == 1) ? Seuil(seuil_residu, tolerance_residu_) : Seuil(seuil_kutta, erreurAbsolue_);

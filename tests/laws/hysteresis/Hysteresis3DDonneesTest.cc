@@ -440,7 +440,8 @@ TEST(Hysteresis3D, DeuxPointsSurUneMemeLoi)
       }
   }
   EXPECT_EQ(a.Etat().sigma_barre_BH_R.size(), 1u);
-  EXPECT_EQ(b.Etat().sigma_barre_BH_R.size(), 2u);
+  // b's inner loop closes at the end of its last step, back on its first reversal point
+  EXPECT_EQ(b.Etat().sigma_barre_BH_R.size(), 1u);
 }
 
 TEST(Hysteresis3DLecture, AffichageDesDonnees)

@@ -848,6 +848,87 @@ TEST(Hysteresis3D, FermetureDansLePasSurLaBranche)
         if (*resolution == '2')
           EXPECT_NEAR(dans, Q0 * (1. - std::exp(-2. * mu * fin / Q0)), 1.e-6 * Q0);
       }
+  // The loop closed exactly at the end of a step (the first branch at its mirror, 0.2 -> -0.2;
+  // an inner branch back at its first reversal, 0.3 -> 0.15 -> 0.3), then reversed and reloaded,
+  // one step per leg: the same as the path that passes the closure by a hair (the closure inside
+  // the step, the rest on the outer branch), with the memory it leaves after every step but the
+  // closure's (on the point of the first reversal, the loop closed leaves it or not as rounding
+  // falls: the same branch either way). Runge-Kutta also against the closed form, each leg in
+  // 20 steps (its error in one step of three saturation strains is some Q0 / 60).
+  struct Fin
+  {
+    const char* nom;
+    std::vector<double> chemin;
+    int ferme;                    // the step that ends on the closure
+  };
+  auto F = [&](double w, double e) { return w * Q0 * (1. - std::exp(-2. * mu * e / (w * Q0))); };
+  const double sA = F(1., 0.2), sC = -sA + F(2., 0.32), sB = F(1., 0.3) - F(2., 0.15);
+  const Fin fins[] = {
+      {"premiere branche fermee a son miroir en fin de pas", {0.2, -0.2, 0.12, -0.05, 0.3}, 1},
+      {"boucle interieure fermee en fin de pas", {0.3, 0.15, 0.3, 0.1, 0.25}, 2},
+  };
+  const std::vector<double> formes[] = {
+      {sA, -sA, sC, sC - F(2., 0.17), F(1., 0.3)},
+      {F(1., 0.3), sB, F(1., 0.3), F(1., 0.3) - F(2., 0.2), F(1., 0.3) - F(2., 0.2) + F(2., 0.15)},
+  };
+  for (const char* resolution : {"1", "2"})
+    for (const char* memoire : {"", " niveau_bascule_fct_aide_ 0."})
+      for (int k = 0; k < 2; ++k)
+      {
+        const Fin& c = fins[k];
+        SCOPED_TRACE(std::string(c.nom) + ", resolution " + resolution + (*memoire ? ", fct aide" : ""));
+        const std::string reglage = std::string(" avec_parametres_de_reglage_\n type_de_resolution_ ") + resolution +
+                                    " tolerance_residu_ 1.e-9 tolerance_residu_rel_ 1.e-12 erreurAbsolue_ 1.e-8"
+                                    " erreurRelative_ 1.e-8 nb_maxInvCoinSurUnPas_ 10" + memoire +
+                                    "\n fin_parametres_reglage_Hysteresis_\n";
+        LoiH3DLue l(Donnees(1., mu, Q0, reglage.c_str()));
+        l.Lit();
+        // the shear stress step by step, the closure step's end moved by h
+        auto taus = [&](double h, std::vector<size_t>* nb, int n = 1) {
+          PointH3D pt(l.loi);
+          std::vector<double> t;
+          double e = 0.;
+          for (size_t i = 0; i < c.chemin.size(); ++i)
+          {
+            double x = c.chemin[i];
+            if (static_cast<int>(i) == c.ferme)
+              x += (c.chemin[i] > c.chemin[i - 1] ? h : -h);
+            const double de = (x - e) / n;
+            try
+            {
+              for (int j = 0; j < n; ++j) pt.Pas(Cisaillement(de));
+            }
+            catch (...)
+            {
+              ADD_FAILURE() << "pas jusqu'a " << x << " non resolu";
+              break;
+            }
+            e = x;
+            t.push_back(pt.sig(1, 2) * std::sqrt(2.));
+            if (nb)
+              nb->push_back(pt.Etat().sigma_barre_BH_R.size());
+          }
+          return t;
+        };
+        std::vector<size_t> nb, nb_passee;
+        const std::vector<double> a_la_fin = taus(0., &nb), passee = taus(1.e-9, &nb_passee);
+        ASSERT_EQ(a_la_fin.size(), c.chemin.size());
+        ASSERT_EQ(passee.size(), c.chemin.size());
+        // the hair moves the stress by its slope, 2 mu at most; the solves' tolerances
+        for (size_t i = 0; i < c.chemin.size(); ++i)
+        {
+          EXPECT_NEAR(a_la_fin[i], passee[i], 1.e-7 * Q0 + 2. * mu * 1.e-9) << "pas " << i + 1;
+          if (static_cast<int>(i) != c.ferme)
+            EXPECT_EQ(nb[i], nb_passee[i]) << "pas " << i + 1;
+        }
+        if (*resolution == '2')
+        {
+          const std::vector<double> fins_20 = taus(0., nullptr, 20);
+          ASSERT_EQ(fins_20.size(), c.chemin.size());
+          for (size_t i = 0; i < c.chemin.size(); ++i)
+            EXPECT_NEAR(fins_20[i], formes[k][i], 1.e-6 * Q0) << "pas " << i + 1;
+        }
+      }
 }
 
 // nb_maxInvCoinSurUnPas_ bounds the reversals and coincidences of one step: a lone reversal
