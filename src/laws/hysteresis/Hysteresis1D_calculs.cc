@@ -9,6 +9,7 @@
 #include "frame/ConstMath.h"
 #include "frame/Verif.h"
 #include "functions/courbes/Courbe1D.h"
+#include "laws/hysteresis/FractionRegulaFalsi.h"
 #include "laws/hysteresis/Hysteresis1D.h"
 #include "tensors/ordre2/Tenseur.h"
 
@@ -293,36 +294,11 @@ double Hysteresis1D::Fraction_fermeture(double cible, double sens, double f0, do
   const double deps_passe = deps;
   const double tol = (type_de_resolution_ == 1) ? Seuil(seuil_residu, tolerance_residu_)
                                                  : Seuil(seuil_kutta, erreurAbsolue_);
-  double a = 0., b = 1., fa = f0, fb = f1;
-  double x = -1.;
-  int cote = 0;
-  for (int it = 0; it < 60; ++it)
-  {
-    x = (fa * b - fb * a) / (fa - fb);
-    if (!(x > a && x < b))
-      x = 0.5 * (a + b);
-    deps = x * deps_passe;
-    CalculContrainte_tdt(indicateurs);
-    const double fx = (sig - cible) * sens;
-    if (std::fabs(fx) <= tol || (b - a) <= ConstMath::trespetit)
-      break;
-    if (fx < 0.)
-    {
-      a = x;
-      fa = fx;
-      if (cote == -1)
-        fb *= 0.5;
-      cote = -1;
-    }
-    else
-    {
-      b = x;
-      fb = fx;
-      if (cote == 1)
-        fa *= 0.5;
-      cote = 1;
-    }
-  }
+  const double x = Fraction_regula_falsi(0., 1., f0, f1, tol, ConstMath::trespetit, 60, [&](double y) {
+                     deps = y * deps_passe;
+                     CalculContrainte_tdt(indicateurs);
+                     return (sig - cible) * sens;
+                   }).x;
   deps = deps_passe;
   return x;
 }

@@ -1,8 +1,10 @@
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
+#include "laws/hysteresis/FractionRegulaFalsi.h"
 #include "laws/hysteresis/Hysteresis3D.h"
 
 // ------------------------------------------------------------------ tolerances, coincidences
@@ -186,41 +188,15 @@ double Hysteresis3D::Fraction_fermeture(double f0, double f1, const double* e, S
       }
     }
   }
-  int cote = 0;
-  for (int it = 0; it < 60; ++it)
-  {
-    x = (fa * b - fb * a) / (fa - fb);
-    if (!(x > a && x < b))
-      x = 0.5 * (a + b);
-    const double fx = essai(x);
-    if (echec)
-      return -1.;
-    if (std::fabs(fx) <= tol)
-    {
-      if (Permet_affichage() > 4)
-        std::cout << "\n (algo hysteresis) fermeture de boucle a la fraction " << x << " du sous-pas";
-      return x;
-    }
-    if (b - a <= 1.e-12)
-      break;
-    if (fx < 0.)
-    {
-      a = x;
-      fa = fx;
-      if (cote == -1)
-        fb *= 0.5;
-      cote = -1;
-    }
-    else
-    {
-      b = x;
-      fb = fx;
-      if (cote == 1)
-        fa *= 0.5;
-      cote = 1;
-    }
-  }
-  return -1.;
+  const FractionRegulaFalsi r = Fraction_regula_falsi(a, b, fa, fb, tol, 1.e-12, 60, [&](double y) {
+    const double fy = essai(y);
+    return echec ? std::numeric_limits<double>::quiet_NaN() : fy;
+  });
+  if (!r.atteinte)
+    return -1.;
+  if (Permet_affichage() > 4)
+    std::cout << "\n (algo hysteresis) fermeture de boucle a la fraction " << r.x << " du sous-pas";
+  return r.x;
 }
 
 bool Hysteresis3D::Coincidence_aide(bool mode_fct_aide, double& unSur_wBaseCarre_, SaveResulHysteresis3D& save,

@@ -10,6 +10,7 @@
 #include "frame/ConstMath.h"
 #include "frame/Sortie.h"
 #include "frame/Verif.h"
+#include "laws/hysteresis/FractionRegulaFalsi.h"
 #include "laws/hysteresis/Hysteresis_bulk.h"
 #include "tensors/ordre2/Tenseur3HH.h"
 
@@ -233,36 +234,11 @@ double Hysteresis_bulk::Fraction_fermeture(double cible, double sens, double f0,
   double tol = Seuil(seuil_coincidence, tolerance_coincidence);
   if (tol < 0.)
     tol = std::max(-tol * std::fabs(cible), -tol);
-  double a = 0., b = 1., fa = f0, fb = f1;
-  double x = 1.;
-  int cote = 0;
-  for (int it = 0; it < 100; ++it)
-  {
-    x = (fa * b - fb * a) / (fa - fb);
-    if (!(x > a && x < b))
-      x = 0.5 * (a + b);
-    delta_V = x * dV_passe;
-    CalculPression_tdt(indicateurs);
-    const double fx = (MPr_tdt - cible) * sens;
-    if (std::fabs(fx) <= tol || (b - a) <= ConstMath::trespetit)
-      break;
-    if (fx < 0.)
-    {
-      a = x;
-      fa = fx;
-      if (cote == -1)
-        fb *= 0.5;
-      cote = -1;
-    }
-    else
-    {
-      b = x;
-      fb = fx;
-      if (cote == 1)
-        fa *= 0.5;
-      cote = 1;
-    }
-  }
+  const double x = Fraction_regula_falsi(0., 1., f0, f1, tol, ConstMath::trespetit, 100, [&](double y) {
+                     delta_V = y * dV_passe;
+                     CalculPression_tdt(indicateurs);
+                     return (MPr_tdt - cible) * sens;
+                   }).x;
   delta_V = dV_passe;
   return x;
 }
