@@ -264,15 +264,19 @@ class SfeMembT : public ElemMeca
   // Thickness and curvature tests (bodies in SfeMembT_epaisseur.cc)
   // ---------------------------------------------------------------------------------
 
-  // New thickness of one point from its Jacobian change and its mean-stress change through
-  // the bulk modulus (the old one kept when the data look wrong); the point volume is
-  // multiplied by it. epaisseur_0 and the control parameters are not used.
-  void CalEpaisseurAtdtExp_et_vol_pti(const double& epaisseur_0, const ParaAlgoControle& pa,
+  // New thickness of point i: h0 h/h0 when the law gives its thickness ratio, otherwise from
+  // its Jacobian change and its mean-stress change through the bulk modulus (the old one kept
+  // when the data look wrong); the point volume is multiplied by it. The control parameters
+  // are not used.
+  void CalEpaisseurAtdtExp_et_vol_pti(int i, const double& epaisseur_0, const ParaAlgoControle& pa,
                                       const double& epaisseur_t, PtIntegMecaInterne& ptIntegMeca,
                                       double& epaisseur_tdt, const Met_abstraite::Expli_t_tdt& ex);
-  void CalEpaisseurAtdtImp_et_vol_pti(const double& epaisseur_0, const ParaAlgoControle& pa,
+  void CalEpaisseurAtdtImp_et_vol_pti(int i, const double& epaisseur_0, const ParaAlgoControle& pa,
                                       const double& epaisseur_t, PtIntegMecaInterne& ptIntegMeca,
                                       double& epaisseur_tdt, const Met_abstraite::Impli& ex);
+  // The thickness h0 h/h0 of point i by its law's own plane-stress state, when the law gives
+  // the ratio; a ratio with no thickness (no finite positive value) fails the point.
+  bool Epaisseur_de_la_loi(int i, double epaisseur_0, double& h);
   // Mean form over all points: the thickness at t+dt (atdt) or at t, updated and returned.
   double& CalEpaisseurMoyenne_et_vol_pti(bool atdt);
   // Warns when the point's Jacobian leaves the allowed ratio to the facet's.

@@ -240,7 +240,7 @@ Vecteur* SfeMembT::CalculResidu(bool atdt, const ParaAlgoControle& pa)
             break;
           case CasEpaisseur::contraintes_planes:
             if (atdt) {
-              CalEpaisseurAtdtExp_et_vol_pti(epais->epaisseur0, pa, epais->epaisseur_t, pt, h_p, ex);
+              CalEpaisseurAtdtExp_et_vol_pti(i, epais->epaisseur0, pa, epais->epaisseur_t, pt, h_p, ex);
               h_f = epais->epaisseur_tdt;
             }
             else {
@@ -380,7 +380,7 @@ Element::ResRaid SfeMembT::Calcul_implicit(const ParaAlgoControle& pa)
           pt.Volume_pti() *= epais->epaisseur0;
           break;
         case CasEpaisseur::contraintes_planes:
-          CalEpaisseurAtdtImp_et_vol_pti(epais->epaisseur0, pa, epais->epaisseur_t, pt, h_p, *ex);
+          CalEpaisseurAtdtImp_et_vol_pti(i, epais->epaisseur0, pa, epais->epaisseur_t, pt, h_p, *ex);
           h_f = epais->epaisseur_tdt;
           break;
       }

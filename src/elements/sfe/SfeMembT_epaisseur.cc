@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "control/ParaAlgoControle.h"
+#include "enums/Enum_comp.h"
 #include "points/PtIntegMecaInterne.h"
 #include "elements/sfe/SfeMembT.h"
 #include "frame/ConstMath.h"
@@ -82,20 +83,44 @@ double Epaisseur_point(const double& epaisseur_t, PtIntegMecaInterne& pt, double
 // Point and mean thickness updates
 // ---------------------------------------------------------------------------------------
 
-void SfeMembT::CalEpaisseurAtdtExp_et_vol_pti(const double&, const ParaAlgoControle&, const double& epaisseur_t,
-                                              PtIntegMecaInterne& ptIntegMeca, double& epaisseur_tdt,
-                                              const Met_abstraite::Expli_t_tdt& ex)
+bool SfeMembT::Epaisseur_de_la_loi(int i, double epaisseur_0, double& h)
 {
+  // the bulk-modulus update below drifts from the law's own thickness strain at large strain
+  double r = 0., pente = 0.;
+  if (loiComp == nullptr || !loiComp->Rapport_epaisseur(tab_save_loi(i), r, pente)) return false;
+  if (!(r > 0. && r < ConstMath::grand)) {
+    if (ParaGlob::NiveauImpression() > 0)
+      std::cout << "\n *** erreur: element SFE " << num_elt << " du maillage " << num_maillage << ", point " << i
+                << " : l'epaisseur de la loi " << Nom_comp(loiComp->Id_comport())
+                << " n'existe pas dans l'etat atteint (rapport h/h0 = " << r << ") " << std::endl;
+    throw ErrNonConvergence_loiDeComportement();
+  }
+  h = epaisseur_0 * r;
+  return true;
+}
+
+void SfeMembT::CalEpaisseurAtdtExp_et_vol_pti(int i, const double& epaisseur_0, const ParaAlgoControle&,
+                                              const double& epaisseur_t, PtIntegMecaInterne& ptIntegMeca,
+                                              double& epaisseur_tdt, const Met_abstraite::Expli_t_tdt& ex)
+{
+  if (Epaisseur_de_la_loi(i, epaisseur_0, epaisseur_tdt)) {
+    ptIntegMeca.Volume_pti() *= epaisseur_tdt;
+    return;
+  }
   const double tr_tdt = ptIntegMeca.SigHH_const() && *ex.gijBB_tdt;
   const double tr_t = ptIntegMeca.SigHH_t_const() && *ex.gijBB_t;
   epaisseur_tdt = Epaisseur_point(epaisseur_t, ptIntegMeca, tr_tdt, tr_t, *ex.jacobien_t, *ex.jacobien_tdt,
                                   "\n SfeMembT::CalEpaisseurAtdtExp_et_vol_pti(...");
 }
 
-void SfeMembT::CalEpaisseurAtdtImp_et_vol_pti(const double&, const ParaAlgoControle&, const double& epaisseur_t,
-                                              PtIntegMecaInterne& ptIntegMeca, double& epaisseur_tdt,
-                                              const Met_abstraite::Impli& ex)
+void SfeMembT::CalEpaisseurAtdtImp_et_vol_pti(int i, const double& epaisseur_0, const ParaAlgoControle&,
+                                              const double& epaisseur_t, PtIntegMecaInterne& ptIntegMeca,
+                                              double& epaisseur_tdt, const Met_abstraite::Impli& ex)
 {
+  if (Epaisseur_de_la_loi(i, epaisseur_0, epaisseur_tdt)) {
+    ptIntegMeca.Volume_pti() *= epaisseur_tdt;
+    return;
+  }
   const double tr_tdt = ptIntegMeca.SigHH_const() && *ex.gijBB_tdt;
   const double tr_t = ptIntegMeca.SigHH_t_const() && *ex.gijBB_t;
   epaisseur_tdt = Epaisseur_point(epaisseur_t, ptIntegMeca, tr_tdt, tr_t, *ex.jacobien_t, *ex.jacobien_tdt,
@@ -107,6 +132,19 @@ double& SfeMembT::CalEpaisseurMoyenne_et_vol_pti(bool atdt)
   Epai* epais = donnee_specif.epais;
   if (epais == nullptr) KV_ARRET("\n *** erreur dans SfeMembT::CalEpaisseurMoyenne_et_vol_pti( " << std::endl);
   const int nbpti = lesPtMecaInt.NbPti();
+  if (atdt && nbpti > 0) {
+    double somme = 0., h = 0.;
+    int i = 1;
+    for (; i <= nbpti && Epaisseur_de_la_loi(i, epais->epaisseur0, h); i++) somme += h;
+    if (i > nbpti) {
+      for (int k = 1; k <= nbpti; k++) {
+        Epaisseur_de_la_loi(k, epais->epaisseur0, h);
+        lesPtMecaInt(k).Volume_pti() *= h;
+      }
+      epais->epaisseur_tdt = somme / nbpti;
+      return epais->epaisseur_tdt;
+    }
+  }
   double troisK = 0., Ja = 0., Jb = 0., T = 0., T_t = 0.;
   for (int i = 1; i <= nbpti; i++) {
     PtIntegMecaInterne& pt = lesPtMecaInt(i);

@@ -369,9 +369,12 @@ TEST(SfeCalculs, NodalRecoveryOfAUniformStressOnEveryKind)
 
 }  // namespace
 
+// A law that gives no thickness ratio (here none): the update by the bulk modulus.
 TEST(SfeEpaisseur, PointThicknessUpdate)
 {
-  Patch<TriaSfe1> p(Positions(3), 0.1);
+  Patch<TriaSfe1> p(Positions(3), 0.1, false);
+  // ISOELAS2D_C gives its ratio: h0 h/h0 (1 before any computation), whatever the traces
+  Patch<TriaSfe1> q(Positions(3), 0.1);
   const double h_t = 0.1;
   const double K0 = 100.;
   const PointEpaisseur cas[] = {
@@ -403,7 +406,7 @@ TEST(SfeEpaisseur, PointThicknessUpdate)
     ex.jacobien_0 = &J_0;
     double h = 0.;
     const std::string sortie = kvtest::CaptureCout(
-        [&] { p.el->CalEpaisseurAtdtExp_et_vol_pti(0.1, p.pa, h_t, pt, h, ex); });
+        [&] { p.el->CalEpaisseurAtdtExp_et_vol_pti(1, 0.1, p.pa, h_t, pt, h, ex); });
     const double attendu =
         c.accepte ? h_t * J_t / J_tdt * 3. * c.K / (3. * c.K - c.tr_tdt + c.tr_t) : h_t;
     EXPECT_DOUBLE_EQ(h, attendu);
@@ -416,15 +419,20 @@ TEST(SfeEpaisseur, PointThicknessUpdate)
     im.jacobien_tdt = &J_tdt;
     double h_i = 0.;
     pt.Volume_pti() = 2.;
-    kvtest::CaptureCout([&] { p.el->CalEpaisseurAtdtImp_et_vol_pti(0.1, p.pa, h_t, pt, h_i, im); });
+    kvtest::CaptureCout([&] { p.el->CalEpaisseurAtdtImp_et_vol_pti(1, 0.1, p.pa, h_t, pt, h_i, im); });
     EXPECT_DOUBLE_EQ(h_i, h);
+    double h_loi = 0.;
+    pt.Volume_pti() = 2.;
+    q.el->CalEpaisseurAtdtImp_et_vol_pti(1, 0.1, q.pa, h_t, pt, h_loi, im);
+    EXPECT_EQ(h_loi, 0.1);
+    EXPECT_EQ(pt.Volume_pti(), 2. * 0.1);
   }
   EXPECT_DOUBLE_EQ(h_t * 1. / 1.02, h_t / 1.02);
 }
 
 TEST(SfeEpaisseur, NegativeBulkModulusIsReportedAtPrintLevel3)
 {
-  Patch<TriaSfe1> p(Positions(3), 0.1);
+  Patch<TriaSfe1> p(Positions(3), 0.1, false);
   const int niveau = ParaGlob::NiveauImpression();
   ParaGlob::param->Change_niveau_impression(3);
   PtIntegMecaInterne pt(2);
@@ -437,7 +445,7 @@ TEST(SfeEpaisseur, NegativeBulkModulusIsReportedAtPrintLevel3)
   ex.gijBB_t = ex.gijBB_tdt = &g;
   ex.jacobien_t = ex.jacobien_tdt = &J;
   double h = 0.;
-  const std::string s = kvtest::CaptureCout([&] { p.el->CalEpaisseurAtdtExp_et_vol_pti(0.1, p.pa, 0.1, pt, h, ex); });
+  const std::string s = kvtest::CaptureCout([&] { p.el->CalEpaisseurAtdtExp_et_vol_pti(1, 0.1, p.pa, 0.1, pt, h, ex); });
   ParaGlob::param->Change_niveau_impression(niveau);
   EXPECT_EQ(h, 0.1);
   EXPECT_NE(s.find("\n erreur*** on a trouve une compressibilite negative = -5"), std::string::npos) << s;
