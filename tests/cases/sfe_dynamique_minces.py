@@ -91,18 +91,14 @@ def exterieurs(tris):
     return ext
 
 
-def plaque_sfe(n, quad):
-    """Nodes, element lines (own nodes, then the outer vertex across each edge, the vertex
-    itself on the border), border nodes and centre of the n x n plate."""
-    m = 2 * n if quad else n
-
-    def num(i, j):
-        return j * (m + 1) + i + 1
-    X = [(A * i / m, A * j / m, 0.0) for j in range(m + 1) for i in range(m + 1)]
+def lignes_sfe(nx, ny, num, quad, patch=True):
+    """Element lines of nx x ny cells cut in two triangles, num(i, j) the node on the grid of
+    the vertices (of half the cell for 6-node kinds): own nodes, then the outer vertex across
+    each edge (the vertex itself on the border) unless patch is false."""
     s = 2 if quad else 1
     tris = []
-    for j in range(n):
-        for i in range(n):
+    for j in range(ny):
+        for i in range(nx):
             a, b, c, d = (i * s, j * s), ((i + 1) * s, j * s), ((i + 1) * s, (j + 1) * s), (i * s, (j + 1) * s)
             tris += [(a, b, c), (a, c, d)]
     lignes = []
@@ -111,7 +107,19 @@ def plaque_sfe(n, quad):
         if quad:
             noeuds += [num((tri[k][0] + tri[(k + 1) % 3][0]) // 2, (tri[k][1] + tri[(k + 1) % 3][1]) // 2)
                        for k in range(3)]
-        lignes.append(noeuds + [num(*p) for p in ext])
+        lignes.append(noeuds + ([num(*p) for p in ext] if patch else []))
+    return lignes
+
+
+def plaque_sfe(n, quad):
+    """Nodes, element lines (own nodes, then the outer vertex across each edge, the vertex
+    itself on the border), border nodes and centre of the n x n plate."""
+    m = 2 * n if quad else n
+
+    def num(i, j):
+        return j * (m + 1) + i + 1
+    X = [(A * i / m, A * j / m, 0.0) for j in range(m + 1) for i in range(m + 1)]
+    lignes = lignes_sfe(n, n, num, quad)
     bord = [k + 1 for k, (x, y, z) in enumerate(X) if min(x, y) < 1e-9 or max(x, y) > A - 1e-9]
     centre = num(m // 2, m // 2)
     return X, lignes, bord, centre

@@ -26,6 +26,7 @@ import math
 import os
 
 import kvcases as kv
+from sfe_dynamique_minces import lignes_sfe
 
 L, W, T0 = 2.0, 1.0, 0.1
 E = 210000.0
@@ -55,17 +56,6 @@ def exact_contrainte(nu, mesure):
     return E * ((1 - 1 / l1 ** 2) / 2 if mesure == "almansi" else math.log(l1))
 
 
-def exterieurs(tris):
-    """The outer vertex across each side of each triangle (the triangle's own opposite vertex
-    on a free side)."""
-    aretes = {}
-    for t, tri in enumerate(tris):
-        for k in range(3):
-            aretes.setdefault(frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3])), []).append((t, tri[k]))
-    return [[next((w for (u, w) in aretes[frozenset((tri[(k + 1) % 3], tri[(k + 2) % 3]))] if u != t), tri[k])
-             for k in range(3)] for t, tri in enumerate(tris)]
-
-
 def maillage(genre):
     """Nodes (x, y), element lines and references of the plate; a 6-node kind (Q...) has its
     mid-side nodes on the grid of half the cell, TRIANGLE LINEAIRE has no patch."""
@@ -76,18 +66,7 @@ def maillage(genre):
     def num(i, j):
         return j * (mx + 1) + i + 1
     coords = [(L * i / mx, W * j / my) for j in range(my + 1) for i in range(mx + 1)]
-    tris = []
-    for j in range(NY):
-        for i in range(NX):
-            a, b, c, d = (i * s, j * s), ((i + 1) * s, j * s), ((i + 1) * s, (j + 1) * s), (i * s, (j + 1) * s)
-            tris += [(a, b, c), (a, c, d)]
-    lignes = []
-    for tri, ext in zip(tris, exterieurs(tris)):
-        noeuds = [num(*p) for p in tri]
-        if quad:
-            noeuds += [num((tri[k][0] + tri[(k + 1) % 3][0]) // 2, (tri[k][1] + tri[(k + 1) % 3][1]) // 2)
-                       for k in range(3)]
-        lignes.append(noeuds + ([] if genre == "LINEAIRE" else [num(*p) for p in ext]))
+    lignes = lignes_sfe(NX, NY, num, quad, patch=genre != "LINEAIRE")
     droite = [num(mx, j) for j in range(my + 1)]
     # the nodal forces of a uniform traction: 1/2 1/2 on a linear edge, 1/6 4/6 1/6 on a quadratic one
     parts = [1 / 6, 4 / 6, 1 / 6] if quad else [0.5, 0.5]

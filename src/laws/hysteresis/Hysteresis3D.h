@@ -314,6 +314,8 @@ class Hysteresis3D : public Loi_comp_abstraite
   void Dsig_d_(double* M);
   void Dsig_d_branche(double* M);
   void Dsig_d_Runge(double* M);
+  // The chain A = 0, B = P of the first coincidence of a step (kept for the next ones).
+  void Ouvre_chaine();
   // After a coincidence at the fraction s of a sub-step of strain e, the work state the branch
   // solved over s e (its end on the hypersphere): carries the chain A, B on.
   void Chaine_fermeture(double s, const double* e);

@@ -160,18 +160,22 @@ void Hysteresis3D::Dsig_d_branche(double* M)
     for (int k = 0; k < 81; ++k) M[k] -= A_chaine[k];
 }
 
+void Hysteresis3D::Ouvre_chaine()
+{
+  if (chaine_coincidence)
+    return;
+  for (int J = 0; J < 9; ++J)
+    for (int K = 0; K < 9; ++K)
+    {
+      A_chaine[9 * J + K] = 0.;
+      B_chaine[9 * J + K] = P_h3d(J, K);
+    }
+  chaine_coincidence = true;
+}
+
 void Hysteresis3D::Chaine_fermeture(double s, const double* e)
 {
-  if (!chaine_coincidence)
-  {
-    for (int J = 0; J < 9; ++J)
-      for (int K = 0; K < 9; ++K)
-      {
-        A_chaine[9 * J + K] = 0.;
-        B_chaine[9 * J + K] = P_h3d(J, K);
-      }
-    chaine_coincidence = true;
-  }
+  Ouvre_chaine();
   // sigma_c, the branch solved over s e from the sub-step's start, stays on the hypersphere
   // |sigma_c - O| = Q_OiaR: d sigma_c = -C + v ds, C = Dsig_d_ with s held (the strain of the
   // solve s B), v = d sigma_c / ds = -T e with T = Dsig_d_ of the branch alone; n : d sigma_c = 0
@@ -219,16 +223,7 @@ void Hysteresis3D::Chaine_fermeture(double s, const double* e)
 
 void Hysteresis3D::Chaine_coincidence(double s, const double* x, const double* d, const double* e, const double* M)
 {
-  if (!chaine_coincidence)
-  {
-    for (int J = 0; J < 9; ++J)
-      for (int K = 0; K < 9; ++K)
-      {
-        A_chaine[9 * J + K] = 0.;
-        B_chaine[9 * J + K] = P_h3d(J, K);
-      }
-    chaine_coincidence = true;
-  }
+  Ouvre_chaine();
   // sigma_c = sigma_i + s x stays on the hypersphere |sigma_c - O| = Q_OiaR: with n = sigma_c - O,
   // n^T (A + s X + x ds) = 0 gives ds, X = dx = -M - A the pass's own
   double nT[9], nx = 0.;
