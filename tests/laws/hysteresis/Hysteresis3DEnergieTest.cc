@@ -15,7 +15,7 @@
 TEST(Hysteresis3DEnergie, BouclesFermees)
 {
   ParaGlob para(3);
-  const double mu = 1000., Q0 = 200.;
+  const double Q0 = 200.;
   struct Chargement
   {
     const char* nom;

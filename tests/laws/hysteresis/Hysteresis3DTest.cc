@@ -846,7 +846,9 @@ TEST(Hysteresis3D, FermetureDansLePasSurLaBranche)
         // over the two parts of the step and the bisection
         EXPECT_NEAR(dans, en_deux, 1.e-7 * Q0);
         if (*resolution == '2')
+        {
           EXPECT_NEAR(dans, Q0 * (1. - std::exp(-2. * mu * fin / Q0)), 1.e-6 * Q0);
+        }
       }
   // The loop closed exactly at the end of a step (the first branch at its mirror, 0.2 -> -0.2;
   // an inner branch back at its first reversal, 0.3 -> 0.15 -> 0.3), then reversed and reloaded,
@@ -919,7 +921,9 @@ TEST(Hysteresis3D, FermetureDansLePasSurLaBranche)
         {
           EXPECT_NEAR(a_la_fin[i], passee[i], 1.e-7 * Q0 + 2. * mu * 1.e-9) << "pas " << i + 1;
           if (static_cast<int>(i) != c.ferme)
+          {
             EXPECT_EQ(nb[i], nb_passee[i]) << "pas " << i + 1;
+          }
         }
         if (*resolution == '2')
         {

@@ -313,7 +313,9 @@ TEST(Maxwell2D, VariationsContreDifferencesCentrees)
       P2 p(G2_INIT, G2_DEF);
       Etat2_mx(p, sig_t, dt);
       if (membre == 0)
+      {
         ASSERT_EQ(loi->Type_de_deformation(), log ? DEFORMATION_LOGARITHMIQUE : DEFORMATION_STANDART) << opt;
+      }
       for (int r = 1; r <= 4; ++r)
       {
         Tenseur2HH plus, moins;
