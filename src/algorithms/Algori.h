@@ -262,20 +262,11 @@ class Algori
   void Reprend_echelle_forces(const Algori& source)
   {
     echelle_forces_convergees = std::max(echelle_forces_convergees, source.echelle_forces_convergees);
-    echelle_etat_converge = std::max(echelle_etat_converge, source.echelle_etat_converge);
   }
-  // Those scales (the run's, the last converged state's), and their values given back: the
-  // converged iterations of a pass of a combined calculation that is not validated reached
-  // no kept state, and leave the scales as they were.
-  std::pair<double, double> Echelles_forces_convergees() const
-  {
-    return {echelle_forces_convergees, echelle_etat_converge};
-  }
-  void Remet_echelles_forces(const std::pair<double, double>& e)
-  {
-    echelle_forces_convergees = e.first;
-    echelle_etat_converge = e.second;
-  }
+  // That scale, and its value given back: the converged iterations of a pass of a combined
+  // calculation that is not validated reached no kept state, and leave the scale as it was.
+  double Echelle_forces_convergees() const { return echelle_forces_convergees; }
+  void Remet_echelle_forces(double echelle) { echelle_forces_convergees = echelle; }
   // The largest w2 of the contact's penalty springs that lowered an explicit critical step
   // so far (0: none). The contact elements are common to every scheme: a scheme taking over
   // from another (combiner or restart) keeps the larger, its step lowered from its first.
@@ -364,14 +355,6 @@ class Algori
   // Round-off level of a norm relative to the forces of the step, at the current positions
   // and step displacement (negative: no displacement to judge by).
   double Plancher_arrondi_norme() const;
-  // The force scale of the converged state an increment starts from: its largest force,
-  // unless a residual at the round-off of the run's largest forces would be more than
-  // Norme_arrondi() of it (a body lifted off, its reactions and residual round-off): the
-  // run's largest forces then, against which the residual is still judged.
-  double Echelle_etat_t() const;
-  // The round-off that the penalty's springs leave in a component of the residual,
-  // Marge_arrondi_penalisation() eps |X| k at the stiffest spring k (0 without penalty).
-  double Arrondi_penalisation() const;
   // End test of the relaxation schemes from the kinetic damping's answer relax_vit_acce
   // (-1, 0 or 1) and the residual criterion; type_compteur 0 counts increments. Returns arret.
   bool Pilotage_fin_relaxation_et_ou_residu(int const& relax_vit_acce, int const& type_compteur, int const& compteur,
@@ -593,13 +576,10 @@ class Algori
   double raideur_contact_maxi = 0.;
   int compteur_norme = -1;
   int nb_cycle_residu_croissant;            // iterations whose residual did not fall
-  // largest force (reaction, external or internal) of the converged iterations so far, and
-  // that of the last one (0 when its reactions were made of its residual: nothing held
-  // it): the scales against which the norm Residu/Reaction judges vanishing reactions
-  // (Echelle_etat_t; in the records, so that a restarted run judges as the uninterrupted
-  // one)
+  // largest force (reaction, external or internal) of the converged iterations so far: the
+  // force scale of the run, against which the norm Residu/Reaction judges vanishing
+  // reactions (in the records, so that a restarted run judges as the uninterrupted one)
   double echelle_forces_convergees = 0.;
-  double echelle_etat_converge = 0.;
   double w2_contact = 0.;
   // largest force of the first iteration of the current try of the increment: the forces
   // the increment has to balance, which stay a scale when the reactions vanish with the

@@ -651,8 +651,7 @@ void Algori::Ecriture_base_info(std::ostream& sort, int cas)
            << " convergences= " << nombre_de_bonnes_convergences
            << " " << nombre_de_mauvaises_convergences << " " << phase_de_convergence;
       // the force scale of the converged increments, which the norm Residu/Reaction keeps
-      sort << "\n echelle_forces_convergees: " << echelle_forces_convergees << " etat_converge: "
-           << echelle_etat_converge;
+      sort << "\n echelle_forces_convergees: " << echelle_forces_convergees;
       // the contact's springs that lowered an explicit step so far: whichever scheme goes on
       if (w2_contact > 0. && !W2_contact_dans_son_bloc())
         sort << "\n w2_contact= " << w2_contact;
@@ -809,22 +808,6 @@ void Algori::Lecture_base_info(std::istream& ent, int cas)
         }
         if (!Etat_propre_garde())
           echelle_forces_convergees = e;
-        // absent from older records: the state of t is then taken as the run's largest
-        double etat = e;
-        Refuse_mot_mal_ecrit(ent, "etat_converge:");
-        if (Bloc_present(ent, "etat_converge:"))
-        {
-          ent >> etat;
-          if (!ent || !std::isfinite(etat) || etat < 0.)
-          {
-            std::cout << "\n erreur en lecture de l'echelle des forces de l'etat converge";
-            tempsInitialisation.Arret_du_comptage();
-            tempsMiseAjourAlgo.Arret_du_comptage();
-            KV_ARRET("");
-          }
-        }
-        if (!Etat_propre_garde())
-          echelle_etat_converge = etat;
       }
       // absent without contact, and from older records
       Refuse_mot_mal_ecrit(ent, "w2_contact=");

@@ -68,25 +68,6 @@ double Echelle_arrondi_forces(double arrondi)
   return (arrondi > 0.) ? SuiviEchecs::Marge_plancher() * arrondi / SuiviEchecs::Norme_arrondi() : 0.;
 }
 
-}  // namespace
-
-double Algori::Arrondi_penalisation() const
-{
-  const double x = X_tdt.Taille() > 0 ? X_tdt.Max_val_abs() : 0.;
-  const double r = SuiviEchecs::Marge_arrondi_penalisation() * std::numeric_limits<double>::epsilon() * x *
-                   raideur_contact_maxi;
-  return std::isfinite(r) ? r : 0.;
-}
-
-double Algori::Echelle_etat_t() const
-{
-  return (echelle_etat_converge > Echelle_arrondi_forces(Arrondi_des_charges(echelle_forces_convergees)))
-             ? echelle_etat_converge
-             : echelle_forces_convergees;
-}
-
-namespace
-{
 // num/den, or num alone when den is small.
 double Relatif(double num, double den)
 {
@@ -145,10 +126,6 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
               << "\n   max du residu total        =   " << maxResidu;
 
   const double Q3 = std::max(maxReaction, std::max(maxPuissExt, maxPuissInt));
-  // Reactions no larger than a fraction of the residual that the precision could never
-  // accept are made of the out-of-balance itself and vanish with it: they hold nothing.
-  const bool reactions_du_residu =
-      maxReaction > 0. && maxReaction * std::max(kRapportReactionResidu, kMargeReactionResidu * pa_precision) <= maxResidu;
   auto energies = [&]() {
     if (rapport)
       std::cout << "\n   E_cinetique   =   " << E_cin_tdt << "\n   E_ext         =   " << -E_ext_tdt
@@ -188,37 +165,29 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
   }
   else if (Contient(nom_norme, "Residu/Reaction"))
   {
-    // the scale: the forces of this iteration and of the converged state the increment
-    // starts from (not those of earlier states, which no longer hold)
+    // the scale: the forces of this iteration and of the converged ones of the run
     if (compteur == 0)
       echelle_forces_debut_essai = std::isfinite(Q3) ? Q3 : 0.;
-    // the force the residual is relative to, at the scale of the forces given
-    auto relatif_a = [&](double forces) {
-      double echelle = std::max(Q3, forces);
-      // Reactions made of the residual, when nothing held the body at t either (a body held
-      // only against its rigid motions, loaded by its temperature alone): the forces of the
-      // start of the try, which the increment has to balance, join the scale. Reactions
-      // that held the state of t are real: the start of the try under an imposed
-      // displacement is its predictor (36951 N for a ring pressed under 234 N, whose first
-      // iteration was accepted with a residual of 28 N).
-      if (reactions_du_residu && echelle_etat_converge == 0.)
-        echelle = std::max(echelle, echelle_forces_debut_essai);
-      // in dynamics the residual changes the velocity: the momentum the step carries is a
-      // force of the step, and a reaction that is round-off at its scale holds nothing (a
-      // support that carries nothing under a free motion)
-      echelle = std::max(echelle, echelle_inertie);
-      if (maxReaction > 0. && maxReaction >= kFractionReactionNegligeable * echelle)
-        return maxReaction;
+    double echelle = std::max(Q3, echelle_forces_convergees);
+    // Reactions no larger than a fraction of the residual that the precision could never
+    // accept are made of the out-of-balance itself and vanish with it (a body held only
+    // against its rigid motions, loaded by its temperature alone): the forces of the start
+    // of the try, which the increment has to balance, join the scale.
+    if (maxReaction > 0. &&
+        maxReaction * std::max(kRapportReactionResidu, kMargeReactionResidu * pa_precision) <= maxResidu)
+      echelle = std::max(echelle, echelle_forces_debut_essai);
+    // in dynamics the residual changes the velocity: the momentum the step carries is a
+    // force of the step, and a reaction that is round-off at its scale holds nothing (a
+    // support that carries nothing under a free motion)
+    echelle = std::max(echelle, echelle_inertie);
+    if (maxReaction > 0. && maxReaction >= kFractionReactionNegligeable * echelle)
+      laNorme = maxResidu / maxReaction;
+    else
+    {
       // nothing holds the body, and its forces may be no more than round-off
-      return std::max(echelle, echelle_arrondi);
-    };
-    double diviseur = relatif_a(Echelle_etat_t());
-    // forces so small that the penalty's springs round the residual above their precision
-    // (a punch lifting off, its reactions falling through zero): the largest of the run, as
-    // far as the arithmetic goes
-    if (Arrondi_penalisation() > pa_precision * diviseur)
-      diviseur = relatif_a(echelle_forces_convergees);
-    laNorme = (diviseur > 0.) ? maxResidu / diviseur : maxResidu;
+      echelle = std::max(echelle, echelle_arrondi);
+      laNorme = (echelle > 0.) ? maxResidu / echelle : maxResidu;
+    }
     message = "\n**** Norme Residu/Reaction --> ";
   }
   else if (Contient(nom_norme, "Residu/PVExterne"))
@@ -447,10 +416,6 @@ bool Algori::Convergence(bool affiche, double max_var_ddl, Vecteur& residu, doub
 
   a_converge = verdict;
   if (a_converge != 0 && std::isfinite(Q3))
-  {
     echelle_forces_convergees = std::max(echelle_forces_convergees, Q3);
-    // 0: a state that nothing held
-    echelle_etat_converge = reactions_du_residu ? 0. : Q3;
-  }
   return a_converge != 0;
 }

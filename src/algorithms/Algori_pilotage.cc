@@ -231,8 +231,7 @@ double Algori::Plancher_arrondi_norme() const
   // the positions are the unknowns: their round-off, carried by the stiffness into the
   // residual, is a fraction epsilon * |X| / |delta X| of the forces the step produces; the
   // penalty's springs, far stiffer than the mesh, carry it as epsilon * |X| * k, against
-  // the force the norm is relative to, with the margin of the terms they round (the floor
-  // is compared with Marge_plancher() times it)
+  // the force the norm is relative to
   const double dx = delta_X.Taille() > 0 ? delta_X.Max_val_abs() : 0.;
   const double x = X_tdt.Taille() > 0 ? X_tdt.Max_val_abs() : 0.;
   if (!(dx > 0.) || !std::isfinite(dx) || !std::isfinite(x))
@@ -240,8 +239,7 @@ double Algori::Plancher_arrondi_norme() const
   const double eps = std::numeric_limits<double>::epsilon();
   double plancher = eps * x / dx;
   if (raideur_contact_maxi > 0. && std::isfinite(raideur_contact_maxi) && echelle_norme_derniere > 0.)
-    plancher = std::max(plancher, SuiviEchecs::Marge_arrondi_penalisation() / SuiviEchecs::Marge_plancher() * eps * x *
-                                      raideur_contact_maxi / echelle_norme_derniere);
+    plancher = std::max(plancher, eps * x * raideur_contact_maxi / echelle_norme_derniere);
   return plancher;
 }
 

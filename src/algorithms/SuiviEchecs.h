@@ -107,12 +107,6 @@ class SuiviEchecs
   // Factor between the round-off level estimated from the positions and the one the sums
   // of the residual reach.
   static constexpr double Marge_plancher() { return 1e3; }
-  // The same for the penalty's springs, counted from the terms one residual component
-  // rounds: a spring gives k times a gap, the slave's position less its point on the face
-  // (a weighted mean of the face's nodes, weights of sum 1) along the normal, each
-  // position rounded at eps |X| / 2: the gap rounds at a few eps |X|, and a master node
-  // sums the springs of the slave nodes on its faces, whose weights there add up to a few.
-  static constexpr double Marge_arrondi_penalisation() { return 10.; }
   // True once Norme_bloquee has held over Nb_reductions_blocage() further failures in a
   // row (as many more cuts of the step with no change of the norm): the stall is beyond
   // doubt, cutting the step further is of no use.

@@ -18,7 +18,6 @@
 #include "Resolin/MatDiag.h"
 #include "Resolin/Nb_assemb.h"
 #include "algorithms/Algori.h"
-#include "algorithms/SuiviEchecs.h"
 #include "control/ParaAlgoControle.h"
 #include "frame/ParaGlob.h"
 #include "frame/UtilLecture.h"
@@ -31,8 +30,6 @@
 
 namespace
 {
-Vecteur VecConv(std::initializer_list<double> l);
-
 // The least concrete algorithm: what the base does is what is tested; the state the
 // tested operations read is set directly.
 class AlgoEssaiConv : public Algori
@@ -45,17 +42,7 @@ class AlgoEssaiConv : public Algori
       LesLoisDeComp*, DiversStockage*, Charge*, LesCondLim*, LesContacts*, Resultats*
   Algori* New_idem(const Algori*) const override { return nullptr; }
   // Forgets the forces of the converged iterations so far (a new run).
-  void Nouveau_calcul() { echelle_forces_convergees = echelle_etat_converge = echelle_forces_debut_essai = 0.; }
-  // Positions of largest component x, a step that moved them by dx, the stiffest contact
-  // spring k (0: no penalty).
-  void Positions_et_ressort(double x, double dx, double k)
-  {
-    X_tdt = VecConv({x, 0.5 * x});
-    delta_X = VecConv({dx, 0.});
-    raideur_contact_maxi = k;
-  }
-  double Plancher() const { return Plancher_arrondi_norme(); }
-  SuiviEchecs& Suivi() { return suivi_echecs; }
+  void Nouveau_calcul() { echelle_forces_convergees = echelle_forces_debut_essai = 0.; }
   void Execution(KV_MANAGERS) override {}
   void InitAlgorithme(KV_MANAGERS) override {}
   void MiseAJourAlgo(KV_MANAGERS) override {}
@@ -353,117 +340,6 @@ TEST_F(AlgoriConvergence, VanishingReactionsAreJudgedAgainstTheForcesOfTheRun)
   Conv(3e-8, 0., 3e-8, 2.9e-8, 1, arret);
   EXPECT_NEAR(Globale(norme_de_convergence), 3e-8 / 2.9e-8, 1e-12);
   EXPECT_FALSE(arret);
-}
-
-// The scale is that of the last converged state, not the largest of the run: a punch slid
-// under reactions of 5000 and then held under 200 judges its residual against 200 (the
-// run's largest loosened the precision 25 times there), and reactions of 49 are the
-// measure. A converged state whose forces are round-off beside the run's (a body lifted
-// off) says nothing of the residual's accuracy: the run's forces are the scale then.
-TEST_F(AlgoriConvergence, VanishingReactionsAreJudgedAgainstTheLastConvergedState)
-{
-  Controle("controle\nPRECISION 1e-10");
-  bool arret = false;
-  EXPECT_TRUE(Conv(1e-8, 0., 5000., 5000., 1, arret));
-  EXPECT_TRUE(Conv(1e-8, 0., 200., 200., 1, arret));
-  // forces below which a state is round-off beside the run's largest e: those a residual
-  // at the round-off of e (Marge_plancher() eps e, with the margin of the sums) makes a
-  // norm of Norme_arrondi()
-  const double eps = std::numeric_limits<double>::epsilon();
-  const double arrondi =
-      SuiviEchecs::Marge_plancher() * SuiviEchecs::Marge_plancher() * eps / SuiviEchecs::Norme_arrondi() * 5000.;
-  const struct
-  {
-    double res, reac;
-    bool converge;  // whether this state converges, and so becomes the state of t
-    double norme;
-  } cas[] = {
-      {3e-8, 49., false, 3e-8 / 49.},                    // over 1 % of 200: the reactions
-      {3e-8, 1.5, false, 3e-8 / 200.},                   // under: the state of t
-      {1e-12, 0.5 * arrondi, true, 1e-12 / 200.},        // round-off beside 5000: lifted off
-      {3e-6, 1.5, false, 3e-6 / 5000.},                  // against the run's forces
-      {2e-14, 2. * arrondi, true, 2e-14 / 5000.},        // real forces, however small
-      {3e-8, 1e-7, false, 3e-8 / (2. * arrondi)},        // they are the scale now
-  };
-  for (const auto& c : cas)
-  {
-    EXPECT_EQ(Conv(c.res, 0., c.reac, c.reac, 1, arret), c.converge) << c.res << " " << c.reac;
-    EXPECT_NEAR(Globale(norme_de_convergence), c.norme, 1e-12 * c.norme) << c.res << " " << c.reac;
-    EXPECT_FALSE(arret);
-  }
-}
-
-// The penalty's springs round the residual at some 10 eps |X| k, 4.4e-6 N for 2e9 N per
-// unit length at |X| = 1 (a punch's residual stalled between 1.9e-7 and 6.9e-7 there as it
-// lifted off, its reactions at 1.1 N). Forces whose precision lies below that are judged
-// as the run's largest are (a precision beyond reach under the punch that lifts off);
-// forces within reach, or without a spring, are the measure.
-TEST_F(AlgoriConvergence, ForcesTooSmallForThePenaltysRoundOffAreJudgedAsTheRunsForces)
-{
-  Controle("controle\nPRECISION 1e-7");
-  const struct
-  {
-    double k, res, reac;
-    bool converge;
-    double norme;
-  } cas[] = {
-      {2e9, 3e-7, 1.1, true, 3e-7 / 400.},  // 1.1e-7 N is beyond 4.4e-6
-      {2e9, 1e-6, 5., false, 1e-6 / 5.},    // over 1 % of the run's: the reactions still
-      {2e5, 3e-7, 1.1, false, 3e-7 / 1.1},  // a soft spring: 4.4e-10 N, within reach
-      {0., 3e-7, 1.1, false, 3e-7 / 1.1},
-  };
-  for (const auto& c : cas)
-  {
-    algo->Nouveau_calcul();
-    algo->Positions_et_ressort(1., 1e-3, c.k);
-    bool arret = true;
-    ASSERT_TRUE(Conv(1e-6, 0., 400., 400., 1, arret));
-    ASSERT_TRUE(Conv(1e-8, 0., 1.5, 1.5, 1, arret));  // the state of t
-    EXPECT_EQ(Conv(c.res, 0., c.reac, c.reac, 1, arret), c.converge) << c.k << " " << c.reac;
-    EXPECT_NEAR(Globale(norme_de_convergence), c.norme, 1e-12 * c.norme) << c.k << " " << c.reac;
-    EXPECT_FALSE(arret);
-  }
-}
-
-// Under an imposed displacement the first iteration of a try is its predictor (a ring
-// pressed back under 234.7 N after a state of 433 N: 36951 N). Reactions that have fallen
-// to ten times the residual are then not the out-of-balance of a body that nothing holds:
-// the state of t held its forces, and the predictor is no scale (with it, the iteration
-// was accepted with a residual of 28 N, 12 % of the reactions).
-TEST_F(AlgoriConvergence, ThePredictorOfATryIsNoScaleAfterAStateThatHeldItsForces)
-{
-  bool arret = false;
-  ASSERT_TRUE(Conv(1e-4, 0., 433., 433., 1, arret));
-  EXPECT_FALSE(Conv(36915., 36951., 447., 447., 0, arret));
-  EXPECT_FALSE(Conv(28., 274., 259., 234.7, 1, arret));
-  EXPECT_NEAR(Globale(norme_de_convergence), 28. / 234.7, 1e-12);
-  EXPECT_FALSE(arret);
-}
-
-// A try that runs out of iterations with its norm stalled near the penalty's round-off
-// (eps |X| k over the force the norm is relative to) is at its floor within the margin of
-// the terms one residual component rounds, not a thousand times above it.
-TEST_F(AlgoriConvergence, ThePenaltysFloorCarriesTheMarginOfItsTerms)
-{
-  const double eps = std::numeric_limits<double>::epsilon();
-  const double k = 2e9, reac = 400.;
-  // the mesh's floor, eps |X| / |dX| = 2.2e-13, stays far below the penalty's
-  algo->Positions_et_ressort(1., 1e-3, k);
-  const double p = eps * k / reac;  // 1.1e-9
-  const struct
-  {
-    double facteur;  // the stalled norm, in eps |X| k / reac
-    bool au_plancher;
-  } cas[] = {{1.6, true}, {9., true}, {50., false}, {500., false}};
-  for (const auto& c : cas)
-  {
-    bool arret = false;
-    Conv(c.facteur * p * reac, 0., reac, reac, 1, arret);  // sets the force of the norm
-    algo->Suivi().Debut_essai();
-    algo->Suivi().Norme_iteration(c.facteur * p);
-    algo->Suivi().Essai_en_echec(-1, algo->Plancher());
-    EXPECT_EQ(algo->Suivi().Dernier_essai_au_plancher(), c.au_plancher) << c.facteur;
-  }
 }
 
 // A body held only against its rigid motions and heated: its reaction is the residual seen

@@ -212,7 +212,7 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
     // part's is in the records: a restart takes the same), of the states kept only
     for (int j = 1; j <= n; ++j)
       algo.Reprend_echelle_forces(*tab_algo(j));
-    const std::pair<double, double> echelle_avant = algo.Echelles_forces_convergees();
+    const double echelle_avant = algo.Echelle_forces_convergees();
     Remplit_table_pilotage(k, validant, table);
     algo.Oublie_validation_combiner();
     algo.Change_drapeaux_combiner(&table);
@@ -237,7 +237,7 @@ void AlgoriCombine::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
       if (lesContacts != nullptr)
         lesContacts->TversTdt_passe_non_validee();
       algo.Restaure_pilotage(pilotage_avant);
-      algo.Remet_echelles_forces(echelle_avant);
+      algo.Remet_echelle_forces(echelle_avant);
       algo.Affectation_icharge(icharge);
       charge->Remet_nb_essais(essais_avant);
     }
