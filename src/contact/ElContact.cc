@@ -94,7 +94,6 @@ ElContact::ElContact(const ElContact& a)
     cas_collant(a.cas_collant),
     lissage_normale(a.lissage_normale),
     nb_change_frontiere(a.nb_change_frontiere),
-    rendu_apres_limite(a.rendu_apres_limite),
     residu(a.residu),
     raideur(a.raideur),
     ddlElement_assemblage(a.ddlElement_assemblage),
@@ -187,7 +186,6 @@ void ElContact::swap(ElContact& a) noexcept
   std::swap(cas_collant, a.cas_collant);
   std::swap(lissage_normale, a.lissage_normale);
   std::swap(nb_change_frontiere, a.nb_change_frontiere);
-  std::swap(rendu_apres_limite, a.rendu_apres_limite);
   std::swap(residu, a.residu);
   std::swap(raideur, a.raideur);
   std::swap(ddlElement_assemblage, a.ddlElement_assemblage);
@@ -565,7 +563,6 @@ void ElContact::TdtversT()
   }
   elfront->Eleme()->Garde_projection();
   nb_change_frontiere = 0;
-  rendu_apres_limite = false;
 }
 
 void ElContact::TversTdt()
@@ -610,7 +607,6 @@ void ElContact::TversTdt()
     Mise_a_jour_ddlelement_cas_solide_assemblage();
   }
   nb_change_frontiere = 0;
-  rendu_apres_limite = false;
 }
 
 void ElContact::Garde_etat_de_creation()

@@ -142,18 +142,8 @@ class ElContact
   // Follows the contact point: 0 lost, 1 on the boundary, -1 outside it and its
   // neighbours, 2 moved to a neighbour. Kinematic types move the slave node onto it.
   // converge: the positions are those of a balanced state, where a node that presses
-  // past an outer edge of its face may pass to a neighbour within the face's margin, and
-  // where a node kept on its face past NB_CHANGE_FRONTIERE_MAX changes (see
-  // Rendu_apres_limite) goes once to a face that holds it.
+  // past an outer edge of its face may pass to a neighbour within the face's margin.
   int Actualisation(bool converge = false);
-  // True once, in the increment, a balanced state has given the node past the most changes
-  // of boundary allowed to a face that held it while its own did not: the state it was
-  // balanced in is then not that of its face, and is computed again.
-  bool Rendu_apres_limite() const { return rendu_apres_limite; }
-  // True when a balanced state would so give the node to another face: past the limit, not
-  // yet given in the increment, its face not holding the point of its last following within
-  // the accuracy of a point on a face.
-  bool A_rendre_apres_limite() const;
   // Separation test: true when the element must be released; updates N and the count of
   // successive separations.
   bool Decol();
@@ -357,7 +347,6 @@ class ElContact
   bool cas_collant = false;
   int lissage_normale = 0;
   int nb_change_frontiere = 0;
-  bool rendu_apres_limite = false;  // see Rendu_apres_limite
   Vecteur* residu = nullptr;                     // in list_SM
   Mat_pleine* raideur = nullptr;                 // in list_raideur
   DdlElement* ddlElement_assemblage = nullptr;   // in list_Ddl_global

@@ -295,16 +295,6 @@ bool ElContact::Au_dela_de_sa_marge() const
   return !(B.InSurf(Tolerance_bord(pa, B, prec)) || (Appuie() && B.InSurf(Marge_bord(pa, prec))));
 }
 
-bool ElContact::A_rendre_apres_limite() const
-{
-  const ParaAlgoControle& pa = ParaAlgoControle::EnVigueur();
-  if (rendu_apres_limite || cas_collant || elfront->Angle_mort() ||
-      nb_change_frontiere <= std::abs(pa.NB_change_frontiere_max()))
-    return false;
-  const ElFrontiere& B = *elfront->Eleme();
-  return !B.InSurf(Tolerance_bord(pa, B, pa.PointInternePrecThetaiInterne()));
-}
-
 int ElContact::Test_interne(Front* f, const char* libelle, int niveau)
 {
   const int cas = f->PtEI()->Interne_tdt(*noeud->Coord2(), nullptr);
@@ -393,19 +383,11 @@ int ElContact::Actualisation(bool converge)
   // A temporary element on an ordinary neighbour: its intersection, accepted when on it;
   // its boundary, placed at that point, is the one the element then takes.
   std::unique_ptr<Front> voisin;
-  // Past the most changes allowed in the increment the node stays on its face, at any
-  // distance, through the iterations. In a balanced state, one that its face does not hold
-  // within the accuracy of a point on a face goes, once in the increment, to a face that
-  // holds it within that accuracy: kept there, it would be balanced on the face's extension,
-  // under the slope of the wrong face. Only a balanced state moves it, and only once: the
-  // iterations never take turns between faces past the limit.
-  bool rendu = false;
   auto essai_voisin = [&](Front* Fi) {
     ElContact T(Fi, noeud, fct_nD_contact, Fi, 0);
     const Coordonnee P = T.Intersection(V, true, true);
-    const ElFrontiere& Bi = *T.Elfront()->Eleme();
     if (P.Dimension() != 0 && T.Intersection_convergee() &&
-        (Bi.InSurf(prec) || (rendu ? Bi.InSurf(Tolerance_bord(pa, Bi, prec)) : nb_change_frontiere > kmax)))
+        (T.Elfront()->Eleme()->InSurf(prec) || nb_change_frontiere > kmax))
     {
       M = P;
       le_long_de_V = true;
@@ -580,8 +562,6 @@ int ElContact::Actualisation(bool converge)
     // a search that did not reach the path gives no point on the face: the neighbours may
     // take the node, else the point of t stays
     const bool sur_B = Intersection_convergee();
-    rendu = converge && !rendu_apres_limite && !cas_collant && sur_B && nb_change_frontiere > std::abs(kmax) &&
-            !B->InSurf(Tolerance_bord(pa, *B, prec));
     if (M.Dimension() == 0)
       r = 0;
     else
@@ -594,7 +574,7 @@ int ElContact::Actualisation(bool converge)
       }
       else
         M = Coordonnee();
-      if (sur_B && (B->InSurf(prec) || (nb_change_frontiere > std::abs(kmax) && !rendu)))
+      if (sur_B && (B->InSurf(prec) || nb_change_frontiere > std::abs(kmax)))
         r = kmax > 0 ? 1 : 0;
       else if (mitoyens != nullptr)
       {
@@ -612,7 +592,7 @@ int ElContact::Actualisation(bool converge)
           bool accepte = false;
           if (Fi->Angle_mort())
           {
-            if (tenu_par_sa_face || rendu)
+            if (tenu_par_sa_face)
             {
               if (niveau > 5)
                 std::cout << " angle mort non essaye (le noeud est tenu par sa frontiere) ";
@@ -761,18 +741,14 @@ int ElContact::Actualisation(bool converge)
       if (r == -1 && mitoyens != nullptr && Au_dela_de_sa_marge())
       {
         const double exces = Exces_bord(*B);
-        if (rendu_a_une_face(converge && Appuie() && !rendu,
-                             [&](const ElFrontiere& Bi) { return Exces_bord(Bi) < exces; }))
+        if (rendu_a_une_face(converge && Appuie(), [&](const ElFrontiere& Bi) { return Exces_bord(Bi) < exces; }))
           r = 2;
       }
       // No neighbour takes the node: past the face (an outer edge of the master) by less
       // than the point's accuracy on the face, or, while it still presses on the face, by
-      // less than the margin the search gives the face's box, the node stays on it; so does
-      // a node past the limit that no face holds, as through the iterations.
-      if (r == -1 && (!Au_dela_de_sa_marge() || rendu))
+      // less than the margin the search gives the face's box, the node stays on it.
+      if (r == -1 && !Au_dela_de_sa_marge())
         r = kmax > 0 ? 1 : 0;
-      if (r == 2 && rendu)
-        rendu_apres_limite = true;
     }
   }
   if (r != 0 && M.Dimension() == 0)

@@ -143,19 +143,6 @@ class LesContacts
   // After a converged increment: inactive elements re-tested, new contacts searched;
   // true when new elements were created.
   virtual bool Nouveau(double dep_max);
-  // How many elements the last Actualisation of a balanced state (choix 0) gave to another
-  // face past the limit of changes (ElContact::Rendu_apres_limite), counted once (the count
-  // starts again from 0): at most one for each element in an increment.
-  int Prend_nb_rendus()
-  {
-    const int n = nb_rendus;
-    nb_rendus = 0;
-    return n;
-  }
-  // In a balanced state: the nodes kept on their faces past NB_CHANGE_FRONTIERE_MAX changes
-  // that their faces do not hold go to the faces that do (ElContact::Rendu_apres_limite);
-  // true when any went, the state to be balanced again.
-  bool Rendu_apres_limite();
   // Erases the inactive elements; true when something was erased.
   virtual bool SuppressionDefinitiveElemInactif();
   // Check of a converged increment before it is kept: every slave node carried by no
@@ -367,7 +354,6 @@ class LesContacts
   std::vector<const Noeud*> noeuds_repris;             // see Noeuds_repris
   std::vector<const Noeud*> repris_increment;          // every such node of the increment
   int nb_reprises = 0;                                 // see Prend_nb_reprises
-  int nb_rendus = 0;                                   // see Prend_nb_rendus
   // no search has been made yet: the next is that of the starting geometry
   bool premiere_recherche = true;
   int nb_maillages_esclaves = 0;

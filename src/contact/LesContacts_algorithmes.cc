@@ -52,8 +52,6 @@ bool LesContacts::Actualisation(int choix)
   bool change = false;
   // an element on a new boundary couples other nodes than those the storage was sized for
   bool couplages_nouveaux = false;
-  if (choix == 0)
-    nb_rendus = 0;
   const int niveau = Permet_affichage();
   if (niveau > 4)
   {
@@ -67,15 +65,8 @@ bool LesContacts::Actualisation(int choix)
     ElContact& E = *it;
     if (E.Actif() == 0)
       continue;
-    const bool rendu_avant = E.Rendu_apres_limite();
     const int r = E.Actualisation(choix == 0);
     couplages_nouveaux = couplages_nouveaux || r == 2;
-    // balanced off the face it now follows: the increment is balanced again on that face
-    if (E.Rendu_apres_limite() && !rendu_avant)
-    {
-      change = true;
-      ++nb_rendus;
-    }
     ElContact* D = r == 2 ? Element_contact_deja_present(it) : nullptr;
     const bool perdu = r == 0 || (r < 0 && choix == 0 && !E.Collant());
     if (perdu)
@@ -294,18 +285,6 @@ bool LesContacts::Relachement_hors_marge()
       relache = true;
     }
   return relache;
-}
-
-bool LesContacts::Rendu_apres_limite()
-{
-  bool rendu = false;
-  for (ElContact& E : liste_contacts)
-    if (E.Actif() != 0 && E.A_rendre_apres_limite())
-    {
-      E.Actualisation(true);
-      rendu = rendu || E.Rendu_apres_limite();
-    }
-  return rendu;
 }
 
 bool LesContacts::Relachement_sans_force()

@@ -81,18 +81,6 @@ axisymmetric soft penalty's runs converge to some 1.2e-3 N), the same slave node
 the .cont inside the base deeper than the accuracy of a point on a face (1e-4 of the face's
 diagonal). The penalty rows (factor 1e4) are compared with the penalty pressed directly, and
 that one with the conditions within its compliance.
-With at most one change of face in an increment (NB_CHANGE_FRONTIERE_MAX 1), the corners'
-models of every family (linear and 27-node hexahedra, linear and 10-node tetrahedra, linear
-and 15-node wedges, the tetrahedra on the hexahedra) on the path "bord_et_retour", in the
-three calculations with the conditions (types 1 and 3), in steps of 1, and with the penalty in
-the static calculations (the linear families; the 27-node hexahedra in non_dyna_contact, and
-the linear hexahedra and wedges in non_dyna_contact in steps of 0.05 too), end as pressed
-directly too, with the same checks: past the limit the iterations keep a node on its face at
-any distance, and one left so on a face that did not hold it, the neighbour holding it, was
-balanced on that face's extension, the punch's force 4.7e-5 (the linear hexahedra in
-Newmark) to 2e-4 (the 27-node hexahedra's penalty in non_dyna_contact) off. A balanced state
-now gives such a node to the face that holds it, once in the increment, and balances it
-there. (The quadratic wedges' conditions in Newmark are left out: see LIMITE_HORS.)
 A soft penalty (factor 100, PENALISATION_SOUPLE), on the path "leve_au_bord" (+0.48: the
 middle node onto the base's outer edge, the last one past it; lifted by 2e-3 there and pressed
 again; back to 0), in the plane models, in 3D and in axisymmetry (a ring on a disc, slid along
@@ -179,21 +167,6 @@ PRECISION_FACE = 1e-4
 ANGLE_FACES = 2e-3
 # a row runs in seconds: one still running after this is a pass repeated without end
 ATTENTE = 120
-# the corners' models slid off the base's edge and back with at most one change of face in an
-# increment, in steps of 1 (and two rows in steps of 0.05): every family in every calculation
-LIMITE = "  NB_CHANGE_FRONTIERE_MAX 1\n"
-MODELES_LIMITE = ("3D_sommets", "3D_sommets_P6", "3D_sommets_T4", "3D_sommets_T10", "3D_sommets_P15",
-                  "3D_sommets_H27", "3D_sommets_T10_sur_H8")
-LIMITE_PETITS_PAS = (("3D_sommets", "non_dyna_contact", 2), ("3D_sommets_P6", "non_dyna_contact", 2))
-# the penalty's steps of 1 are cut down on the slide (seconds a row, 3 to 9 on the quadratic
-# families and in Newmark): its rows are the linear families' in the static calculations and
-# the 27-node hexahedra's in non_dyna_contact
-LIMITE_PENALISATION = tuple((m, k) for m in ("3D_sommets", "3D_sommets_P6", "3D_sommets_T4")
-                            for k in ("non_dynamique", "non_dyna_contact")) + (("3D_sommets_H27", "non_dyna_contact"),)
-# left out: with that limit the quadratic wedges' conditions in Newmark end 1.7e-6 off the
-# direct press, their nodes on the edges between faces carried by other faces within the
-# accuracy of a point on a face (with the limit of 4 they end as pressed directly)
-LIMITE_HORS = (("3D_sommets_P15", "dynamique_implicite", 1), ("3D_sommets_P15", "dynamique_implicite", 3))
 
 
 # the 27-node hexahedron: corners, mid-edges of the bottom, the sides and the top, centres
@@ -374,12 +347,11 @@ def enfoncement(m, u_base, X):
 
 
 def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=None, tempsfin=None, controle="",
-             sauvegarde=0, penalisation=PENALISATION, para=""):
+             sauvegarde=0, penalisation=PENALISATION):
     """The folder, model and command text of a run (pas None: pressed directly): the punch
     may start moved by depart along the slide, follow trajet (times, u_x, u_vertical) in
-    place of the named path, end at tempsfin; controle adds records to the control section,
-    para to the contact's; sauvegarde is the SAUVEGARDE of the run; penalisation, the
-    penalty's records."""
+    place of the named path, end at tempsfin; controle adds records to the control section;
+    sauvegarde is the SAUVEGARDE of the run; penalisation, the penalty's records."""
     temps, ug, un = (CHEMINS[chemin] if chemin in CHEMINS else CHEMINS_SOUPLES[chemin]) if trajet is None else trajet
     # pressed directly: the punch's mesh moved to its end position, pressed in one step
     direct = pas is None
@@ -407,13 +379,13 @@ def commande(modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=N
              + "  nom_mail= POIN %s '%s= COURBE_CHARGE: cn'\n" % (m.tete, axes[m.normale])
              + "controle\n  DELTAt %r\n  DELTAtMAXI %r\n  TEMPSFIN %r\n" % (pas, pas, tempsfin or temps[-1])
              + "  ITERATIONS 40\n  PRECISION %s\n  SAUVEGARDE %d\n" % (precision, sauvegarde) + controle
-             + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + (penalisation if type_contact == 2 else "") + para
+             + "para_contact\n  CONTACT_TYPE %d\n" % type_contact + (penalisation if type_contact == 2 else "")
              + "resultats\n  COPIE 0\n_fin_point_info_\n")
     return rep, m, texte
 
 
 def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., trajet=None, tempsfin=None, controle="",
-           sortie=None, penalisation=PENALISATION, para=""):
+           sortie=None, penalisation=PENALISATION):
     """One run (pas None: pressed directly, the other arguments as for commande); returns
     (name, report, message): report None when the run failed (message says why), else the
     force on the punch's driven side, the slave forces and the depth of each slave node out
@@ -421,10 +393,8 @@ def calcul(exe, modele, type_calcul, type_contact, chemin, pas, depart=0., traje
     nom = "%s, %s, CONTACT_TYPE %d, %s, pas %r" % (modele, type_calcul, type_contact, chemin, pas)
     if type_contact == 2 and penalisation != PENALISATION:
         nom += ", " + penalisation.strip()
-    if para:
-        nom += ", " + para.strip()
     rep, m, texte = commande(modele, type_calcul, type_contact, chemin, pas, depart, trajet, tempsfin, controle,
-                             penalisation=penalisation, para=para)
+                             penalisation=penalisation)
     kv.ecrit(os.path.join(rep, "p.info"), texte)
     try:
         code, sortie_run = kv.lance(exe, rep, "p", attente=ATTENTE)
@@ -513,28 +483,6 @@ def main():
                 verifie(ech, nom + " (appui direct)", rapport, rapport, 0., diagonale)
         elif (m, t, c) in directs:
             verifie(ech, nom, rapport, directs[(m, t, c)], 1e-6, diagonale, tol_noeud)
-    # past the limit of changes of face, against the direct press (not under the sanitizers:
-    # the element tests take the same paths)
-    if not sanitise:
-        c = "bord_et_retour"
-        types_limite = lambda m: (1, 3) if m in MODELES_CONDITIONS else (1, 2, 3)
-        lignes = [(m, "non_dynamique", t, c, None) for m in MODELES_LIMITE for t in types_limite(m)
-                  if (m, t, c) not in directs and (t != 2 or any(m == n for n, _ in LIMITE_PENALISATION))]
-        lignes += [(m, k, t, c, 1.0) for m in MODELES_LIMITE for t in types_limite(m) for k in CALCULS
-                   if (m, k, t) not in LIMITE_HORS and (t != 2 or (m, k) in LIMITE_PENALISATION)]
-        lignes += [(m, k, t, c, 0.05) for m, k, t in LIMITE_PETITS_PAS]
-        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-            resultats = list(pool.map(lambda l: calcul(exe, *l, para=LIMITE if l[4] else ""), lignes))
-        directs_limite = dict(directs)
-        directs_limite.update({(m, t, c): r for (m, k, t, c, p), (nom, r, message) in zip(lignes, resultats)
-                               if p is None})
-        for (m, k, t, c, p), (nom, rapport, message) in zip(lignes, resultats):
-            ref = directs_limite.get((m, t, c))
-            if not ech.verifie(rapport is not None, "%s: %s" % (nom, message)) or p is None or ref is None:
-                continue
-            diagonale = (0.5 if famille_base(m) in QUADRATIQUES else 0.25) * 2 ** 0.5
-            tol_noeud = ANGLE_FACES * max(abs(f) for f in ref[1].values()) if ref[1] else None
-            verifie(ech, nom, rapport, ref, 1e-6, diagonale, tol_noeud)
     # the soft penalty, against its own press
     modeles = (MODELES_SOUPLES[0], MODELES_SOUPLES[-1]) if sanitise else MODELES_SOUPLES
     calculs = CALCULS[2:] if sanitise else CALCULS[1:]

@@ -483,62 +483,22 @@ TEST(ElContactChemins, DeuxChangementsDeFrontiereDansUnIncrement)
 }
 
 // Past NB_CHANGE_FRONTIERE_MAX changes within the increment the element stays on its
-// boundary (1) through the iterations, neighbours untried, at any distance. In a balanced
-// state a node its face does not hold within the accuracy of a point on a face (1e-4 of
-// the face's coordinates, from -1 to 1) goes to the neighbour that holds it (2), once: after
-// that it stays on the face it is on, even carried back onto the face it left (no turns).
-// With the bound 0 or negative, a point on the boundary itself gives 0 and the contact
-// point and normal of entry come back.
+// boundary (1), neighbours untried; with the bound 0 or negative, a point on the boundary
+// itself gives 0 and the contact point and normal of entry come back.
 TEST(ElContactChemins, ActualisationBorneDesChangements)
 {
-  struct Cas
   {
-    double x;  // of the slave node; the edge between the faces at x = 1
-    bool voisin;
-    int changements;  // within the increment, against the bound 1
-    bool equilibre;   // Actualisation(converge)
-    int resultat;
-    bool a_gauche;  // on the left face after it
-  };
-  const Cas cas[] = {{1.4, true, 2, false, 1, true},     {1.4, true, 2, true, 2, false},
-                     {1.4, false, 2, true, 1, true},     {1. + 5e-5, true, 2, true, 1, true},
-                     {1. + 5e-4, true, 2, true, 2, false}, {1.4, true, 1, false, 2, false},
-                     {1.4, true, 1, true, 2, false}};
-  for (const Cas& k : cas)
-  {
-    const std::string quoi = "x " + std::to_string(k.x) + (k.voisin ? ", voisin, " : ", sans voisin, ") +
-                             std::to_string(k.changements) + " changements" + (k.equilibre ? ", equilibre" : "");
     ParaChemins c("CONTACT_TYPE 2\nNB_CHANGE_FRONTIERE_MAX 1");
     DeuxBlocs d;
-    if (k.voisin)
-    {
-      d.face_g->DefMitoyen(Tableau<Front*>(1, d.face_d.get()));
-      d.face_d->DefMitoyen(Tableau<Front*>(1, d.face_g.get()));
-    }
-    auto s = Esclave(Coordonnee(k.x, 0.2, 1.05), Coordonnee(k.x, 0.2, 0.98));
+    d.face_g->DefMitoyen(Tableau<Front*>(1, d.face_d.get()));
+    auto s = Esclave(Coordonnee(1.4, 0.2, 1.05), Coordonnee(1.4, 0.2, 0.98));
     ElContact::Fct_nD_contact fct;
     ElContact el(d.face_g.get(), s.get(), fct, d.face_g.get(), 0);
-    for (int i = 0; i < k.changements; i++)
-      el.Change_frontiere(*d.face_g);
-    const bool passe_la_borne = k.changements > 1;
-    EXPECT_EQ(el.Actualisation(k.equilibre), k.resultat) << quoi;
-    EXPECT_TRUE(el.Elfront()->MemeOrigine(k.a_gauche ? *d.face_g : *d.face_d)) << quoi;
-    ExpectCoord(el.Point_intersection(), Coordonnee(k.x, 0.2, 1.), quoi + " point");
-    const bool rendu = passe_la_borne && k.equilibre && !k.a_gauche;
-    EXPECT_EQ(el.Rendu_apres_limite(), rendu) << quoi;
-    // a balanced state would give the node held on the left face's extension to the right one
-    EXPECT_EQ(el.A_rendre_apres_limite(), passe_la_borne && k.a_gauche && k.x > 1.001) << quoi;
-    if (!rendu)
-      continue;
-    // carried back 0.4 past the edge of the face it is on: it stays there, balanced or not
-    for (const bool equilibre : {true, false})
-    {
-      s->Change_coord2(Coordonnee(0.6, 0.2, 0.98));
-      EXPECT_EQ(el.Actualisation(equilibre), 1) << quoi << ", ramene a 0.6";
-      EXPECT_TRUE(el.Elfront()->MemeOrigine(*d.face_d)) << quoi << ", ramene a 0.6";
-      ExpectCoord(el.Point_intersection(), Coordonnee(0.6, 0.2, 1.), quoi + ", ramene a 0.6, point");
-      EXPECT_FALSE(el.A_rendre_apres_limite()) << quoi;
-    }
+    el.Change_frontiere(*d.face_g);
+    el.Change_frontiere(*d.face_g);  // two changes, above the bound 1
+    EXPECT_EQ(el.Actualisation(), 1);
+    EXPECT_TRUE(el.Elfront()->MemeOrigine(*d.face_g));
+    ExpectCoord(el.Point_intersection(), Prolongement(), "point");
   }
   for (int kmax : {0, -2})
   {

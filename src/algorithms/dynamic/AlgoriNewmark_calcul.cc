@@ -775,13 +775,6 @@ void AlgoriNewmark::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
         relache = lesContacts->RelachementNoeudcolle();
         etat_contact = relache ? 3 : 0;
       }
-      // nor with a node balanced off the face it now follows (once an element in the step,
-      // in a pass that redoes it too)
-      if (lesContacts->Prend_nb_rendus() > 0 && etat_contact == 0)
-      {
-        nouveau_contact = true;
-        etat_contact = 1;
-      }
       // no step is kept with a slave node inside a master and no element (but one whose tie
       // pulled within the step, as at an impact)
       if (etat_contact == 0 && !nouveau_contact && lesContacts->Reprise_noeuds_dedans(false) > 0)

@@ -405,13 +405,6 @@ void AlgoriNonDyna::CalEquilibre(ParaGlob* paraGlob, LesMaillages* lesMail, LesR
             relache = lesContacts->RelachementNoeudcolle();
             etat_contact = relache ? 3 : 0;
           }
-          // nor with a node balanced off the face it now follows (once an element in the
-          // increment, in a pass that redoes it too)
-          if (lesContacts->Prend_nb_rendus() > 0 && etat_contact == 0)
-          {
-            changement_contact = true;
-            etat_contact = 1;
-          }
           // no increment is kept with a slave node inside a master and no element
           if (etat_contact == 0 && !changement_contact && lesContacts->Reprise_noeuds_dedans() > 0)
           {

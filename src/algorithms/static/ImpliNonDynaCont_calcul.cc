@@ -402,15 +402,6 @@ void ImpliNonDynaCont::Calcul_Equilibre(ParaGlob* paraGlob, LesMaillages* lesMai
         lesContacts->EffMarque();
         continue;
       }
-      // balanced with nodes kept past the most changes of face allowed on faces that do not
-      // hold them: they go to the faces that do, and the body is balanced there
-      if (converge && avec_contact && !arret_convergence && compteur < pa.Iterations() &&
-          lesContacts->Rendu_apres_limite())
-      {
-        lesCondLim->EffMarque();
-        lesContacts->EffMarque();
-        continue;
-      }
       // A balance before the first solve, with linear conditions, holds the slave nodes
       // where the search left them: their conditions keep the gap, and only the following
       // of the next iteration brings them onto their faces (an overlap and no load would
